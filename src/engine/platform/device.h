@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// What the machine is and can do.
+struct Device {
+    std::string model;
+    std::string name;
+    std::string operatingSystem;
+    /// The desktop build stands in for a phone.
+    std::string platform = "android";
+    bool isMobile = true;
+
+    int processorCount = 1;
+    int processorMegahertz = 0;
+    int memoryMegabytes = 0;
+    int graphicsMemoryMegabytes = 0;
+    /// Ten times the shader model; OpenGL ES 3.0 is model 3.5.
+    int shaderLevel = 35;
+    bool supportsImageEffects = true;
+    bool supportsComputeShaders = false;
+    bool supportsDepthTextures = false;
+    bool supportsHdrTextures = false;
+
+    /// How often Vibrate() was called; a desktop has nothing to shake.
+    int vibrations = 0;
+    void Vibrate() { ++vibrations; }
+
+    /// Measured on first use. Tests change the figures to play another device.
+    static Device& Current();
+};
+
+}  // namespace engine

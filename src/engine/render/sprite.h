@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/math.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Sprite;
+using SpritePtr = std::shared_ptr<Sprite>;
+
+/// The edges of a nine-slice sprite that keep their size, in its pixels.
+struct Border {
+    float left = 0, bottom = 0, right = 0, top = 0;
+
+    bool operator==(const Border&) const = default;
+};
+
+/// A picture with a size, a pivot and a nine-slice border.
+class Sprite {
+public:
+    /// Reads only the attributes of the `svg` element; the picture is rasterised when it is first drawn.
+    ///
+    ///     <svg width="96" height="48" data-border="16 12 16 12" data-pivot="0.5 0" data-pixels-per-unit="100">
+    ///
+    /// The border is left, bottom, right, top, or one number for all four. Throws when there is no size.
+    static SpritePtr FromSvg(std::string name, std::string source);
+    static SpritePtr FromTexture(std::string name, TexturePtr texture);
+
+    /// Where the sprite lies around its pivot, in world units.
+    Rect Bounds() const;
+    /// For drawing only: the first call rasterises.
+    const TextureRegion& Region() const;
+
+    std::string name;
+    Vec2 size;  ///< In pixels, which are UI units.
+    Vec2 pivot{0.5f, 0.5f};
+    Border border;
+    float pixelsPerUnit = 100;
+
+private:
+    mutable std::string svg_;
+    mutable TextureRegion region_;
+};
+
+}  // namespace engine
