@@ -135,7 +135,7 @@ int64_t Json::AsInt64(int64_t fallback) const {
     if (IsInt() || IsBool()) return int_;
     if (IsString())
         if (auto exact = TryParseInt64(Text())) return *exact;
-    return Narrow<int64_t>(AsDouble());
+    return RoundToInt64(AsDouble());
 }
 
 float Json::AsFloat(float fallback) const {

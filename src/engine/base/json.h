@@ -68,7 +68,7 @@ public:
     bool IsObject() const { return kind_ == Kind::Object; }
 
     // Absent and null give the fallback. Numbers, booleans and strings that spell them convert to each other (a
-    // fraction is dropped); what cannot be converted or does not fit throws. AsString never throws: see ToString.
+    // half rounds to even); what cannot be converted or does not fit throws. AsString never throws: see ToString.
     bool AsBool(bool fallback = false) const;
     int AsInt(int fallback = 0) const;
     int64_t AsInt64(int64_t fallback = 0) const;

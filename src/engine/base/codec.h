@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Encodings of bytes, which are held in strings. Every decoder throws on malformed input.
+namespace engine {
+
+/// A zlib stream (RFC 1950) at the default level.
+std::string Deflate(std::string_view bytes);
+
+inline constexpr size_t kDefaultInflateLimit = 256 << 20;
+/// Ignores what follows the stream's end. Throws too when the result would exceed `limit` bytes.
+std::string Inflate(std::string_view stream, size_t limit = kDefaultInflateLimit);
+
+uint32_t Crc32(std::string_view bytes);
+
+/// The standard alphabet, with padding.
+std::string Base64Encode(std::string_view bytes);
+/// Skips blanks and line breaks.
+std::string Base64Decode(std::string_view text);
+
+/// In lower case.
+std::string HexEncode(std::string_view bytes);
+std::string HexDecode(std::string_view text);
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#include "engine/base/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <mutex>
+
+#include "engine/base/error.h"
+#include "engine/base/text.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kReadChunk = 64 * 1024;
+
+std::mutex dataDirMutex;
+fs::path dataDir;
+
+[[noreturn]] void ThrowFileError(const char* action, const fs::path& file) {
+    throw Error("cannot {0} {1}: {2}", action, file, std::generic_category().message(errno));
+}
+
+fs::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return fs::path(xdg) / "fishhall";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/fishhall";
+    throw Error("there is no data folder: set HOME or XDG_DATA_HOME");
+}
+
+fs::path CreatedFolder(const fs::path& folder) {
+    fs::create_directories(folder);
+    return fs::canonical(folder);
+}
+
+void CreateParents(const fs::path& file) {
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+}
+
+bool IsStrictlyInside(const fs::path& path, const fs::path& folder) {
+    fs::path relative = path.lexically_relative(folder);
+    return !relative.empty() && relative != "." && *relative.begin() != "..";
+}
+
+}  // namespace
+
+fs::path Files::DataDir() {
+    std::lock_guard lock(dataDirMutex);
+    if (dataDir.empty()) dataDir = CreatedFolder(DefaultDataDir());
+    return dataDir;
+}
+
+void Files::SetDataDir(const Path& folder) {
+    std::lock_guard lock(dataDirMutex);
+    dataDir = CreatedFolder(folder);
+}
+
+fs::path Files::ProgramDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+fs::path Files::ProjectDir() {
+    for (Path folder = ProgramDir(); folder.has_relative_path(); folder = folder.parent_path())
+        if (Exists(folder / "settings.yaml")) return folder;
+    return ProgramDir();
+}
+
+bool Files::Exists(const Path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+std::optional<std::string> Files::TryRead(const Path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::string bytes;
+    char chunk[kReadChunk];
+    while (stream.read(chunk, sizeof chunk) || stream.gcount() > 0) bytes.append(chunk, stream.gcount());
+    if (stream.bad() || !stream.eof()) return std::nullopt;
+    return bytes;
+}
+
+std::string Files::Read(const Path& file) {
+    auto bytes = TryRead(file);
+    if (!bytes) ThrowFileError("read", file);
+    return std::move(*bytes);
+}
+
+void Files::Write(const Path& file, std::string_view bytes, Access access) {
+    AtomicFile output(file, access);
+    output.Write(bytes);
+    output.Commit();
+}
+
+void Files::Append(const Path& file, std::string_view bytes) {
+    CreateParents(file);
+    std::ofstream stream(file, std::ios::binary | std::ios::app);
+    if (!stream.write(bytes.data(), std::ssize(bytes)).flush()) ThrowFileError("append to", file);
+}
+
+bool Files::Remove(const Path& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error;
+}
+
+std::optional<fs::path> Files::TryConfine(const Path& folder, std::string_view name) {
+    Path relative = Path(Replace(name, "\\", "/")).lexically_normal();
+    if (name.find('\0') != std::string_view::npos || relative.is_absolute() || !IsStrictlyInside(relative, "."))
+        return std::nullopt;
+    std::error_code folderError, pathError;
+    Path realFolder = fs::weakly_canonical(fs::absolute(folder), folderError);
+    Path realPath = fs::weakly_canonical(realFolder / relative, pathError);
+    if (folderError || pathError || !IsStrictlyInside(realPath, realFolder)) return std::nullopt;
+    return folder / relative;
+}
+
+fs::path Files::Confine(const Path& folder, std::string_view name) {
+    auto path = TryConfine(folder, name);
+    if (!path) throw Error("'{0}' does not lie inside {1}", name, folder);
+    return *path;
+}
+
+AtomicFile::AtomicFile(fs::path target, Files::Access access) : target_(std::move(target)) {
+    static std::atomic<int> serial;
+    CreateParents(target_);
+    temporary_ = target_.parent_path() / Format(".{0}-{1}.tmp", getpid(), ++serial);
+    mode_t mode = access == Files::Access::OwnerOnly ? 0600 : 0666;
+    descriptor_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (descriptor_ < 0) ThrowFileError("write", target_);
+}
+
+AtomicFile::~AtomicFile() {
+    if (descriptor_ >= 0) close(descriptor_);
+    unlink(temporary_.c_str());
+}
+
+void AtomicFile::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = write(descriptor_, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) ThrowFileError("write", target_);
+        bytes.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+}
+
+void AtomicFile::Commit() {
+    if (close(std::exchange(descriptor_, -1)) != 0 || rename(temporary_.c_str(), target_.c_str()) != 0)
+        ThrowFileError("write", target_);
+}
+
+}  // namespace engine

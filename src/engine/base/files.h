@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The program's folders, and whole-file reading and writing. Bytes are held in strings; failures throw.
+class Files {
+public:
+    using Path = std::filesystem::path;
+    enum class Access { Anyone, OwnerOnly };
+
+    /// Where player data lives: "fishhall" in the XDG data folder, unless set otherwise. It exists.
+    static Path DataDir();
+    static void SetDataDir(const Path& folder);
+    /// The folder of the running program.
+    static Path ProgramDir();
+    /// The nearest folder at or above the program's that holds settings.yaml; content/ lies in it too.
+    static Path ProjectDir();
+
+    /// Never throws: what cannot be looked at is not there.
+    static bool Exists(const Path& path);
+    static std::string Read(const Path& file);
+    static std::optional<std::string> TryRead(const Path& file);
+    /// Replaces the file in one step, so that a kill leaves the old content or the new. Creates missing folders.
+    static void Write(const Path& file, std::string_view bytes, Access access = Access::Anyone);
+    /// Creates the file and its folders if need be.
+    static void Append(const Path& file, std::string_view bytes);
+    /// Deletes a file, or a folder with all that is in it. False when something stayed; never throws.
+    static bool Remove(const Path& path);
+
+    /// `folder`/`name` for a name that comes from outside. Throws unless that lies strictly inside the folder:
+    /// absolute names, ".." that climbs out and links that lead out are refused. A backslash counts as a slash.
+    static Path Confine(const Path& folder, std::string_view name);
+    static std::optional<Path> TryConfine(const Path& folder, std::string_view name);
+};
+
+/// A file written piece by piece under a temporary name. It replaces its target on Commit, and otherwise vanishes.
+class AtomicFile {
+public:
+    explicit AtomicFile(std::filesystem::path target, Files::Access access = Files::Access::Anyone);
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+    ~AtomicFile();
+
+    void Write(std::string_view bytes);
+    void Commit();
+
+private:
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    int descriptor_ = -1;
+};
+
+}  // namespace engine

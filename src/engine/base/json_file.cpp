@@ -1,0 +1,44 @@
+#include "engine/base/json_file.h"
+
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+
+namespace engine {
+
+Json JsonFile::Get(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    LoadIfMoved();
+    return content_[key];
+}
+
+void JsonFile::Set(std::string_view key, Json value) {
+    std::lock_guard lock(mutex_);
+    LoadIfMoved();
+    if (content_[key] == value) return;
+    content_.Set(key, std::move(value));
+    Store();
+}
+
+void JsonFile::Clear() {
+    std::lock_guard lock(mutex_);
+    LoadIfMoved();
+    content_ = Json::Object();
+    Store();
+}
+
+void JsonFile::LoadIfMoved() {
+    std::filesystem::path file = Files::DataDir() / name_;
+    if (file == file_) return;
+    file_ = file;
+    content_ = Json::TryParse(Files::TryRead(file_).value_or("{}")).value_or(Json());
+    if (content_.IsObject()) return;
+    Log::Warning("{0} is damaged; starting afresh", file_);
+    content_ = Json::Object();
+}
+
+void JsonFile::Store() {
+    Guarded(name_, [&] { Files::Write(file_, content_.Dump(2), Files::Access::OwnerOnly); });
+}
+
+}  // namespace engine

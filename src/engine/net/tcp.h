@@ -1,0 +1,58 @@
+#pragma once
+
+#include <atomic>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/base/error.h"
+
+struct addrinfo;
+
+namespace engine {
+
+/// Why a socket call failed.
+class SocketError : public Error {
+public:
+    enum class Reason { NotResolved, Refused, TimedOut, ShutDown, Broken };
+
+    SocketError(Reason reason, std::string_view message) : Error(message), reason(reason) {}
+
+    Reason reason;
+};
+
+/// One blocking TCP connection, used once. One thread may send while another receives, and any thread may call
+/// Shutdown, which ends whatever the others are waiting for. Join them before destroying the socket.
+/// Failures throw SocketError. Time-outs are in seconds, and 0 means none.
+class TcpSocket {
+public:
+    TcpSocket();
+    TcpSocket(const TcpSocket&) = delete;
+    TcpSocket& operator=(const TcpSocket&) = delete;
+    ~TcpSocket();
+
+    /// Tries each IPv4 and IPv6 address of the host in turn. Only the name lookup cannot be cut short.
+    void Connect(const std::string& host, int port, double timeout = 0);
+    /// Sends all of the bytes.
+    void Send(std::string_view bytes, double timeout = 0);
+    /// Waits for at least one byte and returns how many came; 0 when the peer has closed.
+    size_t Receive(std::span<char> buffer, double timeout = 0);
+    void Shutdown();
+
+    /// From Connect until Shutdown, a failure or the peer's close.
+    bool IsConnected() const { return connected_ && !shutDown_; }
+
+private:
+    class Deadline;
+
+    int TryAddress(const addrinfo& address, const Deadline& deadline);
+    void Await(int descriptor, short events, const Deadline& deadline) const;
+    void CheckTransfer(long result);
+
+    int wakeUp_;  // Becomes readable on Shutdown.
+    std::atomic<int> descriptor_ = -1;
+    std::atomic<bool> connected_ = false;
+    std::atomic<bool> shutDown_ = false;
+};
+
+}  // namespace engine
