@@ -22,9 +22,10 @@ struct HttpTransfer::State {
 namespace {
 
 void Work(const HttpRequest& request, HttpTransfer::State& state) {
-    state.response = HttpFetch(request, {.onHead = [&](const HttpResponse& head) { state.expected = head.contentLength; },
-                                         .onProgress = [&](int64_t received) { state.received = received; },
-                                         .cancel = &state.cancelled});
+    state.response =
+        HttpFetch(request, {.onHead = [&](const HttpResponse& head) { state.expected = head.contentLength; },
+                            .onProgress = [&](int64_t received) { state.received = received; },
+                            .cancel = &state.cancelled});
     state.finished = true;
 }
 

@@ -21,7 +21,8 @@ struct HttpRequest {
     double stallTimeout = 0;
     /// Above 0, asks for the bytes from there on. A server may ignore that: only status 206 starts there.
     int64_t rangeStart = 0;
-    /// Where the body of a successful answer goes, in place of `HttpResponse::body`. A failure leaves the file as it was.
+    /// Where the body of a successful answer goes, in place of `HttpResponse::body`. A failure leaves the file as it
+    /// was.
     std::filesystem::path saveTo;
 
     static HttpRequest Get(std::string url, double timeout = 0);
