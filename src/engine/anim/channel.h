@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/anim/appearance.h"
+#include "engine/anim/clip.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
+
+namespace engine {
+
+/// One animated property of one live node. Writing to it allocates nothing.
+class Channel {
+public:
+    /// Takes the property's present value as its rest. Throws when the node has no such property.
+    Channel(const Ref<Node>& node, Animated property, std::string_view field);
+
+    bool Is(const Ref<Node>& node, Animated property, std::string_view field) const;
+    /// It jumps from key to key.
+    bool IsDiscrete() const { return property_ == Animated::Active || property_ == Animated::Frame || isFlag_; }
+
+    /// `blend` is how far a cross-fade has come from the value that `Mark` kept; 1 when there is none.
+    void Write(Vec4 value, float blend);
+    void ShowFrame(const std::shared_ptr<Sprite>& sprite) const { appearance_.SetSprite(sprite); }
+    void ReturnToRest(float blend);
+    void Mark() { marked_ = written_; }
+
+private:
+    void BindField();
+    Vec4 Read(const Node& node) const;
+    void Apply(Node& node, Vec4 value) const;
+    void ApplyField(float value) const;
+
+    Ref<Node> node_;
+    Animated property_;
+    Vec4 rest_, written_, marked_;
+    Vec3 restAngles_;
+    Vec2 restPosition_;
+    Appearance appearance_;
+    std::shared_ptr<Sprite> restSprite_;
+
+    std::string fieldName_;
+    Ref<Component> component_;
+    Instance instance_;  // Valid while `component_` is.
+    const FieldInfo* field_ = nullptr;
+    bool isFlag_ = false, isInteger_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+struct Clip;
+
+/// What `Animator` and `Skeleton` share: named clips played on layers over this node's tree. Higher layers write
+/// last. Whatever a clip animated returns to rest when the next clip on its layer leaves it alone.
+///
+/// Disabling the component pauses it. The pose is written once a frame, between the updates and the late updates.
+class ClipPlayer : public Component {
+public:
+    static constexpr int kLayers = 4;
+
+    static void Describe(Class<ClipPlayer>& c);
+    ClipPlayer();
+    ~ClipPlayer() override;
+
+    /// Seconds at speed 1; 0 when there is no such clip. An empty name means the first clip.
+    float ClipLength(std::string_view name);
+    /// Moves on by that much and writes the pose now, whatever the speed.
+    void Advance(float seconds);
+
+    /// 0 freezes it.
+    float speed = 1;
+
+protected:
+    static constexpr int kNoClip = -1;
+
+    struct Playback {
+        int clip = kNoClip;
+        bool loop = false;
+        double time = 0;  // Goes on counting past the clip's end.
+    };
+
+    /// For `ListClips`. Throws when a track's target is missing.
+    void AddClip(const std::string& name, const std::shared_ptr<const Clip>& clip);
+    /// Binds the clips to the tree and starts the default one, unless that has been done.
+    void Prepare();
+    /// Clips count in the order they were added.
+    int FindClip(std::string_view name);
+    /// Like `FindClip`, and warns of a miss.
+    int FindClipOrWarn(std::string_view name);
+    const std::string& NameOf(int clip) const;
+    float LengthOf(int clip) const;
+
+    /// Throws for a layer that doesn't exist.
+    const Playback& PlaybackOf(int layer) const { return layers_.at(layer); }
+    void StartClip(int layer, int clip, bool loop, double time = 0, float fadeSeconds = 0);
+    void StopAllClips();
+
+private:
+    struct Rig;
+
+    struct Layer : Playback {
+        double eventsDoneUntil = 0;
+        float fadeSeconds = 0, fadeElapsed = 0;
+        bool settled = true;  // Nothing more to write.
+        int starts = 0;       // Tells whether a callback has changed the clip.
+    };
+
+    virtual void ListClips() = 0;
+    virtual void StartDefault() = 0;
+    /// Called once the layer has moved on and its events have fired: the place to change clips.
+    virtual void Steer(int layer) = 0;
+
+    static void AdvanceAll();
+    void Enlist();
+    void AdvanceLayer(int index, float seconds);
+    void FireEvents(Layer& layer);
+    void WritePose(int index);
+
+    std::unique_ptr<Rig> rig_;
+    std::array<Layer, kLayers> layers_;
+    bool listed_ = false;
+};
+
+}  // namespace engine
