@@ -9,7 +9,6 @@
 
 namespace Fish {
 
-
 /// An event's name with the types of its arguments. The constants are in the *_events.h headers beside this one.
 template <class... Args>
 struct Event {
