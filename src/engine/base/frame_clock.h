@@ -8,6 +8,8 @@ namespace engine {
 class FrameClock {
 public:
     static constexpr float kFixedStep = 0.02f;
+    /// A moment this close counts as reached, so that rounding doesn't cost a frame.
+    static constexpr double kTolerance = 1e-6;
 
     /// The length of this frame, scaled; `kFixedStep` inside a fixed step.
     static float Delta() { return inFixedStep_ ? kFixedStep : delta_; }

@@ -48,6 +48,7 @@ protected:
 
 private:
     friend class Lifecycle;
+    friend class Node;
 
     struct Step {
         Hook hook;

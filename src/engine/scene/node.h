@@ -134,7 +134,7 @@ public:
     Vec3 WorldScale() const;
     const Mat4& LocalToWorld() const;
     Vec3 ToWorld(Vec3 localPoint) const { return LocalToWorld().Point(localPoint); }
-    Vec3 ToLocal(Vec3 worldPoint) const { return LocalToWorld().Inverse().Point(worldPoint); }
+    Vec3 ToLocal(Vec3 worldPoint) const;
 
     // The rectangle. Anchors are fractions of the parent's rectangle, the pivot a fraction of its own; all start
     // at the centre, and the size at zero.
@@ -174,6 +174,7 @@ private:
     static Ref<T> Cast(std::type_identity_t<C>* component) {
         return {dynamic_cast<T*>(component), component};
     }
+    Ref<Node> CopyTree(const Ref<Node>& parent, std::vector<std::pair<Ref<Object>, Ref<Object>>>& copies) const;
     void Attach(std::unique_ptr<Component> component);
     Component* FindHere(Matcher matches) const;
     Component* FindAbove(Matcher matches) const;

@@ -26,6 +26,7 @@ protected:
 private:
     template <class>
     friend class Ref;
+    friend class Lifecycle;
 
     uint64_t* lifeCell_;  // Holds the id while the object lives. Cells are reused but never freed.
     uint64_t instanceId_;

@@ -25,6 +25,8 @@ public:
         return {};
     }
 
+    /// Replaces an inactive node by its children. They wake together, so each finds the others as it is created.
+    static void AdoptChildrenAsRoots(const Ref<Node>& holder);
     /// Destroys every root that is not persistent.
     static void Unload();
     static void NotifyFocus(bool focused);

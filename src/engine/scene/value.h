@@ -58,7 +58,7 @@ public:
     static Value OfBool(bool value);
     static Value OfInteger(int64_t value);
     static Value OfNumber(double value);
-    /// Nil for a handle that was never set.
+    /// Nil for an empty or dead handle.
     static Value OfObject(const Ref<Object>& object);
     static Value OfFunction(const DynamicCallback& function);
 
@@ -125,6 +125,17 @@ int64_t EnumFrom(const std::type_info& type, const Value& value);
 /// Sets the described fields of the `type` at `address` from a map.
 void AssignFields(const std::type_info& type, void* address, const Value& map);
 Value BoxOwned(void* value, void (*destroy)(void*), const std::type_info& type);
+
+Value GeometryToValue(const Vec2& value);
+Value GeometryToValue(const Vec3& value);
+Value GeometryToValue(const Vec4& value);
+Value GeometryToValue(const Color& value);
+Value GeometryToValue(const Rect& value);
+void ReadGeometry(const Value& value, Vec2& into);
+void ReadGeometry(const Value& value, Vec3& into);
+void ReadGeometry(const Value& value, Vec4& into);
+void ReadGeometry(const Value& value, Color& into);
+void ReadGeometry(const Value& value, Rect& into);
 
 }  // namespace detail
 
@@ -204,8 +215,12 @@ template <class T>
 requires std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4> || std::is_same_v<T, Color> ||
     std::is_same_v<T, Rect>
 struct Convert<T> : ConvertsAs<T> {
-    static Value To(const T& value);
-    static T From(const Value& value);
+    static Value To(const T& value) { return detail::GeometryToValue(value); }
+    static T From(const Value& value) {
+        T read;
+        detail::ReadGeometry(value, read);
+        return read;
+    }
 };
 
 template <class T>

@@ -1,0 +1,188 @@
+#include "engine/scene/scene.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/error.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/signal.h"
+#include "tests/support/expected_errors.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> trace;
+
+std::vector<std::string> TakeTrace() { return std::exchange(trace, {}); }
+
+void Step(int frames = 1) {
+    while (frames-- > 0) Frame::Step(0.025f);
+}
+
+struct Traced : Component {
+    void OnCreate() override { trace.push_back("create"); }
+    void OnEnable() override { trace.push_back("enable"); }
+    void OnStart() override { trace.push_back("start"); }
+    void OnUpdate() override { trace.push_back("update"); }
+    void OnDisable() override { trace.push_back("disable"); }
+    void OnDestroy() override { trace.push_back("destroy"); }
+};
+
+struct Actor : Component {
+    Routine Inner() {
+        co_await Seconds(0.05);
+        trace.push_back("inner");
+    }
+    Routine Outer(std::shared_ptr<int> held) {
+        trace.push_back("begin");
+        co_await Inner();
+        co_await NextFrame();
+        trace.push_back(ToText(*held));
+    }
+    Routine DestroySelf() {
+        co_await NextFrame();
+        DestroyImmediate(GetNode());
+        co_await NextFrame();
+        trace.push_back("survived");
+    }
+    void Tick() { trace.push_back("tick"); }
+};
+
+TEST(Lifecycle, RunsHooksInOrderAndDefersDestruction) {
+    Ref<Node> parent = Node::Create("parent");
+    parent->SetActive(false);
+    Ref<Traced> traced = Node::Create("child", parent)->Add<Traced>();
+    Step();
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+
+    parent->SetActive(true);
+    EXPECT_THAT(TakeTrace(), ElementsAre("create", "enable"));
+    Destroy(parent);
+    EXPECT_TRUE(traced);
+    Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("start", "update", "disable", "destroy"));
+    EXPECT_FALSE(traced);
+    EXPECT_THROW(traced->GetNode(), Error);
+}
+
+TEST(Lifecycle, ABaseStepSurvivesAnOverrideAndAFailingHook) {
+    struct Base : Component {
+        Base() { Always(Hook::Destroy, &Base::CleanUp); }
+        void CleanUp() { trace.push_back("base"); }
+    };
+    struct Derived : Base {
+        void OnDestroy() override { throw Error("broken hook"); }
+    };
+    ExpectError("broken hook");
+    DestroyImmediate(Node::Create("window")->Add<Derived>()->GetNode());
+    EXPECT_THAT(trace, ElementsAre("base"));
+}
+
+TEST(Lifecycle, HooksMayDestroyTheirOwnAncestors) {
+    struct Vandal : Traced {
+        void OnDisable() override { DestroyImmediate(GetNode()->Root()); }
+    };
+    Ref<Node> root = Node::Create("root"), child = Node::Create("child", root);
+    child->Add<Vandal>();
+    TakeTrace();
+    DestroyImmediate(child);
+    Step();
+    EXPECT_FALSE(root);
+    EXPECT_THAT(trace, ElementsAre("destroy"));
+    EXPECT_THAT(Scene::Roots(), IsEmpty());
+}
+
+TEST(Lifecycle, PersistentNodesLastUntilShutdown) {
+    Node::Create("service")->Add<Traced>()->GetNode()->MakePersistent();
+    Node::Create("level");
+    Scene::Unload();
+    EXPECT_FALSE(Scene::Find("level"));
+    EXPECT_TRUE(Scene::Find("service"));
+    Scene::Shutdown();
+    EXPECT_EQ(trace.back(), "destroy");
+}
+
+TEST(Routines, WaitNestAndDieWithTheirComponent) {
+    Ref<Actor> actor = Node::Create("actor")->Add<Actor>();
+    auto held = std::make_shared<int>(7);
+    RoutineHandle routine = actor->StartRoutine(actor->Outer(held));
+    Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("begin"));
+    Step(2);
+    EXPECT_THAT(TakeTrace(), ElementsAre("inner", "7"));
+    EXPECT_FALSE(routine);
+
+    actor->StartRoutine(actor->Outer(held));
+    actor->StartRoutine(actor->DestroySelf());
+    Step(5);
+    EXPECT_THAT(TakeTrace(), ElementsAre("begin"));
+    EXPECT_EQ(held.use_count(), 1);
+}
+
+TEST(Schedule, RepeatsUntilCancelledOrItsOwnerDies) {
+    Ref<Actor> first = Node::Create("first")->Add<Actor>(), second = Node::Create("second")->Add<Actor>();
+    Schedule::Every(0.05, 0, {first, &Actor::Tick});
+    Schedule::After(1, {second, &Actor::Tick});
+    Destroy(second->GetNode(), 0.5f);
+    Step(4);
+    EXPECT_EQ(TakeTrace().size(), 3u);
+    Schedule::Cancel({first, &Actor::Tick});
+    Step(80);
+    EXPECT_THAT(trace, IsEmpty());
+}
+
+TEST(Signal, ListenersMayLeaveOrDieDuringDelivery) {
+    auto signal = std::make_unique<Signal<int>>();
+    Ref<Actor> removed = Node::Create("removed")->Add<Actor>(), killed = Node::Create("killed")->Add<Actor>();
+    Callback<int> first{kNoOwner, [&] {
+                            signal->Remove(first);
+                            signal->Remove({removed, &Actor::Tick});
+                            DestroyImmediate(killed->GetNode());
+                        }};
+    for (const Callback<int>& listener :
+         {first, {removed, &Actor::Tick}, {removed, &Actor::Tick}, {killed, &Actor::Tick}})
+        signal->Add(listener);
+    signal->Emit(1);
+    EXPECT_THAT(TakeTrace(), ElementsAre("tick"));  // The snapshot still holds `removed`, once.
+    signal->Emit(2);
+    EXPECT_THAT(trace, IsEmpty());
+}
+
+TEST(Callback, KeepsItsIdentityAndChecksArgumentsWhenMadeDynamic) {
+    Ref<Actor> actor = Node::Create("actor")->Add<Actor>();
+    Callback<int> typed{actor, &Actor::Tick};
+    EXPECT_EQ(ToDynamic(typed), ToDynamic(Callback<int>{actor, &Actor::Tick}));
+    ToDynamic(typed)({3.0});
+    EXPECT_THAT(trace, ElementsAre("tick"));
+    for (const Value& bad : {Value("three"), Value(3.5), Value(int64_t{1} << 40), Value()})
+        EXPECT_THROW(ToDynamic(typed)({bad}), Error);
+}
+
+TEST(Node, AnchorsFollowTheParentsRectangle) {
+    Ref<Node> panel = Node::Create("panel"), bar = Node::Create("bar", panel);
+    panel->SetSize({200, 100});
+    bar->SetAnchors({0, 1}, {1, 1});
+    bar->SetOffsets({10, -20}, {-10, 0});
+    EXPECT_EQ(bar->WorldRect(), (Rect{-90, 30, 180, 20}));
+    panel->SetSize({400, 300});
+    EXPECT_EQ(bar->WorldRect(), (Rect{-190, 130, 380, 20}));
+}
+
+TEST(Node, ReparentingKeepsTheChosenPose) {
+    Ref<Node> parent = Node::Create("parent"), node = Node::Create("node");
+    parent->SetLocalPosition({5, 0, 0});
+    parent->SetLocalEuler({0, 0, 90});
+    parent->SetLocalScale(Vec3::All(2));
+    node->SetLocalPosition({1, 0, 0});
+    node->SetParent(parent, Keep::World);
+    EXPECT_LT((node->WorldPosition() - Vec3{1, 0, 0}).Length(), 1e-5f);
+    EXPECT_EQ(node->WorldScale(), Vec3::All(1));
+    node->SetParent({}, Keep::Local);
+    EXPECT_LT((node->WorldPosition() - Vec3{0, 2, 0}).Length(), 1e-5f);
+    EXPECT_THROW(node->SetParent(node), Error);
+}
+
+}  // namespace
+}  // namespace engine
