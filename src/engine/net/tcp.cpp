@@ -30,6 +30,17 @@ AddressList Resolve(const std::string& host, int port) {
     return {addresses, freeaddrinfo};
 }
 
+void Configure(int descriptor, const TcpSocket::Options& options) {
+    auto set = [descriptor](int level, int name, int value) {
+        setsockopt(descriptor, level, name, &value, sizeof value);
+    };
+    set(IPPROTO_TCP, TCP_NODELAY, options.noDelay);
+    set(SOL_SOCKET, SO_KEEPALIVE, options.keepAlive);
+    if (options.bufferSize == 0) return;
+    set(SOL_SOCKET, SO_SNDBUF, options.bufferSize);
+    set(SOL_SOCKET, SO_RCVBUF, options.bufferSize);
+}
+
 }  // namespace
 
 /// The moment at which a call gives up.
@@ -48,7 +59,9 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-TcpSocket::TcpSocket() : wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+TcpSocket::TcpSocket() : TcpSocket(Options{}) {}
+
+TcpSocket::TcpSocket(const Options& options) : options_(options), wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     if (wakeUp_ < 0) throw SocketError(Reason::Broken, Describe(errno));
 }
 
@@ -72,14 +85,14 @@ int TcpSocket::TryAddress(const addrinfo& address, const Deadline& deadline) {
     int descriptor = socket(address.ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (descriptor < 0) return errno;
     std::unique_ptr<int, void (*)(int*)> closer(&descriptor, [](int* unused) { close(*unused); });
+    Configure(descriptor, options_);
     if (connect(descriptor, address.ai_addr, address.ai_addrlen) != 0 && errno != EINPROGRESS) return errno;
     Await(descriptor, POLLOUT, deadline);
 
-    int error = 0, on = 1;
+    int error = 0;
     socklen_t size = sizeof error;
     if (getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &size) != 0) return errno;
     if (error != 0) return error;
-    setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     descriptor_ = *closer.release();
     connected_ = true;
     return 0;

@@ -26,7 +26,16 @@ public:
 /// Failures throw SocketError. Time-outs are in seconds, and 0 means none.
 class TcpSocket {
 public:
+    struct Options {
+        /// Sends small writes at once instead of gathering them.
+        bool noDelay = true;
+        bool keepAlive = false;
+        /// Of the system's send and receive buffers; 0 leaves them as they are.
+        int bufferSize = 0;
+    };
+
     TcpSocket();
+    explicit TcpSocket(const Options& options);
     TcpSocket(const TcpSocket&) = delete;
     TcpSocket& operator=(const TcpSocket&) = delete;
     ~TcpSocket();
@@ -49,6 +58,7 @@ private:
     void Await(int descriptor, short events, const Deadline& deadline) const;
     void CheckTransfer(long result);
 
+    Options options_;
     int wakeUp_;  // Becomes readable on Shutdown.
     std::atomic<int> descriptor_ = -1;
     std::atomic<bool> connected_ = false;

@@ -1,0 +1,31 @@
+#include "plugin/net/frame_reader.h"
+
+#include "engine/base/error.h"
+
+namespace Fish {
+
+FrameReader::Step FrameReader::Advance(size_t count) {
+    recvLen_ += count;
+    if (recvLen_ < recvBuffer_.size()) return {Step::Kind::Incomplete};
+
+    recvLen_ = 0;
+    if (recvHeader_) return OnHeader(NetCoder::DecodeNumber(recvBuffer_));
+
+    recvHeader_ = true;
+    return {Step::Kind::Message, coder_->Decode(std::exchange(recvBuffer_, std::string(NetCoder::kHeaderSize, '\0')))};
+}
+
+FrameReader::Step FrameReader::OnHeader(uint16_t value) {
+    if (!coder_) {
+        if (value == 0) throw Error("The server sent a seed of 0");
+        coder_.emplace(scrambler_, value);
+        return {Step::Kind::Seed};
+    }
+    if (value == 0) return {Step::Kind::Heartbeat};
+
+    recvHeader_ = false;
+    recvBuffer_.resize(value);
+    return {Step::Kind::BodyAnnounced};
+}
+
+}  // namespace Fish

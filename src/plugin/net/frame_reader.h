@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "plugin/net/net_coder.h"
+
+namespace Fish {
+
+/// Cuts the server's byte stream into its seed, heartbeats and messages, however the bytes arrive.
+class FrameReader {
+public:
+    /// What the last bytes have completed.
+    struct Step {
+        enum class Kind { Incomplete, BodyAnnounced, Seed, Heartbeat, Message };
+
+        Kind kind;
+        /// None for a binary record of an unknown type.
+        std::optional<Json> message;
+    };
+
+    explicit FrameReader(const Scrambler& scrambler) : scrambler_(scrambler) {}
+
+    /// Where the next bytes go: what is missing of the current header or body. Never empty.
+    std::span<char> Room() { return std::span(recvBuffer_).subspan(recvLen_); }
+    /// Takes note of `count` bytes written to Room(). Throws on a seed of 0 and on an undecodable body.
+    Step Advance(size_t count);
+
+    /// Of the current header or body.
+    size_t Received() const { return recvLen_; }
+    /// Throws before the seed has come.
+    const NetCoder& Coder() const { return coder_.value(); }
+
+private:
+    Step OnHeader(uint16_t value);
+
+    Scrambler scrambler_;
+    std::optional<NetCoder> coder_;
+    std::string recvBuffer_ = std::string(NetCoder::kHeaderSize, '\0');
+    size_t recvLen_ = 0;
+    bool recvHeader_ = true;
+};
+
+}  // namespace Fish

@@ -1,0 +1,246 @@
+#include "plugin/net/net_center.h"
+
+#include <atomic>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "plugin/core/events/app_events.h"
+#include "plugin/core/events/event_center.h"
+#include "plugin/core/message_keys.h"
+#include "plugin/net/net_sender.h"
+#include "plugin/net/net_socket.h"
+
+namespace Fish {
+namespace {
+
+/// Ordered listeners by dispatch key.
+template <class Listener>
+class ListenerTable {
+public:
+    void Add(std::string_view key, const Listener& listener) {
+        Remove(key, listener);
+        lists_[std::string(key)].push_back(listener);
+    }
+
+    void Remove(std::string_view key, const Listener& listener) {
+        if (const auto found = lists_.find(key); found != lists_.end()) std::erase(found->second, listener);
+    }
+
+    /// Those whose owners live. It is a copy, since listeners come and go during delivery.
+    std::vector<Listener> Snapshot(std::string_view key) {
+        const auto found = lists_.find(key);
+        if (found == lists_.end()) return {};
+        std::erase_if(found->second, [](const Listener& listener) { return !listener; });
+        return found->second;
+    }
+
+private:
+    std::map<std::string, std::vector<Listener>, std::less<>> lists_;
+};
+
+struct Listeners {
+    ListenerTable<Callback<ReceivedMessage>> msgs;
+    ListenerTable<NetCenter::ScriptListener> csmsgs;
+    ListenerTable<NetCenter::HotListener> hotmsgs;
+};
+
+struct Center {
+    Listeners listeners;
+
+    // All that the socket threads touch.
+    std::atomic<bool> ready = false;
+    std::mutex queueMutex;
+    std::deque<std::optional<Json>> queue;
+
+    std::unique_ptr<NetSocket> netSocket;
+    /// Stopped, but their threads may not be done; waiting for a name lookup would freeze the game.
+    std::vector<std::unique_ptr<NetSocket>> retired;
+};
+
+Center& Inst() {
+    static Center inst;
+    return inst;
+}
+
+// The request is built beforehand, on the main thread, and goes out before any other can.
+void OnReady(NetSocket& socket, const std::string& bindUser) {
+    Log::Warning("NetCenter.OnConnect");
+    socket.Send(bindUser);
+    Inst().ready = true;
+    EventCenter::Post(Events::SOCKET_CONNECT_SUCCESS);
+}
+
+void OnConnectFailed() {
+    Log::Warning("NetCenter.OnConnect");
+    EventCenter::Post(Events::SOCKET_CONNECT_FAILED);
+}
+
+// As a message, so that it is handled after those that came before it.
+void OnClose() {
+    Inst().ready = false;
+    NetCenter::OnRecv(Json{{"cmd", Messages::socket_closed}});
+}
+
+void OnError() {
+    Inst().ready = false;
+    EventCenter::Post(Events::SOCKET_CONNECT_ERROR);
+}
+
+void RetireSocket() {
+    Center& center = Inst();
+    if (!center.netSocket) return;
+    center.netSocket->Stop();
+    center.ready = false;
+    center.retired.push_back(std::move(center.netSocket));
+}
+
+/// Null, with the event posted, while nothing can be sent.
+NetSocket* ReadySocket() {
+    if (Inst().ready) return Inst().netSocket.get();
+    EventCenter::Post(Events::SOCKET_NOT_CONNECTED);
+    return nullptr;
+}
+
+/// None when the queue is empty, and for the empty entry that an unknown binary record leaves.
+std::optional<Json> TakeMessage() {
+    Center& center = Inst();
+    const std::scoped_lock lock(center.queueMutex);
+    if (center.queue.empty()) return std::nullopt;
+    std::optional<Json> message = std::move(center.queue.front());
+    center.queue.pop_front();
+    return message;
+}
+
+void Dispatch(const std::string& key, const Json& message) {
+    Listeners& listeners = Inst().listeners;
+    // Building a record can have effects, such as queueing credits, so none is built for nobody.
+    if (const auto own = listeners.msgs.Snapshot(key); !own.empty()) {
+        const ReceivedMessage received{message, MsgBase::Convert(key, message)};
+        for (const auto& listener : own) listener(received);
+    }
+    if (const auto scripts = listeners.csmsgs.Snapshot(key); !scripts.empty()) {
+        const std::string text = message.Dump();
+        for (const auto& listener : scripts) listener(key, text);
+    }
+    for (const auto& listener : listeners.hotmsgs.Snapshot(key)) listener(message);
+}
+
+}  // namespace
+
+void NetCenter::Listen(std::string_view cmd, const MessageListener& listener) {
+    Inst().listeners.msgs.Add(cmd, listener.GetCallback());
+}
+
+void NetCenter::Ignore(std::string_view cmd, const MessageListener& listener) {
+    Inst().listeners.msgs.Remove(cmd, listener.GetCallback());
+}
+
+void NetCenter::ListenCS(std::string_view cmd, const ScriptListener& listener) {
+    Inst().listeners.csmsgs.Add(cmd, listener);
+}
+
+void NetCenter::IgnoreCS(std::string_view cmd, const ScriptListener& listener) {
+    Inst().listeners.csmsgs.Remove(cmd, listener);
+}
+
+void NetCenter::ListenHot(std::string_view cmdAction, const HotListener& listener) {
+    Inst().listeners.hotmsgs.Add(cmdAction, listener);
+}
+
+void NetCenter::IgnoreHot(std::string_view cmdAction, const HotListener& listener) {
+    Inst().listeners.hotmsgs.Remove(cmdAction, listener);
+}
+
+void NetCenter::Connect(const std::string& server, int port) {
+    Log::Warning("connect to {0}:{1}", server, port);
+    RetireSocket();
+    Inst().netSocket =
+        std::make_unique<NetSocket>(server, port,
+                                    NetSocket::Callbacks{
+                                        .onTcpConnected = [] { EventCenter::Post(Events::SOCKET_CONNECT_FINISH); },
+                                        .onReady = [bindUser = NetSender::WrapBindUser().jobj().Dump()](
+                                                       NetSocket& socket) { OnReady(socket, bindUser); },
+                                        .onHeartbeat = [] { EventCenter::Post(Events::SOCKET_RECV_HEARTBEAT); },
+                                        .onRecv = OnRecv,
+                                        .onConnectFailed = OnConnectFailed,
+                                        .onClose = OnClose,
+                                        .onError = OnError,
+                                    });
+}
+
+void NetCenter::Close() {
+    if (HasSocket()) Log::Warning("Close socket by Close");
+    RetireSocket();
+}
+
+void NetCenter::Clear() {
+    const std::scoped_lock lock(Inst().queueMutex);
+    Inst().queue.clear();
+}
+
+void NetCenter::Shutdown() {
+    Close();
+    Inst().retired.clear();
+    Clear();
+    Inst().listeners = {};
+}
+
+bool NetCenter::HasSocket() { return Inst().netSocket && !Inst().netSocket->IsStopped(); }
+
+std::optional<NetTraffic> NetCenter::Traffic() {
+    if (!HasSocket()) return std::nullopt;
+    return Inst().netSocket->Traffic();
+}
+
+void NetCenter::Send(const Json& message) {
+    if (NetSocket* socket = ReadySocket()) socket->Send(message.Dump());
+}
+
+void NetCenter::SendHotMessage(std::string_view text) {
+    if (NetSocket* socket = ReadySocket()) socket->Send(text);
+}
+
+void NetCenter::FireVerify(const Shooter& shooter, const ShotReport& shot) {
+    if (NetSocket* socket = ReadySocket()) socket->FireVerify(shooter, shot);
+}
+
+void NetCenter::CatchVerify(const Shooter& shooter, const HitReport& hit) {
+    if (NetSocket* socket = ReadySocket()) socket->CatchVerify(shooter, hit);
+}
+
+void NetCenter::CatchVerify2(const Shooter& shooter, const HitReport& hit) {
+    if (NetSocket* socket = ReadySocket()) socket->CatchVerify2(shooter, hit);
+}
+
+void NetCenter::OnRecv(std::optional<Json> message) {
+    const std::scoped_lock lock(Inst().queueMutex);
+    Inst().queue.push_back(std::move(message));
+}
+
+void NetCenter::Update() {
+    while (const std::optional<Json> message = TakeMessage()) {
+        std::string key;
+        try {
+            key = GetCmdAction(*message);
+            Dispatch(key, *message);
+        } catch (const std::exception& failure) {
+            Log::Error("NetCenter exception: {0}\nstacktrace: {1}", failure.what(),
+                       Format("while handling \"{0}\"", key));
+        }
+    }
+    if (!HasSocket()) RetireSocket();
+    std::erase_if(Inst().retired, [](const auto& socket) { return socket->HasEnded(); });
+}
+
+std::string NetCenter::GetCmdAction(const Json& message) {
+    const std::string cmd = message.GetString("cmd");
+    const Json& result = message["result"];
+    if (!result.IsAbsent() && !result.IsObject()) throw Error("The \"result\" of \"{0}\" is no object", cmd);
+    return result["action"].HasValue() ? Format("{0}_{1}", cmd, result.GetString("action")) : cmd;
+}
+
+}  // namespace Fish

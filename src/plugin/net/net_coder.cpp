@@ -1,0 +1,148 @@
+#include "plugin/net/net_coder.h"
+
+#include <bit>
+
+#include "engine/base/codec.h"
+#include "engine/base/error.h"
+#include "engine/base/text.h"
+
+namespace Fish {
+namespace {
+
+constexpr std::string_view kRecordMark = "$fs";
+
+/// Builds a binary record, big-endian.
+class RecordWriter {
+public:
+    explicit RecordWriter(NetCoder::RecordType type) : bytes_(kRecordMark) { Byte(type); }
+
+    RecordWriter& Byte(int value) { return Put(value, 1); }
+    RecordWriter& Ushort(int value) { return Put(value, 2); }
+    RecordWriter& Long(int64_t value) { return Put(value, 8); }
+    RecordWriter& Float(float value) { return Put(std::bit_cast<uint32_t>(value), 4); }
+    RecordWriter& From(const Shooter& shooter) {
+        return Long(shooter.userId).Long(shooter.tableId).Byte(shooter.seatId);
+    }
+
+    const std::string& Bytes() const { return bytes_; }
+
+private:
+    RecordWriter& Put(uint64_t bits, int size) {
+        while (size-- > 0) bytes_ += static_cast<char>(bits >> 8 * size);
+        return *this;
+    }
+
+    std::string bytes_;
+};
+
+/// Reads a binary record, big-endian. Reading past its end throws.
+class RecordReader {
+public:
+    explicit RecordReader(std::string_view bytes) : rest_(bytes) {}
+
+    int Byte() { return static_cast<int>(Take(1)); }
+    int Ushort() { return static_cast<int>(Take(2)); }
+    int32_t Int() { return static_cast<int32_t>(Take(4)); }
+    int64_t Long() { return static_cast<int64_t>(Take(8)); }
+    float Float() { return std::bit_cast<float>(Int()); }
+
+private:
+    uint64_t Take(size_t size) {
+        if (rest_.size() < size) throw Error("A binary record ends too early");
+        uint64_t bits = 0;
+        for (char byte : rest_.substr(0, size)) bits = bits << 8 | static_cast<uint8_t>(byte);
+        rest_.remove_prefix(size);
+        return bits;
+    }
+
+    std::string_view rest_;
+};
+
+// The members of a braced list are evaluated in order, which is the order on the wire.
+
+Json DecodeFireResponse(RecordReader& in) {
+    return {{"cmd", "fire_response"}, {"bulletId", in.Byte()}, {"weaponId", in.Ushort()},
+            {"reason", in.Byte()},    {"gold", in.Long()},     {"totalGold", in.Long()}};
+}
+
+Json DecodeFireBroadCast(RecordReader& in) {
+    return {{"cmd", "fire_broadcast"}, {"seatId", in.Byte()}, {"bulletId", in.Byte()}, {"weaponId", in.Ushort()},
+            {"x", in.Float()},         {"y", in.Float()},     {"gold", in.Long()}};
+}
+
+Json DecodeItems(RecordReader& in) {
+    Json items = Json::Array();
+    for (int left = in.Byte(); left > 0; --left) items.Add({{"itemId", in.Ushort()}, {"count", in.Int()}});
+    return items;
+}
+
+Json DecodeCatchSuccess(RecordReader& in) {
+    return {{"cmd", "catch_success"}, {"seatId", in.Byte()}, {"bulletId", in.Byte()}, {"weaponId", in.Ushort()},
+            {"fishId", in.Ushort()},  {"dirx", in.Float()},  {"diry", in.Float()},    {"items", DecodeItems(in)}};
+}
+
+Json DecodeCatchFailed(RecordReader& in) {
+    return {{"cmd", "catch_failed"}, {"bulletId", in.Byte()}, {"fishId", in.Ushort()}, {"reason", in.Byte()}};
+}
+
+std::optional<Json> DecodeRecord(RecordReader in) {
+    switch (in.Byte()) {
+        case NetCoder::CMD_FIRE_RESPONSE: return DecodeFireResponse(in);
+        case NetCoder::CMD_FIRE_BROADCAST: return DecodeFireBroadCast(in);
+        case NetCoder::CMD_CATCH_SUCCESS: return DecodeCatchSuccess(in);
+        case NetCoder::CMD_CATCH_FAILED: return DecodeCatchFailed(in);
+        default: return std::nullopt;
+    }
+}
+
+int Ascii2Int(char digit) {
+    if (IsDigit(digit)) return digit - '0';
+    if (IsLetter(digit)) return digit - (digit >= 'a' ? 'a' : 'A') + 10;
+    return 0;
+}
+
+}  // namespace
+
+std::string NetCoder::Encode(std::string_view text) const {
+    if (text.size() > kMaxBodySize) throw Error("A request of {0} bytes is too long for a frame", text.size());
+    std::string body(text);
+    XorCodeing(body);
+    return EncodeNumber(static_cast<uint16_t>(body.size())) + body;
+}
+
+std::string NetCoder::EncodeFireVerify(const Shooter& shooter, const ShotReport& shot) const {
+    RecordWriter record(CMD_FIRE_VERIFY);
+    record.From(shooter).Ushort(shot.weaponId).Float(shot.x).Float(shot.y).Byte(shot.bulletId);
+    return Encode(record.Bytes());
+}
+
+std::string NetCoder::EncodeCatchVerify(const Shooter& shooter, const HitReport& hit, RecordType cmd) const {
+    RecordWriter record(cmd);
+    record.From(shooter).Byte(hit.bulletId).Ushort(hit.weaponId).Ushort(hit.fishId).Float(hit.dirx).Float(hit.diry);
+    return Encode(record.Bytes());
+}
+
+std::optional<Json> NetCoder::Decode(std::string body) const {
+    XorCodeing(body);
+    const std::string content = Inflate(body, kMaxInflatedSize);
+    if (content.starts_with(kRecordMark))
+        return DecodeRecord(RecordReader(std::string_view(content).substr(kRecordMark.size())));
+
+    Json message = Json::Parse(content);
+    if (!message.IsObject()) throw Error("A message is no JSON object");
+    return message;
+}
+
+std::string NetCoder::EncodeNumber(uint16_t number) { return Format("{0:x4}", number); }
+
+uint16_t NetCoder::DecodeNumber(std::string_view header) {
+    int number = 0;
+    for (char digit : header.substr(0, kHeaderSize)) number = number * 16 + Ascii2Int(digit);
+    return static_cast<uint16_t>(number);
+}
+
+void NetCoder::XorCodeing(std::string& body) const {
+    scrambler_.Apply(static_cast<uint32_t>(seed_ + body.size()), body);
+}
+
+}  // namespace Fish
