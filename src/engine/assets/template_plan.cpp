@@ -6,6 +6,7 @@
 #include "engine/assets/template_draft.h"
 #include "engine/base/error.h"
 #include "engine/base/text.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -69,7 +70,7 @@ void ReadSettings(const Document& settings, NodePlan& node) {
         else if (key == "tag")
             node.tag = setting.Text();
         else if (key == "layer")
-            node.layer = setting.As<int>();
+            node.layer = setting.As<Layer>();
         else if (key == "active")
             node.active = setting.As<bool>();
         else if (key == "position")

@@ -12,7 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr int kStencilBits = 8;
 constexpr int kSmallestScale = 4;  // The window shrinks to a quarter of its first size.
 
 struct State {
@@ -37,7 +36,6 @@ void Create(const char* title, int width, int height, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
     state.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     flags | SDL_WINDOW_OPENGL);
     if (!state.window) Fail("open a window");

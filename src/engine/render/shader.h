@@ -29,6 +29,7 @@ public:
     void SetColor(std::string_view name, Color c) { SetVector(name, {c.r, c.g, c.b, c.a}); }
     void SetVector(std::string_view name, Vec4 value);
     void SetTexture(std::string_view name, TexturePtr texture);
+    void SetAll(const ShaderValues& values);
 
     float GetFloat(std::string_view name) const { return GetVector(name).x; }
     Color GetColor(std::string_view name) const;
@@ -72,7 +73,8 @@ public:
     Program* ProgramFor(int pass, bool forMask);
 
 private:
-    void Parse(std::string_view source);
+    void Parse(std::string_view source, int includeDepth);
+    void DeclareProperty(const std::vector<std::string>& words);
 
     std::string name_;
     int passCount_ = 1;

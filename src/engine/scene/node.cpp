@@ -4,14 +4,13 @@
 
 #include "engine/base/error.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/registry.h"
 
 namespace engine {
 
 namespace {
-
-constexpr int kLayerCount = 32;
 
 const ClassInfo& ClassNamed(std::string_view name) {
     const ClassInfo* type = Registry::Find(name);

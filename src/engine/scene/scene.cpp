@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include "engine/scene/layers.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/running_routine.h"
@@ -52,6 +53,11 @@ void Scene::Shutdown() {
 }
 
 void RegisterSceneClasses() {
+    RegisterEnum<Layer>({{"Default", kLayerDefault},
+                         {"UI", kLayerUI},
+                         {"OutUI", kLayerOutUI},
+                         {"Perspective", kLayerPerspective},
+                         {"Effect", kLayerEffect}});
     Register<Node, Component>();
     RegisterWith<Scene>(
         [](Class<Scene>& c) { c.Static("Find", &Scene::Find).Static("FindWithTag", &Scene::FindWithTag); });

@@ -1,0 +1,147 @@
+#include "engine/render/display.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/base/error.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+/// Shaders see the time wrap around, so that a float keeps its precision.
+constexpr double kShaderTimePeriod = 3600;
+constexpr float kOverlayDepthRange = 100'000;
+
+struct Item {
+    SortingLayer layer;
+    int order;
+    float distance;
+    size_t treeIndex;
+    Renderer* renderer;
+
+    bool operator<(const Item& other) const {
+        return std::tie(layer, order, other.distance, treeIndex) <
+               std::tie(other.layer, other.order, distance, other.treeIndex);
+    }
+};
+
+// These keep their capacity from frame to frame.
+std::vector<Ref<Renderer>> candidates;
+std::vector<Ref<Camera>> cameras;
+std::vector<Item> items;
+DrawList list;
+Display::Cost cost;
+
+void Collect(const Node& node, bool inGroup) {
+    if (!node.IsActiveSelf()) return;
+    bool isGroup = false;
+    for (const Ref<Component>& component : node.ComponentsView()) {
+        auto* renderer = dynamic_cast<Renderer*>(component.Peek());
+        if (!renderer) continue;
+        isGroup |= renderer->IsGroup();
+        if (renderer->IsActiveAndEnabled() && (!inGroup || renderer->IsGroup())) candidates.emplace_back(renderer);
+    }
+    for (const Ref<Node>& child : node.ChildrenView()) Collect(*child, inGroup || isGroup);
+}
+
+void BeginDrawing() {
+    Shader::Globals().SetFloat("_Time", static_cast<float>(std::fmod(FrameClock::Now(), kShaderTimePeriod)));
+    candidates.clear();
+    for (const Ref<Node>& root : Scene::Roots()) Collect(*root, false);
+}
+
+void SortItemsOf(const Camera* camera) {
+    const Vec3 forward = camera ? camera->GetNode()->WorldRotation() * Vec3{0, 0, 1} : Vec3{};
+    items.clear();
+    for (const Ref<Renderer>& renderer : candidates) {
+        if (!renderer || !renderer->IsDrawnBy(camera)) continue;
+        const float distance = renderer->GetNode()->WorldPosition().Dot(forward);
+        items.push_back({renderer->sortingLayer, renderer->sortingOrder, std::isnan(distance) ? 0 : distance,
+                         items.size(), renderer.Peek()});
+    }
+    std::sort(items.begin(), items.end());
+}
+
+void DrawItemsOf(const Camera* camera, const Mat4& viewProjection, RenderTarget& target) {
+    SortItemsOf(camera);
+    list.Clear();
+    for (const Item& item : items) {
+        list.SetTransform(item.renderer->GetNode()->LocalToWorld());
+        Guarded("drawing", [&] { item.renderer->Draw(list); });
+    }
+    Graphics::Draw(list, viewProjection, target);
+    cost.batches += static_cast<int>(list.Batches().size());
+    cost.vertices += static_cast<int>(list.Vertices().size());
+}
+
+RenderTargetPtr ApplyImageEffects(const Node& node, RenderTargetPtr image) {
+    // By index, since an effect may disable or add components.
+    for (size_t i = 0; i < node.ComponentsView().size(); ++i) {
+        const Ref<ImageEffect> effect = node.ComponentsView()[i].As<ImageEffect>();
+        if (!effect || !effect->IsActiveAndEnabled()) continue;
+        RenderTargetPtr result = RenderTarget::Temporary(image->Width(), image->Height());
+        if (Guarded("image effect", [&] { effect->OnRenderImage(image, *result); })) image = std::move(result);
+    }
+    return image;
+}
+
+/// Returns the target that holds the result: image effects move it to another.
+RenderTargetPtr DrawCamera(const Camera& camera, RenderTargetPtr image) {
+    Guarded("before a camera draws", [&] { camera.onPreRender.Emit(); });
+    if (camera.clear) Graphics::Clear(*image, camera.backgroundColor);
+    camera.RunCommandBuffers(CameraEvent::BeforeScene, image);
+    DrawItemsOf(&camera, camera.ViewProjection(), *image);
+    camera.RunCommandBuffers(CameraEvent::AfterScene, image);
+    image = ApplyImageEffects(*camera.GetNode(), std::move(image));
+    camera.RunCommandBuffers(CameraEvent::AfterImageEffects, image);
+    return image;
+}
+
+void DrawToTexture(const Camera& camera) {
+    const RenderTargetPtr target = camera.targetTexture;
+    const RenderTargetPtr result = DrawCamera(camera, target);
+    if (result != target) Graphics::Blit(*result, *target);
+}
+
+Mat4 OverlayProjection() {
+    return Mat4::Pose({-1, -1, 0}, {}, {2 / Screen::Size().x, 2 / Screen::Size().y, 1 / kOverlayDepthRange});
+}
+
+}  // namespace
+
+RenderTargetPtr Display::Draw() {
+    RenderTarget::TrimPool();
+    cost = {};
+    BeginDrawing();
+    RenderTargetPtr image = RenderTarget::Temporary(Screen::Width(), Screen::Height());
+    Graphics::Clear(*image, kBlack);
+
+    const std::span<const Ref<Camera>> enabled = Camera::All();
+    cameras.assign(enabled.begin(), enabled.end());
+    for (const Ref<Camera>& camera : cameras)
+        if (camera && camera->targetTexture) DrawToTexture(*camera);
+    for (const Ref<Camera>& camera : cameras)
+        if (camera && !camera->targetTexture) image = DrawCamera(*camera, std::move(image));
+    DrawItemsOf(nullptr, OverlayProjection(), *image);
+    return image;
+}
+
+void Display::Present() { Graphics::Present(*Draw()); }
+
+Bitmap Display::Capture() { return Draw()->Read(); }
+
+void Display::Render(Camera& camera) {
+    if (!camera.targetTexture) throw Error("{0} has no target texture", camera.GetNode()->Path());
+    BeginDrawing();
+    DrawToTexture(camera);
+}
+
+const Display::Cost& Display::LastCost() { return cost; }
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+
+#include "engine/base/error.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+
+uint8_t ToByte(float channel) { return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.f) * 255 + 0.5f) : 0; }
+
+/// With premultiplied alpha, light is a colour that covers nothing.
+Pixel Pack(Color c, bool additive) {
+    const float alpha = Clamp01(c.a);
+    return {ToByte(c.r * alpha), ToByte(c.g * alpha), ToByte(c.b * alpha), additive ? uint8_t{0} : ToByte(alpha)};
+}
+
+bool SameMaterial(const Material* a, const Material* b) { return a == b || (a && b && *a == *b); }
+
+Vec2 Min(Vec2 a, Vec2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
+Vec2 Max(Vec2 a, Vec2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
+
+/// The four lines that cut one axis of a nine-slice sprite.
+struct Slices {
+    std::array<float, 4> position, fraction;
+};
+
+Slices Slice(float start, float length, float pixels, float before, float after, float scale) {
+    if ((before + after) * scale > std::abs(length)) scale = std::abs(length) / (before + after);
+    scale = std::copysign(scale, length);
+    return {{start, start + before * scale, start + length - after * scale, start + length},
+            {0, before / pixels, 1 - after / pixels, 1}};
+}
+
+}  // namespace
+
+void DrawList::AddQuad(Rect rect, const Texture& texture, Rect uv, const Paint& paint) {
+    const Vec2 min = rect.Min(), max = rect.Max(), uvMin = uv.Min(), uvMax = uv.Max();
+    const Vertex corners[] = {
+        {min, uvMin}, {Vec2{max.x, min.y}, {uvMax.x, uvMin.y}}, {max, uvMax}, {Vec2{min.x, max.y}, {uvMin.x, uvMax.y}}};
+    AddQuads(corners, texture, paint);
+}
+
+void DrawList::AddRect(Rect rect, const Paint& paint) {
+    AddQuad(rect, *Atlas::White().texture, Atlas::White().uv, paint);
+}
+
+void DrawList::AddSprite(Rect rect, const Sprite& sprite, const Paint& paint) {
+    const TextureRegion& region = sprite.Region();
+    AddQuad(rect, *region.texture, region.uv, paint);
+}
+
+void DrawList::AddSlicedSprite(Rect rect, const Sprite& sprite, const Paint& paint, float borderScale,
+                               bool fillCenter) {
+    const TextureRegion& region = sprite.Region();
+    const Border& border = sprite.border;
+    const Slices xs = Slice(rect.x, rect.width, sprite.size.x, border.left, border.right, borderScale);
+    const Slices ys = Slice(rect.y, rect.height, sprite.size.y, border.bottom, border.top, borderScale);
+    const auto point = [&](int x, int y) { return Vec2{xs.position[x], ys.position[y]}; };
+    const auto uv = [&](int x, int y) { return region.At({xs.fraction[x], ys.fraction[y]}); };
+
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const Rect cell = Rect::Between(point(x, y), point(x + 1, y + 1));
+            if (cell.width == 0 || cell.height == 0 || (x == 1 && y == 1 && !fillCenter)) continue;
+            AddQuad(cell, *region.texture, Rect::Between(uv(x, y), uv(x + 1, y + 1)), paint);
+        }
+    }
+}
+
+void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices, const Texture& texture,
+                            const Paint& paint) {
+    if (indices.empty()) return;
+    if (indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size()) throw Error("broken triangle indices");
+    const auto first = static_cast<uint32_t>(vertices_.size());
+    Extend(texture, paint.material, indices.size());
+    AppendVertices(vertices, paint);
+    for (const uint16_t index : indices) indices_.push_back(first + index);
+}
+
+void DrawList::AddQuads(std::span<const Vertex> corners, const Texture& texture, const Paint& paint) {
+    const auto first = static_cast<uint32_t>(vertices_.size());
+    const auto count = static_cast<uint32_t>(corners.size() / 4);
+    if (count == 0) return;
+    Extend(texture, paint.material, count * std::size(kQuadIndices));
+    AppendVertices(corners, paint);
+    for (uint32_t quad = 0; quad < count; ++quad) AppendQuadIndices(first + quad * 4);
+}
+
+void DrawList::Extend(const Texture& texture, const Material* material, size_t indexCount) {
+    const Batch next{.texture = &texture,
+                     .material = material,
+                     .clip = clips_.empty() ? std::nullopt : std::optional(clips_.back()),
+                     .maskDepth = static_cast<int>(masks_.size()) - (shapingMask_ ? 1 : 0),
+                     .maskStep = shapingMask_ ? MaskStep::Add : MaskStep::None,
+                     .firstIndex = static_cast<uint32_t>(indices_.size()),
+                     .indexCount = static_cast<uint32_t>(indexCount)};
+    if (!batches_.empty()) {
+        Batch& last = batches_.back();
+        if (last.texture == next.texture && last.clip == next.clip && last.maskDepth == next.maskDepth &&
+            last.maskStep == next.maskStep && SameMaterial(last.material, material)) {
+            last.indexCount += next.indexCount;
+            return;
+        }
+    }
+    batches_.push_back(next);
+}
+
+void DrawList::AppendVertices(std::span<const Vertex> vertices, const Paint& paint) {
+    const Pixel plain = Pack(paint.color, paint.additive);
+    for (const Vertex& vertex : vertices) {
+        const Pixel color = vertex.color == kWhite ? plain : Pack(vertex.color * paint.color, paint.additive);
+        vertices_.push_back({transform_.Point(vertex.position), vertex.uv, color});
+    }
+}
+
+void DrawList::AppendQuadIndices(uint32_t firstVertex) {
+    for (const uint32_t corner : kQuadIndices) indices_.push_back(firstVertex + corner);
+}
+
+void DrawList::PushClip(Rect rect) {
+    Vec2 min = transform_.Point(rect.Min()).xy(), max = min;
+    for (const Vec2 corner : {Vec2{rect.Max().x, rect.y}, rect.Max(), Vec2{rect.x, rect.Max().y}}) {
+        min = Min(min, transform_.Point(corner).xy());
+        max = Max(max, transform_.Point(corner).xy());
+    }
+    if (!clips_.empty()) {
+        min = Max(min, clips_.back().Min());
+        max = Max(min, Min(max, clips_.back().Max()));
+    }
+    clips_.push_back(Rect::Between(min, max));
+}
+
+void DrawList::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+void DrawList::BeginMask() {
+    masks_.push_back({batches_.size(), batches_.size()});
+    shapingMask_ = true;
+}
+
+void DrawList::EndMask() {
+    if (std::exchange(shapingMask_, false)) masks_.back().endBatch = batches_.size();
+}
+
+// The shape is drawn a second time to take it out of the stencil.
+void DrawList::PopMask() {
+    if (masks_.empty()) return;
+    EndMask();
+    for (size_t i = masks_.back().firstBatch; i < masks_.back().endBatch; ++i) {
+        Batch shape = batches_[i];
+        shape.maskStep = MaskStep::Remove;
+        ++shape.maskDepth;
+        batches_.push_back(shape);
+    }
+    masks_.pop_back();
+}
+
+void DrawList::Clear() {
+    transform_ = {};
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+    clips_.clear();
+    masks_.clear();
+    shapingMask_ = false;
+}
+
+}  // namespace engine

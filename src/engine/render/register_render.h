@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+/// Registers the renderer's classes, and teaches `Assets` to load sprites, textures and shaders.
+void RegisterRender();
+
+}  // namespace engine
