@@ -1,0 +1,90 @@
+#include "engine/audio/audio_mixer.h"
+
+#include <cmath>
+#include <set>
+
+#include "engine/assets/assets.h"
+#include "engine/audio/yaml_fields.h"
+
+namespace engine {
+
+using namespace yaml_fields;
+
+namespace {
+
+constexpr float kLoudestDecibels = 20;
+
+std::string Text(const YAML::Node& node) { return node ? node.as<std::string>() : ""; }
+
+std::shared_ptr<AudioMixerGroup> GroupOf(const AudioMixer& mixer, const YAML::Node& name) {
+    auto group = mixer.FindGroup(name.as<std::string>());
+    if (!group) Fail(name, Format("unknown group '{0}'", name.Scalar()));
+    return group;
+}
+
+std::shared_ptr<AudioMixer> LoadOutputMixer(const YAML::Node& name, const AssetFile& from) {
+    static std::set<std::string> loading;
+    if (!loading.insert(from.path).second) Fail(name, "the mixers play into each other");
+    try {
+        auto mixer = Assets::LoadNear<AudioMixer>(name.as<std::string>(), from.path);
+        loading.erase(from.path);
+        return mixer;
+    } catch (const std::exception& error) {
+        loading.erase(from.path);
+        Fail(name, error.what());
+    }
+}
+
+}  // namespace
+
+float AudioMixerGroup::Gain() const {
+    if (decibels <= kSilentDecibels) return 0;
+    return std::pow(10.f, decibels / 20) * (output ? output->Gain() : 1);
+}
+
+std::shared_ptr<AudioMixer> AudioMixer::Load(const AssetFile& file) {
+    return ReadDocument(file.bytes, file.path, [&](const YAML::Node& root) {
+        ExpectKeys(root, {"output", "groups"});
+        auto mixer = std::make_shared<AudioMixer>();
+        std::shared_ptr<AudioMixerGroup> mixerOutput;
+        if (const YAML::Node output = root["output"]) {
+            ExpectKeys(output, {"mixer", "group"});
+            mixer->outputMixer_ = LoadOutputMixer(output["mixer"], file);
+            mixerOutput = GroupOf(*mixer->outputMixer_, output["group"]);
+        }
+        for (const auto& entry : root["groups"]) {
+            const YAML::Node& group = entry.second;
+            ExpectKeys(group, {"parameter", "output", "decibels"});
+            auto output = group["output"] ? GroupOf(*mixer, group["output"]) : mixerOutput;
+            mixer->AddGroup(entry.first.Scalar(), Text(group["parameter"]), output)->decibels =
+                Number(group["decibels"], 0, AudioMixerGroup::kSilentDecibels, kLoudestDecibels);
+        }
+        return mixer;
+    });
+}
+
+std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name, const std::string& parameter,
+                                                      std::shared_ptr<AudioMixerGroup> output) {
+    auto group = std::make_shared<AudioMixerGroup>(AudioMixerGroup{std::move(name), 0, std::move(output)});
+    if (!parameter.empty()) parameters_[parameter] = group;
+    return groups_.emplace_back(group);
+}
+
+std::shared_ptr<AudioMixerGroup> AudioMixer::FindGroup(const std::string& name) const {
+    auto found = std::ranges::find(groups_, name, &AudioMixerGroup::name);
+    return found == groups_.end() ? nullptr : *found;
+}
+
+bool AudioMixer::SetFloat(const std::string& parameter, float decibels) {
+    auto found = parameters_.find(parameter);
+    if (found == parameters_.end()) return false;
+    found->second->decibels = std::clamp(decibels, AudioMixerGroup::kSilentDecibels, kLoudestDecibels);
+    return true;
+}
+
+std::optional<float> AudioMixer::GetFloat(const std::string& parameter) const {
+    auto found = parameters_.find(parameter);
+    return found == parameters_.end() ? std::nullopt : std::optional(found->second->decibels);
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/codec.h"
+#include "engine/base/crypto.h"
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "engine/base/open_url.h"
+#include "engine/base/settings.h"
+#include "engine/base/stored_settings.h"
+#include "engine/base/zip.h"
+
+using namespace engine;
+using namespace testing;
+namespace fs = std::filesystem;
+
+TEST(Files, ConfinesNamesToTheirFolder) {
+    fs::path folder = Files::DataDir() / "packs";
+    EXPECT_EQ(Files::Confine(folder, "a/../b\\c.txt"), folder / "b/c.txt");
+    EXPECT_EQ(Files::Confine(folder / "", "..a"), folder / "..a");
+    fs::create_directories(folder);
+    fs::create_directory_symlink("..", folder / "link");
+    for (const char* name : {"", ".", "a/..", "../packs2/x", "../packs/x", "..\\x", "/etc/passwd", "link/x"})
+        EXPECT_FALSE(Files::TryConfine(folder, name)) << name;
+}
+
+TEST(Files, AnUnfinishedWriteLeavesTheOldContent) {
+    fs::path file = Files::DataDir() / "deep/file";
+    Files::Write(file, "old");
+    AtomicFile(file).Write("half of the n");
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+    EXPECT_FALSE(Files::TryRead(file.parent_path()));
+}
+
+TEST(Settings, AreReadByDottedKeyAndMistakesNameTheirLine) {
+    fs::path file = Files::DataDir() / "s.yaml";
+    Files::Write(file, "hall:\n  port: 9000\n  key: 00700\n  version: 1.10\n  host: reef\n");
+    Settings::Load(file);
+    Settings::Set("hall.debug.on", true);
+    EXPECT_EQ(Settings::GetInt("hall.port"), 9000);
+    EXPECT_EQ(Settings::GetString("hall.key") + Settings::GetString("hall.version"), "007001.10");
+    EXPECT_TRUE(Settings::GetBool("hall.debug.on"));
+    EXPECT_EQ(Settings::GetInt("hall.none", 3), 3);
+    EXPECT_THAT([] { Settings::GetInt("hall.none"); }, ThrowsMessage<Error>(HasSubstr("s.yaml: hall.none")));
+    EXPECT_THAT([] { Settings::GetInt("hall.host", 0); }, ThrowsMessage<Error>(HasSubstr("s.yaml:5: hall.host")));
+    for (const char* broken : {"a: 1\nb: c: d\n", "a: 1\na: 2\n"}) {
+        Files::Write(file, broken);
+        EXPECT_THAT([&] { Settings::Load(file); }, ThrowsMessage<Error>(HasSubstr("s.yaml:2: ")));
+    }
+}
+
+TEST(StoredSettings, OutliveTheRunAndADamagedFileStartsAfresh) {
+    fs::path home = Files::DataDir();
+    StoredSettings::SetFloat("volume", 0.3f);
+    StoredSettings::SetString("name", "鱼");
+    ProtectedStore::Set("token", "abc");
+
+    Files::Write(home / "other/stored_settings.json", "{\"volu");
+    Files::SetDataDir(home / "other");
+    EXPECT_FALSE(StoredSettings::HasKey("volume"));
+    EXPECT_FALSE(ProtectedStore::Get("token"));
+
+    Files::SetDataDir(home);
+    EXPECT_EQ(StoredSettings::GetFloat("volume"), 0.3f);
+    EXPECT_EQ(StoredSettings::GetInt("name", -1), -1);
+    EXPECT_EQ(ProtectedStore::Get("token"), "abc");
+    EXPECT_EQ(fs::status(home / "credentials.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    ProtectedStore::Delete("token");
+    EXPECT_THAT(Files::Read(home / "credentials.json"), Not(HasSubstr("abc")));
+}
+
+TEST(Codec, MatchesKnownAnswersAndRefusesDamage) {
+    EXPECT_EQ(Base64Encode("f") + Base64Encode("fo") + Base64Encode("\xFF\xFE\xFD"), "Zg==Zm8=//79");
+    EXPECT_EQ(Base64Decode("Zm9v\r\nYg=="), "foob");
+    for (const char* text : {"Zg", "Z===", "Zg=a", "Z!g="}) EXPECT_THROW(Base64Decode(text), Error) << text;
+    EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(Sha1Hex("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+
+    std::string key = HexDecode("133457799BBCDFF1");
+    EXPECT_EQ(HexEncode(DesEncrypt(HexDecode("0123456789ABCDEF"), key)), "85e813540f0ab405");
+    EXPECT_EQ(HexEncode(DesDecrypt(HexDecode("85e813540f0ab405"), key)), "0123456789abcdef");
+    EXPECT_THROW(DesEncrypt("short", key), Error);
+
+    std::string shoal(100000, 'f'), stream = Deflate(shoal);
+    EXPECT_EQ(Inflate(stream), shoal);
+    EXPECT_THROW(Inflate(stream, 1000), Error);
+    EXPECT_THROW(Inflate(stream.substr(0, stream.size() - 1)), Error);
+}
+
+TEST(Zip, ExtractsInsideItsFolderOnlyAndNeedsThePassword) {
+    fs::path archive = Files::DataDir() / "pack.zip", out = Files::DataDir() / "out";
+    WriteZip(archive, {{"../escaped", "x"}, {"a/b/fish.txt", "tuna"}, {"empty/", ""}}, "open sesame");
+    ZipReader reader = ZipReader::FromBytes(Files::Read(archive), "open sesame");
+    std::vector<bool> extracted;
+    for (const auto& entry : reader.Entries()) extracted.push_back(reader.Extract(entry, out));
+    EXPECT_THAT(extracted, ElementsAre(false, true, true));
+    EXPECT_EQ(Files::Read(out / "a/b/fish.txt"), "tuna");
+    EXPECT_TRUE(fs::is_directory(out / "empty"));
+    EXPECT_FALSE(Files::Exists(Files::DataDir() / "escaped"));
+    EXPECT_THROW(ZipReader::Open(archive, "wrong").Read(reader.Entries()[1]), Error);
+    EXPECT_THROW(ZipReader::FromBytes("not an archive"), Error);
+}
+
+TEST(OpenUrl, OpensWebAndStoreAddressesOnly) {
+    for (const char* url : {"https://reef.example/?a=1&b=$(x)", "file:///etc/passwd", "--help", "http://a b",
+                            "javascript:1", "https://", "market://details?id=fish"})
+        OpenUrl(url);
+    EXPECT_THAT(OpenedUrls(), ElementsAre("https://reef.example/?a=1&b=$(x)", "market://details?id=fish"));
+}
