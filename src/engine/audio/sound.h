@@ -24,7 +24,8 @@ struct SoundOptions {
 /// game behaves the same with and without an audio device. Main thread only.
 class Sound {
 public:
-    static std::shared_ptr<Sound> Play(std::shared_ptr<AudioClip> clip, SoundOptions options = {}, float fromSecond = 0);
+    static std::shared_ptr<Sound> Play(std::shared_ptr<AudioClip> clip, SoundOptions options = {},
+                                       float fromSecond = 0);
 
     /// Ends it, at once or after fading out over that many seconds.
     void Stop(float fadeSeconds = 0);

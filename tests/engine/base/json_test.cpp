@@ -37,7 +37,8 @@ TEST(Json, TellsAbsentFromNullAndChecksConversions) {
 }
 
 TEST(Json, RefusesMalformedAndBottomlessText) {
-    for (const char* text : {"", "{", "{\"a\":1,}", "1 2", "\"\xFF\"", "1e999"}) EXPECT_FALSE(Json::TryParse(text)) << text;
+    for (const char* text : {"", "{", "{\"a\":1,}", "1 2", "\"\xFF\"", "1e999"})
+        EXPECT_FALSE(Json::TryParse(text)) << text;
     auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     EXPECT_TRUE(Json::TryParse(nested(Json::kMaxDepth)));
     EXPECT_THROW(Json::Parse(nested(100000)), Error);

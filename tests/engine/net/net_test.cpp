@@ -95,7 +95,8 @@ TEST(TcpThreads, AWaitEndsByTimeOutOrShutdown) {
     socket.Connect("127.0.0.1", silent.port);
     char buffer[16];
     EXPECT_THAT([&] { socket.Receive(buffer, 0.02); }, FailsWith(SocketError::Reason::TimedOut));
-    std::jthread reader([&] { EXPECT_THAT([&] { socket.Receive(buffer); }, FailsWith(SocketError::Reason::ShutDown)); });
+    std::jthread reader(
+        [&] { EXPECT_THAT([&] { socket.Receive(buffer); }, FailsWith(SocketError::Reason::ShutDown)); });
     socket.Shutdown();
 }
 
