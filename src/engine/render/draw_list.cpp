@@ -111,9 +111,10 @@ void DrawList::Extend(const Texture& texture, const Material* material, size_t i
 }
 
 void DrawList::AppendVertices(std::span<const Vertex> vertices, const Paint& paint) {
-    const Pixel plain = Pack(paint.color, paint.additive);
+    const Color painted = paint.color * tint_;
+    const Pixel plain = Pack(painted, paint.additive);
     for (const Vertex& vertex : vertices) {
-        const Pixel color = vertex.color == kWhite ? plain : Pack(vertex.color * paint.color, paint.additive);
+        const Pixel color = vertex.color == kWhite ? plain : Pack(vertex.color * painted, paint.additive);
         vertices_.push_back({transform_.Point(vertex.position), vertex.uv, color});
     }
 }
@@ -163,6 +164,7 @@ void DrawList::PopMask() {
 
 void DrawList::Clear() {
     transform_ = {};
+    tint_ = kWhite;
     vertices_.clear();
     indices_.clear();
     batches_.clear();

@@ -33,6 +33,8 @@ class DrawList {
 public:
     /// Takes the positions of everything added from now on to the world.
     void SetTransform(const Mat4& localToWorld) { transform_ = localToWorld; }
+    /// Multiplies the colour of everything added from now on.
+    void SetTint(Color tint) { tint_ = tint; }
 
     void AddQuad(Rect rect, const Texture& texture, Rect uv, const Paint& paint);
     /// A rectangle of plain colour.
@@ -92,6 +94,7 @@ private:
     void AppendQuadIndices(uint32_t firstVertex);
 
     Mat4 transform_;
+    Color tint_ = kWhite;
     std::vector<PackedVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Batch> batches_;

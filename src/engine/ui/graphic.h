@@ -22,6 +22,8 @@ public:
 
     /// The size that shows its content as it is.
     virtual Vec2 PreferredSize() { return GetNode()->Size(); }
+    /// What it may draw on, in its node's space.
+    virtual Rect Bounds() { return GetNode()->LocalRect(); }
     /// Adds its triangles, in its node's space. A unit there covers `pixelsPerUnit` screen pixels.
     virtual void Draw(DrawList& list, const Paint& paint, float pixelsPerUnit);
 

@@ -8,9 +8,9 @@
 
 namespace engine {
 
-/// Room inside an edge. Templates write one number, `[x, y]` or `[left, bottom, right, top]`.
+/// Room inside an edge. Templates write one number, `[x, y]` or `[left, top, right, bottom]`.
 struct Padding {
-    float left = 0, bottom = 0, right = 0, top = 0;
+    float left = 0, top = 0, right = 0, bottom = 0;
 
     Vec2 Total() const { return {left + right, bottom + top}; }
 };
@@ -57,11 +57,12 @@ protected:
         bool operator==(const Cell&) const = default;
     };
 
+    static Vec2 Extent(const std::vector<Cell>& cells);
+
 private:
     /// Gives each cell, which comes with its node's size, its place in a block that starts at zero.
     virtual void Arrange(std::vector<Cell>& cells, Vec2 room) const = 0;
     std::vector<Cell> ArrangedCells() const;
-    static Vec2 Extent(const std::vector<Cell>& cells);
     void Apply() override;
 
     std::vector<Cell> applied_;

@@ -26,6 +26,7 @@ public:
     Vec2 PreferredSize() override { return {PreferredWidth(), PreferredHeight()}; }
     /// Its lines and characters as they are drawn.
     const TextLayout& Layout();
+    Rect Bounds() override;
     void Draw(DrawList& list, const Paint& paint, float pixelsPerUnit) override;
 
     std::string text;

@@ -8,10 +8,14 @@
 
 namespace engine {
 
+struct AssetFile;
+template <class T>
+class Class;
+
 struct Font;
 using FontPtr = std::shared_ptr<Font>;
 
-/// A look for letters and digits, loaded from a small YAML asset with these fields. Lengths are in ems.
+/// A look for letters and digits, loaded from a ".font" asset: YAML with these fields. Lengths are in ems.
 struct Font {
     std::string name;
     FontWeight weight = FontWeight::Normal;
@@ -28,6 +32,8 @@ struct Font {
 
     /// Plain white letters, for a text that names no font.
     static const Font& Plain();
+    static FontPtr Parse(const AssetFile& file);
+    static void Describe(Class<Font>& c);
 };
 
 }  // namespace engine

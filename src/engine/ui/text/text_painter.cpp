@@ -1,0 +1,97 @@
+#include "engine/ui/text/text_painter.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+// Glyphs are kept in a few sizes, each somewhat finer than the screen, so that moving and scaled text stays smooth.
+constexpr int kRasterSizes[] = {16, 23, 32, 45, 64, 90, 128};
+constexpr float kOversampling = 1.4f;
+constexpr float kItalicSlant = 0.2f;
+
+int RasterSizeFor(float screenSize) {
+    for (int size : kRasterSizes) {
+        if (static_cast<float>(size) >= screenSize * kOversampling) return size;
+    }
+    return *std::rbegin(kRasterSizes);
+}
+
+struct Glyph {
+    TextureRegion region;  ///< No texture for a blank.
+    Rect ems;              ///< From the pen.
+};
+
+Glyph MakeGlyph(char32_t code, FontWeight weight, int size, int outline) {
+    const GlyphBitmap shape = Typeface::Rasterise(code, weight, size, outline);
+    if (shape.coverage.empty()) return {};
+    // The clear rim lets the edge fade out instead of being cut at the quad.
+    Bitmap bitmap(shape.width + 2, shape.height + 2, {255, 255, 255, 0});
+    for (int y = 0; y < shape.height; ++y) {
+        for (int x = 0; x < shape.width; ++x) bitmap.At(x + 1, y + 1).a = shape.coverage[y * shape.width + x];
+    }
+    auto ems = [size](int pixels) { return static_cast<float>(pixels) / static_cast<float>(size); };
+    const Rect box{ems(shape.left - 1), ems(shape.top - shape.height - 1), ems(bitmap.width), ems(bitmap.height)};
+    return {Atlas::Add(std::move(bitmap)), box};
+}
+
+const Glyph& CachedGlyph(char32_t code, FontWeight weight, int size, float outlineWidth) {
+    static std::unordered_map<uint64_t, Glyph> glyphs;
+    const int outline = outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * size))) : 0;
+    const uint64_t key = uint64_t{code} << 32 | size << 16 | outline << 1 | (weight == FontWeight::Heavy);
+    const auto found = glyphs.find(key);
+    return found != glyphs.end() ? found->second : glyphs[key] = MakeGlyph(code, weight, size, outline);
+}
+
+/// One pass over the text.
+struct Layer {
+    float outlineWidth;
+    Vec2 offset;
+    Color top, bottom;
+    bool takesTagColors;
+};
+
+void PaintLayer(DrawList& list, const TextLayout& layout, const Layer& layer, const Paint& paint, float pixelsPerUnit) {
+    for (const PlacedCharacter& character : layout.characters) {
+        if (character.code <= ' ') continue;
+        const float size = layout.fontSize * character.scale;
+        const Glyph& glyph = CachedGlyph(character.code, layout.WeightOf(character),
+                                         RasterSizeFor(size * pixelsPerUnit), layer.outlineWidth);
+        if (!glyph.region.texture) continue;
+
+        const float slant = character.italic ? kItalicSlant : layout.format.font->slant;
+        auto corner = [&](Vec2 fraction) {
+            const Vec2 ems = glyph.ems.Min() + glyph.ems.Size() * fraction;
+            const Vec2 leaning{ems.x + (ems.y - Typeface::kCapHeight / 2) * slant, ems.y};
+            const Color color = layer.takesTagColors && character.color
+                                    ? *character.color
+                                    : Lerp(layer.bottom, layer.top, Clamp01(ems.y / Typeface::kCapHeight));
+            return Vertex{character.pen + (leaning + layer.offset) * size, glyph.region.At(fraction), color};
+        };
+        const Vertex corners[] = {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
+        list.AddQuads(corners, *glyph.region.texture, paint);
+    }
+}
+
+}  // namespace
+
+void PaintText(DrawList& list, const TextLayout& layout, const Paint& paint, float pixelsPerUnit) {
+    const Font& font = *layout.format.font;
+    const Color tint = paint.color.WithAlpha(1);
+    Paint faded = paint;
+    faded.color = kWhite.WithAlpha(paint.color.a);
+
+    if (font.shadow.a > 0) {
+        PaintLayer(list, layout, {font.outlineWidth, font.shadowOffset, font.shadow, font.shadow, false}, faded,
+                   pixelsPerUnit);
+    }
+    if (font.outlineWidth > 0) {
+        PaintLayer(list, layout, {font.outlineWidth, {}, font.outline, font.outline, false}, faded, pixelsPerUnit);
+    }
+    PaintLayer(list, layout, {0, {}, font.top * tint, font.bottom * tint, true}, faded, pixelsPerUnit);
+}
+
+}  // namespace engine
