@@ -11,7 +11,10 @@ class Json;
 
 namespace Fish {
 
-/// Base of the typed records that received messages are turned into.
+template <class T>
+class Fields;
+
+/// Base of the typed records that received messages are turned into. fields.h says how a record is written.
 struct MsgBase {
     virtual ~MsgBase() = default;
 
@@ -28,5 +31,8 @@ struct MsgBase {
     /// An object or an array gives its indented JSON text.
     static std::string String(const engine::Json& object, std::string_view key, std::string_view fallback = {});
 };
+
+/// Opens every record class to the scripts.
+void RegisterMessages();
 
 }  // namespace Fish

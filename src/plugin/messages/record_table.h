@@ -1,0 +1,59 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "plugin/messages/fields.h"
+
+namespace Fish {
+
+/// The protocol's inbound commands: which record each dispatch key builds. Each family's file adds its own.
+class RecordTable {
+public:
+    using Builder = std::shared_ptr<MsgBase> (*)(const Json& message);
+
+    static const RecordTable& Get();
+
+    /// A record without keys is built only by scripts, or by the code that holds its message.
+    template <class Record>
+    void Add(std::initializer_list<std::string_view> keys = {}) {
+        AddKeys(keys, [](const Json& message) -> std::shared_ptr<MsgBase> { return ReadRecord<Record>(message); });
+        AddElement<Record>();
+    }
+    /// For a struct that scripts may use although no record holds one.
+    template <class Element>
+    void AddElement() {
+        registrations_.push_back(&Wire::RegisterStructs<Element>);
+    }
+
+    /// Null for an unknown key.
+    Builder Find(std::string_view key) const;
+    /// In alphabetical order.
+    std::vector<std::string_view> Keys() const;
+    void RegisterClasses() const;
+
+private:
+    void AddKeys(std::initializer_list<std::string_view> keys, Builder builder);
+
+    std::unordered_map<std::string_view, Builder> builders_;
+    std::vector<void (*)()> registrations_;
+};
+
+void AddAccountRecords(RecordTable& table);
+void AddArtifactRecords(RecordTable& table);
+void AddBossRecords(RecordTable& table);
+void AddCannonRecords(RecordTable& table);
+void AddCatchRecords(RecordTable& table);
+void AddComeBackRecords(RecordTable& table);
+void AddGameConfigRecords(RecordTable& table);
+void AddGameDataRecords(RecordTable& table);
+void AddGunTaskRecords(RecordTable& table);
+void AddReliefRecords(RecordTable& table);
+void AddSkillRecords(RecordTable& table);
+void AddSpecialWeaponRecords(RecordTable& table);
+void AddTableRecords(RecordTable& table);
+void AddWingRecords(RecordTable& table);
+
+}  // namespace Fish
