@@ -1,0 +1,214 @@
+#include "engine/assets/assets.h"
+#include "engine/base/error.h"
+#include "engine/platform/screen.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/stage.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kNothing{0, 0, 0, 255};
+
+/// Red in its upper left quarter, green elsewhere.
+SpritePtr CornerSprite(const std::string& attributes = "") {
+    return Sprite::FromSvg("corner", "<svg width='100' height='100' " + attributes + R"(>
+        <rect width='100' height='100' fill='#0f0'/><rect width='50' height='50' fill='#f00'/></svg>)");
+}
+
+/// Draws whatever a test says.
+struct Scribble : Renderer {
+    void Draw(DrawList& list) override { draw(list); }
+    std::function<void(DrawList&)> draw;
+};
+
+using Drawing = StageTest;
+
+TEST_F(Drawing, SortsByLayerThenOrderThenDistanceAndCullsByLayer) {
+    // Each pair has a green square that must win over the red one after it.
+    Build(R"(children:
+      a: {position: [-4, 0, 5], MeshRenderer: {color: "#00ff00", sortingLayer: Popup, sortingOrder: -9}}
+      b: {position: [-4, 0, 0], MeshRenderer: {color: "#ff0000", sortingOrder: 9}}
+      c: {position: [-2, 0, 5], MeshRenderer: {color: "#00ff00", sortingOrder: 1}}
+      d: {position: [-2, 0, 0], MeshRenderer: {color: "#ff0000"}}
+      e: {position: [0, 0, -1], MeshRenderer: {color: "#00ff00"}}
+      f: {position: [0, 0, 0], MeshRenderer: {color: "#ff0000"}}
+      g: {position: [2, 0], MeshRenderer: {color: "#00ff00"}}
+      h: {position: [2, 0], MeshRenderer: {color: "#ff0000"}, layer: OutUI}
+      i: {position: [4, 0], MeshRenderer: {color: "#00ff00"}}
+      j: {position: [4, 0], MeshRenderer: {color: "#ff0000"}, active: false})");
+    camera->cullingMask = 1;
+    const Bitmap screen = Shoot();
+    for (const float x : {-4, -2, 0, 2, 4}) EXPECT_EQ(PixelAt(screen, {x, 0, 0}), kGreen) << x;
+    EXPECT_EQ(Display::LastCost().batches, 1);
+}
+
+TEST_F(Drawing, SpritesKeepTheirPivotFlipAndBorder) {
+    const Ref<SpriteRenderer> renderer = Node::Create("sprite")->Add<SpriteRenderer>();
+    renderer->sprite = CornerSprite("data-pivot='0 0' data-border='50'");
+    EXPECT_EQ(PixelAt(Shoot(), {0.25f, 0.75f, 0}), kRed);
+    EXPECT_EQ(PixelAt(Shoot(), {0.25f, 0.25f, 0}), kGreen);
+
+    renderer->flipX = true;
+    EXPECT_EQ(PixelAt(Shoot(), {-0.25f, 0.75f, 0}), kRed);
+    EXPECT_EQ(PixelAt(Shoot(), {0.25f, 0.75f, 0}), kNothing);
+
+    renderer->flipX = false;
+    renderer->sprite->border = {60, 10, 10, 60};
+    renderer->size = {4, 3};
+    EXPECT_EQ(PixelAt(Shoot(), {0.45f, 2.55f, 0}), kRed);
+    EXPECT_EQ(PixelAt(Shoot(), {0.55f, 2.55f, 0}), kGreen);
+}
+
+TEST_F(Drawing, BlendsAndAddsInOneBatchAndGraysThroughAMaterial) {
+    Build(R"(children:
+      back: {scale: 6, MeshRenderer: {color: "#0000ff"}}
+      over: {position: [-2, 0], MeshRenderer: {color: [1, 0, 0, 0.5]}}
+      light: {MeshRenderer: {color: [1, 0, 0, 0.5], additive: true}}
+      gray: {position: [2, 0], MeshRenderer: {color: "#ff0000", material: {shader: UI/Gray}}})");
+    const Bitmap screen = Shoot();
+    EXPECT_PRED2(LooksLike, PixelAt(screen, {-2, 0, 0}), (Pixel{128, 0, 128, 255}));
+    EXPECT_PRED2(LooksLike, PixelAt(screen, {0, 0, 0}), (Pixel{128, 0, 255, 255}));
+    EXPECT_PRED2(LooksLike, PixelAt(screen, {2, 0, 0}), (Pixel{76, 76, 76, 255}));
+    EXPECT_EQ(Display::LastCost().batches, 2);
+}
+
+TEST_F(Drawing, ASchoolSharesABatchUntilOneFishFlashes) {
+    const Ref<Node> school = Build(R"(children:
+      fish$n: {repeat: 200, SwimmingSprite: {sprite: art/star, material: {shader: Sprites/Flash}}})");
+    Shoot();
+    EXPECT_EQ(Display::LastCost().batches, 1);
+
+    const MaterialPtr flashing = school->Child(199)->Get<Renderer>()->OwnMaterial();
+    flashing->SetColor("_OverlayColor", {0, 0, 1, 1});
+    flashing->SetFloat("_OverlayMultiple", 1);
+    EXPECT_EQ(PixelAt(Shoot(), {}), kBlue);
+    EXPECT_EQ(Display::LastCost().batches, 2);
+}
+
+TEST_F(Drawing, ASwimmerMovesOnlyWhileItHasSpeed) {
+    const Ref<SwimmingSprite> fish = Node::Create("fish")->Add<SwimmingSprite>();
+    fish->sprite = CornerSprite();
+    const Bitmap before = Shoot();
+    Run(0.2f);
+    const Bitmap after = Shoot();
+    EXPECT_FALSE(before.pixels == after.pixels);
+    fish->speed = 0;
+    Run(0.2f);
+    EXPECT_TRUE(Shoot().pixels == after.pixels);
+}
+
+TEST_F(Drawing, ClipsAndMasksNestAndEnd) {
+    const SpritePtr disc = Sprite::FromSvg("disc", "<svg viewBox='0 0 64 64'><circle cx='32' cy='32' r='32'/></svg>");
+    Node::Create("scribble")->Add<Scribble>()->draw = [&](DrawList& list) {
+        constexpr Rect kEverywhere{-9, -9, 18, 18};
+        list.BeginMask();
+        list.AddSprite({-2, -2, 4, 4}, *disc, {});
+        list.EndMask();
+        list.BeginMask();
+        list.AddRect({0, -9, 9, 18}, {});
+        list.EndMask();
+        list.AddRect(kEverywhere, {{1, 0, 0, 1}});
+        list.PopMask();
+        list.PushClip({-9, 0, 18, 9});
+        list.PushClip({-1, -9, 2, 18});
+        list.AddRect(kEverywhere, {{0, 1, 0, 1}});
+        list.PopClip();
+        list.PopClip();
+        list.PopMask();
+        list.AddRect({3, 0, 1, 1}, {{0, 0, 1, 1}});
+    };
+    const Bitmap screen = Shoot();
+    const std::pair<Vec2, Pixel> expected[] = {{{1, -1}, kRed},       {{-1, -1}, kNothing}, {{1.9f, -1.9f}, kNothing},
+                                               {{0.5f, 1}, kGreen},   {{-0.5f, 1}, kGreen}, {{-1.2f, 1}, kNothing},
+                                               {{0, 2.5f}, kNothing}, {{3.5f, 0.5f}, kBlue}};
+    for (const auto& [point, pixel] : expected) EXPECT_EQ(PixelAt(screen, point), pixel) << point.x << ", " << point.y;
+}
+
+TEST_F(Drawing, APerspectiveCameraDrawsWhereItProjects) {
+    camera->orthographic = false;
+    camera->GetNode()->SetLocalEuler({10, -15, 0});
+    const Vec3 point{-3, -2, 6};
+    Build(R"({position: [-3, -2, 6], scale: 0.2, MeshRenderer: {color: "#ff0000"}})");
+    EXPECT_EQ(PixelAt(Shoot(), point), kRed);
+
+    const Vec3 onScreen = camera->WorldToScreen(point);
+    EXPECT_LT((camera->ScreenToWorld(onScreen) - point).Length(), 0.001f);
+    const Ray ray = camera->ScreenPointToRay(onScreen.xy());
+    EXPECT_LT((point - ray.origin).Cross(ray.direction).Length(), 0.001f);
+}
+
+TEST_F(Drawing, TheOrthographicViewFollowsTheScreen) {
+    EXPECT_EQ(Camera::Main(), camera);
+    EXPECT_LT((camera->WorldToScreen({5.68f, -3.2f, 0}) - Vec3{1136, 0, 10}).Length(), 0.01f);
+    Screen::Resize(400, 320);
+    EXPECT_LT((camera->ScreenToWorld({400, 320, 10}) - Vec3{4, 3.2f, 0}).Length(), 0.001f);
+    EXPECT_EQ(Shoot().width, 400);
+    Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight);
+}
+
+TEST_F(Drawing, ACameraWithATextureLeavesTheScreenAlone) {
+    const Ref<Camera> side = Build(R"({position: [50, 0, -10], Camera: {clear: true, backgroundColor: "#0000ff"},
+        children: {square: {position: [0, 3, 10], scale: 2, MeshRenderer: {color: "#ff0000"}}}})")
+                                 ->Get<Camera>();
+    side->targetTexture = std::make_shared<RenderTarget>(64, 64);
+    EXPECT_EQ(PixelAt(Shoot(), {}), kNothing);
+    const Bitmap picture = side->targetTexture->Read();
+    EXPECT_EQ(picture.At(32, 2), kRed);
+    EXPECT_EQ(picture.At(32, 60), kBlue);
+}
+
+TEST_F(Drawing, ABrokenShaderIsReportedOnceAndDrawsPlainly) {
+    ExpectError("shader Broken");
+    const auto shader =
+        std::make_shared<Shader>("#pragma name Broken\n#pragma fragment\nvec4 Shade() { return nope; }");
+    Build(R"(MeshRenderer: {color: "#ff0000"})")->Get<Renderer>()->SetMaterial(std::make_shared<Material>(shader));
+    Shoot();
+    EXPECT_EQ(PixelAt(Shoot(), {}), kRed);
+    EXPECT_FALSE(shader->IsSupported());
+    EXPECT_EQ(LoggedLines(LogLevel::Error).size(), 1u);
+}
+
+TEST(Pictures, SurviveEncodingAndRefuseOtherBytes) {
+    Bitmap picture(16, 16, kBlue);
+    picture.At(1, 0) = {10, 20, 30, 40};
+    EXPECT_EQ(Bitmap::Decode(picture.EncodePng()).pixels, picture.pixels);
+    EXPECT_PRED2(LooksLike, Bitmap::Decode(Bitmap(16, 16, kBlue).EncodeJpeg(95)).At(8, 8), kBlue);
+    for (const std::string& bytes : {std::string(), std::string("<html>"), picture.EncodePng().substr(0, 40)})
+        EXPECT_THROW(Bitmap::Decode(bytes), Error);
+}
+
+TEST(Pictures, GradientsMayBeWrittenInFractions) {
+    const Bitmap picture = Bitmap::FromSvg(R"svg(<svg width="100" height="100">
+        <linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#000"/>
+        <stop offset="1" stop-color="#f00"/></linearGradient><rect width="100" height="100" fill="url(#g)"/></svg>)svg",
+                                           100, 100);
+    EXPECT_PRED2(LooksLike, picture.At(10, 50), (Pixel{128, 0, 0, 255}));
+}
+
+TEST(Pictures, ASpriteNeedsASoundSize) {
+    for (const char* source : {"", "<svg>", "<svg width='0' height='4'>", "<svg viewBox='0 0 4 4' data-border='1 2'>"})
+        EXPECT_THROW(Sprite::FromSvg("bad", source), Error) << source;
+}
+
+TEST(Pictures, TheAtlasKeepsEveryPictureWhenItTurnsAPage) {
+    std::vector<TextureRegion> regions;
+    for (uint8_t i = 0; i < 40; ++i) regions.push_back(Atlas::Add(Bitmap(300 + i * 7, 450 - i * 9, {i, 0, 0, 255})));
+    EXPECT_NE(regions.front().texture, regions.back().texture);
+
+    std::map<TexturePtr, Bitmap> pages;
+    for (size_t i = 0; i < regions.size(); ++i) {
+        const auto& [texture, uv] = regions[i];
+        if (!pages.contains(texture)) pages[texture] = texture->Read();
+        const Bitmap picture =
+            pages[texture].Cropped(Rect::Between(uv.Min() * texture->Size(), uv.Max() * texture->Size()));
+        EXPECT_EQ(std::ranges::count(picture.pixels, i, &Pixel::r), std::ssize(picture.pixels)) << i;
+    }
+}
+
+}  // namespace
