@@ -7,38 +7,36 @@
 
 namespace engine {
 
-class CanvasGroup;
-class Graphic;
-class Image;
 class Node;
+class Renderer;
 class Sprite;
-class SpriteRenderer;
 
-/// The colour and picture of a node, whichever of its own components shows them: a sprite renderer or a UI graphic.
+/// The colour and picture of a node, whichever of its own components shows them: a renderer or a UI graphic.
 /// What the node cannot show is ignored.
 class Appearance {
 public:
     Appearance() = default;
     explicit Appearance(const Node& node);
+    /// The colour of a sprite, mesh or text renderer; empty for any other.
+    static Ref<Color> ColorOf(const Ref<Renderer>& renderer);
 
-    bool HasColor() const { return renderer_ || graphic_; }
+    bool HasColor() const { return static_cast<bool>(color_); }
     Color GetColor() const;
     void SetColor(Color color) const;
 
     /// A canvas group comes first here, so that a panel fades with all that is on it.
-    bool HasAlpha() const { return group_ || HasColor(); }
+    bool HasAlpha() const { return static_cast<bool>(alpha_); }
     float Alpha() const;
     void SetAlpha(float alpha) const;
 
-    bool HasSprite() const { return renderer_ || image_; }
+    bool HasSprite() const { return static_cast<bool>(sprite_); }
     std::shared_ptr<Sprite> GetSprite() const;
     void SetSprite(const std::shared_ptr<Sprite>& sprite) const;
 
 private:
-    Ref<SpriteRenderer> renderer_;
-    Ref<Graphic> graphic_;
-    Ref<Image> image_;
-    Ref<CanvasGroup> group_;
+    Ref<Color> color_;
+    Ref<float> alpha_;
+    Ref<std::shared_ptr<Sprite>> sprite_;
 };
 
 }  // namespace engine

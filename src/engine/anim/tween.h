@@ -48,7 +48,7 @@ public:
     static Tween LocalRotate(const Ref<Node>& node, Vec3 angles, float seconds);
     /// Turns about the node's own axes, by whole turns too.
     static Tween LocalRotateBy(const Ref<Node>& node, Vec3 angles, float seconds);
-    /// The alpha of the node's own canvas group, sprite renderer or graphic.
+    /// The alpha of the node's own canvas group, renderer or graphic.
     static Tween Fade(const Ref<Node>& node, float alpha, float seconds);
 
     /// Runs the tweens that are put into it, which then belong to it alone. Build it before the frame ends.

@@ -62,6 +62,11 @@ void FieldInfo::Set(Instance instance, const Value& value) const {
     setter.thunk(setter.pointer, use == Use::Static ? nullptr : AddressFor(instance, *owner, name), &value, 1);
 }
 
+void FieldInfo::Connect(Instance instance, const Value& listener, bool on) const {
+    if (!connect) throw Error("{0}.{1} is no signal", owner->name, name);
+    connect(&detail::DataAt<char>(getter.pointer, AddressFor(instance, *owner, name)), listener, on);
+}
+
 Value MethodInfo::Call(Instance instance, const ValueList& arguments) const {
     return accessor.thunk(accessor.pointer, isStatic ? nullptr : AddressFor(instance, *owner, name), arguments.data(),
                           arguments.size());

@@ -74,11 +74,14 @@ struct FieldInfo {
     const ValueType* type;  // Null unless templates may set it.
     Use use;
     detail::Accessor getter, setter;
+    void (*connect)(void* signal, const Value& listener, bool on) = nullptr;  // Null unless it is a `Signal`.
 
     bool IsAuthored() const { return type != nullptr; }
     /// A static field takes an empty instance.
     Value Get(Instance instance) const;
     void Set(Instance instance, const Value& value) const;
+    /// Adds a listener to a signal, or removes it. Removing nil removes all that code added.
+    void Connect(Instance instance, const Value& listener, bool on) const;
 };
 
 struct MethodInfo {
@@ -301,6 +304,7 @@ private:
     Class& Data(std::string_view name, F T::*member, const ValueType* type, Use use) {
         auto offset = detail::ErasedPointer::Of(member);  // In the Itanium ABI, a data member pointer is its offset.
         detail::AddField(info_, name, type, use, {&detail::GetData<F>, offset}, {&detail::SetData<F>, offset});
+        if constexpr (requires { Convert<F>::Connect; }) info_.fields.back().connect = &Convert<F>::Connect;
         return *this;
     }
 

@@ -49,6 +49,11 @@ struct Convert<Signal<Args...>> : ConvertsAs<Signal<Args...>, ValueType::Kind::C
         }
         return signal;
     }
+    static void Connect(void* address, const Value& listener, bool on) {
+        auto& signal = *static_cast<Signal<Args...>*>(address);
+        if (on) return signal.Add(listener.As<Callback<Args...>>());
+        listener.IsNil() ? signal.Clear() : signal.Remove(listener.As<Callback<Args...>>());
+    }
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Json;
 class Value;
 using ValueList = std::vector<Value>;
 using ValueMap = std::vector<std::pair<Value, Value>>;
@@ -87,6 +88,10 @@ public:
     /// A map's member; nil when it is absent.
     const Value& Member(std::string_view key) const;
 
+    /// The script table or function that this value was read from, if any. A script gets that very one back.
+    const std::shared_ptr<void>& Origin() const { return origin_; }
+    void SetOrigin(std::shared_ptr<void> origin) { origin_ = std::move(origin); }
+
     [[noreturn]] void ThrowMismatch(std::string_view expected) const;
     [[noreturn]] void ThrowMismatch(const std::type_info& expected) const;
 
@@ -96,6 +101,7 @@ private:
     double number_ = 0;
     Ref<Object> object_;
     std::shared_ptr<const void> shared_;
+    std::shared_ptr<void> origin_;
 };
 
 /// The argument at `index`; nil when the sender gave fewer.
@@ -197,6 +203,13 @@ template <>
 struct Convert<std::string> : ConvertsAs<std::string, ValueType::Kind::Text> {
     static Value To(const std::string& text) { return Value(text); }
     static std::string From(const Value& value) { return value.AsText(); }
+};
+
+/// Travels boxed, and is also read from plain values, lists and maps.
+template <>
+struct Convert<Json> : ConvertsAs<Json> {
+    static Value To(const Json& json);
+    static Json From(const Value& value);
 };
 
 // These two only serve as parameters: the text that `From` returns lives until the call ends.

@@ -1,0 +1,236 @@
+#include "engine/anim/clip_player.h"
+
+#include <algorithm>
+
+#include "engine/anim/channel.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/scene/frame.h"
+
+namespace engine {
+namespace {
+
+struct BoundClip {
+    std::string name;
+    std::shared_ptr<const Clip> clip;
+    float length;
+    std::vector<int> channels;  // Those of the tracks, then those of the frame lists.
+};
+
+std::vector<Ref<ClipPlayer>>& EnabledPlayers() {
+    static std::vector<Ref<ClipPlayer>> players;
+    return players;
+}
+
+Vec4 Sample(const Keyframes& keys, const BoundClip& bound, float time, bool discrete) {
+    if (keys.phase != 0) {
+        const float cycles = time / bound.length + keys.phase;
+        time = (cycles - std::floor(cycles)) * bound.length;
+    }
+    if (keys.spread) time /= bound.length;
+    return discrete ? keys.StepAt(time) : keys.At(time, bound.clip->ease);
+}
+
+void CallEvent(const Node& node, const ClipEvent& event) {
+    const std::vector<Ref<Component>> components(node.ComponentsView().begin(), node.ComponentsView().end());
+    bool received = false;
+    for (const Ref<Component>& component : components) {
+        const Instance instance = Instance::Of(component);
+        const MethodInfo* method =
+            instance.type ? instance.type->FindMethod(event.method, event.arguments.size()) : nullptr;
+        if (!method) continue;
+        received = true;
+        method->Call(instance, event.arguments);
+    }
+    if (!received) throw Error("no component of '{0}' has a method {1}", node.Name(), event.method);
+}
+
+}  // namespace
+
+/// The clips, tied to the nodes of one tree. Clips that drive the same property share its channel.
+struct ClipPlayer::Rig {
+    int ChannelFor(const Ref<Node>& root, const std::string& path, Animated property, std::string_view field = {}) {
+        Ref<Node> node = path.empty() || path == "." ? root : root->Find(path);
+        if (!node) node = root->FindDescendant(path);
+        if (!node) throw Error("there is no child '{0}'", path);
+        for (size_t i = 0; i < channels.size(); ++i)
+            if (channels[i].Is(node, property, field)) return i;
+        channels.emplace_back(node, property, field);
+        return channels.size() - 1;
+    }
+
+    std::vector<Channel> channels;
+    std::vector<BoundClip> clips;
+    std::array<std::vector<int>, kLayers> leftBehind;  // Channels on their way back to rest.
+};
+
+void ClipPlayer::Describe(Class<ClipPlayer>& c) {
+    c.Field("speed", &ClipPlayer::speed)
+        .Method("ClipLength", &ClipPlayer::ClipLength)
+        .Method("Advance", &ClipPlayer::Advance);
+}
+
+ClipPlayer::ClipPlayer() {
+    Always(Hook::Create, &ClipPlayer::Prepare);
+    Always(Hook::Enable, &ClipPlayer::Enlist);
+}
+
+ClipPlayer::~ClipPlayer() = default;
+
+void ClipPlayer::Prepare() {
+    if (rig_) return;
+    rig_ = std::make_unique<Rig>();
+    ListClips();
+    StartDefault();
+}
+
+void ClipPlayer::AddClip(const std::string& name, const std::shared_ptr<const Clip>& clip) {
+    try {
+        if (!clip) throw Error("write {} for an empty clip");
+        BoundClip bound{name, clip, clip->Length()};
+        for (const ClipTrack& track : clip->tracks)
+            bound.channels.push_back(rig_->ChannelFor(GetNode(), track.path, track.property, track.field));
+        for (const auto& [path, sprites] : clip->frames) {
+            if (sprites.empty()) throw Error("'{0}' has no frames", path);
+            bound.channels.push_back(rig_->ChannelFor(GetNode(), path, Animated::Frame));
+        }
+        rig_->clips.push_back(std::move(bound));
+    } catch (const std::exception& mistake) {
+        throw Error("clip '{0}' of '{1}': {2}", name, GetNode()->Path(), mistake.what());
+    }
+}
+
+int ClipPlayer::FindClip(std::string_view name) {
+    Prepare();
+    const auto found = std::ranges::find(rig_->clips, name, &BoundClip::name);
+    return found == rig_->clips.end() ? kNoClip : found - rig_->clips.begin();
+}
+
+int ClipPlayer::FindClipOrWarn(std::string_view name) {
+    const int clip = FindClip(name);
+    if (clip == kNoClip) Log::Warning("'{0}' has no animation '{1}'", GetNode()->Path(), name);
+    return clip;
+}
+
+const std::string& ClipPlayer::NameOf(int clip) const { return rig_->clips.at(clip).name; }
+
+float ClipPlayer::LengthOf(int clip) const { return rig_->clips.at(clip).length; }
+
+float ClipPlayer::ClipLength(std::string_view name) {
+    const int clip = FindClip(name);
+    if (clip != kNoClip) return LengthOf(clip);
+    return name.empty() && !rig_->clips.empty() ? LengthOf(0) : 0;
+}
+
+void ClipPlayer::StartClip(int index, int clip, bool loop, double time, float fadeSeconds) {
+    Layer& layer = layers_.at(index);
+    std::vector<int>& leftBehind = rig_->leftBehind[index];
+    if (layer.clip != kNoClip) {
+        for (const int channel : rig_->clips[layer.clip].channels)
+            if (std::ranges::count(leftBehind, channel) == 0) leftBehind.push_back(channel);
+    }
+    if (clip != kNoClip) {
+        for (const int channel : rig_->clips.at(clip).channels) {
+            std::erase(leftBehind, channel);
+            rig_->channels[channel].Mark();
+        }
+    }
+    for (const int channel : leftBehind) rig_->channels[channel].Mark();
+
+    static_cast<Playback&>(layer) = {clip, loop, time};
+    layer.eventsDoneUntil = std::nextafter(time, -1.0);
+    layer.fadeSeconds = fadeSeconds;
+    layer.fadeElapsed = 0;
+    layer.settled = false;
+    ++layer.starts;
+}
+
+void ClipPlayer::StopAllClips() {
+    for (int index = 0; index < kLayers; ++index)
+        if (layers_[index].clip != kNoClip) StartClip(index, kNoClip, false);
+}
+
+void ClipPlayer::Enlist() {
+    if (std::exchange(listed_, true)) return;
+    if (EnabledPlayers().empty()) Frame::On(Frame::Stage::Animate, &ClipPlayer::AdvanceAll);
+    EnabledPlayers().push_back(this);
+}
+
+// A clip may enable further players. They join the end of the list, and so are posed before they are first drawn.
+void ClipPlayer::AdvanceAll() {
+    std::vector<Ref<ClipPlayer>>& players = EnabledPlayers();
+    for (size_t i = 0; i < players.size(); ++i) {
+        ClipPlayer* player = players[i].Peek();
+        if (player && player->IsActiveAndEnabled())
+            Guarded("Animation", [player] { player->Advance(FrameClock::Delta() * player->speed); });
+    }
+    std::erase_if(players, [](const Ref<ClipPlayer>& player) {
+        if (player) player->listed_ = player->IsActiveAndEnabled();
+        return !player || !player->listed_;
+    });
+}
+
+void ClipPlayer::Advance(float seconds) {
+    Prepare();
+    const Ref<ClipPlayer> self = this;
+    for (int index = 0; index < kLayers && self; ++index) AdvanceLayer(index, std::max(seconds, 0.f));
+}
+
+void ClipPlayer::AdvanceLayer(int index, float seconds) {
+    Layer& layer = layers_[index];
+    layer.time += seconds;
+    layer.fadeElapsed += seconds;
+    const Ref<ClipPlayer> self = this;
+    const int starts = layer.starts;
+    WritePose(index);
+    if (layer.clip != kNoClip && layer.starts == starts) FireEvents(layer);
+    if (self) Steer(index);
+    if (self && layer.starts != starts && GetNode()->IsActiveInHierarchy()) WritePose(index);
+}
+
+void ClipPlayer::FireEvents(Layer& layer) {
+    const BoundClip& bound = rig_->clips[layer.clip];
+    if (bound.clip->events.empty()) return;
+    const Ref<Node> node = GetNode();
+    const int starts = layer.starts;
+    const double from = std::exchange(layer.eventsDoneUntil, layer.time), to = layer.time;
+    // However long the frame was, only the last two cycles count.
+    const double lastCycle = layer.loop ? std::floor(to / bound.length) : 0;
+    for (double cycle = std::max(lastCycle - 1, 0.0); cycle <= lastCycle; ++cycle) {
+        for (const ClipEvent& event : bound.clip->events) {
+            const double due = cycle * bound.length + std::min(event.time, bound.length);
+            if (due > from && due <= to && node && layer.starts == starts)
+                Guarded("Animation event", [&] { CallEvent(*node, event); });
+        }
+    }
+}
+
+void ClipPlayer::WritePose(int index) {
+    Layer& layer = layers_[index];
+    if (layer.settled) return;
+    const float blend = layer.fadeElapsed < layer.fadeSeconds ? layer.fadeElapsed / layer.fadeSeconds : 1;
+    const bool ended = layer.clip == kNoClip || (!layer.loop && layer.time >= LengthOf(layer.clip));
+    layer.settled = ended && blend == 1;
+
+    // Showing or hiding a node runs its hooks, and those may start another clip: this pose is then out of date.
+    const int starts = layer.starts;
+    std::vector<int>& leftBehind = rig_->leftBehind[index];
+    for (size_t i = 0; i < leftBehind.size(); ++i) rig_->channels[leftBehind[i]].ReturnToRest(blend);
+    if (layer.starts != starts) return;
+    if (blend == 1) leftBehind.clear();
+    if (layer.clip == kNoClip) return;
+
+    const BoundClip& bound = rig_->clips[layer.clip];
+    const float time = ended ? bound.length : std::fmod(layer.time, bound.length);
+    auto next = bound.channels.begin();
+    for (const ClipTrack& track : bound.clip->tracks) {
+        Channel& channel = rig_->channels[*next++];
+        if (layer.starts == starts) channel.Write(Sample(track.keys, bound, time, channel.IsDiscrete()), blend);
+    }
+    for (const auto& [path, sprites] : bound.clip->frames) {
+        const size_t frame = std::min<size_t>(time / bound.length * sprites.size(), sprites.size() - 1);
+        rig_->channels[*next++].ShowFrame(sprites[frame]);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/script/lua_state.h"
+
+#include <lua.hpp>
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/script/lua_vm.h"
+
+extern "C" {
+int luaopen_cjson(lua_State* L);
+int luaopen_cjson_safe(lua_State* L);
+int luaopen_socket_core(lua_State* L);
+int luaopen_mime_core(lua_State* L);
+}
+
+namespace engine {
+namespace {
+
+/// Compiled chunks are not verified, and a broken one can corrupt memory.
+constexpr const char* kTextOnly = "t";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Every way in which a script loads code is sent through the loader, and takes text only.
+constexpr std::string_view kLoadingRules = R"(
+local read = ...
+local load = load
+
+function _G.load(chunk, name, _, ...) return load(chunk, name, "t", ...) end
+
+function loadfile(name, _, ...)
+    local source = read(name)
+    if not source then return nil, "cannot open " .. tostring(name) end
+    return load(source, "@" .. name, "t", ...)
+end
+
+function dofile(name) return assert(loadfile(name))() end
+
+package.loadlib = nil
+package.searchers = {package.searchers[1], function(module)
+    local name = module:gsub("%.lua$", ""):gsub("%.", "/")
+    local source = read(name)
+    if not source then return "\n\tcannot open " .. name end
+    return assert(load(source, "@" .. name .. ".lua", "t")), name
+end}
+)";
+
+std::optional<std::string> ReadScript(const LuaVm& vm, const std::string& name) {
+    const LuaState::Loader loader = vm.loader;  // It may install another one.
+    std::optional<std::string> source = loader ? loader(name) : std::nullopt;
+    if (source && source->starts_with(kByteOrderMark)) source->erase(0, kByteOrderMark.size());
+    return source;
+}
+
+int ReadForScript(lua_State* L) {
+    PushValue(L, ReadScript(LuaVm::Of(L), luaL_checkstring(L, 1)));
+    return 1;
+}
+
+int Print(lua_State* L) {
+    std::vector<std::string> texts;
+    for (int index = 1, count = lua_gettop(L); index <= count; ++index) {
+        texts.emplace_back(luaL_tolstring(L, index, nullptr));
+        lua_pop(L, 1);
+    }
+    Log::Info("{0}", Join(texts, "\t"));
+    return 0;
+}
+
+void PushChunk(lua_State* L, std::string_view source, const std::string& name) {
+    if (luaL_loadbufferx(L, source.data(), source.size(), ("@" + name).c_str(), kTextOnly) != LUA_OK) lua_error(L);
+}
+
+void OpenLibraries(lua_State* L) {
+    constexpr luaL_Reg kPreloaded[] = {{"socket.core", &luaopen_socket_core}, {"mime.core", &luaopen_mime_core}, {}};
+    luaL_openlibs(L);
+    luaL_requiref(L, "cjson", &luaopen_cjson, false);
+    luaL_requiref(L, "cjson.safe", &luaopen_cjson_safe, false);
+    luaL_getsubtable(L, LUA_REGISTRYINDEX, LUA_PRELOAD_TABLE);
+    luaL_setfuncs(L, kPreloaded, 0);
+    lua_register(L, "print", &FromLua<Print>);
+
+    PushChunk(L, kLoadingRules, "loading rules");
+    lua_pushcfunction(L, &FromLua<ReadForScript>);
+    lua_call(L, 1, 0);
+}
+
+/// Holds what `push` leaves on top of the stack.
+std::shared_ptr<LuaRef> Hold(LuaVm& vm, const std::function<void(lua_State*)>& push) {
+    std::shared_ptr<LuaRef> ref;
+    vm.Run([&](lua_State* L) {
+        push(L);
+        ref = LuaRef::To(L, -1);
+    });
+    return ref;
+}
+
+}  // namespace
+
+LuaState::LuaState() : vm_(std::make_shared<LuaVm>()) {
+    vm_->Run(&OpenBindings);
+    vm_->Run(&OpenLibraries);
+}
+
+void LuaState::SetLoader(Loader loader) { vm_->loader = std::move(loader); }
+
+void LuaState::BindClasses() { vm_->Run(&BindRegisteredClasses); }
+
+ValueList LuaState::DoString(std::string_view source, const std::string& chunkName, const LuaTable& environment) {
+    const LuaFunction chunk(Hold(*vm_, [&](lua_State* L) {
+        PushChunk(L, source, chunkName);
+        if (!environment.Held()) return;
+        environment.Held()->Push(L);
+        lua_setupvalue(L, -2, 1);
+    }));
+    return chunk.Call();
+}
+
+ValueList LuaState::DoFile(const std::string& name, std::string_view prefix, const LuaTable& environment) {
+    const std::optional<std::string> source = ReadScript(*vm_, name);
+    if (!source) throw Error("cannot open {0}", name);
+    return DoString(std::string(prefix) + *source, name, environment);
+}
+
+LuaTable LuaState::Globals() {
+    return LuaTable(Hold(*vm_, [](lua_State* L) { lua_pushglobaltable(L); }));
+}
+
+LuaTable LuaState::NewTable() {
+    return LuaTable(Hold(*vm_, [](lua_State* L) { lua_newtable(L); }));
+}
+
+LuaTable LuaState::NewEnvironment() {
+    return LuaTable(Hold(*vm_, [](lua_State* L) {
+        lua_newtable(L);
+        lua_newtable(L);
+        lua_pushglobaltable(L);
+        lua_setfield(L, -2, "__index");
+        lua_setmetatable(L, -2);
+    }));
+}
+
+LuaFunction LuaState::NewFunction(NativeFunction function) {
+    return LuaFunction(Hold(*vm_, [&](lua_State* L) { PushNativeFunction(L, std::move(function)); }));
+}
+
+void LuaState::CollectGarbage() {
+    vm_->Run([](lua_State* L) { lua_gc(L, LUA_GCCOLLECT, 0); });
+}
+
+}  // namespace engine
