@@ -1,6 +1,7 @@
 #include "engine/base/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -70,6 +71,12 @@ fs::path Files::ProjectDir() {
 bool Files::Exists(const Path& path) {
     std::error_code ignored;
     return fs::exists(path, ignored);
+}
+
+std::optional<int64_t> Files::CreationTime(const Path& file) {
+    struct statx status {};
+    if (statx(AT_FDCWD, file.c_str(), 0, STATX_BTIME | STATX_MTIME, &status) != 0) return std::nullopt;
+    return status.stx_mask & STATX_BTIME ? status.stx_btime.tv_sec : status.stx_mtime.tv_sec;
 }
 
 std::optional<std::string> Files::TryRead(const Path& file) {

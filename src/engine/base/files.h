@@ -23,6 +23,8 @@ public:
 
     /// Never throws: what cannot be looked at is not there.
     static bool Exists(const Path& path);
+    /// In Unix seconds; the last change where the file system keeps no time of birth. None for a missing file.
+    static std::optional<int64_t> CreationTime(const Path& file);
     static std::string Read(const Path& file);
     static std::optional<std::string> TryRead(const Path& file);
     /// Replaces the file in one step, so that a kill leaves the old content or the new. Creates missing folders.

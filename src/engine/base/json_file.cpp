@@ -27,6 +27,11 @@ void JsonFile::Clear() {
     Store();
 }
 
+void JsonFile::Flush() {
+    std::lock_guard lock(mutex_);
+    if (unwritten_) Write();
+}
+
 void JsonFile::LoadIfMoved() {
     std::filesystem::path file = Files::DataDir() / name_;
     if (file == file_) return;
@@ -38,7 +43,13 @@ void JsonFile::LoadIfMoved() {
 }
 
 void JsonFile::Store() {
-    Guarded(name_, [&] { Files::Write(file_, content_.Dump(2), Files::Access::OwnerOnly); });
+    unwritten_ = true;
+    Guarded(name_, [&] { Write(); });
+}
+
+void JsonFile::Write() {
+    Files::Write(file_, content_.Dump(2), Files::Access::OwnerOnly);
+    unwritten_ = false;
 }
 
 }  // namespace engine

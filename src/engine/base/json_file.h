@@ -18,15 +18,19 @@ public:
     /// The absent value removes the key.
     void Set(std::string_view key, Json value);
     void Clear();
+    /// Writes what an earlier failure has left unwritten; throws when that fails again.
+    void Flush();
 
 private:
     void LoadIfMoved();
     void Store();
+    void Write();
 
     std::mutex mutex_;
     std::string name_;
     std::filesystem::path file_;
     Json content_;
+    bool unwritten_ = false;
 };
 
 }  // namespace engine

@@ -69,6 +69,7 @@ void StoredSettings::SetFloat(std::string_view key, float value) { SettingsFile(
 void StoredSettings::SetString(std::string_view key, std::string_view value) { SettingsFile().Set(key, value); }
 void StoredSettings::DeleteKey(std::string_view key) { SettingsFile().Set(key, Json()); }
 void StoredSettings::DeleteAll() { SettingsFile().Clear(); }
+void StoredSettings::Flush() { SettingsFile().Flush(); }
 
 // The file holds a secret only when the key ring was away at its last change, so the file's is the newer.
 std::optional<std::string> ProtectedStore::Get(std::string_view key) {

@@ -20,6 +20,8 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    /// Only needed to learn of a full disk: tries a failed write again, and throws when it fails again.
+    static void Flush();
 };
 
 /// Where credentials are kept: the desktop's key ring, or an owner-only file where none runs. Each data folder has
