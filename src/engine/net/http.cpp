@@ -94,6 +94,10 @@ HttpTransfer Http::Get(std::string url, double timeout, HttpCallback done) {
 
 int Http::Pending() { return static_cast<int>(Jobs().size()); }
 
+int Http::InFlight() {
+    return static_cast<int>(std::ranges::count_if(Jobs(), [](const Job& job) { return !job.state->finished; }));
+}
+
 void Http::Shutdown() {
     for (Job& job : Jobs()) job.state->cancelled = true;
     Jobs().clear();

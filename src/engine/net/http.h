@@ -40,6 +40,8 @@ public:
 
     /// The number of requests that have not been delivered yet.
     static int Pending();
+    /// Those of them that still wait for their server.
+    static int InFlight();
     /// Cancels every request and waits for its thread.
     static void Shutdown();
 };

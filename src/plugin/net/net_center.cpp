@@ -12,7 +12,7 @@
 #include "plugin/core/events/event_center.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/net/net_sender.h"
-#include "plugin/net/net_socket.h"
+#include "plugin/net/transport/net_socket.h"
 
 namespace Fish {
 namespace {

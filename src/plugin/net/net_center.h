@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "plugin/net/message_listener.h"
-#include "plugin/net/net_traffic.h"
-#include "plugin/net/verify_frames.h"
+#include "plugin/net/transport/net_traffic.h"
+#include "plugin/net/transport/verify_frames.h"
 
 namespace Fish {
 

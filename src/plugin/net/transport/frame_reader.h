@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "plugin/net/net_coder.h"
+#include "plugin/net/transport/net_coder.h"
 
 namespace Fish {
 
@@ -17,10 +17,10 @@ public:
 
         Kind kind;
         /// None for a binary record of an unknown type.
-        std::optional<Json> message;
+        std::optional<engine::Json> message;
     };
 
-    explicit FrameReader(const Scrambler& scrambler) : scrambler_(scrambler) {}
+    explicit FrameReader(const engine::Scrambler& scrambler) : scrambler_(scrambler) {}
 
     /// Where the next bytes go: what is missing of the current header or body. Never empty.
     std::span<char> Room() { return std::span(recvBuffer_).subspan(recvLen_); }
@@ -35,7 +35,7 @@ public:
 private:
     Step OnHeader(uint16_t value);
 
-    Scrambler scrambler_;
+    engine::Scrambler scrambler_;
     std::optional<NetCoder> coder_;
     std::string recvBuffer_ = std::string(NetCoder::kHeaderSize, '\0');
     size_t recvLen_ = 0;

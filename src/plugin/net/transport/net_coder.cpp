@@ -1,4 +1,4 @@
-#include "plugin/net/net_coder.h"
+#include "plugin/net/transport/net_coder.h"
 
 #include <bit>
 
@@ -7,6 +7,9 @@
 #include "engine/base/text.h"
 
 namespace Fish {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::string_view kRecordMark = "$fs";

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/net/tcp.h"
-#include "plugin/net/frame_reader.h"
-#include "plugin/net/net_traffic.h"
+#include "plugin/net/transport/frame_reader.h"
+#include "plugin/net/transport/net_traffic.h"
 
 namespace Fish {
 
@@ -25,7 +25,7 @@ public:
         std::function<void(NetSocket&)> onReady = [](NetSocket&) {};
         std::function<void()> onHeartbeat = [] {};
         /// None for a binary record of an unknown type.
-        std::function<void(std::optional<Json>)> onRecv = [](std::optional<Json>) {};
+        std::function<void(std::optional<engine::Json>)> onRecv = [](std::optional<engine::Json>) {};
         std::function<void()> onConnectFailed = [] {};
         /// The peer has closed, or a read has failed.
         std::function<void()> onClose = [] {};
@@ -74,7 +74,7 @@ private:
     void EndWith(const std::function<void()>& callback, std::string_view warning = {});
 
     const Callbacks callbacks_;
-    TcpSocket socket_;
+    engine::TcpSocket socket_;
     FrameReader reader_;
     std::atomic<uint64_t> bytesHandled_ = 0;
 

@@ -7,8 +7,7 @@
 
 #include "engine/base/json.h"
 #include "engine/base/scrambler.h"
-#include "plugin/core/prelude.h"
-#include "plugin/net/verify_frames.h"
+#include "plugin/net/transport/verify_frames.h"
 
 namespace Fish {
 
@@ -30,7 +29,7 @@ public:
         CMD_CATCH_VERIFY2 = 7,
     };
 
-    NetCoder(const Scrambler& scrambler, uint16_t seed) : scrambler_(scrambler), seed_(seed) {}
+    NetCoder(const engine::Scrambler& scrambler, uint16_t seed) : scrambler_(scrambler), seed_(seed) {}
 
     uint16_t Seed() const { return seed_; }
 
@@ -42,7 +41,7 @@ public:
 
     /// The message in a received body; none for a binary record of an unknown type. Binary records become flat JSON
     /// objects. Throws when the body does not inflate, is no JSON object, or is too short for its record.
-    std::optional<Json> Decode(std::string body) const;
+    std::optional<engine::Json> Decode(std::string body) const;
 
     static std::string EncodeNumber(uint16_t number);
     /// Letters past "f" count on from 16, and any other character counts 0.
@@ -51,7 +50,7 @@ public:
 private:
     void XorCodeing(std::string& body) const;
 
-    Scrambler scrambler_;
+    engine::Scrambler scrambler_;
     uint16_t seed_;
 };
 

@@ -1,8 +1,10 @@
-#include "plugin/net/frame_reader.h"
+#include "plugin/net/transport/frame_reader.h"
 
 #include "engine/base/error.h"
 
 namespace Fish {
+
+using namespace engine;
 
 FrameReader::Step FrameReader::Advance(size_t count) {
     recvLen_ += count;

@@ -1,8 +1,11 @@
-#include "plugin/net/net_socket.h"
+#include "plugin/net/transport/net_socket.h"
 
 #include "engine/base/log.h"
 
 namespace Fish {
+
+using namespace engine;
+
 namespace {
 
 constexpr TcpSocket::Options kSocketOptions{.noDelay = false, .keepAlive = true, .bufferSize = 32768};

@@ -1,0 +1,184 @@
+#include "standin/standin.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/files.h"
+#include "engine/net/http_fetch.h"
+#include "engine/net/tcp.h"
+#include "plugin/net/transport/frame_reader.h"
+#include "standin/features/fish_login.h"
+#include "tests/support/expected_errors.h"
+
+namespace standin {
+namespace {
+
+using testing::ElementsAre;
+
+/// A blocking client of either socket.
+class Client {
+public:
+    explicit Client(int port) {
+        socket_.Connect("127.0.0.1", port);
+        Next();
+    }
+
+    void Send(std::string_view cmd, const Json& params) {
+        socket_.Send(reader_.Coder().Encode(Json{{"cmd", cmd}, {"params", params}}.Dump()));
+    }
+
+    /// The next message; a text for the seed, a heartbeat and the close.
+    Json Next() {
+        using Kind = Fish::FrameReader::Step::Kind;
+        while (const size_t count = socket_.Receive(reader_.Room(), 60)) {
+            const auto step = reader_.Advance(count);
+            if (step.kind == Kind::Message) return step.message.value();
+            if (step.kind == Kind::Seed) return "seed";
+            if (step.kind == Kind::Heartbeat) return "heartbeat";
+        }
+        return "closed";
+    }
+
+    /// The results of the login's messages: bind, user info, the two game data, room list.
+    std::vector<Json> LogIn(int64_t userId = kSampleUserId, const char* authorCode = "sample") {
+        Send("bind_user", {{"userId", userId}, {"authorCode", authorCode}});
+        std::vector<Json> results;
+        for (const char* cmd : {"bind_user", "user_info", "game_data", "game_data", "room_list"}) {
+            const Json message = Next();
+            EXPECT_EQ(message.GetString("cmd"), cmd);
+            results.push_back(message["result"]);
+        }
+        return results;
+    }
+
+private:
+    TcpSocket socket_;
+    Fish::FrameReader reader_{{}};
+};
+
+class StandInTest : public testing::Test {
+protected:
+    HttpResponse Get(std::string_view path, int64_t rangeStart = 0) {
+        const std::string url = standIn->BaseUrl() + std::string(path);
+        return HttpFetch({.url = url, .timeout = 60, .rangeStart = rangeStart});
+    }
+
+    StandIn standIn{{.unixNow = 1000.5}};
+    const Ports ports = standIn->ports;
+};
+
+TEST_F(StandInTest, TheLoginTellsOfTheAccountAndWhatFeaturesAdd) {
+    standIn->accounts.Sample().gold = 5'000'000'000;
+    standIn->accounts.Sample().fishData.Set("show_chat", 0);
+    OnGameData(*standIn.Lock(), [](Account&, int gameId, Json& gdata) { gdata.Set("mine", gameId); });
+    standIn->fish.OnLoggedIn([](Session& session) { session.Send("welcome", {}); });
+
+    Client client(ports.fish);
+    const std::vector<Json> login = client.LogIn();
+    EXPECT_EQ(login[1]["udata"].GetInt64("chip"), 5'000'000'000);
+    EXPECT_EQ(login[2]["gdata"].GetInt("mine"), kHallGameId);
+    EXPECT_EQ(login[3]["gdata"].GetDouble("nowServerTime"), 1000.5);
+    EXPECT_EQ(login[3]["gdata"].GetInt("show_chat", -1), 0);
+    EXPECT_EQ(client.Next().GetString("cmd"), "welcome");
+}
+
+TEST_F(StandInTest, ServesNobodyWithoutTheRightCodeOrToken) {
+    Client client(ports.fish);
+    client.Send("user_info", {});
+    client.Send("bind_user", {{"userId", kSampleUserId}, {"authorCode", "guess"}});
+    EXPECT_EQ(client.Next().GetString("cmd"), "logout");
+    EXPECT_EQ(client.Next().AsString(), "closed");
+
+    EXPECT_EQ(Json::Parse(Get("nodrel/getconn?userId=10001&token=guess").body).Dump(), R"({"code":1})");
+    const std::string token = standIn->accounts.Sample().token;
+    EXPECT_EQ(Json::Parse(Get("nodrel/getconn?userId=10001&token=" + token).body).GetInt("port"), ports.fish);
+}
+
+TEST_F(StandInTest, RoutesByTheLongestKeyAndMisbehavesOnceWhenTold) {
+    standIn->hall.OnUnbound("t", [](Request& request) { request.ReplyAs("short"); });
+    standIn->hall.OnUnbound("t/a/s", [](Request& request) { request.Reply({{"code", 0}}); });
+    standIn->hall.OnUnbound("boom", [](Request& request) { request.GetAccount(); });
+    EXPECT_THROW(standIn->hall.On("t", {}), Error);
+    ExpectError("has not logged in");
+
+    Client client(ports.hall);
+    const Json params{{"action", "a"}, {"subAction", "s"}, {"userId", 7}};
+    standIn->hall.Refuse("t/a", 3);
+    standIn->hall.Delay("t/a", 2);
+    for (const char* cmd : {"t", "t", "boom", "tt"}) client.Send(cmd, params);
+    client.Send("t", {{"action", "ab"}});
+
+    EXPECT_EQ(client.Next().Dump(), R"({"cmd":"t","result":{"userId":7,"action":"a","code":3,"reason":3}})");
+    EXPECT_EQ(client.Next().GetString("cmd"), "short");
+    standIn->clock.Advance(2, 0);
+    EXPECT_EQ(client.Next().Dump(), R"({"cmd":"t","result":{"userId":7,"action":"a","code":0}})");
+    EXPECT_EQ(standIn->hall.Received("t/a").size(), 2);
+}
+
+TEST_F(StandInTest, KeepsClientsApartAndAccountsOverARestart) {
+    standIn->accounts.Add({{"userId", 10002}, {"authorCode", "other"}, {"items", {{"3101", 2}}}});
+    std::vector<int64_t> left;
+    standIn->fish.OnLeft([&](Session& session) { left.push_back(session.GetAccount().userId); });
+    Client sample(ports.fish), other(ports.fish);
+    sample.LogIn();
+    other.LogIn(10002, "other");
+    {
+        const auto server = standIn.Lock();
+        Account& account = server->accounts.At(10002);
+        EXPECT_FALSE(account.Spend(3101, 3));
+        EXPECT_TRUE(account.Spend(3101, 1));
+        account.Add(kGold, 9);
+        server->fish.SessionOf(10002)->Send(account.ChangeMessage({kGold, 3101}));
+        server->clock.Advance(60, 0);
+        server->fish.Push("all", {});
+    }
+    EXPECT_EQ(other.Next()["result"].Dump(), R"({"userId":10002,"ud":{"chip":9},"itm":{"item:13101":1}})");
+    EXPECT_EQ(sample.Next().AsString(), "heartbeat");
+    EXPECT_EQ(sample.Next().GetString("cmd"), "all");
+
+    standIn.Restart();
+    EXPECT_THAT(left, ElementsAre(kSampleUserId, 10002));
+    EXPECT_EQ(Client(ports.fish).LogIn(10002, "other")[1]["udata"].GetInt("chip"), 9);
+    EXPECT_EQ(Get("nothing").status, 404);
+    EXPECT_THROW(StandIn({.ports = {.fish = ports.fish}}), Error);
+    standIn.Stop();
+}
+
+TEST_F(StandInTest, ServesAFolderWithRangesAndBreaksDownloadsWhenTold) {
+    const auto folder = Files::DataDir() / "cdn";
+    Files::Write(folder / "pack.zip", "0123456789");
+    Files::Write(Files::DataDir() / "secret", "secret");
+    standIn->web.Serve("/cdn", folder);
+
+    EXPECT_EQ(Get("cdn/pack.zip").body, "0123456789");
+    EXPECT_EQ(Get("cdn/pack.zip", 4).status, 206);
+    EXPECT_EQ(Get("cdn/pack.zip", 4).body, "456789");
+    EXPECT_EQ(Get("cdn/pack.zip", 10).status, 416);
+    EXPECT_EQ(Get("cdn/none.zip", 4).status, 404);
+    EXPECT_EQ(Get("cdn/..%2fsecret").status, 403);
+
+    standIn->web.ForgetReceived();
+    standIn->web.Fail("pack", 500, 2);
+    standIn->web.CutOff("pack", 3);
+    EXPECT_EQ(Get("cdn/pack.zip").status, 500);
+    EXPECT_EQ(Get("cdn/pack.zip", 4).status, 500);
+    std::string partial;
+    const std::string url = standIn->BaseUrl() + "cdn/pack.zip";
+    EXPECT_TRUE(
+        HttpFetch({.url = url, .rangeStart = 2}, {.onData = [&](auto bytes) { partial += bytes; }}).IsNetworkError());
+    EXPECT_EQ(partial, "234");
+    EXPECT_TRUE(Get("cdn/pack.zip").Ok());
+    EXPECT_EQ(standIn->web.Received("pack").at(2).headers.at("range"), "bytes=2-");
+}
+
+TEST(StandInClock, RunsDueTimersEarliestFirst) {
+    Clock clock(0);
+    std::string ran;
+    const auto cancelled = clock.After(1.5, [&] { ran += 'x'; });
+    clock.After(2, [&] { ran += 'b'; });
+    clock.Every(1, [&] { ran += 'a', clock.Cancel(cancelled); });
+    for (double seconds : {0.5, 10.0, 0.5, 0.5}) clock.Advance(seconds, 0), ran += '.';
+    EXPECT_EQ(ran, ".ab..a.");
+}
+
+}  // namespace
+}  // namespace standin
