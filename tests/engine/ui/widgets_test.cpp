@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/template.h"
+#include "engine/platform/screen.h"
+#include "engine/render/display.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "tests/support/journey.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr Vec2 kCentre{568, 320};
+
+class Ui : public Journey {
+protected:
+    /// A canvas with these children, seen by a main camera.
+    Ref<Node> Show(const std::string& children) {
+        const std::string yaml =
+            "children:\n"
+            "  camera: {tag: MainCamera, position: [0, 0, -10], Camera: {}}\n"
+            "  canvas: {use: canvas, children: {" +
+            children + "}}";
+        const Ref<Node> root = Template::Parse({"test.yaml", "test", yaml})->Instantiate();
+        Step();
+        return root->At("canvas");
+    }
+
+    static std::string HitName(Vec2 point) {
+        const Ref<Node> hit = Pointer::Hit(point);
+        return hit ? hit->Name() : "";
+    }
+};
+
+class Recorder : public Component, public PressHandler, public ClickHandler, public HoverHandler {
+public:
+    void OnPointerDown(const PointerEvent&) override { heard.emplace_back("down"); }
+    void OnPointerUp(const PointerEvent&) override { heard.emplace_back("up"); }
+    void OnPointerClick(const PointerEvent&) override { heard.emplace_back("click"); }
+    void OnPointerExit(const PointerEvent&) override { heard.emplace_back("exit"); }
+    std::vector<std::string> Take() { return std::exchange(heard, {}); }
+
+private:
+    std::vector<std::string> heard;
+};
+
+}  // namespace
+
+TEST_F(Ui, CanvasFollowsTheScreenAndItsCamera) {
+    const Ref<Node> canvas =
+        Show("safe: {anchor: fill, SafeArea: {}}, corner: {anchor: top-right, size: [40, 40], Image: {}}");
+    EXPECT_EQ(canvas->Size(), (Vec2{1136, 640}));
+    EXPECT_FLOAT_EQ(canvas->WorldScale().x, 0.01f);
+
+    Screen::Resize(2560, 1280);
+    Screen::SetSafeArea({100, 0, 2460, 1280});
+    Find("camera")->SetLocalEuler({0, 0, 180});
+    Step();
+    EXPECT_EQ(canvas->Size(), (Vec2{1280, 640}));
+    EXPECT_FLOAT_EQ(Find("safe")->Size().x, 1230);
+    EXPECT_EQ(HitName({2550, 1270}), "corner");
+
+    canvas->Get<CanvasScaler>()->match = 0;
+    canvas->Get<Canvas>()->mode = Canvas::Mode::Overlay;
+    Step();
+    EXPECT_NEAR(canvas->Size().y, 568, 0.01);
+    EXPECT_EQ(HitName({2550, 1270}), "corner");
+}
+
+TEST_F(Ui, TouchesLandOnWhatIsDrawnOnTop) {
+    Show(
+        "lifted: {size: [20, 20], Image: {color: '#ff0000'}, Canvas: {overrideSorting: true, sortingOrder: 1}},"
+        "ground: {size: [200, 200], scale: [1, 1, 0], Image: {color: '#00ff00'}},"
+        "window: {size: [60, 60], Mask: {}, children: {masked: {size: [400, 400], Image: {color: '#0000ff'}}}},"
+        "ghost: {size: [400, 400], Image: {}, CanvasGroup: {alpha: 0, blocksRaycasts: false}}");
+    const Bitmap screen = Display::Capture();
+    const std::tuple<int, const char*, Pixel> cases[] = {{0, "lifted", {255, 0, 0, 255}},
+                                                         {20, "masked", {0, 0, 255, 255}},
+                                                         {50, "ground", {0, 255, 0, 255}},
+                                                         {150, "", {0, 0, 0, 255}}};
+    for (const auto& [offset, name, colour] : cases) {
+        EXPECT_EQ(HitName(kCentre + Vec2{static_cast<float>(offset), 0}), name);
+        EXPECT_EQ(screen.At(568 + offset, 320), colour) << name;
+    }
+}
+
+TEST_F(Ui, WorldRenderersBelowACanvasDrawWhereTheyStandInTheTree) {
+    Show(
+        "ground: {size: [200, 200], Image: {color: '#00ff00'}},"
+        "art: {use: effect, SpriteRenderer: {sprite: art/disc, color: '#ff0000'}},"
+        "cover: {size: [20, 20], Image: {color: '#0000ff'}}");
+    const Bitmap screen = Display::Capture();
+    EXPECT_EQ(screen.At(568, 320), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(screen.At(568 + 20, 320), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(screen.At(568 + 50, 320), (Pixel{0, 255, 0, 255}));
+}
+
+TEST_F(Ui, PressReleaseClickAndExit) {
+    Show("pad: {size: [100, 100], children: {face: {size: [50, 50], Image: {}}}}");
+    const Ref<Recorder> pad = Find("pad")->Add<Recorder>();
+    PressAt(kCentre);
+    EXPECT_THAT(pad->Take(), ElementsAre("down", "up", "click"));
+    Drag("pad", {200, 0});
+    EXPECT_THAT(pad->Take(), ElementsAre("down", "exit", "up"));
+
+    Hold("pad");
+    Pointer::SetEnabled(false);
+    FingerUp();
+    EXPECT_THAT(pad->Take(), ElementsAre("down", "up"));
+    PressAt(kCentre);
+    EXPECT_THAT(pad->Take(), IsEmpty());
+    Pointer::SetEnabled(true);
+}
+
+TEST_F(Ui, AButtonMayDestroyItselfInItsOwnClick) {
+    Show("first: {use: button}, second: {use: button}");
+    const Ref<Node> second = Find("second");
+    second->Get<Button>()->onClick.Add({second, [second] { DestroyImmediate(second); }});
+    Press("second");
+    EXPECT_EQ(HitName(kCentre), "first");
+}
+
+TEST_F(Ui, SettingAToggleOrSliderFromCodeFiresItsCallback) {
+    Show(
+        "tabs: {use: row, ToggleGroup: {}, children: {a: {use: tab, isOn: true}, b: {use: tab}}},"
+        "slider: {use: slider, value: 5, max: 10, position: [0, 200]}");
+    std::vector<std::string> heard;
+    for (const char* name : {"a", "b"}) {
+        Find<Toggle>(name)->onValueChanged.Add(
+            {kNoOwner, [&, name](bool on) { heard.push_back(Format("{0} {1}", name, on)); }});
+    }
+    const Ref<Slider> slider = Find<Slider>("slider");
+    slider->onValueChanged.Add({kNoOwner, [&](float value) { heard.push_back(ToText(value)); }});
+
+    Find<Toggle>("b")->SetOn(true);
+    Press("b");
+    slider->SetValue(5);
+    slider->SetValue(99);
+    slider->SetRange(0, 4);
+    EXPECT_THAT(heard, ElementsAre("a false", "b true", "10", "4"));
+}
+
+TEST_F(Ui, NestedLayoutsSettleInOnePassAndLeaveAnimatedChildrenAlone) {
+    Show(
+        "list: {use: list, size: [200, 100], padding: 10, spacing: 5, children: {"
+        "  text: {use: paragraph, Text: {bestFit: false}, SizeFitter: {vertical: true}},"
+        "  hidden: {size: [0, 50], active: false},"
+        "  cells: {GridLayout: {cellSize: [60, 20]}, SizeFitter: {vertical: true}, children: {cell: {repeat: 4}}}}}");
+    const Ref<Text> text = Find<Text>("text");
+    text->text = "one\ntwo\nthree";
+    Layout::Rebuild(Find("list"));
+    EXPECT_EQ(Find("cells")->Size(), (Vec2{180, 40}));
+    EXPECT_FLOAT_EQ(Find("content")->Size().y, 10 + text->PreferredHeight() + 5 + 40 + 10);
+    EXPECT_EQ(Find("cell[3]")->AnchoredPosition(), (Vec2{30, -30}));
+
+    Find("cell[3]")->SetAnchoredPosition({7, 7});
+    Step();
+    EXPECT_EQ(Find("cell[3]")->AnchoredPosition(), (Vec2{7, 7}));
+}
+
+TEST_F(Ui, AFlungListGlidesOnAndComesToRestInsideItsEnds) {
+    Show("list: {use: list, children: {row: {repeat: 10, size: [0, 60]}}}");
+    const Ref<ScrollView> list = Find<ScrollView>("list");
+    FingerDown(kCentre);
+    FingerTo(kCentre + Vec2{0, 120}, 3);
+    FingerUp();
+    EXPECT_GT(list->NormalizedPosition().y, 0.4f);
+    Wait(3);
+    EXPECT_NEAR(list->NormalizedPosition().y, 0, 0.001);
+    list->ScrollToTop();
+    EXPECT_EQ(list->content->AnchoredPosition().y, 0);
+}
