@@ -121,7 +121,8 @@ ClassInfo* Registry::Add(const std::type_info& type) {
     ClassInfo& info = known.all.emplace_back();
     info.type = &type;
     info.fullName = Replace(Replace(TypeName(type), "(anonymous namespace)::", ""), "::", ".");
-    info.name = info.fullName.substr(info.fullName.rfind('.') + 1);
+    // Only the namespace is dropped, so that a nested "MsgGiftStore.Item" doesn't take the name of a component.
+    info.name = info.fullName.substr(info.fullName.find('.') + 1);
     known.byType.emplace(type, &info);
     known.byName.emplace(info.name, &info);
     if (info.fullName != info.name) known.byName.emplace(info.fullName, &info);

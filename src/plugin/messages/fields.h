@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -83,7 +84,7 @@ void ReadValue(const Json& value, F& out, Rule<Result> rule = nullptr) {
             typename F::mapped_type mapped{};
             ReadValue(member, mapped, rule);
             if constexpr (std::is_integral_v<typename F::key_type>) {
-                AddOnce(out, ParseInt(name), std::move(mapped));
+                AddOnce(out, Narrow<typename F::key_type>(ParseInt64(name)), std::move(mapped));
             } else {
                 AddOnce(out, name, std::move(mapped));
             }
@@ -99,6 +100,17 @@ F ReadAs(const Json& value) {
     F out{};
     ReadValue(value, out);
     return out;
+}
+
+/// A member that scripts expect to find in a map, under its own name.
+template <class F>
+std::map<std::string, F> SoleEntry(const Json& object, const std::string& key) {
+    return {{key, ReadAs<F>(At(object, key))}};
+}
+
+template <class F>
+std::map<std::string, F> SoleEntryIfAny(const Json& object, const std::string& key) {
+    return Has(object, key) ? SoleEntry<F>(object, key) : std::map<std::string, F>();
 }
 
 /// The display text of the key that a member holds.
@@ -182,7 +194,7 @@ public:
         return Field(name, member, name, rule);
     }
 
-    /// A list, map or struct that stays empty when its key is missing.
+    /// A field that stays empty when its key is missing, and is converted without a default otherwise.
     template <class F, class Result = void>
     Fields& Optional(const char* name, F T::*member, const char* key = nullptr, Wire::Rule<Result> rule = nullptr) {
         return Read(name, member, key, rule, Need::IfPresent);
@@ -202,10 +214,10 @@ public:
         return NonEmpty(name, member, name, rule);
     }
 
-    /// A number or text that has no default.
-    template <class F>
-    Fields& Direct(const char* name, F T::*member, const char* key = nullptr) {
-        return Read<F, void>(name, member, key, nullptr, Need::Required);
+    /// A field whose key must be there, although its type would allow it to be missing.
+    template <class F, class Result = void>
+    Fields& Direct(const char* name, F T::*member, const char* key = nullptr, Wire::Rule<Result> rule = nullptr) {
+        return Read(name, member, key, rule, Need::Required);
     }
 
     /// 64 bits that, like an int, may be sent as null.

@@ -147,7 +147,7 @@ struct MsgGameData : MsgBase {
         int login_out_show = 0;
         bool certificationStatus = false;
         int tradeStatus = 0;
-        bool laserSaleStatus = false;  ///< Only in the fish game's own data; reading it also stores it in `Me`.
+        bool laserSaleStatus = false;  ///< Only in the hall's data; reading it also stores it in `Me`.
         bool isShowLotteryPool = false;
         bool canChatWithFriends = false;
         int gzh = 0;

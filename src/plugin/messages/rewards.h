@@ -22,6 +22,8 @@ int FromKindOrId(int number);
 
 /// "user:chip", "user:diamond", "user:coupon" and "user:medal"; nothing for other names.
 std::optional<int> Currency(std::string_view name);
+/// One of the four crystals that gifts show as a single one.
+bool IsColouredCrystal(std::string_view name);
 /// `Config::GetItemId`: 0 for an unknown name.
 int FromConfig(std::string_view name);
 
@@ -73,7 +75,7 @@ MsgGiftItem GiftLine(const Json& line) {
 
 /// Count by item id, from an array of lines.
 template <RewardId::Rule rule>
-OrderedMap<int, int> ItemCounts(const Json& lines) {
+OrderedMap<int, int> CountsByItem(const Json& lines) {
     OrderedMap<int, int> counts;
     for (const Json& line : Elements(lines)) AddOnce(counts, NamedItem<rule>(line), MsgBase::Int(line, "count"));
     return counts;
@@ -82,7 +84,7 @@ OrderedMap<int, int> ItemCounts(const Json& lines) {
 /// The same, of the first line alone.
 template <RewardId::Rule rule>
 OrderedMap<int, int> FirstItemCount(const Json& lines) {
-    return Elements(lines).empty() ? OrderedMap<int, int>() : ItemCounts<rule>(Json::Array({Element(lines, 0)}));
+    return Elements(lines).empty() ? OrderedMap<int, int>() : CountsByItem<rule>(Json::Array({Element(lines, 0)}));
 }
 
 /// Count by item id, from {"item:13106": 5}. Members that are no items are skipped.

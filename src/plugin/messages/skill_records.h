@@ -110,7 +110,7 @@ struct MsgLaserHit : MsgBase {
     bool isCatched = false;
     int seatId = 0;
     int fId = 0;
-    std::vector<MsgCommonItem> items;  ///< With the ids of `BattleItem`.
+    std::vector<MsgCommonItem> items;  ///< Gold is `ItemId::COIN` here.
     int64_t gain = 0;
 
     static void Describe(Fields<MsgLaserHit>& f);

@@ -39,6 +39,11 @@ const Json& At(const Json& from, std::string_view path) {
 
 bool Has(const Json& from, std::string_view path) { return !Lookup(from, path).IsAbsent(); }
 
+bool IsEmptyObject(const Json& from, std::string_view path) {
+    const Json& value = Lookup(from, path);
+    return value.IsObject() ? value.Size() == 0 : value.IsString() && value.AsString() == "{}";
+}
+
 const std::vector<Json>& Elements(const Json& array) {
     if (!array.IsArray()) ThrowNot("an array", array);
     return array.Items();

@@ -17,6 +17,8 @@ namespace Fish::Wire {
 const Json& Lookup(const Json& from, std::string_view path);
 const Json& At(const Json& from, std::string_view path);
 bool Has(const Json& from, std::string_view path);
+/// `{}` is how the server says that there is nothing.
+bool IsEmptyObject(const Json& from, std::string_view path);
 
 const std::vector<Json>& Elements(const Json& array);
 const std::vector<Json>& Elements(const Json& from, std::string_view path);

@@ -1,0 +1,293 @@
+#include "plugin/handlers/player_property/handler_player_property.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "plugin/battle/table/game.h"
+#include "plugin/config/config.h"
+#include "plugin/config/item_id.h"
+#include "plugin/core/events/battle_events.h"
+#include "plugin/core/events/player_events.h"
+#include "plugin/core/events/shop_events.h"
+#include "plugin/core/player/me.h"
+#include "plugin/shop/bag/bag.h"
+
+namespace Fish {
+namespace {
+
+using Self = HandlerPlayerProperty;
+
+constexpr float kQuickCreditSeconds = 1;
+constexpr float kIdleSeconds = 1;
+constexpr int kIdsBeforeReuse = 500;
+
+constexpr std::pair<int, int Self::*> kProps[] = {
+    {ItemId::LOCK, &Self::locking},    {ItemId::FREEZE, &Self::freeze},
+    {ItemId::SUMMON, &Self::summon},   {ItemId::FURY, &Self::fury},
+    {ItemId::LASER1, &Self::laser1},   {ItemId::LASER2, &Self::laser2},
+    {ItemId::LASER3, &Self::laser3},   {ItemId::LASER4, &Self::laser4},
+    {ItemId::NBOMB, &Self::bomb},      {ItemId::SUPER_NBOMB, &Self::superBomb},
+    {ItemId::COMPASS, &Self::compass}, {ItemId::MONOPOLY_DICE, &Self::monopoly_dice}};
+
+/// Null for an item that has no counter.
+int Self::*PropCounter(int itemId) {
+    for (const auto& [id, counter] : kProps) {
+        if (id == itemId) return counter;
+    }
+    return nullptr;
+}
+
+/// Amounts come from the server and from scripts, so a counter stops at the end of its range.
+template <class Counter>
+void Add(Counter& counter, __int128 change) {
+    using Range = std::numeric_limits<Counter>;
+    counter = static_cast<Counter>(std::clamp<__int128>(counter + change, Range::min(), Range::max()));
+}
+
+template <class Counter>
+void Subtract(Counter& counter, __int128 change) { Add(counter, -change); }
+
+}  // namespace
+
+void HandlerPlayerProperty::Property::Describe(Class<Property>& c) {
+    c.RuntimeField("evt", &Property::evt)
+        .RuntimeField("duration", &Property::duration)
+        .RuntimeField("count", &Property::count)
+        .RuntimeField("itemId", &Property::itemId)
+        .RuntimeField("delta", &Property::delta)
+        .RuntimeField("evtId", &Property::evtId);
+}
+
+void HandlerPlayerProperty::Describe(Class<HandlerPlayerProperty>& c) {
+    Register<Property>();
+    c.StaticProperty("inst", &Self::inst)
+        .StaticField("maxDelTime", &maxDelTime)
+        .RuntimeField("evtLists", &Self::evtLists)
+        .RuntimeField("eventId", &Self::eventId)
+        .RuntimeField("gold", &Self::gold)
+        .RuntimeField("diamond", &Self::diamond)
+        .RuntimeField("medal", &Self::medal)
+        .RuntimeField("conch", &Self::conch)
+        .RuntimeField("locking", &Self::locking)
+        .RuntimeField("freeze", &Self::freeze)
+        .RuntimeField("summon", &Self::summon)
+        .RuntimeField("fury", &Self::fury)
+        .RuntimeField("laser1", &Self::laser1)
+        .RuntimeField("laser2", &Self::laser2)
+        .RuntimeField("laser3", &Self::laser3)
+        .RuntimeField("laser4", &Self::laser4)
+        .RuntimeField("bomb", &Self::bomb)
+        .RuntimeField("superBomb", &Self::superBomb)
+        .RuntimeField("compass", &Self::compass)
+        .RuntimeField("monopoly_dice", &Self::monopoly_dice)
+        .Method("RegisterPropertyEvent", &Self::RegisterPropertyEvent)
+        .Method("AddProperty", &Self::AddProperty)
+        .Method("ClearEvtList", &Self::ClearEvtList)
+        .Method("AddGold", &Self::AddGold)
+        .Method("AddDiamond", &Self::AddDiamond)
+        .Method("SubtractGold", &Self::SubtractGold)
+        .Method("SubtractDiamond", &Self::SubtractDiamond)
+        .Method("AddMedal", &Self::AddMedal)
+        .Method("SubStractMedal", &Self::SubStractMedal)
+        .Method("AddConch", &Self::AddConch)
+        .Method("SubStractConch", &Self::SubStractConch)
+        .Method("AddItem", &Self::AddItem)
+        .Method("SubtractItem", &Self::SubtractItem)
+        .Method("GetItemCount", &Self::GetItemCount)
+        .Method("ItemCount", &Self::ItemCount)
+        .Method("SyncUserData", &Self::SyncUserData)
+        .Method("SetPlayerData", +[](Self& self, const MsgUserInfo& message) { self.SetPlayerData(message); });
+}
+
+Ref<HandlerPlayerProperty> HandlerPlayerProperty::inst() {
+    static Ref<HandlerPlayerProperty> instance;
+    if (!instance) {
+        const Ref<Node> node = Node::Create("HandlerPlayerProperty");
+        node->MakePersistent();
+        instance = node->Add<HandlerPlayerProperty>();
+    }
+    return instance;
+}
+
+// Not at the start, which is a frame away: the first credit's effect may land before that.
+void HandlerPlayerProperty::OnCreate() {
+    EventCenter::Listen(Events::EVENT_ADD_PROPERTY, {this, &Self::Settle});
+    EventCenter::Listen(Events::EVT_ITEM_LIST_RECIVE, {this, &Self::OnItemList});
+    // Scripts fire these two with loosely typed arguments.
+    EventCenter::Listen(Events::EVENT_ADD_PROPERTY_LUA.name, {this, &Self::OnScriptCredit});
+    EventCenter::Listen(Events::EVT_PLAYER_LEAVE.name, {this, &Self::OnPlayerLeave});
+}
+
+void HandlerPlayerProperty::OnFixedUpdate() {
+    if (evtLists.empty()) {
+        Idle(FrameClock::kFixedStep);
+    } else {
+        AdvanceCredits(FrameClock::kFixedStep);
+    }
+}
+
+void HandlerPlayerProperty::AdvanceCredits(float seconds) {
+    // Applying a credit fires events whose listeners may change the list, so that waits until the walk is over.
+    std::vector<int> due;
+    for (Property& credit : evtLists) {
+        credit.delta += seconds;
+        credit.duration -= seconds;
+        if (credit.duration <= 0 || credit.delta >= maxDelTime) due.push_back(credit.evtId);
+    }
+    for (const int id : due) Settle(id);
+    sysDelta = 0;
+}
+
+void HandlerPlayerProperty::Idle(float seconds) {
+    sysDelta += seconds;
+    if (Game::isSingleMode) return;
+    if (eventId > kIdsBeforeReuse) eventId = 0;
+    if (sysDelta <= kIdleSeconds) return;
+    sysDelta = 0;
+    SyncUserData();
+    onIdle.Emit();
+}
+
+void HandlerPlayerProperty::Settle(int evtId) {
+    const auto found = std::ranges::find(evtLists, evtId, &Property::evtId);
+    if (found == evtLists.end()) return;
+    const Property credit = *found;
+    evtLists.erase(found);
+    AddProperty(credit.count, credit.itemId);
+}
+
+void HandlerPlayerProperty::OnScriptCredit(ValueList arguments) {
+    if (arguments.empty()) return;
+    const double id = arguments.front().AsNumber();
+    const auto found = std::ranges::find_if(evtLists, [id](const Property& credit) { return credit.evtId == id; });
+    if (found != evtLists.end()) Settle(found->evtId);
+}
+
+void HandlerPlayerProperty::OnPlayerLeave(ValueList arguments) {
+    if (ParseInt64(ArgumentAt(arguments, 0).AsText()) == Me::userId) ClearEvtList();
+}
+
+void HandlerPlayerProperty::OnItemList() {
+    std::erase_if(evtLists, [](const Property& credit) { return Config::GetItem(credit.itemId) != nullptr; });
+    ReloadProps();
+    EventCenter::Trigger(Events::EVT_ITEM_INFO_CHG);
+}
+
+int HandlerPlayerProperty::RegisterPropertyEvent(float duration, int64_t count, int itemId) {
+    evtLists.push_back({.duration = duration, .count = count, .itemId = itemId, .evtId = ++eventId});
+    return eventId;
+}
+
+void HandlerPlayerProperty::AddProperty(int64_t count, int itemId) {
+    if (itemId == ItemId::kGold) {
+        if (count == 0) return;
+        Add(gold, count);
+        AnnounceGold();
+    } else if (itemId == ItemId::kDiamond) {
+        Add(diamond, count);
+        AnnounceDiamond();
+    } else if (itemId == ItemId::kCoupon) {
+        Add(medal, count);
+    } else if (PropCounter(itemId)) {
+        ChangeProp(itemId, count);
+    }
+}
+
+void HandlerPlayerProperty::ClearEvtList() { evtLists.clear(); }
+
+void HandlerPlayerProperty::AddGold(int64_t count) { RegisterPropertyEvent(kQuickCreditSeconds, count, ItemId::kGold); }
+
+void HandlerPlayerProperty::AddDiamond(int64_t count) { RegisterPropertyEvent(kQuickCreditSeconds, count, ItemId::kDiamond); }
+
+void HandlerPlayerProperty::SubtractGold(int64_t count) {
+    if (gold < count) return;
+    Subtract(gold, count);
+    AnnounceGold();
+}
+
+void HandlerPlayerProperty::SubtractDiamond(int64_t count) {
+    if (diamond < count) return;
+    Subtract(diamond, count);
+    AnnounceDiamond();
+}
+
+void HandlerPlayerProperty::AddMedal(int count) {
+    Add(medal, count);
+    EventCenter::Trigger(Events::EVT_MEDAL_INFO_CHG);
+}
+
+void HandlerPlayerProperty::SubStractMedal(int count) {
+    if (medal >= count) Subtract(medal, count);
+    EventCenter::Trigger(Events::EVT_MEDAL_INFO_CHG);
+}
+
+void HandlerPlayerProperty::AddConch(int count) {
+    Add(conch, count);
+    EventCenter::Trigger(Events::EVT_CONCH_INFO_CHG);
+}
+
+void HandlerPlayerProperty::SubStractConch(int count) {
+    Subtract(conch, std::min(count, conch));
+    EventCenter::Trigger(Events::EVT_CONCH_INFO_CHG);
+}
+
+void HandlerPlayerProperty::AddItem(int itemId, int count) { ChangeProp(itemId, count); }
+
+void HandlerPlayerProperty::SubtractItem(int itemId, int count) { ChangeProp(itemId, -int64_t{count}); }
+
+void HandlerPlayerProperty::ChangeProp(int itemId, int64_t change) {
+    if (const auto counter = PropCounter(itemId)) Add(this->*counter, change);
+    EventCenter::Trigger(Events::EVT_ITEM_INFO_CHG);
+}
+
+int HandlerPlayerProperty::GetItemCount(int itemId) const {
+    const auto counter = PropCounter(itemId);
+    return counter && itemId != ItemId::MONOPOLY_DICE ? std::max(0, this->*counter) : ItemCount(itemId);
+}
+
+int HandlerPlayerProperty::ItemCount(int itemId) const { return Bag::GetItemCount(itemId); }
+
+void HandlerPlayerProperty::SyncUserData() {
+    ClearEvtList();
+    gold = Me::gold;
+    diamond = Me::diamond;
+    medal = Me::medal;
+    conch = Me::conch;
+    ReloadProps();
+    AnnounceGold();
+    EventCenter::Trigger(Events::EVT_CONCH_INFO_CHG);
+    AnnounceDiamond();
+    EventCenter::Trigger(Events::EVT_ITEM_INFO_CHG);
+}
+
+void HandlerPlayerProperty::SetPlayerData(const MsgUserInfo& message) {
+    TakeCurrencies(message.udata);
+    AnnounceGold(true);
+    EventCenter::Trigger(Events::EVT_CONCH_INFO_CHG);
+    AnnounceDiamond(true);
+}
+
+void HandlerPlayerProperty::SetPlayerData(const MsgUserInfo::UData& data) {
+    TakeCurrencies(data);
+    AnnounceGold(true);
+    AnnounceDiamond(true);
+    EventCenter::Trigger(Events::EVT_CONCH_INFO_CHG);
+}
+
+void HandlerPlayerProperty::ReloadProps() {
+    for (const auto& [itemId, counter] : kProps) this->*counter = ItemCount(itemId);
+}
+
+void HandlerPlayerProperty::TakeCurrencies(const MsgUserInfo::UData& data) {
+    std::erase_if(evtLists, [](const Property& credit) { return credit.itemId == ItemId::kGold || credit.itemId == ItemId::kDiamond; });
+    gold = data.chip;
+    diamond = data.diamond;
+    medal = data.coupon;
+    conch = data.conch;
+}
+
+void HandlerPlayerProperty::AnnounceGold(bool refresh) const { EventCenter::Trigger(Events::EVT_GOLD_INFO_CHG, Me::userId, gold, refresh); }
+
+void HandlerPlayerProperty::AnnounceDiamond(bool refresh) const { EventCenter::Trigger(Events::EVT_DIAMOND_INFO_CHG, Me::userId, diamond, refresh); }
+
+}  // namespace Fish

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/signal.h"
+#include "plugin/core/prelude.h"
+#include "plugin/messages/account_records.h"
+
+namespace Fish {
+
+/// The currencies and prop counts that the screens show for the local player.
+///
+/// They lag behind `Me` and the bag: a gain waits here as a credit until the effect that shows it lands and fires
+/// EVENT_ADD_PROPERTY with the credit's id, or until its time runs out. Costs come off at once. After a second
+/// without credits, the numbers are reloaded.
+class HandlerPlayerProperty : public Component {
+public:
+    /// A pending credit.
+    struct Property {
+        std::string evt;     ///< For the scripts' own use.
+        float duration = 0;  ///< Seconds left.
+        int64_t count = 0;
+        int itemId = 0;
+        float delta = 0;  ///< Seconds since it was registered.
+        int evtId = 0;
+
+        static void Describe(Class<Property>& c);
+    };
+
+    /// No credit waits longer than this many seconds.
+    static constexpr int maxDelTime = 60;
+
+    static void Describe(Class<HandlerPlayerProperty>& c);
+    /// Created on first use; it survives scene changes.
+    static Ref<HandlerPlayerProperty> inst();
+
+    /// Queues a credit and gives its id, which is above 0.
+    int RegisterPropertyEvent(float duration, int64_t count, int itemId);
+    /// Applies a credit that was never queued.
+    void AddProperty(int64_t count, int itemId);
+    /// Drops the pending credits without applying them.
+    void ClearEvtList();
+
+    // These two are credits of one second.
+    void AddGold(int64_t count);
+    void AddDiamond(int64_t count);
+    // These three take nothing when less than `count` is shown.
+    void SubtractGold(int64_t count);
+    void SubtractDiamond(int64_t count);
+    void SubStractMedal(int count);
+    void AddMedal(int count);
+    void AddConch(int count);
+    /// Stops at 0.
+    void SubStractConch(int count);
+    void AddItem(int itemId, int count);
+    void SubtractItem(int itemId, int count);
+
+    /// The displayed count of a prop, never below 0. For the dice and all other items, the bag's.
+    int GetItemCount(int itemId) const;
+    /// The bag's count.
+    int ItemCount(int itemId) const;
+
+    /// Drops the pending credits and reloads everything from `Me` and the bag.
+    void SyncUserData();
+    // These take the currencies as a full refresh, which the seats show without a gain tip.
+    void SetPlayerData(const MsgUserInfo& message);
+    void SetPlayerData(const MsgUserInfo::UData& data);
+
+    /// Follows each idle reload: no effect is paying out any more, so every pending settle box is due.
+    Signal<> onIdle;
+
+    std::vector<Property> evtLists;
+    int eventId = 0;  ///< The last id given out.
+    int64_t gold = 0;
+    int64_t diamond = 0;
+    int medal = 0;
+    int conch = 0;
+    int locking = 0;
+    int freeze = 0;
+    int summon = 0;
+    int fury = 0;
+    int laser1 = 0;
+    int laser2 = 0;
+    int laser3 = 0;
+    int laser4 = 0;
+    int bomb = 0;
+    int superBomb = 0;
+    int compass = 0;
+    int monopoly_dice = 0;
+
+private:
+    void OnCreate() override;
+    void OnFixedUpdate() override;
+    void OnScriptCredit(ValueList arguments);
+    void OnPlayerLeave(ValueList arguments);
+    void OnItemList();
+
+    void AdvanceCredits(float seconds);
+    void Idle(float seconds);
+    void Settle(int evtId);
+    void ChangeProp(int itemId, int64_t change);
+    void ReloadProps();
+    void TakeCurrencies(const MsgUserInfo::UData& data);
+    void AnnounceGold(bool refresh = false) const;
+    void AnnounceDiamond(bool refresh = false) const;
+
+    float sysDelta = 0;  // Seconds without credits since the last reload.
+};
+
+}  // namespace Fish

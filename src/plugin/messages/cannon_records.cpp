@@ -1,0 +1,265 @@
+#include "plugin/messages/cannon_records.h"
+
+#include <algorithm>
+
+#include "plugin/battle/table/game.h"
+#include "plugin/config/item_rows.h"
+#include "plugin/core/util/utils.h"
+#include "plugin/messages/record_table.h"
+#include "plugin/messages/rewards.h"
+#include "plugin/shop/bag/bag.h"
+
+namespace Fish {
+
+using namespace Wire;
+
+namespace {
+
+int SeatOrLocal(const Json& in) { return Has(in, "seatId") ? MsgBase::Int(in, "seatId") : Game::seatId; }
+
+std::vector<int> SortedIds(const Json& list) {
+    auto ids = ReadAs<std::vector<int>>(list);
+    std::ranges::sort(ids);
+    return ids;
+}
+
+std::map<int, int> CannonLevels(const Json& list) {
+    std::map<int, int> levels;
+    for (const Json& in : Elements(list)) AddOnce(levels, MsgBase::Int(in, "cannonId"), MsgBase::Int(in, "level"));
+    return levels;
+}
+
+std::map<int, std::string> ForgeErrors(const MsgWeaponForge& record, const Json&) {
+    return {{1, Config::StrFormat("string_duanzaoshibaihuodeyuanjingshi", record.spar)},
+            {2, Config::Str("string_shuijingbuzu")},
+            {3, Config::Str("string_yuanjingshibuzu")},
+            {4, Config::Str("string_zuanshibuzu")},
+            {5, Config::Str("string_zuigaodengjiwufaduanzao")},
+            {6, Config::Str("string_wufaduanzao")}};
+}
+
+void LookUpItem(MsgWeaponPrivilege::Item& item, const Json& in) {
+    const std::string name = MsgBase::String(in, "itemId");
+    const auto row = Utils::GetItem(name);
+    if (!row) throw Error("no item is called {0}", name);
+    item.itemId = Config::GetItemId(name);
+    item.itemTitle = Config::Str(row->itemName);
+    item.itemDesc = Config::Str(row->itemDesc);
+    if (name == "user:chip") {
+        item.itemIcon = "icon_gold6";
+    } else if (name == "user:diamond") {
+        item.itemIcon = "icon_diamond6";
+    } else {
+        item.itemIcon = Config::GetItemIcon(name);
+    }
+}
+
+/// The server sends the owned cannons as three parallel arrays.
+std::vector<MsgWeaponCrg> OwnedCannons(const Json& in) {
+    const Json& levels = At(in, "upgraded_levels");
+    const Json& consumes = At(in, "consumes");
+    std::vector<MsgWeaponCrg> cannons;
+    for (const Json& id : Elements(in, "new_batterys")) {
+        MsgWeaponCrg cannon{.crgId = ToInt(id), .curLevel = ToInt(Element(levels, cannons.size()))};
+        if (const auto& costs = Members(Element(consumes, cannons.size())); !costs.empty()) {
+            const auto& [material, counts] = costs.front();
+            cannon.consumeItemId = RewardId::FromConfig(material);
+            ReadValue(counts, cannon.consumes);
+        }
+        cannon.maxLevel = static_cast<int>(cannon.consumes.size()) + 1;
+        cannons.push_back(std::move(cannon));
+    }
+    return cannons;
+}
+
+void ReadCannonInUse(MsgNewBatteryUpgradeInfo& record, const Json& in) {
+    ReadFirstPair(At(in, "cur_battery"), record.curCrgId, record.selLevel);
+}
+
+void ReadChosenCannon(MsgNewBatteryChangeBattery& record, const Json& in) {
+    ReadFirstPair(At(in, "cur_battery"), record.crgId, record.level);
+}
+
+}  // namespace
+
+int MsgWeaponCrg::nextLevelConsume() const { return CanUpgrade() ? consumes[curLevel - 1] : 0; }
+
+bool MsgWeaponCrg::CheckConsume() const {
+    const auto material = Bag::GetItemInfoById(consumeItemId);
+    return material && CanUpgrade() && material->count >= nextLevelConsume();
+}
+
+bool MsgWeaponCrg::CanUpgrade() const {
+    return curLevel >= 1 && curLevel < maxLevel && curLevel <= std::ssize(consumes);
+}
+
+void MsgWeaponUpgrade::Gain::Describe(Fields<Gain>& f) { f.Field("chip", &Gain::chip); }
+
+void MsgWeaponUpgrade::Consume::Describe(Fields<Consume>& f) { f.Field("dmd", &Consume::dmd); }
+
+void MsgWeaponUpgrade::Next::Describe(Fields<Next>& f) {
+    f.Field("gLv", &Next::gLv).Computed("csm", &Next::csm, ReadAs<Csm>).Computed("prst", &Next::prst, ReadAs<Prst>);
+}
+
+void MsgWeaponUpgrade::Describe(Fields<MsgWeaponUpgrade>& f) {
+    f.In("result")
+        .Field("gameId", &MsgWeaponUpgrade::gameId)
+        .Field("gLv", &MsgWeaponUpgrade::gLv)
+        .Unread("userId", &MsgWeaponUpgrade::userId)
+        .Field("reason", &MsgWeaponUpgrade::reason)
+        .Computed("seatId", &MsgWeaponUpgrade::seatId, SeatOrLocal)
+        .Field("gain", &MsgWeaponUpgrade::gain)
+        .Field("consume", &MsgWeaponUpgrade::consume)
+        .Field("next", &MsgWeaponUpgrade::next);
+}
+
+void MsgChangeGun::Describe(Fields<MsgChangeGun>& f) {
+    f.In("result")
+        .Field("gameId", &MsgChangeGun::gameId)
+        .Wide("userId", &MsgChangeGun::userId)
+        .Field("seatId", &MsgChangeGun::seatId)
+        .Field("reason", &MsgChangeGun::reason)
+        .Field("crgId", &MsgChangeGun::crgId);
+}
+
+void MsgActiveGun::Describe(Fields<MsgActiveGun>& f) {
+    f.In("result")
+        .Field("gameId", &MsgActiveGun::gameId)
+        .Wide("userId", &MsgActiveGun::userId)
+        .Field("crgId", &MsgActiveGun::crgId)
+        .Field("activeGuns", &MsgActiveGun::activeGuns, "crgIds", SortedIds);
+}
+
+void MsgBatteryItemUse::Describe(Fields<MsgBatteryItemUse>& f) {
+    f.In("result").Field("code", &MsgBatteryItemUse::code).Field("gameId", &MsgBatteryItemUse::gameId);
+}
+
+void MsgCrystalResolve::Describe(Fields<MsgCrystalResolve>& f) {
+    f.In("result").Field("reason", &MsgCrystalResolve::reason).Field("spar", &MsgCrystalResolve::spar);
+}
+
+void MsgUpgradeCannon::Describe(Fields<MsgUpgradeCannon>& f) {
+    f.In("result.ret")
+        .Field("code", &MsgUpgradeCannon::code)
+        .Field("cannonId", &MsgUpgradeCannon::cannonId, "cannon_id")
+        .Field("level", &MsgUpgradeCannon::level, "new_level");
+}
+
+void MsgGetCannonList::Describe(Fields<MsgGetCannonList>& f) {
+    f.In("result.ret")
+        .Field("cannonId", &MsgGetCannonList::cannonId, "cannon")
+        .Field("cannons", &MsgGetCannonList::cannons, "list", CannonLevels);
+}
+
+void MsgWeaponForge::Describe(Fields<MsgWeaponForge>& f) {
+    f.In("result")
+        .Field("reason", &MsgWeaponForge::reason)
+        .Field("spar", &MsgWeaponForge::spar)
+        .Field("level", &MsgWeaponForge::level)
+        .Computed("errorInfo", &MsgWeaponForge::errorInfo, ForgeErrors);
+}
+
+void MsgWeaponPrivilege::Item::Describe(Fields<Item>& f) {
+    f.Unread("itemId", &Item::itemId)
+        .Field("itemCount", &Item::itemCount, "count")
+        .Unread("itemIcon", &Item::itemIcon)
+        .Unread("itemTitle", &Item::itemTitle)
+        .Unread("itemDesc", &Item::itemDesc)
+        .Then(LookUpItem);
+}
+
+void MsgWeaponPrivilege::Describe(Fields<MsgWeaponPrivilege>& f) {
+    f.In("result")
+        .Field("privilegeUnlocked", &MsgWeaponPrivilege::privilegeUnlocked, "privilege_unlocked")
+        .Field("privilegelocked", &MsgWeaponPrivilege::privilegelocked, "privilege_not_unlocked")
+        .Field("privilegeLoop", &MsgWeaponPrivilege::privilegeLoop, "privilege_loop_show")
+        .InOptional("result.product_info")
+        .Field("items", &MsgWeaponPrivilege::items, "product_items")
+        .Field("value", &MsgWeaponPrivilege::value, "discount_display")
+        .Field("countdown", &MsgWeaponPrivilege::countdown, "countdown_sec")
+        .Field("price", &MsgWeaponPrivilege::price, "exchange_count")
+        .Field("prodId", &MsgWeaponPrivilege::prodId, "product_id");
+}
+
+void MsgWeaponCrg::Describe(Fields<MsgWeaponCrg>& f) {
+    f.Unread("crgId", &MsgWeaponCrg::crgId)
+        .Unread("maxLevel", &MsgWeaponCrg::maxLevel)
+        .Unread("curLevel", &MsgWeaponCrg::curLevel)
+        .Unread("consumeItemId", &MsgWeaponCrg::consumeItemId)
+        .Unread("consumes", &MsgWeaponCrg::consumes)
+        .Method("nextLevelConsume", &MsgWeaponCrg::nextLevelConsume)
+        .Method("CheckConsume", &MsgWeaponCrg::CheckConsume);
+}
+
+void MsgNewBatteryUpgradeInfo::Describe(Fields<MsgNewBatteryUpgradeInfo>& f) {
+    f.In("result.ret")
+        .Computed("list", &MsgNewBatteryUpgradeInfo::list, OwnedCannons)
+        .Unread("curCrgId", &MsgNewBatteryUpgradeInfo::curCrgId)
+        .Unread("selLevel", &MsgNewBatteryUpgradeInfo::selLevel)
+        .Then(ReadCannonInUse);
+}
+
+void MsgNewBatteryUpgradeBattery::Describe(Fields<MsgNewBatteryUpgradeBattery>& f) {
+    f.In("result")
+        .Wide("userId", &MsgNewBatteryUpgradeBattery::userId)
+        .In("result.ret")
+        .Field("code", &MsgNewBatteryUpgradeBattery::code)
+        .StopUnlessZero(&MsgNewBatteryUpgradeBattery::code)
+        .Direct("crgId", &MsgNewBatteryUpgradeBattery::crgId, "batteryId")
+        .Direct("level", &MsgNewBatteryUpgradeBattery::level, "new_level");
+}
+
+void MsgNewBatteryChangeBattery::Describe(Fields<MsgNewBatteryChangeBattery>& f) {
+    f.In("result")
+        .Wide("userId", &MsgNewBatteryChangeBattery::userId)
+        .In("result.ret")
+        .Field("code", &MsgNewBatteryChangeBattery::code)
+        .Unread("crgId", &MsgNewBatteryChangeBattery::crgId)
+        .Unread("level", &MsgNewBatteryChangeBattery::level)
+        .Then(ReadChosenCannon);
+}
+
+void MsgNewBatteryChangeBatteryGame::Describe(Fields<MsgNewBatteryChangeBatteryGame>& f) {
+    f.In("result")
+        .Field("code", &MsgNewBatteryChangeBatteryGame::code, "reason")
+        .Wide("userId", &MsgNewBatteryChangeBatteryGame::userId)
+        .Field("seatId", &MsgNewBatteryChangeBatteryGame::seatId)
+        .Field("crgId", &MsgNewBatteryChangeBatteryGame::crgId, "batteryId")
+        .Field("level", &MsgNewBatteryChangeBatteryGame::level);
+}
+
+void MsgNewBattreryLevelUp::Describe(Fields<MsgNewBattreryLevelUp>& f) {
+    f.In("result")
+        .Field("code", &MsgNewBattreryLevelUp::code)
+        .Field("gameId", &MsgNewBattreryLevelUp::gameId)
+        .Wide("userId", &MsgNewBattreryLevelUp::userId)
+        .Field("rareGunId", &MsgNewBattreryLevelUp::rareGunId);
+}
+
+void MsgNewBattreryReward::Describe(Fields<MsgNewBattreryReward>& f) {
+    f.In("result")
+        .Field("code", &MsgNewBattreryReward::code)
+        .Field("gameId", &MsgNewBattreryReward::gameId)
+        .Wide("userId", &MsgNewBattreryReward::userId)
+        .Field("rewards", &MsgNewBattreryReward::rewards, CountsByItem<RewardId::CurrencyOrColonOne>);
+}
+
+void AddCannonRecords(RecordTable& table) {
+    table.Add<MsgWeaponUpgrade>({"gup"});
+    table.Add<MsgChangeGun>({"chgGunCrg", "game_chgGunCrg"});
+    table.Add<MsgActiveGun>({"game_activeGunCrg"});
+    table.Add<MsgBatteryItemUse>({"game_batteryItemUse"});
+    table.Add<MsgCrystalResolve>({"crystalResolve"});
+    table.Add<MsgUpgradeCannon>({"game_raise_cannon"});
+    table.Add<MsgGetCannonList>({"game_get_cannon_list"});
+    table.Add<MsgWeaponForge>({"wpForge"});
+    table.Add<MsgWeaponPrivilege>({"game_weapon_privilege"});
+    table.Add<MsgNewBatteryUpgradeInfo>({"game_get_new_battery_upgrade_info"});
+    table.Add<MsgNewBatteryUpgradeBattery>({"game_upgrade_new_battery"});
+    table.Add<MsgNewBatteryChangeBattery>({"game_chg_new_battery"});
+    table.Add<MsgNewBatteryChangeBatteryGame>({"chg_new_battery"});
+    table.Add<MsgNewBattreryLevelUp>({"game_deal_new_battery_level_up"});
+    table.Add<MsgNewBattreryReward>();
+}
+
+}  // namespace Fish

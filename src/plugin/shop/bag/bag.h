@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/json.h"
+#include "plugin/core/prelude.h"
+
+namespace engine {
+template <class T>
+class Class;
+}
+
+namespace Fish {
+
+struct MsgChg;
+struct MsgGameData;
+struct MsgItemList;
+
+/// Everything the local player holds of one item.
+struct BagItemInfo {
+    int id = 0;  ///< The server's id of the first stack; 0 unless the item list made the entry.
+    int itemId = 0;
+    std::vector<int> idArray;  ///< The server's ids of all its stacks.
+    bool active = false;       ///< For the scripts' own use.
+    int count = 0;
+    std::string icon;
+    std::vector<std::string> actions;  ///< What the bag window offers to do with it.
+    std::string special;               ///< Replaces the configured description unless empty.
+    int expires = 0;                   ///< Seconds on the server's clock; 0 for never.
+    Json paramsObj;                    ///< The parameters of the server's "send" action.
+
+    static void Describe(Class<BagItemInfo>& c);
+};
+
+/// The local player's items.
+class Bag {
+public:
+    using Entry = std::shared_ptr<BagItemInfo>;
+
+    static constexpr int MAX_ITEM_NUM = 10000;
+
+    static void Describe(Class<Bag>& c);
+
+    /// Rebuilds the whole bag.
+    static void SetBagInfo(const MsgItemList& message);
+    /// Takes the hall's switches for giving and selling. They apply to entries made from then on.
+    static void SetGameData(const MsgGameData& message);
+    /// Ignores a change that is another player's.
+    static void ChangeData(const MsgChg& message);
+
+    // These give null or 0 for what the bag doesn't hold.
+    static Entry GetItemInfoById(int itemId);
+    static Entry GetItemInfoByIndex(int index);
+    static int GetItemCount(int itemId);
+    static int GetItemsLength() { return static_cast<int>(itemArr.size()); }
+    static std::vector<Entry> GetItemArrs() { return itemArr; }
+    /// Whether the item may not be given as a present.
+    static bool IsInPresentLimitItems(int itemId);
+
+    /// The time until `expires` in its largest unit; empty once it has passed.
+    static std::string GetOverDueTime(int expires);
+    static std::string GetItemExpiresDes(int expires);
+
+    static inline std::vector<Entry> itemArr;  ///< In display order.
+    static inline std::map<int, Entry> itemMap;  ///< The same entries, by item id.
+    static inline int tradeStatus = 0;  ///< 0: nobody may give items.
+    /// The wing that the player wears, 0 for none. Wings lie above the bag, so the game's wiring points this at them.
+    static inline std::function<int()> dressedWingId = [] { return 0; };
+
+private:
+    static void SetPermanentItemData();
+    static Entry EntryFor(int itemId);
+    static void ChangeCount(int itemId, int count);
+    static void TakeIconAndActions(BagItemInfo& entry);
+    static bool CanSell(int itemId);
+
+    static inline std::vector<int> permanentList;  // The kind ids that may not be given.
+    static inline std::map<std::string, int> sellLists;  // The sell switches, by item id.
+};
+
+}  // namespace Fish
