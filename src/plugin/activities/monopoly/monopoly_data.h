@@ -16,9 +16,9 @@ struct MonopolyData {
     static constexpr float sy = 106;
     static constexpr int col = 10;
     static inline int row = 6;
-    static inline std::vector<int> pointers;  ///< The cells with a rocket.
+    static inline std::vector<int> pointers;     ///< The cells with a rocket.
     static inline std::map<int, int> transfers;  ///< The ladders: exit cell by entry cell.
-    static inline std::vector<int> rewards;  ///< The cells with a chest.
+    static inline std::vector<int> rewards;      ///< The cells with a chest.
     static inline int finalPos = 0;
     static inline int chessIndex = 0;  ///< The piece's cell.
 
@@ -36,7 +36,7 @@ struct MonopolyData {
 
     // The last move.
     static inline int spin_num = 0;
-    static inline std::vector<int> move_list;  ///< From the cell it left, through each rocket or ladder.
+    static inline std::vector<int> move_list;         ///< From the cell it left, through each rocket or ladder.
     static inline std::vector<Rewards> move_rewards;  ///< For arriving at each of those cells.
 
     // The daily treasure, which looks finished until the server says otherwise.

@@ -45,7 +45,9 @@ void Add(Counter& counter, __int128 change) {
 }
 
 template <class Counter>
-void Subtract(Counter& counter, __int128 change) { Add(counter, -change); }
+void Subtract(Counter& counter, __int128 change) {
+    Add(counter, -change);
+}
 
 }  // namespace
 
@@ -96,7 +98,8 @@ void HandlerPlayerProperty::Describe(Class<HandlerPlayerProperty>& c) {
         .Method("GetItemCount", &Self::GetItemCount)
         .Method("ItemCount", &Self::ItemCount)
         .Method("SyncUserData", &Self::SyncUserData)
-        .Method("SetPlayerData", +[](Self& self, const MsgUserInfo& message) { self.SetPlayerData(message); });
+        .Method(
+            "SetPlayerData", +[](Self& self, const MsgUserInfo& message) { self.SetPlayerData(message); });
 }
 
 Ref<HandlerPlayerProperty> HandlerPlayerProperty::inst() {
@@ -197,7 +200,9 @@ void HandlerPlayerProperty::ClearEvtList() { evtLists.clear(); }
 
 void HandlerPlayerProperty::AddGold(int64_t count) { RegisterPropertyEvent(kQuickCreditSeconds, count, ItemId::kGold); }
 
-void HandlerPlayerProperty::AddDiamond(int64_t count) { RegisterPropertyEvent(kQuickCreditSeconds, count, ItemId::kDiamond); }
+void HandlerPlayerProperty::AddDiamond(int64_t count) {
+    RegisterPropertyEvent(kQuickCreditSeconds, count, ItemId::kDiamond);
+}
 
 void HandlerPlayerProperty::SubtractGold(int64_t count) {
     if (gold < count) return;
@@ -279,15 +284,21 @@ void HandlerPlayerProperty::ReloadProps() {
 }
 
 void HandlerPlayerProperty::TakeCurrencies(const MsgUserInfo::UData& data) {
-    std::erase_if(evtLists, [](const Property& credit) { return credit.itemId == ItemId::kGold || credit.itemId == ItemId::kDiamond; });
+    std::erase_if(evtLists, [](const Property& credit) {
+        return credit.itemId == ItemId::kGold || credit.itemId == ItemId::kDiamond;
+    });
     gold = data.chip;
     diamond = data.diamond;
     medal = data.coupon;
     conch = data.conch;
 }
 
-void HandlerPlayerProperty::AnnounceGold(bool refresh) const { EventCenter::Trigger(Events::EVT_GOLD_INFO_CHG, Me::userId, gold, refresh); }
+void HandlerPlayerProperty::AnnounceGold(bool refresh) const {
+    EventCenter::Trigger(Events::EVT_GOLD_INFO_CHG, Me::userId, gold, refresh);
+}
 
-void HandlerPlayerProperty::AnnounceDiamond(bool refresh) const { EventCenter::Trigger(Events::EVT_DIAMOND_INFO_CHG, Me::userId, diamond, refresh); }
+void HandlerPlayerProperty::AnnounceDiamond(bool refresh) const {
+    EventCenter::Trigger(Events::EVT_DIAMOND_INFO_CHG, Me::userId, diamond, refresh);
+}
 
 }  // namespace Fish

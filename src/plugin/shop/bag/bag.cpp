@@ -60,7 +60,8 @@ void Merge(BagItemInfo& entry, const Stack& stack) {
 /// Wings are not kept in the bag. A first or permanent one is put on at once.
 void ReceiveWing(int itemId) {
     const auto wing = Config::GetConfigWing(itemId);
-    if (Bag::dressedWingId() == 0 || (wing && wing->permanent == 1)) NetSender::SendDressWingMsg(itemId + ItemId::kServerOffset);
+    if (Bag::dressedWingId() == 0 || (wing && wing->permanent == 1))
+        NetSender::SendDressWingMsg(itemId + ItemId::kServerOffset);
     NetSender::GetWingInfo();
 }
 
@@ -81,7 +82,8 @@ void BagItemInfo::Describe(Class<BagItemInfo>& c) {
 
 void Bag::Describe(Class<Bag>& c) {
     Register<BagItemInfo>();
-    c.StaticProperty("inst", +[] { return Bag(); })
+    c.StaticProperty(
+         "inst", +[] { return Bag(); })
         .StaticField("itemArr", &itemArr)
         .StaticField("itemMap", &itemMap)
         .StaticField("tradeStatus", &tradeStatus)
@@ -113,7 +115,8 @@ void Bag::SetBagInfo(const MsgItemList& message) {
         TakeIconAndActions(*entry);
     }
     const auto afterSkills = itemArr.begin() + std::size(kSkillIcons);
-    const auto afterBlock = std::stable_partition(afterSkills, itemArr.end(), [](const Entry& entry) { return kShownFirst.Has(entry->itemId); });
+    const auto afterBlock = std::stable_partition(afterSkills, itemArr.end(),
+                                                  [](const Entry& entry) { return kShownFirst.Has(entry->itemId); });
     std::reverse(afterSkills, afterBlock);
     EventCenter::Trigger(Events::EVT_ITEM_LIST_RECIVE);
 }
@@ -142,17 +145,22 @@ Bag::Entry Bag::GetItemInfoById(int itemId) {
     return found == itemMap.end() ? nullptr : found->second;
 }
 
-Bag::Entry Bag::GetItemInfoByIndex(int index) { return index >= 0 && index < GetItemsLength() ? itemArr[index] : nullptr; }
+Bag::Entry Bag::GetItemInfoByIndex(int index) {
+    return index >= 0 && index < GetItemsLength() ? itemArr[index] : nullptr;
+}
 
 int Bag::GetItemCount(int itemId) {
     const Entry entry = GetItemInfoById(itemId);
     return entry ? entry->count : 0;
 }
 
-bool Bag::IsInPresentLimitItems(int itemId) { return std::ranges::count(permanentList, int64_t{itemId} + ItemId::kServerOffset) > 0; }
+bool Bag::IsInPresentLimitItems(int itemId) {
+    return std::ranges::count(permanentList, int64_t{itemId} + ItemId::kServerOffset) > 0;
+}
 
 std::string Bag::GetOverDueTime(int expires) {
-    constexpr std::pair<int, const char*> kUnits[] = {{86400, "string_Xtian2"}, {3600, "string_Xxiaoshi"}, {60, "string_Xfenzhong"}};
+    constexpr std::pair<int, const char*> kUnits[] = {
+        {86400, "string_Xtian2"}, {3600, "string_Xxiaoshi"}, {60, "string_Xfenzhong"}};
     const int64_t milliseconds = int64_t{expires} * 1000 - Utils::GetServerNowTime();
     if (milliseconds <= 0) return {};
     const int64_t seconds = milliseconds / 1000;
@@ -162,7 +170,9 @@ std::string Bag::GetOverDueTime(int expires) {
     return Config::StrFormat("string_Xmiao", seconds);
 }
 
-std::string Bag::GetItemExpiresDes(int expires) { return Config::StrFormat("string_Xhouzidongxiaohui", GetOverDueTime(expires)); }
+std::string Bag::GetItemExpiresDes(int expires) {
+    return Config::StrFormat("string_Xhouzidongxiaohui", GetOverDueTime(expires));
+}
 
 void Bag::SetPermanentItemData() {
     itemArr.clear();
@@ -199,7 +209,8 @@ void Bag::TakeIconAndActions(BagItemInfo& entry) {
     const auto row = Config::GetItem(entry.itemId);
     entry.icon = row->bigIcon;
     entry.actions = row->actions;
-    if (tradeStatus == 0 || Me::vipLevel < kVipLevelToGive || IsInPresentLimitItems(entry.itemId)) std::erase(entry.actions, "give");
+    if (tradeStatus == 0 || Me::vipLevel < kVipLevelToGive || IsInPresentLimitItems(entry.itemId))
+        std::erase(entry.actions, "give");
     if (!CanSell(entry.itemId)) std::erase(entry.actions, "sell");
 }
 

@@ -65,9 +65,9 @@ public:
     static std::string GetOverDueTime(int expires);
     static std::string GetItemExpiresDes(int expires);
 
-    static inline std::vector<Entry> itemArr;  ///< In display order.
+    static inline std::vector<Entry> itemArr;    ///< In display order.
     static inline std::map<int, Entry> itemMap;  ///< The same entries, by item id.
-    static inline int tradeStatus = 0;  ///< 0: nobody may give items.
+    static inline int tradeStatus = 0;           ///< 0: nobody may give items.
     /// The wing that the player wears, 0 for none. Wings lie above the bag, so the game's wiring points this at them.
     static inline std::function<int()> dressedWingId = [] { return 0; };
 
@@ -78,7 +78,7 @@ private:
     static void TakeIconAndActions(BagItemInfo& entry);
     static bool CanSell(int itemId);
 
-    static inline std::vector<int> permanentList;  // The kind ids that may not be given.
+    static inline std::vector<int> permanentList;        // The kind ids that may not be given.
     static inline std::map<std::string, int> sellLists;  // The sell switches, by item id.
 };
 

@@ -11,11 +11,21 @@ namespace {
 using Type = ShopData::ProductType;
 
 constexpr std::pair<Type, ShopData::Products ShopData::*> kLists[] = {
-    {Type::Chip, &ShopData::chipList}, {Type::Diamond, &ShopData::diamondList}, {Type::Conch, &ShopData::conchList},
-    {Type::Member, &ShopData::memberList}, {Type::Pnnney, &ShopData::penneyList}, {Type::GrowthFund, &ShopData::growthList},
-    {Type::ShopGift, &ShopData::shopGiftList}, {Type::BruptGift, &ShopData::bruptGiftList}, {Type::GunGift, &ShopData::gunGiftList},
-    {Type::PrarlGift, &ShopData::prarlGiftList}, {Type::AmassFortunes, &ShopData::amassFortunesList}, {Type::HuanQu, &ShopData::medalList},
-    {Type::BallinkoBall, &ShopData::ballInkoList}, {Type::DailyGift, &ShopData::dailyGift}, {Type::WeeklyGift, &ShopData::weeklyGift},
+    {Type::Chip, &ShopData::chipList},
+    {Type::Diamond, &ShopData::diamondList},
+    {Type::Conch, &ShopData::conchList},
+    {Type::Member, &ShopData::memberList},
+    {Type::Pnnney, &ShopData::penneyList},
+    {Type::GrowthFund, &ShopData::growthList},
+    {Type::ShopGift, &ShopData::shopGiftList},
+    {Type::BruptGift, &ShopData::bruptGiftList},
+    {Type::GunGift, &ShopData::gunGiftList},
+    {Type::PrarlGift, &ShopData::prarlGiftList},
+    {Type::AmassFortunes, &ShopData::amassFortunesList},
+    {Type::HuanQu, &ShopData::medalList},
+    {Type::BallinkoBall, &ShopData::ballInkoList},
+    {Type::DailyGift, &ShopData::dailyGift},
+    {Type::WeeklyGift, &ShopData::weeklyGift},
     {Type::MonthGift, &ShopData::monthGift}};
 
 }  // namespace

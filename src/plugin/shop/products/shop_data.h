@@ -16,8 +16,23 @@ class ShopData {
 public:
     /// Decides a product's list and what its delivery does. The server may send others.
     enum class ProductType {
-        Chip, Diamond, Conch, Member, Pnnney, GrowthFund, ShopGift, BruptGift, GunGift, PrarlGift, AmassFortunes, HuanQu,
-        BallinkoBall, Caishen, DailyGift, WeeklyGift, MonthGift,
+        Chip,
+        Diamond,
+        Conch,
+        Member,
+        Pnnney,
+        GrowthFund,
+        ShopGift,
+        BruptGift,
+        GunGift,
+        PrarlGift,
+        AmassFortunes,
+        HuanQu,
+        BallinkoBall,
+        Caishen,
+        DailyGift,
+        WeeklyGift,
+        MonthGift,
     };
     /// With money, or with coupons.
     enum class BuyType { DirectBuy, ConchExChange };
@@ -35,8 +50,8 @@ public:
         std::string productId;
         ProductType type = ProductType::Chip;
         BuyType buyType = BuyType::DirectBuy;
-        int price = 0;  ///< In yuan or in coupons, by `buyType`.
-        int number = 0;  ///< How much gold, or how many diamonds or coupons, it gives.
+        int price = 0;        ///< In yuan or in coupons, by `buyType`.
+        int number = 0;       ///< How much gold, or how many diamonds or coupons, it gives.
         std::string orderId;  ///< Of the last order that the server opened for it.
         bool isFirstBuy = false;
     };
@@ -59,7 +74,7 @@ public:
     /// Empties the catalogue. The offers' state and the gift store's packages stay.
     void Release();
 
-    int isPenny = 0;  ///< Above 0 once the first-charge offer is bought.
+    int isPenny = 0;    ///< Above 0 once the first-charge offer is bought.
     int pennyType = 0;  ///< 1: the penny window, 2: the first-recharge window.
     bool bought1Gift = false;
     bool isNewStoreOpen = false;  ///< The newcomer's shop replaces the classic one.
@@ -71,7 +86,8 @@ public:
 
     std::map<std::string, Product> productDict;
     /// By type, in the order of first arrival.
-    Products chipList, diamondList, conchList, memberList, penneyList, growthList, shopGiftList, bruptGiftList, gunGiftList, prarlGiftList, amassFortunesList, medalList, ballInkoList, dailyGift, weeklyGift, monthGift;
+    Products chipList, diamondList, conchList, memberList, penneyList, growthList, shopGiftList, bruptGiftList,
+        gunGiftList, prarlGiftList, amassFortunesList, medalList, ballInkoList, dailyGift, weeklyGift, monthGift;
 
 private:
     /// Null for a type that is found by id only.
