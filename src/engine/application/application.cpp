@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/anim/anim_classes.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
 #include "engine/audio/audio_source.h"
@@ -33,6 +34,7 @@ void RegisterEngine() {
     RegisterPhysics();
     RegisterAudio();
     RegisterUi();
+    RegisterAnimClasses();
 }
 
 Clock::duration FramePeriod() {
