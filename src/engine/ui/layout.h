@@ -41,6 +41,10 @@ private:
 class LayoutGroup : public Layout {
 public:
     static void Describe(Class<LayoutGroup>& c);
+    LayoutGroup() { Always(Hook::Enable, &LayoutGroup::Invalidate); }
+
+    /// Makes the next pass put every child back in its place.
+    void Invalidate() { applied_.clear(); }
 
     /// What the children and the padding take up.
     Vec2 PreferredSize() const;

@@ -38,6 +38,7 @@ void Toggle::Describe(Class<Toggle>& c) {
         .OptionalField("mark", &Toggle::mark)
         .OptionalField("group", &Toggle::group)
         .OptionalField("onValueChanged", &Toggle::onValueChanged)
+        .OptionalField("onChosen", &Toggle::onChosen)
         .Method("SetOnSilently", &Toggle::SetOnSilently);
 }
 
@@ -67,6 +68,7 @@ void Toggle::Change(bool on, bool notify) {
     if (mark) mark->SetActive(on);
     if (on) SwitchOthersOff(notify);
     if (notify) onValueChanged.Emit(on);
+    if (notify && on) onChosen.Emit();
 }
 
 // A toggle that appears while another of its group is on, such as a copy of the chosen row, gives way.

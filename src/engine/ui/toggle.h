@@ -38,6 +38,8 @@ public:
     Ref<Node> mark;
     Ref<ToggleGroup> group;
     Signal<bool> onValueChanged;
+    /// After `onValueChanged`, but only when it went on.
+    Signal<> onChosen;
 
 private:
     void Change(bool on, bool notify);

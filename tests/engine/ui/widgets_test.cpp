@@ -138,15 +138,17 @@ TEST_F(Ui, SettingAToggleOrSliderFromCodeFiresItsCallback) {
         Find<Toggle>(name)->onValueChanged.Add(
             {kNoOwner, [&, name](bool on) { heard.push_back(Format("{0} {1}", name, on)); }});
     }
+    Find<Toggle>("a")->onChosen.Add({kNoOwner, [&] { heard.emplace_back("a chosen"); }});
     const Ref<Slider> slider = Find<Slider>("slider");
     slider->onValueChanged.Add({kNoOwner, [&](float value) { heard.push_back(ToText(value)); }});
 
     Find<Toggle>("b")->SetOn(true);
     Press("b");
+    Press("a");
     slider->SetValue(5);
     slider->SetValue(99);
     slider->SetRange(0, 4);
-    EXPECT_THAT(heard, ElementsAre("a false", "b true", "10", "4"));
+    EXPECT_THAT(heard, ElementsAre("a false", "b true", "b false", "a true", "a chosen", "10", "4"));
 }
 
 TEST_F(Ui, NestedLayoutsSettleInOnePassAndLeaveAnimatedChildrenAlone) {
