@@ -80,7 +80,10 @@ void Animator::Describe(Class<Animator>& c) {
 }
 
 void Animator::ListClips() {
-    for (const auto& [name, state] : states) AddClip(name, state);
+    for (auto& [name, state] : states) {
+        if (!state) state = std::make_shared<AnimatorState>();
+        AddClip(name, state);
+    }
     for (const auto& [name, state] : states) CheckLinks(name, *state);
 }
 

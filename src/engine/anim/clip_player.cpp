@@ -13,7 +13,7 @@ namespace {
 struct BoundClip {
     std::string name;
     std::shared_ptr<const Clip> clip;
-    float length;
+    float length = 0;
     std::vector<int> channels;  // Those of the tracks, then those of the frame lists.
 };
 
@@ -59,6 +59,17 @@ struct ClipPlayer::Rig {
         return channels.size() - 1;
     }
 
+    std::vector<int> ChannelsFor(const Ref<Node>& root, const Clip& clip) {
+        std::vector<int> used;
+        for (const ClipTrack& track : clip.tracks)
+            used.push_back(ChannelFor(root, track.path, track.property, track.field));
+        for (const auto& [path, sprites] : clip.frames) {
+            if (sprites.empty()) throw Error("'{0}' has no frames", path);
+            used.push_back(ChannelFor(root, path, Animated::Frame));
+        }
+        return used;
+    }
+
     std::vector<Channel> channels;
     std::vector<BoundClip> clips;
     std::array<std::vector<int>, kLayers> leftBehind;  // Channels on their way back to rest.
@@ -85,19 +96,16 @@ void ClipPlayer::Prepare() {
 }
 
 void ClipPlayer::AddClip(const std::string& name, const std::shared_ptr<const Clip>& clip) {
+    static const auto kEmpty = std::make_shared<const Clip>();
+    BoundClip bound{name, clip ? clip : kEmpty};
+    bound.length = bound.clip->Length();
     try {
-        if (!clip) throw Error("write {} for an empty clip");
-        BoundClip bound{name, clip, clip->Length()};
-        for (const ClipTrack& track : clip->tracks)
-            bound.channels.push_back(rig_->ChannelFor(GetNode(), track.path, track.property, track.field));
-        for (const auto& [path, sprites] : clip->frames) {
-            if (sprites.empty()) throw Error("'{0}' has no frames", path);
-            bound.channels.push_back(rig_->ChannelFor(GetNode(), path, Animated::Frame));
-        }
-        rig_->clips.push_back(std::move(bound));
+        bound.channels = rig_->ChannelsFor(GetNode(), *bound.clip);
     } catch (const std::exception& mistake) {
-        throw Error("clip '{0}' of '{1}': {2}", name, GetNode()->Path(), mistake.what());
+        Log::Error("clip '{0}' of '{1}': {2}", name, GetNode()->Path(), mistake.what());
+        bound.clip = kEmpty;
     }
+    rig_->clips.push_back(std::move(bound));
 }
 
 int ClipPlayer::FindClip(std::string_view name) {

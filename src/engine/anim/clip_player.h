@@ -39,7 +39,7 @@ protected:
         double time = 0;  // Goes on counting past the clip's end.
     };
 
-    /// For `ListClips`. Throws when a track's target is missing.
+    /// For `ListClips`. A clip with a missing target is logged, and plays as an empty one.
     void AddClip(const std::string& name, const std::shared_ptr<const Clip>& clip);
     /// Binds the clips to the tree and starts the default one, unless that has been done.
     void Prepare();
