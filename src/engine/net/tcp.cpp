@@ -125,6 +125,12 @@ void TcpSocket::Shutdown() {
     if (int descriptor = descriptor_; descriptor >= 0) shutdown(descriptor, SHUT_RDWR);
 }
 
+bool TcpSocket::IsIpv6() const {
+    int family = AF_UNSPEC;
+    socklen_t size = sizeof family;
+    return getsockopt(descriptor_, SOL_SOCKET, SO_DOMAIN, &family, &size) == 0 && family == AF_INET6;
+}
+
 void TcpSocket::Await(int descriptor, short events, const Deadline& deadline) const {
     if (descriptor < 0) throw SocketError(Reason::Broken, "the socket is not connected");
     pollfd watched[] = {{descriptor, events}, {wakeUp_, POLLIN}};

@@ -50,6 +50,7 @@ public:
 
     /// From Connect until Shutdown, a failure or the peer's close.
     bool IsConnected() const { return connected_ && !shutDown_; }
+    bool IsIpv6() const;
 
 private:
     class Deadline;

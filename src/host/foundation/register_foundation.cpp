@@ -1,0 +1,40 @@
+#include "host/foundation/register_foundation.h"
+
+#include "engine/scene/frame.h"
+#include "engine/scene/registry.h"
+#include "host/foundation/configs.h"
+#include "host/foundation/core/event_mgr.h"
+#include "host/foundation/core/notification.h"
+#include "host/foundation/core/q_debug.h"
+#include "host/foundation/core/stop_watch.h"
+#include "host/foundation/core/timer.h"
+#include "host/foundation/hall/json_request_data.h"
+#include "host/foundation/util/data_storage.h"
+#include "host/foundation/util/request_utils.h"
+#include "host/foundation/util/util.h"
+
+namespace Host {
+
+namespace {
+
+void StepTimers() {
+    Timer::Update();
+    EventMgr::Instance()->Update();
+}
+
+}  // namespace
+
+void RegisterFoundation() {
+    Register<Configs, ZeRodurur, CommonStringCfg>();
+    Register<Notification, StopWatchView, JsonRequestData, DataStorage, RequestUtils, Util>();
+    Frame::On(Frame::Stage::Update, &StepTimers);
+}
+
+void ShutdownFoundation() {
+    Timer::DestroyAllTimer();
+    EventMgr::Destroy();
+    Notification::SetInstance(nullptr);
+    QDebug::Destroy();
+}
+
+}  // namespace Host

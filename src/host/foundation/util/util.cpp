@@ -1,0 +1,174 @@
+#include "host/foundation/util/util.h"
+
+#include "engine/assets/package.h"
+#include "engine/base/crypto.h"
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/text.h"
+#include "engine/base/wall_clock.h"
+#include "engine/scene/registry.h"
+#include "host/foundation/config_file_mgr.h"
+#include "host/foundation/configs.h"
+#include "host/foundation/hall/ft_des.h"
+#include "host/foundation/host_context.h"
+#include "host/foundation/util/file_utils.h"
+
+namespace Host {
+
+namespace {
+
+constexpr const char* kUnknownIdentity = " ";
+
+// Start-up waits for `call`, so a damaged file counts as one without the member.
+std::string IdentityIn(const std::string& file, const std::string& member) {
+    std::optional<std::string> identity;
+    Guarded(file, [&] { identity = Util::ReadjsonEditor(file, member); });
+    return identity.value_or("");
+}
+
+void ReadIdentity(const std::string& member, const Util::loadCallback& call) {
+    if (auto downloaded = Util::GetDownFile(Configs::LocalABVersion)) return call(IdentityIn(*downloaded, member));
+    auto onRead = [member, call](const std::string& text) {
+        Json identity = Json::TryParse(text).value_or(Json())[member];
+        if (!identity.HasValue()) Log::Error("当前热更开启，本地AB文件md5为空");
+        call(identity.AsString(kUnknownIdentity));
+    };
+    ConfigFileMgr::Instance()->getLoadCfg(Util::GetBundleFile(Configs::LocalABVersion), {kNoOwner, onRead},
+                                          {kNoOwner, [call] { call(kUnknownIdentity); }});
+}
+
+Value RandomForScripts(const Value& min, const Value& max) {
+    bool whole = min.GetKind() == Value::Kind::Integer && max.GetKind() == Value::Kind::Integer;
+    if (whole) return Util::Random(min.As<int>(), max.As<int>());
+    return Util::Random(min.As<float>(), max.As<float>());
+}
+
+/// Lets scripts read and replace a text that is made on first use.
+template <std::string& (*text)()>
+void DescribeLazyText(Class<Util>& c, std::string_view name) {
+    c.StaticProperty(
+        name, text, +[](std::string value) { text() = std::move(value); });
+}
+
+}  // namespace
+
+void Util::Describe(Class<Util>& c) {
+    DescribeFiles(c);
+    c.Static(
+        "New", +[] { return Util(); });
+    c.RuntimeField("version_data", &Util::version_data)
+        .StaticField("AnimationTimeScaleTest", &AnimationTimeScaleTest)
+        .StaticField("gmPlayerTiles", &gmPlayerTiles)
+        .Static("GetTime", &GetTime)
+        .Static("GetLocalTime", &GetLocalTime)
+        .Static("Int", &Int)
+        .Static("Long", &Long)
+        .Static("Float", &Float)
+        .Static("Random", &RandomForScripts);
+    c.Static(
+        "ConvertDateTimeToLong", +[](std::string time) { return ConvertDateTimeToLong(DateTime::Parse(time)); });
+}
+
+void Util::DescribeFiles(Class<Util>& c) {
+    DescribeLazyText<&LocalFISHABPath>(c, "LocalFISHABPath");
+    DescribeLazyText<&DownFISHABPath>(c, "DownFISHABPath");
+    DescribeLazyText<&DownTempPath>(c, "DownTempPath");
+    c.Static("GetDownFile", &GetDownFile)
+        .Static("GetBundleFile", &GetBundleFile)
+        .Static("getOriginalPath", &getOriginalPath)
+        .Static("getApkMd5", &getApkMd5)
+        .Static("getABZipMd5", &getABZipMd5)
+        .Static("getUdVersion", &getUdVersion)
+        .Static("ReadjsonEditor", &ReadjsonEditor)
+        .Static("SaveFile", &SaveFile)
+        .Static("GetFileText", &GetFileText)
+        .Static("FileExists", &FileExists)
+        .Static("FileDelete", &FileDelete)
+        .Static("EnsurePath", &EnsurePath)
+        .Static("md5", &md5)
+        .Static("GetMD5WithString", &md5)
+        .Static("md5file", &md5file);
+}
+
+std::string& Util::LocalFISHABPath() {
+    static std::string path = Package::Dir() / "FISH_AB";
+    return path;
+}
+
+std::string& Util::DownFISHABPath() {
+    static std::string path = Files::DataDir() / "FISH_AB";
+    return path;
+}
+
+std::string& Util::DownTempPath() {
+    static std::string path = Files::DataDir() / "Temp";
+    return path;
+}
+
+std::optional<std::string> Util::GetDownFile(const std::string& path) {
+    std::string file = Format("{0}/{1}/{2}", Files::DataDir(), Configs::osDir, path);
+    bool exists = path.empty() ? FileUtils::PathExists(file) : FileExists(file);
+    return exists ? std::optional(file) : std::nullopt;
+}
+
+std::string Util::GetBundleFile(const std::string& path) {
+    return GetDownFile(path).value_or(getOriginalPath() + "/" + path);
+}
+
+std::string Util::getOriginalPath() { return "file://" + Configs::originalPath(); }
+
+void Util::getApkMd5(loadCallback call) { ReadIdentity("apk_uuid", call); }
+
+void Util::getABZipMd5(loadCallback call) {
+    if (FileExists(Configs::version_path()))
+        call(IdentityIn(Configs::version_path(), Configs::updateKey));
+    else
+        ReadIdentity("md5", call);
+}
+
+std::string Util::getUdVersion() { return HostContext::inst.udVersion(); }
+
+std::optional<std::string> Util::ReadjsonEditor(const std::string& jsonfile, const std::string& key) {
+    if (!FileExists(jsonfile)) return std::nullopt;
+    Json value = Json::Parse(GetFileText(jsonfile))[key];
+    return value.HasValue() ? std::optional(value.AsString()) : std::nullopt;
+}
+
+void Util::SaveFile(const std::string& filePath, const std::string& content) { Files::Write(filePath, content + "\n"); }
+std::string Util::GetFileText(const std::string& path) { return std::string(WithoutByteOrderMark(Files::Read(path))); }
+bool Util::FileExists(const std::string& filePath) {
+    return Files::Exists(filePath) && !FileUtils::PathExists(filePath);
+}
+
+void Util::FileDelete(const std::string& filePath) {
+    if (FileExists(filePath)) std::filesystem::remove(filePath);
+}
+
+bool Util::EnsurePath(const std::string& dirPath) { return FileUtils::EnsurePath(dirPath); }
+
+std::string Util::md5(const std::string& bytes) { return Md5Hex(bytes); }
+
+std::string Util::md5file(const std::string& file) {
+    try {
+        return MD5::ComputeHashStringFromFile(file);
+    } catch (const std::exception& failure) {
+        throw Error("md5file() fail, error:{0}", failure.what());
+    }
+}
+
+int64_t Util::GetTime() { return WallClock::UnixMillis(); }
+std::string Util::GetLocalTime() { return ToText(GetTime()); }
+int64_t Util::ConvertDateTimeToLong(const DateTime& localTime) {
+    return localTime.Millis() - WallClock::ToLocal(0).Millis();
+}
+
+int Util::Int(double value) { return RoundToInt(value); }
+int64_t Util::Long(double value) { return RoundToInt64(value); }
+float Util::Float(double value) { return static_cast<float>(RoundHalfEven(static_cast<float>(value), 2)); }
+int Util::Random(int min, int max) { return engine::Random::Range(min, max); }
+float Util::Random(float min, float max) { return engine::Random::Range(min, max); }
+
+}  // namespace Host
