@@ -4,14 +4,22 @@
 #include "engine/assets/scenes.h"
 #include "engine/base/settings.h"
 #include "engine/scene/scene.h"
+#include "plugin/core/assets/content_maps.h"
+#include "plugin/wiring/fish_game.h"
 
 namespace app {
 
 using namespace engine;
 
-Client::Client() { RegisterClasses(); }
+Client::Client() {
+    RegisterClasses();
+    Fish::MountContentMaps();
+}
 
-Client::~Client() { Scene::Shutdown(); }
+Client::~Client() {
+    Scene::Shutdown();
+    Fish::ShutDownFishGame();
+}
 
 void Client::Start() { Scenes::Load(Settings::GetString("client.firstScene")); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/sound_event.h"
 #include "engine/audio/sound_recipe.h"
 #include "engine/base/error.h"
 #include "engine/scene/registry.h"
@@ -69,6 +70,7 @@ SoundOptions AudioSource::Options(bool paused) const { return {mute ? 0 : volume
 void RegisterAudio() {
     Assets::AddLoader<AudioClip>({".sound", ".wav"}, &LoadClip);
     Assets::AddLoader<AudioMixer>({".mixer"}, &AudioMixer::Load);
+    Assets::AddLoader<SoundBank>({".bank"}, &SoundBank::Parse);
     RegisterWith<AudioClip>([](Class<AudioClip>& c) {
         c.ReadOnlyProperty("name", &AudioClip::Name).ReadOnlyProperty("length", &AudioClip::Length);
     });

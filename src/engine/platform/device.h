@@ -24,6 +24,9 @@ struct Device {
     bool supportsDepthTextures = false;
     bool supportsHdrTextures = false;
 
+    enum class Network { None, Local, Carrier };
+    Network network = Network::Local;
+
     /// How often Vibrate() was called; a desktop has nothing to shake.
     int vibrations = 0;
     void Vibrate() { ++vibrations; }

@@ -10,7 +10,7 @@
 
 namespace engine {
 class AudioClip;
-class Font;
+struct Font;
 class Sprite;
 class Value;
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/base/json.h"
 #include "plugin/core/events/event_center.h"
 #include "plugin/core/events/payloads.h"
+#include "plugin/messages/big_monster_records.h"
 
 namespace Fish {
 struct MsgArenaMatchResult;
@@ -15,7 +16,6 @@ struct MsgMonopolyGetTaskReward;
 struct MsgMonopolyInfo;
 struct MsgMonopolyMap;
 struct MsgMonopolyMove;
-struct RankInfo;
 }  // namespace Fish
 
 // Events of the activity framework and the timed events.
@@ -53,14 +53,13 @@ inline constexpr Event<> EVT_MONSTER_NIAN_APPARE{"monster_nian_appare"};
 /// startDate, endDate
 inline constexpr Event<std::string, std::string> BIG_MONSTER_INTRO{"big_monster_intro"};
 /// state, ranking, own damage, startDate, endDate
-inline constexpr Event<int, std::shared_ptr<RankInfo>, int, std::string, std::string> BIG_MONSTER_TIPS{
-    "big_monster_tips"};
+inline constexpr Event<int, std::shared_ptr<MsgBigMonsterEnd::RankInfo>, int, std::string, std::string> BIG_MONSTER_TIPS{"big_monster_tips"};
 /// ranking, own damage, startDate, endDate
-inline constexpr Event<std::shared_ptr<RankInfo>, int, std::string, std::string> BIG_MONSTER_SCORE{"big_monster_score"};
+inline constexpr Event<std::shared_ptr<MsgBigMonsterEnd::RankInfo>, int, std::string, std::string> BIG_MONSTER_SCORE{"big_monster_score"};
 /// health
 inline constexpr Event<int64_t> BIG_MONSTER_SYNC_HP{"big_monster_sync_hp"};
 /// fishId, userId, health lost, health left, rewards
-inline constexpr Event<int, int64_t, int64_t, int64_t, ItemCounts> BIG_MONSTER_UPDATE_HP{"big_monster_update_hp"};
+inline constexpr Event<int, int64_t, int64_t, int64_t, ItemAmounts> BIG_MONSTER_UPDATE_HP{"big_monster_update_hp"};
 
 // Arena
 /// seatId, score
@@ -94,8 +93,7 @@ inline constexpr Event<std::shared_ptr<MsgMonopolyInfo>> EVT_MONOPOLY_INFO{"evt_
 inline constexpr Event<std::shared_ptr<MsgMonopolyMap>> EVT_MONOPOLY_MAP{"evt_monopoly_map"};
 inline constexpr Event<std::shared_ptr<MsgMonopolyMove>> EVT_MONOPOLY_SPIN_END{"evt_monopoly_spin_end"};
 inline constexpr Event<std::shared_ptr<MsgMonopolyGetTaskInfo>> EVT_MONOPOLY_GET_TASK_INFO{"monopoly_get_task_info"};
-inline constexpr Event<std::shared_ptr<MsgMonopolyGetTaskReward>> EVT_MONOPOLY_GET_TASK_REWARD{
-    "monopoly_get_task_reward"};
+inline constexpr Event<std::shared_ptr<MsgMonopolyGetTaskReward>> EVT_MONOPOLY_GET_TASK_REWARD{"monopoly_get_task_reward"};
 inline constexpr Event<> EVT_MONOPOLY_ITEM_CHANGE{"evt_monopoly_item_change"};
 inline constexpr Event<> EVT_MONOPOLY_ADDITION_CHANGE{"evt_monopoly_addition_change"};
 inline constexpr Event<> EVT_MONOPOLY_NOTIFY_DAILY_REWARD{"monopoly_notify_daily_reward"};

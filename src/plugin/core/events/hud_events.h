@@ -1,10 +1,7 @@
 #pragma once
 
 #include "plugin/core/events/event_center.h"
-
-namespace Fish {
-struct MsgLotteryReward;
-}  // namespace Fish
+#include "plugin/messages/lottery_records.h"
 
 // Events of the table's heads-up widgets and the docks.
 namespace Fish::Events {
@@ -19,8 +16,8 @@ inline constexpr Event<> EVT_SHOW_SHARE_DOCK{"evt_show_share_dock"};
 inline constexpr Event<std::string> EVT_LED{"red_led"};
 
 // Bonus-fish lottery
-/// seatId, reply, userId
-inline constexpr Event<int, std::shared_ptr<MsgLotteryReward>, int64_t> EVT_LOTTERY_RESULT{"lottery_result"};
+/// seatId, reward, userId
+inline constexpr Event<int, std::shared_ptr<MsgLotteryTask::Reward>, int64_t> EVT_LOTTERY_RESULT{"lottery_result"};
 /// seatId, level, prize
 inline constexpr Event<int, int, std::string> EVT_LOTTERY_TIP{"evt_lottery_tip"};
 /// cardIndex

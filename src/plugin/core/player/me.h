@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
+#include "engine/scene/value.h"
 #include "plugin/core/player/certificate.h"
 #include "plugin/core/prelude.h"
 
@@ -16,7 +16,6 @@ namespace Fish {
 
 struct MsgChg;
 struct MsgGameData;
-struct MsgHighVipBack;
 struct MsgUserInfo;
 
 /// The profile of the player who is logged in on this device. These are the server's balances; the counters on
@@ -71,7 +70,7 @@ public:
     static inline int vipExpCurrent = 0;  ///< Gathered within the current level.
     static inline int vipExpNext = 0;
     static inline int super_vip = -1;
-    static inline std::shared_ptr<MsgHighVipBack> highVipBack;
+    static inline Value highVipBack;  ///< The returning VIP's offer, for the scripts; nil without one.
 
     // Memberships and offers. Times are Unix seconds.
     static inline bool isMonthMember = false;

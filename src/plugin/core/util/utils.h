@@ -22,8 +22,7 @@ class Text;
 
 namespace Fish {
 
-/// The helpers that every feature and the scripts share. Its one instance only runs the routines of the web requests
-/// and the wait for midnight.
+/// The helpers that every feature and the scripts share. Its one instance only runs the wait for midnight.
 class Utils : public Component {
 public:
     /// Code 0 with the body, or a negative code with what went wrong.

@@ -1,0 +1,116 @@
+#include "plugin/core/events/event_center.h"
+
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "engine/base/crash_reporter.h"
+#include "engine/base/log.h"
+#include "plugin/core/global.h"
+
+namespace Fish {
+namespace {
+
+/// Ordered listeners by event name.
+template <class Listener>
+class ListenerTable {
+public:
+    void Add(std::string_view name, const Listener& listener) {
+        Remove(name, listener);
+        lists_[std::string(name)].push_back(listener);
+    }
+
+    /// Sweeps out the listeners whose owners have gone, too.
+    void Remove(std::string_view name, const CallbackBase& listener) {
+        if (auto list = lists_.find(name); list != lists_.end())
+            std::erase_if(list->second, [&](const Listener& other) { return !other || other.SameAs(listener); });
+    }
+
+    template <class... Args>
+    void Call(std::string_view name, const Args&... args) const {
+        const auto list = lists_.find(name);
+        if (list == lists_.end()) return;
+        const std::vector<Listener> snapshot = list->second;
+        for (const Listener& listener : snapshot) listener(args...);
+    }
+
+    bool Hears(std::string_view name) const { return lists_.contains(name); }
+
+private:
+    std::map<std::string, std::vector<Listener>, std::less<>> lists_;
+};
+
+struct EventInfo {
+    std::string evt;
+    ValueList args;
+};
+
+struct Bus {
+    ListenerTable<DynamicCallback> events;
+    ListenerTable<EventCenter::ScriptListener> csevents;
+    std::mutex toAddLock;
+    std::vector<EventInfo> toAdd;  // Posted, and not yet seen by the main thread.
+    std::vector<EventInfo> infos;  // Due in the next update.
+};
+
+// Never destroyed: it holds script functions, whose interpreter is gone by the time statics are.
+Bus& TheBus() {
+    static Bus& bus = *new Bus;
+    return bus;
+}
+
+void CallScripts(std::string_view name, const ValueList& args) {
+    if (TheBus().csevents.Hears(name)) TheBus().csevents.Call(name, std::string(name), args);
+}
+
+void DeliverPosted(const EventInfo& info) {
+    try {
+        TheBus().events.Call(info.evt, info.args);
+        CallScripts(info.evt, info.args);
+    } catch (const std::exception& failure) {
+        Log::Error("EventCenter exception: {0}\nstacktrace: {1}", failure.what(), "a listener of " + info.evt);
+    }
+}
+
+}  // namespace
+
+void EventCenter::Listen(std::string_view name, const DynamicCallback& listener) {
+    TheBus().events.Add(name, listener);
+}
+
+void EventCenter::Remove(std::string_view name, const CallbackBase& listener) {
+    TheBus().events.Remove(name, listener);
+}
+
+void EventCenter::ListenCS(std::string_view name, const ScriptListener& listener) {
+    TheBus().csevents.Add(name, listener);
+}
+
+void EventCenter::IgnoreCS(std::string_view name, const ScriptListener& listener) {
+    TheBus().csevents.Remove(name, listener);
+}
+
+void EventCenter::Trigger(std::string_view name, const ValueList& args) {
+    try {
+        TheBus().events.Call(name, args);
+    } catch (const std::exception& failure) {
+        if (!Global::enableHandleEventException) throw;
+        CrashReporter::Report(name, failure);
+    }
+    CallScripts(name, args);
+}
+
+void EventCenter::Post(std::string_view name, ValueList args) {
+    const std::lock_guard lock(TheBus().toAddLock);
+    TheBus().toAdd.push_back({std::string(name), std::move(args)});
+}
+
+void EventCenter::Update() {
+    Bus& bus = TheBus();
+    for (const EventInfo& info : std::exchange(bus.infos, {})) DeliverPosted(info);
+
+    const std::lock_guard lock(bus.toAddLock);
+    bus.infos.swap(bus.toAdd);
+}
+
+}  // namespace Fish

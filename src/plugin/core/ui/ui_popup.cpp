@@ -1,0 +1,114 @@
+#include "plugin/core/ui/ui_popup.h"
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/scene/registry.h"
+#include "plugin/core/assets/asset.h"
+#include "plugin/core/global.h"
+#include "plugin/core/ui/sorting_node.h"
+
+namespace Fish {
+namespace {
+
+Ref<UIPopup> layer;
+
+struct PopWinInfo {
+    std::string bundleName, prefabName;
+};
+
+std::multimap<int, PopWinInfo> popWinList;  // By priority.
+
+int PriorityOf(std::string_view prefabName) {
+    if (prefabName == "3day_gift") return 1;
+    if (prefabName == "sign_in") return 2;
+    throw Error("the popup queue has no priority for \"{0}\"", prefabName);
+}
+
+}  // namespace
+
+void UIPopupProperty::Describe(Class<UIPopupProperty>& c) {
+    c.Field("order", &UIPopupProperty::order)
+        .Field("depth", &UIPopupProperty::depth)
+        .ReadOnlyField("nodeName", &UIPopupProperty::nodeName);
+}
+
+void UIPopupProperty::OnDestroy() {
+    if (layer) std::erase(layer->nodes_, Ref(this));
+}
+
+void UIPopup::Describe(Class<UIPopup>& c) {
+    c.ReadOnlyField("canvas", &UIPopup::canvas)
+        .StaticProperty("inst", &inst)
+        .Static("Load", +[](std::string bundle, std::string name, bool check) { return Load(bundle, name, check); })
+        .Static("CheckViewExist", &CheckViewExist)
+        .Static("CheckReduplicate", +[](std::string nodeName, bool check) { return check && CheckViewExist(nodeName); })
+        .Static("Clear", &Clear);
+}
+
+Ref<UIPopup> UIPopup::inst() {
+    if (layer) return layer;
+    Global::inst();  // It sorts and animates the popups.
+    layer = Asset::LoadPrefab<UIPopup>(nullptr, "ui_base", "ui_popup");
+    return layer;
+}
+
+void UIPopup::OnCreate() { canvas = GetNode()->Child(0); }
+
+Ref<Node> UIPopup::Load(std::string_view bundleName, std::string_view prefabName, bool checkReduplicate) {
+    const std::string nodeName = Format("{0}_{1}", bundleName, prefabName);
+    if ((checkReduplicate && CheckViewExist(nodeName)) || !inst()) return {};
+    const auto popup = Asset::LoadPrefab<UIPopupProperty>(layer->canvas, bundleName, prefabName);
+    if (!popup) return {};
+    popup->nodeName = nodeName;
+    layer->Add(popup);
+    return popup->GetNode();
+}
+
+bool UIPopup::CheckViewExist(std::string_view nodeName) {
+    return layer && std::ranges::any_of(layer->nodes_, [&](const auto& popup) { return popup && popup->nodeName == nodeName; });
+}
+
+void UIPopup::Clear() {
+    if (!layer) return;
+    DestroyChildren(layer->canvas);
+    layer->nodes_.clear();
+}
+
+void UIPopup::Add(const Ref<UIPopupProperty>& popup) {
+    std::erase_if(nodes_, [](const auto& other) { return !other; });
+    const auto above = std::ranges::find_if(nodes_, [&](const auto& other) { return other->order > popup->order; });
+    const Ref<Node>& node = popup->GetNode();
+    node->SetAsLastSibling();
+    if (above != nodes_.end()) node->SetSiblingIndex((*above)->GetNode()->SiblingIndex());
+    nodes_.insert(above, popup);
+
+    // Windows sort themselves, so any other popup must too, or it would lie beneath them all.
+    if (!node->Get<SortingNode>()) node->Add<SortingNode>()->needTouch = true;
+    SpreadInDepth();
+}
+
+void UIPopup::SpreadInDepth() const {
+    float z = 0;
+    for (const Ref<Node>& child : canvas->ChildrenView()) {
+        child->SetLocalPosition({child->LocalPosition().xy(), z});
+        if (const auto popup = child->Get<UIPopupProperty>()) z -= popup->depth;
+        else Log::Warning("Popup child error {0}", child->Name());
+    }
+}
+
+void PopUpQueue::Describe(Class<PopUpQueue>& c) {
+    c.Static("Show", &Show).Static("StartPopTask", &StartPopTask).Static("ContinuePopTask", &ContinuePopTask);
+}
+
+void PopUpQueue::Show(std::string bundleName, std::string prefabName) {
+    const int priority = PriorityOf(prefabName);
+    popWinList.insert({priority, {std::move(bundleName), std::move(prefabName)}});
+}
+
+void PopUpQueue::StartPopTask() {
+    if (popWinList.empty()) return;
+    const PopWinInfo next = popWinList.extract(popWinList.begin()).mapped();
+    UIPopup::Load(next.bundleName, next.prefabName, false);
+}
+
+}  // namespace Fish

@@ -1,0 +1,62 @@
+#include "plugin/wiring/fish_game.h"
+
+#include "engine/scene/registry.h"
+#include "plugin/battle/paths/fish_type.h"
+#include "plugin/battle/paths/path.h"
+#include "plugin/battle/paths/track.h"
+#include "plugin/config/config.h"
+#include "plugin/config/register_config.h"
+#include "plugin/core/game_context.h"
+#include "plugin/core/register_core.h"
+#include "plugin/dev/setting_test.h"
+#include "plugin/messages/msg_base.h"
+#include "plugin/net/net_center.h"
+#include "plugin/net/net_sender.h"
+
+namespace Fish {
+namespace {
+
+// One line for each feature.
+void RegisterFeatures() {
+    RegisterCore();
+    RegisterConfig();
+    RegisterMessages();
+    Register<SettingTest, HideGameUIChecker>();
+}
+
+void LoadConfig() {
+    Config::Init();
+    FishType::Init();
+    Path::Init();
+    Track::Init();
+}
+
+void ReloadConfig() {
+    Config::Reload();
+    FishType::Reload();
+    Path::Reload();
+    Track::Reload();
+}
+
+void RequestNewDay() {
+    NetSender::UpdateLotteryTypes();
+    NetSender::SendFishMsg("game", "new_activity");
+}
+
+void ConnectCore(GameContext& core) {
+    core.loadConfig = LoadConfig;
+    core.reloadConfig = ReloadConfig;
+    core.pumpNetwork = NetCenter::Update;
+    core.requestNewDay = RequestNewDay;
+}
+
+}  // namespace
+
+void RegisterFishGame() {
+    RegisterFeatures();
+    ConnectCore(GameContext::inst);
+}
+
+void ShutDownFishGame() { NetCenter::Shutdown(); }
+
+}  // namespace Fish
