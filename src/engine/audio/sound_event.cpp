@@ -33,9 +33,12 @@ std::shared_ptr<SoundBank> SoundBank::Parse(const AssetFile& file) {
     const Document document = Document::Parse(file);
     SoundEvent common;
     for (const Document& member : document.Members()) {
-        if (member.key == "loop") common.loop = member.As<bool>();
-        else if (member.key == "fadeOut") common.fadeOut = member.As<float>();
-        else if (member.key != "events") member.Fail("expected loop, fadeOut or events");
+        if (member.key == "loop")
+            common.loop = member.As<bool>();
+        else if (member.key == "fadeOut")
+            common.fadeOut = member.As<float>();
+        else if (member.key != "events")
+            member.Fail("expected loop, fadeOut or events");
     }
 
     auto bank = std::make_shared<SoundBank>();

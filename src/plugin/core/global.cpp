@@ -30,7 +30,8 @@ GameContext GameContext::inst;
 
 void Global::Describe(Class<Global>& c) {
     c.StaticProperty("inst", &inst)
-        .StaticProperty("serverUrl", +[] { return srvUrl; }, &SetServerUrl)
+        .StaticProperty(
+            "serverUrl", +[] { return srvUrl; }, &SetServerUrl)
         .Static("StartGame", &StartGame)
         .Static("LoadConfig", &LoadConfig)
         .Static("LoadLua", &LoadLua);

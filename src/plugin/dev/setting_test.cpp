@@ -43,7 +43,8 @@ void SettingTest::Describe(Class<SettingTest>& c) {
         .Method("OnClickHideBtn", &SettingTest::OnClickHideBtn)
         .Method("OnClickSave", &SettingTest::OnClickSave)
         .Method("OnClickRead", &SettingTest::OnClickRead)
-        .Method("ShowConfig", +[](SettingTest& self, bool shown) { self.configWindow->SetActive(shown); })
+        .Method(
+            "ShowConfig", +[](SettingTest& self, bool shown) { self.configWindow->SetActive(shown); })
         .StaticField("IsHideGameUI", &IsHideGameUI);
 }
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+
 #include "engine/base/json.h"
 #include "engine/scene/component.h"
 #include "plugin/core/prelude.h"

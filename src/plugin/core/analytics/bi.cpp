@@ -77,10 +77,13 @@ void SendCallback(int code, const std::string& text) { Log::Debug("bi report sen
 }  // namespace
 
 void BI::Describe(Class<BI>& c) {
-    c.StaticProperty("Inst", +[] { return BI(); })
+    c.StaticProperty(
+         "Inst", +[] { return BI(); })
         .Static("InitFromConfig", &InitFromConfig)
-        .Static("ReportBi", +[](int id, ValueList pairs) { ReportBi(id, PropertiesOf(pairs)); })
-        .Static("ReportBiJustOnce", +[](int id, ValueList pairs) { ReportBiJustOnce(id, PropertiesOf(pairs)); })
+        .Static(
+            "ReportBi", +[](int id, ValueList pairs) { ReportBi(id, PropertiesOf(pairs)); })
+        .Static(
+            "ReportBiJustOnce", +[](int id, ValueList pairs) { ReportBiJustOnce(id, PropertiesOf(pairs)); })
         .Static("GetNetType", &GetNetType);
 }
 

@@ -7,12 +7,12 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/sound_event.h"
 #include "engine/base/log.h"
-#include "plugin/core/audio/event_map.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text/font.h"
 #include "plugin/core/assets/content_maps.h"
 #include "plugin/core/assets/location_map.h"
+#include "plugin/core/audio/event_map.h"
 #include "plugin/core/game_context.h"
 #include "plugin/core/global.h"
 
@@ -82,7 +82,9 @@ const std::vector<SpritePtr>* LoadAtlas(std::string_view name) {
 
 void Asset::Describe(Class<Asset>& c) {
     c.Static("InitAsset", &InitAsset)
-        .Static("LoadPrefab", +[](Ref<Node> parent, std::string bundle, std::string name) { return LoadPrefab(parent, bundle, name); })
+        .Static(
+            "LoadPrefab",
+            +[](Ref<Node> parent, std::string bundle, std::string name) { return LoadPrefab(parent, bundle, name); })
         .Static("LoadSprite", &LoadSprite)
         .Static("LoadFnt", &LoadFnt)
         .Static("LoadAudio", &LoadAudio)
@@ -94,7 +96,9 @@ void Asset::Describe(Class<Asset>& c) {
         .Static("Reload", &Reload)
         .Static("ReloadConfig", &ReloadConfig);
     // Older scripts still call these. Assets load on demand, so there is nothing for them to do.
-    for (const char* retired : {"Preload", "LoadBundle", "LoadVideo"}) c.Static(retired, +[] {});
+    for (const char* retired : {"Preload", "LoadBundle", "LoadVideo"})
+        c.Static(
+            retired, +[] {});
 }
 
 void Asset::InitAsset() {

@@ -29,7 +29,8 @@ void PlayFunc(FmodSoundStudioEmitter& emitter, const EventParam& sound, float vo
 /// The effect emitters that are playing that sound's event.
 std::vector<Audio::Emitter> EmittersPlaying(const EventParam& sound) {
     std::vector<Audio::Emitter> emitters = deck->WithSpares(deck->asEffect);
-    std::erase_if(emitters, [&](const auto& emitter) { return !emitter->IsLive() || emitter->EventPath() != sound.Path(); });
+    std::erase_if(emitters,
+                  [&](const auto& emitter) { return !emitter->IsLive() || emitter->EventPath() != sound.Path(); });
     return emitters;
 }
 
@@ -43,8 +44,10 @@ void Audio::Describe(Class<Audio>& c) {
         .Static("PlayMusic", &PlayMusic)
         .Static("SetParameterEffect", &SetParameterEffect)
         .Static("StopMusic", &StopMusic)
-        .Static("StopEffect", +[] { StopEffect(); })
-        .Static("StopEffect", +[](std::string name) { StopEffect(name); })
+        .Static(
+            "StopEffect", +[] { StopEffect(); })
+        .Static(
+            "StopEffect", +[](std::string name) { StopEffect(name); })
         .Static("PauseMusic", &PauseMusic)
         .Static("ContinueMusic", &ContinueMusic)
         .Static("PauseEffect", &PauseEffect)
@@ -66,7 +69,9 @@ Audio::Emitter Audio::PlayEffect(std::string_view soundName, bool is3D, const Re
     if (!IsReady() || stopEffect) return {};
     const std::optional<EventParam> sound = deck->Find(soundName);
     if (is3D && !sound) return {};
-    const Emitter emitter = is3D ? deck->TakeSpare(node) : deck->asEffect->IsLive() ? deck->TakeSpare() : deck->asEffect;
+    const Emitter emitter = is3D                       ? deck->TakeSpare(node)
+                            : deck->asEffect->IsLive() ? deck->TakeSpare()
+                                                       : deck->asEffect;
     if (sound) PlayFunc(*emitter, *sound, deck->effectVolume);
     return emitter;
 }
@@ -128,8 +133,10 @@ void AudioEvents::Describe(Class<AudioEvents>& c) {
 void AudioEvents::OnCreate() { Schedule::After(delayTime, {this, &AudioEvents::Play}); }
 
 void AudioEvents::Play() const {
-    if (isBGM) Audio::PlayMusic(audioName);
-    else Audio::PlayEffect(audioName);
+    if (isBGM)
+        Audio::PlayMusic(audioName);
+    else
+        Audio::PlayEffect(audioName);
 }
 
 void PlaySoundOnEnable::Describe(Class<PlaySoundOnEnable>& c) { c.Field("SoundName", &PlaySoundOnEnable::SoundName); }

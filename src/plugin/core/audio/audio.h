@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "plugin/core/audio/sound_emitter.h"
 #include "plugin/core/prelude.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "engine/scene/component.h"
 #include "plugin/core/prelude.h"
 

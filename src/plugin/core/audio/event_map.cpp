@@ -28,7 +28,8 @@ std::shared_ptr<FmodEventMapScriptable> FmodEventMapScriptable::Parse(const Asse
     auto map = std::make_shared<FmodEventMapScriptable>();
     map->bankNames = banks->As<std::vector<std::string>>();
     for (const Document& sound : sounds->Members())
-        map->sounds_.try_emplace(sound.key, sound.kind == Document::Kind::Map ? sound.As<EventParam>() : EventParam{sound.Text()});
+        map->sounds_.try_emplace(sound.key,
+                                 sound.kind == Document::Kind::Map ? sound.As<EventParam>() : EventParam{sound.Text()});
     return map;
 }
 

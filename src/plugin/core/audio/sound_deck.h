@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+
 #include "plugin/core/audio/event_map.h"
 #include "plugin/core/audio/sound_emitter.h"
 #include "plugin/core/prelude.h"

@@ -23,7 +23,8 @@ void FmodSoundStudioEmitter::Describe(Class<Emitter>& c) {
         .Field("Preload", &Emitter::Preload)
         .Field("Params", &Emitter::Params)
         .RuntimeProperty("volume", &FixedVolume, &Emitter::SetVolume)
-        .Method("Play", +[](Emitter& self, std::optional<float> volume) { self.Play(volume.value_or(kOwnVolume)); })
+        .Method(
+            "Play", +[](Emitter& self, std::optional<float> volume) { self.Play(volume.value_or(kOwnVolume)); })
         .Method("Stop", &Emitter::Stop)
         .Method("Pause", &Emitter::Pause)
         .Method("Reuse", &Emitter::Reuse)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "engine/audio/sound_event.h"
 #include "engine/scene/component.h"
 #include "plugin/core/prelude.h"

@@ -53,9 +53,11 @@ inline constexpr Event<> EVT_MONSTER_NIAN_APPARE{"monster_nian_appare"};
 /// startDate, endDate
 inline constexpr Event<std::string, std::string> BIG_MONSTER_INTRO{"big_monster_intro"};
 /// state, ranking, own damage, startDate, endDate
-inline constexpr Event<int, std::shared_ptr<MsgBigMonsterEnd::RankInfo>, int, std::string, std::string> BIG_MONSTER_TIPS{"big_monster_tips"};
+inline constexpr Event<int, std::shared_ptr<MsgBigMonsterEnd::RankInfo>, int, std::string, std::string>
+    BIG_MONSTER_TIPS{"big_monster_tips"};
 /// ranking, own damage, startDate, endDate
-inline constexpr Event<std::shared_ptr<MsgBigMonsterEnd::RankInfo>, int, std::string, std::string> BIG_MONSTER_SCORE{"big_monster_score"};
+inline constexpr Event<std::shared_ptr<MsgBigMonsterEnd::RankInfo>, int, std::string, std::string> BIG_MONSTER_SCORE{
+    "big_monster_score"};
 /// health
 inline constexpr Event<int64_t> BIG_MONSTER_SYNC_HP{"big_monster_sync_hp"};
 /// fishId, userId, health lost, health left, rewards
@@ -93,7 +95,8 @@ inline constexpr Event<std::shared_ptr<MsgMonopolyInfo>> EVT_MONOPOLY_INFO{"evt_
 inline constexpr Event<std::shared_ptr<MsgMonopolyMap>> EVT_MONOPOLY_MAP{"evt_monopoly_map"};
 inline constexpr Event<std::shared_ptr<MsgMonopolyMove>> EVT_MONOPOLY_SPIN_END{"evt_monopoly_spin_end"};
 inline constexpr Event<std::shared_ptr<MsgMonopolyGetTaskInfo>> EVT_MONOPOLY_GET_TASK_INFO{"monopoly_get_task_info"};
-inline constexpr Event<std::shared_ptr<MsgMonopolyGetTaskReward>> EVT_MONOPOLY_GET_TASK_REWARD{"monopoly_get_task_reward"};
+inline constexpr Event<std::shared_ptr<MsgMonopolyGetTaskReward>> EVT_MONOPOLY_GET_TASK_REWARD{
+    "monopoly_get_task_reward"};
 inline constexpr Event<> EVT_MONOPOLY_ITEM_CHANGE{"evt_monopoly_item_change"};
 inline constexpr Event<> EVT_MONOPOLY_ADDITION_CHANGE{"evt_monopoly_addition_change"};
 inline constexpr Event<> EVT_MONOPOLY_NOTIFY_DAILY_REWARD{"monopoly_notify_daily_reward"};

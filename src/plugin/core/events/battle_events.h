@@ -55,11 +55,13 @@ inline constexpr Event<int, int, int, int, CommonItems, int, bool, int> CATCH_SU
 /// reason, seatId, bulletId, fishId, items, weaponId, recovery, boxId
 inline constexpr Event<int, int, int, int, CommonItems, int, bool, int> BIG_MONSTER_DROP{"big_monster_drop"};
 /// reason, seatId, bulletId, fishId, items, weaponId, rounds, gain, isCarrierBall, awakeRound, maxRounds, boxId
-inline constexpr Event<int, int, int, int, CommonItems, int, int, int64_t, bool, int, int, int> CATCH_BOSS{"catch_boss"};
+inline constexpr Event<int, int, int, int, CommonItems, int, int, int64_t, bool, int, int, int> CATCH_BOSS{
+    "catch_boss"};
 /// reason, seatId, bulletId, fishId, items, weaponId
 inline constexpr Event<int, int, int, int, CommonItems, int> INNER_LASER_HIT_FISH{"inner_laser_hit_fish"};
 /// reason, seatId, bulletId, fishId, gold, factor, weaponId, recovery, roundFishId
-inline constexpr Event<int, int, int, int, int64_t, float, int, bool, int> INNER_SKILL_EXPLODE_FISH{"inner_skill_explode_fish"};
+inline constexpr Event<int, int, int, int, int64_t, float, int, bool, int> INNER_SKILL_EXPLODE_FISH{
+    "inner_skill_explode_fish"};
 /// items, UI point
 inline constexpr Event<CommonItems, Vec2> EVT_DROP_IN_GAME{"EVT_DROP_IN_GAME"};
 /// drop, boxId

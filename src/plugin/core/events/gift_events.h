@@ -81,6 +81,7 @@ inline constexpr Event<> ZHENZHU_BANKRUPT_GIFTINFO{"ZHENZHU_BANKRUPT_GIFTINFO"};
 inline constexpr Event<> ZHENZHU_BANKRUPT_FINISH_GIFT{"ZHENZHU_BANKRUPT_FINISH_GIFT"};
 inline constexpr Event<> ZHENZHU_BANKRUPT_FREE_SUCCESS{"ZHENZHU_BANKRUPT_FREE_SUCCESS"};
 /// addition, rewards
-inline constexpr Event<std::shared_ptr<MsgArtifactAddition>, GiftItems> ZHENZHU_BANKRUPT_BUY_SUCCESS{"ZHENZHU_BANKRUPT_BUY_SUCCESS"};
+inline constexpr Event<std::shared_ptr<MsgArtifactAddition>, GiftItems> ZHENZHU_BANKRUPT_BUY_SUCCESS{
+    "ZHENZHU_BANKRUPT_BUY_SUCCESS"};
 
 }  // namespace Fish::Events

@@ -70,9 +70,11 @@ inline constexpr Event<int, int> EVT_CLICK_SUB_ACHIEVEMENT_ITEM{"on_click_sub_ac
 /// row, achievementId
 inline constexpr Event<int, int64_t> EVT_CLICK_DETAIL_ACHIEVEMENT_ITEM{"on_click_detail_achievement_item"};
 /// reward position, point label position, icon, count, row
-inline constexpr Event<Vec3, Vec3, std::string, int64_t, int> EVT_CLICK_ACHIEVEMENT_REWARD_BTN{"click_achievement_reward_btn"};
+inline constexpr Event<Vec3, Vec3, std::string, int64_t, int> EVT_CLICK_ACHIEVEMENT_REWARD_BTN{
+    "click_achievement_reward_btn"};
 /// rewards, replacement, old achievement id, points
-inline constexpr Event<GiftItems, std::shared_ptr<MsgAchievementInfo::AchieveSub::AchieveDetail>, int64_t, int> EVT_GET_ACHIEVEMENT_REWARD{"get_achievement_reward"};
+inline constexpr Event<GiftItems, std::shared_ptr<MsgAchievementInfo::AchieveSub::AchieveDetail>, int64_t, int>
+    EVT_GET_ACHIEVEMENT_REWARD{"get_achievement_reward"};
 inline constexpr Event<std::shared_ptr<MsgAchievementUnlock>> EVT_SHOW_ACHIEVEMENT_UNLOCK{"show_achievement_unlock"};
 /// slot
 inline constexpr Event<int> EVT_HIED_ACHIEVEMENT_UNLOCK{"hide_achievement_unlock"};

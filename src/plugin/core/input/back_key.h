@@ -19,7 +19,6 @@ private:
     void OnUpdate() override;
 
     std::vector<Callback<>> callbacks_;
-
 };
 
 }  // namespace Fish

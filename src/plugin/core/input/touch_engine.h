@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
 #include "engine/scene/signal.h"
 #include "engine/ui/pointer.h"
 #include "plugin/core/prelude.h"
@@ -22,7 +23,9 @@ public:
     public:
         void Add(const Ref<Object>& owner, std::function<bool(Vec2)> handler);
         template <class T>
-        void Add(T* owner, bool (T::*method)(Vec2)) { Add(Ref<Object>(owner), std::bind_front(method, owner)); }
+        void Add(T* owner, bool (T::*method)(Vec2)) {
+            Add(Ref<Object>(owner), std::bind_front(method, owner));
+        }
         void Clear() { handlers_.clear(); }
         /// Nothing when there is nobody left to ask.
         std::optional<bool> Ask(Vec2 point) const;

@@ -5,7 +5,8 @@
 namespace Fish {
 
 void GameSound::Describe(Class<GameSound>& c) {
-    c.StaticProperty("inst", +[] { return GameSound(); })
+    c.StaticProperty(
+         "inst", +[] { return GameSound(); })
         .Static("ReSetData", &ReSetData)
         .StaticField("playGiftSound", &playGiftSound)
         .StaticField("playFirstChargeSound", &playFirstChargeSound)

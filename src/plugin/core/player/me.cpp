@@ -47,14 +47,22 @@ void Me::Describe(Class<Me>& c) {
         .Static("SetGold", &SetGold)
         .Static("ForceLogout", &ForceLogout)
         .Static("ClearLoginInfo", &ClearLoginInfo)
-        .Static("HandlerGetGold", +[] { return gold; })
-        .Static("HandlerGetDiamond", +[] { return diamond; })
-        .Static("HandlerGetConch", +[] { return conch; })
-        .Static("HandlerGetMedal", +[] { return medal; })
-        .Static("GetUserIdDouble", +[] { return static_cast<double>(userId); })
-        .Static("GetGoldDouble", +[] { return static_cast<double>(gold); })
-        .Static("GetDiamondDouble", +[] { return static_cast<double>(diamond); })
-        .Static("HandlerGetDisplayVersion", +[] { return ParseDouble(Replace(Global::displayVersion, "v", "")); });
+        .Static(
+            "HandlerGetGold", +[] { return gold; })
+        .Static(
+            "HandlerGetDiamond", +[] { return diamond; })
+        .Static(
+            "HandlerGetConch", +[] { return conch; })
+        .Static(
+            "HandlerGetMedal", +[] { return medal; })
+        .Static(
+            "GetUserIdDouble", +[] { return static_cast<double>(userId); })
+        .Static(
+            "GetGoldDouble", +[] { return static_cast<double>(gold); })
+        .Static(
+            "GetDiamondDouble", +[] { return static_cast<double>(diamond); })
+        .Static(
+            "HandlerGetDisplayVersion", +[] { return ParseDouble(Replace(Global::displayVersion, "v", "")); });
     c.StaticField("userId", &userId)
         .StaticField("userType", &userType)
         .StaticField("mobile", &mobile)
@@ -165,7 +173,8 @@ void Me::ForceLogout() {
 }
 
 void Me::ClearLoginInfo() {
-    for (const char* key : {"last_login_type", "login_userId", "login_userList", "mobile"}) StoredSettings::DeleteKey(key);
+    for (const char* key : {"last_login_type", "login_userId", "login_userList", "mobile"})
+        StoredSettings::DeleteKey(key);
     // The list of accounts holds their tokens, so it may have been stored as a credential too.
     for (const char* key : {"login_token", "login_authorCode", "login_userList"}) ProtectedStore::Delete(key);
     StoredSettings::SetInt("disable_auto_login", 1);

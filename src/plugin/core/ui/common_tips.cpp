@@ -31,7 +31,8 @@ void CommonTips::OnDisable() {
     EventCenter::Ignore(Events::COMMON_TIPS_HIDE, {this, &CommonTips::OnHide});
 }
 
-void CommonTips::OnShow(Vec3 worldPosition, const std::string& titleText, const std::string& descText, bool hideOnRelease) {
+void CommonTips::OnShow(Vec3 worldPosition, const std::string& titleText, const std::string& descText,
+                        bool hideOnRelease) {
     title->text = titleText;
     desc->text = descText;
     autoHide = hideOnRelease;
@@ -66,7 +67,8 @@ void CommonTipsPointer::Describe(Class<CommonTipsPointer>& c) {
 }
 
 void CommonTipsPointer::OnPointerDown(const PointerEvent&) {
-    EventCenter::Trigger(Events::COMMON_TIPS_SHOW, GetNode()->WorldPosition(), Text::Translated(title), Text::Translated(desc), autoHide);
+    EventCenter::Trigger(Events::COMMON_TIPS_SHOW, GetNode()->WorldPosition(), Text::Translated(title),
+                         Text::Translated(desc), autoHide);
 }
 
 void CommonTipsPointer::OnPointerUp(const PointerEvent&) {

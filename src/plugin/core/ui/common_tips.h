@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/ui/pointer.h"
 #include "plugin/core/prelude.h"
 

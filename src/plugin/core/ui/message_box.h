@@ -1,9 +1,10 @@
 #pragma once
 
 #include <string>
+
 #include "engine/scene/signal.h"
-#include "plugin/core/ui/window_base.h"
 #include "plugin/core/prelude.h"
+#include "plugin/core/ui/window_base.h"
 
 namespace engine {
 class Button;
@@ -35,8 +36,10 @@ public:
     // With OK and cancel.
     void Show(MessageCallback onOk, MessageCallback onCancel, std::string message);
     void Show(MessageCallback onOk, MessageCallback onCancel, MessageCallback2 onToggle, std::string message);
-    void ShowWithDestroy(MessageCallback onOk, MessageCallback onCancel, std::string message, MessageCallback onDestroy);
-    void ShowWithChangeBtnText(MessageCallback onOk, MessageCallback onCancel, std::string message, std::string okCaption);
+    void ShowWithDestroy(MessageCallback onOk, MessageCallback onCancel, std::string message,
+                         MessageCallback onDestroy);
+    void ShowWithChangeBtnText(MessageCallback onOk, MessageCallback onCancel, std::string message,
+                               std::string okCaption);
 
     void OnbtnOk() { Answer(onOk_); }
     void OnbtnCancel() { Answer(onCancel_); }

@@ -150,7 +150,8 @@ Vec2 Position::GetCollisionEdgePosView(Vec2 point, Vec2 direction) {
     const Vec2 from = Utils::Clamp(point, -limit, limit);
     const Vec2 to = point + direction * kRayLength;
     for (const auto& [a, b] : kEdges) {
-        const auto crossing = Utils::GetIntersectPoint(from, to, kSeatCorners[a] * HalfView(), kSeatCorners[b] * HalfView());
+        const auto crossing =
+            Utils::GetIntersectPoint(from, to, kSeatCorners[a] * HalfView(), kSeatCorners[b] * HalfView());
         if (crossing) return Utils::Clamp(*crossing, -limit, limit);
     }
     return {};

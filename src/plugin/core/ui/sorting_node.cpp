@@ -38,8 +38,10 @@ void SortingNodeManager::OnLateUpdate() {
 void SortingNodeManager::Walk(const Ref<Node>& node, bool belowSortingNode) {
     const Ref<SortingNode> marker = node->Get<SortingNode>();
     Ref<Renderer> renderer;
-    if (marker) renderer = RendererOf(*marker);
-    else if (belowSortingNode) renderer = node->Get<ParticleSystem>();
+    if (marker)
+        renderer = RendererOf(*marker);
+    else if (belowSortingNode)
+        renderer = node->Get<ParticleSystem>();
     if (renderer) {
         renderer->sortingLayer = SortingLayer::Popup;
         renderer->sortingOrder = sortingOrder_++;

@@ -37,7 +37,8 @@ void UI::Describe(Class<UI>& c) {
 }
 
 void UI::OnStart() {
-    Screen::autoRotation = {.landscapeLeft = true, .landscapeRight = true, .portrait = false, .portraitUpsideDown = false};
+    Screen::autoRotation = {
+        .landscapeLeft = true, .landscapeRight = true, .portrait = false, .portraitUpsideDown = false};
     SetSpaces(SideSpace().value_or(0), 0);
     LogSpaces("Orientation={0} x={1}, width={2} left={3}");
 }
@@ -47,9 +48,12 @@ void UI::OnUpdate() {
     orientation_ = Screen::Orientation();
 
     const std::optional<float> space = SideSpace();
-    if (!space) SetSpaces(0, 0);
-    else if (orientation_ == DeviceOrientation::LandscapeLeft) SetSpaces(*space, 0);
-    else if (orientation_ == DeviceOrientation::LandscapeRight) SetSpaces(0, *space);
+    if (!space)
+        SetSpaces(0, 0);
+    else if (orientation_ == DeviceOrientation::LandscapeLeft)
+        SetSpaces(*space, 0);
+    else if (orientation_ == DeviceOrientation::LandscapeRight)
+        SetSpaces(0, *space);
     LogSpaces("Update Orientation={0} x={1}, width={2} left={3}");
     EventCenter::Trigger(Events::DEVICE_ORIENTATION);
 }

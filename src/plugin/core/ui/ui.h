@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/component.h"
 #include "plugin/core/prelude.h"
 
 namespace engine {

@@ -39,9 +39,11 @@ void UIPopupProperty::OnDestroy() {
 void UIPopup::Describe(Class<UIPopup>& c) {
     c.ReadOnlyField("canvas", &UIPopup::canvas)
         .StaticProperty("inst", &inst)
-        .Static("Load", +[](std::string bundle, std::string name, bool check) { return Load(bundle, name, check); })
+        .Static(
+            "Load", +[](std::string bundle, std::string name, bool check) { return Load(bundle, name, check); })
         .Static("CheckViewExist", &CheckViewExist)
-        .Static("CheckReduplicate", +[](std::string nodeName, bool check) { return check && CheckViewExist(nodeName); })
+        .Static(
+            "CheckReduplicate", +[](std::string nodeName, bool check) { return check && CheckViewExist(nodeName); })
         .Static("Clear", &Clear);
 }
 
@@ -65,7 +67,8 @@ Ref<Node> UIPopup::Load(std::string_view bundleName, std::string_view prefabName
 }
 
 bool UIPopup::CheckViewExist(std::string_view nodeName) {
-    return layer && std::ranges::any_of(layer->nodes_, [&](const auto& popup) { return popup && popup->nodeName == nodeName; });
+    return layer &&
+           std::ranges::any_of(layer->nodes_, [&](const auto& popup) { return popup && popup->nodeName == nodeName; });
 }
 
 void UIPopup::Clear() {
@@ -91,8 +94,10 @@ void UIPopup::SpreadInDepth() const {
     float z = 0;
     for (const Ref<Node>& child : canvas->ChildrenView()) {
         child->SetLocalPosition({child->LocalPosition().xy(), z});
-        if (const auto popup = child->Get<UIPopupProperty>()) z -= popup->depth;
-        else Log::Warning("Popup child error {0}", child->Name());
+        if (const auto popup = child->Get<UIPopupProperty>())
+            z -= popup->depth;
+        else
+            Log::Warning("Popup child error {0}", child->Name());
     }
 }
 

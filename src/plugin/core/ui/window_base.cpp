@@ -32,7 +32,8 @@ WindowBase::WindowBase() {
 void WindowBase::Open() {
     const Ref<Node>& window = GetNode();
     BackKey::RegisterBackKey({this, &WindowBase::CloseWindow});
-    if (const Ref<Node> mask = window->Find("mask"); mask && mask->Get<Graphic>()) mask->Get<Graphic>()->color = kBackdrop;
+    if (const Ref<Node> mask = window->Find("mask"); mask && mask->Get<Graphic>())
+        mask->Get<Graphic>()->color = kBackdrop;
     if (!anchor) anchor = window->Find("anchor");
     if (anchor) PopIn();
     if (!Get<SortingNode>()) window->Add<SortingNode>()->needTouch = true;
@@ -41,9 +42,10 @@ void WindowBase::Open() {
 
 void WindowBase::PopIn() {
     anchor->SetLocalScale(Vec3::All(kStartScale));
-    RunAction(anchor, GAction::Sequence(GAction::ScaleTo(kGrowSeconds, kOvershoot, kOvershoot, 1)->Ease(EaseType::QuadOut),
-                                        GAction::ScaleTo(kSettleSeconds, 1, 1, 1)->Ease(EaseType::QuadIn),
-                                        GAction::CallFunc({this, &WindowBase::OnShown})));
+    RunAction(anchor,
+              GAction::Sequence(GAction::ScaleTo(kGrowSeconds, kOvershoot, kOvershoot, 1)->Ease(EaseType::QuadOut),
+                                GAction::ScaleTo(kSettleSeconds, 1, 1, 1)->Ease(EaseType::QuadIn),
+                                GAction::CallFunc({this, &WindowBase::OnShown})));
 }
 
 void WindowBase::CloseWindow() {

@@ -33,8 +33,10 @@ Config::Row<Config::Item> RandomCrystal() {
 void AppendFiles(const std::filesystem::path& folder, std::vector<std::string>& files) {
     std::vector<std::filesystem::path> subFolders;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.is_directory()) subFolders.push_back(entry.path());
-        else if (entry.path().extension() != ".meta") files.push_back(entry.path());
+        if (entry.is_directory())
+            subFolders.push_back(entry.path());
+        else if (entry.path().extension() != ".meta")
+            files.push_back(entry.path());
     }
     for (const auto& subFolder : subFolders) AppendFiles(subFolder, files);
 }
@@ -73,8 +75,10 @@ std::string Utils::GetGainNumberStringWithWan(int64_t number) {
 std::string Utils::CheckUserNameLengthLimit(std::string_view name, int limit) {
     std::u32string units;
     for (const char32_t character : DecodeUtf8(name)) {
-        if (character > U'\uFFFF') units.append(2, U'\uFFFD');
-        else units += character;
+        if (character > U'\uFFFF')
+            units.append(2, U'\uFFFD');
+        else
+            units += character;
     }
     std::u32string kept;
     int width = 0;

@@ -9,20 +9,37 @@ namespace {
 
 /// A script calls an overload by its number of arguments, and gets as a result what C++ appends to a list.
 void DescribeOverloads(Class<Utils>& c) {
-    c.Static("GetIntersectPoint", +[](Vec2 a, Vec2 b, Vec2 from, Vec2 to) { return Utils::GetIntersectPoint(a, b, from, to); })
-        .Static("GetIntersectPoint", +[](Vec2 a, Vec2 b, Vec2 direction, Vec2 center, float radius) { return Utils::GetIntersectPoint(a, b, direction, center, radius); })
-        .Static("GetCubicBezierVertices", +[](Vec3 origin, Vec2 control1, Vec2 control2, Vec3 destination, int segments) {
-            std::vector<Vec3> vertices;
-            Utils::GetCubicBezierVertices(origin, control1, control2, destination, segments, vertices);
-            return vertices;
-        })
-        .Static("GetDateTime", +[](Value seconds) {
-            return seconds.GetKind() == Value::Kind::Text ? Utils::GetDateTime(seconds.AsText()) : Utils::GetDateTime(seconds.As<int>());
-        })
-        .Static("Timestamp2Date", +[](int64_t seconds) { return Utils::Timestamp2Date(seconds); })
-        .Static("Timestamp2Date", +[](int64_t from, int64_t to) { return Utils::Timestamp2Date(from, to); })
-        .Static("SetServerTime", +[](double now, std::optional<double> start) { Utils::SetServerTime(now, start.value_or(0)); })
-        .Static("GetServerTimeElapse", +[](std::optional<double> now) { return Utils::GetServerTimeElapse(now.value_or(0)); });
+    c.Static(
+         "GetIntersectPoint",
+         +[](Vec2 a, Vec2 b, Vec2 from, Vec2 to) { return Utils::GetIntersectPoint(a, b, from, to); })
+        .Static(
+            "GetIntersectPoint",
+            +[](Vec2 a, Vec2 b, Vec2 direction, Vec2 center, float radius) {
+                return Utils::GetIntersectPoint(a, b, direction, center, radius);
+            })
+        .Static(
+            "GetCubicBezierVertices",
+            +[](Vec3 origin, Vec2 control1, Vec2 control2, Vec3 destination, int segments) {
+                std::vector<Vec3> vertices;
+                Utils::GetCubicBezierVertices(origin, control1, control2, destination, segments, vertices);
+                return vertices;
+            })
+        .Static(
+            "GetDateTime",
+            +[](Value seconds) {
+                return seconds.GetKind() == Value::Kind::Text ? Utils::GetDateTime(seconds.AsText())
+                                                              : Utils::GetDateTime(seconds.As<int>());
+            })
+        .Static(
+            "Timestamp2Date", +[](int64_t seconds) { return Utils::Timestamp2Date(seconds); })
+        .Static(
+            "Timestamp2Date", +[](int64_t from, int64_t to) { return Utils::Timestamp2Date(from, to); })
+        .Static(
+            "SetServerTime",
+            +[](double now, std::optional<double> start) { Utils::SetServerTime(now, start.value_or(0)); })
+        .Static(
+            "GetServerTimeElapse",
+            +[](std::optional<double> now) { return Utils::GetServerTimeElapse(now.value_or(0)); });
 }
 
 }  // namespace

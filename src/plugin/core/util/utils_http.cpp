@@ -11,8 +11,11 @@ namespace {
 
 void Send(HttpRequest request, int errorStatusCode, Utils::HttpCallback callback) {
     Http::Send(std::move(request), {kNoOwner, [=](const HttpResponse& response) {
-                                        if (response.Ok()) callback(Utils::kHttpOk, response.body);
-                                        else callback(response.IsHttpError() ? errorStatusCode : Utils::kHttpFailed, response.error);
+                                        if (response.Ok())
+                                            callback(Utils::kHttpOk, response.body);
+                                        else
+                                            callback(response.IsHttpError() ? errorStatusCode : Utils::kHttpFailed,
+                                                     response.error);
                                     }});
 }
 
@@ -61,7 +64,8 @@ void Utils::HttpImg(const Ref<Image>& image, const std::string& url) {
 }
 
 void Utils::HttpImgPngToNative(const std::string& url) {
-    DownloadPicture(url, [](const Bitmap& picture) { Files::Write(Files::DataDir() / "beauty_share.png", picture.EncodePng()); });
+    DownloadPicture(
+        url, [](const Bitmap& picture) { Files::Write(Files::DataDir() / "beauty_share.png", picture.EncodePng()); });
 }
 
 std::string Utils::AdjustUrl(std::string_view url) { return std::string(url).append(url.ends_with('/') ? "" : "/"); }

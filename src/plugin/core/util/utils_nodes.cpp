@@ -24,7 +24,8 @@ void Utils::RollNumber(float delay, const Ref<Text>& text, int64_t from, int64_t
         ++shown;
         text->text = GetGainNumberString(shown < times ? from + step * shown : dest);
     };
-    const ActionPtr oneStep = GAction::Sequence(GAction::DelayTime(kRollStepSeconds), GAction::CallFunc({text, showNext}));
+    const ActionPtr oneStep =
+        GAction::Sequence(GAction::DelayTime(kRollStepSeconds), GAction::CallFunc({text, showNext}));
     RunAction(text->GetNode(), GAction::Sequence(GAction::DelayTime(delay), GAction::Repeat(oneStep, times)));
 }
 
@@ -39,7 +40,8 @@ void Utils::SetNormal(const Ref<Graphic>& graphic, bool recursive) {
 MaterialPtr Utils::GetGrayMat() { return Material::Gray(); }
 
 void Utils::FadeTo(const Ref<Node>& root, float alpha, float seconds) {
-    for (const Ref<Graphic>& graphic : root->GetAllInChildren<Graphic>(Search::All)) Tween::Fade(graphic->GetNode(), alpha, seconds);
+    for (const Ref<Graphic>& graphic : root->GetAllInChildren<Graphic>(Search::All))
+        Tween::Fade(graphic->GetNode(), alpha, seconds);
 }
 
 void Utils::SetParent(const Ref<Node>& child, const Ref<Node>& parent) { child->SetParent(parent, Keep::Local); }

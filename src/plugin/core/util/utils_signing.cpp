@@ -17,9 +17,12 @@ std::string FormEncode(std::string_view value) {
     constexpr std::string_view kKept = "-_.!*()";
     std::string encoded;
     for (const char c : value) {
-        if (IsLetter(c) || IsDigit(c) || kKept.find(c) != kKept.npos) encoded += c;
-        else if (c == ' ') encoded += '+';
-        else encoded += Format("%{0:X2}", static_cast<uint8_t>(c));
+        if (IsLetter(c) || IsDigit(c) || kKept.find(c) != kKept.npos)
+            encoded += c;
+        else if (c == ' ')
+            encoded += '+';
+        else
+            encoded += Format("%{0:X2}", static_cast<uint8_t>(c));
     }
     return encoded;
 }

@@ -71,8 +71,10 @@ void SliderHandlerUp::Describe(Class<SliderHandlerUp>& c) {
 void DropdownExtend::Describe(Class<DropdownExtend>& c) {
     c.Base<Dropdown>()
         .Field("Arrow", &DropdownExtend::Arrow)
-        .Method("SetShow", +[](DropdownExtend&, Callback<> callback) { return callback; })
-        .Method("SetHide", +[](DropdownExtend&, Callback<> callback) { return callback; });
+        .Method(
+            "SetShow", +[](DropdownExtend&, Callback<> callback) { return callback; })
+        .Method(
+            "SetHide", +[](DropdownExtend&, Callback<> callback) { return callback; });
 }
 
 void DropdownExtend::Show() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
 #include "plugin/core/prelude.h"

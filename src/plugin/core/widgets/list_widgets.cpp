@@ -172,8 +172,10 @@ void UIGrid::Place(int, Node&) {
     Node& list = *GetNode();
     const Vec2 pitch = grid.cellSize + grid.spacing;
     Vec2 size = list.Size();
-    if (grid.vertical) size.x = pitch.x * LinesFor(list.ChildCount(), size.y, grid.cellSize.y) + 2 * grid.padding.left;
-    else size.y = pitch.y * LinesFor(list.ChildCount(), size.x, grid.cellSize.x) + 2 * grid.padding.top;
+    if (grid.vertical)
+        size.x = pitch.x * LinesFor(list.ChildCount(), size.y, grid.cellSize.y) + 2 * grid.padding.left;
+    else
+        size.y = pitch.y * LinesFor(list.ChildCount(), size.x, grid.cellSize.x) + 2 * grid.padding.top;
     list.SetSize(size);
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string_view>
+
 #include "engine/ui/scroll_view.h"
 #include "plugin/core/prelude.h"
 

@@ -28,7 +28,9 @@ void UITouchEffect::OnLateUpdate() {
     if (Input::PointerWentUp()) EventCenter::Trigger(Events::EVT_TOUCH_UP);
 }
 
-void ButtonEffect::ScaleTo(float scale) const { RunAction(GetNode(), GAction::ScaleTo(kPressSeconds, scale, scale, 1)); }
+void ButtonEffect::ScaleTo(float scale) const {
+    RunAction(GetNode(), GAction::ScaleTo(kPressSeconds, scale, scale, 1));
+}
 
 void UITouchZoom::Describe(Class<UITouchZoom>& c) { c.Field("factor", &UITouchZoom::factor); }
 
