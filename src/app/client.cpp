@@ -4,7 +4,10 @@
 #include "engine/assets/scenes.h"
 #include "engine/base/settings.h"
 #include "engine/scene/scene.h"
+#include "host/foundation/register_foundation.h"
 #include "plugin/core/assets/content_maps.h"
+#include "host/foundation/host_context.h"
+#include "plugin/core/global.h"
 #include "plugin/wiring/fish_game.h"
 
 namespace app {
@@ -13,12 +16,14 @@ using namespace engine;
 
 Client::Client() {
     RegisterClasses();
+    Host::HostContext::inst.fishClientId = [] { return Fish::Global::clientId; };
     Fish::MountContentMaps();
 }
 
 Client::~Client() {
     Scene::Shutdown();
     Fish::ShutDownFishGame();
+    Host::ShutdownFoundation();  // Last, since it closes the log file.
 }
 
 void Client::Start() { Scenes::Load(Settings::GetString("client.firstScene")); }

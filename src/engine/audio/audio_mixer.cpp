@@ -4,34 +4,32 @@
 #include <set>
 
 #include "engine/assets/assets.h"
-#include "engine/audio/yaml_fields.h"
+#include "engine/audio/document_fields.h"
 
 namespace engine {
 
-using namespace yaml_fields;
+using namespace document_fields;
 
 namespace {
 
 constexpr float kLoudestDecibels = 20;
 
-std::string Text(const YAML::Node& node) { return node ? node.as<std::string>() : ""; }
-
-std::shared_ptr<AudioMixerGroup> GroupOf(const AudioMixer& mixer, const YAML::Node& name) {
-    auto group = mixer.FindGroup(name.as<std::string>());
-    if (!group) Fail(name, Format("unknown group '{0}'", name.Scalar()));
+std::shared_ptr<AudioMixerGroup> GroupOf(const AudioMixer& mixer, const Document& name) {
+    auto group = mixer.FindGroup(name.Text());
+    if (!group) name.Fail(Format("unknown group '{0}'", name.Text()));
     return group;
 }
 
-std::shared_ptr<AudioMixer> LoadOutputMixer(const YAML::Node& name, const AssetFile& from) {
+std::shared_ptr<AudioMixer> LoadOutputMixer(const Document& name, const AssetFile& from) {
     static std::set<std::string> loading;
-    if (!loading.insert(from.path).second) Fail(name, "the mixers play into each other");
+    if (!loading.insert(from.path).second) name.Fail("the mixers play into each other");
     try {
-        auto mixer = Assets::LoadNear<AudioMixer>(name.as<std::string>(), from.path);
+        auto mixer = Assets::LoadNear<AudioMixer>(name.Text(), from.path);
         loading.erase(from.path);
         return mixer;
     } catch (const std::exception& error) {
         loading.erase(from.path);
-        Fail(name, error.what());
+        name.Fail(error.what());
     }
 }
 
@@ -43,24 +41,23 @@ float AudioMixerGroup::Gain() const {
 }
 
 std::shared_ptr<AudioMixer> AudioMixer::Load(const AssetFile& file) {
-    return ReadDocument(file.bytes, file.path, [&](const YAML::Node& root) {
-        ExpectKeys(root, {"output", "groups"});
-        auto mixer = std::make_shared<AudioMixer>();
-        std::shared_ptr<AudioMixerGroup> mixerOutput;
-        if (const YAML::Node output = root["output"]) {
-            ExpectKeys(output, {"mixer", "group"});
-            mixer->outputMixer_ = LoadOutputMixer(output["mixer"], file);
-            mixerOutput = GroupOf(*mixer->outputMixer_, output["group"]);
-        }
-        for (const auto& entry : root["groups"]) {
-            const YAML::Node& group = entry.second;
-            ExpectKeys(group, {"parameter", "output", "decibels"});
-            auto output = group["output"] ? GroupOf(*mixer, group["output"]) : mixerOutput;
-            mixer->AddGroup(entry.first.Scalar(), Text(group["parameter"]), output)->decibels =
-                Number(group["decibels"], 0, AudioMixerGroup::kSilentDecibels, kLoudestDecibels);
-        }
-        return mixer;
-    });
+    const Document root = Document::Parse(file);
+    ExpectKeys(root, {"output", "groups"});
+    auto mixer = std::make_shared<AudioMixer>();
+    std::shared_ptr<AudioMixerGroup> mixerOutput;
+    if (const Document* output = root.Find("output")) {
+        ExpectKeys(*output, {"mixer", "group"});
+        mixer->outputMixer_ = LoadOutputMixer(Required(*output, "mixer"), file);
+        mixerOutput = GroupOf(*mixer->outputMixer_, Required(*output, "group"));
+    }
+    for (const Document& entry : Required(root, "groups").Members()) {
+        ExpectKeys(entry, {"parameter", "output", "decibels"});
+        const Document* parameter = entry.Find("parameter");
+        const Document* output = entry.Find("output");
+        auto group = mixer->AddGroup(entry.key, parameter ? parameter->Text() : "", output ? GroupOf(*mixer, *output) : mixerOutput);
+        group->decibels = Number(entry.Find("decibels"), 0, AudioMixerGroup::kSilentDecibels, kLoudestDecibels);
+    }
+    return mixer;
 }
 
 std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name, const std::string& parameter,

@@ -13,7 +13,7 @@ namespace {
 
 std::shared_ptr<AudioClip> LoadClip(const AssetFile& file) {
     if (file.path.ends_with(".wav")) return std::make_shared<AudioClip>(file.Name(), Waveform::FromWav(file.bytes));
-    SoundRecipe recipe = SoundRecipe::Parse(file.bytes, file.path);
+    SoundRecipe recipe = SoundRecipe::Parse(file);
     return std::make_shared<AudioClip>(file.Name(), recipe.length, [recipe] { return recipe.Render(); });
 }
 

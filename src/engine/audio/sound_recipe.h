@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 
 namespace engine {
+
+struct AssetFile;
 
 /// A sound described as tones and noise. docs/sounds.md explains the file.
 struct SoundRecipe {
@@ -28,8 +28,8 @@ struct SoundRecipe {
         float vibratoRate = 0, vibratoSemitones = 0;
     };
 
-    /// Throws with `path` and the line.
-    static SoundRecipe Parse(const std::string& text, std::string_view path);
+    /// Throws with the file and the line.
+    static SoundRecipe Parse(const AssetFile& file);
     Waveform Render() const;
 
     std::vector<Tone> tones;

@@ -9,6 +9,7 @@
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/scene/frame.h"
+#include "tests/support/wait.h"
 
 using namespace engine;
 using namespace testing;
@@ -23,6 +24,8 @@ float Frequency(const Waveform& waveform, float from, float to) {
     return rises / (to - from);
 }
 
+SoundRecipe Recipe(std::string text) { return SoundRecipe::Parse({"a.sound", "a", std::move(text)}); }
+
 void MountSounds(std::initializer_list<std::pair<const char*, std::string>> files) {
     for (const auto& [name, text] : files) Files::Write(Files::DataDir() / name, text);
     RegisterAudio();
@@ -36,7 +39,7 @@ void StepTenths(int tenths) {
 }  // namespace
 
 TEST(SoundRecipe, PlaysItsNotesAtTheirPitchAndTime) {
-    auto recipe = SoundRecipe::Parse("{volume: 0.8, layers: [{notes: 'A4 - A5:2', step: 0.5, release: 0}]}", "a.sound");
+    auto recipe = Recipe("{volume: 0.8, layers: [{notes: 'A4 - A5:2', step: 0.5, release: 0}]}");
     Waveform waveform = recipe.Render();
     EXPECT_FLOAT_EQ(recipe.length, 2);
     EXPECT_NEAR(Frequency(waveform, 0.05f, 0.45f), 440, 4);
@@ -47,14 +50,14 @@ TEST(SoundRecipe, PlaysItsNotesAtTheirPitchAndTime) {
 
 TEST(SoundRecipe, ASeamlessLoopRingsOnAtItsStart) {
     Waveform waveform =
-        SoundRecipe::Parse("{seamless: true, layers: [{notes: '- A4', step: 0.5, release: 0.3}]}", "a.sound").Render();
+        Recipe("{seamless: true, layers: [{notes: '- A4', step: 0.5, release: 0.3}]}").Render();
     EXPECT_EQ(waveform.Frames(), waveform.sampleRate);
     EXPECT_NEAR(Frequency(waveform, 0, 0.2f), 440, 8);
 }
 
 TEST(SoundRecipe, MistakesNameTheirLine) {
     for (std::string layer : {"{wave: kazoo}", "{colour: red}", "{notes: H4}", "{notes: 'C4:x'}", "{length: -1}"})
-        EXPECT_THAT([&] { SoundRecipe::Parse("layers:\n  - " + layer, "a.sound"); },
+        EXPECT_THAT([&] { Recipe("layers:\n  - " + layer); },
                     ThrowsMessage<Error>(StartsWith("a.sound:2: ")))
             << layer;
 }
@@ -125,4 +128,14 @@ TEST(AudioMixer, GroupsAndFadesMultiply) {
     StepTenths(6);
     EXPECT_TRUE(sound->HasEnded());
     EXPECT_THROW(Assets::Load<AudioMixer>("ring"), Error);
+}
+
+TEST(AudioDevice, ReceivesWhatIsPlayed) {
+    auto recording = Files::DataDir() / "loudspeaker.raw";
+    setenv("SDL_AUDIODRIVER", "disk", true);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), true);
+    MountSounds({{"beep.sound", "layers: [{}]"}});
+    Sound::Play(Assets::Load<AudioClip>("beep"), {.loop = true});
+    WaitFor("a sound", [&] { return Files::Read(recording).find_first_not_of('\0') != std::string::npos; });
+    Sound::Shutdown();
 }

@@ -16,8 +16,8 @@ public:
     void Settle();
 
 private:
-    bool IsFishSocketSettled();
+    bool AreSocketsSettled();
 
-    /// The seed of the client's latest connection, by which the stand-in's end of it is found.
-    uint16_t seed_ = 0;
+    /// The seed of the client's latest connection to each socket, by which the stand-in's end of it is found.
+    uint16_t hallSeed_ = 0, fishSeed_ = 0;
 };

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/codec.h"
+#include "engine/base/files.h"
+#include "engine/base/settings.h"
+#include "host/foundation/hall/compression.h"
+#include "host/foundation/hall/data_holder.h"
+#include "host/foundation/hall/ft_des.h"
+#include "host/foundation/hall/json_request_data.h"
+#include "host/foundation/hall/json_utility.h"
+#include "host/foundation/host_context.h"
+#include "tests/support/expected_errors.h"
+
+using namespace Host;
+using testing::ElementsAre, testing::StartsWith;
+
+TEST(HallFrames, AreHeadedAndScrambledAsTheServerExpects) {
+    FTCode code = FTCode::ForSeed(0x0a1b);
+    EXPECT_EQ(HexEncode(Serialize("fish", code)), "30303034403fdb45");
+    EXPECT_EQ(Serialize("", code), "0000");
+    EXPECT_THAT(Serialize(std::string(65535, 'x'), code), StartsWith("ffff"));
+    EXPECT_THROW(Serialize(std::string(65536, 'x'), code), Error);
+    EXPECT_EQ(DataHolder::ParseHeader("00fF"), 255);
+    for (const char* header : {"00g0", "-001", " 001", "0x01"}) EXPECT_THROW(DataHolder::ParseHeader(header), Error);
+}
+
+TEST(HallFrames, AreCutFromAnyPiecesAndBadBodiesStillCount) {
+    FTCode code = FTCode::ForSeed(100);
+    std::string stream =
+        Serialize(Deflate("one"), code) + "0000" + Serialize("junk", code) + Serialize(Deflate("鱼"), code);
+    for (size_t piece : {1, 5, 1000}) {
+        DataHolder holder(code);
+        std::vector<std::optional<std::string>> frames;
+        for (size_t at = 0; at < stream.size(); at += piece) {
+            holder.PushData(stream.substr(at, piece));
+            for (; holder.IsFinished(); holder.RemoveFromHead()) frames.push_back(holder.RecvData());
+        }
+        EXPECT_THAT(frames, ElementsAre("one", std::nullopt, std::nullopt, "鱼"));
+        EXPECT_EQ(holder.Count(), 0u);
+    }
+}
+
+TEST(HallRequest, CarriesTheAccountAndKeepsPaymentDataOutOfTheLog) {
+    HostContext::inst.userId = [] { return 9007199254740993; };
+    HostContext::inst.gameId = [] { return 132; };
+    EXPECT_THAT(JsonRequestData("chat", {{"userId", 1}, {"text", "hi"}}).GetReqCMDStr(),
+                StartsWith(R"({"cmd":"chat","vid":"2.7","params":{"userId":9007199254740993,"text":"hi","gameId":132,)"
+                           R"("clientId":"Android_5.00_)"));
+    EXPECT_THROW(JsonRequestData::SendMsgStr("chat", "{"), Error);
+
+    std::string steps;
+    HostContext::inst.openUIAsyn = {kNoOwner, [&](const std::string& window, int) { steps += window; }};
+    HostContext::inst.buy = {kNoOwner, [&](const auto&... parts) { steps += (parts + ...); }};
+    JsonRequestData::Buy("6", "1", "id", "gold", "order-77");
+    EXPECT_EQ(steps, "NetLoadingPay61idgoldorder-77");
+    EXPECT_FALSE(WasLogged("order-77"));
+}
+
+TEST(JsonUtility, TreatsNullByType) {
+    Json obj = Json::Parse(R"({"null":null,"two":2,"list":["1",2]})");
+    EXPECT_EQ(JsonUtility::ToInt(obj, "null", 4), 4);
+    EXPECT_EQ(JsonUtility::ToString(obj, "null", "a") + JsonUtility::ToString(obj, "none", "b"), "b");
+    EXPECT_THROW(JsonUtility::ToLong(obj, "null", 4), Error);
+    EXPECT_TRUE(JsonUtility::ToBool(obj, "two", false));
+    EXPECT_THAT(JsonUtility::ToList<int>(obj["list"]), ElementsAre(1, 2));
+}
+
+TEST(FtDes, RoundTripsUnderTheSameKeyOnly) {
+    EXPECT_EQ(FtDes::FtEncode("").size(), 44u);
+    EXPECT_EQ(FtDes::FtDecode(FtDes::FtEncode("")), "");
+    std::string enciphered = FtDes::FtEncode("捕鱼~fish");
+    EXPECT_EQ(FtDes::FtDecode(enciphered), "捕鱼~fish");
+    EXPECT_THROW(FtDes::FtDecode("Zg=="), Error);
+    Settings::Set("hall.cipher.key", "otherkey");
+    EXPECT_EQ(FtDes::FtDecode(enciphered), "");
+    EXPECT_EQ(FtDes::MD5Encode(""), "D41D8CD98F00B204E9800998ECF8427E");
+    EXPECT_EQ(Base64Helper::Base64Encode("é", Base64Helper::Encoding::Latin1), "6Q==");
+    EXPECT_EQ(Base64Helper::Base64Decode("6Q=="), "6Q==");
+}
+
+TEST(HallCompression, FailuresLeaveTheOutputAlone) {
+    auto folder = Files::DataDir(), output = folder / "output";
+    EXPECT_EQ(ZlibCompress::DecompressString(ZlibCompress::CompressString("abc")), "abc");
+    Files::Write(output, "kept");
+    EXPECT_THROW(ZlibCompress::CompressFile(folder / "missing", output), Error);
+    EXPECT_FALSE(ZlibCompress::DecompressFile(output, output));
+    EXPECT_FALSE(UtilityZip::ZipFile(folder / "missing", output));
+
+    ASSERT_TRUE(UtilityZip::ZipFile(output, folder / "a.zip", "shell"));
+    ExpectError("Unzip file failed error : ");
+    EXPECT_FALSE(UtilityZip::UnZipFile(folder / "a.zip", folder, "wrong"));
+    EXPECT_TRUE(UtilityZip::UnZipData(Files::Read(folder / "a.zip"), folder / "copy", "shell"));
+    EXPECT_EQ(Files::Read(output) + Files::Read(folder / "copy/output"), "keptkept");
+}
