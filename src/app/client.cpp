@@ -4,9 +4,9 @@
 #include "engine/assets/scenes.h"
 #include "engine/base/settings.h"
 #include "engine/scene/scene.h"
+#include "host/foundation/host_context.h"
 #include "host/foundation/register_foundation.h"
 #include "plugin/core/assets/content_maps.h"
-#include "host/foundation/host_context.h"
 #include "plugin/core/global.h"
 #include "plugin/wiring/fish_game.h"
 

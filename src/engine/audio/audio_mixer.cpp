@@ -54,7 +54,8 @@ std::shared_ptr<AudioMixer> AudioMixer::Load(const AssetFile& file) {
         ExpectKeys(entry, {"parameter", "output", "decibels"});
         const Document* parameter = entry.Find("parameter");
         const Document* output = entry.Find("output");
-        auto group = mixer->AddGroup(entry.key, parameter ? parameter->Text() : "", output ? GroupOf(*mixer, *output) : mixerOutput);
+        auto group = mixer->AddGroup(entry.key, parameter ? parameter->Text() : "",
+                                     output ? GroupOf(*mixer, *output) : mixerOutput);
         group->decibels = Number(entry.Find("decibels"), 0, AudioMixerGroup::kSilentDecibels, kLoudestDecibels);
     }
     return mixer;

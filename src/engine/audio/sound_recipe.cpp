@@ -130,8 +130,6 @@ SoundRecipe ReadRecipe(const Document& root) {
 
 }  // namespace
 
-SoundRecipe SoundRecipe::Parse(const AssetFile& file) {
-    return ReadRecipe(Document::Parse(file));
-}
+SoundRecipe SoundRecipe::Parse(const AssetFile& file) { return ReadRecipe(Document::Parse(file)); }
 
 }  // namespace engine

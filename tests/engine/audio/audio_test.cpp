@@ -49,17 +49,14 @@ TEST(SoundRecipe, PlaysItsNotesAtTheirPitchAndTime) {
 }
 
 TEST(SoundRecipe, ASeamlessLoopRingsOnAtItsStart) {
-    Waveform waveform =
-        Recipe("{seamless: true, layers: [{notes: '- A4', step: 0.5, release: 0.3}]}").Render();
+    Waveform waveform = Recipe("{seamless: true, layers: [{notes: '- A4', step: 0.5, release: 0.3}]}").Render();
     EXPECT_EQ(waveform.Frames(), waveform.sampleRate);
     EXPECT_NEAR(Frequency(waveform, 0, 0.2f), 440, 8);
 }
 
 TEST(SoundRecipe, MistakesNameTheirLine) {
     for (std::string layer : {"{wave: kazoo}", "{colour: red}", "{notes: H4}", "{notes: 'C4:x'}", "{length: -1}"})
-        EXPECT_THAT([&] { Recipe("layers:\n  - " + layer); },
-                    ThrowsMessage<Error>(StartsWith("a.sound:2: ")))
-            << layer;
+        EXPECT_THAT([&] { Recipe("layers:\n  - " + layer); }, ThrowsMessage<Error>(StartsWith("a.sound:2: "))) << layer;
 }
 
 TEST(Mixdown, ResamplesLoopsAndEnds) {
