@@ -217,7 +217,8 @@ void BindRegisteredClasses(lua_State* L) {
     for (const ClassInfo* type : Registry::All()) ++bearers[type->name];
     for (const ClassInfo* type : Registry::All()) {
         PushClass(L, *type);
-        if (bearers[type->name] == 1)
+        const bool isNested = type->name.find('.') != std::string::npos;  // Reached through its outer class.
+        if (bearers[type->name] == 1 && !isNested)
             lua_setglobal(L, type->name.c_str());
         else
             lua_pop(L, 1);

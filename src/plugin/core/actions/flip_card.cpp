@@ -1,6 +1,7 @@
 #include "plugin/core/actions/flip_card.h"
 
 #include "engine/scene/registry.h"
+#include "plugin/core/ui/sorting_node.h"
 
 namespace Fish {
 namespace {
@@ -36,7 +37,7 @@ void FlipCard::Flip(std::initializer_list<std::pair<float, bool>> edges) {
                                                                                             fg->SetActive(shown);
                                                                                         }});
     }
-    seq.Append(Tween::LocalRotate(bg, {}, kTurnSeconds));
+    seq.Append(Tween::LocalRotate(bg, {}, kTurnSeconds)).AppendCallback([] { SortingNodeManager::needSorting = true; });
 }
 
 }  // namespace Fish
