@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <limits>
 
 namespace Fish {
 
@@ -14,9 +13,9 @@ struct PlayerStock {
     std::function<int64_t(int itemId)> bagCount = [](int) { return 0; };
     std::function<int64_t(int itemId)> displayedCount = [](int) { return 0; };
     std::function<int64_t()> displayedDiamonds = [] { return 0; };
-    /// The weapons between which the player may step.
-    std::function<int()> minWeaponId = [] { return std::numeric_limits<int>::min(); };
-    std::function<int()> maxWeaponId = [] { return std::numeric_limits<int>::max(); };
+    /// The weapons between which the player may step; by default all that need no new forge.
+    std::function<int()> minWeaponId = [] { return 2101; };
+    std::function<int()> maxWeaponId = [] { return 2149; };
 };
 
 }  // namespace Fish
