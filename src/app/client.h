@@ -9,7 +9,7 @@ namespace app {
 class Client {
 public:
     /// Registers every class. No scene is loaded yet.
-    Client();
+    explicit Client(engine::Application::Content content = engine::Application::Content::Folder);
     /// Destroys the scene, then stops the game's services, then the engine's.
     ~Client();
 

@@ -82,10 +82,10 @@ protected:
     /// Starts the bare engine. A game's fixture starts its own program instead: `Launch<app::Client>().Start()`.
     virtual void Boot();
     /// `Program` has a `Step(seconds)`. It lives until the test ends.
-    template <class Program>
-    Program& Launch() {
+    template <class Program, class... Args>
+    Program& Launch(Args... args) {
         Quit();
-        auto program = std::make_shared<Program>();
+        auto program = std::make_shared<Program>(args...);
         step_ = [program](float seconds) { program->Step(seconds); };
         return *program;
     }

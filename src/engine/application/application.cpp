@@ -6,6 +6,7 @@
 
 #include "engine/anim/anim_classes.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/package.h"
 #include "engine/assets/template.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
@@ -44,10 +45,11 @@ Clock::duration FramePeriod() {
 
 }  // namespace
 
-Application::Application() {
+Application::Application(Content content) {
     quitting_ = false;
     RegisterEngine();
-    Assets::MountFolder(Files::ProjectDir() / "content");
+    if (content == Content::Package) Package::MountBuiltin();
+    else Assets::MountFolder(Files::ProjectDir() / "content");
 }
 
 Application::~Application() {

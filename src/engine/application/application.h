@@ -8,7 +8,12 @@ namespace engine {
 /// frame loop, or is stepped by hand; without a window it draws nothing unless `Display` is asked to.
 class Application {
 public:
-    Application();
+    enum class Content {
+        Folder,   ///< All of content/, unpacked: for tools, and for tests that begin in the middle of the game.
+        Package,  ///< Only the package's built-in bundle; the game opens and downloads the others itself.
+    };
+
+    explicit Application(Content content = Content::Folder);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
     /// Destroys the scene while the services still live, then stops those.
