@@ -14,10 +14,10 @@ namespace app {
 
 using namespace engine;
 
-Client::Client() {
+Client::Client(Application::Content content) : application_(content) {
     RegisterClasses();
     Host::HostContext::inst.fishClientId = [] { return Fish::Global::clientId; };
-    Fish::MountContentMaps();
+    if (content == Application::Content::Folder) Fish::MountContentMaps();
 }
 
 Client::~Client() {

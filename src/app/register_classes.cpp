@@ -1,6 +1,8 @@
 #include "app/register_classes.h"
 
 #include "host/foundation/register_foundation.h"
+#include "host/resources/bundles/asset_bundle_manager.h"
+#include "host/resources/patch/game_launcher.h"
 #include "plugin/wiring/fish_game.h"
 
 namespace app {
@@ -8,6 +10,8 @@ namespace app {
 // One line for each layer. The fish game's features are listed in plugin/wiring.
 void RegisterClasses() {
     Host::RegisterFoundation();
+    Host::RegisterBundles();
+    Host::RegisterPatchFlow();
     Fish::RegisterFishGame();
 }
 

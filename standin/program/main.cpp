@@ -22,7 +22,9 @@ volatile std::sig_atomic_t stopRequested = 0;
 double UnixNow() { return static_cast<double>(WallClock::UnixMillis()) / 1000; }
 
 StandIn::Options ReadOptions(std::span<char*> arguments) {
-    StandIn::Options options{.cdnFolder = Files::ProgramDir().parent_path() / "cdn", .unixNow = UnixNow(), .randomSeed = static_cast<uint64_t>(WallClock::UnixMillis())};
+    StandIn::Options options{.cdnFolder = Files::ProgramDir().parent_path() / "cdn",
+                             .unixNow = UnixNow(),
+                             .randomSeed = static_cast<uint64_t>(WallClock::UnixMillis())};
     bool freePorts = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view option = arguments[i];

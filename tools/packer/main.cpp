@@ -16,7 +16,8 @@ void Pack(const std::filesystem::path& contentFolder, const packer::Output& outp
     std::shared_ptr<AssetSource> source = Assets::MountFolder(contentFolder);
     for (const std::string& path : source->Paths()) {
         content[path] = source->Read(path);
-        if (path.find('/') != path.npos && !path.starts_with("hall/") && !path.starts_with("fish/")) builtin[path] = content[path];
+        if (path.find('/') != path.npos && !path.starts_with("hall/") && !path.starts_with("fish/"))
+            builtin[path] = content[path];
     }
     Files::Remove(output.package);
     Files::Remove(output.cdn);

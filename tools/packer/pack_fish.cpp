@@ -54,8 +54,15 @@ void PackFish(Contents content, const Output& output) {
         std::string group = GroupOf(name, rules.At("groups"));
         bool inPackage = std::ranges::find(packaged, Json(group)) != packaged.end();
         // Packaged bundles are also opened by name, from their first byte.
-        std::string bytes = std::string(inPackage ? 0 : Host::kPatchBundleLeadIn, '\0') + Bundle::Pack(plan.files), hash = Md5Hex(bytes);
-        manifest.bundles.push_back({name, hash, Crc32(bytes), std::ssize(bytes), !inPackage, {group}, {plan.dependencies.begin(), plan.dependencies.end()}});
+        std::string bytes = std::string(inPackage ? 0 : Host::kPatchBundleLeadIn, '\0') + Bundle::Pack(plan.files),
+                    hash = Md5Hex(bytes);
+        manifest.bundles.push_back({name,
+                                    hash,
+                                    Crc32(bytes),
+                                    std::ssize(bytes),
+                                    !inPackage,
+                                    {group},
+                                    {plan.dependencies.begin(), plan.dependencies.end()}});
         Files::Write(served / hash, bytes);
         if (inPackage) {
             for (const auto& folder : {output.package, served}) Files::Write(folder / name, bytes);
@@ -64,7 +71,8 @@ void PackFish(Contents content, const Output& output) {
             ahead.push_back({hash, bytes});
         }
     }
-    for (const auto& folder : {output.package, served}) Files::Write(folder / PatchManifest::kFileName, manifest.Dump());
+    for (const auto& folder : {output.package, served})
+        Files::Write(folder / PatchManifest::kFileName, manifest.Dump());
     Files::Write(output.package / "manifest.txt", fileList);
     WriteZip(output.cdn / "FISHZIP" / Global::cdnVer / Global::platform / "FISH_AB.zip", ahead);
 }

@@ -23,18 +23,21 @@ std::string BundleOf(const std::string& contentPath) {
 AssetBundleExportType ExportType(const std::string& name, const std::map<std::string, BundlePlan>& plans) {
     const Contents& files = plans.at(name).files;
     if (name != BundleFileOf(AssetPathOf(files.begin()->first))) return AssetBundleExportType::Standalone;
-    bool needed = std::ranges::any_of(plans, [&](const auto& other) { return other.second.dependencies.contains(name); });
+    bool needed =
+        std::ranges::any_of(plans, [&](const auto& other) { return other.second.dependencies.contains(name); });
     return needed ? AssetBundleExportType::RootAsset : AssetBundleExportType::Root;
 }
 
 }  // namespace
 
 void PackHall(const Contents& content, const Output& output) {
-    std::filesystem::path root = output.package / Configs::osDir, folder = root / AssetBundlePathResolver::BundleSaveDirName;
+    std::filesystem::path root = output.package / Configs::osDir,
+                          folder = root / AssetBundlePathResolver::BundleSaveDirName;
     std::map<std::string, BundlePlan> plans = PlanBundles(content, "hall/", &BundleOf);
     std::string table = "ABDT\r\n";
     for (const auto& [name, plan] : plans) {
-        std::string bytes = std::string(kBundleLeadIn, '\0') + Bundle::Pack(plan.files), asset = AssetPathOf(plan.files.begin()->first);
+        std::string bytes = std::string(kBundleLeadIn, '\0') + Bundle::Pack(plan.files),
+                    asset = AssetPathOf(plan.files.begin()->first);
         Files::Write(folder / name, bytes);
         table += Format("{0}\n{1}\n{2}\n{3}\n{4}\n{5}\n", ConvertToABName(asset), name, ToLower(asset), Md5Hex(bytes),
                         ExportType(name, plans), plan.dependencies.size());

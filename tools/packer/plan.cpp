@@ -7,7 +7,8 @@ using namespace engine;
 
 namespace {
 
-/// Looks names up as the template loader does. It takes every scalar for a name, so it may find too much, never too little.
+/// Looks names up as the template loader does. It takes every scalar for a name, so it may find too much, never too
+/// little.
 class DependencyFinder {
 public:
     explicit DependencyFinder(const Contents& content) {

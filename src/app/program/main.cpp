@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         commandLine.Apply();
-        app::Client().Play();
+        app::Client(engine::Application::Content::Package).Play();
         return 0;
     } catch (const std::exception& failure) {
         std::cerr << "fishhall: " << failure.what() << '\n';

@@ -48,8 +48,10 @@ Clock::duration FramePeriod() {
 Application::Application(Content content) {
     quitting_ = false;
     RegisterEngine();
-    if (content == Content::Package) Package::MountBuiltin();
-    else Assets::MountFolder(Files::ProjectDir() / "content");
+    if (content == Content::Package)
+        Package::MountBuiltin();
+    else
+        Assets::MountFolder(Files::ProjectDir() / "content");
 }
 
 Application::~Application() {

@@ -12,10 +12,14 @@ namespace engine {
 class MessageBus final : public Module {
 public:
     template <class Message>
-    void Listen(Callback<Message> listener) { SignalOf<Message>().Add(std::move(listener)); }
+    void Listen(Callback<Message> listener) {
+        SignalOf<Message>().Add(std::move(listener));
+    }
 
     template <class Message>
-    void Send(const Message& message) { SignalOf<Message>().Emit(message); }
+    void Send(const Message& message) {
+        SignalOf<Message>().Emit(message);
+    }
 
 private:
     template <class Message>

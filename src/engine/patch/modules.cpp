@@ -33,7 +33,9 @@ void Modules::Shutdown() {
 
 Ref<Module> Modules::Add(std::unique_ptr<Module> module) { return All().emplace_back(std::move(module)).get(); }
 
-void Modules::ThrowDuplicate(const std::type_info& type) { throw Error("The module {0} exists already", TypeName(type)); }
+void Modules::ThrowDuplicate(const std::type_info& type) {
+    throw Error("The module {0} exists already", TypeName(type));
+}
 
 RoutineHandle Modules::StartRoutine(Routine routine) { return routineHost->StartRoutine(std::move(routine)); }
 

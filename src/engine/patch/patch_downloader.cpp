@@ -12,7 +12,8 @@ constexpr double kStallSeconds = 60;
 constexpr double kRetryPauseSeconds = 0.5;
 }  // namespace
 
-PatchDownloader::PatchDownloader(Ref<PatchManager> manager, std::vector<PatchBundle> bundles, int maxParallel, int retries)
+PatchDownloader::PatchDownloader(Ref<PatchManager> manager, std::vector<PatchBundle> bundles, int maxParallel,
+                                 int retries)
     : manager_(manager), maxParallel_(maxParallel), retries_(retries) {
     for (PatchBundle& bundle : bundles) files_.push_back({std::move(bundle)});
 }
@@ -25,7 +26,9 @@ int64_t PatchDownloader::TotalBytes() const {
     return total;
 }
 
-int PatchDownloader::CountOf(Outcome outcome) const { return static_cast<int>(std::ranges::count(files_, outcome, &File::outcome)); }
+int PatchDownloader::CountOf(Outcome outcome) const {
+    return static_cast<int>(std::ranges::count(files_, outcome, &File::outcome));
+}
 
 void PatchDownloader::Start() {
     if (state_ == State::None) state_ = State::Loading;
@@ -55,15 +58,19 @@ void PatchDownloader::Fetch(File& file) {
         return;
     }
     file.outcome = Outcome::Fetching;
-    file.transfer = Http::Send({.url = manager_->UrlOf(file.bundle.hash, file.failures), .stallTimeout = kStallSeconds});
+    file.transfer =
+        Http::Send({.url = manager_->UrlOf(file.bundle.hash, file.failures), .stallTimeout = kStallSeconds});
 }
 
 void PatchDownloader::Collect(File& file) {
     HttpResponse reply = std::exchange(file.transfer, {}).Response();
-    file.outcome = !reply.Ok() ? Outcome::NotArrived : manager_->Store(file.bundle, reply.body) ? Outcome::Stored : Outcome::Wrong;
+    file.outcome = !reply.Ok()                                ? Outcome::NotArrived
+                   : manager_->Store(file.bundle, reply.body) ? Outcome::Stored
+                                                              : Outcome::Wrong;
     if (file.outcome == Outcome::Stored) return;
 
-    Modules::Log(Modules::LogLevel::Warning, Format("Bundle {0}: {1}", file.bundle.name, reply.Ok() ? "wrong checksum" : reply.error));
+    Modules::Log(Modules::LogLevel::Warning,
+                 Format("Bundle {0}: {1}", file.bundle.name, reply.Ok() ? "wrong checksum" : reply.error));
     if (file.failures == retries_) return;
     ++file.failures;
     file.outcome = Outcome::Waiting;
@@ -76,7 +83,8 @@ void PatchDownloader::ReportProgress() {
         if (file.outcome == Outcome::Stored) received += file.bundle.size;
         if (file.outcome == Outcome::Fetching) received += std::min(file.transfer.ReceivedBytes(), file.bundle.size);
     }
-    if (std::exchange(reportedBytes_, received) != received) onProgress(TotalCount(), CountOf(Outcome::Stored), TotalBytes(), received);
+    if (std::exchange(reportedBytes_, received) != received)
+        onProgress(TotalCount(), CountOf(Outcome::Stored), TotalBytes(), received);
 }
 
 // The callbacks are copied first: one of them may replace this downloader.
@@ -87,7 +95,9 @@ void PatchDownloader::End() {
     state_ = succeeded ? State::Succeeded : State::Failed;
 
     Callback<bool> end = onEnd;
-    if (!succeeded) Callback<std::string>(failed->outcome == Outcome::Wrong ? onFileCheckFailed : onFileDownloadFailed)(std::string(failed->bundle.name));
+    if (!succeeded)
+        Callback<std::string>(failed->outcome == Outcome::Wrong ? onFileCheckFailed : onFileDownloadFailed)(
+            std::string(failed->bundle.name));
     end(succeeded);
 }
 

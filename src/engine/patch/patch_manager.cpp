@@ -35,7 +35,8 @@ void KeepIfPossible(const std::filesystem::path& file, std::string_view bytes) {
 }  // namespace
 
 PatchManager::PatchManager(Parameters parameters) : parameters_(std::move(parameters)) {
-    std::optional<PatchManifest> manifest = parameters_.defaultHostServer.empty() ? std::nullopt : ReadManifest(SandboxDir());
+    std::optional<PatchManifest> manifest =
+        parameters_.defaultHostServer.empty() ? std::nullopt : ReadManifest(SandboxDir());
     if (!manifest) manifest = ReadManifest(Package::Dir());
     if (manifest) UseManifest(std::move(*manifest));
 }
@@ -77,7 +78,8 @@ void PatchManager::UseManifest(PatchManifest manifest) {
 void PatchManager::RemoveUnlistedFiles() const {
     std::error_code noFolder;
     for (const auto& file : std::filesystem::directory_iterator(CacheDir(), noFolder)) {
-        if (std::ranges::find(manifest_.bundles, file.path().filename().string(), &PatchBundle::hash) == manifest_.bundles.end())
+        if (std::ranges::find(manifest_.bundles, file.path().filename().string(), &PatchBundle::hash) ==
+            manifest_.bundles.end())
             Files::Remove(file.path());
     }
 }
@@ -85,7 +87,8 @@ void PatchManager::RemoveUnlistedFiles() const {
 bool PatchManager::Mount(const PatchBundle& bundle, std::string_view bytes) {
     if (!bundle.Matches(bytes)) return false;
     try {
-        auto source = std::make_shared<Bundle>(bytes.substr(bundle.encrypted ? parameters_.reading->Offset(bundle) : 0));
+        auto source =
+            std::make_shared<Bundle>(bytes.substr(bundle.encrypted ? parameters_.reading->Offset(bundle) : 0));
         Assets::Mount(source);
         mounted_[bundle.name] = {bundle.hash, source};
         return true;
@@ -95,7 +98,8 @@ bool PatchManager::Mount(const PatchBundle& bundle, std::string_view bytes) {
     }
 }
 
-std::unique_ptr<PatchDownloader> PatchManager::CreateDownloader(const std::vector<std::string>& tags, int maxParallel, int retries) {
+std::unique_ptr<PatchDownloader> PatchManager::CreateDownloader(const std::vector<std::string>& tags, int maxParallel,
+                                                                int retries) {
     std::vector<PatchBundle> missing;
     if (!parameters_.defaultHostServer.empty()) missing = manifest_.WithTags(tags);
     std::erase_if(missing, [&](const PatchBundle& bundle) { return Has(bundle); });

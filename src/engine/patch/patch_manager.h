@@ -38,7 +38,8 @@ public:
     /// `done` gets the error, or an empty text. Each failure switches to the other host for the next call.
     void UpdateManifest(double timeout, Callback<std::string> done);
     /// A downloader, not yet started, of what the tags still lack.
-    std::unique_ptr<PatchDownloader> CreateDownloader(const std::vector<std::string>& tags, int maxParallel, int retries);
+    std::unique_ptr<PatchDownloader> CreateDownloader(const std::vector<std::string>& tags, int maxParallel,
+                                                      int retries);
 
     // For the downloaders.
     bool Has(const PatchBundle& bundle) const;

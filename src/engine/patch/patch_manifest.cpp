@@ -49,8 +49,13 @@ PatchManifest PatchManifest::Parse(std::string_view text) {
 std::string PatchManifest::Dump() const {
     Json entries = Json::Array();
     for (const PatchBundle& bundle : bundles) {
-        entries.Add({{"name", bundle.name}, {"hash", bundle.hash}, {"crc", bundle.crc}, {"size", bundle.size},
-                     {"encrypted", bundle.encrypted}, {"tags", bundle.tags}, {"dependencies", bundle.dependencies}});
+        entries.Add({{"name", bundle.name},
+                     {"hash", bundle.hash},
+                     {"crc", bundle.crc},
+                     {"size", bundle.size},
+                     {"encrypted", bundle.encrypted},
+                     {"tags", bundle.tags},
+                     {"dependencies", bundle.dependencies}});
     }
     return Json{{"bundles", entries}}.Dump(1);
 }
@@ -67,7 +72,8 @@ std::vector<PatchBundle> PatchManifest::WithTags(const std::vector<std::string>&
     for (size_t i = 0; i < chosen.size(); ++i) {
         for (const std::string& name : std::vector(chosen[i].dependencies)) {
             const PatchBundle* needed = Find(name);
-            if (needed && std::ranges::find(chosen, name, &PatchBundle::name) == chosen.end()) chosen.push_back(*needed);
+            if (needed && std::ranges::find(chosen, name, &PatchBundle::name) == chosen.end())
+                chosen.push_back(*needed);
         }
     }
     return chosen;

@@ -8,6 +8,7 @@
 #include "plugin/config/register_config.h"
 #include "plugin/core/game_context.h"
 #include "plugin/core/register_core.h"
+#include "plugin/core/res/res.h"
 #include "plugin/dev/setting_test.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/net/net_center.h"
@@ -19,6 +20,7 @@ namespace {
 // One line for each feature.
 void RegisterFeatures() {
     RegisterCore();
+    Register<Res>();
     RegisterConfig();
     RegisterMessages();
     Register<SettingTest, HideGameUIChecker>();

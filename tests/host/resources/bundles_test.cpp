@@ -28,7 +28,8 @@ protected:
 
     void Add(const std::string& name, const std::string& yaml, const std::vector<std::string>& dependencies = {}) {
         WriteBundle(package, name, yaml);
-        table += Format("{0}\n{1}\n{2}\nhash\n3\n{3}\n", name, BundleFileOf(PathOf(name)), ToLower(PathOf(name)), dependencies.size());
+        table += Format("{0}\n{1}\n{2}\nhash\n3\n{3}\n", name, BundleFileOf(PathOf(name)), ToLower(PathOf(name)),
+                        dependencies.size());
         for (const std::string& dependency : dependencies) table += BundleFileOf(PathOf(dependency)) + "\r\n";
         table += "-\n";
     }

@@ -103,7 +103,8 @@ bool AssetBundleDataBinaryReader::ReadRecord(std::string_view& rest, AssetBundle
     record.shortName = TakeString(rest);
     record.hash = TakeString(rest);
     record.compositeType = static_cast<AssetBundleExportType>(TakeInt32(rest));
-    for (uint32_t count = TakeInt32(rest); count > 0; --count) record.dependencies.push_back(names_.at(TakeInt32(rest)));
+    for (uint32_t count = TakeInt32(rest); count > 0; --count)
+        record.dependencies.push_back(names_.at(TakeInt32(rest)));
     return true;
 }
 
@@ -124,7 +125,8 @@ AssetBundleDataReader::Record AssetBundleDataReader::GetAssetBundleInfoByShortNa
 void AssetBundleDataReader::Analyze() {
     for (const auto& [name, record] : infoMap_) {
         if (std::exchange(record->isAnalyzed, true)) continue;
-        for (const std::string& dependency : record->dependencies) record->dependList.push_back(GetAssetBundleInfo(dependency));
+        for (const std::string& dependency : record->dependencies)
+            record->dependList.push_back(GetAssetBundleInfo(dependency));
     }
 }
 

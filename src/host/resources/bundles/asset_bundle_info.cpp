@@ -18,7 +18,8 @@ constexpr double kRootUnloadDelay = 0.05;
 Value LoadAtlas(const std::vector<std::string>& files) {
     auto atlas = std::make_shared<SpriteAtlas>();
     for (const std::string& file : files)
-        if (auto sprite = Assets::Find<Sprite>(AddressOf(file))) atlas->sprites[std::filesystem::path(file).stem()] = sprite;
+        if (auto sprite = Assets::Find<Sprite>(AddressOf(file)))
+            atlas->sprites[std::filesystem::path(file).stem()] = sprite;
     return atlas;
 }
 
@@ -67,7 +68,8 @@ Value AssetBundleInfo::LoadAsset(const std::string& assetPath) const {
     std::erase_if(files, [&](const std::string& file) { return !EqualsIgnoreCase(AssetPathOf(file), assetPath); });
     if (files.empty()) return {};
 
-    std::string kind = ToLower(std::filesystem::path(assetPath).extension().string()), address = AddressOf(files.front());
+    std::string kind = ToLower(std::filesystem::path(assetPath).extension().string()),
+                address = AddressOf(files.front());
     if (kind == ".spriteatlas") return LoadAtlas(files);
     if (kind == ".prefab") return Assets::Find<const Template>(address);
     if (kind == ".png" || kind == ".jpg") return Assets::Find<Sprite>(address);
@@ -83,7 +85,9 @@ Ref<Node> AssetBundleInfo::Instantiate(bool enable) {
     return copy;
 }
 
-bool AssetBundleInfo::isUnused() const { return isReady && refCount <= 0 && FrameClock::Now() - readyTime_ > minLifeTime; }
+bool AssetBundleInfo::isUnused() const {
+    return isReady && refCount <= 0 && FrameClock::Now() - readyTime_ > minLifeTime;
+}
 
 void AssetBundleInfo::ResetLifeTime() {
     if (isReady) readyTime_ = FrameClock::Now();

@@ -33,7 +33,9 @@ public:
     const Value& mainObject();
     /// Null when the main asset is something else.
     template <class T>
-    std::shared_ptr<T> MainObjectAs() { return std::static_pointer_cast<T>(mainObject().Unbox(typeid(T))); }
+    std::shared_ptr<T> MainObjectAs() {
+        return std::static_pointer_cast<T>(mainObject().Unbox(typeid(T)));
+    }
     bool HasMainObject() const { return !mainObject_.IsNil(); }
     /// Any asset of the bundle, by its asset path in any case.
     Value LoadAsset(const std::string& assetPath) const;

@@ -24,7 +24,8 @@ void AssetBundleLoader::RefreshPrority() {
 
 void AssetBundleLoader::FireHandlers() {
     std::shared_ptr<AssetBundleInfo> info = bundleInfo;
-    for (const LoadAssetCompleteHandler& handler : std::exchange(onComplete, {})) Guarded("Bundle handler", [&] { handler(info); });
+    for (const LoadAssetCompleteHandler& handler : std::exchange(onComplete, {}))
+        Guarded("Bundle handler", [&] { handler(info); });
 }
 
 void AssetBundleLoader::Complete() {
@@ -39,15 +40,19 @@ void AssetBundleLoader::Error() {
 }
 
 void MobileAssetBundleLoader::Start() {
-    if (state == LoadState::State_Complete) Complete();
-    else if (state == LoadState::State_Error) Fail();
-    else if (state == LoadState::State_None) LoadDependencies();
+    if (state == LoadState::State_Complete)
+        Complete();
+    else if (state == LoadState::State_Error)
+        Fail();
+    else if (state == LoadState::State_None)
+        LoadDependencies();
 }
 
 void MobileAssetBundleLoader::LoadDependencies() {
     state = LoadState::State_Loading;
     if (depLoaders.empty()) {
-        for (const std::string& name : bundleData->dependencies) depLoaders.push_back(bundleManager->CreateLoader(name, ""));
+        for (const std::string& name : bundleData->dependencies)
+            depLoaders.push_back(bundleManager->CreateLoader(name, ""));
         RefreshPrority();
     }
     currentLoadingDepCount_ = 1;  // Holds the count up until every dependency has been started.

@@ -36,7 +36,9 @@ void RegisterBundles() { Register<AssetBundleManager, AssetBundleInfo, SpriteAtl
 
 void AssetBundleManager::Describe(Class<AssetBundleManager>& c) {
     c.StaticField("Instance", &Instance)
-        .Method("Load", +[](AssetBundleManager& self, const std::string& path, LoadAssetCompleteHandler handler) { self.Load(path, handler); })
+        .Method(
+            "Load", +[](AssetBundleManager& self, const std::string& path,
+                        LoadAssetCompleteHandler handler) { self.Load(path, handler); })
         .Method("PreLoad", &AssetBundleManager::PreLoad)
         .Method("GetBundleInfo", &AssetBundleManager::GetBundleInfo)
         .Method("RemoveBundle", &AssetBundleManager::RemoveBundle)
@@ -51,7 +53,9 @@ void AssetBundleManager::Init(Callback<> callback) {
 Routine AssetBundleManager::LoadDepInfo(Callback<> callback) {
     bool downloaded = AssetBundlePathResolver::GetDownLSourceFile(AssetBundlePathResolver::DependFileName).has_value();
     std::filesystem::path file = AssetBundlePathResolver::GetBundleSourceFile(AssetBundlePathResolver::DependFileName);
-    Log::Info(downloaded ? "LoadDepInfo ----存在-------------------{0}" : "LoadDepInfo ----不存在-------------------{0}", file);
+    Log::Info(
+        downloaded ? "LoadDepInfo ----存在-------------------{0}" : "LoadDepInfo ----不存在-------------------{0}",
+        file);
 
     std::optional<std::string> bytes = Files::TryRead(file);
     if (!bytes) Log::Error("{0} not exist!", file);
@@ -64,11 +68,13 @@ Routine AssetBundleManager::LoadDepInfo(Callback<> callback) {
     callback();
 }
 
-Ref<AssetBundleLoader> AssetBundleManager::Load(const std::string& path, LoadAssetCompleteHandler handler, std::string bundleName) {
+Ref<AssetBundleLoader> AssetBundleManager::Load(const std::string& path, LoadAssetCompleteHandler handler,
+                                                std::string bundleName) {
     return Load(path, 0, std::move(handler), std::move(bundleName));
 }
 
-Ref<AssetBundleLoader> AssetBundleManager::Load(const std::string& path, int priority, LoadAssetCompleteHandler handler, std::string bundleName) {
+Ref<AssetBundleLoader> AssetBundleManager::Load(const std::string& path, int priority, LoadAssetCompleteHandler handler,
+                                                std::string bundleName) {
     if (enableLog) Log::Info(path);
     if (isDestroyed || !depLoadOver) return {};
     if (bundleName.empty()) bundleName = BundleFileOf(path);
@@ -103,7 +109,8 @@ std::shared_ptr<AssetBundleInfo> AssetBundleManager::GetBundleInfo(const std::st
 }
 
 // One loader serves a bundle by whichever name it was asked for, so that no bundle is ever open twice.
-Ref<AssetBundleLoader> AssetBundleManager::CreateLoader(const std::string& bundleFileName, const std::string& originalName) {
+Ref<AssetBundleLoader> AssetBundleManager::CreateLoader(const std::string& bundleFileName,
+                                                        const std::string& originalName) {
     AssetBundleDataReader::Record record = depInfoReader_->GetAssetBundleInfo(bundleFileName);
     if (!record && !originalName.empty()) record = depInfoReader_->GetAssetBundleInfoByShortName(ToLower(originalName));
 
@@ -160,7 +167,8 @@ void AssetBundleManager::LoadError(const Ref<AssetBundleLoader>& loader) {
     LoadComplete(loader);
 }
 
-std::shared_ptr<AssetBundleInfo> AssetBundleManager::CreateBundleInfo(const AssetBundleLoader& loader, std::shared_ptr<Bundle> bundle) {
+std::shared_ptr<AssetBundleInfo> AssetBundleManager::CreateBundleInfo(const AssetBundleLoader& loader,
+                                                                      std::shared_ptr<Bundle> bundle) {
     Assets::Mount(bundle);
     auto info = std::make_shared<AssetBundleInfo>();
     info->bundleName = ToLower(loader.bundleName);
@@ -197,7 +205,8 @@ void AssetBundleManager::RemoveAll() {
 void AssetBundleManager::CheckUnusedBundle() { StartRoutine(ReleaseUnusedBundles()); }
 
 Routine AssetBundleManager::ReleaseUnusedBundles() {
-    for (size_t sweeps = (loadedAssetBundle_.size() + kRemovalsPerSweep - 1) / kRemovalsPerSweep; sweeps > 0; --sweeps) {
+    for (size_t sweeps = (loadedAssetBundle_.size() + kRemovalsPerSweep - 1) / kRemovalsPerSweep; sweeps > 0;
+         --sweeps) {
         co_await NextFrame();
         UnloadUnusedBundle(false);
     }
@@ -209,7 +218,8 @@ Routine AssetBundleManager::ReleaseUnusedBundles() {
 // Searching anew after each removal also finds the dependencies that it has set free.
 void AssetBundleManager::UnloadUnusedBundle(bool force) {
     for (int removed = 0; removed < kRemovalsPerSweep && (force || !isCurrentLoading_); ++removed) {
-        auto unused = std::ranges::find_if(loadedAssetBundle_, [](const auto& entry) { return entry.second->isUnused(); });
+        auto unused =
+            std::ranges::find_if(loadedAssetBundle_, [](const auto& entry) { return entry.second->isUnused(); });
         if (unused == loadedAssetBundle_.end()) break;
         if (enableLog) Log::Info(unused->second->resName);
         RemoveBundleInfo(unused->second);

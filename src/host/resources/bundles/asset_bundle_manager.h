@@ -42,7 +42,8 @@ public:
 
     /// Gives the loader that will call `handler`; none when the request was answered at once, or was refused: before
     /// `Init` has ended, and after `RemoveAll`. `bundleName` is needed for a bundle that several assets share.
-    Ref<AssetBundleLoader> Load(const std::string& path, int priority, LoadAssetCompleteHandler handler, std::string bundleName = "");
+    Ref<AssetBundleLoader> Load(const std::string& path, int priority, LoadAssetCompleteHandler handler,
+                                std::string bundleName = "");
     Ref<AssetBundleLoader> Load(const std::string& path, LoadAssetCompleteHandler handler, std::string bundleName = "");
     /// Loads the bundle and holds it until somebody releases it.
     void PreLoad(const std::string& path, LoadAssetCompleteHandler handler);

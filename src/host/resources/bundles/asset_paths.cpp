@@ -15,7 +15,8 @@ constexpr std::string_view kAtlasFolder = "Atlas/";
 
 std::string AssetPathOf(std::string_view contentPath) {
     std::string path(contentPath.substr(contentPath.starts_with(kContentRoot) ? kContentRoot.size() : 0));
-    if (path.starts_with(kAtlasFolder)) return kAssetRoot + path.substr(0, path.find('/', kAtlasFolder.size())) + ".spriteatlas";
+    if (path.starts_with(kAtlasFolder))
+        return kAssetRoot + path.substr(0, path.find('/', kAtlasFolder.size())) + ".spriteatlas";
     std::string address = AddressOf(path);
     if (AddressOf(address) != address) return kAssetRoot + address;
     if (path.ends_with(".yaml")) return kAssetRoot + address + ".prefab";

@@ -6,9 +6,12 @@
 namespace Host {
 
 void GameObjectPool::Describe(Class<GameObjectPool>& c) {
-    c.Static("New", +[](const std::string& path) { return std::make_shared<GameObjectPool>(path); })
-        .Method("Get", +[](GameObjectPool& self) { return self.Get(); })
-        .Method("Get", +[](GameObjectPool& self, Callback<Ref<Node>> callback) { self.Get(callback); })
+    c.Static(
+         "New", +[](const std::string& path) { return std::make_shared<GameObjectPool>(path); })
+        .Method(
+            "Get", +[](GameObjectPool& self) { return self.Get(); })
+        .Method(
+            "Get", +[](GameObjectPool& self, Callback<Ref<Node>> callback) { self.Get(callback); })
         .Method("Free", &GameObjectPool::Free)
         .Method("Clear", &GameObjectPool::Clear);
 }
@@ -31,9 +34,10 @@ Ref<Node> GameObjectPool::Get() {
 void GameObjectPool::Get(Callback<Ref<Node>> callback) {
     if (Ref<Node> pooled = TakePooled(); pooled || cleared_) return callback(pooled);
     if (template_) return callback(template_->Instantiate());
-    AssetBundleManager::Instance->Load(templatePath_, {kNoOwner, [callback](const std::shared_ptr<AssetBundleInfo>& info) {
-                                                           if (callback) callback(info ? info->Instantiate(true) : nullptr);
-                                                       }});
+    AssetBundleManager::Instance->Load(templatePath_,
+                                       {kNoOwner, [callback](const std::shared_ptr<AssetBundleInfo>& info) {
+                                            if (callback) callback(info ? info->Instantiate(true) : nullptr);
+                                        }});
 }
 
 void GameObjectPool::Free(const Ref<Node>& copy) {

@@ -44,7 +44,8 @@ int64_t PatchDownloaderMgr::GetPatchDownloadTotalSize(const Tags& tags) {
 }
 
 int64_t PatchDownloaderMgr::GetNeedDownloadTotalSize() {
-    return GetPatchDownloadTotalSize({"base", "login", "rawfile", "cg", "lobby", "activity", "game", "game2", "game3", "game4", "game5"});
+    return GetPatchDownloadTotalSize(
+        {"base", "login", "rawfile", "cg", "lobby", "activity", "game", "game2", "game3", "game4", "game5"});
 }
 
 std::string PatchDownloaderMgr::GetTagString(const Tags& tags) { return Join(tags, "-"); }

@@ -5,7 +5,8 @@
 
 namespace Host {
 
-FsmManager::FsmManager(CreateParameters parameters) : SimulationOnEditor(parameters.SimulationOnEditor), SkipCDN(parameters.SkipCDN) {
+FsmManager::FsmManager(CreateParameters parameters)
+    : SimulationOnEditor(parameters.SimulationOnEditor), SkipCDN(parameters.SkipCDN) {
     AddPatchSteps(machine_);
 }
 

@@ -14,7 +14,9 @@ namespace Host {
 void RegisterPatchFlow() { Register<GameLauncher, PatchWindow>(); }
 
 void GameLauncher::Describe(Class<GameLauncher>& c) {
-    c.Field("SkipCDN", &GameLauncher::SkipCDN).Static("LoadScene", +[](const std::string& name) { Scenes::Load(name); });
+    c.Field("SkipCDN", &GameLauncher::SkipCDN)
+        .Static(
+            "LoadScene", +[](const std::string& name) { Scenes::Load(name); });
 }
 
 void GameLauncher::OnCreate() {

@@ -9,18 +9,26 @@ using namespace PatchEventMessageDefine;
 
 namespace {
 template <class Message>
-void Send(const Message& message) { Modules::Find<MessageBus>()->Send(message); }
+void Send(const Message& message) {
+    Modules::Find<MessageBus>()->Send(message);
+}
 }  // namespace
 
-void PatchEventDispatcher::SendPatchStepsChangeMsg(EPatchStates currentStates) { Send(PatchStatesChange{currentStates}); }
+void PatchEventDispatcher::SendPatchStepsChangeMsg(EPatchStates currentStates) {
+    Send(PatchStatesChange{currentStates});
+}
 
-void PatchEventDispatcher::SendFoundNewAppMsg(bool forceInstall, const std::string& installURL, const std::string& newVersion) {
+void PatchEventDispatcher::SendFoundNewAppMsg(bool forceInstall, const std::string& installURL,
+                                              const std::string& newVersion) {
     Send(FoundNewApp{forceInstall, installURL, newVersion});
 }
 
-void PatchEventDispatcher::SendFoundUpdateFilesMsg(int totalCount, int64_t totalSizeBytes) { Send(FoundUpdateFiles{totalCount, totalSizeBytes}); }
+void PatchEventDispatcher::SendFoundUpdateFilesMsg(int totalCount, int64_t totalSizeBytes) {
+    Send(FoundUpdateFiles{totalCount, totalSizeBytes});
+}
 
-void PatchEventDispatcher::SendDownloadProgressMsg(int totalCount, int currentCount, int64_t totalSizeBytes, int64_t currentSizeBytes) {
+void PatchEventDispatcher::SendDownloadProgressMsg(int totalCount, int currentCount, int64_t totalSizeBytes,
+                                                   int64_t currentSizeBytes) {
     Send(DownloadProgress{totalCount, currentCount, totalSizeBytes, currentSizeBytes});
 }
 

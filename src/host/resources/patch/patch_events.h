@@ -6,7 +6,15 @@
 namespace Host {
 
 /// The step that the patch window shows.
-enum class EPatchStates { UpdateHost, PatchInit, UpdateManifest, CheckAppUpdate, CreateDownloader, DownloadWebFiles, PatchDone };
+enum class EPatchStates {
+    UpdateHost,
+    PatchInit,
+    UpdateManifest,
+    CheckAppUpdate,
+    CreateDownloader,
+    DownloadWebFiles,
+    PatchDone
+};
 
 /// What the patch flow reports on the message bus.
 namespace PatchEventMessageDefine {
@@ -44,7 +52,8 @@ public:
     static void SendPatchStepsChangeMsg(EPatchStates currentStates);
     static void SendFoundNewAppMsg(bool forceInstall, const std::string& installURL, const std::string& newVersion);
     static void SendFoundUpdateFilesMsg(int totalCount, int64_t totalSizeBytes);
-    static void SendDownloadProgressMsg(int totalCount, int currentCount, int64_t totalSizeBytes, int64_t currentSizeBytes);
+    static void SendDownloadProgressMsg(int totalCount, int currentCount, int64_t totalSizeBytes,
+                                        int64_t currentSizeBytes);
     static void SendHostUpdateFailedMsg();
     static void SendManifestUpdateFailedMsg();
     static void SendWebFileDownloadFailedMsg(const std::string& name);

@@ -41,7 +41,8 @@ class FsmUpdateHost final : public PatchStep {
     void OnEnter() override {
         PatchEventDispatcher::SendPatchStepsChangeMsg(EPatchStates::UpdateHost);
         std::string query = Fish::Utils::GetUrlParams({{"clientId", Global::clientId}});
-        Http::Send(HttpRequest::Post(Global::srvUrl + "nodrel/api/hall/kr3d_app_store?" + query, "null", "application/json", kRequestTimeout),
+        Http::Send(HttpRequest::Post(Global::srvUrl + "nodrel/api/hall/kr3d_app_store?" + query, "null",
+                                     "application/json", kRequestTimeout),
                    {this, &FsmUpdateHost::OnReply});
     }
 
@@ -110,8 +111,10 @@ class FsmUpdateManifest final : public PatchStep {
 
 class FsmPreload final : public PatchStep {
     void OnEnter() override {
-        if (std::optional<std::string> config = ResourceManager::Read("Assets/Config/json/cj_public")) Fish::BI::InitFromConfig(*config);
-        else Log::Error("BI config load faield.");
+        if (std::optional<std::string> config = ResourceManager::Read("Assets/Config/json/cj_public"))
+            Fish::BI::InitFromConfig(*config);
+        else
+            Log::Error("BI config load faield.");
         Flow().Transition("FsmCheckAppUpdate");
     }
 };
@@ -120,8 +123,10 @@ class FsmPreload final : public PatchStep {
 class FsmCheckAppUpdate final : public PatchStep {
     void OnEnter() override {
         PatchEventDispatcher::SendPatchStepsChangeMsg(EPatchStates::CheckAppUpdate);
-        if (Flow().FoundNewApp) PatchEventDispatcher::SendFoundNewAppMsg(Flow().ForceInstall, Flow().AppURL, "");
-        else Flow().Transition("FsmCreateDownloader");
+        if (Flow().FoundNewApp)
+            PatchEventDispatcher::SendFoundNewAppMsg(Flow().ForceInstall, Flow().AppURL, "");
+        else
+            Flow().Transition("FsmCreateDownloader");
     }
 };
 
@@ -131,9 +136,12 @@ class FsmCreateDownloader final : public PatchStep {
     void OnEnter() override {
         PatchEventDispatcher::SendPatchStepsChangeMsg(EPatchStates::CreateDownloader);
         std::shared_ptr<PatchDownloader> downloader = Flow().AutoDownloader =
-            Modules::Find<PatchManager>()->CreateDownloader({"base", "login", "lobby", "game"}, kParallelFiles, kRetries);
-        if (downloader->TotalCount() == 0) Flow().Transition("FsmPatchDone");
-        else PatchEventDispatcher::SendFoundUpdateFilesMsg(downloader->TotalCount(), downloader->TotalBytes());
+            Modules::Find<PatchManager>()->CreateDownloader({"base", "login", "lobby", "game"}, kParallelFiles,
+                                                            kRetries);
+        if (downloader->TotalCount() == 0)
+            Flow().Transition("FsmPatchDone");
+        else
+            PatchEventDispatcher::SendFoundUpdateFilesMsg(downloader->TotalCount(), downloader->TotalBytes());
     }
 };
 

@@ -24,7 +24,8 @@ void Ask(EPatchOperation operation) { FsmManager::Instance()->HandleOperation(op
 
 }  // namespace
 
-void HotMessageBoxMgr::ShowMessageBox(const std::string& title, const std::string& content, const Ref<Node>& parent, Callback<> onClickTry) {
+void HotMessageBoxMgr::ShowMessageBox(const std::string& title, const std::string& content, const Ref<Node>& parent,
+                                      Callback<> onClickTry) {
     Ref<Node> box = Assets::Load<const Template>("boot/bootMessageBox")->Instantiate(parent);
     box->At("Frame/Title")->Get<Text>()->text = title;
     box->At("Frame/Info")->Get<Text>()->text = content;
@@ -68,13 +69,15 @@ void PatchWindow::OnFoundNewApp(const FoundNewApp& message) {
 }
 
 void PatchWindow::OnFoundUpdateFiles(const FoundUpdateFiles& message) {
-    Log::Info("发现了需要更新的文件：{0}个 大小：{1}MB", message.TotalCount, static_cast<float>(message.TotalSizeBytes) / kBytesPerMegabyte);
+    Log::Info("发现了需要更新的文件：{0}个 大小：{1}MB", message.TotalCount,
+              static_cast<float>(message.TotalSizeBytes) / kBytesPerMegabyte);
     Ask(EPatchOperation::BeginDownloadWebFiles);
 }
 
 void PatchWindow::OnDownloadProgress(const DownloadProgress& message) {
     if (message.TotalDownloadSizeBytes > 0)
-        bootSlider_->SetValue(static_cast<float>(message.CurrentDownloadSizeBytes) / static_cast<float>(message.TotalDownloadSizeBytes));
+        bootSlider_->SetValue(static_cast<float>(message.CurrentDownloadSizeBytes) /
+                              static_cast<float>(message.TotalDownloadSizeBytes));
 }
 
 void PatchWindow::OnHostUpdateFailed() {
@@ -115,7 +118,8 @@ Routine PatchWindow::ShowForceUpdateWindow(bool delayShow) {
 
 bool PatchWindow::CreateUpdateWindow() {
     std::shared_ptr<const Template> source;
-    Guarded("Update window", [&] { source = ResourceManager::Load<const Template>("Assets/UI/Prefab/update/update_main"); });
+    Guarded("Update window",
+            [&] { source = ResourceManager::Load<const Template>("Assets/UI/Prefab/update/update_main"); });
     if (!source) return false;
     updateObj_ = source->Instantiate(GetNode());
     updateObj_->FindDescendant("jump")->Get<Button>()->onClick.Add({this, &PatchWindow::OnClickUpdate});

@@ -16,7 +16,8 @@ namespace Host {
 /// A box with one button, from the application's own resources, so that it works when patching doesn't.
 class HotMessageBoxMgr {
 public:
-    static void ShowMessageBox(const std::string& title, const std::string& content, const Ref<Node>& parent, Callback<> onClickTry);
+    static void ShowMessageBox(const std::string& title, const std::string& content, const Ref<Node>& parent,
+                               Callback<> onClickTry);
 };
 
 /// Shows the patch flow's progress, offers a newer application, and offers a retry when a step fails.

@@ -13,7 +13,8 @@
 
 namespace Fish {
 
-void SyncOne::Sync(std::string fileName, Progress onProgress, Finish onFinish, std::string saveFileName, int timeout, std::string md5) {
+void SyncOne::Sync(std::string fileName, Progress onProgress, Finish onFinish, std::string saveFileName, int timeout,
+                   std::string md5) {
     Ref<SyncOne> sync = Global::inst()->GetNode()->Add<SyncOne>();
     sync->fileName = fileName;
     sync->md5 = std::move(md5);
@@ -30,7 +31,8 @@ void SyncOne::Sync(std::string fileName, Progress onProgress, Finish onFinish, s
 }
 
 std::string SyncOne::UrlOn(const std::string& cdn) const {
-    return fileName.starts_with("http") ? fileName : Format("{0}{1}/{2}/{3}", cdn, Global::cdnVer, Global::platform, fileName);
+    return fileName.starts_with("http") ? fileName
+                                        : Format("{0}{1}/{2}/{3}", cdn, Global::cdnVer, Global::platform, fileName);
 }
 
 Routine SyncOne::Run(int timeout) {
@@ -67,12 +69,14 @@ void SyncOne::End(bool success) {
     OnFinish(fileName, success);
 }
 
-void SyncMore::Sync(const std::vector<std::shared_ptr<Res::FileInfo>>& fileInfos, Callback<float> onProgress, Callback<bool> onFinish) {
+void SyncMore::Sync(const std::vector<std::shared_ptr<Res::FileInfo>>& fileInfos, Callback<float> onProgress,
+                    Callback<bool> onFinish) {
     Ref<SyncMore> batch = Global::inst()->GetNode()->Add<SyncMore>();
     batch->OnProgress = std::move(onProgress);
     batch->OnFinish = std::move(onFinish);
     for (const auto& info : fileInfos) {
-        if (info->state != Res::FileInfo::FILE_STATE_INIT || !batch->fileHashSet.emplace(info->file, info).second) continue;
+        if (info->state != Res::FileInfo::FILE_STATE_INIT || !batch->fileHashSet.emplace(info->file, info).second)
+            continue;
         info->state = Res::FileInfo::FILE_STATE_SYNC;
         batch->fileSize[info->file] = info->size;
         batch->totalSize += info->size;
@@ -85,7 +89,8 @@ void SyncMore::Sync(const std::vector<std::shared_ptr<Res::FileInfo>>& fileInfos
 void SyncMore::StartNext() {
     std::string file = pendingList.front();
     pendingList.pop_front();
-    SyncOne::Sync(file, {this, &SyncMore::OnFileProgress}, {this, &SyncMore::OnFileFinish}, "", SyncOne::TIME_OUT, fileHashSet.at(file)->md5);
+    SyncOne::Sync(file, {this, &SyncMore::OnFileProgress}, {this, &SyncMore::OnFileFinish}, "", SyncOne::TIME_OUT,
+                  fileHashSet.at(file)->md5);
 }
 
 void SyncMore::OnFileProgress(const std::string& file, float fraction) {
@@ -110,8 +115,10 @@ void SyncMore::OnFileFinish(const std::string& file, bool success) {
         failedFiles.push_back(file);
         EventCenter::Trigger(Events::RES_SYNC_FAILED, file);
     }
-    if (!pendingList.empty()) StartNext();
-    else if (fileHashSet.empty()) End(failedFiles.empty());
+    if (!pendingList.empty())
+        StartNext();
+    else if (fileHashSet.empty())
+        End(failedFiles.empty());
 }
 
 void SyncMore::End(bool success) {

@@ -19,8 +19,8 @@ public:
 
     /// `fileName` may be a whole URL; it then needs a `saveFileName`. With an `md5`, a file that differs is a failure
     /// and leaves the old one in place.
-    static void Sync(std::string fileName, Progress onProgress, Finish onFinish, std::string saveFileName = "", int timeout = TIME_OUT,
-                     std::string md5 = "");
+    static void Sync(std::string fileName, Progress onProgress, Finish onFinish, std::string saveFileName = "",
+                     int timeout = TIME_OUT, std::string md5 = "");
 
 private:
     static constexpr int SERVER_COUNT = 1, RETRY_COUNT = 1;
@@ -44,7 +44,8 @@ public:
     static constexpr int MAX_CONCURRENCY = 5;
 
     /// Takes the entries that are not fetched yet; with none, it reports failure.
-    static void Sync(const std::vector<std::shared_ptr<Res::FileInfo>>& fileInfos, Callback<float> onProgress, Callback<bool> onFinish);
+    static void Sync(const std::vector<std::shared_ptr<Res::FileInfo>>& fileInfos, Callback<float> onProgress,
+                     Callback<bool> onFinish);
 
 private:
     void StartNext();

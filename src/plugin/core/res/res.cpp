@@ -18,7 +18,8 @@ constexpr char kDigestSuffix[] = ".md5";
 
 void Res::Describe(Class<Res>& c) {
     c.Static("SyncGroups", &SyncGroups)
-        .Static("CheckGroups", +[](const Value& /*fileList*/, const Names& groupNames) { return CheckGroups(groupNames); })
+        .Static(
+            "CheckGroups", +[](const Value& /*fileList*/, const Names& groupNames) { return CheckGroups(groupNames); })
         .Static("SyncManifest", &SyncManifest)
         .Static("SyncAssetBundle", &SyncAssetBundle)
         .Static("ResetManifest", &ResetManifest)
@@ -34,7 +35,9 @@ int64_t Res::SyncGroups(Callback<float> onProgress, Callback<bool> onFinish, con
     return Host::PatchDownloaderMgr::BeginPatchDownload(groupNames, std::move(onProgress), std::move(onFinish));
 }
 
-int64_t Res::CheckGroups(const Names& groupNames) { return Host::PatchDownloaderMgr::GetPatchDownloadTotalSize(groupNames); }
+int64_t Res::CheckGroups(const Names& groupNames) {
+    return Host::PatchDownloaderMgr::GetPatchDownloadTotalSize(groupNames);
+}
 
 void Res::SyncManifest(Callback<bool> onFinish) { onFinish(true); }
 
@@ -47,7 +50,9 @@ std::string Res::GetPersistentFilePath(const std::string& fileName) {
     return Files::Confine(Files::Confine(Files::DataDir(), Global::cdnVer), fileName);
 }
 
-std::string Res::GetStreamingAssetsFilePath(const std::string& fileName) { return Files::Confine(Package::Dir(), fileName); }
+std::string Res::GetStreamingAssetsFilePath(const std::string& fileName) {
+    return Files::Confine(Package::Dir(), fileName);
+}
 
 std::string Res::GetFileMD5FromPersistentDataPath(const std::string& fileName) {
     try {
@@ -74,7 +79,8 @@ std::string Res::GetFileMD5FromStreamingAssets(const std::string& fileName) {
 }
 
 const Res::Manifest& Res::GetAssetManifest() {
-    static const Manifest assetManifest = ParseManifest(Files::TryRead(GetStreamingAssetsFilePath("manifest.txt")).value_or(""));
+    static const Manifest assetManifest =
+        ParseManifest(Files::TryRead(GetStreamingAssetsFilePath("manifest.txt")).value_or(""));
     return assetManifest;
 }
 
