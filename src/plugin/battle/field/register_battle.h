@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Fish {
+
+/// Registers the table's state, the battle views, the fish and the bullets.
+void RegisterBattle();
+
+}  // namespace Fish
