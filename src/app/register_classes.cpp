@@ -3,6 +3,7 @@
 #include "host/foundation/register_foundation.h"
 #include "host/resources/bundles/asset_bundle_manager.h"
 #include "host/resources/patch/game_launcher.h"
+#include "host/resources/render/register_host_render.h"
 #include "plugin/wiring/fish_game.h"
 
 namespace app {
@@ -12,6 +13,7 @@ void RegisterClasses() {
     Host::RegisterFoundation();
     Host::RegisterBundles();
     Host::RegisterPatchFlow();
+    Host::RegisterHostRender();
     Fish::RegisterFishGame();
 }
 

@@ -17,8 +17,8 @@ struct Device {
     int processorMegahertz = 0;
     int memoryMegabytes = 0;
     int graphicsMemoryMegabytes = 0;
-    /// Ten times the shader model; OpenGL ES 3.0 is model 3.5.
-    int shaderLevel = 35;
+    /// Ten times the shader model; every desktop driver, Mesa's software one included, has model 5.
+    int shaderLevel = 50;
     bool supportsImageEffects = true;
     bool supportsComputeShaders = false;
     bool supportsDepthTextures = false;
@@ -27,9 +27,6 @@ struct Device {
     enum class Network { None, Local, Carrier };
     Network network = Network::Local;
 
-    /// How often Vibrate() was called; a desktop has nothing to shake.
-    int vibrations = 0;
-    void Vibrate() { ++vibrations; }
 
     /// Measured on first use. Tests change the figures to play another device.
     static Device& Current();

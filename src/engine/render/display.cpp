@@ -16,7 +16,6 @@ namespace {
 
 /// Shaders see the time wrap around, so that a float keeps its precision.
 constexpr double kShaderTimePeriod = 3600;
-constexpr float kOverlayDepthRange = 100'000;
 
 struct Item {
     SortingLayer layer;
@@ -109,10 +108,6 @@ void DrawToTexture(const Camera& camera) {
     if (result != target) Graphics::Blit(*result, *target);
 }
 
-Mat4 OverlayProjection() {
-    return Mat4::Pose({-1, -1, 0}, {}, {2 / Screen::Size().x, 2 / Screen::Size().y, 1 / kOverlayDepthRange});
-}
-
 }  // namespace
 
 RenderTargetPtr Display::Draw() {
@@ -128,7 +123,7 @@ RenderTargetPtr Display::Draw() {
         if (camera && camera->targetTexture) DrawToTexture(*camera);
     for (const Ref<Camera>& camera : cameras)
         if (camera && !camera->targetTexture) image = DrawCamera(*camera, std::move(image));
-    DrawItemsOf(nullptr, OverlayProjection(), *image);
+    DrawItemsOf(nullptr, Graphics::PixelProjection(Screen::Size()), *image);
     return image;
 }
 

@@ -136,6 +136,11 @@ void RenderTarget::Bind(bool withStencil) {
     glViewport(0, 0, Width(), Height());
 }
 
+Mat4 Graphics::PixelProjection(Vec2 size) {
+    constexpr float kDepthRange = 100'000;
+    return Mat4::Pose({-1, -1, 0}, {}, {2 / size.x, 2 / size.y, 1 / kDepthRange});
+}
+
 void Graphics::Clear(RenderTarget& target, Color color) {
     target.Bind();
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -165,7 +170,7 @@ void Graphics::Draw(const DrawList& list, const Mat4& viewProjection, RenderTarg
     SetMask(0, DrawList::MaskStep::None);
 }
 
-void Graphics::Blit(const Texture& source, RenderTarget& destination, const Material* material, int pass) {
+void Graphics::Blit(const Texture& source, RenderTarget& destination, const Material* material, int pass, const std::optional<Rect>& pixels) {
     static constexpr Pixel kOpaque{255, 255, 255, 255};
     static constexpr PackedVertex kCorners[] = {{{-1, -1, 0}, {0, 0}, kOpaque},
                                                 {{1, -1, 0}, {1, 0}, kOpaque},
@@ -176,7 +181,9 @@ void Graphics::Blit(const Texture& source, RenderTarget& destination, const Mate
     destination.Bind();
     Upload(kCorners, kIndices);
     UseMaterial(material, pass, false, {}, source);
+    SetClip(pixels, PixelProjection(destination.Size()), destination.Size());
     DrawIndexed(0, std::size(kIndices));
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Graphics::Present(RenderTarget& image) {

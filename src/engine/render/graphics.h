@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/texture.h"
 
@@ -34,13 +35,16 @@ private:
 /// The drawing operations. The first one starts GL, with no display if no window is open.
 class Graphics {
 public:
+    /// The view in which world units are the pixels of a target of that size.
+    static Mat4 PixelProjection(Vec2 size);
+
     static void Clear(RenderTarget& target, Color color);
     /// Blends the list over the target. `replacement` stands in for all of its materials.
     static void Draw(const DrawList& list, const Mat4& viewProjection, RenderTarget& target,
                      const Material* replacement = nullptr);
-    /// Replaces all of `destination` by `source`, as "_MainTex" of a pass of `material` or unchanged.
-    static void Blit(const Texture& source, RenderTarget& destination, const Material* material = nullptr,
-                     int pass = 0);
+    /// Replaces `destination` by `source`, as "_MainTex" of a pass of `material` or unchanged. With `pixels`, only those.
+    static void Blit(const Texture& source, RenderTarget& destination, const Material* material = nullptr, int pass = 0,
+                     const std::optional<Rect>& pixels = {});
     /// Shows it in the window.
     static void Present(RenderTarget& image);
 };

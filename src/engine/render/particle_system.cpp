@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kPrewarmStep = 0.1f;
 constexpr float kLongestPrewarm = 30;
+constexpr float kFanJitter = 0.01f;
 constexpr float kShortestLife = 0.001f;
 constexpr Vec2 kCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
@@ -41,7 +42,7 @@ void ParticleSystem::Describe(Class<ParticleSystem>& c) {
 }
 
 // Multiplying by a large odd number sends neighbouring ids far apart; xorshift must not start at 0.
-ParticleSystem::ParticleSystem() : random_(static_cast<uint32_t>(InstanceId()) * 2654435761u | 1u) {}
+ParticleSystem::ParticleSystem() : random_(static_cast<uint32_t>(InstanceId()) * 2654435761u | 1u) { fan_ = NextRandom(); }
 
 void ParticleSystem::Play() { ForFamily(&ParticleSystem::PlayAlone); }
 void ParticleSystem::Stop() { ForFamily(&ParticleSystem::StopAlone); }
@@ -117,7 +118,9 @@ void ParticleSystem::Emit(int count) {
 }
 
 ParticleSystem::Particle ParticleSystem::NewParticle() {
-    const Vec2 heading = Vec2{1, 0}.Rotated(direction + spread * (NextRandom() - 0.5f));
+    // Random directions would come in clumps; these fill the fan evenly, however few there are.
+    fan_ = std::fmod(fan_ + kGoldenFraction + kFanJitter * NextRandom(), 1.f);
+    const Vec2 heading = Vec2{1, 0}.Rotated(direction + spread * (fan_ - 0.5f));
     const Vec2 inArea{area.x * (NextRandom() - 0.5f), area.y * (NextRandom() - 0.5f)};
     Particle particle{.position = (inArea + heading * radius) * unit,
                       .velocity = heading * (Within(speed) * unit),

@@ -104,6 +104,7 @@ private:
     std::vector<Particle> particles_;
     float time_ = 0;  // Within the current round; negative during the start delay.
     float owed_ = 0;  // The part of a particle that `rate` has not yet made.
+    float fan_ = 0;   // Where in the fan the last particle went, from 0 to 1.
     bool emitting_ = false, paused_ = false, burstDue_ = false, stopActionDue_ = false;
     uint32_t random_;  // Its own, so that decoration never disturbs the game's random numbers.
 };

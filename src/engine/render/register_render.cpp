@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/document.h"
 #include "engine/base/error.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -65,6 +66,25 @@ void SetTextures(Material& material, const std::map<std::string, TexturePtr>& te
     for (const auto& [name, texture] : textures) material.SetTexture(name, texture);
 }
 
+/// A material with a file of its own is shared by all who name it.
+MaterialPtr LoadMaterial(const AssetFile& file) {
+    const Document document = Document::Parse(file);
+    auto material = std::make_shared<Material>();
+    for (const Document& part : document.Members()) {
+        if (part.key == "shader") {
+            SetShaderByName(*material, part.Text());
+        } else if (part.key == "values") {
+            SetValues(*material, part.As<std::map<std::string, Value>>());
+        } else if (part.key == "textures") {
+            for (const Document& texture : part.Members())
+                material->SetTexture(texture.key, Assets::LoadNear<Texture>(texture.Text(), file.address));
+        } else {
+            part.Fail("expected shader, values or textures");
+        }
+    }
+    return material;
+}
+
 void DescribeMaterial(Class<Material>& c) {
     c.Property("shader", &ShaderName, &SetShaderByName)
         .Property("values", &ValuesOf, &SetValues)
@@ -105,6 +125,7 @@ void RegisterEnums() {
 void RegisterRender() {
     Assets::AddLoader<Sprite>({".svg", ".png", ".jpg"}, LoadSprite);
     Assets::AddLoader<Texture>({".svg", ".png", ".jpg"}, LoadTexture);
+    Assets::AddLoader<Material>({".material"}, LoadMaterial);
     Assets::AddLoader<Shader>({".shader"}, LoadShader);
 
     RegisterEnums();

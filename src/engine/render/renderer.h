@@ -11,6 +11,9 @@ class DrawList;
 class Material;
 using MaterialPtr = std::shared_ptr<Material>;
 
+/// Its multiples spread evenly between 0 and 1.
+inline constexpr float kGoldenFraction = 0.618034f;
+
 /// From the back to the front.
 enum class SortingLayer { Background, Default, UI, Popup, Top };
 

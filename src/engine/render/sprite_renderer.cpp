@@ -10,8 +10,6 @@ namespace engine {
 namespace {
 
 constexpr int kSwimSegments = 8;
-/// Its multiples spread evenly over 0..1, so that a school never beats in step.
-constexpr double kGoldenFraction = 0.6180339887;
 
 constexpr auto kStripIndices = [] {
     std::array<uint16_t, kSwimSegments * 6> indices{};
@@ -65,6 +63,7 @@ void SwimmingSprite::Describe(Class<SwimmingSprite>& c) {
         .Field("speed", &SwimmingSprite::speed);
 }
 
+// A school never beats in step.
 SwimmingSprite::SwimmingSprite()
     : phase_(static_cast<float>(std::fmod(static_cast<double>(InstanceId()) * kGoldenFraction, 1))) {}
 

@@ -6,6 +6,10 @@
 #include "engine/scene/callback.h"
 #include "host/foundation/prelude.h"
 
+namespace engine {
+class Node;
+}
+
 namespace Host {
 
 /// What the foundation asks of the layers above it. Each of them fills in its own entries as it starts.
@@ -29,6 +33,10 @@ struct HostContext {
     Callback<std::string, std::string> addBiLog;
     /// Opens a hall window by name, with one parameter.
     Callback<std::string, int> openUIAsyn;
+    /// Loads the template at an asset path and hands over an active copy. One that cannot be loaded never arrives.
+    Callback<std::string, Callback<Ref<Node>>> createModel;
+    /// Asks the native side to vibrate once.
+    Callback<> vibrate;
     /// Starts the native payment: price, count, product id, product name and the application's own data.
     Callback<std::string, std::string, std::string, std::string, std::string> buy;
 };

@@ -10,6 +10,7 @@
 #include "plugin/core/register_core.h"
 #include "plugin/core/res/res.h"
 #include "plugin/dev/setting_test.h"
+#include "plugin/effects/swimmers/swimmers.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
@@ -23,6 +24,7 @@ void RegisterFeatures() {
     Register<Res>();
     RegisterConfig();
     RegisterMessages();
+    RegisterSwimmers();
     Register<SettingTest, HideGameUIChecker>();
 }
 
