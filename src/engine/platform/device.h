@@ -27,7 +27,6 @@ struct Device {
     enum class Network { None, Local, Carrier };
     Network network = Network::Local;
 
-
     /// Measured on first use. Tests change the figures to play another device.
     static Device& Current();
 };

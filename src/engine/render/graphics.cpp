@@ -170,7 +170,8 @@ void Graphics::Draw(const DrawList& list, const Mat4& viewProjection, RenderTarg
     SetMask(0, DrawList::MaskStep::None);
 }
 
-void Graphics::Blit(const Texture& source, RenderTarget& destination, const Material* material, int pass, const std::optional<Rect>& pixels) {
+void Graphics::Blit(const Texture& source, RenderTarget& destination, const Material* material, int pass,
+                    const std::optional<Rect>& pixels) {
     static constexpr Pixel kOpaque{255, 255, 255, 255};
     static constexpr PackedVertex kCorners[] = {{{-1, -1, 0}, {0, 0}, kOpaque},
                                                 {{1, -1, 0}, {1, 0}, kOpaque},

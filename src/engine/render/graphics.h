@@ -42,7 +42,8 @@ public:
     /// Blends the list over the target. `replacement` stands in for all of its materials.
     static void Draw(const DrawList& list, const Mat4& viewProjection, RenderTarget& target,
                      const Material* replacement = nullptr);
-    /// Replaces `destination` by `source`, as "_MainTex" of a pass of `material` or unchanged. With `pixels`, only those.
+    /// Replaces `destination` by `source`, as "_MainTex" of a pass of `material` or unchanged. With `pixels`, only
+    /// those.
     static void Blit(const Texture& source, RenderTarget& destination, const Material* material = nullptr, int pass = 0,
                      const std::optional<Rect>& pixels = {});
     /// Shows it in the window.

@@ -42,7 +42,9 @@ void ParticleSystem::Describe(Class<ParticleSystem>& c) {
 }
 
 // Multiplying by a large odd number sends neighbouring ids far apart; xorshift must not start at 0.
-ParticleSystem::ParticleSystem() : random_(static_cast<uint32_t>(InstanceId()) * 2654435761u | 1u) { fan_ = NextRandom(); }
+ParticleSystem::ParticleSystem() : random_(static_cast<uint32_t>(InstanceId()) * 2654435761u | 1u) {
+    fan_ = NextRandom();
+}
 
 void ParticleSystem::Play() { ForFamily(&ParticleSystem::PlayAlone); }
 void ParticleSystem::Stop() { ForFamily(&ParticleSystem::StopAlone); }

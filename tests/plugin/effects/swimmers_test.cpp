@@ -33,7 +33,8 @@ TEST_F(Swimmers, AShadowFollowsItsCasterAndGoesWithIt) {
 }
 
 TEST_F(Swimmers, TheWobbleTiltsButKeepsTheHeading) {
-    const Ref<Node> fish = Build("{rotation: 130, SwimAnimation: {swimAngle: [20, 10, 0], swimSpeed: [5, 0, 0], swimCurve: [0, 1]}}");
+    const Ref<Node> fish =
+        Build("{rotation: 130, SwimAnimation: {swimAngle: [20, 10, 0], swimSpeed: [5, 0, 0], swimCurve: [0, 1]}}");
     Run(2);
     EXPECT_LT((fish->WorldEuler() - Vec3{20, 350, 130}).Length(), 0.05f);
 }

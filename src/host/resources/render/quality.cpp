@@ -28,7 +28,8 @@ constexpr int kFramesPerRefresh = 30;
 void Announce(int level) { Notification::Instance()->TriggerEvent(Quality::kChangeEvent, ToText(level)); }
 
 int LevelFor(const Device& device) {
-    if (device.graphicsMemoryMegabytes <= kWeakGraphicsMegabytes || device.shaderLevel <= kWeakShaderLevel) return Quality::kLow;
+    if (device.graphicsMemoryMegabytes <= kWeakGraphicsMegabytes || device.shaderLevel <= kWeakShaderLevel)
+        return Quality::kLow;
     const bool isStrong = device.processorMegahertz >= kStrongMegahertz || device.memoryMegabytes >= kStrongMegabytes;
     return isStrong ? Quality::kHigh : Quality::kMiddle;
 }

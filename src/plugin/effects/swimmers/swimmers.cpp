@@ -47,8 +47,11 @@ void SwimAnimation::Describe(Class<SwimAnimation>& c) {
 }
 
 void SwimAnimation::OnUpdate() {
-    const auto sway = [&](float speed) { return 2 * swimCurve.Evaluate(static_cast<float>(FrameClock::Now() * speed)) - 1; };
-    GetNode()->SetWorldEuler({sway(swimSpeed.x) * swimAngle.x, sway(swimSpeed.y) * swimAngle.y, GetNode()->WorldEuler().z});
+    const auto sway = [&](float speed) {
+        return 2 * swimCurve.Evaluate(static_cast<float>(FrameClock::Now() * speed)) - 1;
+    };
+    GetNode()->SetWorldEuler(
+        {sway(swimSpeed.x) * swimAngle.x, sway(swimSpeed.y) * swimAngle.y, GetNode()->WorldEuler().z});
 }
 
 }  // namespace Fish

@@ -28,8 +28,8 @@ class SwimAnimation : public Component {
 public:
     static void Describe(Class<SwimAnimation>& c);
 
-    Vec3 swimAngle;  ///< The largest tilt, in degrees.
-    Vec3 swimSpeed;  ///< How fast the curve is read.
+    Vec3 swimAngle;   ///< The largest tilt, in degrees.
+    Vec3 swimSpeed;   ///< How fast the curve is read.
     Curve swimCurve;  ///< 0.5 is level; 0 and 1 are the full tilt either way.
 
 private:

@@ -45,7 +45,9 @@ TEST_F(CameraEffects, EveryBloomMakesBrightThingsGlowAndLeavesTheDarkAlone) {
         {"bloom_hall", "PostEffect.ZQCameraBloom: {intensity: 1}"},
         {"bloom_hall_mipmap", "PostEffect.ZQCameraBloom: {intensity: 1, needMipMap: true}"},
         {"bloom_fast", "PostEffect.CameraBloom1: {threshold: 0.5, intensity: 2, blurSize: 3, blurIterations: 2}"},
-        {"bloom_fast_sgx", "PostEffect.CameraBloom1: {threshold: 0.5, intensity: 2, blurSize: 3, blurType: Sgx, antiFlicker: true, downsample: 1, resolution: High}"},
+        {"bloom_fast_sgx",
+         "PostEffect.CameraBloom1: {threshold: 0.5, intensity: 2, blurSize: 3, blurType: Sgx, antiFlicker: true, "
+         "downsample: 1, resolution: High}"},
     };
     const Bitmap plain = Shoot("effect_none");
     for (const auto& [name, effect] : blooms) {
@@ -69,9 +71,11 @@ TEST(PyramidBloom, GoesDeeperForLargerPictures) {
 TEST_F(CameraEffects, BlurSpreadsAnEdgeBothWays) {
     const Bitmap plain = Shoot();
     for (const std::string type : {"StandardGauss", "SgxGauss"}) {
-        const Ref<Node> node = AddEffect("PostEffect.CameraBlur: {blurSize: 4, blurIterations: 2, blurType: " + type + "}");
+        const Ref<Node> node =
+            AddEffect("PostEffect.CameraBlur: {blurSize: 4, blurIterations: 2, blurType: " + type + "}");
         const Bitmap screen = Shoot("effect_blur_" + type);
-        for (const Vec3 beside : {kBeside, Vec3{0, 0.525f, 0}}) EXPECT_GT(Light(screen, beside), Light(plain, beside) + 100);
+        for (const Vec3 beside : {kBeside, Vec3{0, 0.525f, 0}})
+            EXPECT_GT(Light(screen, beside), Light(plain, beside) + 100);
         EXPECT_LT(Light(screen, kJustInside), Light(plain, kJustInside) - 100);
         EXPECT_PRED2(LooksLike, PixelAt(screen, kInside), PixelAt(plain, kInside));
         DestroyImmediate(node);
@@ -84,7 +88,8 @@ TEST_F(CameraEffects, AntiAliasingSoftensOnlySlantedEdges) {
     AddEffect("CameraAntiAliasing: {}");
     const Bitmap screen = Shoot("effect_anti_aliasing");
     const auto halfLit = [](const Bitmap& picture) {
-        return std::ranges::count_if(picture.Cropped({490, 40, 160, 160}).pixels, [](Pixel p) { return p.r > 40 && p.r < 215; });
+        return std::ranges::count_if(picture.Cropped({490, 40, 160, 160}).pixels,
+                                     [](Pixel p) { return p.r > 40 && p.r < 215; });
     };
     EXPECT_GT(halfLit(screen), halfLit(plain) + 100);
     EXPECT_EQ(PixelAt(screen, kJustInside), PixelAt(plain, kJustInside));
@@ -139,8 +144,10 @@ children: {fish: {position: [0, -2, 10], children: {unmarked: {position: [3, 0],
 
 TEST_F(CameraEffects, TheScreenCopyFollowsTheScreenAndFeedsDistortion) {
     const Bitmap plain = Shoot();
-    AddEffect("CommandBufferCapScreen: {currentCamera: ., cameraEvent: BeforeScene, downSample: 2}\n"
-              "children: {lens: {layer: Effect, position: [-1.3, 0, 5], scale: [4.6, 3], MeshRenderer: {material: {shader: Custom/Distortion}}}}");
+    AddEffect(
+        "CommandBufferCapScreen: {currentCamera: ., cameraEvent: BeforeScene, downSample: 2}\n"
+        "children: {lens: {layer: Effect, position: [-1.3, 0, 5], scale: [4.6, 3], MeshRenderer: {material: {shader: "
+        "Custom/Distortion}}}}");
     const Bitmap screen = Shoot("effect_distortion");
     EXPECT_PRED2(LooksLike, PixelAt(screen, kInside), PixelAt(plain, kInside));
     const Rect besideSquare{620, 280, 4, 80};
@@ -155,9 +162,11 @@ TEST_F(CameraEffects, TheScreenCopyFollowsTheScreenAndFeedsDistortion) {
 
 TEST_F(CameraEffects, DistortionHandsTheImageToItsMaterials) {
     const Bitmap plain = Shoot();
-    AddEffect("Distortion: {MatList: [materials/distortion, materials/planar_shadow], PropertyList: [_GrabSrcTexture]}");
+    AddEffect(
+        "Distortion: {MatList: [materials/distortion, materials/planar_shadow], PropertyList: [_GrabSrcTexture]}");
     EXPECT_TRUE(Shoot().pixels == plain.pixels);
-    for (const auto& [material, property] : {std::pair("distortion", "_GrabSrcTexture"), {"planar_shadow", "_MainTex"}}) {
+    for (const auto& [material, property] :
+         {std::pair("distortion", "_GrabSrcTexture"), {"planar_shadow", "_MainTex"}}) {
         const TexturePtr image = Assets::Load<Material>(std::string("kit/materials/") + material)->GetTexture(property);
         ASSERT_TRUE(image) << material;
         EXPECT_TRUE(image->Read().pixels == plain.pixels);

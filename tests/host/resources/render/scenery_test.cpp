@@ -85,8 +85,10 @@ TEST_F(Scenery, AdaptersStretchToTheScreen) {
         int width, height;
         Vec3 scale;
     } cases[] = {
-        {"ParticleScreenAdapter", 2340, 1080, {1.22f, 1, 1}}, {"ParticleScreenAdapter", 1024, 768, {1, 1.33f, 1}},
-        {"PlaneScreenAdapter", 1024, 768, {1, 1, 1.33f}},     {"RarevuvBgAdapt", 2400, 1080, {1.11f, 1, 1}},
+        {"ParticleScreenAdapter", 2340, 1080, {1.22f, 1, 1}},
+        {"ParticleScreenAdapter", 1024, 768, {1, 1.33f, 1}},
+        {"PlaneScreenAdapter", 1024, 768, {1, 1, 1.33f}},
+        {"RarevuvBgAdapt", 2400, 1080, {1.11f, 1, 1}},
         {"RarevuvBgAdapt", 1920, 1080, {1, 1, 1}},
     };
     for (const auto& each : cases) {
@@ -108,7 +110,8 @@ TEST_F(Scenery, MeshesChangeLayerOnlyWithAnOrderForEachGroup) {
 
 TEST_F(Scenery, AModelLoadsEachEffectOnceAndOutlivesNone) {
     std::vector<std::pair<std::string, Callback<Ref<Node>>>> loads;
-    HostContext::inst.createModel = {kNoOwner, [&](const std::string& path, const Callback<Ref<Node>>& done) { loads.emplace_back(path, done); }};
+    HostContext::inst.createModel = {
+        kNoOwner, [&](const std::string& path, const Callback<Ref<Node>>& done) { loads.emplace_back(path, done); }};
     const auto arrive = [&](size_t load) {
         const Ref<Node> effect = Node::Create("effect");
         loads.at(load).second(effect);
@@ -151,12 +154,17 @@ protected:
 TEST_F(QualityLevel, IsGuessedFromTheDevice) {
     const struct {
         int graphics, shader, megahertz, memory, level, frameRate;
-    } cases[] = {{2048, 50, 2860, 7410, 1, 40}, {2048, 50, 2000, 7411, 2, 45}, {1025, 36, 2861, 1024, 2, 45},
-                 {1024, 50, 4000, 8192, 0, 30}, {2048, 35, 4000, 8192, 0, 30}};
+    } cases[] = {{2048, 50, 2860, 7410, 1, 40},
+                 {2048, 50, 2000, 7411, 2, 45},
+                 {1025, 36, 2861, 1024, 2, 45},
+                 {1024, 50, 4000, 8192, 0, 30},
+                 {2048, 35, 4000, 8192, 0, 30}};
     const Device real = Device::Current();
     for (const auto& each : cases) {
-        Device::Current() = {.processorMegahertz = each.megahertz, .memoryMegabytes = each.memory,
-                             .graphicsMemoryMegabytes = each.graphics, .shaderLevel = each.shader};
+        Device::Current() = {.processorMegahertz = each.megahertz,
+                             .memoryMegabytes = each.memory,
+                             .graphicsMemoryMegabytes = each.graphics,
+                             .shaderLevel = each.shader};
         EXPECT_EQ(ZQAutoSetQuality::AudoCheck(), each.level);
         EXPECT_EQ(StoredSettings::GetInt("zqQuality_level"), each.level);
         EXPECT_EQ(Application::targetFrameRate, each.frameRate);

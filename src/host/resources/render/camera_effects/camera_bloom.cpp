@@ -49,7 +49,8 @@ PyramidBloom::Depth PyramidBloom::DepthFor(int sourceHeight) const {
     return {whole > 1 ? static_cast<int>(std::min<float>(whole, MaxIterations)) : 1, 0.5f + logh - whole};
 }
 
-void PyramidBloom::Apply(Material& material, bool mipMap, const RenderTargetPtr& source, RenderTarget& destination) const {
+void PyramidBloom::Apply(Material& material, bool mipMap, const RenderTargetPtr& source,
+                         RenderTarget& destination) const {
     const auto [iterations, sampleScale] = DepthFor(source->Height());
     const float knee = threshold * softKnee + kLeastKnee;
     material.SetFloat("_SampleScale", sampleScale);
@@ -59,8 +60,8 @@ void PyramidBloom::Apply(Material& material, bool mipMap, const RenderTargetPtr&
     material.SetFloat("_Intensity", intensity);
 
     const int divisor = highQuality ? 1 : 2;
-    RenderTargetPtr last =
-        Filtered(*source, source->Width() / divisor, source->Height() / divisor, material, pyramid::kPrefilter + antiFlicker);
+    RenderTargetPtr last = Filtered(*source, source->Width() / divisor, source->Height() / divisor, material,
+                                    pyramid::kPrefilter + antiFlicker);
 
     std::array<RenderTargetPtr, MaxIterations> levels;
     for (int level = 0; level < (mipMap ? iterations : 1); ++level) {
@@ -110,12 +111,13 @@ void CameraBloom1::Render(const RenderTargetPtr& source, RenderTarget& destinati
     const float radius = blurSize / static_cast<float>(divider);
     material.SetVector("_Parameter", {radius, 0, threshold, intensity});
 
-    RenderTargetPtr glow =
-        Filtered(*source, source->Width() / divider, source->Height() / divider, material, fast::kPrefilter + antiFlicker);
+    RenderTargetPtr glow = Filtered(*source, source->Width() / divider, source->Height() / divider, material,
+                                    fast::kPrefilter + antiFlicker);
     glow = Filtered(*glow, glow->Width() >> halvings, glow->Height() >> halvings, material,
                     antiFlicker ? fast::kSteadyDownsample : fast::kDownsample);
     for (int i = 0; i < blurIterations; ++i) {
-        material.SetVector("_Parameter", {std::ldexp(radius, -halvings) + static_cast<float>(i), 0, threshold, intensity});
+        material.SetVector("_Parameter",
+                           {std::ldexp(radius, -halvings) + static_cast<float>(i), 0, threshold, intensity});
         glow = BlurredBothWays(*glow, material, blurType == BlurType::Standard ? fast::kBlur : fast::kSgxBlur);
     }
     BlitWith(*source, destination, material, fast::kCombine, "_Bloom", glow);

@@ -52,7 +52,8 @@ bool CameraEffect::CheckSupport(bool needDepth, bool needHdr) {
     isSupported = true;
     supportHDRTextures = device.supportsHdrTextures;
     supportDX11 = device.shaderLevel >= kDx11ShaderLevel && device.supportsComputeShaders;
-    if (!device.supportsImageEffects || (needDepth && !device.supportsDepthTextures) || (needHdr && !supportHDRTextures))
+    if (!device.supportsImageEffects || (needDepth && !device.supportsDepthTextures) ||
+        (needHdr && !supportHDRTextures))
         NotSupported();
     return isSupported;
 }

@@ -23,7 +23,8 @@ ShaderValues GlowOf(const OutlineBreath& breath, const MaterialPtr& material) {
     return glow;
 }
 
-void RecordSilhouettes(CommandBuffer& buffer, const Ref<Node>& target, const RenderTargetPtr& into, const MaterialPtr& material) {
+void RecordSilhouettes(CommandBuffer& buffer, const Ref<Node>& target, const RenderTargetPtr& into,
+                       const MaterialPtr& material) {
     if (!into) return;
     buffer.SetRenderTarget(into);
     buffer.ClearRenderTarget(kBlack);
@@ -74,7 +75,8 @@ void OutlinePostEffectCmdBuffer::OnDisable() {
     renderTexture_ = nullptr;
 }
 
-void OutlinePostEffectCmdBuffer::setCommandBuffer(const std::shared_ptr<CommandBuffer>& buffer, const Ref<Node>& target) const {
+void OutlinePostEffectCmdBuffer::setCommandBuffer(const std::shared_ptr<CommandBuffer>& buffer,
+                                                  const Ref<Node>& target) const {
     if (!buffer) return;
     buffer->Clear();
     RecordSilhouettes(*buffer, target, renderTexture_, outlineMaterial);
@@ -122,7 +124,8 @@ void OutLightRTController::OnEnable() {
     setCommandBuffer(commandBuffer, targetObject);
 }
 
-void OutLightRTController::setCommandBuffer(const std::shared_ptr<CommandBuffer>& buffer, const Ref<Node>& target) const {
+void OutLightRTController::setCommandBuffer(const std::shared_ptr<CommandBuffer>& buffer,
+                                            const Ref<Node>& target) const {
     if (buffer) RecordSilhouettes(*buffer, target, renderTexture, outlineMaterial);
 }
 

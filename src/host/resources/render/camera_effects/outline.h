@@ -35,7 +35,7 @@ public:
     MaterialPtr outlineMaterial;
     float samplerScale = 1;
     int downSample = 4;
-    int iteration = 1;  ///< Rounds of blurring beyond the first.
+    int iteration = 1;               ///< Rounds of blurring beyond the first.
     Color outLineColor{0, 1, 0, 1};  ///< Templates may set it, but the colour comes from each renderer's material.
     float outLineStrength = 3;
 

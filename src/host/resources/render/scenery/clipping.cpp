@@ -22,7 +22,9 @@ void ClipTo(const Mask& mask, Renderer& renderer) {
 
 }  // namespace
 
-void MeshClip::Describe(Class<MeshClip>& c) { c.Field("isInit", &MeshClip::isInit).Method("UpdateClip", &MeshClip::UpdateClip); }
+void MeshClip::Describe(Class<MeshClip>& c) {
+    c.Field("isInit", &MeshClip::isInit).Method("UpdateClip", &MeshClip::UpdateClip);
+}
 
 void MeshClip::OnStart() {
     if (isInit) UpdateClip();
@@ -45,7 +47,8 @@ void EffectClip::OnStart() {
 void EffectClip::UpdateClip() {
     const Ref<Mask> mask = GetNode()->GetInParent<Mask>();
     if (!mask) return;
-    for (const Ref<ParticleSystem>& system : GetNode()->GetAllInChildren<ParticleSystem>(Search::All)) ClipTo(*mask, *system);
+    for (const Ref<ParticleSystem>& system : GetNode()->GetAllInChildren<ParticleSystem>(Search::All))
+        ClipTo(*mask, *system);
 }
 
 }  // namespace Host

@@ -23,11 +23,15 @@ void StretchToScreen(Node& node, float Vec3::*upAxis) {
 
 }  // namespace
 
-void ParticleScreenAdapter::Describe(Class<ParticleScreenAdapter>& c) { c.Method("ScaleRoot", &ParticleScreenAdapter::ScaleRoot); }
+void ParticleScreenAdapter::Describe(Class<ParticleScreenAdapter>& c) {
+    c.Method("ScaleRoot", &ParticleScreenAdapter::ScaleRoot);
+}
 
 void ParticleScreenAdapter::ScaleRoot() { StretchToScreen(*GetNode(), &Vec3::y); }
 
-void PlaneScreenAdapter::Describe(Class<PlaneScreenAdapter>& c) { c.Method("ScaleRoot", &PlaneScreenAdapter::ScaleRoot); }
+void PlaneScreenAdapter::Describe(Class<PlaneScreenAdapter>& c) {
+    c.Method("ScaleRoot", &PlaneScreenAdapter::ScaleRoot);
+}
 
 void PlaneScreenAdapter::ScaleRoot() { StretchToScreen(*GetNode(), &Vec3::z); }
 
