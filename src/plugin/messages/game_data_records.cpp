@@ -150,7 +150,9 @@ void MsgGameData::GData::HighVipBack::Describe(Fields<HighVipBack>& f) {
         .Field("leftSeconds", &HighVipBack::leftSeconds)
         .Unread("rewards", &HighVipBack::rewards)
         .Field("dayIndex", &HighVipBack::dayIndex)
-        .Then(ReadComeBackDays);
+        .Then(ReadComeBackDays)
+        .Static(
+            "New", +[] { return HighVipBack(); });
 }
 
 void MsgGameData::GData::Describe(Fields<GData>& f) {

@@ -10,8 +10,7 @@ using namespace Wire;
 namespace {
 
 /// A failure comes with the key of its display text.
-template <class Record>
-std::string FailureKey(const Record& record, const Json& in) {
+std::string FailureKey(const MsgSkillStart& record, const Json& in) {
     return record.reason == 0 ? std::string() : MsgBase::String(in, "msg_key");
 }
 
@@ -35,7 +34,7 @@ void MsgSkillStart::Describe(Fields<MsgSkillStart>& f) {
     f.In("result")
         .Field("reason", &MsgSkillStart::reason)
         .Field("seatId", &MsgSkillStart::seatId)
-        .Computed("str", &MsgSkillStart::str, FailureKey<MsgSkillStart>);
+        .Computed("str", &MsgSkillStart::str, FailureKey);
 }
 
 void MsgFreeze::Describe(Fields<MsgFreeze>& f) {
