@@ -11,7 +11,11 @@
 #include "plugin/core/res/res.h"
 #include "plugin/dev/setting_test.h"
 #include "plugin/effects/swimmers/swimmers.h"
+#include "plugin/config/player_stock.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/msg_base.h"
+#include "plugin/shop/bag/bag.h"
+#include "plugin/shop/products/charge.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
 
@@ -25,6 +29,7 @@ void RegisterFeatures() {
     RegisterConfig();
     RegisterMessages();
     RegisterSwimmers();
+    Register<HandlerPlayerProperty, Bag, Charge>();
     Register<SettingTest, HideGameUIChecker>();
 }
 
@@ -54,11 +59,18 @@ void ConnectCore(GameContext& core) {
     core.requestNewDay = RequestNewDay;
 }
 
+void ConnectStock(PlayerStock& stock) {
+    stock.bagCount = Bag::GetItemCount;
+    stock.displayedCount = [](int itemId) { return HandlerPlayerProperty::inst()->GetItemCount(itemId); };
+    stock.displayedDiamonds = [] { return HandlerPlayerProperty::inst()->diamond; };
+}
+
 }  // namespace
 
 void RegisterFishGame() {
     RegisterFeatures();
     ConnectCore(GameContext::inst);
+    ConnectStock(PlayerStock::inst);
 }
 
 void ShutDownFishGame() { NetCenter::Shutdown(); }

@@ -46,6 +46,7 @@ public:
         std::string addFirstBuy;
         std::string addVip;
         std::string addHighMultiple;
+        std::string addTheme;
         float addChipRation = 0;  ///< The bonus on `number`, as a ratio.
         std::string productId;
         ProductType type = ProductType::Chip;

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/frame.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/config/config.h"
+#include "plugin/config/item_id.h"
+#include "plugin/core/events/battle_events.h"
+#include "plugin/core/events/player_events.h"
+#include "plugin/core/events/shop_events.h"
+#include "plugin/core/player/me.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/messages/items.h"
+#include "plugin/shop/bag/bag.h"
+#include "tests/plugin/config/config_fixture.h"
+
+using namespace Fish;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class PlayerPropertyTest : public ConfigFixture {
+protected:
+    PlayerPropertyTest() {
+        Config::Init();
+        Me::userId = 7;
+        for (const char* name : {"gold_info_change", "diamond_info_change", "conch_info_chg", "item_info_chg"}) {
+            EventCenter::Listen(name, {camera, [this, name](ValueList) { heard.push_back(name); }});
+        }
+    }
+
+    static void Wait(float seconds) {
+        for (int steps = RoundToInt(seconds / FrameClock::kFixedStep); steps > 0; --steps) Frame::Step(FrameClock::kFixedStep);
+    }
+
+    Ref<HandlerPlayerProperty> shown = HandlerPlayerProperty::inst();
+    std::vector<std::string> heard;
+};
+
+TEST_F(PlayerPropertyTest, ACreditLandsOnceAtItsEventItsTimeOrTheLimit) {
+    const MsgGiftItem byEvent(ItemId::kGold, 1);
+    const int byScript = shown->RegisterPropertyEvent(30, 10, ItemId::kGold);
+    shown->RegisterPropertyEvent(3, 100, ItemId::kGold);
+    shown->RegisterPropertyEvent(3, 1000, ItemId::kGold);
+    shown->RegisterPropertyEvent(90, 10000, ItemId::kGold);
+    Wait(2.9f);
+    EXPECT_EQ(shown->gold, 0);
+
+    EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, byEvent._evtId);
+    EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, byEvent._evtId);
+    EventCenter::Trigger(Events::EVENT_ADD_PROPERTY_LUA.name);
+    EventCenter::Trigger(Events::EVENT_ADD_PROPERTY_LUA, byScript);
+    EXPECT_EQ(shown->gold, 11);
+    Wait(0.2f);
+    EXPECT_EQ(shown->gold, 1111);
+    Wait(56.5f);
+    EXPECT_EQ(shown->gold, 1111);
+    Wait(0.8f);
+    EXPECT_EQ(shown->gold, 11111);
+}
+
+TEST_F(PlayerPropertyTest, AnIdleSecondReloadsExceptAtTheOfflineTable) {
+    int idles = 0;
+    shown->onIdle.Add({camera, [&] { ++idles; }});
+    Me::gold = 50;
+    Bag::itemMap[ItemId::LOCK] = std::make_shared<BagItemInfo>(BagItemInfo{.count = 4});
+    shown->AddGold(5);
+    Wait(1.8f);
+    EXPECT_EQ(shown->gold, 5);
+    heard.clear();
+    Wait(0.4f);
+    EXPECT_EQ(shown->gold, 50);
+    EXPECT_EQ(shown->locking, 4);
+    EXPECT_EQ(idles, 1);
+    EXPECT_THAT(heard, ElementsAre("gold_info_change", "conch_info_chg", "diamond_info_change", "item_info_chg"));
+
+    Game::isSingleMode = true;
+    Me::gold = 60;
+    Wait(3);
+    EXPECT_EQ(shown->gold, 50);
+    EXPECT_EQ(idles, 1);
+}
+
+TEST_F(PlayerPropertyTest, AListenerMayDropTheCreditsThatAreDueInTheSameStep) {
+    EventCenter::Listen(Events::EVT_GOLD_INFO_CHG, {camera, [this] { shown->ClearEvtList(); }});
+    shown->RegisterPropertyEvent(0, 1, ItemId::kGold);
+    shown->RegisterPropertyEvent(0, 10, ItemId::kGold);
+    Wait(0.1f);
+    EXPECT_EQ(shown->gold, 1);
+}
+
+TEST_F(PlayerPropertyTest, FreshTotalsAndLeavingDropTheirCredits) {
+    const auto pending = [&] {
+        std::vector<int> itemIds;
+        for (const auto& credit : shown->evtLists) itemIds.push_back(credit.itemId);
+        return itemIds;
+    };
+    for (const int itemId : {ItemId::kGold, ItemId::kDiamond, ItemId::LOCK, 42}) shown->RegisterPropertyEvent(9, 1, itemId);
+    shown->SetPlayerData(MsgUserInfo::UData{.chip = 800});
+    EXPECT_EQ(shown->gold, 800);
+    EXPECT_THAT(pending(), ElementsAre(ItemId::LOCK, 42));
+    EventCenter::Trigger(Events::EVT_ITEM_LIST_RECIVE);
+    EventCenter::Trigger(Events::EVT_PLAYER_LEAVE, 8, 2);
+    EXPECT_THAT(pending(), ElementsAre(42));
+    EventCenter::Trigger(Events::EVT_PLAYER_LEAVE, 7, 1);
+    EXPECT_THAT(pending(), IsEmpty());
+}
+
+TEST_F(PlayerPropertyTest, CostsNeverShowLessThanNothing) {
+    shown->gold = shown->conch = 3;
+    shown->SubtractGold(4);
+    shown->AddProperty(0, ItemId::kGold);
+    EXPECT_EQ(shown->gold, 3);
+    EXPECT_THAT(heard, IsEmpty());
+
+    shown->SubStractConch(5);
+    shown->SubtractItem(ItemId::LOCK, 1);
+    shown->AddItem(ItemId::MONOPOLY_DICE, 2);
+    EXPECT_EQ(shown->conch, 0);
+    EXPECT_EQ(shown->locking, -1);
+    EXPECT_EQ(shown->GetItemCount(ItemId::LOCK), 0);
+    EXPECT_EQ(shown->GetItemCount(ItemId::MONOPOLY_DICE), 0);
+}
+
+}  // namespace

@@ -1,0 +1,374 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/base/text.h"
+#include "plugin/activities/monopoly/monopoly_data.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/config/config.h"
+#include "plugin/core/player/me.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/messages/cannon_records.h"
+#include "plugin/messages/record_table.h"
+#include "plugin/messages/rewards.h"
+#include "plugin/shop/bag/bag.h"
+#include "tests/plugin/config/config_fixture.h"
+#include "tests/support/expected_errors.h"
+
+using namespace Fish;
+
+namespace {
+
+constexpr char kFails[] = "fails";
+
+/// The cases are written with single quotes.
+Json Parse(std::string_view text) { return Json::Parse(Replace(text, "'", "\"")); }
+
+/// What a script sees of a value.
+Json AsScriptsSee(const Value& value) {
+    Json seen = Json::Object();
+    switch (value.GetKind()) {
+        case Value::Kind::Nil: return nullptr;
+        case Value::Kind::List:
+            seen = Json::Array();
+            for (const Value& item : value.AsList()) seen.Add(AsScriptsSee(item));
+            return seen;
+        case Value::Kind::Map:
+            for (const auto& [key, item] : value.AsMap()) seen.Set(key.AsText(), AsScriptsSee(item));
+            return seen;
+        case Value::Kind::Boxed: {
+            if (value.Unbox(typeid(Json))) return value.As<Json>();
+            const Instance instance = Instance::Of(value);
+            EXPECT_TRUE(instance.type) << TypeName(*value.AsBox().actual) << " is not open to scripts";
+            for (const ClassInfo* type = instance.type; type; type = type->base) {
+                for (const FieldInfo& field : type->fields) seen.Set(field.name, AsScriptsSee(field.Get(instance)));
+            }
+            return seen;
+        }
+        default: return value.As<Json>();
+    }
+}
+
+/// A record by its dispatch key, or by its class's name as a script would build it.
+Json BuildRecord(const std::string& key, const Json& message) {
+    if (const auto record = MsgBase::Convert(key, message)) return AsScriptsSee(record);
+    return AsScriptsSee(Registry::Find(key)->FindMethod("New", 1)->Call({}, {message}));
+}
+
+class RecordsTest : public ConfigFixture {
+protected:
+    /// `expected` maps paths in the record to their values, or is `kFails`.
+    struct Case {
+        const char* key;
+        const char* result;
+        const char* expected;
+    };
+
+    RecordsTest() {
+        Override("ct/ct_achievement_fish.tsv", "id\tsub_title\ttitle\tdesc\ttarget\n1\ts\tTitle\tDesc\tTarget\n");
+        Config::Init();
+        RegisterMessages();
+        Game::roomId = 201020001;
+        Game::seatId = 2;
+    }
+
+    static void Check(std::initializer_list<Case> cases) {
+        for (const auto& [key, result, expected] : cases) {
+            SCOPED_TRACE(Format("{0} {1}", key, result));
+            Json message = Parse(result);
+            message.Set("result", Json(message));  // Some records read the top level.
+            if (expected == kFails) {
+                EXPECT_THROW(BuildRecord(key, message), std::exception);
+                continue;
+            }
+            Json record;
+            EXPECT_NO_THROW(record = BuildRecord(key, message));
+            if (record.IsAbsent()) continue;
+            const Json values = Parse(expected);
+            for (const auto& [path, value] : values.Members()) {
+                EXPECT_TRUE(Wire::At(record, path) == value) << path << " is " << Wire::At(record, path).Dump();
+            }
+        }
+    }
+
+    /// The credits queued since the last call, as item:count@seconds.
+    static std::string TakeCredits() {
+        std::vector<std::string> credits;
+        for (const auto& credit : std::exchange(HandlerPlayerProperty::inst()->evtLists, {})) {
+            credits.push_back(Format("{0}:{1}@{2}", credit.itemId, credit.count, credit.duration));
+        }
+        return Join(credits, " ");
+    }
+
+    static std::string CreditsOf(const std::string& key, std::string_view result) {
+        BuildRecord(key, {{"result", Parse(result)}});
+        return TakeCredits();
+    }
+};
+
+TEST(MsgBase, ReadersConvertOrRefuse) {
+    const auto read = [](auto reader, const Json& object) {
+        try {
+            return Json(reader(object));
+        } catch (const std::exception&) {
+            return Json(kFails);
+        }
+    };
+    // What Int, Long, Float, Bool and String make of a value, with the defaults 7, 7, 7, true and "x".
+    const std::pair<const char*, const char*> cases[] = {
+        {"{}", "[7, 7, 7, true, 'x']"},
+        {"{'k': null}", "[7, 'fails', 'fails', 'fails', '']"},
+        {"{'k': 0}", "[0, 0, 0, false, '0']"},
+        {"{'k': 2.5}", "[2, 2, 2.5, true, '2.5']"},
+        {"{'k': 3.5}", "[4, 4, 3.5, true, '3.5']"},
+        {"{'k': true}", "[1, 1, 1, true, 'True']"},
+        {"{'k': ' -12 '}", "[-12, -12, -12, 'fails', ' -12 ']"},
+        {"{'k': '1.5'}", "['fails', 'fails', 1.5, 'fails', '1.5']"},
+        {"{'k': 'FALSE'}", "['fails', 'fails', 'fails', false, 'FALSE']"},
+        {"{'k': 3000000000}", "['fails', 3000000000, 3e9, true, '3000000000']"},
+        {"{'k': [1]}", "['fails', 'fails', 'fails', 'fails', '[\\n  1\\n]']"},
+        {"[]", "['fails', 'fails', 'fails', 'fails', 'fails']"},
+    };
+    for (const auto& [text, expected] : cases) {
+        const Json in = Parse(text);
+        const Json results = Json::Array({read([](const Json& o) { return MsgBase::Int(o, "k", 7); }, in),
+                                          read([](const Json& o) { return MsgBase::Long(o, "k", 7); }, in),
+                                          read([](const Json& o) { return MsgBase::Float(o, "k", 7); }, in),
+                                          read([](const Json& o) { return MsgBase::Bool(o, "k", true); }, in),
+                                          read([](const Json& o) { return MsgBase::String(o, "k", "x"); }, in)});
+        EXPECT_TRUE(results == Parse(expected)) << text << " gives " << results.Dump();
+    }
+}
+
+TEST_F(RecordsTest, EachRewardRuleReadsItsOwnNames) {
+    constexpr int kRefused = -1;
+    const char* names[] = {"user:chip", "user:coupon", "item:13104", "item:25", "item:x", "gold:1", "dmd"};
+    const std::pair<RewardId::Rule, std::vector<int>> cases[] = {
+        {RewardId::AfterColonOne, {kRefused, kRefused, 3104, kRefused, kRefused, kRefused, kRefused}},
+        {RewardId::CurrencyOrColonOne, {101, 103, 3104, kRefused, kRefused, kRefused, kRefused}},
+        {RewardId::ColonOneOrConfig, {101, 103, 3104, 0, 0, 0, 0}},
+        {RewardId::CurrencyOrFourDigits, {101, 103, 3104, kRefused, kRefused, kRefused, kRefused}},
+        {RewardId::CurrencyOrNumber, {101, 103, 3104, 25, kRefused, 1, kRefused}},
+        {RewardId::ItemPrefix, {101, 0, 3104, -9975, kRefused, 0, 0}},
+        {RewardId::ItemPrefixOrConfig, {101, 0, 3104, -9975, 0, 0, 0}},
+        {RewardId::Arena, {101, 103, 3104, kRefused, kRefused, 0, 0}},
+        {RewardId::DailyQuest, {kRefused, kRefused, 3104, 25, kRefused, 1, 102}},
+        {RewardId::Tournament, {101, 103, 3104, kRefused, kRefused, kRefused, 102}},
+        {RewardId::MonsterHit, {1, 103, 3104, 0, 0, 0, 0}},
+    };
+    for (const auto& [rule, expected] : cases) {
+        std::vector<int> ids;
+        for (const char* name : names) {
+            try {
+                ids.push_back(rule(name));
+            } catch (const Error&) {
+                ids.push_back(kRefused);
+            }
+        }
+        EXPECT_EQ(ids, expected);
+    }
+}
+
+// The fuzzer's corpus has a sample for each record that needs more than an empty result.
+TEST_F(RecordsTest, EveryKeyAndEveryRecordBuilds) {
+    std::set<std::string> sampled;
+    std::map<RecordTable::Builder, Json> samples;
+    const RecordTable& table = RecordTable::Get();
+    for (const auto& file : std::filesystem::directory_iterator(Files::ProjectDir() / "tests/fuzz/corpus/record_factory")) {
+        for (const std::string& line : SplitLines(Files::Read(file))) {
+            const std::string key = line.substr(0, line.find(' '));
+            const Json message = Json::Parse(line.substr(key.size()));
+            EXPECT_NO_THROW(BuildRecord(key, message)) << line;
+            samples[table.Find(key)] = message;
+            sampled.insert(key);
+        }
+    }
+
+    const Json bare{{"result", Json::Object()}};
+    EXPECT_EQ(table.Keys().size(), 354u);
+    for (const std::string_view key : table.Keys()) {
+        const auto sample = samples.find(table.Find(key));
+        std::shared_ptr<MsgBase> record;
+        EXPECT_NO_THROW(record = MsgBase::Convert(key, sample == samples.end() ? bare : sample->second)) << key;
+        for (auto* type = record ? Instance::Of(record).type : nullptr; type; type = type->base) sampled.insert(type->name);
+    }
+    for (const ClassInfo* type : Registry::All()) {
+        if (type->IsA(typeid(MsgBase)) && !sampled.contains(type->name)) EXPECT_NO_THROW(BuildRecord(type->name, bare)) << type->name;
+    }
+}
+
+TEST_F(RecordsTest, KeysMatchExactlyAndOnlySignalsDoWithoutAResult) {
+    const Json empty = Json::Object();
+    for (const char* key : {"LED", "led_", "game_lucky_wheel_info", "game_get_privilege_add_ratio_info"}) EXPECT_FALSE(MsgBase::Convert(key, empty)) << key;
+    for (const char* key : {"bind_user", "game_achievement_open", "tide_start", "user_hallNotice", "catch_failed"}) EXPECT_TRUE(MsgBase::Convert(key, empty)) << key;
+    for (const char* key : {"leave", "storm_use", "shenniu_boss_update"}) EXPECT_THROW(MsgBase::Convert(key, empty), Error) << key;
+    EXPECT_TRUE(WasLogged("---Messages.shenniu_update"));
+}
+
+TEST_F(RecordsTest, TableAndAccount) {
+    Check({
+        {"table_info", "{'gunUp': {}, 'groups': [], 'frozenSeconds': 2.5, 'players': [{'crgId': 9, 'wingInfo': {'remain_seconds': {'3001': 600, '03002': 5}}}, {'newBattery': {'105': 3, '106': 1}, 'wingInfo': {'remain_seconds': {}}}]}",
+         "{'frozenSeconds': 2, 'bigNianStat': -1, 'cmTBMatch': null, 'gunUp.csm': null, 'players[0].crgId': 0, 'players[0].focus': -1, 'players[0].score': -1, 'players[0].wingInfo.remain_seconds': {'3001': 600, '3002': 0}, 'players[1].crgId': 105, 'players[1].crgLevel': 3}"},
+        {"table_info", "{'gunUp': {}, 'groups': [], 'players': [{'wingInfo': {}}]}", kFails},
+        {"table_info", "{'gunUp': {}, 'groups': [], 'players': [], 'cmTbMatch': null}", kFails},
+        {"game_fish_sync", "{'groups': [{'grpId': 'a'}]}", kFails},
+        {"sit", "{'info': {'crgId': 9, 'focus': 4, 'wingInfo': {}}}", "{'player.crgId': 9, 'player.focus': 0}"},
+        {"quick_start", "{'reason': 2, 'tableId': 5}", "{'reason': 2, 'tableId': 0}"},
+        {"gchg", "{}", "{'seatId': 2}"},
+        {"gup", "{'seatId': 3, 'next': {'dmd': 20, 'chip': 9}}", "{'seatId': 3, 'gain': null, 'next.csm.dmd': 20, 'next.prst.chip': 9}"},
+        {"lvup", "{'gain': {'chip': 100, 'item:10101': 3}}", "{'gain': {'chip': 100, 'dmd': 0, 'items': {'101': 3}}}"},
+        {"leave", "{'userId': null}", "{'userId': 0}"},
+        {"chg", "{'ud': {'chip': 12}, 'itm': {'item:13106': 5, 'user:chip': 9}}", "{'ud.chip': 12, 'ud.diamond': -1, 'gd': null, 'fish_catch': -1, 'itm': {'3106': 5}}"},
+        {"user_info", "{'udata': {'vipInfo': {}, 'memberInfo': {'isDiscount': 1}, 'weekMemberInfo': {'isDiscount': 1}}}", "{'udata.super_vip': -1, 'udata.memberInfo.isDiscount': false, 'udata.weekMemberInfo.isDiscount': true}"},
+        {"user_info", "{'udata': {'vipInfo': {}, 'memberInfo': {}}}", kFails},
+    });
+}
+
+TEST_F(RecordsTest, GameData) {
+    Check({
+        {"game_data", "{'gdata': {}}", "{'gdata.new_user_guide_chip': 4000, 'gdata.is_show_cardbook_reward_in_lottery_task': 1, 'gdata.curUseArtifact': [], 'gdata.artifact': null, 'gdata.highVipBack': null}"},
+        {"game_data", "{'gdata': {'new_user_guide_asset_info': {'diamond': 6}, 'new_level': 3, 'room_user_guide_steps': {'DockFreeSeason': 4}}}", "{'gdata.new_user_guide_chip': 0, 'gdata.new_user_guide_diamond': 6, 'gdata.newLevel': 3, 'gdata.DockFreeSeasonFireCount': 4}"},
+        {"game_data", "{'gdata': {'is_need_new_user_guide_v3': 'null', 'new_user_guide_asset_info': {'chip': 6}}}", "{'gdata.new_user_guide_chip': 4000}"},
+        {"game_data", "{'gdata': {'newRechargeGiftInfo': {'end_ts': 5, 'res': {'p': {}}}}}", "{'gdata.newRechargeGiftInfos': null, 'gdata.newRechargeGiftEndtime': 0}"},
+        {"game_data", "{'gdata': {'isNewRechargeOpen': 1, 'newRechargeGiftInfo': {'res': {'p': {'wing': 2}}}}}", "{'gdata.newRechargeGiftInfos': [{'productId': 'p', 'buy_count': 0, 'wingId': 2}]}"},
+        {"game_data", "{'gdata': {'high_vip_come_back_info': {'days': {'1': {}, '2': {}, '3': {}, '4': {}, '5': {}, '6': {}, '7': {}}, 'rewards': {'1': [{'name': 'item:13112'}, {'name': 'item:13115'}, {'name': 'user:chip'}], '2': [{'name': 'item:13113'}], '3': [], '4': [], '5': [], '6': [], '7': []}}}}",
+         "{'gdata.highVipBack.rewards.1[0].itemId': 3511, 'gdata.highVipBack.rewards.1[1].itemId': 101, 'gdata.highVipBack.rewards.2[0].itemId': 3511}"},
+        {"game_data", "{'gameId': 28, 'gdata': {'laserSaleStatus': true}}", "{'gdata.laserSaleStatus': false}"},
+        {"game_get_game_config", "{'config_type': 'display_wing', 'config': [3, 5]}", "{'wings': [3, 5], 'guns': null}"},
+        {"game_get_game_config", "{'config_type': 'vip_desc', 'config': {'1': 'a', '01': 'b'}}", kFails},
+    });
+    EXPECT_FALSE(Me::laserSaleStatus);
+    Check({{"game_data", "{'gameId': 9999, 'gdata': {'laserSaleStatus': true}}", "{'gdata.laserSaleStatus': true}"},
+           {"MsgVerifyClient", "{'new_total_exp': 500, 'new_exp': 120}", "{}"}});
+    EXPECT_TRUE(Me::laserSaleStatus);
+    EXPECT_EQ(Me::newExp, 380);
+}
+
+TEST_F(RecordsTest, CatchesAndSkills) {
+    Check({
+        {"catch_success", "{'items': [{'itemId': 65535, 'count': 4294967295}, {'itemId': 1, 'count': 5000000000}]}", "{'boxId': -1, 'items': [{'itemId': 1, 'itemCount': 5000000000, 'gain': 0}]}"},
+        {"catch_success", "{'seatId': 1}", kFails},
+        {"catch_boss", "{'gain': [{'itemId': 3106}, {'itemId': 1, 'count': 500}, {'itemId': 3107}]}", "{'gain': 500, 'items[0].gain': 0, 'items[2].gain': 500}"},
+        {"skill_freeze", "{'msg_key': 'a', 'useDmd': 1}", "{'str': '', 'isUseDiamond': true}"},
+        {"storm_use", "{'reason': 3, 'msg_key': 'a'}", "{'str': 'a'}"},
+        {"laser_shot", "{'loc': [0.5]}", kFails},
+        {"laser_penetrate", "{'gain': {'card': 1, 'chip': 5000000000}}", "{'items[0].itemId': 1, 'items[0].itemCount': 5000000000, 'items[1].itemId': 3}"},
+        {"nbomb_explode", "{'catched': {'7': '250', '8': 5000000000}}", "{'items': {'7': 250, '8': 5000000000}}"},
+        {"nbomb_explode", "{'catched': {'7': 2.5}}", kFails},
+        {"drammer_fire", "{'catchedFids': {'012': 40, '7': 2.5}}", "{'items': {'12': 0, '7': 2}}"},
+        {"drammer_fire", "{'catchedFids': {'12': 500, '012': 40}}", kFails},
+        {"drill_hit", "{'gain': {}}", "{'items': [{'itemId': 1, 'itemCount': 0, 'gain': 0}]}"},
+        {"drill_hit", "{}", kFails},
+        {"round_catch_gain", "{'catchFishes': {'3': 9}}", "{'catchFishes.3[0].itemCount': 9}"},
+        {"dragonplate_get", "{'score_list': [[1], [2], [3], [4], [5], [6], [7], [8], [9], [10]]}", kFails},
+    });
+}
+
+TEST_F(RecordsTest, LobbyAndShop) {
+    Check({
+        {"message_list", "{'msgs': [{}, {'attachment': {'typeid': 'a', 'assets': []}}]}", "{'code': -1, 'msgs[0].isRead': -1, 'msgs[0].attachment': {}, 'msgs[1].attachment.attachment.typeid': 'a'}"},
+        {"message_receive", "{'rewards': {'item:10010': 5000000000, 'user:coupon': 3}}", "{'msgGiftItems[0]._id': 10, 'msgGiftItems[0]._count': 2147483647, 'msgGiftItems[1]._id': 103}"},
+        {"led", "{'ts': '1', 'text': 'a'}", "{'text_shuihu': 'a', 'text': []}"},
+        {"led_killboss", "{'text': [{'text': 'a'}], 'params': {'b': [1]}}", "{'text': [{'text': 'a'}], 'param_s': {'b': [1]}}"},
+        {"module_tip_update", "{'modules': [{'name': 'a', 'needReport': 2}]}", "{'notifyList.a._report': false}"},
+        {"module_tip_report", "{'modules': [{'name': 'a', 'report': 2}]}", "{'notifyList.a._report': true}"},
+        {"module_tip_report", "{'modules': [{'name': 'a'}, {'name': 'a'}]}", kFails},
+        {"user_fishExCode", "{'rwitems': []}", "{'giftItems': null}"},
+        {"mini_game_start", "{'reward': []}", "{'reward': [], 'reward1': null}"},
+        {"prod_delivery", "{'error': null, 'prodId': 'a'}", "{'isError': true, 'prodId': '', 'content2': null}"},
+        {"prod_delivery", "{'artifact_addition': {}}", "{'content2': {}, 'artifactAddition': null}"},
+        {"game_get_gift_store", "{'gift_list': [{'price': 6, 'all_count': 3, 'bought_count': 1, 'tips': {}, 'items': [{'itemId': 'user:chip'}, {'itemId': 'item:13112', 'count': 5}, {'itemId': 'item:13111'}]}]}",
+         "{'packages[0].title': 2, 'packages[0].items': [{'icon': 'icon_crystal', 'count': '5', 'special': false}]}"},
+        {"game_get_gift_store", "{'gift_list': [{'items': []}]}", kFails},
+        {"game_get_new_gift_store", "{'gift_list': [{'price': 6, 'limit_type': 'perWeek', 'items': [{'itemId': 'user:chip'}]}, {'items': [{'itemId': 'user:chip'}]}]}",
+         "{'packages': [], 'weekLists[0].items[0].icon': 'gift_icon_gold', 'monthLists[0].items[0].icon': 'icon_gold'}"},
+        {"game_update_wing_info", "{'udata': {'wingsInfo': {}, 'wing_effect_state': {'10005': 1}, 'have_lock': [10005, 10007]}}", "{'wingState': {'5': 2, '7': 1}}"},
+        {"fish_union_search", "{'unionInfo': {'base': '12#Reef#Marlin#7#9'}}", "{'info.unionId': 0}"},
+        {"fish_union_list", "{'unionInfos': [{'base': '12#Reef#Marlin#7#9'}]}", "{'unionList[0].memNum': '9/50'}"},
+        {"fish_union_chat", "{'allMsg': ['[30, 1, 1, 1]', '[10, 2, 2, 2]']}", "{'unionMsgs[0].timeStamp': 10}"},
+    });
+}
+
+TEST_F(RecordsTest, Achievements) {
+    Check({
+        {"game_get_achievement_info_new", "{'ret': {'legend': [2], 'main_list': [{}]}}", "{'sub_id': 1, 'achieveMains': null, 'detailsDict': null}"},
+        {"game_get_achievement_info_new", "{'ret': {'main_list': [{'main_reward_id': 1}], 'achievement_list': [[2], [1, 5, 0, 2, 3, 'a', 1, 0, '2020-01-31 10:00', 1, 101, 4]]}}",
+         "{'achieveMains[0].main_reward_id': 3554, 'achieveSubs': null, 'mainAchieveDetails[0].longDesc': 'Target', 'detailsDict.4[0].completions_date': '2020-01-31'}"},
+        {"game_get_achievement_reward", "{'replace_show': {'achievement_id': 1, 'old_achievement_id': 9, 'completions_date': '2020-01-31'}}", "{'curAchievementId': 9, 'achieveDetail.completions_date': '', 'rewards': null}"},
+        {"game_get_achievement_reward", "{'replace_show': {'achievement_id': 2, 'old_achievement_id': 9}}", "{'curAchievementId': 0, 'achieveDetail': null}"},
+    });
+}
+
+TEST_F(RecordsTest, Activities) {
+    Check({
+        {"activity_fish_update", "{'info': [{'name': 'a'}, {'Id': 5, 'isOpen': 0, 'isopen': 1}]}", "{'info[0].Id': '5', 'info[0].isOpen': 1}"},
+        {"game_get_pinball_v1_info", "{'total_chip_count': 5000000000, 'reward_a': [{'name': 'item:13111'}, {'name': 'user:coupon'}]}", "{'chipNum': 5000000000, 'gameType': -1, 'rewardA.itemId': 103, 'rewardB': null}"},
+        {"game_get_pinball_v1_path", "{'path': 'AQI=', 'reward_c': {'path_data_list': []}}", "{'path': [1, 2], 'ballCPath': null}"},
+        {"game_get_pinball_v1_path", "{'reward_c': {'path_data_list': [''], 'chip_count_list': [], 'pos_pair_list': [[1, 2]]}}", kFails},
+        {"game_big_nian_lose_hp", "{'lose': 5000000000, 'rewards': [{'name': 'user:chip', 'count': 5000000000}, {'name': 'user:chip', 'count': 5}]}", "{'lose': 5000000000, 'rewards': {'1': 5000000005}, '_rewards[1].itemCount': 5}"},
+        {"game_big_nian_rank_info", "{'rankInfo': {'b': {'catchUserId': 1, 'catchUserName': ['x'], 'rank': []}, 'a': {'rank': []}}}", "{'_bigMonsterRanksKey': ['b', 'a'], 'bigMonsterRanks.b.catchUserName': 'x'}"},
+        {"game_egg_active_reward", "{'reward': [{'name': 'user:diamond', 'count': 2}, {}]}", "{'rewards': {'102': 2}}"},
+        {"game_get_pirate_mission", "{'res': {'pos': 1, 'chips': [], 'map': [0, 5]}}", "{'isPirate': true, 'isOver': true}"},
+        {"game_get_pirate_mission", "{'res': {'chips': [], 'map': [], 'pirate': {}}}", "{'isPirate': false, 'isOver': false}"},
+        {"game_get_pirate_mission", "{'res': {'pos': 35, 'chips': [], 'map': []}}", kFails},
+        {"game_get_pirate_mission", "{'res': {'chips': [1, 2, 3, 4, 5, 6, 7], 'map': []}}", kFails},
+        {"game_monopoly_map", "{'code': 1}", "{'transfers': {}, 'pointers': null, 'finalRewards': null}"},
+        {"game_monopoly_quest_task_info", "{'quest_task_info': [{'task_id': 'done', 'rewarded': true, 'reward_items': [{}]}, {'task_id': 'open', 'max_progress': 5, 'reward_items': [{}]}, {'task_id': 'due', 'reward_items': [{}]}]}",
+         "{'items[0].taskId': 'due', 'items[1].taskId': 'open'}"},
+        {"egg_collect_egg_synthesize", "{'res': [3012, 3020, 3007]}", "{'get_egg': 3007, 'synthesizeSuccess': false}"},
+        {"egg_collect_get_static_info", "{'res': {'egg_tips': {'1': 'A：10%|B：20%'}}}", "{'eggTipsDict.1[1]': {'reward': 'B', 'probability': '20%'}, 'matureInfoDict': null}"},
+        {"egg_collect_get_total_info", "{'res': {'positions': [{'sts': 1000, 'left': 300}]}}", "{'matureEndTime': [1300]}"},
+    });
+}
+
+TEST_F(RecordsTest, WheelsAndGifts) {
+    Check({
+        {"game_discount_gift_bkrpt", "{'gift_info': {'prodPrice': 6, 'old_theme_add_item_count': 2}}", "{'gift1.price': 60, 'gift2.price': 60, 'leftAddItemCount': 0}"},
+        {"game_discount_gift_bkrpt", "{'gift_info': {'theme_add_item_count': 3, 'theme_add_icon': 'a'}}", "{'leftAddItemCount': 3, 'leftAddItemIcon': 'a'}"},
+        {"game_dgb_get_lottery_indexs", "{'res': {'1': {'base_chip': 1000, 'indexs': [[1.5, [0, 3]], [2, [11]]]}}}", "{'infos.1.chips': [1500, 0, 0, 1500, 0, 0, 0, 0, 0, 0, 0, 2000]}"},
+        {"game_dgb_get_lottery_indexs", "{'res': {'1': {'indexs': [[1, [12]]]}}}", kFails},
+        {"game_recharge_luck_roulette_info", "{'info': {'wheels': [[99], [5, 9, 3], [10, 40, 20], [70, 8]]}}", "{'smallReward': 9, 'bigReward': 40, 'multiple': 8}"},
+        {"game_get_magicbox_info", "{'res': {}}", "{'isOpen': false, 'canUsePos': null}"},
+        {"game_get_magicbox_info", "{'res': {'usedPositions': [1, 3]}}", "{'canUsePos[0]': 2, 'canUsePos[27]': 30}"},
+        {"new_user_envelopes_info", "{'rooms_order': [20101, 20102, 20103], 'info': {'20101': {'lottery_count': 1, 'cost_chip_conf': [1]}, '20102': {'lottery_count': 1, 'cost_chip_conf': [5, 6, 7], 'fowfmpqfts': [2]}, '20103': {}}}",
+         "{'isShow': true, 'isLastRoom': false, 'totalConfigLength': 3, 'leftLotteryCount': 2, 'costChipConfig': [5, 6, 7], 'rewardConfig': [2]}"},
+        {"game_duanwu_active_reward", "{'reward': [{'name': 'user:chip'}]}", "{'rewards[0]._id': 101}"},
+        {"user_newUser3Gift", "{'code': 4, 'rwx': []}", "{'code': 4}"},
+        {"game_grow_up_fund_get_reward", "{'code': 1, 'reason': 'no'}", "{'reason': 'no', 'rewardList': []}"},
+        {"game_grow_up_fund_list", "{'growUpFundReward': [], 'gunUpReward': [{'wpId': '1', 'item': '13104', 'state': 1}, {'wpId': '2114', 'item': 'user:diamond', 'count': 50}]}",
+         "{'gunUpReward[0].valid': false, 'gunUpReward[0].state': 0, 'gunUpReward[1].itemIcon': 'icon_diamond3', 'gunUpReward[1].itemCount': 'x50'}"},
+        {"growth_gift_info", "{'packages': {'a': {'bought': true, 'levels': [{'stat': 1, 'items': [{'itemId': 10001}]}]}}}", "{'finished': false, 'packages[0].levels[0].items': [{'_id': 1, '_count': 0, '_evtId': -2}]}"},
+        {"game_peal_present_reward", "{'rewards': [], 'task_info': {}}", "{'success': true, 'task_info': null}"},
+        {"MsgWishPoolWeekReward", "{'rewards': [{'name': 'user:chip', 'count': 9}, {'name': 'item:13005', 'count': 3}]}", "{'rewards': {'101': 9, '3005': 1}}"},
+    });
+}
+
+TEST_F(RecordsTest, OnlyRewardsThatWerePaidQueueCredits) {
+    EXPECT_EQ(CreditsOf("daily_quest_reward", "{'gotReward': [], 'rwx': {'chip': 500, 'card_book': 42}}"), "101:500@40 42:1@40");
+    EXPECT_EQ(CreditsOf("growth_gift_get", "{'rwd': [{'itemId': 13104, 'count': 2}]}"), "3104:2@40");
+    EXPECT_EQ(CreditsOf("growth_gift_info", "{'packages': {'a': {'levels': [{'items': [{'itemId': 101, 'count': 2}]}]}}}"), "");
+    EXPECT_EQ(CreditsOf("month_checkin_fish_checkin_new", "{'code': 1, 'rwd': [{'name': 'user:chip', 'count': 2}]}"), "");
+
+    const char* move = "{'move_result': {'move_path_list': [], 'mission_prize': [{'name': 'user:chip'}], 'move_reward_list': [{'type': 'ratio', 'reward': 1.5}, {'type': 'mission', 'reward': [{'name': 'user:chip', 'count': 7}]}]}}";
+    MonopolyData::mission_rewards.resize(3);
+    MonopolyData::finalRewards = {{.itemId = 102, .itemCount = 9}};
+    MonopolyData::missionId = 2;
+    EXPECT_EQ(CreditsOf("game_monopoly_move", move), "101:7@40");
+    MonopolyData::missionId = 3;
+    EXPECT_EQ(CreditsOf("game_monopoly_move", move), "101:7@40 102:9@0");
+}
+
+TEST_F(RecordsTest, ACannonCanBeUpgradedOnlyWithinItsLevelsAndWithItsMaterial) {
+    const Json result = Parse("{'ret': {'new_batterys': [1], 'upgraded_levels': [1], 'cur_battery': {}, 'consumes': [{'item:13578': [10, 20, 40], 'item:13579': [1]}]}}");
+    MsgWeaponCrg cannon = ReadRecord<MsgNewBatteryUpgradeInfo>({{"result", result}})->list.at(0);
+    EXPECT_FALSE(cannon.CheckConsume());
+    Bag::itemMap[3578] = std::make_shared<BagItemInfo>(BagItemInfo{.count = 20});
+    const std::tuple<int, int, bool> cases[] = {{0, 0, false}, {2, 20, true}, {3, 40, false}, {4, 0, false}};
+    for (const auto& [level, cost, affordable] : cases) {
+        cannon.curLevel = level;
+        EXPECT_EQ(cannon.nextLevelConsume(), cost) << level;
+        EXPECT_EQ(cannon.CheckConsume(), affordable) << level;
+    }
+}
+
+}  // namespace
