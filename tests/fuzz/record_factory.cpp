@@ -7,10 +7,10 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/config/config.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/assets/content_maps.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/config/config.h"
 #include "plugin/messages/record_table.h"
 #include "plugin/shop/products/shop_data.h"
 
@@ -41,10 +41,13 @@ public:
 
     bool OneIn(unsigned chances) { return random_() % chances == 0; }
     template <class T>
-    const T& AnyOf(const std::vector<T>& items) { return items[random_() % items.size()]; }
+    const T& AnyOf(const std::vector<T>& items) {
+        return items[random_() % items.size()];
+    }
 
     Json Mutate(const Json& value) {
-        if (value.Size() == 0 || OneIn(8)) return value.IsObject() && OneIn(2) ? Json(value).Set(AnyOf(fieldNames), OddValue()) : OddValue();
+        if (value.Size() == 0 || OneIn(8))
+            return value.IsObject() && OneIn(2) ? Json(value).Set(AnyOf(fieldNames), OddValue()) : OddValue();
         return value.IsArray() ? MutateArray(value.Items()) : MutateObject(value);
     }
 

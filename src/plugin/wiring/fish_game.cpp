@@ -5,19 +5,19 @@
 #include "plugin/battle/paths/path.h"
 #include "plugin/battle/paths/track.h"
 #include "plugin/config/config.h"
+#include "plugin/config/player_stock.h"
 #include "plugin/config/register_config.h"
 #include "plugin/core/game_context.h"
 #include "plugin/core/register_core.h"
 #include "plugin/core/res/res.h"
 #include "plugin/dev/setting_test.h"
 #include "plugin/effects/swimmers/swimmers.h"
-#include "plugin/config/player_stock.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/msg_base.h"
-#include "plugin/shop/bag/bag.h"
-#include "plugin/shop/products/charge.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
+#include "plugin/shop/bag/bag.h"
+#include "plugin/shop/products/charge.h"
 
 namespace Fish {
 namespace {

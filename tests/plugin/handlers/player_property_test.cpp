@@ -30,7 +30,8 @@ protected:
     }
 
     static void Wait(float seconds) {
-        for (int steps = RoundToInt(seconds / FrameClock::kFixedStep); steps > 0; --steps) Frame::Step(FrameClock::kFixedStep);
+        for (int steps = RoundToInt(seconds / FrameClock::kFixedStep); steps > 0; --steps)
+            Frame::Step(FrameClock::kFixedStep);
     }
 
     Ref<HandlerPlayerProperty> shown = HandlerPlayerProperty::inst();
@@ -95,7 +96,8 @@ TEST_F(PlayerPropertyTest, FreshTotalsAndLeavingDropTheirCredits) {
         for (const auto& credit : shown->evtLists) itemIds.push_back(credit.itemId);
         return itemIds;
     };
-    for (const int itemId : {ItemId::kGold, ItemId::kDiamond, ItemId::LOCK, 42}) shown->RegisterPropertyEvent(9, 1, itemId);
+    for (const int itemId : {ItemId::kGold, ItemId::kDiamond, ItemId::LOCK, 42})
+        shown->RegisterPropertyEvent(9, 1, itemId);
     shown->SetPlayerData(MsgUserInfo::UData{.chip = 800});
     EXPECT_EQ(shown->gold, 800);
     EXPECT_THAT(pending(), ElementsAre(ItemId::LOCK, 42));

@@ -174,7 +174,8 @@ TEST_F(RecordsTest, EveryKeyAndEveryRecordBuilds) {
     std::set<std::string> sampled;
     std::map<RecordTable::Builder, Json> samples;
     const RecordTable& table = RecordTable::Get();
-    for (const auto& file : std::filesystem::directory_iterator(Files::ProjectDir() / "tests/fuzz/corpus/record_factory")) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(Files::ProjectDir() / "tests/fuzz/corpus/record_factory")) {
         for (const std::string& line : SplitLines(Files::Read(file))) {
             const std::string key = line.substr(0, line.find(' '));
             const Json message = Json::Parse(line.substr(key.size()));
@@ -190,51 +191,78 @@ TEST_F(RecordsTest, EveryKeyAndEveryRecordBuilds) {
         const auto sample = samples.find(table.Find(key));
         std::shared_ptr<MsgBase> record;
         EXPECT_NO_THROW(record = MsgBase::Convert(key, sample == samples.end() ? bare : sample->second)) << key;
-        for (auto* type = record ? Instance::Of(record).type : nullptr; type; type = type->base) sampled.insert(type->name);
+        for (auto* type = record ? Instance::Of(record).type : nullptr; type; type = type->base)
+            sampled.insert(type->name);
     }
     for (const ClassInfo* type : Registry::All()) {
-        if (type->IsA(typeid(MsgBase)) && !sampled.contains(type->name)) EXPECT_NO_THROW(BuildRecord(type->name, bare)) << type->name;
+        if (type->IsA(typeid(MsgBase)) && !sampled.contains(type->name))
+            EXPECT_NO_THROW(BuildRecord(type->name, bare)) << type->name;
     }
 }
 
 TEST_F(RecordsTest, KeysMatchExactlyAndOnlySignalsDoWithoutAResult) {
     const Json empty = Json::Object();
-    for (const char* key : {"LED", "led_", "game_lucky_wheel_info", "game_get_privilege_add_ratio_info"}) EXPECT_FALSE(MsgBase::Convert(key, empty)) << key;
-    for (const char* key : {"bind_user", "game_achievement_open", "tide_start", "user_hallNotice", "catch_failed"}) EXPECT_TRUE(MsgBase::Convert(key, empty)) << key;
-    for (const char* key : {"leave", "storm_use", "shenniu_boss_update"}) EXPECT_THROW(MsgBase::Convert(key, empty), Error) << key;
+    for (const char* key : {"LED", "led_", "game_lucky_wheel_info", "game_get_privilege_add_ratio_info"})
+        EXPECT_FALSE(MsgBase::Convert(key, empty)) << key;
+    for (const char* key : {"bind_user", "game_achievement_open", "tide_start", "user_hallNotice", "catch_failed"})
+        EXPECT_TRUE(MsgBase::Convert(key, empty)) << key;
+    for (const char* key : {"leave", "storm_use", "shenniu_boss_update"})
+        EXPECT_THROW(MsgBase::Convert(key, empty), Error) << key;
     EXPECT_TRUE(WasLogged("---Messages.shenniu_update"));
 }
 
 TEST_F(RecordsTest, TableAndAccount) {
     Check({
-        {"table_info", "{'gunUp': {}, 'groups': [], 'frozenSeconds': 2.5, 'players': [{'crgId': 9, 'wingInfo': {'remain_seconds': {'3001': 600, '03002': 5}}}, {'newBattery': {'105': 3, '106': 1}, 'wingInfo': {'remain_seconds': {}}}]}",
-         "{'frozenSeconds': 2, 'bigNianStat': -1, 'cmTBMatch': null, 'gunUp.csm': null, 'players[0].crgId': 0, 'players[0].focus': -1, 'players[0].score': -1, 'players[0].wingInfo.remain_seconds': {'3001': 600, '3002': 0}, 'players[1].crgId': 105, 'players[1].crgLevel': 3}"},
+        {"table_info",
+         "{'gunUp': {}, 'groups': [], 'frozenSeconds': 2.5, 'players': [{'crgId': 9, 'wingInfo': {'remain_seconds': "
+         "{'3001': 600, '03002': 5}}}, {'newBattery': {'105': 3, '106': 1}, 'wingInfo': {'remain_seconds': {}}}]}",
+         "{'frozenSeconds': 2, 'bigNianStat': -1, 'cmTBMatch': null, 'gunUp.csm': null, 'players[0].crgId': 0, "
+         "'players[0].focus': -1, 'players[0].score': -1, 'players[0].wingInfo.remain_seconds': {'3001': 600, '3002': "
+         "0}, 'players[1].crgId': 105, 'players[1].crgLevel': 3}"},
         {"table_info", "{'gunUp': {}, 'groups': [], 'players': [{'wingInfo': {}}]}", kFails},
         {"table_info", "{'gunUp': {}, 'groups': [], 'players': [], 'cmTbMatch': null}", kFails},
         {"game_fish_sync", "{'groups': [{'grpId': 'a'}]}", kFails},
         {"sit", "{'info': {'crgId': 9, 'focus': 4, 'wingInfo': {}}}", "{'player.crgId': 9, 'player.focus': 0}"},
         {"quick_start", "{'reason': 2, 'tableId': 5}", "{'reason': 2, 'tableId': 0}"},
         {"gchg", "{}", "{'seatId': 2}"},
-        {"gup", "{'seatId': 3, 'next': {'dmd': 20, 'chip': 9}}", "{'seatId': 3, 'gain': null, 'next.csm.dmd': 20, 'next.prst.chip': 9}"},
+        {"gup", "{'seatId': 3, 'next': {'dmd': 20, 'chip': 9}}",
+         "{'seatId': 3, 'gain': null, 'next.csm.dmd': 20, 'next.prst.chip': 9}"},
         {"lvup", "{'gain': {'chip': 100, 'item:10101': 3}}", "{'gain': {'chip': 100, 'dmd': 0, 'items': {'101': 3}}}"},
         {"leave", "{'userId': null}", "{'userId': 0}"},
-        {"chg", "{'ud': {'chip': 12}, 'itm': {'item:13106': 5, 'user:chip': 9}}", "{'ud.chip': 12, 'ud.diamond': -1, 'gd': null, 'fish_catch': -1, 'itm': {'3106': 5}}"},
-        {"user_info", "{'udata': {'vipInfo': {}, 'memberInfo': {'isDiscount': 1}, 'weekMemberInfo': {'isDiscount': 1}}}", "{'udata.super_vip': -1, 'udata.memberInfo.isDiscount': false, 'udata.weekMemberInfo.isDiscount': true}"},
+        {"chg", "{'ud': {'chip': 12}, 'itm': {'item:13106': 5, 'user:chip': 9}}",
+         "{'ud.chip': 12, 'ud.diamond': -1, 'gd': null, 'fish_catch': -1, 'itm': {'3106': 5}}"},
+        {"user_info",
+         "{'udata': {'vipInfo': {}, 'memberInfo': {'isDiscount': 1}, 'weekMemberInfo': {'isDiscount': 1}}}",
+         "{'udata.super_vip': -1, 'udata.memberInfo.isDiscount': false, 'udata.weekMemberInfo.isDiscount': true}"},
         {"user_info", "{'udata': {'vipInfo': {}, 'memberInfo': {}}}", kFails},
     });
 }
 
 TEST_F(RecordsTest, GameData) {
     Check({
-        {"game_data", "{'gdata': {}}", "{'gdata.new_user_guide_chip': 4000, 'gdata.is_show_cardbook_reward_in_lottery_task': 1, 'gdata.curUseArtifact': [], 'gdata.artifact': null, 'gdata.highVipBack': null}"},
-        {"game_data", "{'gdata': {'new_user_guide_asset_info': {'diamond': 6}, 'new_level': 3, 'room_user_guide_steps': {'DockFreeSeason': 4}}}", "{'gdata.new_user_guide_chip': 0, 'gdata.new_user_guide_diamond': 6, 'gdata.newLevel': 3, 'gdata.DockFreeSeasonFireCount': 4}"},
-        {"game_data", "{'gdata': {'is_need_new_user_guide_v3': 'null', 'new_user_guide_asset_info': {'chip': 6}}}", "{'gdata.new_user_guide_chip': 4000}"},
-        {"game_data", "{'gdata': {'newRechargeGiftInfo': {'end_ts': 5, 'res': {'p': {}}}}}", "{'gdata.newRechargeGiftInfos': null, 'gdata.newRechargeGiftEndtime': 0}"},
-        {"game_data", "{'gdata': {'isNewRechargeOpen': 1, 'newRechargeGiftInfo': {'res': {'p': {'wing': 2}}}}}", "{'gdata.newRechargeGiftInfos': [{'productId': 'p', 'buy_count': 0, 'wingId': 2}]}"},
-        {"game_data", "{'gdata': {'high_vip_come_back_info': {'days': {'1': {}, '2': {}, '3': {}, '4': {}, '5': {}, '6': {}, '7': {}}, 'rewards': {'1': [{'name': 'item:13112'}, {'name': 'item:13115'}, {'name': 'user:chip'}], '2': [{'name': 'item:13113'}], '3': [], '4': [], '5': [], '6': [], '7': []}}}}",
-         "{'gdata.highVipBack.rewards.1[0].itemId': 3511, 'gdata.highVipBack.rewards.1[1].itemId': 101, 'gdata.highVipBack.rewards.2[0].itemId': 3511}"},
+        {"game_data", "{'gdata': {}}",
+         "{'gdata.new_user_guide_chip': 4000, 'gdata.is_show_cardbook_reward_in_lottery_task': 1, "
+         "'gdata.curUseArtifact': [], 'gdata.artifact': null, 'gdata.highVipBack': null}"},
+        {"game_data",
+         "{'gdata': {'new_user_guide_asset_info': {'diamond': 6}, 'new_level': 3, 'room_user_guide_steps': "
+         "{'DockFreeSeason': 4}}}",
+         "{'gdata.new_user_guide_chip': 0, 'gdata.new_user_guide_diamond': 6, 'gdata.newLevel': 3, "
+         "'gdata.DockFreeSeasonFireCount': 4}"},
+        {"game_data", "{'gdata': {'is_need_new_user_guide_v3': 'null', 'new_user_guide_asset_info': {'chip': 6}}}",
+         "{'gdata.new_user_guide_chip': 4000}"},
+        {"game_data", "{'gdata': {'newRechargeGiftInfo': {'end_ts': 5, 'res': {'p': {}}}}}",
+         "{'gdata.newRechargeGiftInfos': null, 'gdata.newRechargeGiftEndtime': 0}"},
+        {"game_data", "{'gdata': {'isNewRechargeOpen': 1, 'newRechargeGiftInfo': {'res': {'p': {'wing': 2}}}}}",
+         "{'gdata.newRechargeGiftInfos': [{'productId': 'p', 'buy_count': 0, 'wingId': 2}]}"},
+        {"game_data",
+         "{'gdata': {'high_vip_come_back_info': {'days': {'1': {}, '2': {}, '3': {}, '4': {}, '5': {}, '6': {}, '7': "
+         "{}}, 'rewards': {'1': [{'name': 'item:13112'}, {'name': 'item:13115'}, {'name': 'user:chip'}], '2': "
+         "[{'name': 'item:13113'}], '3': [], '4': [], '5': [], '6': [], '7': []}}}}",
+         "{'gdata.highVipBack.rewards.1[0].itemId': 3511, 'gdata.highVipBack.rewards.1[1].itemId': 101, "
+         "'gdata.highVipBack.rewards.2[0].itemId': 3511}"},
         {"game_data", "{'gameId': 28, 'gdata': {'laserSaleStatus': true}}", "{'gdata.laserSaleStatus': false}"},
-        {"game_get_game_config", "{'config_type': 'display_wing', 'config': [3, 5]}", "{'wings': [3, 5], 'guns': null}"},
+        {"game_get_game_config", "{'config_type': 'display_wing', 'config': [3, 5]}",
+         "{'wings': [3, 5], 'guns': null}"},
         {"game_get_game_config", "{'config_type': 'vip_desc', 'config': {'1': 'a', '01': 'b'}}", kFails},
     });
     EXPECT_FALSE(Me::laserSaleStatus);
@@ -246,13 +274,16 @@ TEST_F(RecordsTest, GameData) {
 
 TEST_F(RecordsTest, CatchesAndSkills) {
     Check({
-        {"catch_success", "{'items': [{'itemId': 65535, 'count': 4294967295}, {'itemId': 1, 'count': 5000000000}]}", "{'boxId': -1, 'items': [{'itemId': 1, 'itemCount': 5000000000, 'gain': 0}]}"},
+        {"catch_success", "{'items': [{'itemId': 65535, 'count': 4294967295}, {'itemId': 1, 'count': 5000000000}]}",
+         "{'boxId': -1, 'items': [{'itemId': 1, 'itemCount': 5000000000, 'gain': 0}]}"},
         {"catch_success", "{'seatId': 1}", kFails},
-        {"catch_boss", "{'gain': [{'itemId': 3106}, {'itemId': 1, 'count': 500}, {'itemId': 3107}]}", "{'gain': 500, 'items[0].gain': 0, 'items[2].gain': 500}"},
+        {"catch_boss", "{'gain': [{'itemId': 3106}, {'itemId': 1, 'count': 500}, {'itemId': 3107}]}",
+         "{'gain': 500, 'items[0].gain': 0, 'items[2].gain': 500}"},
         {"skill_freeze", "{'msg_key': 'a', 'useDmd': 1}", "{'str': '', 'isUseDiamond': true}"},
         {"storm_use", "{'reason': 3, 'msg_key': 'a'}", "{'str': 'a'}"},
         {"laser_shot", "{'loc': [0.5]}", kFails},
-        {"laser_penetrate", "{'gain': {'card': 1, 'chip': 5000000000}}", "{'items[0].itemId': 1, 'items[0].itemCount': 5000000000, 'items[1].itemId': 3}"},
+        {"laser_penetrate", "{'gain': {'card': 1, 'chip': 5000000000}}",
+         "{'items[0].itemId': 1, 'items[0].itemCount': 5000000000, 'items[1].itemId': 3}"},
         {"nbomb_explode", "{'catched': {'7': '250', '8': 5000000000}}", "{'items': {'7': 250, '8': 5000000000}}"},
         {"nbomb_explode", "{'catched': {'7': 2.5}}", kFails},
         {"drammer_fire", "{'catchedFids': {'012': 40, '7': 2.5}}", "{'items': {'12': 0, '7': 2}}"},
@@ -266,10 +297,13 @@ TEST_F(RecordsTest, CatchesAndSkills) {
 
 TEST_F(RecordsTest, LobbyAndShop) {
     Check({
-        {"message_list", "{'msgs': [{}, {'attachment': {'typeid': 'a', 'assets': []}}]}", "{'code': -1, 'msgs[0].isRead': -1, 'msgs[0].attachment': {}, 'msgs[1].attachment.attachment.typeid': 'a'}"},
-        {"message_receive", "{'rewards': {'item:10010': 5000000000, 'user:coupon': 3}}", "{'msgGiftItems[0]._id': 10, 'msgGiftItems[0]._count': 2147483647, 'msgGiftItems[1]._id': 103}"},
+        {"message_list", "{'msgs': [{}, {'attachment': {'typeid': 'a', 'assets': []}}]}",
+         "{'code': -1, 'msgs[0].isRead': -1, 'msgs[0].attachment': {}, 'msgs[1].attachment.attachment.typeid': 'a'}"},
+        {"message_receive", "{'rewards': {'item:10010': 5000000000, 'user:coupon': 3}}",
+         "{'msgGiftItems[0]._id': 10, 'msgGiftItems[0]._count': 2147483647, 'msgGiftItems[1]._id': 103}"},
         {"led", "{'ts': '1', 'text': 'a'}", "{'text_shuihu': 'a', 'text': []}"},
-        {"led_killboss", "{'text': [{'text': 'a'}], 'params': {'b': [1]}}", "{'text': [{'text': 'a'}], 'param_s': {'b': [1]}}"},
+        {"led_killboss", "{'text': [{'text': 'a'}], 'params': {'b': [1]}}",
+         "{'text': [{'text': 'a'}], 'param_s': {'b': [1]}}"},
         {"module_tip_update", "{'modules': [{'name': 'a', 'needReport': 2}]}", "{'notifyList.a._report': false}"},
         {"module_tip_report", "{'modules': [{'name': 'a', 'report': 2}]}", "{'notifyList.a._report': true}"},
         {"module_tip_report", "{'modules': [{'name': 'a'}, {'name': 'a'}]}", kFails},
@@ -277,12 +311,19 @@ TEST_F(RecordsTest, LobbyAndShop) {
         {"mini_game_start", "{'reward': []}", "{'reward': [], 'reward1': null}"},
         {"prod_delivery", "{'error': null, 'prodId': 'a'}", "{'isError': true, 'prodId': '', 'content2': null}"},
         {"prod_delivery", "{'artifact_addition': {}}", "{'content2': {}, 'artifactAddition': null}"},
-        {"game_get_gift_store", "{'gift_list': [{'price': 6, 'all_count': 3, 'bought_count': 1, 'tips': {}, 'items': [{'itemId': 'user:chip'}, {'itemId': 'item:13112', 'count': 5}, {'itemId': 'item:13111'}]}]}",
+        {"game_get_gift_store",
+         "{'gift_list': [{'price': 6, 'all_count': 3, 'bought_count': 1, 'tips': {}, 'items': [{'itemId': "
+         "'user:chip'}, {'itemId': 'item:13112', 'count': 5}, {'itemId': 'item:13111'}]}]}",
          "{'packages[0].title': 2, 'packages[0].items': [{'icon': 'icon_crystal', 'count': '5', 'special': false}]}"},
         {"game_get_gift_store", "{'gift_list': [{'items': []}]}", kFails},
-        {"game_get_new_gift_store", "{'gift_list': [{'price': 6, 'limit_type': 'perWeek', 'items': [{'itemId': 'user:chip'}]}, {'items': [{'itemId': 'user:chip'}]}]}",
-         "{'packages': [], 'weekLists[0].items[0].icon': 'gift_icon_gold', 'monthLists[0].items[0].icon': 'icon_gold'}"},
-        {"game_update_wing_info", "{'udata': {'wingsInfo': {}, 'wing_effect_state': {'10005': 1}, 'have_lock': [10005, 10007]}}", "{'wingState': {'5': 2, '7': 1}}"},
+        {"game_get_new_gift_store",
+         "{'gift_list': [{'price': 6, 'limit_type': 'perWeek', 'items': [{'itemId': 'user:chip'}]}, {'items': "
+         "[{'itemId': 'user:chip'}]}]}",
+         "{'packages': [], 'weekLists[0].items[0].icon': 'gift_icon_gold', 'monthLists[0].items[0].icon': "
+         "'icon_gold'}"},
+        {"game_update_wing_info",
+         "{'udata': {'wingsInfo': {}, 'wing_effect_state': {'10005': 1}, 'have_lock': [10005, 10007]}}",
+         "{'wingState': {'5': 2, '7': 1}}"},
         {"fish_union_search", "{'unionInfo': {'base': '12#Reef#Marlin#7#9'}}", "{'info.unionId': 0}"},
         {"fish_union_list", "{'unionInfos': [{'base': '12#Reef#Marlin#7#9'}]}", "{'unionList[0].memNum': '9/50'}"},
         {"fish_union_chat", "{'allMsg': ['[30, 1, 1, 1]', '[10, 2, 2, 2]']}", "{'unionMsgs[0].timeStamp': 10}"},
@@ -291,65 +332,108 @@ TEST_F(RecordsTest, LobbyAndShop) {
 
 TEST_F(RecordsTest, Achievements) {
     Check({
-        {"game_get_achievement_info_new", "{'ret': {'legend': [2], 'main_list': [{}]}}", "{'sub_id': 1, 'achieveMains': null, 'detailsDict': null}"},
-        {"game_get_achievement_info_new", "{'ret': {'main_list': [{'main_reward_id': 1}], 'achievement_list': [[2], [1, 5, 0, 2, 3, 'a', 1, 0, '2020-01-31 10:00', 1, 101, 4]]}}",
-         "{'achieveMains[0].main_reward_id': 3554, 'achieveSubs': null, 'mainAchieveDetails[0].longDesc': 'Target', 'detailsDict.4[0].completions_date': '2020-01-31'}"},
-        {"game_get_achievement_reward", "{'replace_show': {'achievement_id': 1, 'old_achievement_id': 9, 'completions_date': '2020-01-31'}}", "{'curAchievementId': 9, 'achieveDetail.completions_date': '', 'rewards': null}"},
-        {"game_get_achievement_reward", "{'replace_show': {'achievement_id': 2, 'old_achievement_id': 9}}", "{'curAchievementId': 0, 'achieveDetail': null}"},
+        {"game_get_achievement_info_new", "{'ret': {'legend': [2], 'main_list': [{}]}}",
+         "{'sub_id': 1, 'achieveMains': null, 'detailsDict': null}"},
+        {"game_get_achievement_info_new",
+         "{'ret': {'main_list': [{'main_reward_id': 1}], 'achievement_list': [[2], [1, 5, 0, 2, 3, 'a', 1, 0, "
+         "'2020-01-31 10:00', 1, 101, 4]]}}",
+         "{'achieveMains[0].main_reward_id': 3554, 'achieveSubs': null, 'mainAchieveDetails[0].longDesc': 'Target', "
+         "'detailsDict.4[0].completions_date': '2020-01-31'}"},
+        {"game_get_achievement_reward",
+         "{'replace_show': {'achievement_id': 1, 'old_achievement_id': 9, 'completions_date': '2020-01-31'}}",
+         "{'curAchievementId': 9, 'achieveDetail.completions_date': '', 'rewards': null}"},
+        {"game_get_achievement_reward", "{'replace_show': {'achievement_id': 2, 'old_achievement_id': 9}}",
+         "{'curAchievementId': 0, 'achieveDetail': null}"},
     });
 }
 
 TEST_F(RecordsTest, Activities) {
     Check({
-        {"activity_fish_update", "{'info': [{'name': 'a'}, {'Id': 5, 'isOpen': 0, 'isopen': 1}]}", "{'info[0].Id': '5', 'info[0].isOpen': 1}"},
-        {"game_get_pinball_v1_info", "{'total_chip_count': 5000000000, 'reward_a': [{'name': 'item:13111'}, {'name': 'user:coupon'}]}", "{'chipNum': 5000000000, 'gameType': -1, 'rewardA.itemId': 103, 'rewardB': null}"},
-        {"game_get_pinball_v1_path", "{'path': 'AQI=', 'reward_c': {'path_data_list': []}}", "{'path': [1, 2], 'ballCPath': null}"},
-        {"game_get_pinball_v1_path", "{'reward_c': {'path_data_list': [''], 'chip_count_list': [], 'pos_pair_list': [[1, 2]]}}", kFails},
-        {"game_big_nian_lose_hp", "{'lose': 5000000000, 'rewards': [{'name': 'user:chip', 'count': 5000000000}, {'name': 'user:chip', 'count': 5}]}", "{'lose': 5000000000, 'rewards': {'1': 5000000005}, '_rewards[1].itemCount': 5}"},
-        {"game_big_nian_rank_info", "{'rankInfo': {'b': {'catchUserId': 1, 'catchUserName': ['x'], 'rank': []}, 'a': {'rank': []}}}", "{'_bigMonsterRanksKey': ['b', 'a'], 'bigMonsterRanks.b.catchUserName': 'x'}"},
+        {"activity_fish_update", "{'info': [{'name': 'a'}, {'Id': 5, 'isOpen': 0, 'isopen': 1}]}",
+         "{'info[0].Id': '5', 'info[0].isOpen': 1}"},
+        {"game_get_pinball_v1_info",
+         "{'total_chip_count': 5000000000, 'reward_a': [{'name': 'item:13111'}, {'name': 'user:coupon'}]}",
+         "{'chipNum': 5000000000, 'gameType': -1, 'rewardA.itemId': 103, 'rewardB': null}"},
+        {"game_get_pinball_v1_path", "{'path': 'AQI=', 'reward_c': {'path_data_list': []}}",
+         "{'path': [1, 2], 'ballCPath': null}"},
+        {"game_get_pinball_v1_path",
+         "{'reward_c': {'path_data_list': [''], 'chip_count_list': [], 'pos_pair_list': [[1, 2]]}}", kFails},
+        {"game_big_nian_lose_hp",
+         "{'lose': 5000000000, 'rewards': [{'name': 'user:chip', 'count': 5000000000}, {'name': 'user:chip', 'count': "
+         "5}]}",
+         "{'lose': 5000000000, 'rewards': {'1': 5000000005}, '_rewards[1].itemCount': 5}"},
+        {"game_big_nian_rank_info",
+         "{'rankInfo': {'b': {'catchUserId': 1, 'catchUserName': ['x'], 'rank': []}, 'a': {'rank': []}}}",
+         "{'_bigMonsterRanksKey': ['b', 'a'], 'bigMonsterRanks.b.catchUserName': 'x'}"},
         {"game_egg_active_reward", "{'reward': [{'name': 'user:diamond', 'count': 2}, {}]}", "{'rewards': {'102': 2}}"},
-        {"game_get_pirate_mission", "{'res': {'pos': 1, 'chips': [], 'map': [0, 5]}}", "{'isPirate': true, 'isOver': true}"},
-        {"game_get_pirate_mission", "{'res': {'chips': [], 'map': [], 'pirate': {}}}", "{'isPirate': false, 'isOver': false}"},
+        {"game_get_pirate_mission", "{'res': {'pos': 1, 'chips': [], 'map': [0, 5]}}",
+         "{'isPirate': true, 'isOver': true}"},
+        {"game_get_pirate_mission", "{'res': {'chips': [], 'map': [], 'pirate': {}}}",
+         "{'isPirate': false, 'isOver': false}"},
         {"game_get_pirate_mission", "{'res': {'pos': 35, 'chips': [], 'map': []}}", kFails},
         {"game_get_pirate_mission", "{'res': {'chips': [1, 2, 3, 4, 5, 6, 7], 'map': []}}", kFails},
         {"game_monopoly_map", "{'code': 1}", "{'transfers': {}, 'pointers': null, 'finalRewards': null}"},
-        {"game_monopoly_quest_task_info", "{'quest_task_info': [{'task_id': 'done', 'rewarded': true, 'reward_items': [{}]}, {'task_id': 'open', 'max_progress': 5, 'reward_items': [{}]}, {'task_id': 'due', 'reward_items': [{}]}]}",
+        {"game_monopoly_quest_task_info",
+         "{'quest_task_info': [{'task_id': 'done', 'rewarded': true, 'reward_items': [{}]}, {'task_id': 'open', "
+         "'max_progress': 5, 'reward_items': [{}]}, {'task_id': 'due', 'reward_items': [{}]}]}",
          "{'items[0].taskId': 'due', 'items[1].taskId': 'open'}"},
         {"egg_collect_egg_synthesize", "{'res': [3012, 3020, 3007]}", "{'get_egg': 3007, 'synthesizeSuccess': false}"},
-        {"egg_collect_get_static_info", "{'res': {'egg_tips': {'1': 'A：10%|B：20%'}}}", "{'eggTipsDict.1[1]': {'reward': 'B', 'probability': '20%'}, 'matureInfoDict': null}"},
-        {"egg_collect_get_total_info", "{'res': {'positions': [{'sts': 1000, 'left': 300}]}}", "{'matureEndTime': [1300]}"},
+        {"egg_collect_get_static_info", "{'res': {'egg_tips': {'1': 'A：10%|B：20%'}}}",
+         "{'eggTipsDict.1[1]': {'reward': 'B', 'probability': '20%'}, 'matureInfoDict': null}"},
+        {"egg_collect_get_total_info", "{'res': {'positions': [{'sts': 1000, 'left': 300}]}}",
+         "{'matureEndTime': [1300]}"},
     });
 }
 
 TEST_F(RecordsTest, WheelsAndGifts) {
     Check({
-        {"game_discount_gift_bkrpt", "{'gift_info': {'prodPrice': 6, 'old_theme_add_item_count': 2}}", "{'gift1.price': 60, 'gift2.price': 60, 'leftAddItemCount': 0}"},
-        {"game_discount_gift_bkrpt", "{'gift_info': {'theme_add_item_count': 3, 'theme_add_icon': 'a'}}", "{'leftAddItemCount': 3, 'leftAddItemIcon': 'a'}"},
-        {"game_dgb_get_lottery_indexs", "{'res': {'1': {'base_chip': 1000, 'indexs': [[1.5, [0, 3]], [2, [11]]]}}}", "{'infos.1.chips': [1500, 0, 0, 1500, 0, 0, 0, 0, 0, 0, 0, 2000]}"},
+        {"game_discount_gift_bkrpt", "{'gift_info': {'prodPrice': 6, 'old_theme_add_item_count': 2}}",
+         "{'gift1.price': 60, 'gift2.price': 60, 'leftAddItemCount': 0}"},
+        {"game_discount_gift_bkrpt", "{'gift_info': {'theme_add_item_count': 3, 'theme_add_icon': 'a'}}",
+         "{'leftAddItemCount': 3, 'leftAddItemIcon': 'a'}"},
+        {"game_dgb_get_lottery_indexs", "{'res': {'1': {'base_chip': 1000, 'indexs': [[1.5, [0, 3]], [2, [11]]]}}}",
+         "{'infos.1.chips': [1500, 0, 0, 1500, 0, 0, 0, 0, 0, 0, 0, 2000]}"},
         {"game_dgb_get_lottery_indexs", "{'res': {'1': {'indexs': [[1, [12]]]}}}", kFails},
-        {"game_recharge_luck_roulette_info", "{'info': {'wheels': [[99], [5, 9, 3], [10, 40, 20], [70, 8]]}}", "{'smallReward': 9, 'bigReward': 40, 'multiple': 8}"},
+        {"game_recharge_luck_roulette_info", "{'info': {'wheels': [[99], [5, 9, 3], [10, 40, 20], [70, 8]]}}",
+         "{'smallReward': 9, 'bigReward': 40, 'multiple': 8}"},
         {"game_get_magicbox_info", "{'res': {}}", "{'isOpen': false, 'canUsePos': null}"},
         {"game_get_magicbox_info", "{'res': {'usedPositions': [1, 3]}}", "{'canUsePos[0]': 2, 'canUsePos[27]': 30}"},
-        {"new_user_envelopes_info", "{'rooms_order': [20101, 20102, 20103], 'info': {'20101': {'lottery_count': 1, 'cost_chip_conf': [1]}, '20102': {'lottery_count': 1, 'cost_chip_conf': [5, 6, 7], 'fowfmpqfts': [2]}, '20103': {}}}",
-         "{'isShow': true, 'isLastRoom': false, 'totalConfigLength': 3, 'leftLotteryCount': 2, 'costChipConfig': [5, 6, 7], 'rewardConfig': [2]}"},
+        {"new_user_envelopes_info",
+         "{'rooms_order': [20101, 20102, 20103], 'info': {'20101': {'lottery_count': 1, 'cost_chip_conf': [1]}, "
+         "'20102': {'lottery_count': 1, 'cost_chip_conf': [5, 6, 7], 'fowfmpqfts': [2]}, '20103': {}}}",
+         "{'isShow': true, 'isLastRoom': false, 'totalConfigLength': 3, 'leftLotteryCount': 2, 'costChipConfig': [5, "
+         "6, 7], 'rewardConfig': [2]}"},
         {"game_duanwu_active_reward", "{'reward': [{'name': 'user:chip'}]}", "{'rewards[0]._id': 101}"},
         {"user_newUser3Gift", "{'code': 4, 'rwx': []}", "{'code': 4}"},
         {"game_grow_up_fund_get_reward", "{'code': 1, 'reason': 'no'}", "{'reason': 'no', 'rewardList': []}"},
-        {"game_grow_up_fund_list", "{'growUpFundReward': [], 'gunUpReward': [{'wpId': '1', 'item': '13104', 'state': 1}, {'wpId': '2114', 'item': 'user:diamond', 'count': 50}]}",
-         "{'gunUpReward[0].valid': false, 'gunUpReward[0].state': 0, 'gunUpReward[1].itemIcon': 'icon_diamond3', 'gunUpReward[1].itemCount': 'x50'}"},
-        {"growth_gift_info", "{'packages': {'a': {'bought': true, 'levels': [{'stat': 1, 'items': [{'itemId': 10001}]}]}}}", "{'finished': false, 'packages[0].levels[0].items': [{'_id': 1, '_count': 0, '_evtId': -2}]}"},
+        {"game_grow_up_fund_list",
+         "{'growUpFundReward': [], 'gunUpReward': [{'wpId': '1', 'item': '13104', 'state': 1}, {'wpId': '2114', "
+         "'item': 'user:diamond', 'count': 50}]}",
+         "{'gunUpReward[0].valid': false, 'gunUpReward[0].state': 0, 'gunUpReward[1].itemIcon': 'icon_diamond3', "
+         "'gunUpReward[1].itemCount': 'x50'}"},
+        {"growth_gift_info",
+         "{'packages': {'a': {'bought': true, 'levels': [{'stat': 1, 'items': [{'itemId': 10001}]}]}}}",
+         "{'finished': false, 'packages[0].levels[0].items': [{'_id': 1, '_count': 0, '_evtId': -2}]}"},
         {"game_peal_present_reward", "{'rewards': [], 'task_info': {}}", "{'success': true, 'task_info': null}"},
-        {"MsgWishPoolWeekReward", "{'rewards': [{'name': 'user:chip', 'count': 9}, {'name': 'item:13005', 'count': 3}]}", "{'rewards': {'101': 9, '3005': 1}}"},
+        {"MsgWishPoolWeekReward",
+         "{'rewards': [{'name': 'user:chip', 'count': 9}, {'name': 'item:13005', 'count': 3}]}",
+         "{'rewards': {'101': 9, '3005': 1}}"},
     });
 }
 
 TEST_F(RecordsTest, OnlyRewardsThatWerePaidQueueCredits) {
-    EXPECT_EQ(CreditsOf("daily_quest_reward", "{'gotReward': [], 'rwx': {'chip': 500, 'card_book': 42}}"), "101:500@40 42:1@40");
+    EXPECT_EQ(CreditsOf("daily_quest_reward", "{'gotReward': [], 'rwx': {'chip': 500, 'card_book': 42}}"),
+              "101:500@40 42:1@40");
     EXPECT_EQ(CreditsOf("growth_gift_get", "{'rwd': [{'itemId': 13104, 'count': 2}]}"), "3104:2@40");
-    EXPECT_EQ(CreditsOf("growth_gift_info", "{'packages': {'a': {'levels': [{'items': [{'itemId': 101, 'count': 2}]}]}}}"), "");
-    EXPECT_EQ(CreditsOf("month_checkin_fish_checkin_new", "{'code': 1, 'rwd': [{'name': 'user:chip', 'count': 2}]}"), "");
+    EXPECT_EQ(
+        CreditsOf("growth_gift_info", "{'packages': {'a': {'levels': [{'items': [{'itemId': 101, 'count': 2}]}]}}}"),
+        "");
+    EXPECT_EQ(CreditsOf("month_checkin_fish_checkin_new", "{'code': 1, 'rwd': [{'name': 'user:chip', 'count': 2}]}"),
+              "");
 
-    const char* move = "{'move_result': {'move_path_list': [], 'mission_prize': [{'name': 'user:chip'}], 'move_reward_list': [{'type': 'ratio', 'reward': 1.5}, {'type': 'mission', 'reward': [{'name': 'user:chip', 'count': 7}]}]}}";
+    const char* move =
+        "{'move_result': {'move_path_list': [], 'mission_prize': [{'name': 'user:chip'}], 'move_reward_list': "
+        "[{'type': 'ratio', 'reward': 1.5}, {'type': 'mission', 'reward': [{'name': 'user:chip', 'count': 7}]}]}}";
     MonopolyData::mission_rewards.resize(3);
     MonopolyData::finalRewards = {{.itemId = 102, .itemCount = 9}};
     MonopolyData::missionId = 2;
@@ -359,7 +443,9 @@ TEST_F(RecordsTest, OnlyRewardsThatWerePaidQueueCredits) {
 }
 
 TEST_F(RecordsTest, ACannonCanBeUpgradedOnlyWithinItsLevelsAndWithItsMaterial) {
-    const Json result = Parse("{'ret': {'new_batterys': [1], 'upgraded_levels': [1], 'cur_battery': {}, 'consumes': [{'item:13578': [10, 20, 40], 'item:13579': [1]}]}}");
+    const Json result = Parse(
+        "{'ret': {'new_batterys': [1], 'upgraded_levels': [1], 'cur_battery': {}, 'consumes': [{'item:13578': [10, 20, "
+        "40], 'item:13579': [1]}]}}");
     MsgWeaponCrg cannon = ReadRecord<MsgNewBatteryUpgradeInfo>({{"result", result}})->list.at(0);
     EXPECT_FALSE(cannon.CheckConsume());
     Bag::itemMap[3578] = std::make_shared<BagItemInfo>(BagItemInfo{.count = 20});

@@ -17,7 +17,8 @@ class BagTest : public ConfigFixture {
 protected:
     BagTest() {
         std::string items = Asset::LoadText("ct_item", "config").value();
-        for (const int itemId : {3089, 3452, 3460, 3684}) items += Format("{0}\t0\t0\t9\t0\ta\ta\ta\ta\ta\t\t\t0\t0\t0\t0\n", itemId);
+        for (const int itemId : {3089, 3452, 3460, 3684})
+            items += Format("{0}\t0\t0\t9\t0\ta\ta\ta\ta\ta\t\t\t0\t0\t0\t0\n", itemId);
         Override("ct/ct_item.tsv", items);
         Config::Init();
     }
@@ -26,7 +27,8 @@ protected:
     static void List(std::initializer_list<int> kindIds) {
         MsgItemList list;
         auto& stacks = list.tabs.emplace_back().items;
-        for (const int kindId : kindIds) stacks.push_back({.id = static_cast<int>(stacks.size()) + 1, .kindId = kindId, .count = 1});
+        for (const int kindId : kindIds)
+            stacks.push_back({.id = static_cast<int>(stacks.size()) + 1, .kindId = kindId, .count = 1});
         Bag::SetBagInfo(list);
     }
 
@@ -82,7 +84,8 @@ TEST_F(BagTest, GivingAndSellingFollowTheSwitches) {
 TEST(ShopData, AProductListedAgainKeepsItsPlace) {
     const auto list = [](const char* productId, int type, int price) {
         const Json row = Json::Array({"", "", "", 0, "", "", "", 0, productId, type, "exchange", price, 1});
-        MsgBase::Convert("game_kr3d_prod_list", {{"result", {{"tabs", Json::Array({{{"items", Json::Array({row})}}})}}}});
+        MsgBase::Convert("game_kr3d_prod_list",
+                         {{"result", {{"tabs", Json::Array({{{"items", Json::Array({row})}}})}}}});
     };
     list("small", 2, 1);
     list("large", 2, 30);
