@@ -4,6 +4,7 @@
 #include "host/resources/bundles/asset_bundle_manager.h"
 #include "host/resources/patch/game_launcher.h"
 #include "host/resources/render/register_host_render.h"
+#include "host/resources/video/register_host_video.h"
 #include "plugin/wiring/fish_game.h"
 
 namespace app {
@@ -14,6 +15,7 @@ void RegisterClasses() {
     Host::RegisterBundles();
     Host::RegisterPatchFlow();
     Host::RegisterHostRender();
+    Host::RegisterHostVideo();
     Fish::RegisterFishGame();
 }
 

@@ -19,6 +19,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/register_ui.h"
+#include "engine/video/video_player.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,7 @@ void RegisterEngine() {
     RegisterAudio();
     RegisterUi();
     RegisterAnimClasses();
+    RegisterVideo();
 }
 
 Clock::duration FramePeriod() {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Host {
+
+void RegisterHostVideo();
+
+}  // namespace Host
