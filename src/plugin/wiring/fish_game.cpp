@@ -18,6 +18,7 @@
 #include "plugin/net/net_sender.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/charge.h"
+#include "plugin/net/register_net.h"
 
 namespace Fish {
 namespace {
@@ -30,6 +31,7 @@ void RegisterFeatures() {
     RegisterMessages();
     RegisterSwimmers();
     Register<HandlerPlayerProperty, Bag, Charge>();
+    RegisterNet();
     Register<SettingTest, HideGameUIChecker>();
 }
 

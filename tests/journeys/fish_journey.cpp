@@ -1,0 +1,72 @@
+#include "tests/journeys/fish_journey.h"
+
+#include "app/client.h"
+#include "engine/base/files.h"
+#include "engine/base/settings.h"
+#include "engine/base/text.h"
+#include "plugin/core/assets/asset.h"
+#include "plugin/core/global.h"
+#include "plugin/core/message_keys.h"
+#include "plugin/core/player/me.h"
+#include "plugin/net/net_center.h"
+#include "plugin/net/net_monitor.h"
+
+using namespace Fish;
+
+/// The client and the stand-in's clock, stepped as one.
+struct FishJourney::Program {
+    void Step(float seconds) {
+        client.Step(seconds);
+        standIn->Advance(seconds);
+    }
+
+    app::Client client;
+    SteppedStandIn* standIn = nullptr;
+};
+
+// Wherever the settings file names one of the stand-in's usual ports, the client gets this one's.
+FishJourney::FishJourney() {
+    const standin::Ports ports = standIn->ports;
+    const std::pair<const char*, int> moves[] = {{"http", ports.http}, {"hall", ports.hall}, {"fish", ports.fish}};
+    std::string settings = Files::Read(Settings::DefaultFile());
+    for (const auto& [name, port] : moves) {
+        settings = Replace(settings, Settings::GetString(Format("standin.ports.{0}", name)), std::to_string(port));
+    }
+    const Files::Path file = Files::DataDir() / "journey_settings.yaml";
+    Files::Write(file, settings);
+    Settings::Load(file);
+}
+
+void FishJourney::Boot() {
+    program_ = &Launch<Program>();
+    program_->standIn = &standIn;
+    standIn.Advance(0);
+}
+
+void FishJourney::StartClient() { program_->client.Start(); }
+
+void FishJourney::Connect() {
+    Asset::InitAsset();
+    Global::StartGame();
+    const standin::Account account = standIn->accounts.Sample();
+    Me::userId = account.userId;
+    Global::authorCode = account.authorCode;
+    Global::token = account.token;
+    const int port = standIn->ports.fish;
+    NetMonitor::Inst()->Connect("127.0.0.1", port);
+    standIn.Settle();
+}
+
+void FishJourney::LogIn() {
+    Object listener;
+    bool roomsListed = false;
+    NetCenter::ListenHot(Messages::room_list, {&listener, [&] { roomsListed = true; }});
+    Connect();
+    WaitUntil("the login has ended", [&] { return roomsListed && NetMonitor::Inst()->CheckState(); });
+}
+
+Json FishJourney::WaitForRequest(std::string_view key, size_t count, float seconds) {
+    const auto hasCome = [&] { return standIn->fish.Received(key).size() >= count; };
+    WaitUntil(Format("request {0} of \"{1}\" has reached the server", count, key), hasCome, seconds);
+    return standIn->fish.Received(key).at(count - 1);
+}

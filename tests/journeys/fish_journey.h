@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "tests/support/journey.h"
+#include "tests/support/network/stepped_standin.h"
+
+/// A journey of the real client against a stand-in of its own. The two share one clock, and whatever a frame sends
+/// is answered by the next; see docs/standin.md.
+///
+///     TEST_F(MailJourney, ReceivesAnAttachment) {
+///         standIn->accounts.Sample().gold = 0;
+///         LogIn();
+///         ...
+class FishJourney : public Journey {
+protected:
+    /// Points the settings at the stand-in. Override others after this, in your own constructor.
+    FishJourney();
+
+    /// Makes the client, with no scene loaded.
+    void Boot() override;
+    /// Starts the client as the program does, at its first scene.
+    void StartClient();
+
+    /// Starts the fish game as the sample account, past the hall and the account service, and connects.
+    void Connect();
+    /// Connects, and waits until the login's last message has been handled.
+    void LogIn();
+
+    /// Waits until the fish socket has had `count` requests of that key, and gives the "params" of the last of them.
+    engine::Json WaitForRequest(std::string_view key, size_t count = 1, float seconds = kPatience);
+
+    SteppedStandIn standIn;
+
+private:
+    struct Program;
+
+    Program* program_ = nullptr;
+};
+
+/// TEST_F for the main journeys: whatever its fixture, the test is called Journey.`name`.
+#define JOURNEY(fixture, name) GTEST_TEST_(Journey, name, fixture, testing::internal::GetTypeId<::Journey>())
