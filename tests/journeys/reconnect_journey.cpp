@@ -22,9 +22,11 @@ protected:
         FishJourney::Boot();
         Global::currentScene = "lobby";
         MonitorContext::inst = {
-            .loadScene = [this](const auto& scene, const auto& group) { asked.push_back(Format("{0} with [{1}]", scene, group)); },
+            .loadScene = [this](const auto& scene,
+                                const auto& group) { asked.push_back(Format("{0} with [{1}]", scene, group)); },
             .releaseTable = [this] { asked.push_back("release"); },
-            .checkUserIdentify = [this](const auto& token, int seconds) { asked.push_back(Format("check {0} {1}", token, seconds)); },
+            .checkUserIdentify = [this](const auto& token,
+                                        int seconds) { asked.push_back(Format("check {0} {1}", token, seconds)); },
         };
     }
 

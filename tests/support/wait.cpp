@@ -5,7 +5,7 @@
 
 #include "engine/base/error.h"
 
-void AwaitThreads(std::string_view what, const std::function<bool()>& done) {
+void WaitFor(std::string_view what, const std::function<bool()>& done) {
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 60s;
     while (!done()) {

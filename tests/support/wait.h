@@ -4,4 +4,4 @@
 #include <string_view>
 
 /// Waits, in real time, for what another thread is doing. Throws when even a loaded machine would have got there.
-void AwaitThreads(std::string_view what, const std::function<bool()>& done);
+void WaitFor(std::string_view what, const std::function<bool()>& done);

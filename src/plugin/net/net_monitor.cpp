@@ -40,7 +40,9 @@ constexpr const char* kMaintenance = "服务器正在更新维护，请稍后再
 
 bool InLobby() { return Global::currentScene == "lobby"; }
 
-void ShowBox(const std::string& text, const Callback<>& onGone) { MessageBox::Inst()->ShowWithDestroy({}, text, onGone); }
+void ShowBox(const std::string& text, const Callback<>& onGone) {
+    MessageBox::Inst()->ShowWithDestroy({}, text, onGone);
+}
 
 }  // namespace
 
@@ -188,16 +190,16 @@ void NetMonitor::Recover(const std::string& tipsKey) {
 void NetMonitor::CheckNetwork(const std::string& tips) {
     Log::Warning("xoxoxo CheckNetwork networkState={0}", static_cast<int>(networkState));
     ProbeGameService({this, [this, tips, connection = connection_](int status) {
-        if (connection != connection_) return;
-        status == Utils::kHttpErrorStatus ? AnnounceMaintenance() : StartReconnect(tips);
-    }});
+                          if (connection != connection_) return;
+                          status == Utils::kHttpErrorStatus ? AnnounceMaintenance() : StartReconnect(tips);
+                      }});
 }
 
 void NetMonitor::AnnounceMaintenance() {
     ShowBox(Config::Str(kMaintenance), {this, [this] {
-        Close();
-        MonitorContext::inst.loadScene("login", "lobby");
-    }});
+                                            Close();
+                                            MonitorContext::inst.loadScene("login", "lobby");
+                                        }});
 }
 
 void NetMonitor::StartReconnect(const std::string& tips) {
@@ -206,8 +208,8 @@ void NetMonitor::StartReconnect(const std::string& tips) {
     if (Game::playing || Global::currentScene == "game") MonitorContext::inst.releaseTable();
     if (!InLobby()) MonitorContext::inst.loadScene("lobby", "lobby");
     ShowBox(tips, {this, [this, connection = connection_] {
-        StartRoutine(Reconnect(InLobby() ? 0 : kSceneChangeDelay, connection));
-    }});
+                       StartRoutine(Reconnect(InLobby() ? 0 : kSceneChangeDelay, connection));
+                   }});
 }
 
 Routine NetMonitor::Reconnect(int delay, int connection) {

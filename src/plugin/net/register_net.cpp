@@ -18,12 +18,16 @@ auto WithScriptAction(const std::string& cmd, const ScriptAction& action, const 
 }
 
 void DescribeWrapper(Class<Wrapper>& c) {
-    c.Static("New", +[](const std::string& cmd, const ScriptAction& action) { return Wrapper(cmd, action); })
+    c.Static(
+         "New", +[](const std::string& cmd, const ScriptAction& action) { return Wrapper(cmd, action); })
         .ReadOnlyProperty("jobj", &Wrapper::jobj)
         .ReadOnlyProperty("param", &Wrapper::param)
-        .Method("SetParam", +[](Wrapper& self, const std::string& key, const Json& value) { self.SetParam(key, value); })
-        .Method("SetParam", +[](Wrapper& self, const Json& args) { self.SetParam(args); })
-        .Method("SetParamInt", +[](Wrapper& self, const std::string& key, int value) { self.SetParamInt(key, value); });
+        .Method(
+            "SetParam", +[](Wrapper& self, const std::string& key, const Json& value) { self.SetParam(key, value); })
+        .Method(
+            "SetParam", +[](Wrapper& self, const Json& args) { self.SetParam(args); })
+        .Method(
+            "SetParamInt", +[](Wrapper& self, const std::string& key, int value) { self.SetParamInt(key, value); });
 }
 
 void DescribeCenter(Class<NetCenter>& c) {

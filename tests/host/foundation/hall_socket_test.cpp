@@ -187,7 +187,7 @@ TEST_F(HallSocketThreads, AnAttemptThatTimesOutShowsTheTip) {
     HostContext::inst.createTip = {this, [&](const std::string& tip, double) { tips.push_back(tip); }};
     socket->connectTimeout = 0.05f;
     Connect();
-    AwaitThreads("the attempt to end", [&] { return !socket->Traffic(); });
+    WaitFor("the attempt to end", [&] { return !socket->Traffic(); });
     Run(1);
     EXPECT_THAT(tips, ElementsAre("当前网络延迟,正在重连..."));
     EXPECT_THAT(reported, ElementsAre("BILOG_EVENT_SCOKET_FIXEDUPDATE_FAIL"));

@@ -59,8 +59,10 @@ TEST_F(NetCenterTest, KeysAMessageByCommandAndAction) {
 
 TEST_F(NetCenterTest, GivesEachListenerWhatItTakesInOrder) {
     std::shared_ptr<const MsgLogout> kept;
-    NetCenter::ListenHot("logout", {this, [this](const Json& msg) { heard.push_back("hot " + msg.GetString("reason")); }});
-    NetCenter::ListenCS("logout", {this, [this](const std::string& key, const std::string& text) { heard.push_back(key + text); }});
+    NetCenter::ListenHot("logout",
+                         {this, [this](const Json& msg) { heard.push_back("hot " + msg.GetString("reason")); }});
+    NetCenter::ListenCS(
+        "logout", {this, [this](const std::string& key, const std::string& text) { heard.push_back(key + text); }});
     NetCenter::Listen("logout", {this, &NetCenterTest::OnLogout});
     NetCenter::Listen("logout", {this, &NetCenterTest::OnAnything});
     NetCenter::Listen("logout", {this, &NetCenterTest::OnLogout});
@@ -84,7 +86,8 @@ TEST_F(NetCenterTest, AFailureEndsOnlyItsOwnMessage) {
     NetCenter::Listen("plain", {this, &NetCenterTest::OnLogout});
     for (const char* key : {"user_info", "plain"}) NetCenter::ListenCS(key, {this, &NetCenterTest::OnAnything});
 
-    for (const char* text : {R"({"cmd":"good","result":[]})", R"({"cmd":"user_info"})", R"({"cmd":"plain"})", R"({"cmd":"good"})"}) {
+    for (const char* text :
+         {R"({"cmd":"good","result":[]})", R"({"cmd":"user_info"})", R"({"cmd":"plain"})", R"({"cmd":"good"})"}) {
         Receive(text);
     }
     EXPECT_THAT(Pump(), ElementsAre("good"));
@@ -127,8 +130,8 @@ TEST_F(NetCenterTest, ThreadsReportEachOutcomeOfAConnection) {
     const auto after = [&](double seconds) { return standIn.Advance(seconds), Pump(); };
 
     connect("sample");
-    EXPECT_THAT(after(4.9), ElementsAre("bind_user", "user_info", "game_data", "game_data", "room_list", "socket_connect_finish",
-                                        "socket_connect_success"));
+    EXPECT_THAT(after(4.9), ElementsAre("bind_user", "user_info", "game_data", "game_data", "room_list",
+                                        "socket_connect_finish", "socket_connect_success"));
     EXPECT_THAT(after(0.2), ElementsAre("socket_recv_heartbeat"));
 
     NetCenter::Close();

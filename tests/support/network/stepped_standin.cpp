@@ -46,7 +46,7 @@ void SteppedStandIn::Advance(double seconds) {
 
 // Web requests first, since a handler of one may push a message.
 void SteppedStandIn::Settle() {
-    AwaitThreads("the network to settle", [this] { return engine::Http::InFlight() == 0 && AreSocketsSettled(); });
+    WaitFor("the network to settle", [this] { return engine::Http::InFlight() == 0 && AreSocketsSettled(); });
 }
 
 bool SteppedStandIn::AreSocketsSettled() {

@@ -35,7 +35,7 @@ protected:
 
     std::unique_ptr<NetSocket> OpenAndAwaitSeed() {
         auto socket = Open(Recording());
-        AwaitThreads("the seed", [&] { return socket->Traffic().bytesHandled > 0; });
+        WaitFor("the seed", [&] { return socket->Traffic().bytesHandled > 0; });
         return socket;
     }
 
@@ -45,7 +45,7 @@ protected:
     }
 
     std::vector<std::string> ReportsAtEndOf(const NetSocket& socket) {
-        AwaitThreads("the socket's end", [&] { return socket.HasEnded(); });
+        WaitFor("the socket's end", [&] { return socket.HasEnded(); });
         const std::scoped_lock lock(mutex);
         return std::exchange(reports, {});
     }
@@ -78,10 +78,10 @@ TEST_F(NetSocketTest, EndsWithOneReportWhenThingsGoWrong) {
     socket->Send(Request("bind_user", {{"userId", 10001}, {"authorCode", "sample"}}));
     EXPECT_THAT(ReportsAtEndOf(*socket), ElementsAre("tcp", "ready", "error"));
 
-    AwaitThreads("the server to notice", [&] { return standIn->fish.Sessions().empty(); });
+    WaitFor("the server to notice", [&] { return standIn->fish.Sessions().empty(); });
     standIn->fish.SetSilent(true);
     socket = Open(Recording());
-    AwaitThreads("the connection", [&] { return !standIn->fish.Sessions().empty(); });
+    WaitFor("the connection", [&] { return !standIn->fish.Sessions().empty(); });
     standIn->fish.SetSilent(false);
     standIn->fish.Sessions().at(0)->SendBytes("0000");
     EXPECT_THAT(ReportsAtEndOf(*socket), ElementsAre("tcp", "error"));
@@ -100,7 +100,7 @@ TEST_F(NetSocketTest, SendsABurstWholeAndInOrder) {
         EXPECT_THROW(socket->Send(std::string(70000, 'x')), Error);
         socket->FireVerify({}, {.bulletId = 7});
     }
-    AwaitThreads("the last request", [&] { return !standIn->fish.Received("fire_verify").empty(); });
+    WaitFor("the last request", [&] { return !standIn->fish.Received("fire_verify").empty(); });
 
     const std::vector<Json> received = standIn->fish.Received("burst");
     ASSERT_EQ(received.size(), kCount);
@@ -112,7 +112,7 @@ TEST_F(NetSocketTest, ReportsNothingAfterAStop) {
     socket->Stop();
     socket->Send(Request("late"));
     EXPECT_THAT(ReportsAtEndOf(*socket), ElementsAre("tcp", "ready"));
-    AwaitThreads("the server to notice", [&] { return standIn->fish.Sessions().empty(); });
+    WaitFor("the server to notice", [&] { return standIn->fish.Sessions().empty(); });
     EXPECT_THAT(standIn->fish.ReceivedKeys(), testing::IsEmpty());
 }
 
@@ -150,7 +150,7 @@ TEST_F(NetSocketTest, ThreadsMayConnectSendAndStopAtAnyMoment) {
         if (round % 4 == 0) standIn->fish.Drop();
         if (round % 30 == 7) standIn.Restart();
         stop();
-        AwaitThreads("the socket's end", [&] { return socket->HasEnded(); });
+        WaitFor("the socket's end", [&] { return socket->HasEnded(); });
         EXPECT_LE(endings, 1);
     }
 }
