@@ -51,6 +51,8 @@ public:
     /// From Connect until Shutdown, a failure or the peer's close.
     bool IsConnected() const { return connected_ && !shutDown_; }
     bool IsIpv6() const;
+    /// Unique over the run, from 1 up.
+    int Serial() const { return serial_; }
 
 private:
     class Deadline;
@@ -59,6 +61,9 @@ private:
     void Await(int descriptor, short events, const Deadline& deadline) const;
     void CheckTransfer(long result);
 
+    static inline std::atomic<int> lastSerial_ = 0;
+
+    int serial_ = ++lastSerial_;
     Options options_;
     int wakeUp_;  // Becomes readable on Shutdown.
     std::atomic<int> descriptor_ = -1;

@@ -191,7 +191,7 @@ void NetCenter::Shutdown() {
 
 bool NetCenter::HasSocket() { return Inst().netSocket && !Inst().netSocket->IsStopped(); }
 
-std::optional<NetTraffic> NetCenter::Traffic() {
+std::optional<SocketTraffic> NetCenter::Traffic() {
     if (!HasSocket()) return std::nullopt;
     return Inst().netSocket->Traffic();
 }

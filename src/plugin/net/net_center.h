@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/net/socket_traffic.h"
 #include "plugin/net/message_listener.h"
-#include "plugin/net/transport/net_traffic.h"
 #include "plugin/net/transport/verify_frames.h"
 
 namespace Fish {
@@ -40,7 +40,7 @@ public:
     /// Connecting or connected.
     static bool HasSocket();
     /// None without a socket.
-    static std::optional<NetTraffic> Traffic();
+    static std::optional<SocketTraffic> Traffic();
 
     // While the connection is not ready, these post "socket_not_connected" and send nothing.
     static void Send(const Json& message);

@@ -17,21 +17,10 @@ const standin::Session* FindBySeed(const standin::SocketService& service, uint16
     return nullptr;
 }
 
-template <class Traffic>
-bool IsSettled(const standin::SocketService& service, const std::optional<Traffic>& client, uint16_t& seed) {
-    const bool clientHasLeft = !client || client->seed != seed;
-    if (clientHasLeft && FindBySeed(service, seed)) return false;
-    if (!client) return true;
-    if (client->seed == 0) {
-        // Still connecting. That lasts only when the server has kept its seed to itself.
-        const auto sessions = service.Sessions();
-        return !sessions.empty() && sessions.back()->GetTraffic().sent == 0;
-    }
-
-    seed = client->seed;
-    const standin::Session* session = FindBySeed(service, seed);
-    return session && session->GetTraffic().received == client->bytesQueued &&
-           session->GetTraffic().sent == client->bytesHandled;
+/// The newest session, if a silent server has kept its seed to itself.
+const standin::Session* FindUngreeted(const standin::SocketService& service) {
+    const auto sessions = service.Sessions();
+    return !sessions.empty() && sessions.back()->GetTraffic().sent == 0 ? sessions.back().get() : nullptr;
 }
 
 }  // namespace
@@ -54,5 +43,18 @@ bool SteppedStandIn::AreSocketsSettled() {
     const auto hall = hallSocket ? hallSocket->Traffic() : std::nullopt;
     const auto fish = Fish::NetCenter::Traffic();
     const Locked server = Lock();
-    return IsSettled(server->hall, hall, hallSeed_) && IsSettled(server->fish, fish, fishSeed_);
+    return hall_.IsSettled(server->hall, hall) && fish_.IsSettled(server->fish, fish);
+}
+
+bool SteppedStandIn::Connection::IsSettled(const standin::SocketService& service,
+                                           const std::optional<engine::SocketTraffic>& client) {
+    const bool clientHasLeft = !client || client->serial != clientSerial;
+    if (clientHasLeft && FindBySeed(service, serverSeed)) return false;
+    if (!client) return true;
+
+    const standin::Session* session = client->seed != 0 ? FindBySeed(service, client->seed) : FindUngreeted(service);
+    if (!session) return false;
+    clientSerial = client->serial;
+    serverSeed = session->Seed();
+    return session->GetTraffic().received == client->bytesQueued && session->GetTraffic().sent == client->bytesHandled;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/net/socket_traffic.h"
 #include "standin/standin.h"
 
 /// A stand-in on free ports that keeps in step with this process's client, whose frames may run far faster than real
@@ -16,8 +19,15 @@ public:
     void Settle();
 
 private:
+    /// The two ends of the client's latest connection to a socket.
+    struct Connection {
+        bool IsSettled(const standin::SocketService& service, const std::optional<engine::SocketTraffic>& client);
+
+        int clientSerial = 0;
+        uint16_t serverSeed = 0;
+    };
+
     bool AreSocketsSettled();
 
-    /// The seed of the client's latest connection to each socket, by which the stand-in's end of it is found.
-    uint16_t hallSeed_ = 0, fishSeed_ = 0;
+    Connection hall_, fish_;
 };

@@ -30,7 +30,7 @@ void HallConnection::Send(std::string frame) {
     outboxChanged_.notify_one();
 }
 
-HallTraffic HallConnection::Traffic() {
+SocketTraffic HallConnection::Traffic() {
     std::lock_guard lock(mutex_);
     return traffic_;
 }

@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/net/socket_traffic.h"
 #include "engine/net/tcp.h"
 #include "host/foundation/hall/data_holder.h"
-#include "host/foundation/hall/hall_traffic.h"
 
 namespace Host {
 
@@ -37,7 +37,7 @@ public:
     /// Frames leave in order, each whole.
     void Send(std::string frame);
     bool IsConnected() const { return socket_.IsConnected(); }
-    HallTraffic Traffic();
+    SocketTraffic Traffic();
 
     void Close();
     /// Nothing more will be received. Destroying it before that may have to wait for a name lookup.
@@ -56,7 +56,7 @@ private:
     std::mutex mutex_;
     std::condition_variable outboxChanged_;
     News news_;
-    HallTraffic traffic_;
+    SocketTraffic traffic_{.serial = socket_.Serial()};
     std::deque<std::string> outbox_;
     bool closed_ = false;
     std::atomic<bool> ended_ = false;

@@ -88,7 +88,7 @@ void SocketConnect::StartCheckHeart() {
 
 bool SocketConnect::IsConnect() const { return connection_ && connection_->IsConnected(); }
 
-std::optional<HallTraffic> SocketConnect::Traffic() const {
+std::optional<SocketTraffic> SocketConnect::Traffic() const {
     return connection_ && !connection_->HasEnded() ? std::optional(connection_->Traffic()) : std::nullopt;
 }
 

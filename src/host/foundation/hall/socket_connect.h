@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/net/socket_traffic.h"
 #include "host/foundation/core/singleton.h"
-#include "host/foundation/hall/hall_traffic.h"
 
 namespace Host {
 
@@ -55,7 +55,7 @@ public:
     /// 0 without a connection.
     int Seed() const { return seed_; }
     /// None when no connection is being made or read.
-    std::optional<HallTraffic> Traffic() const;
+    std::optional<SocketTraffic> Traffic() const;
 
     /// From any thread: runs the action in the next fixed step.
     static void AddDelegate(std::function<void()> action);

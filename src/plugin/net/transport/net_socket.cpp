@@ -35,10 +35,10 @@ void NetSocket::Stop() {
     socket_.Shutdown();
 }
 
-NetTraffic NetSocket::Traffic() const {
+SocketTraffic NetSocket::Traffic() const {
     const uint64_t handled = bytesHandled_;  // First, so that what those bytes made us queue is counted too.
     const std::scoped_lock lock(sendMutex_);
-    return {coder_ ? coder_->Seed() : uint16_t{0}, bytesQueued_, handled};
+    return {socket_.Serial(), coder_ ? coder_->Seed() : uint16_t{0}, bytesQueued_, handled};
 }
 
 template <class Callback, class... Args>

@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/net/socket_traffic.h"
 #include "engine/net/tcp.h"
 #include "plugin/net/transport/frame_reader.h"
-#include "plugin/net/transport/net_traffic.h"
 
 namespace Fish {
 
@@ -50,7 +50,7 @@ public:
     /// The threads are done, so that destruction will not wait: a name lookup cannot be cut short.
     bool HasEnded() const { return ended_; }
 
-    NetTraffic Traffic() const;
+    engine::SocketTraffic Traffic() const;
 
 private:
     /// Outgoing frames, back to back.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+/// How far a connection to a game server has come. When the server's counts are the same, nothing is under way in
+/// either direction, which is what a test waits for.
+struct SocketTraffic {
+    /// The socket's; it tells one attempt from the next.
+    int serial = 0;
+    /// 0 until it has come.
+    uint16_t seed = 0;
+    uint64_t bytesQueued = 0;
+    /// Received, and every whole frame among them is waiting for the main thread.
+    uint64_t bytesHandled = 0;
+};
+
+}  // namespace engine
