@@ -67,7 +67,7 @@ inline constexpr Event<CommonItems, Vec2> EVT_DROP_IN_GAME{"EVT_DROP_IN_GAME"};
 /// drop, boxId
 inline constexpr Event<std::shared_ptr<CatchSuccessMsg>, int> EVT_GAME_DROP_BOSS_BGN{"game_drop_boss_bgn"};
 /// gold
-inline constexpr Event<int> EVT_FAKE_GOLD{"fake_gold"};
+inline constexpr Event<int64_t> EVT_FAKE_GOLD{"fake_gold"};
 
 // Fish
 /// fishId, fishResId, isLastWave, wave

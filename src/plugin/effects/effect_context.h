@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+namespace Fish {
+
+/// What the effects ask of the features that stand above them. src/plugin/wiring puts each one's answer in place.
+struct EffectContext {
+    static EffectContext inst;
+
+    /// Keeps the player from touching anything for that long.
+    std::function<void(float seconds)> showGuideMask = [](float) {};
+};
+
+}  // namespace Fish

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+
+#include "plugin/core/actions/g_action.h"
+#include "plugin/core/assets/asset.h"
+
+// What effects of every kind are put together from.
+namespace Fish::Effects {
+
+inline constexpr std::string_view kBundle = "effect";
+inline constexpr std::string_view kIconAtlas = "atlas_icon";
+/// However many things the server drops, no more than these are drawn.
+inline constexpr int kMaxIcons = 100;
+
+/// `frames` at the 30 a second in which the effects are timed.
+constexpr float Frames(float frames) { return frames / 30; }
+
+/// A copy of an effect template, or its `T`; empty when it doesn't load.
+Ref<Node> Load(const Ref<Node>& parent, std::string_view prefabName);
+template <class T>
+Ref<T> Load(const Ref<Node>& parent, std::string_view prefabName) {
+    return Asset::LoadPrefab<T>(parent, kBundle, prefabName);
+}
+/// `original` itself for index 0, else a copy that is drawn behind its siblings.
+Ref<Node> CopyBehind(const Ref<Node>& original, int index);
+
+// UI points of a seat, as the local player sees the table.
+Vec2 FirePoint(int seatId);
+/// Where a display stands that belongs to the cannon at `firePoint`: towards the middle of the table.
+Vec2 InFrontOfCannon(Vec2 firePoint, int seatId);
+/// A point up to `reach` from `center` on each axis.
+Vec2 Scatter(Vec2 center, Vec2 reach);
+
+/// A scale in the plane.
+ActionPtr Zoom(float seconds, float scale);
+ActionPtr ZoomBy(float seconds, float factor);
+/// Runs `call` after a time, unless `node` has gone by then.
+void After(const Ref<Node>& node, float seconds, Callback<> call);
+/// Doubles the node's size at once and lets it shrink back.
+void Pulse(const Ref<Node>& node, float seconds = 1);
+
+}  // namespace Fish::Effects

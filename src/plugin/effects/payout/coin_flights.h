@@ -1,0 +1,135 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "plugin/core/prelude.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Fish {
+
+/// A heap of coins that pops out where a fish died, bounces and flies to a seat. Its creator fills in the fields and
+/// calls the subclass's `Init`.
+class CoinFlight : public Component {
+public:
+    static void Describe(Class<CoinFlight>& c);
+
+    static int GetGoldFlyCount(float fishValue);
+    /// The template's coin for index 0, else a new one behind the others.
+    Ref<Node> Copy(int index) const;
+    /// Hands its node to the object pool.
+    void RecycleGo() const;
+
+    Ref<Node> coin;
+    Vec2 ptFrom, ptTo;
+    int fishType = 0;
+    int fishValue = 0;  ///< Decides the number of coins.
+    int seatId = 0;
+    int64_t gold = 0;
+    float goldDelayTime = 1;  ///< Seconds added to its life.
+    bool isRecovery = false;  ///< Without it, the coins go to the boss's score panel.
+    float speed = 600;        ///< UI units a second.
+
+protected:
+    enum class Edges { Ignore, StayInside };
+
+    explicit CoinFlight(std::string poolName) : poolName_(std::move(poolName)) {}
+    /// Starts the coins and the end of the effect. Gives the point above the heap, for a number.
+    Vec2 Launch(Edges edges);
+
+private:
+    void FlyCoin(int index, Vec2 start, float wait, float hover, float flightTime) const;
+
+    std::string poolName_;
+};
+
+/// A coin flight with an amount above the heap.
+class NumberedCoinFlight : public CoinFlight {
+public:
+    static void Describe(Class<NumberedCoinFlight>& c);
+
+    // The number pops in to that scale.
+    void GoldTextFlashHigh(float multiple) const;
+    void GoldTextFlashLow(float multiple) const;
+
+    Ref<Text> gold_text;
+
+protected:
+    using CoinFlight::CoinFlight;
+    /// Shows nothing when there is no gold.
+    void ShowNumber(Vec2 point, int64_t number) const;
+};
+
+/// The payout of one catch.
+class GameEffectGoldFly : public NumberedCoinFlight {
+public:
+    static void Describe(Class<GameEffectGoldFly>& c);
+    GameEffectGoldFly() : NumberedCoinFlight("goldfly") {}
+
+    void Init();
+    /// What the fish pays at the least with this weapon; the plain gold when that is not known.
+    int64_t GetGoldFishBasicScore() const;
+
+    int basicScoreConfig = 0;
+    int weaponId = 0;  ///< 0 for the local player's.
+    int evtId = 0;
+};
+
+/// A decorative flight, whose amount is made up from the seat's stake and the fish's score.
+class GameEffectGoldFlyFake : public NumberedCoinFlight {
+public:
+    static void Describe(Class<GameEffectGoldFlyFake>& c);
+    GameEffectGoldFlyFake() : NumberedCoinFlight("goldflyFake") {}
+
+    void Init();
+    void InitGoldNumber();
+
+    int fishScore = 0;
+    bool isRoundGain = false;  ///< Reports the amount to the boss's score panel.
+};
+
+/// The same, slower and without showing the amount.
+class GameEffectGoldFlyFakeNoNumber : public CoinFlight {
+public:
+    static void Describe(Class<GameEffectGoldFlyFakeNoNumber>& c);
+    GameEffectGoldFlyFakeNoNumber();
+
+    void Init();
+
+    int fishScore = 0;
+    bool isRoundGain = false;
+};
+
+/// A "+amount" that rises and fades.
+class GameEffectGoldNum : public Component {
+public:
+    static void Describe(Class<GameEffectGoldNum>& c);
+
+    Ref<Text> gold_text;
+    Vec2 pt;
+    int seatId = 0;
+    int64_t gold = 0;
+
+private:
+    void OnStart() override;
+};
+
+/// A wide cloud of twenty coins that bounce and fly to a seat.
+class GameEffectGoldPie : public Component {
+public:
+    static void Describe(Class<GameEffectGoldPie>& c);
+
+    Ref<Node> coin;
+    Vec2 ptFrom, ptTo;
+    float goldDelayTime = 0;  ///< Seconds added to its life.
+    float runDelayTime = 1;   ///< Seconds before the coins appear.
+    int evtId = 0;
+
+private:
+    void OnStart() override;
+};
+
+}  // namespace Fish
