@@ -22,6 +22,7 @@ WebRequest ToWebRequest(const httplib::Request& request) {
     WebRequest converted{.method = request.method, .path = request.path, .body = request.body};
     if (const size_t mark = request.target.find('?'); mark != std::string::npos)
         converted.query = request.target.substr(mark + 1);
+    for (const auto& [name, section] : request.files) converted.body += section.content;
     converted.params.insert(request.params.begin(), request.params.end());
     for (const auto& [name, value] : request.headers) converted.headers[ToLower(name)] = value;
     return converted;

@@ -19,6 +19,7 @@ struct WebRequest {
     std::map<std::string, std::string> params;
     /// By lower-case name.
     std::map<std::string, std::string> headers;
+    /// Of a multipart form, the contents of its sections.
     std::string body;
 
     /// Empty when the parameter is missing.

@@ -31,6 +31,8 @@ constexpr auto kRealPatience = 20s;
 constexpr auto kReplyPatience = 2s;
 // Something that never stops moving is pressed all the same after this many frames.
 constexpr int kSettleFrames = 30;
+/// An action takes two frames to begin, so a window that is about to pop in stands still for that long.
+constexpr int kStillFrames = 3;
 constexpr int kDragFrames = 8;
 constexpr int kRestFrames = 16;
 constexpr int kOutlineDepth = 3;
@@ -247,12 +249,13 @@ void Journey::Screenshot(std::string_view name) {
 
 Vec2 Journey::Reach(const std::function<Ref<Node>()>& find) {
     std::optional<Vec2> point;
-    int framesInSight = 0;
+    int framesInSight = 0, framesStill = 0;
     auto isReady = [&] {
         const Ref<Node> node = find();
         const auto before = std::exchange(point, node && Pointer::IsEnabled() ? UncoveredPoint(node) : std::nullopt);
         if (node && !point) ScrollTo(node);
-        return point && (point == before || ++framesInSight > kSettleFrames);
+        framesStill = point && point == before ? framesStill + 1 : 0;
+        return point && (framesStill >= kStillFrames || ++framesInSight > kSettleFrames);
     };
     if (StepUntil(isReady, kPatience)) return *point;
     const Ref<Node> node = find();

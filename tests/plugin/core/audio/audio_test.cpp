@@ -1,0 +1,113 @@
+#include "plugin/core/audio/audio.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/document.h"
+#include "engine/audio/sound.h"
+#include "engine/base/files.h"
+#include "engine/base/text.h"
+#include "engine/scene/scene.h"
+#include "plugin/core/audio/audio_sample.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/fish/fish_stage.h"
+
+namespace Fish {
+namespace {
+
+using FishAudio = FishStage;
+
+/// "clip@volume" of each sound that is playing.
+std::string Playing() {
+    std::vector<std::string> sounds;
+    for (const auto& sound : Sound::Playing()) sounds.push_back(Format("{0}@{1}", sound->Clip()->Name(), sound->options.volume));
+    return Join(sounds, " ");
+}
+
+size_t SparesInUse() { return Scene::FindComponent<SoundPool>()->InUse().size(); }
+
+TEST_F(FishAudio, EffectsOverflowIntoThePoolAndComeBack) {
+    const Audio::Emitter first = Audio::PlayEffect("explode");
+    Audio::PlayEffect("freeze");
+    Audio::PlayEffect("effect_nbomb");
+    EXPECT_FALSE(first.As<FmodSound3D>());
+    EXPECT_EQ(SparesInUse(), 2u);
+    Audio::SetEffectVolume(0.5f);
+    EXPECT_EQ(Playing(), "explode@0.5 freeze@0.5 explode@0.5");
+
+    Audio::StopEffect("explode");
+    Wait(0.2f);
+    EXPECT_EQ(Playing(), "freeze@0.5");
+    EXPECT_EQ(SparesInUse(), 1u) << "a stopped emitter is recycled too";
+
+    Audio::SetMusicVolume(0);
+    Audio::PlayEffect("lock");
+    EXPECT_EQ(Playing(), "freeze@0 lock@0.5");
+    for (int i = 0; i < 12; ++i) Audio::PlayEffect("lock");
+    Wait(3);
+    EXPECT_EQ(SparesInUse(), 0u);
+}
+
+TEST_F(FishAudio, MusicMovesOnByItsParameterAndIgnoresTheEffectSwitch) {
+    Audio::PauseEffect();
+    EXPECT_FALSE(Audio::PlayEffect("lock"));
+    EXPECT_TRUE(Audio::PlayMusic("bg_lobby"));
+    EXPECT_FALSE(Audio::PlayMusic("bg_lobby"));
+    Audio::PlayMusic("bg_lobby_match");
+    Wait(1);
+    EXPECT_EQ(Playing(), "bg_lobby_match@1");
+
+    Audio::PauseMusic();
+    EXPECT_TRUE(Sound::Playing().at(0)->options.paused);
+    Audio::StopMusic();
+    Audio::PlayMusic("bg_lobby_match");
+    Wait(10);
+    EXPECT_EQ(Sound::Played(), (std::vector<std::string>{"bg_lobby", "bg_lobby_match", "bg_lobby_match"}));
+    EXPECT_FALSE(Sound::Playing().at(0)->options.paused);
+}
+
+TEST_F(FishAudio, TemplatesPlaySoundsAndAMissingOneWarnsOnce) {
+    const Ref<Node> node = Build("{AudioEvents: {audioName: freeze, delayTime: 0.5}, PlaySoundOnEnable: {SoundName: nothing}}");
+    node->SetActive(false);
+    node->SetActive(true);
+    EXPECT_THAT(LoggedLines(LogLevel::Warning), testing::Contains(testing::HasSubstr("\"nothing\"")).Times(1));
+    Wait(0.4f);
+    EXPECT_EQ(Playing(), "");
+    Wait(0.2f);
+    EXPECT_EQ(Playing(), "freeze@1");
+
+    const Audio::Emitter follower = Audio::PlayEffect("explode", true, node);
+    node->SetLocalPosition({100, 0, 0});
+    Step();
+    EXPECT_EQ(follower->GetNode()->WorldPosition().xy(), node->WorldPosition().xy());
+}
+
+TEST_F(FishAudio, ABundleCanBringItsOwnSounds) {
+    const auto folder = Files::DataDir() / "own";
+    Files::Write(folder / "hum.bank", "loop: true");
+    Files::Write(folder / "hum/low.sound", "layers: [{pitch: 80}]");
+    Files::Write(folder / "EventMap.eventmap", "{bankNames: [hum], sounds: {engine: hum/low}}");
+    Assets::MountFolder(folder, "own/");
+    AudioSample::InitAudio("own");
+    AudioSample::SetEffectVolume(0.5f);
+    AudioSample::PlayEffect("engine");
+    Wait(1);
+    EXPECT_EQ(Playing(), "low@0.5");
+    AudioSample::StopEffect();
+    Step();
+    EXPECT_EQ(Playing(), "");
+}
+
+TEST_F(FishAudio, EverySampleSoundIsSound) {
+    for (const std::string& path : Assets::List("fish/audio_fmod"))
+        if (path.ends_with(".sound")) EXPECT_GT(Assets::Load<AudioClip>(AddressOf(path))->Length(), 0) << path;
+
+    const Document map = Document::Parse(Assets::Read("fish/audio_fmod/EventMapConfig").value());
+    for (const Document& sound : map.Find("sounds")->Members()) {
+        Audio::StopEffect();
+        EXPECT_TRUE(Audio::PlayEffect(sound.key)->IsLive()) << sound.Where();
+    }
+}
+
+}  // namespace
+}  // namespace Fish

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/base/error.h"
+#include "plugin/core/events/app_events.h"
+#include "plugin/core/events/lobby_events.h"
+#include "plugin/core/global.h"
+#include "tests/support/expected_errors.h"
+
+namespace Fish {
+namespace {
+
+using Events::EVT_READ_MAIL;
+
+std::string heard;
+
+struct Ear : Object {
+    explicit Ear(char name) : name(name) {}
+    void Hear(int id) { heard += Format("{0}{1} ", name, id); }
+    void Fail() { throw Error("deaf"); }
+
+    char name;
+};
+
+void HearAsScript(const std::string& name, const ValueList& args) { heard += Format("{0}:{1} ", name, args.size()); }
+
+TEST(EventCenter, CallsEachLivingListenerOnceInTheOrderOfItsLastListen) {
+    Ear a('a'), b('b'), c('c');
+    auto gone = std::make_unique<Ear>('x');
+    for (Ear* ear : {&a, &b, gone.get(), &c, &a}) EventCenter::Listen(EVT_READ_MAIL, {ear, &Ear::Hear});
+    gone.reset();
+    EventCenter::Trigger(EVT_READ_MAIL, 1);
+    EventCenter::Ignore(EVT_READ_MAIL, {&c, &Ear::Hear});
+    EventCenter::Ignore(EVT_READ_MAIL, {&b, &Ear::Fail});
+    EventCenter::Trigger("read_mail", {2});
+    EXPECT_EQ(heard, "b1 c1 a1 b2 a2 ");
+}
+
+TEST(EventCenter, AFailingListenerEndsTheOwnListButNotTheScripts) {
+    Ear a('a'), b('b'), c('c');
+    EventCenter::Listen(EVT_READ_MAIL, {&a, &Ear::Hear});
+    EventCenter::Listen(EVT_READ_MAIL, {&b, &Ear::Fail});
+    EventCenter::Listen(EVT_READ_MAIL, {&c, &Ear::Hear});
+    EventCenter::ListenCS("read_mail", &HearAsScript);
+
+    ExpectError("Crash report: read_mail: deaf");
+    EventCenter::Trigger(EVT_READ_MAIL, 1);
+    Global::enableHandleEventException = false;
+    EXPECT_THROW(EventCenter::Trigger(EVT_READ_MAIL, 2), Error);
+
+    ExpectError("EventCenter exception: deaf");
+    EventCenter::Post(EVT_READ_MAIL, 3);
+    EventCenter::Post(EVT_READ_MAIL, 4);
+    EventCenter::Update();
+    EventCenter::Update();
+    EXPECT_EQ(heard, "a1 read_mail:1 a2 a3 a4 ");
+}
+
+TEST(EventCenter, PostsFromThreadsArriveOnceInOrderAndNeverInTheirOwnFrame) {
+    constexpr int kCount = 2000;
+    std::vector<int> received;
+    EventCenter::Listen(EVT_READ_MAIL, {kNoOwner, [&](int id) { received.push_back(id); }});
+    EventCenter::Post(EVT_READ_MAIL, 0);
+    EventCenter::Update();
+    EXPECT_TRUE(received.empty());
+
+    std::thread poster([] { for (int id = 1; id < kCount; ++id) EventCenter::Post(EVT_READ_MAIL, id); });
+    for (int frame = 0; frame < 100; ++frame) EventCenter::Update();
+    poster.join();
+    EventCenter::Update();
+    EventCenter::Update();
+    std::vector<int> expected(kCount);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(received, expected);
+}
+
+}  // namespace
+}  // namespace Fish

@@ -1,0 +1,94 @@
+#include "plugin/core/input/touch_engine.h"
+
+#include "engine/render/particle_system.h"
+#include "engine/ui/pointer.h"
+#include "plugin/core/events/app_events.h"
+#include "plugin/core/input/back_key.h"
+#include "plugin/core/ui/ui_popup.h"
+#include "tests/support/fish/fish_stage.h"
+
+namespace Fish {
+namespace {
+
+class TableTouches : public FishStage {
+protected:
+    void Boot() override {
+        FishStage::Boot();
+        surface = Build("{size: [600, 400], TouchEngine: {}}");
+    }
+
+    std::shared_ptr<TouchListener> AddListener(std::string name) {
+        const auto listener = std::make_shared<TouchListener>();
+        const auto note = [this, name](const char* what) { heard += name + what; };
+        listener->onTouchBegin.Add(surface, [note](Vec2) { return note("+ "), true; });
+        listener->onTouchMove.Add({surface, [note] { note("~ "); }});
+        listener->onTouchEnd.Add({surface, [note] { note("- "); }});
+        listener->onClick.Add({surface, [this](Vec2 point) { clicks.push_back(point); }});
+        TouchEngine::Add(listener);
+        return listener;
+    }
+
+    std::string Swipe() {
+        FingerDown({568, 320});
+        FingerTo({600, 320});
+        FingerUp();
+        return std::exchange(heard, {});
+    }
+
+    Ref<Node> surface;
+    std::string heard;
+    std::vector<Vec2> clicks;
+};
+
+TEST_F(TableTouches, GoToTheNewestListenerFirstUntilOneSwallows) {
+    const auto a = AddListener("a"), b = AddListener("b");
+    EXPECT_EQ(Swipe(), "b+ a+ b~ a~ a- b- ");
+    b->swallow = true;
+    EXPECT_EQ(Swipe(), "b+ b~ b- ");
+
+    clicks.clear();
+    PressAt({668, 300});
+    EXPECT_EQ(clicks, std::vector<Vec2>(2, {100, -20})) << "nobody swallows a click";
+    heard.clear();
+
+    b->enable = false;
+    EXPECT_EQ(Swipe(), "a+ a~ a- ");
+    TouchEngine::Remove(a);
+    Step();
+    EXPECT_EQ(Swipe(), "");
+}
+
+TEST_F(TableTouches, AListenerAddedDuringAPressDisturbsNobody) {
+    const auto a = AddListener("a"), b = AddListener("b");
+    b->onTouchBegin.Add(surface, [this](Vec2) { return AddListener("c"), false; });
+    EXPECT_EQ(Swipe(), "b+ a+ a~ a- ");
+}
+
+TEST_F(TableTouches, RippleOnlyBesideTheTable) {
+    int releases = 0;
+    EventCenter::Listen(Events::EVT_TOUCH_UP, {kNoOwner, [&] { ++releases; }});
+    const Ref<ParticleSystem> ripple = UIPopup::Load("ui_base", "touch_effect")->GetInChildren<ParticleSystem>();
+    Step();
+    PressAt({568, 320});
+    EXPECT_FALSE(ripple->IsAlive());
+    PressAt({100, 500});
+    EXPECT_TRUE(ripple->IsAlive());
+    EXPECT_NEAR(ripple->GetNode()->LocalPosition().x, -468, 0.01f);
+    EXPECT_EQ(releases, 2);
+    Wait(0.1f);
+    Screenshot("touch_effect");
+}
+
+TEST_F(TableTouches, TheBackKeySkipsOwnersThatHaveGone) {
+    const Ref<Node> gone = Build("{}");
+    const Callback<> lower{surface, [this] { heard += "lower "; }}, upper{surface, [this] { heard += "upper "; }};
+    for (const Callback<>& callback : {lower, upper, lower, Callback<>(gone, [] { FAIL(); })}) BackKey::RegisterBackKey(callback);
+    DestroyImmediate(gone);
+    Back();
+    BackKey::DelBackKey(upper);
+    Back();
+    EXPECT_EQ(heard, "upper lower ");
+}
+
+}  // namespace
+}  // namespace Fish

@@ -1,0 +1,71 @@
+#include "plugin/core/player/me.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/settings.h"
+#include "engine/base/stored_settings.h"
+#include "plugin/core/events/player_events.h"
+#include "plugin/core/global.h"
+#include "plugin/messages/account_records.h"
+#include "plugin/messages/game_data_records.h"
+
+namespace Fish {
+namespace {
+
+TEST(Me, FollowsItsOwnChangesOnly) {
+    MsgUserInfo info;
+    info.userId = 7;
+    info.udata.chip = 500;
+    info.udata.diamond = 9;
+    info.udata.coupon = 30;
+    info.udata.medal = 5;
+    Me::SetUserInfo(info);
+
+    MsgChg change;
+    change.userId = 8;
+    change.ud = {.chip = 0, .conch = 4};
+    change.gd = {.exp = 5, .level = 7};
+    Me::ChangeData(change);
+    EXPECT_EQ(Me::gold, 500);
+
+    change.userId = 7;
+    Me::ChangeData(change);
+    Me::ChangeData(change);
+    EXPECT_EQ(std::tie(Me::gold, Me::diamond, Me::medal, Me::conch, Me::exp, Me::level), std::tuple(0, 9, 30, 0, 10, 7));
+}
+
+TEST(Me, TakesTheFishGamesDataAndTheHallsSupportText) {
+    std::pair<int, bool> seenByListener;
+    EventCenter::Listen(Events::EVT_GET_HALL_GAMEDATA_SUCESS, {kNoOwner, [&] { seenByListener = {Me::weaponId, Me::showChat}; }});
+    MsgGameData data;
+    data.gameId = Global::fishGameId;
+    data.gdata.gunLevel = 2114;
+    data.gdata.show_chat = 1;
+    Me::SetGameData(data);
+    EXPECT_EQ(seenByListener, std::pair(2114, false));
+    EXPECT_TRUE(Me::showChat);
+
+    data.gameId = Global::gameId;
+    data.gdata.menuWords = {.communicate = "Hello. " + Settings::GetString("support.contact_block")};
+    Me::SetGameData(data);
+    EXPECT_EQ(Me::communicate, data.gdata.menuWords->communicate);
+    Global::disableCSGroup = true;
+    Me::SetGameData(data);
+    EXPECT_EQ(Me::communicate, "Hello. ");
+}
+
+TEST(Me, LogoutForgetsTheCredentials) {
+    Me::userId = 7;
+    Global::token = "secret";
+    Certificate::loginLimitCode = 30003;
+    ProtectedStore::Set("login_token", "secret");
+    StoredSettings::SetInt("login_userId", 7);
+    Me::ForceLogout();
+    EXPECT_EQ(std::tie(Me::userId, Global::token, Certificate::loginLimitCode), std::tuple(0, "", 0));
+    EXPECT_FALSE(ProtectedStore::Get("login_token"));
+    EXPECT_FALSE(StoredSettings::HasKey("login_userId"));
+    EXPECT_EQ(StoredSettings::GetInt("disable_auto_login"), 1);
+}
+
+}  // namespace
+}  // namespace Fish

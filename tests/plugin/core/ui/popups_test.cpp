@@ -1,0 +1,141 @@
+#include "engine/audio/sound.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/core/assets/asset.h"
+#include "plugin/core/ui/common_count.h"
+#include "plugin/core/ui/message_box.h"
+#include "plugin/core/ui/message_tip.h"
+#include "plugin/core/ui/ui.h"
+#include "plugin/core/ui/ui_popup.h"
+#include "tests/support/fish/fish_stage.h"
+
+namespace Fish {
+namespace {
+
+class Popups : public FishStage {
+protected:
+    Callback<> Note(std::string word) {
+        return {kNoOwner, [this, word] { heard += word + ' '; }};
+    }
+
+    std::string heard;
+};
+
+TEST_F(Popups, AMessageBoxAnswersOnce) {
+    const Callback<bool> noteToggle{kNoOwner, [this](bool on) { heard += on ? "on " : "off "; }};
+    MessageBox::Inst()->Show(Note("ok"), Note("cancel"), noteToggle, "You have no freeze props left. Spend <color=#ffd84a>2 diamonds</color> to freeze the sea?");
+    Press("message_box/remind");
+    Screenshot("message_box_toggle");
+    Press("message_box/cancel");
+    WaitUntilGone("message_box");
+    EXPECT_EQ(std::exchange(heard, {}), "cancel on ");
+
+    const Ref<MessageBox> box = MessageBox::Inst();
+    box->ShowWithDestroy(Note("ok"), "The connection has been lost.\nPlease log in again.", Note("gone"));
+    Wait(0.5f);
+    Screenshot("message_box");
+    EXPECT_FALSE(IsShown("message_box/cancel"));
+    box->OnbtnOk();
+    box->OnbtnOk();
+    Step();
+    EXPECT_EQ(heard, "ok gone ");
+    EXPECT_EQ(Sound::Played(), std::vector<std::string>(2, "window_show"));
+}
+
+TEST_F(Popups, TheBackKeyClosesWindowsFromTheTopWithoutAnAnswer) {
+    MessageBox::Inst()->ShowWithDestroy(Note("ok"), Note("cancel"), "First", Note("first"));
+    MessageBox::Inst()->ShowWithDestroy(Note("ok"), Note("cancel"), "Second", Note("second"));
+    Back();
+    EXPECT_TRUE(UIPopup::CheckViewExist("ui_base_message_box"));
+    Back();
+    EXPECT_FALSE(UIPopup::CheckViewExist("ui_base_message_box"));
+    EXPECT_EQ(heard, "second first ");
+    EXPECT_EQ(Sound::Played().back(), "window_hide");
+}
+
+TEST_F(Popups, StackByOrderAndGoWithTheScene) {
+    const Ref<Node> lower = UIPopup::Load("ui_base", "message_box");
+    EXPECT_FALSE(UIPopup::Load("ui_base", "message_box"));
+    const Ref<Node> toast = MessageTip::Inst()->GetNode();
+    const Ref<Node> upper = UIPopup::Load("ui_base", "message_box", false);
+    Step();
+
+    const std::vector stack{lower, upper, toast};
+    EXPECT_EQ(UIPopup::inst()->canvas->Children(), stack);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(stack[i]->LocalPosition().z, -i);
+        EXPECT_EQ(stack[i]->Get<Canvas>()->sortingOrder, i + 1);
+    }
+
+    Scene::Unload();
+    EXPECT_FALSE(UIPopup::CheckViewExist("ui_base_message_box"));
+    EXPECT_TRUE(UIPopup::Load("ui_base", "message_box"));
+    UIPopup::Clear();
+    WaitUntilGone("message_box");
+    EXPECT_THROW(PopUpQueue::Show("ui_base", "message_box"), Error);
+}
+
+TEST_F(Popups, AFeatureWindowPopsInAndClosesByItsButton) {
+    const Ref<Node> window = Build("{use: ui_base/popup_window, title: string_title_notice, WindowBase: {}}");
+    EXPECT_EQ(window->At("anchor")->LocalScale().x, 0.2f);
+    Wait(0.4f);
+    EXPECT_EQ(window->At("anchor")->LocalScale().x, 1);
+    EXPECT_EQ(TextOf("window_caption"), "Notice");
+    Press("close");
+    EXPECT_FALSE(window);
+}
+
+TEST_F(Popups, ToastsLeaveOnTime) {
+    using enum MessageTip2::MessageTypes;
+    Game::seatId = 3;
+    MessageTip::Inst()->Show("First");
+    MessageTip2::Inst()->Show("Not enough diamonds", skill);
+    MessageTip2::Inst()->Show("The tide is coming in", center);
+    Wait(1.5f);
+    MessageTip::Inst()->Show("Your name has been changed");
+    Screenshot("toasts");
+    EXPECT_EQ(TextOf("message_tips"), "Your name has been changed");
+    EXPECT_NEAR(Find("message_tips2[0]")->LocalPosition().x, -227.2f, 0.01f);
+    Wait(0.6f);
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Not enough diamonds"});
+    Wait(1);
+    EXPECT_TRUE(ShownTexts().empty());
+}
+
+TEST_F(Popups, ATooltipStaysOnTheCanvas) {
+    Build(R"(
+anchor: fill
+children:
+  held: {use: reward_slot, position: [500, 0], CommonTipsPointer: {title: Freeze, desc: Stops every fish on the table for ten seconds.}}
+  tapped: {use: reward_slot, CommonTipsPointer: {title: Lock, desc: Follows one fish., autoHide: false}}
+  tips: {use: ui_base/common_tips})");
+    Hold("held");
+    Screenshot("tooltip");
+    EXPECT_EQ(Find("tips/view")->AnchoredPosition().x, 418);
+    FingerUp();
+    EXPECT_FALSE(IsShown("tips/view"));
+
+    Press("tapped");
+    Wait(0.2f);
+    EXPECT_EQ(TextOf("tips/title"), "Lock");
+    PressAt({10, 10});
+    EXPECT_FALSE(IsShown("tips/view"));
+}
+
+TEST_F(Popups, ACountdownRunsDownAndGoes) {
+    const Ref<CommonCount> count = Asset::LoadPrefab<CommonCount>(UI::canvas, "ui_base", "count_down");
+    count->ShowCountDown(3);
+    for (const char* digit : {"countdown_text_3", "countdown_text_2", "countdown_text_1"}) {
+        Wait(0.4f);
+        EXPECT_EQ(count->textImg1->sprite->name, digit);
+
+        Wait(0.6f);
+    }
+    Wait(6.1f);
+    EXPECT_FALSE(count);
+}
+
+}  // namespace
+}  // namespace Fish

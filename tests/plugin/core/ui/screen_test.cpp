@@ -1,0 +1,56 @@
+#include "engine/platform/screen.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/canvas.h"
+#include "plugin/core/events/app_events.h"
+#include "plugin/core/ui/adapter.h"
+#include "plugin/core/ui/ui.h"
+#include "tests/support/fish/fish_stage.h"
+
+namespace Fish {
+namespace {
+
+using FishScreen = FishStage;
+
+TEST_F(FishScreen, TheSideSpaceFollowsTheNotch) {
+    std::vector<Vec2> announced;
+    EventCenter::Listen(Events::DEVICE_ORIENTATION, {kNoOwner, [&] { announced.push_back({UI::leftSpace, UI::rightSpace}); }});
+    Screen::Resize(2340, 1080);
+    Screen::SetSafeArea({88, 0, 2160, 1080});
+    for (auto turn : {DeviceOrientation::LandscapeRight, DeviceOrientation::FaceUp, DeviceOrientation::LandscapeLeft}) {
+        Screen::SetOrientation(turn);
+        Step(2);
+    }
+    EXPECT_EQ(announced, (std::vector<Vec2>{{0, 55}, {0, 55}, {55, 0}}));
+}
+
+TEST_F(FishScreen, CamerasAndPicturesFitEachShape) {
+    Camera::Main()->GetNode()->Add<Adapter>();
+    const Ref<Node> picture = Build("{size: [1000, 500], FullScreenImage: {}}");
+    Step();
+    EXPECT_FLOAT_EQ(picture->LocalScale().x, 1.28f);
+    Screen::Resize(2048, 1536);
+    Step();
+    EXPECT_FLOAT_EQ(Camera::Main()->orthographicSize, 4.26f);
+    EXPECT_NEAR(picture->LocalScale().x, 1.704f, 1e-3);
+    Screen::Resize(2340, 1080);
+    Step();
+    EXPECT_FLOAT_EQ(Camera::Main()->orthographicSize, 3.2f);
+}
+
+TEST_F(FishScreen, SortingNodesAndTheirParticlesAreNumberedDepthFirst) {
+    const Ref<Node> root = Build(R"(
+children:
+  loose: {ParticleSystem: {}}
+  first: {SortingNode: {}, children: {sparks: {ParticleSystem: {}}}}
+  second: {SortingNode: {needTouch: true}})");
+    Step();
+    const auto orderOf = [&](const char* path) { return root->At(path)->Get<Renderer>()->sortingOrder; };
+    EXPECT_EQ(std::vector({orderOf("loose"), orderOf("first"), orderOf("first/sparks"), orderOf("second")}), std::vector({0, 1, 2, 3}));
+    EXPECT_FALSE(root->At("first")->Get<Canvas>()->receivesTouches);
+    EXPECT_TRUE(root->At("second")->Get<Canvas>()->receivesTouches);
+}
+
+}  // namespace
+}  // namespace Fish

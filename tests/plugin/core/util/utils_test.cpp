@@ -1,0 +1,156 @@
+#include "plugin/core/util/utils.h"
+
+#include "engine/base/settings.h"
+#include "engine/base/stored_settings.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/config/item_rows.h"
+#include "plugin/core/events/app_events.h"
+#include "plugin/core/game_context.h"
+#include "plugin/core/ui/position.h"
+#include "tests/support/fish/fish_stage.h"
+
+namespace Fish {
+namespace {
+
+using UtilsOnStage = FishStage;
+
+TEST_F(UtilsOnStage, AbbreviateMoney) {
+    const auto wan = [](const char* count) { return Config::StrFormat("string_Xwan", count); };
+    const auto yi = [](const char* count) { return Config::StrFormat("string_Xyi", count); };
+    EXPECT_EQ(Utils::GetGainNumberString(999), "999");
+    EXPECT_EQ(Utils::MoneyFormat(123456, 7), "123,456");
+    EXPECT_EQ(Utils::MoneyFormat(12'345'678, 7), wan("1,234"));
+    EXPECT_EQ(Utils::MoneyFormat(12'345'678'901, 7), yi("123.46"));
+    EXPECT_EQ(Utils::MoneyFormat(150'000'000, 5), yi("1.5"));
+    EXPECT_EQ(Utils::MoneyFormat(999'500'000, 5), yi("10."));
+    EXPECT_EQ(Utils::AbbrWan(9999), "9999");
+    EXPECT_EQ(Utils::AbbrWanGreatThan10000(99999), "99999");
+    EXPECT_EQ(Utils::AbbrWanGreatThan10000(123'450'000), wan("12345"));
+    EXPECT_EQ(Utils::GetGainNumberStringWithWan(123'450'000), wan("12,345"));
+}
+
+TEST_F(UtilsOnStage, FindItemsByRewardName) {
+    EXPECT_EQ(Utils::GetItem("user:chip")->icon, "icon_gold");
+    EXPECT_EQ(Utils::GetItem("item:random_crystal")->icon, "icon_crystal");
+    EXPECT_EQ(Utils::GetItem("item:13101")->itemId, 3101);
+    EXPECT_FALSE(Utils::GetItem("user:coupon"));
+    EXPECT_THROW(Utils::GetItem("item:1x"), Error);
+}
+
+TEST_F(UtilsOnStage, RollANumberAndFallBackToTheDefaultAvatar) {
+    const Ref<Text> label = Build("{use: label, text: start}")->Get<Text>();
+    Utils::RollNumber(0.1f, label, 0, 1002, 4);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 20; ++frame, Step())
+        if (shown.empty() || shown.back() != label->text) shown.push_back(label->text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"start", "250", "500", "750", "1,002"}));
+
+    const Ref<Image> head = Build("use: icon")->Get<Image>();
+    Utils::SetHeadSprite("https://heads.example/a/unknown.png", head);
+    EXPECT_EQ(head->sprite->name, "fish_head_bottle");
+}
+
+TEST(Utils, CutNamesByWidth) {
+    EXPECT_EQ(Utils::CheckUserNameLengthLimit("一二三四五六七八", 14), "一二三四五六七");
+    EXPECT_EQ(Utils::CheckUserNameLengthLimit("abcdefghijklm鱼", 14), "abcdefghijklm");
+    EXPECT_EQ(Utils::CheckUserNameLengthLimit("a🐟b", 14), "a\uFFFD\uFFFDb");
+}
+
+TEST(Utils, CheckWhatPlayersType) {
+    const struct {
+        bool (*check)(std::string_view);
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {Utils::CheckPhoneNumberFormat, "13812345678", true},
+        {Utils::CheckPhoneNumberFormat, "12812345678", false},
+        {Utils::CheckVerificationCodeFormat, "1234567", false},
+        {Utils::CheckResetPasswordFormat, "abcdef", false},
+        {Utils::CheckResetPasswordFormat, "abcde1", true},
+        {Utils::CheckIDCard18, "11010519491231002X", true},
+        {Utils::CheckIDCard18, "11010519491231002x", true},
+        {Utils::CheckIDCard18, "110105194912310021", false},
+        {Utils::CheckIDCard15, "110105491231002", true},
+        {Utils::CheckIDCard15, "110105000229002", true},
+        {Utils::CheckIDCard15, "110105490229002", false},
+        {Utils::CheckIDCard15, "990105491231002", false},
+        {Utils::CheckIDCard15, "110105191012310021", false},
+    };
+    for (const auto& each : cases) EXPECT_EQ(each.check(each.text), each.valid) << each.text;
+}
+
+TEST(Utils, IntersectSegmentsAndCircles) {
+    EXPECT_EQ(Utils::GetIntersectPoint({0, 0}, {4, 4}, {0, 2}, {2, 0}), (Vec2{1, 1}));
+    EXPECT_FALSE(Utils::GetIntersectPoint({0, 0}, {4, 4}, {0, 2}, {0.5f, 1.5f}));
+    EXPECT_FALSE(Utils::GetIntersectPoint({0, 0}, {2, 0}, {0, 1}, {2, 1}));
+    EXPECT_EQ(Utils::GetIntersectPoint({-8, 3}, {8, 3}, {1, 0}, {0, 0}, 5), (Vec2{-4, 3}));
+    EXPECT_FALSE(Utils::GetIntersectPoint({-8, 6}, {8, 6}, {1, 0}, {0, 0}, 5));
+}
+
+// The digests were worked out separately, with command-line tools.
+TEST(Utils, SignQueries) {
+    Settings::Set("signing", {{"key", "wendrakx"}, {"prefix", "front~"}, {"suffix", "~eighteen-letters!"}, {"salt", "salt"}});
+    const Utils::UrlParams params{{"uuid_v4", "é~"}, {"uuid", "two words"}, {"appId", "(1)"}};
+    const std::string query = "appId=(1)&uuid=two+words&uuid_v4=%C3%A9%7E";
+    EXPECT_EQ(Utils::GetUrlParams(params), query + "&code=88C48145F787198AD03E8D9F3B69B1AC");
+    EXPECT_EQ(Utils::GetUrlParamsWithDazav("sign", {}), "&sign=2580F2FF8BB70797898B27194724DD73");
+    EXPECT_EQ(Utils::GetUrlParamsWithCode(params), query + "&code=489aba3371305d7cbc9ebb3eece39544");
+    EXPECT_THROW(Utils::GetUrlParams({{"name", "鱼"}}), Error);
+
+    const std::string device = Utils::GetDeviceUUID();
+    EXPECT_EQ(device.size(), 32u);
+    EXPECT_EQ(StoredSettings::GetString("device_uuid"), device);
+    EXPECT_EQ(Utils::GetDeviceUUID(), device);
+}
+
+TEST(Utils, FollowTheServersClock) {
+    WallClock::Freeze(1'600'000'000'000);
+    WallClock::SetUtcOffset(8 * kSecondsPerHour);
+    Utils::SetServerTime(1'600'000'100, 1'599'999'990);
+    Utils::SetServerTime(1'600'000'000.5, 0);
+    WallClock::Advance(2);
+    EXPECT_EQ(Utils::GetServerNowTime() - Utils::Tick(), 500);
+    EXPECT_EQ(Utils::GetServerTimeElapse(), 12.5);
+    EXPECT_EQ(Utils::GetServerTimeElapse(1'600'000'020), 30);
+    EXPECT_EQ(Utils::GetServerDateTime().ToString(), "2020-09-13 20:26:42");
+
+    EXPECT_EQ(Utils::Timestamp2Date(1'600'000'000, 1'600'020'000), "09月13日-09月14日");
+    EXPECT_EQ(Utils::FormatDate("2019-06-01 10:30", "2019-12-03 22:00"), "6月1日10:30-12月3日22:00");
+    EXPECT_THROW(Utils::FormatDate("2019-06-01", "2019-06-03"), Error);
+    EXPECT_EQ(Utils::FormatCountdown(360061), "100:01:01");
+    EXPECT_EQ(Utils::FormatCountdown(-1), "00:00:00");
+    EXPECT_EQ(Utils::FormatTime(3600), "60:00");
+}
+
+TEST_F(UtilsOnStage, AnnounceTheNextDayOnce) {
+    std::string happened;
+    EventCenter::Listen(Events::NEXT_DAY_TRIGGER, {kNoOwner, [&] { happened += "event "; }});
+    GameContext::inst.requestNewDay = [&] { happened += "request "; };
+    Utils::SetServerTime(WallClock::ToUnixSeconds({2024, 3, 9, 23, 59, 50}));
+    Utils::ListenNextDay();
+    Wait(1);
+    Utils::ListenNextDay();
+    Wait(13.8f);
+    EXPECT_EQ(happened, "");
+    Wait(2);
+    EXPECT_EQ(happened, "event request ");
+}
+
+TEST_F(UtilsOnStage, PositionTurnsTheTableForTheUpperSeats) {
+    EXPECT_EQ(Position::GetPropertyPositionUI(2), (Vec2{477, -275}));
+    EXPECT_EQ(Position::GetFirePositionUI(4).y, 280);
+    EXPECT_THROW(Position::GetSeatPositionUI(0), Error);
+    EXPECT_NEAR(Position::GetCollisionEdgePosView({0, 0}, {1, 0}).x, 5.679f, 1e-4);
+    EXPECT_FALSE(Position::CheckInScreenView({0, 3.2f}));
+
+    Game::seatId = 3;
+    EXPECT_EQ(Position::GetRelativeSeat(2), 4);
+    EXPECT_EQ(Position::GetRelativeSeat(3), 1);
+    EXPECT_NEAR(Position::Value2PercentUI({284, 160}).x, -0.25f, 1e-6);
+    EXPECT_EQ(Position::Percent2ValueUI(-0.25f, -0.25f), (Vec2{284, 160}));
+}
+
+}  // namespace
+}  // namespace Fish

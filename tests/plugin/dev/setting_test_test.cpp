@@ -1,0 +1,53 @@
+#include "plugin/dev/setting_test.h"
+
+#include "engine/base/text.h"
+#include "engine/ui/input_field.h"
+#include "plugin/config/recording_rows.h"
+#include "plugin/core/events/app_events.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/fish/fish_stage.h"
+
+namespace Fish {
+namespace {
+
+using DeveloperPanel = FishStage;
+
+TEST_F(DeveloperPanel, EditsABosssRounds) {
+    Build("use: ui_base/setting_test");
+    Press("CfgBtn");
+    Fill("BossID", "7");
+    ExpectError("BOSS ID ：7");
+    Press("Read");
+
+    Fill("BossID", "1506");
+    Press("Read");
+    EXPECT_EQ(Find<InputField>("Round3/InputField")->GetText(), Join(Config::GetRecordRounds(1506, 3), "|"));
+    Fill("Round5/InputField", "1_2_3|4_5_6");
+    Press("Save");
+    Screenshot("setting_test");
+    EXPECT_EQ(Join(Config::GetRecordRounds(1506, 5), "|"), "1_2_3|4_5_6");
+    Press("Close");
+    EXPECT_FALSE(IsShown("ConfigWindow"));
+}
+
+TEST_F(DeveloperPanel, HidesTheInterfaceAndSendsBursts) {
+    int requests = 0;
+    EventCenter::Listen(Events::SOCKET_NOT_CONNECTED, {kNoOwner, [&] { ++requests; }});
+    Build("use: ui_base/setting_test");
+    const Ref<Node> view = Build("{}"), earlier = Build("HideGameUIChecker: {}");
+    view->SetName("View");
+    Press("HideBtn");
+    const Ref<Node> later = Build("HideGameUIChecker: {}");
+    Press("TestBtn");
+    EXPECT_FALSE(view->IsActiveSelf());
+    EXPECT_TRUE(earlier->IsActiveSelf());
+    EXPECT_FALSE(later->IsActiveSelf());
+
+    Wait(29);
+    EXPECT_EQ(requests, 0);
+    Wait(12);
+    EXPECT_EQ(requests, 60);
+}
+
+}  // namespace
+}  // namespace Fish

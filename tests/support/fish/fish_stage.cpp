@@ -1,0 +1,30 @@
+#include "tests/support/fish/fish_stage.h"
+
+#include "app/client.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/template.h"
+#include "engine/assets/scenes.h"
+#include "engine/scene/scene.h"
+#include "plugin/core/assets/asset.h"
+#include "plugin/core/audio/audio.h"
+#include "plugin/core/global.h"
+#include "plugin/core/ui/ui.h"
+
+namespace Fish {
+
+void FishStage::Boot() {
+    Launch<app::Client>();
+    Scenes::LoadNow("stage");
+    UI::canvas = Scene::Find("/Canvas");
+
+    Asset::InitAsset();
+    Global::StartGame();
+    Audio::InitAudio();
+    Step();
+}
+
+Ref<Node> FishStage::Build(const std::string& yaml) {
+    return Template::Parse({"fish/built.yaml", "fish/built", yaml})->Instantiate(UI::canvas);
+}
+
+}  // namespace Fish

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "plugin/core/prelude.h"
+#include "tests/support/journey.h"
+
+namespace Fish {
+
+/// The fish game started on an empty stage, with no server: tables, texts, sounds, a camera and a canvas over the sea.
+/// Enough to open any window by itself and press its buttons.
+class FishStage : public Journey {
+protected:
+    void Boot() override;
+
+    /// Puts a template that is written in the test on the canvas. It finds assets as a file in content/fish would.
+    static Ref<Node> Build(const std::string& yaml);
+};
+
+}  // namespace Fish
