@@ -15,6 +15,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "plugin/core/assets/asset.h"
+#include "plugin/core/global.h"
 
 using namespace engine;
 
@@ -63,8 +65,12 @@ std::vector<std::string> ChosenAddresses(const std::vector<std::string>& names) 
 }
 
 void PutOnStage(const std::string& address) {
-    if (IsNamed(address, "scenes")) return Scenes::LoadNow(address);
     Scenes::LoadNow("stage");
+    if (address.starts_with("fish/")) {  // Its windows need the game's texts and actions.
+        Fish::Asset::InitAsset();
+        Fish::Global::StartGame();
+    }
+    if (IsNamed(address, "scenes")) return Scenes::LoadNow(address);
     const Ref<Node> copy = Assets::Load<const Template>(address)->InstantiateInactive();
     if (copy->GetInChildren<Graphic>(Search::All)) copy->SetParent(Scene::FindComponent<Canvas>()->GetNode());
     copy->SetActive(true);

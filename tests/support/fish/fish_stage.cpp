@@ -2,8 +2,8 @@
 
 #include "app/client.h"
 #include "engine/assets/assets.h"
-#include "engine/assets/template.h"
 #include "engine/assets/scenes.h"
+#include "engine/assets/template.h"
 #include "engine/scene/scene.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/audio/audio.h"

@@ -62,7 +62,9 @@ TEST_F(FishAssets, NewEffectsAreFoundInAnyEffectFolderAndUnloadedWithTheRecordin
 
 TEST_F(FishAssets, TheBuildMapSkipsCommentsAndRefusesRepeats) {
     BuildMap map;
-    AddFile("config/build.bytes", "// lua_old\tx\r\n  lua_app\tAssets/lua_app\textra \r\nlonely\nui_a\tAssets/UI/Prefab/ui_a\nfish1\tAssets/fish1");
+    AddFile("config/build.bytes",
+            "// lua_old\tx\r\n  lua_app\tAssets/lua_app\textra "
+            "\r\nlonely\nui_a\tAssets/UI/Prefab/ui_a\nfish1\tAssets/fish1");
     map.Parse();
     ASSERT_EQ(map.GetLuaFolderList().size(), 1u);
     EXPECT_EQ(map.TryGetValue("lua_app"), "Assets/lua_app");

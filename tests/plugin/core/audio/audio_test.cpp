@@ -20,7 +20,8 @@ using FishAudio = FishStage;
 /// "clip@volume" of each sound that is playing.
 std::string Playing() {
     std::vector<std::string> sounds;
-    for (const auto& sound : Sound::Playing()) sounds.push_back(Format("{0}@{1}", sound->Clip()->Name(), sound->options.volume));
+    for (const auto& sound : Sound::Playing())
+        sounds.push_back(Format("{0}@{1}", sound->Clip()->Name(), sound->options.volume));
     return Join(sounds, " ");
 }
 
@@ -67,7 +68,8 @@ TEST_F(FishAudio, MusicMovesOnByItsParameterAndIgnoresTheEffectSwitch) {
 }
 
 TEST_F(FishAudio, TemplatesPlaySoundsAndAMissingOneWarnsOnce) {
-    const Ref<Node> node = Build("{AudioEvents: {audioName: freeze, delayTime: 0.5}, PlaySoundOnEnable: {SoundName: nothing}}");
+    const Ref<Node> node =
+        Build("{AudioEvents: {audioName: freeze, delayTime: 0.5}, PlaySoundOnEnable: {SoundName: nothing}}");
     node->SetActive(false);
     node->SetActive(true);
     EXPECT_THAT(LoggedLines(LogLevel::Warning), testing::Contains(testing::HasSubstr("\"nothing\"")).Times(1));

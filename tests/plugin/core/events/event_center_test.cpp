@@ -65,7 +65,9 @@ TEST(EventCenter, PostsFromThreadsArriveOnceInOrderAndNeverInTheirOwnFrame) {
     EventCenter::Update();
     EXPECT_TRUE(received.empty());
 
-    std::thread poster([] { for (int id = 1; id < kCount; ++id) EventCenter::Post(EVT_READ_MAIL, id); });
+    std::thread poster([] {
+        for (int id = 1; id < kCount; ++id) EventCenter::Post(EVT_READ_MAIL, id);
+    });
     for (int frame = 0; frame < 100; ++frame) EventCenter::Update();
     poster.join();
     EventCenter::Update();

@@ -82,7 +82,8 @@ TEST_F(TableTouches, RippleOnlyBesideTheTable) {
 TEST_F(TableTouches, TheBackKeySkipsOwnersThatHaveGone) {
     const Ref<Node> gone = Build("{}");
     const Callback<> lower{surface, [this] { heard += "lower "; }}, upper{surface, [this] { heard += "upper "; }};
-    for (const Callback<>& callback : {lower, upper, lower, Callback<>(gone, [] { FAIL(); })}) BackKey::RegisterBackKey(callback);
+    for (const Callback<>& callback : {lower, upper, lower, Callback<>(gone, [] { FAIL(); })})
+        BackKey::RegisterBackKey(callback);
     DestroyImmediate(gone);
     Back();
     BackKey::DelBackKey(upper);

@@ -31,12 +31,15 @@ TEST(Me, FollowsItsOwnChangesOnly) {
     change.userId = 7;
     Me::ChangeData(change);
     Me::ChangeData(change);
-    EXPECT_EQ(std::tie(Me::gold, Me::diamond, Me::medal, Me::conch, Me::exp, Me::level), std::tuple(0, 9, 30, 0, 10, 7));
+    EXPECT_EQ(std::tie(Me::gold, Me::diamond, Me::medal, Me::conch, Me::exp, Me::level),
+              std::tuple(0, 9, 30, 0, 10, 7));
 }
 
 TEST(Me, TakesTheFishGamesDataAndTheHallsSupportText) {
     std::pair<int, bool> seenByListener;
-    EventCenter::Listen(Events::EVT_GET_HALL_GAMEDATA_SUCESS, {kNoOwner, [&] { seenByListener = {Me::weaponId, Me::showChat}; }});
+    EventCenter::Listen(Events::EVT_GET_HALL_GAMEDATA_SUCESS, {kNoOwner, [&] {
+                                                                   seenByListener = {Me::weaponId, Me::showChat};
+                                                               }});
     MsgGameData data;
     data.gameId = Global::fishGameId;
     data.gdata.gunLevel = 2114;

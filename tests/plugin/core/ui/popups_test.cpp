@@ -25,7 +25,9 @@ protected:
 
 TEST_F(Popups, AMessageBoxAnswersOnce) {
     const Callback<bool> noteToggle{kNoOwner, [this](bool on) { heard += on ? "on " : "off "; }};
-    MessageBox::Inst()->Show(Note("ok"), Note("cancel"), noteToggle, "You have no freeze props left. Spend <color=#ffd84a>2 diamonds</color> to freeze the sea?");
+    MessageBox::Inst()->Show(
+        Note("ok"), Note("cancel"), noteToggle,
+        "You have no freeze props left. Spend <color=#ffd84a>2 diamonds</color> to freeze the sea?");
     Press("message_box/remind");
     Screenshot("message_box_toggle");
     Press("message_box/cancel");

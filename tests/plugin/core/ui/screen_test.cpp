@@ -15,7 +15,9 @@ using FishScreen = FishStage;
 
 TEST_F(FishScreen, TheSideSpaceFollowsTheNotch) {
     std::vector<Vec2> announced;
-    EventCenter::Listen(Events::DEVICE_ORIENTATION, {kNoOwner, [&] { announced.push_back({UI::leftSpace, UI::rightSpace}); }});
+    EventCenter::Listen(Events::DEVICE_ORIENTATION, {kNoOwner, [&] {
+                                                         announced.push_back({UI::leftSpace, UI::rightSpace});
+                                                     }});
     Screen::Resize(2340, 1080);
     Screen::SetSafeArea({88, 0, 2160, 1080});
     for (auto turn : {DeviceOrientation::LandscapeRight, DeviceOrientation::FaceUp, DeviceOrientation::LandscapeLeft}) {
@@ -47,7 +49,8 @@ children:
   second: {SortingNode: {needTouch: true}})");
     Step();
     const auto orderOf = [&](const char* path) { return root->At(path)->Get<Renderer>()->sortingOrder; };
-    EXPECT_EQ(std::vector({orderOf("loose"), orderOf("first"), orderOf("first/sparks"), orderOf("second")}), std::vector({0, 1, 2, 3}));
+    EXPECT_EQ(std::vector({orderOf("loose"), orderOf("first"), orderOf("first/sparks"), orderOf("second")}),
+              std::vector({0, 1, 2, 3}));
     EXPECT_FALSE(root->At("first")->Get<Canvas>()->receivesTouches);
     EXPECT_TRUE(root->At("second")->Get<Canvas>()->receivesTouches);
 }

@@ -64,18 +64,12 @@ TEST(Utils, CheckWhatPlayersType) {
         const char* text;
         bool valid;
     } cases[] = {
-        {Utils::CheckPhoneNumberFormat, "13812345678", true},
-        {Utils::CheckPhoneNumberFormat, "12812345678", false},
-        {Utils::CheckVerificationCodeFormat, "1234567", false},
-        {Utils::CheckResetPasswordFormat, "abcdef", false},
-        {Utils::CheckResetPasswordFormat, "abcde1", true},
-        {Utils::CheckIDCard18, "11010519491231002X", true},
-        {Utils::CheckIDCard18, "11010519491231002x", true},
-        {Utils::CheckIDCard18, "110105194912310021", false},
-        {Utils::CheckIDCard15, "110105491231002", true},
-        {Utils::CheckIDCard15, "110105000229002", true},
-        {Utils::CheckIDCard15, "110105490229002", false},
-        {Utils::CheckIDCard15, "990105491231002", false},
+        {Utils::CheckPhoneNumberFormat, "13812345678", true},   {Utils::CheckPhoneNumberFormat, "12812345678", false},
+        {Utils::CheckVerificationCodeFormat, "1234567", false}, {Utils::CheckResetPasswordFormat, "abcdef", false},
+        {Utils::CheckResetPasswordFormat, "abcde1", true},      {Utils::CheckIDCard18, "11010519491231002X", true},
+        {Utils::CheckIDCard18, "11010519491231002x", true},     {Utils::CheckIDCard18, "110105194912310021", false},
+        {Utils::CheckIDCard15, "110105491231002", true},        {Utils::CheckIDCard15, "110105000229002", true},
+        {Utils::CheckIDCard15, "110105490229002", false},       {Utils::CheckIDCard15, "990105491231002", false},
         {Utils::CheckIDCard15, "110105191012310021", false},
     };
     for (const auto& each : cases) EXPECT_EQ(each.check(each.text), each.valid) << each.text;
@@ -91,7 +85,8 @@ TEST(Utils, IntersectSegmentsAndCircles) {
 
 // The digests were worked out separately, with command-line tools.
 TEST(Utils, SignQueries) {
-    Settings::Set("signing", {{"key", "wendrakx"}, {"prefix", "front~"}, {"suffix", "~eighteen-letters!"}, {"salt", "salt"}});
+    Settings::Set("signing",
+                  {{"key", "wendrakx"}, {"prefix", "front~"}, {"suffix", "~eighteen-letters!"}, {"salt", "salt"}});
     const Utils::UrlParams params{{"uuid_v4", "é~"}, {"uuid", "two words"}, {"appId", "(1)"}};
     const std::string query = "appId=(1)&uuid=two+words&uuid_v4=%C3%A9%7E";
     EXPECT_EQ(Utils::GetUrlParams(params), query + "&code=88C48145F787198AD03E8D9F3B69B1AC");

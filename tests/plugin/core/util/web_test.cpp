@@ -16,7 +16,8 @@ namespace {
 class FishWeb : public FishStage {
 protected:
     void Serve(const std::string& path, std::string body) {
-        server->web.Intercept(path, [body](auto&, auto&) { return standin::WebResponse(200, body); }, standin::WebService::kAlways);
+        server->web.Intercept(
+            path, [body](auto&, auto&) { return standin::WebResponse(200, body); }, standin::WebService::kAlways);
     }
 
     int CodeOf(void (*get)(const std::string&, int, Utils::HttpCallback), const std::string& path) {
@@ -67,8 +68,9 @@ TEST_F(FishWeb, ReportsReachTheCollector) {
     const auto posts = server->web.Received("/collect");
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_THAT(posts[0].headers.at("content-type"), testing::StartsWith("multipart/form-data"));
-    for (const char* part : {R"({"project_id":"10010",)", R"("event":"120220","type":"track","device_id":"","user_id":"10001","lib":{})",
-                             R"("network":"MOBILE")", R"(","quality":2,"fps":1}})"})
+    for (const char* part :
+         {R"({"project_id":"10010",)", R"("event":"120220","type":"track","device_id":"","user_id":"10001","lib":{})",
+          R"("network":"MOBILE")", R"(","quality":2,"fps":1}})"})
         EXPECT_THAT(posts[0].body, testing::HasSubstr(part));
 
     const Json attribution = BI::BuildReport(BIEvents::AF_REPORT);

@@ -23,7 +23,8 @@ children:
   list:
     anchor: fill-left
     UIScrollView: {{horizontal: true, scrollRect: .., contentAddSize: 20}}
-    children: {{item: {{use: panel, anchor: top-left, position: [10, 0], size: [{0}, 100]}}}})", itemWidth);
+    children: {{item: {{use: panel, anchor: top-left, position: [10, 0], size: [{0}, 100]}}}})",
+                  itemWidth);
 }
 
 TEST_F(FishWidgets, AListPlacesItsItemsAndHidesThoseOutOfSight) {
@@ -59,7 +60,8 @@ TEST_F(FishWidgets, AnItemLargerThanTheViewportStaysShown) {
 
 TEST_F(FishWidgets, AGridGrowsByRowsEvenWhenNarrowerThanACell) {
     for (const auto& [width, height] : {std::pair(320.f, 230.f), std::pair(50.f, 560.f)}) {
-        const Ref<Node> node = Build("{UIGrid: {}, GridLayout: {cellSize: [100, 100], spacing: [10, 10], padding: 5}, children: {cell: {}}}");
+        const Ref<Node> node = Build(
+            "{UIGrid: {}, GridLayout: {cellSize: [100, 100], spacing: [10, 10], padding: 5}, children: {cell: {}}}");
         node->SetSize({width, 0});
         for (int index = 0; index < 5; ++index) node->Get<UIGrid>()->Copy(index);
         EXPECT_EQ(node->Size(), (Vec2{width, height}));
