@@ -5,6 +5,7 @@
 // scrambler.
 
 #include <cstdlib>
+#include <stdexcept>
 #include <vector>
 
 #include "host/foundation/hall/data_holder.h"

@@ -149,17 +149,22 @@ TEST_F(HallSocketThreads, TriesEveryTwoSecondsUntilTheServerIsBack) {
     EXPECT_THAT(reported, ElementsAre(reconnect, reconnect, reconnect, "BILOG_EVENT_SCOKET_FIXEDUPDATE_SUCCESS"));
 }
 
-TEST_F(HallSocketThreads, GivesUpOnAMissingSeedOrFirstAnswer) {
+TEST_F(HallSocketThreads, WaitsSixSecondsForTheSeed) {
     standIn->hall.SetSilent(true);
     Connect();
     Run(5.9f);
     EXPECT_EQ(socket->State(), STATE_CONNECTING);
-    standIn->hall.SetSilent(false);
+    Run(0.2f);
+    EXPECT_EQ(socket->State(), STATE_CONNECTFAILED);
+}
+
+TEST_F(HallSocketThreads, WaitsThreeSecondsForTheFirstAnswer) {
     authorCode = "stolen";
-    Run(4.9f);
+    Connect();
+    Run(2.9f);
     EXPECT_THAT(received, ElementsAre("logout"));
     EXPECT_EQ(socket->State(), STATE_CONNECTSUCCESS);
-    Run(0.5f);
+    Run(0.2f);
     EXPECT_EQ(socket->State(), STATE_CONNECTFAILED);
 }
 
