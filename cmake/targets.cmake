@@ -19,6 +19,10 @@ endif()
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-overloaded-virtual
                     "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=mold)
+# Thin archives: a library only lists its objects, and mold needs no index.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qST <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
 # One precompiled header of the standard library serves every target.

@@ -15,6 +15,8 @@ using namespace Fish;
 
 /// The client and the stand-in's clock, stepped as one.
 struct FishJourney::Program {
+    explicit Program(Application::Content content) : client(content) {}
+
     void Step(float seconds) {
         client.Step(seconds);
         standIn->Advance(seconds);
@@ -35,10 +37,11 @@ FishJourney::FishJourney() {
     const Files::Path file = Files::DataDir() / "journey_settings.yaml";
     Files::Write(file, settings);
     Settings::Load(file);
+    standIn->web.Serve("/", Files::ProgramDir().parent_path() / "cdn");
 }
 
 void FishJourney::Boot() {
-    program_ = &Launch<Program>();
+    program_ = &Launch<Program>(content);
     program_->standIn = &standIn;
     standIn.Advance(0);
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/application/application.h"
 #include "tests/support/journey.h"
 #include "tests/support/network/stepped_standin.h"
 
@@ -31,6 +32,8 @@ protected:
     engine::Json WaitForRequest(std::string_view key, size_t count = 1, float seconds = kPatience);
 
     SteppedStandIn standIn;
+    /// Set it to `Package` in your constructor for a journey that opens and downloads bundles as the program does.
+    engine::Application::Content content = engine::Application::Content::Folder;
 
 private:
     struct Program;

@@ -12,6 +12,7 @@
 #include "engine/ui/text/font.h"
 #include "plugin/core/assets/content_maps.h"
 #include "plugin/core/assets/location_map.h"
+#include "plugin/core/assets/raw_bundles.h"
 #include "plugin/core/audio/event_map.h"
 #include "plugin/core/game_context.h"
 #include "plugin/core/global.h"
@@ -93,6 +94,10 @@ void Asset::Describe(Class<Asset>& c) {
         .Static("LoadByte", &LoadByte)
         .Static("BeginRecording", &BeginRecording)
         .Static("EndRecording", &EndRecording)
+        .Static("LoadTextAsset", &RawBundles::LoadTextAsset)
+        .Static("LoadPrefabAsync", &RawBundles::LoadPrefabAsync)
+        .Static("Release", &RawBundles::Release)
+        .Static("ReleaseAll", &RawBundles::ReleaseAll)
         .Static("Reload", &Reload)
         .Static("ReloadConfig", &ReloadConfig);
     // Older scripts still call these. Assets load on demand, so there is nothing for them to do.
@@ -167,11 +172,15 @@ void Asset::EndRecording() {
 
 void Asset::Reload(std::string_view bundleName) {
     Log::Warning("Reload AssetBundle {0}", bundleName);
+    if (RawBundles::Release(std::string(bundleName))) Log::Warning("Reload AssetBundle {0}", bundleName);
     if (bundleName == kConfigBundle) ReloadConfig();
     if (bundleName == kScriptBundle) GameContext::inst.reloadLua();
 }
 
-void Asset::ReloadConfig() { GameContext::inst.reloadConfig(); }
+void Asset::ReloadConfig() {
+    RawBundles::ForgetTables();
+    GameContext::inst.reloadConfig();
+}
 
 RoutineHandle Asset::StartCoroutine(Routine routine) { return Global::inst()->StartRoutine(std::move(routine)); }
 
