@@ -13,6 +13,7 @@
 #include "plugin/dev/setting_test.h"
 #include "plugin/effects/swimmers/swimmers.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/handlers/handler.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
@@ -29,6 +30,7 @@ void RegisterFeatures() {
     Register<Res>();
     RegisterConfig();
     RegisterMessages();
+    Register<Handler>();
     RegisterSwimmers();
     Register<HandlerPlayerProperty, Bag, Charge>();
     RegisterNet();
@@ -57,6 +59,7 @@ void RequestNewDay() {
 void ConnectCore(GameContext& core) {
     core.loadConfig = LoadConfig;
     core.reloadConfig = ReloadConfig;
+    core.startNetwork = Handler::Init;
     core.pumpNetwork = NetCenter::Update;
     core.requestNewDay = RequestNewDay;
 }

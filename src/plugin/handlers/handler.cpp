@@ -1,0 +1,33 @@
+#include "plugin/handlers/handler.h"
+
+#include "engine/base/format.h"
+#include "engine/base/text.h"
+#include "engine/base/wall_clock.h"
+#include "plugin/handlers/setup_steps.h"
+
+namespace Fish {
+
+void Handler::Describe(Class<Handler>& c) {
+    c.RuntimeField("goldOfWealthLevel", &Handler::goldOfWealthLevel)
+        .RuntimeField("goldOfWealthValue", &Handler::goldOfWealthValue)
+        .RuntimeField("shenniuValue", &Handler::shenniuValue)
+        .StaticProperty("inst", &inst);
+}
+
+const std::shared_ptr<Handler>& Handler::inst() {
+    static const auto handler = std::make_shared<Handler>();
+    return handler;
+}
+
+// One line for each step, in the order of setup_steps.h.
+void Handler::Init() {
+    using namespace Handlers;
+    InitFmod();
+}
+
+std::string Handler::GetTime(const std::string& timeStamp) {
+    const DateTime local = WallClock::ToLocal(ParseInt64(timeStamp));
+    return Format("{0}月{1}日", local.month, local.day);
+}
+
+}  // namespace Fish

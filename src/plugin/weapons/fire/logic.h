@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Fish {
+
+/// The gates that the player passes on the way to a table, and to a shot.
+class Logic {
+public:
+    /// Whether the local player may fire now. A refusal may open the shop or a message box.
+    static bool CanFire();
+    /// Asks for the highest unlocked multiple that the displayed gold pays for, if there is one.
+    static void SetMaxWeapon();
+
+    /// The room to enter next; 0 or less lets the server choose.
+    static inline int enterRoomId = 0;
+};
+
+}  // namespace Fish
