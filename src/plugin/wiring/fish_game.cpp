@@ -12,14 +12,14 @@
 #include "plugin/core/res/res.h"
 #include "plugin/dev/setting_test.h"
 #include "plugin/effects/swimmers/swimmers.h"
-#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/handlers/handler.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
+#include "plugin/net/register_net.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/charge.h"
-#include "plugin/net/register_net.h"
 
 namespace Fish {
 namespace {
