@@ -1,0 +1,187 @@
+#include "standin/features/table/table.h"
+
+#include <gmock/gmock.h>
+
+#include "standin/standin.h"
+#include "tests/standin/client.h"
+
+namespace standin {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kRoom = 28001;
+constexpr int kWeapon = 2102;  // 20 gold a shot.
+constexpr int64_t kGuestId = 10002;
+
+/// A client that has asked for a seat.
+class Player : public Client {
+public:
+    Player(int port, int64_t userId, int room = kRoom) : Client(port) {
+        LogIn(userId);
+        Send("game", {{"action", "quick_start"}, {"roomId", room}});
+        Listen();
+        info = heard["table_info"]["result"];
+        seat = {userId, info.GetInt64("tableId"), info.GetInt("seatId")};
+    }
+
+    void Call(std::string_view cmd, const Json& params) {
+        Send(cmd, Merged({{"tableId", seat.tableId}, {"seatId", seat.seatId}}, params));
+    }
+
+    /// The keys of everything that the server has said so far; `heard` keeps the last message of each.
+    std::vector<std::string> Listen() {
+        Send("user_info", {});  // Its answer marks the end.
+        std::vector<std::string> keys;
+        for (Json message = Next(); message != "closed" && message["cmd"] != "user_info"; message = Next()) {
+            if (!message.IsObject()) continue;
+            keys.push_back(message["result"].GetString("action", message.GetString("cmd")));
+            heard[keys.back()] = message;
+        }
+        return keys;
+    }
+
+    Fish::Shooter seat;
+    Json info;
+    std::map<std::string, Json> heard;
+};
+
+class TableTest : public testing::Test {
+protected:
+    TableTest() {
+        standIn->accounts.Add({{"userId", kGuestId}, {"authorCode", "sample"}, {"gold", 30}, {"weaponId", kWeapon}});
+        Rules().endlessGroups = false;
+        Rules().robots = false;
+    }
+
+    // The servers only act on a request or in Pass, so between the two their state is the test's.
+    Tables& Rules() { return Tables::Of(*standIn.Lock()); }
+    Table& TheTable() { return *Rules().open.at(0); }
+
+    void Pass(int seconds) {
+        const auto server = standIn.Lock();
+        for (int i = 0; i < seconds; ++i) server->clock.Advance(1, server->clock.Now() + 1);
+    }
+
+    void Disconnect(int64_t userId) { standIn.Lock()->fish.SessionOf(userId)->Close(); }
+
+    StandIn standIn{{.unixNow = 1'700'000'000}};
+    const int port = standIn->ports.fish;
+};
+
+TEST_F(TableTest, TwoClientsSeeEachOthersShotsAndRaceForOneFish) {
+    Rules().catchChance = 1;
+    Player first(port, kSampleUserId), second(port, kGuestId);
+    EXPECT_EQ(second.seat.tableId, first.seat.tableId);
+    EXPECT_EQ(second.info["players"].Size(), 2);
+    const int fishId = TheTable().Spawn("bonus_1201");  // Its multiple is 60.
+    EXPECT_THAT(first.Listen(), ElementsAre("sit", "add_group"));
+
+    first.Fire(first.seat, {kWeapon, 0.25f, 0, 7});
+    EXPECT_THAT(first.Listen(), ElementsAre("fire_response"));
+    second.Fire(second.seat, {kWeapon, 0, 0, 1});
+    second.Hit(second.seat, {1, kWeapon, fishId});
+    EXPECT_THAT(second.Listen(), ElementsAre("add_group", "fire_broadcast", "fire_response", "catch_success", "chg"));
+    EXPECT_EQ(second.heard["fire_broadcast"].GetFloat("x"), 0.25f);
+    EXPECT_EQ(second.heard["chg"]["result"]["ud"].GetInt("chip"), 30 - 20 + 60 * 20);
+
+    first.Hit(first.seat, {7, kWeapon, fishId});
+    EXPECT_THAT(first.Listen(), ElementsAre("fire_broadcast", "catch_success", "chg", "catch_failed"));
+
+    second.Call("table_call", {{"action", "leave"}});
+    EXPECT_THAT(second.Listen(), ElementsAre("leave"));
+    EXPECT_TRUE(second.heard["leave"]["result"].GetBool("isForce"));
+    EXPECT_THAT(first.Listen(), ElementsAre("leave"));
+
+    second.Send("table_call2", {{"action", "get_settle_box"}, {"boxId", 1}, {"tableId", 0}, {"seatId", 0}});
+    second.Listen();
+    EXPECT_EQ(standIn->accounts.At(kGuestId).State<SettleBoxes>().claims.at(1), 1);
+}
+
+TEST_F(TableTest, RefusesWhatAPlayerHasNotPaidForOrMayNotUse) {
+    Rules().catchChance = 1;
+    EXPECT_TRUE(Player(port, kGuestId, 28003).info.IsAbsent());
+    Player other(port, kSampleUserId), player(port, kGuestId);
+    const int fishId = TheTable().Spawn("bonus_1201");
+    player.Listen();
+
+    const auto reasonOfShot = [&](int weaponId) {
+        player.Fire(player.seat, {weaponId, 0, 0, 1});
+        player.Listen();
+        return player.heard["fire_response"].GetInt("reason");
+    };
+    EXPECT_NE(reasonOfShot(kWeapon + 1), 0);
+    EXPECT_EQ(reasonOfShot(kWeapon), 0);
+    EXPECT_NE(reasonOfShot(kWeapon), 0);
+
+    player.Hit(player.seat, {2, kWeapon, fishId});
+    EXPECT_THAT(player.Listen(), ElementsAre("catch_failed"));
+    player.Fire(other.seat, {kWeapon, 0, 0, 1});
+    EXPECT_THAT(player.Listen(), IsEmpty());
+    EXPECT_EQ(standIn->accounts.At(kGuestId).gold, 10);
+}
+
+TEST_F(TableTest, RobotsFillTheSeatsMakeRoomAndChangeHost) {
+    Rules().robots = true;
+    Player first(port, kSampleUserId);
+    Pass(10);
+    EXPECT_THAT(first.Listen(), testing::Contains("send_robot_fire_msg"));
+    EXPECT_EQ(first.heard["send_robot_info"]["result"]["robot_info"].Size(), 3);
+
+    Player second(port, kGuestId);
+    EXPECT_EQ(second.seat.seatId, 2);
+    first.Listen();
+    Fish::Shooter robot = first.seat;
+    robot.seatId = 3;
+    second.Fire(robot, {kWeapon, 0, 0, 1});
+    EXPECT_THAT(second.Listen(), IsEmpty());
+    first.Fire(robot, {kWeapon, 0, 0, 1});
+    EXPECT_THAT(first.Listen(), ElementsAre("fire_broadcast"));
+
+    Disconnect(kSampleUserId);
+    second.Listen();
+    EXPECT_EQ(second.heard["send_robot_info"]["result"].GetInt64("userId"), kGuestId);
+}
+
+TEST_F(TableTest, AReconnectReturnsToTheSeatUnlessItComesTooLate) {
+    Rules().preferredSeat = 3;
+    const Player before(port, kSampleUserId);
+    const int fishId = TheTable().Spawn("school_1");
+    TheTable().sea.Kill(fishId);
+    Disconnect(kSampleUserId);
+    Pass(10);
+
+    Rules().preferredSeat = 0;
+    const Player after(port, kSampleUserId, 0);
+    EXPECT_EQ(after.seat.tableId, before.seat.tableId);
+    EXPECT_EQ(after.seat.seatId, 3);
+    EXPECT_EQ(after.info["groups"][0]["died"], Json::Array({fishId}));
+    Pass(60);
+    EXPECT_EQ(Rules().open.size(), 1u);
+
+    Disconnect(kSampleUserId);
+    Pass(31);
+    EXPECT_THAT(Rules().open, IsEmpty());
+}
+
+TEST_F(TableTest, TheSeaNeverRunsDryAndStandsStillWhileFrozen) {
+    Rules().endlessGroups = true;
+    const Player player(port, kSampleUserId);
+    Sea& sea = TheTable().sea;
+    std::set<FishType> seen;
+    for (int second = 0; second < 400; second += 5, Pass(5)) {
+        EXPECT_GT(sea.LiveFishes().size(), 20u) << "at second " << second;
+        for (const LiveFish& fish : sea.LiveFishes()) seen.insert(fish.type);
+    }
+    EXPECT_EQ(seen.size(), 4u);
+
+    const size_t swimming = sea.LiveFishes().size();
+    sea.Freeze();
+    Pass(100);
+    sea.Thaw();
+    EXPECT_EQ(sea.LiveFishes().size(), swimming);
+}
+
+}  // namespace
+}  // namespace standin
