@@ -212,3 +212,8 @@ void Window::SetClipboard(const std::string& text) {
 }
 
 }  // namespace engine
+
+// What the sanitizers ask for by these names. Mesa's drivers lose a few bytes, and synchronise their threads in ways
+// that cannot be seen from outside.
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\n"; }
+extern "C" const char* __tsan_default_suppressions() { return "race:_dri.so\nmutex:_dri.so\n"; }
