@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/callback.h"
+#include "engine/scene/value.h"
 #include "host/foundation/prelude.h"
 
 namespace engine {
@@ -20,6 +20,10 @@ struct HostContext {
     Callback<std::string> receiveDate;
     Callback<std::string, double> createTip;  ///< The text, and for how many seconds.
     Callback<> socketClose;
+    /// Calls the scripts' "DispatchEvent" with an event's name and arguments.
+    Callback<std::string, ValueList> dispatchEvent;
+    /// The scripts' table "LuaUIConfig": for each window's name, a list of its template's path and its script's.
+    std::function<Value()> luaUIConfig;
 
     // The account; 0 before the login.
     std::function<int64_t()> userId = [] { return 0; };
@@ -39,6 +43,38 @@ struct HostContext {
     Callback<> vibrate;
     /// Starts the native payment: price, count, product id, product name and the application's own data.
     Callback<std::string, std::string, std::string, std::string, std::string> buy;
+
+    /// The bundles. A load that fails never arrives.
+    struct Resources {
+        Callback<std::string, Callback<std::string>> loadText;
+        Callback<std::string, Callback<>> loadShaderVariant;
+        Callback<std::string, Callback<>> preCachedAtlas;
+        Callback<> checkUnusedBundle;
+        /// Cuts a node's effects and meshes to the mask above them again.
+        Callback<Ref<Node>> updateClip;
+    } resources;
+
+    /// Changes to one of the hall's scenes, closing its windows.
+    Callback<std::string> changeScene;
+    /// The version that the last hot update stored; empty when there was none.
+    std::function<std::string()> prefsUpdateVersion = [] { return ""; };
+
+    /// The native side.
+    struct Native {
+        Callback<> getSchemeStr;
+        Callback<std::string> requestPermission;
+        Callback<> reportLBS;
+        Callback<std::string, std::string, std::string> openAI;  ///< The user's id, name and VIP level.
+        Callback<> userAccepted;
+        Callback<> ensureDeviceId;
+        Callback<std::string> setLoginUrl;
+        Callback<std::string> startCrashReporter;  ///< The release's version.
+        Callback<> startPerformanceMonitor;
+
+        std::function<int()> batteryCapacity = [] { return 0; };  ///< In mAh.
+        std::function<float()> batteryVoltage = [] { return 0; };
+        std::function<float()> batteryCurrent = [] { return 0; };  ///< In mA.
+    } native;
 };
 
 inline HostContext HostContext::inst;

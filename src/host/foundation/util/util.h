@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/base/math.h"
 #include "engine/scene/callback.h"
 #include "host/foundation/prelude.h"
 
@@ -11,6 +14,11 @@ namespace engine {
 struct DateTime;
 template <class T>
 class Class;
+class Component;
+class Image;
+class Node;
+class Sprite;
+class Texture;
 }  // namespace engine
 
 namespace Host {
@@ -73,11 +81,76 @@ public:
     static int Random(int min, int max);
     static float Random(float min, float max);
 
+    // Scene objects.
+    /// By a path of names; empty when there is none.
+    static Ref<Node> Child(const Ref<Node>& go, const std::string& subnode);
+    static void SetChildsActive(const Ref<Node>& target, bool active);
+    static void ClearChild(const Ref<Node>& go);
+    /// Leaves it at the world's origin, unscaled and unturned.
+    static void SetParent(const Ref<Node>& obj, const Ref<Node>& parent);
+    /// How many seconds an effect lasts; -1 when it loops.
+    static float ParticleSystemLength(const Ref<Node>& transform);
+    static void UpdateClip(const Ref<Node>& obj);
+    static void ChangeScene(const std::string& scene);
+    /// Unloads the bundles that nobody holds.
+    static void ClearMemory();
+
+    // Loads by asset path. The handler isn't called when the bundle fails.
+    static void LoadInstantGameObject(const std::string& path, Callback<Ref<Node>> handler);
+    static void LoadJsonAssetBundle(const std::string& abpath, loadCallback handler);
+    /// Its bundle stays loaded from then on.
+    static void LoadShaderVariant(const std::string& shadervariantpath, Callback<> handler = {});
+    static void PreCachedAtlas(const std::string& tag, Callback<> act);
+
+    // Windows.
+    /// Moves a window's edge-anchored parts clear of the screen's notch, and says by how much.
+    static int liuhaiScaler(const Ref<Component>& ui);
+    /// Pops it up from nothing; it must be active.
+    static void ShowUI(const Ref<Node>& transf, Callback<> call = {});
+    /// Shrinks it to nothing, then deactivates it.
+    static void HideUI(const Ref<Node>& transf, Callback<> call = {});
+    static std::shared_ptr<Sprite> getImageWithTexture(const std::shared_ptr<Texture>& tex2d);
+    /// The scale at which the texture fits the image; with `usePngSize`, the image's own.
+    static Vec2 getImageDesignScale(const Ref<Image>& image, const std::shared_ptr<Texture>& tex2d, bool usePngSize);
+
+    // The platform.
+    static bool IsDebug();
+    /// On opens the debug console; off closes the error panel.
+    static void SetDebugMode(bool mode);
+    static std::string GetOrSetSystemCopyBuffer(const std::optional<std::string>& copyString);
+    static void OpenURL(const std::string& url);
+    static void QuitGame();
+    static void GetSchemeStr();
+    static void requestPermission(const std::string& permissions);
+    static void reportLBS();
+    static void OpenAIHelp(const std::string& uname, const std::string& uid, const std::string& vip);
+    /// Starts what may run only once the player has accepted the privacy terms.
+    static void InitSdksAboutSpecification();
+    static std::string GetDeviceModel();
+    static std::string GetChannelId();
+    static std::string GetPlatform();
+    /// Whether this build has that optional module.
+    static bool GetModelExists(const std::string& modelName);
+    static bool NetAvailable();
+    static bool IsWifi();
+    static bool IsSupportScreenEff();
+    static bool IsSupportHDR();
+
     /// For the scripts' own use.
     std::string version_data;
 
 private:
     static void DescribeFiles(Class<Util>& c);
+    static void DescribeScene(Class<Util>& c);
+    static void DescribePlatform(Class<Util>& c);
+};
+
+/// The matcher of the search field.
+struct PinYinConverter {
+    static void Describe(Class<PinYinConverter>& c);
+
+    /// The entries that contain `text`, letter for letter; none for an empty text.
+    static std::vector<std::string> Match(const std::vector<std::string>& datalist, const std::string& text);
 };
 
 }  // namespace Host
