@@ -80,6 +80,8 @@ public:
     static void LotteryTask();
 
     // Skills.
+    /// Any step of a skill, for the local seat or a hosted robot's.
+    static void SendSkill(int seatId, std::string_view subAction, int skillId, const engine::Json& params);
     static void LockFish(int fishId);
     /// `useDmd` is 1 when the skill is paid with diamonds, else 0.
     static void UseSkill(int skillId, int useDmd);

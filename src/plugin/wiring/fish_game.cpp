@@ -1,13 +1,16 @@
 #include "plugin/wiring/fish_game.h"
 
 #include "engine/scene/registry.h"
+#include "plugin/battle/field/register_battle.h"
 #include "plugin/battle/paths/fish_type.h"
 #include "plugin/battle/paths/path.h"
 #include "plugin/battle/paths/track.h"
+#include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
 #include "plugin/config/player_stock.h"
 #include "plugin/config/register_config.h"
 #include "plugin/core/game_context.h"
+#include "plugin/core/loading/loading.h"
 #include "plugin/core/register_core.h"
 #include "plugin/core/res/res.h"
 #include "plugin/dev/setting_test.h"
@@ -15,11 +18,14 @@
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/msg_base.h"
+#include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/net/register_net.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/charge.h"
+#include "plugin/wiring/scenes/scene_game.h"
+#include "plugin/wiring/scenes/scene_guide.h"
 
 namespace Fish {
 namespace {
@@ -31,6 +37,8 @@ void RegisterFeatures() {
     RegisterConfig();
     RegisterMessages();
     Register<Handler>();
+    RegisterBattle();
+    Register<Loading, SceneGame, SceneGuide>();
     RegisterSwimmers();
     Register<HandlerPlayerProperty, Bag, Charge>();
     RegisterNet();
@@ -76,6 +84,7 @@ void RegisterFishGame() {
     RegisterFeatures();
     ConnectCore(GameContext::inst);
     ConnectStock(PlayerStock::inst);
+    MonitorContext::inst.releaseTable = Game::Release;
 }
 
 void ShutDownFishGame() { NetCenter::Shutdown(); }

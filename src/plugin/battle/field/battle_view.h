@@ -71,6 +71,8 @@ public:
 
 protected:
     Ref<FishNode> FindFish(int fishId) const;
+    /// In the order of their entering.
+    const std::vector<Ref<FishNode>>& LiveFish() const { return fishList_; }
     /// Points a shot where the local player aims now. False when its locked fish has gone.
     bool AimAsLocalPlayer(BulletInfo& shot) const;
 
@@ -93,9 +95,11 @@ private:
 
     void CheckCollision();
     void GenFish();
-    void SpawnFish(const std::shared_ptr<FishWave>& wave);
+    /// False when it cannot be made.
+    bool SpawnFish(const std::shared_ptr<FishWave>& wave);
+    void MarkNewFish(FishNode& fish, int waveResId) const;
     void RestackFish();
-    void DelFish(const Ref<FishNode>& fish);
+    void DelFish(int fishId, const Ref<FishNode>& fish);
     void ReleasLock(const Ref<FishNode>& fish);
     void GenBullet(int seatId);
     bool SpawnBullet(const BulletInfo& shot, const PlayerInfo& player);

@@ -52,6 +52,7 @@ protected:
 
 private:
     void CacheGroups(const std::vector<MsgTableInfo::Group>& groups, double frozenTime);
+    void Enqueue(const FishWave& wave);
 
     std::deque<FishWavePtr> fishes_;  // By enter time; of equal times, the one queued last comes first.
     bool offline_ = false;

@@ -17,13 +17,11 @@ Json Point(Vec2 point) { return Json::Array({point.x, point.y}); }
 
 Shooter LocalShooter() { return {Me::userId, Game::tableId, Game::seatId}; }
 
-void SendSkill(int seatId, std::string_view subAction, int skillId, const Json& params) {
-    NetSender::Send(NetSender::WrapTableMsg("table_call", "skill", seatId)
-                        .SetParam({{"subAction", subAction}, {"skillId", skillId}})
-                        .SetParam(params));
-}
-
 }  // namespace
+
+void NetSender::SendSkill(int seatId, std::string_view subAction, int skillId, const Json& params) {
+    Send(WrapTableMsg("table_call", "skill", seatId).SetParam({{"subAction", subAction}, {"skillId", skillId}}).SetParam(params));
+}
 
 void NetSender::FireVerify(int weaponId, float x, float y, int bulletId) {
     NetCenter::FireVerify(LocalShooter(), {weaponId, x, y, bulletId});

@@ -26,7 +26,6 @@ private:
     void LinkFish();
 
     Shape shape_;
-    Vec2 catchPos_;
     Ref<Node> net_;
     int64_t time_ = 0;  // Milliseconds.
 };

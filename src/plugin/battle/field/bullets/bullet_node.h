@@ -7,6 +7,9 @@ namespace Fish {
 
 class FishNode;
 
+/// Whether the fury of that cannon is a beam, which casts no net.
+bool IsLaserFury(int cannonId);
+
 /// A bullet in flight, in the table's frame. It flies in legs timed by the clock: from edge to edge until the battle
 /// view finds it inside a fish, or to its locked fish, where it reports the hit itself.
 class BulletNode : public Component {

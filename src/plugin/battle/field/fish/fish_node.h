@@ -46,6 +46,9 @@ public:
     void Freeze();
     /// Takes server times in seconds.
     void Unfreeze(double frozenTime, double unfrozenTime);
+    // The tutorial's pauses, in which the fish treads water.
+    void StopMove();
+    void ContinueMove(double frozenTime, double unfrozenTime) { Unfreeze(frozenTime, unfrozenTime); }
     /// Unless its path has ended, the node stays for a few seconds so that the death can be seen.
     void Die(int reason, int seatId, const CommonItems& items, float dirx, float diry);
 

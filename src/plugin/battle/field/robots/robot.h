@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
-#include "engine/base/json.h"
 #include "engine/base/math.h"
 #include "engine/scene/object.h"
 #include "plugin/battle/table/id_allocator.h"
@@ -35,12 +33,14 @@ public:
     int64_t hostUserId = 0;
 
 private:
+    /// Ends its listeners and timers.
+    void Destroy() { RevokeRefs(); }
+
     void Tick();
     void CacheFire(const PlayerInfo& player, Vec2 point);
     int FindLockFishId();
     Vec2 GetRandomFirePosWithRandomTime();
     void SendFireVerify(const PlayerInfo& player, int bulletId, Vec2 point) const;
-    void SendSkill(std::string_view subAction, int skillId, std::string_view key, Json value) const;
 
     void OnBulletHitFish(int seat, int bulletId, int fishId, Vec2 direction);
     void OnFireVerify(int64_t id, int bulletId, Vec2 point);

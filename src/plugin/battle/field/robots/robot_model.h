@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include "engine/base/json.h"
+#include "engine/scene/node.h"
 #include "plugin/battle/field/robots/robot.h"
 
 namespace Fish {
@@ -19,6 +21,7 @@ inline constexpr char MSG_ROBOT_SKILL_USE[] = "game_send_robot_skill_msg";
 /// Keeps the table's robots and hands them the server's commands, for as long as a battle view exists.
 class RobotModel : public Object {
 public:
+    static void Describe(Class<RobotModel>& c);
     static RobotModel& Inst();
 
     /// Whether this client hosts the robot at that seat, or with that user id.

@@ -1,0 +1,151 @@
+#include "plugin/wiring/scenes/scene_game.h"
+
+#include "engine/application/application.h"
+#include "engine/base/stored_settings.h"
+#include "engine/render/camera.h"
+#include "engine/render/shader.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "plugin/battle/field/game_view.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/core/analytics/bi.h"
+#include "plugin/core/assets/asset.h"
+#include "plugin/core/events/app_events.h"
+#include "plugin/core/events/battle_events.h"
+#include "plugin/core/events/sdk_events.h"
+#include "plugin/core/global.h"
+#include "plugin/core/loading/loading.h"
+#include "plugin/core/player/me.h"
+#include "plugin/core/ui/position.h"
+#include "plugin/core/ui/ui.h"
+#include "plugin/core/ui/ui_popup.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/net/monitor_context.h"
+#include "plugin/net/net_monitor.h"
+#include "plugin/net/net_sender.h"
+#include "plugin/weapons/fire/auto_fire.h"
+#include "plugin/weapons/fire/logic.h"
+
+namespace Fish {
+namespace {
+
+/// The rooms above it are the arena's.
+constexpr int kLastStakeRoom = 28009;
+constexpr float kOverlayLingerSeconds = 0.25f;
+
+/// What one of the player's three quality levels means.
+struct Quality {
+    int engineLevel;
+    bool bloom;
+    float shaderLod;
+};
+constexpr Quality kQualities[] = {{1, false, 150}, {2, true, 300}, {3, true, 300}};
+constexpr int kFrameRates[] = {30, 40, 60};
+constexpr int kDefaultLevel = 1;
+
+const char* BackgroundOf(int roomId) {
+    if (roomId < 280020000) return "scene_bg_1";
+    if (roomId < 280030000) return "scene_bg_2";
+    if (roomId < 280050000) return "scene_bg_3";
+    return roomId < 280060000 ? "scene_bg_4" : "scene_bg_5";
+}
+
+template <class T>
+Ref<T> FindOn(std::string_view nodeName) {
+    const Ref<Node> node = Scene::Find(nodeName);
+    return node ? node->Get<T>() : nullptr;
+}
+
+void ApplyQuality(int level) {
+    if (level < 0 || level >= std::ssize(kQualities)) return;
+    const Quality& quality = kQualities[level];
+    Application::qualityLevel = quality.engineLevel;
+    if (const Ref<ImageEffect> bloom = FindOn<ImageEffect>("Camera_EffectBloom")) bloom->SetEnabled(quality.bloom);
+    Shader::Globals().SetFloat("_MaximumLOD", quality.shaderLod);
+}
+
+void ApplyFrameRate(int level) {
+    if (level >= 0 && level < std::ssize(kFrameRates)) Application::targetFrameRate = kFrameRates[level];
+}
+
+}  // namespace
+
+void SceneGame::Describe(Class<SceneGame>& c) { c.Field("loading", &SceneGame::loading); }
+
+void SceneGame::OnCreate() {
+    loading->GetNode()->SetActive(true);
+    loading->LoadBg("lobby", SCENE_GAME);
+    loading->FinishLoading();
+    loading->KeepTip();
+}
+
+void SceneGame::OnEnable() {
+    EventCenter::Listen(Events::EVT_TABLE_INFO, {this, &SceneGame::OnTableInfo});
+    EventCenter::Listen(Events::SET_GRAPHIC_QUALITY, {this, &SceneGame::ApplyGraphicsSettings});
+    EventCenter::Listen(Events::MSG_LOGOUT, {this, &SceneGame::OnLogout});
+}
+
+void SceneGame::OnDisable() {
+    EventCenter::Ignore(Events::EVT_TABLE_INFO, {this, &SceneGame::OnTableInfo});
+    EventCenter::Ignore(Events::SET_GRAPHIC_QUALITY, {this, &SceneGame::ApplyGraphicsSettings});
+    EventCenter::Ignore(Events::MSG_LOGOUT, {this, &SceneGame::OnLogout});
+}
+
+void SceneGame::OnStart() {
+    Global::currentScene = SCENE_GAME;
+    BI::ReportBi(BIEvents::ENTER_GAME_SCENE);
+    lastScreenSize_ = Screen::Size();
+    Position::Init();
+    AutoFire::inst.StopAutoFire(false);
+    NetSender::BagInfo();
+
+    root3D_ = Scene::Find("Root3D");
+    rootUI_ = Scene::Find("RootUI");
+    view_ = Scene::FindWithTag("View");
+    UI::canvas = GetNode();
+    UI::view = view_;
+    UI::perspectiveCamera = FindOn<Camera>("Camera_PerspectiveEffect");
+    UIPopup::Load("ui_base", "touch_effect");
+
+    EnterRoom();
+    HandlerPlayerProperty::inst()->SyncUserData();
+    ApplyGraphicsSettings();
+}
+
+void SceneGame::EnterRoom() {
+    const int roomId = std::exchange(Logic::enterRoomId, 0);
+    if (roomId <= kLastStakeRoom) NetSender::QuickStart(roomId);
+}
+
+void SceneGame::OnTableInfo() {
+    Asset::LoadPrefab(root3D_, "effect", BackgroundOf(Game::roomId));
+    // The local cannon is always at the bottom.
+    if (Game::seatId > 2) GameView::inst->GetNode()->SetLocalEuler({0, 0, 180});
+    Asset::LoadPrefab(rootUI_, "ui_player", "player");
+    Asset::LoadPrefab(rootUI_, "ui_dock", "dock_game");
+    Asset::LoadPrefab(view_, "ui_player", "player_tips");
+    if (loading) Destroy(loading->GetNode(), kOverlayLingerSeconds);
+}
+
+void SceneGame::ApplyGraphicsSettings() {
+    ApplyQuality(StoredSettings::GetInt("quality_level", kDefaultLevel));
+    ApplyFrameRate(StoredSettings::GetInt("fps_level", kDefaultLevel));
+}
+
+void SceneGame::OnLogout() {
+    Game::Release();
+    NetMonitor::Inst()->Close();
+    Me::ForceLogout();
+    MonitorContext::inst.loadScene("login", {});
+}
+
+void SceneGame::OnUpdate() {
+    if (Screen::Size() == lastScreenSize_) return;
+    lastScreenSize_ = Screen::Size();
+    Position::Init();
+    EventCenter::Trigger(Events::SCREEN_SIZE_CHANGED);
+}
+
+void SceneGame::OnDestroy() { AutoFire::inst.StopAutoFire(false); }
+
+}  // namespace Fish
