@@ -86,7 +86,8 @@ JOURNEY(OfflineTableJourney, CrowdedTable) {
     const Ref<GameViewSingleMode> view = OpenTable();
     GameSingleMode::AddRobot();
     int firstFishId = 1000;
-    for (const char* track : {"group_01", "group_05", "school_2", "boss_longgui", "bonus_1205", "bonus_1303", "special_bomb"})
+    for (const char* track :
+         {"group_01", "group_05", "school_2", "boss_longgui", "bonus_1205", "bonus_1303", "special_bomb"})
         Game::fishManagerSingleMode->Cache(track, firstFishId += 1000, track[0] == 'g' ? -8 : 4);
     Wait(14);
     view->SetFishLockMark(5000, true);

@@ -36,7 +36,8 @@ protected:
         info.minGunLevel = kWeapon;
         info.players = {Seated(kMe, seatId), Seated(kNeighbour, 2)};
         Game::Init(info);
-        const std::string yaml = "{GameView: {fishRoot: fishes, bulletRoot: bullets}, children: {fishes: {}, bullets: {}}}";
+        const std::string yaml =
+            "{GameView: {fishRoot: fishes, bulletRoot: bullets}, children: {fishes: {}, bullets: {}}}";
         view = Template::Parse({"fish/view.yaml", "fish/view", yaml})->Instantiate({})->Get<GameView>();
         if (seatId > 2) view->GetNode()->SetLocalEuler({0, 0, 180});
     }

@@ -98,7 +98,8 @@ TEST_F(TableState, ABossIsAnnouncedOnlyWhileItLives) {
     Sit();
     std::vector<std::string> heard;
     EventCenter::Listen(Events::TRACK_COMING, {&listener, [&](const std::string& track) { heard.push_back(track); }});
-    EventCenter::Listen(Events::SPECIAL_GAME_MUSIC_END, {&listener, [&](const std::string& music) { heard.push_back(music); }});
+    EventCenter::Listen(Events::SPECIAL_GAME_MUSIC_END,
+                        {&listener, [&](const std::string& music) { heard.push_back(music); }});
     FishManager& queue = *Game::fishManager;
     queue.Cache("boss_kraken", 100, 10, {999});
     queue.Cache("school_1", 200, 10);

@@ -40,7 +40,8 @@ std::vector<Vec2> GridAround(Vec2 center, float radius, float interval) {
     std::vector<Vec2> points;
     for (int column = 0; column < side; ++column)
         for (int row = 0; row < side; ++row)
-            points.push_back(center + Vec2{static_cast<float>(column - half), static_cast<float>(row - half)} * interval);
+            points.push_back(center +
+                             Vec2{static_cast<float>(column - half), static_cast<float>(row - half)} * interval);
     return points;
 }
 
@@ -178,7 +179,8 @@ void BattleView::GenBullet(int seatId) {
     const PlayerPtr player = Game::players->Get(seatId);
     const std::shared_ptr<BulletManager> queues = Game::bulletManager;
     std::optional<BulletInfo> shot = player ? queues->Fetch(seatId) : std::nullopt;
-    if (shot && !(CommitShot(*shot, *player) && SpawnBullet(*shot, *player))) queues->RemoveFired(seatId, shot->bulletId);
+    if (shot && !(CommitShot(*shot, *player) && SpawnBullet(*shot, *player)))
+        queues->RemoveFired(seatId, shot->bulletId);
 }
 
 bool BattleView::AimAsLocalPlayer(BulletInfo& shot) const {

@@ -64,8 +64,9 @@ bool GameView::CommitShot(BulletInfo& shot, PlayerInfo&) {
 Ref<BulletNode> GameView::LoadBullet(const BulletInfo& shot, const PlayerInfo& player) const {
     const char* fury = shot.isFury ? "_fury" : "";
     const std::string names[] = {
-        shot.isFury && IsLaserFury(player.cannonId) ? "bullet_empty"
-                                                    : Format("bullet_{0}_{1}{2}", player.cannonId, player.cannonLevel, fury),
+        shot.isFury && IsLaserFury(player.cannonId)
+            ? "bullet_empty"
+            : Format("bullet_{0}_{1}{2}", player.cannonId, player.cannonLevel, fury),
         Format("bullet_{0}{1}", player.cannonId, fury),
         "bullet_fury",
     };

@@ -54,7 +54,8 @@ bool GameViewSingleMode::CommitShot(BulletInfo& shot, PlayerInfo& player) {
 Ref<BulletNode> GameViewSingleMode::LoadBullet(const BulletInfo& shot, const PlayerInfo&) const {
     const auto cannon = Config::GetPaotai(PlayerInfo::kPlainCannon);
     if (!cannon) return {};
-    return Asset::LoadPrefab<BulletNode>(bulletRoot, "ui_fire", shot.isFury ? cannon->fury_bullet : cannon->fire_bullet);
+    return Asset::LoadPrefab<BulletNode>(bulletRoot, "ui_fire",
+                                         shot.isFury ? cannon->fury_bullet : cannon->fire_bullet);
 }
 
 }  // namespace Fish

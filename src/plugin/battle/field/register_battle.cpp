@@ -29,8 +29,10 @@ void DescribeGame(Class<Game>& c) {
         .StaticField("isSingleMode", &Game::isSingleMode)
         .StaticField("isQvdAudioOpen", &Game::isQvdAudioOpen)
         .StaticField("isBossEvent", &Game::isBossEvent)
-        .StaticProperty("players", +[] { return Game::players; })
-        .StaticProperty("play", +[] { return Game::play; })
+        .StaticProperty(
+            "players", +[] { return Game::players; })
+        .StaticProperty(
+            "play", +[] { return Game::play; })
         .Static("Release", &Game::Release);
 }
 

@@ -4,9 +4,9 @@
 
 #include "engine/base/log.h"
 #include "plugin/battle/paths/track.h"
+#include "plugin/battle/table/table_clock.h"
 #include "plugin/core/events/app_events.h"
 #include "plugin/core/events/battle_events.h"
-#include "plugin/battle/table/table_clock.h"
 #include "plugin/core/util/utils.h"
 
 namespace Fish {

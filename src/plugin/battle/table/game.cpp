@@ -7,9 +7,9 @@
 #include "plugin/battle/table/game_single_mode.h"
 #include "plugin/battle/table/play.h"
 #include "plugin/battle/table/players.h"
+#include "plugin/battle/table/table_clock.h"
 #include "plugin/config/config.h"
 #include "plugin/core/events/battle_events.h"
-#include "plugin/battle/table/table_clock.h"
 #include "plugin/core/util/utils.h"
 
 namespace Fish {

@@ -34,6 +34,8 @@ void Players::Unseat(int64_t userId) {
         if (player && player->userId == userId) player = nullptr;
 }
 
-PlayerPtr FindPlayer(int64_t playerIdOrSeatId) { return Game::players ? Game::players->Get(playerIdOrSeatId) : nullptr; }
+PlayerPtr FindPlayer(int64_t playerIdOrSeatId) {
+    return Game::players ? Game::players->Get(playerIdOrSeatId) : nullptr;
+}
 
 }  // namespace Fish

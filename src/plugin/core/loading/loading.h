@@ -39,10 +39,13 @@ public:
     Ref<Text> tips2;               ///< The tip.
     Ref<Text> detail, percent;
     Ref<Node> particle, particle2;  ///< They ride at the end of the bar.
-    std::vector<std::string> tipsText{
-        "10000倍炮可开启锻造功能~", "商城里的免费礼包，每天都能领取", "升级炮台可解锁道具奖励",
-        "VIP可享有专属炮台", "金币破产不要慌，开运福利来帮忙", "鸿运金每天可领取4次",
-        "10000倍炮捕获黄金鱼，可以掉落锻造水晶"};
+    std::vector<std::string> tipsText{"10000倍炮可开启锻造功能~",
+                                      "商城里的免费礼包，每天都能领取",
+                                      "升级炮台可解锁道具奖励",
+                                      "VIP可享有专属炮台",
+                                      "金币破产不要慌，开运福利来帮忙",
+                                      "鸿运金每天可领取4次",
+                                      "10000倍炮捕获黄金鱼，可以掉落锻造水晶"};
 
 private:
     void OnStart() override;

@@ -20,7 +20,9 @@ Shooter LocalShooter() { return {Me::userId, Game::tableId, Game::seatId}; }
 }  // namespace
 
 void NetSender::SendSkill(int seatId, std::string_view subAction, int skillId, const Json& params) {
-    Send(WrapTableMsg("table_call", "skill", seatId).SetParam({{"subAction", subAction}, {"skillId", skillId}}).SetParam(params));
+    Send(WrapTableMsg("table_call", "skill", seatId)
+             .SetParam({{"subAction", subAction}, {"skillId", skillId}})
+             .SetParam(params));
 }
 
 void NetSender::FireVerify(int weaponId, float x, float y, int bulletId) {

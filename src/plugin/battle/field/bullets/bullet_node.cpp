@@ -61,7 +61,8 @@ void BulletNode::InitTransform(int weaponId, Vec2 ptView) {
 
 void BulletNode::Rotate(Vec2 direction) {
     const Vec2 ahead = Position::GetFirePositionView(seatId) - Position::GetSeatPositionView(seatId);
-    const float turn = std::clamp(std::atan2(ahead.Cross(direction), ahead.Dot(direction)) * kRadToDeg, -kMaxTurn, kMaxTurn);
+    const float turn =
+        std::clamp(std::atan2(ahead.Cross(direction), ahead.Dot(direction)) * kRadToDeg, -kMaxTurn, kMaxTurn);
     moveDir_ = ahead.Rotated(turn).Normalized();
     SetRotation(ahead.y > 0 ? turn : turn - 180);
 }

@@ -8,7 +8,9 @@
 
 namespace Fish {
 
-void FishColliderBox::Describe(Class<FishColliderBox>& c) { c.Base<FishCollider>().Field("size", &FishColliderBox::size); }
+void FishColliderBox::Describe(Class<FishColliderBox>& c) {
+    c.Base<FishCollider>().Field("size", &FishColliderBox::size);
+}
 
 void FishColliderBox::OnCreate() {
     half_ = GetNode()->WorldScale() * size / 2;

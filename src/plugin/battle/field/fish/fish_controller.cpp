@@ -105,7 +105,8 @@ bool FishController::CalcTransform() {
     if (!progress) return false;
     ptTail_ = std::exchange(ptHead_, PositionAt(*progress));
     GetNode()->SetLocalPosition(ptHead_);
-    if (moveType_ == FishType::MoveType::TurnAndRotate || moveType_ == FishType::MoveType::TurnNotRotate) Turn(*progress);
+    if (moveType_ == FishType::MoveType::TurnAndRotate || moveType_ == FishType::MoveType::TurnNotRotate)
+        Turn(*progress);
     CheckInScreen();
     return true;
 }
@@ -115,7 +116,8 @@ void FishController::Turn(Progress progress) {
     float rotation = from + progress.fraction * ShorterTurn(to - from);
     if (moveType_ == FishType::MoveType::TurnNotRotate) rotation = FacesRight(rotation) ? 180 : 0;
     GetNode()->SetLocalEuler({0, 0, rotation});
-    if (fishType != kOrdinaryFishType && FacesRight(rotation) != FacesRight(prevRotation_) && fishAdapt) fishAdapt->Setup();
+    if (fishType != kOrdinaryFishType && FacesRight(rotation) != FacesRight(prevRotation_) && fishAdapt)
+        fishAdapt->Setup();
     prevRotation_ = rotation;
 }
 
@@ -145,7 +147,8 @@ void FishController::Die(int reason, float dirx, float diry) {
         beginFastTick_ = Utils::Tick();
     } else if (reason == DieReason::Run) {
         isMoving = false;
-        Tween::LocalMove(node, here + (ptHead_ - ptTail_).Normalized() * kBoltDistance, kBoltSeconds).Ease(EaseType::Linear);
+        Tween::LocalMove(node, here + (ptHead_ - ptTail_).Normalized() * kBoltDistance, kBoltSeconds)
+            .Ease(EaseType::Linear);
     }
 }
 
@@ -162,7 +165,8 @@ Vec2 FishController::GetAnchor() const {
 
 Vec2 FishController::CalcNextPosition(float time) const {
     if (!isMoving) return GetAnchor();
-    const std::optional<Progress> then = Locate(static_cast<float>(Utils::Tick() - beginMovingTick_) / kMillisPerSecond + time);
+    const std::optional<Progress> then =
+        Locate(static_cast<float>(Utils::Tick() - beginMovingTick_) / kMillisPerSecond + time);
     if (!then) return path_->path.back().xy();
     return GetAnchor() + PositionAt(*then) - GetNode()->LocalPosition().xy();
 }

@@ -48,7 +48,8 @@ bool CanFire(const PlayerInfo& player) {
 }
 
 int64_t FireInterval(const PlayerInfo& player) {
-    return BattleContext::inst.isWingSpeedUp() ? BattleContext::kSpeedUpInterval : WholeMillis(player.curWeapon.interval);
+    return BattleContext::inst.isWingSpeedUp() ? BattleContext::kSpeedUpInterval
+                                               : WholeMillis(player.curWeapon.interval);
 }
 
 }  // namespace
@@ -138,7 +139,8 @@ void Robot::UseSkill(int skillType) {
 
 void Robot::SendFireVerify(const PlayerInfo& player, int bulletId, Vec2 point) const {
     const Vec2 aim = Position::Value2PercentUI(point);
-    NetCenter::FireVerify({Me::userId, Game::tableId, player.seatId}, {player.curWeapon.weaponId, aim.x, aim.y, bulletId});
+    NetCenter::FireVerify({Me::userId, Game::tableId, player.seatId},
+                          {player.curWeapon.weaponId, aim.x, aim.y, bulletId});
 }
 
 void Robot::OnBulletHitFish(int seat, int bulletId, int fishId, Vec2 direction) {

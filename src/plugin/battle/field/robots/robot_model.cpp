@@ -27,7 +27,8 @@ Json SampleSkillResult(std::string_view cmd) { return {{"cmd", cmd}, {"result", 
 }  // namespace
 
 void RobotModel::Describe(Class<RobotModel>& c) {
-    c.StaticProperty("Inst", +[] { return Ref(&Inst()); })
+    c.StaticProperty(
+         "Inst", +[] { return Ref(&Inst()); })
         .Static("isMyRobot", &isMyRobot)
         .Method("RobotFire", &RobotModel::RobotFire)
         .Method("RobotFireStop", &RobotModel::RobotFireStop)
@@ -118,7 +119,9 @@ void RobotModel::OnPlayerLeave(int64_t userId, int) {
     allRobots_.erase(userId);
 }
 
-void RobotModel::RobotFire() { OnRobotFire(SampleCommand("send_robot_fire_msg", {{"fire_type", 1}, {"fire_interval", 15}})); }
+void RobotModel::RobotFire() {
+    OnRobotFire(SampleCommand("send_robot_fire_msg", {{"fire_type", 1}, {"fire_interval", 15}}));
+}
 
 void RobotModel::RobotFireStop() {
     Log::Error("RobotFireStop");
