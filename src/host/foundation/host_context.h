@@ -39,6 +39,13 @@ struct HostContext {
     Callback<std::string, int> openUIAsyn;
     /// Loads the template at an asset path and hands over an active copy. One that cannot be loaded never arrives.
     Callback<std::string, Callback<Ref<Node>>> createModel;
+    /// Reports an analytics event that has no data.
+    Callback<std::string> sendBiLog;
+    std::function<int64_t()> freeDiskMegabytes = [] { return 0; };
+    /// Hands a downloaded application package to the native installer.
+    Callback<std::string> installPackage;
+    /// This build is newer than the published one, so it is under review.
+    Callback<> markAudit;
     /// Asks the native side to vibrate once.
     Callback<> vibrate;
     /// Starts the native payment: price, count, product id, product name and the application's own data.

@@ -12,6 +12,7 @@
 #include "plugin/core/game_context.h"
 #include "plugin/core/loading/loading.h"
 #include "plugin/core/register_core.h"
+#include "plugin/core/res/download_view.h"
 #include "plugin/core/res/res.h"
 #include "plugin/dev/setting_test.h"
 #include "plugin/effects/swimmers/swimmers.h"
@@ -33,7 +34,7 @@ namespace {
 // One line for each feature.
 void RegisterFeatures() {
     RegisterCore();
-    Register<Res>();
+    Register<Res, DownloadView>();
     RegisterConfig();
     RegisterMessages();
     Register<Handler>();

@@ -3,6 +3,7 @@
 #include "engine/base/wall_clock.h"
 #include "engine/net/http.h"
 #include "host/foundation/hall/socket_connect.h"
+#include "host/resources/update/pack_transfer.h"
 #include "plugin/net/net_center.h"
 #include "tests/support/wait.h"
 
@@ -35,7 +36,9 @@ void SteppedStandIn::Advance(double seconds) {
 
 // Web requests first, since a handler of one may push a message.
 void SteppedStandIn::Settle() {
-    WaitFor("the network to settle", [this] { return engine::Http::InFlight() == 0 && AreSocketsSettled(); });
+    WaitFor("the network to settle", [this] {
+        return engine::Http::InFlight() == 0 && Host::PackTransfer::BusyCount() == 0 && AreSocketsSettled();
+    });
 }
 
 bool SteppedStandIn::AreSocketsSettled() {

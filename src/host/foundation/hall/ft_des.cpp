@@ -2,31 +2,20 @@
 
 #include "engine/base/codec.h"
 #include "engine/base/crypto.h"
-#include "engine/base/settings.h"
 #include "engine/base/text.h"
+#include "engine/base/text_cipher.h"
 
 namespace Host {
 
 namespace {
 
-std::string Key() { return Settings::GetString("hall.cipher.key"); }
-std::string Prefix() { return Settings::GetString("hall.cipher.prefix"); }
-std::string Suffix() { return Settings::GetString("hall.cipher.suffix"); }
+TextCipher Cipher() { return TextCipher::FromSettings("hall.cipher"); }
 
 }  // namespace
 
-std::string FtDes::FtEncode(std::string_view content) {
-    std::string buffer = Prefix().append(content) + Suffix();
-    buffer.append(kDesBlockSize - buffer.size() % kDesBlockSize, '\0');  // Whole blocks get a further one.
-    return Base64Encode(DesEncrypt(buffer, Key()));
-}
+std::string FtDes::FtEncode(std::string_view content) { return Cipher().Encode(content); }
 
-std::string FtDes::FtDecode(std::string_view content) {
-    std::string text = DesDecrypt(Base64Decode(content), Key()), prefix = Prefix();
-    size_t end = text.rfind(Suffix());
-    if (!text.starts_with(prefix) || end == std::string::npos || end < prefix.size()) return "";
-    return text.substr(prefix.size(), end - prefix.size());
-}
+std::string FtDes::FtDecode(std::string_view content) { return Cipher().Decode(content); }
 
 std::string FtDes::MD5Encode(std::string_view bytes) { return ToUpper(Md5Hex(bytes)); }
 

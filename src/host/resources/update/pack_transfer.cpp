@@ -1,0 +1,150 @@
+#include "host/resources/update/pack_transfer.h"
+
+#include "engine/base/codec.h"
+#include "engine/base/crypto.h"
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "engine/base/frame_clock.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/base/zip.h"
+#include "engine/net/http_fetch.h"
+
+namespace Host {
+
+namespace {
+
+constexpr double kStallSeconds = 5;
+constexpr double kRetryPauseSeconds = 1;
+constexpr float kMostWhileArriving = 0.99f;
+constexpr char kPartial[] = ".temp";
+constexpr char kSource[] = ".url";  // Says which address the file, whole or partial, came from.
+
+int64_t SizeOf(const std::filesystem::path& file) {
+    return Files::Exists(file) ? Narrow<int64_t>(std::filesystem::file_size(file)) : 0;
+}
+
+}  // namespace
+
+PackTransfer::PackTransfer(Job job) : job_(std::move(job)), retriesLeft_(job_.retries) {
+    if (auto file = Files::TryConfine(job_.downloadFolder, FileNameOf(job_.url))) {
+        file_ = *file;
+        StartAttempt();
+    } else {
+        problem_ = "the address names no file";
+        state_ = State::Failed;
+    }
+}
+
+PackTransfer::~PackTransfer() {
+    cancel_ = true;
+    if (worker_.joinable()) worker_.join();
+}
+
+void PackTransfer::StartAttempt() {
+    attemptOver_ = false;
+    ++busyCount_;
+    worker_ = std::thread([this] {
+        try {
+            RunAttempt();
+            problem_.clear();
+        } catch (const std::exception& failure) {
+            problem_ = failure.what();
+        }
+        attemptOver_ = true;
+        --busyCount_;
+    });
+}
+
+void PackTransfer::Update() {
+    if (!worker_.joinable()) {
+        if (state_ == State::Transferring && FrameClock::UnscaledNow() >= nextAttemptTime_) StartAttempt();
+        return;
+    }
+    if (!attemptOver_) return;
+    worker_.join();
+    if (!problem_.empty() && state_ == State::Transferring && retriesLeft_ > 0) {
+        Log::Warning("下载出错：--------------------------------------------{0} ({1})", --retriesLeft_, problem_);
+        nextAttemptTime_ = FrameClock::UnscaledNow() + kRetryPauseSeconds;
+        return;
+    }
+    progress_ = 1;
+    state_ = problem_.empty() ? State::Succeeded : State::Failed;
+}
+
+void PackTransfer::RunAttempt() {
+    PrepareFiles();
+    if (!Files::Exists(file_)) Fetch();
+    progress_ = 1;
+    state_ = State::Unpacking;
+    try {
+        Verify();
+        if (job_.unpackInto.empty()) return;
+        Unpack();
+    } catch (const std::exception&) {
+        Files::Remove(file_);  // The next try must not find it again.
+        throw;
+    }
+    Files::Remove(file_);
+    Files::Remove(WithSuffix(kSource));
+}
+
+void PackTransfer::PrepareFiles() const {
+    if (Files::TryRead(WithSuffix(kSource)) == job_.url) return;
+    Files::Remove(file_);
+    Files::Remove(WithSuffix(kPartial));
+    if (job_.ownsFolder) Files::Remove(job_.downloadFolder);
+    Files::Write(WithSuffix(kSource), job_.url);
+}
+
+void PackTransfer::Fetch() {
+    const std::filesystem::path partial = WithSuffix(kPartial);
+    int64_t written = SizeOf(partial), expected = 0;
+    HttpObserver observer{.cancel = &cancel_};
+    observer.onHead = [&](const HttpResponse& head) {
+        if (head.status != HttpResponse::kPartialContent) {  // The server starts from the beginning.
+            Files::Remove(partial);
+            written = 0;
+        }
+        expected = head.contentLength < 0 ? job_.size : written + head.contentLength;
+    };
+    observer.onData = [&](std::string_view bytes) {
+        Files::Append(partial, bytes);
+        written += std::ssize(bytes);
+        received_ += std::ssize(bytes);
+        if (expected > 0)
+            progress_ = std::min(static_cast<float>(written) / static_cast<float>(expected), kMostWhileArriving);
+        if (written > furthest_) furthest_ = written, retriesLeft_ = job_.retries;
+    };
+
+    HttpResponse response =
+        HttpFetch({.url = job_.url, .stallTimeout = kStallSeconds, .rangeStart = written}, observer);
+    if (response.status == HttpResponse::kRangeNotSatisfiable && written > 0) {
+        Files::Remove(partial);
+        return Fetch();
+    }
+    if (!response.Ok()) throw Error(response.error);
+    if (written == 0) throw Error("the download is empty");
+    std::filesystem::rename(partial, file_);
+}
+
+void PackTransfer::Verify() const {
+    if (job_.size > 0 && SizeOf(file_) != job_.size)
+        throw Error("the download has {0} bytes, not {1}", SizeOf(file_), job_.size);
+    if (!job_.md5.empty() && !EqualsIgnoreCase(HexEncode(Md5OfFile(file_)), job_.md5))
+        throw Error("the download has the wrong digest");
+}
+
+// Every entry is checked before the first is written, so that a bad pack changes nothing.
+void PackTransfer::Unpack() const {
+    const ZipReader zip = ZipReader::Open(file_);
+    for (const ZipReader::Entry& entry : zip.Entries()) {
+        if (entry.IsFolder()) continue;
+        if (!job_.skipStrayEntries) Files::Confine(job_.unpackInto, entry.name);
+        zip.Read(entry);
+    }
+    for (const ZipReader::Entry& entry : zip.Entries())
+        if (!entry.IsFolder()) zip.Extract(entry, job_.unpackInto);
+}
+
+}  // namespace Host

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace standin {
+
+/// The update pack that server discovery offers to a hall that doesn't have it yet. There is none until a test sets
+/// `server.State<HallUpdate>()`.
+struct HallUpdate {
+    static constexpr const char* kPath = "/cdn5/updateserver5/packs/pack_2/hall.zip";
+    static constexpr const char* kIdentity = "pack_2";
+
+    std::string pack;
+    /// Announced in place of the pack's true digest.
+    std::string announcedMd5;
+};
+
+}  // namespace standin

@@ -1,0 +1,155 @@
+#include "engine/assets/package.h"
+#include "engine/base/files.h"
+#include "engine/base/text.h"
+#include "engine/base/zip.h"
+#include "host/foundation/configs.h"
+#include "host/foundation/core/notification.h"
+#include "host/foundation/host_context.h"
+#include "host/resources/bundles/asset_bundle_manager.h"
+#include "host/resources/bundles/asset_paths.h"
+#include "host/resources/update/addr_controller.h"
+#include "host/resources/update/down_zip.h"
+#include "host/resources/update/download_events.h"
+#include "standin/features/hall_update.h"
+#include "tests/journeys/fish_journey.h"
+#include "tests/support/expected_errors.h"
+
+using namespace Host;
+using standin::HallUpdate;
+using testing::Contains;
+
+namespace {
+
+std::string Zip(const std::vector<ZipItem>& items) {
+    const Files::Path file = Files::DataDir().parent_path() / "made.zip";
+    WriteZip(file, items);
+    return Files::Read(file);
+}
+
+class HotUpdateJourney : public FishJourney {
+protected:
+    const std::string banner = AssetPathOf("hall/Test/banner.yaml");
+
+    void SetUp() override {
+        FishJourney::SetUp();
+        HostContext::inst.freeDiskMegabytes = [this] { return freeMegabytes; };
+        for (std::string name : {DownLoadEvent::EventDownEnd, DownLoadEvent::EventDownUIEvent,
+                                 DownLoadEvent::EventDownProgress, DownLoadEvent::ShowFreeDiskSpace})
+            Notification::Instance()->RegisterEvent(
+                name, {&listener, [this, name](const std::string& argument) { events.push_back(name + argument); }},
+                &listener);
+        AddrController::Instance()->initConfig(Configs::gameId, Configs::clientId(), {Configs::loginUrl()});
+    }
+
+    /// A pack with one new bundle, and the table that lists it.
+    std::vector<ZipItem> NewBundle() const {
+        return {{"ZQ_Android/AssetBundles/" + BundleFileOf(banner),
+                 std::string(kBundleLeadIn, ' ') + Bundle::Pack({{"hall/Test/banner.yaml", "tag: updated"}})},
+                {"ZQ_Android/AssetBundles/dep.all",
+                 Format("ABDT\r\nbanner\n{0}\n{1}\nhash\n2\n0\n", BundleFileOf(banner), ToLower(banner))}};
+    }
+
+    void Begin() {
+        AddrController::Instance()->Begin({&listener, [this] { events.push_back("skipped"); }});
+    }
+
+    void WaitForEvent(const std::string& event) {
+        WaitUntil(event, [&] { return std::erase(events, event) > 0; });
+    }
+
+    Object listener;
+    std::vector<std::string> events;
+    int64_t freeMegabytes = 1000;
+};
+
+}  // namespace
+
+JOURNEY(HotUpdateJourney, HotUpdate) {
+    const std::string pack = standIn->State<HallUpdate>().pack = Zip(NewBundle());
+    standIn->web.CutOff("hall.zip", pack.size() / 2);
+    Begin();
+    WaitForEvent("EventDownEnd");
+
+    const std::vector<standin::WebRequest> downloads = standIn->web.Received("hall.zip");
+    ASSERT_EQ(downloads.size(), 2u);
+    EXPECT_EQ(downloads[1].headers.at("range"), Format("bytes={0}-", pack.size() / 2));
+    EXPECT_THAT(events, Contains(testing::ContainsRegex("^EventDownProgress(49|50)\\|downLoad\\|")));
+
+    Ref<AssetBundleManager> bundles = Node::Create("entry")->Add<AssetBundleManager>();
+    bundles->Init({});
+    Ref<Node> copy;
+    bundles->Load(banner,
+                  {&listener, [&](const std::shared_ptr<AssetBundleInfo>& info) { copy = info->Instantiate(true); }});
+    WaitUntil("the new bundle is loaded", [&] { return bool(copy); });
+    EXPECT_EQ(copy->Tag(), "updated");
+
+    Begin();  // As at the next start: the record says that the pack is installed.
+    WaitForEvent("EventDownEnd");
+    EXPECT_EQ(standIn->web.Received("hall.zip").size(), 2u);
+}
+
+TEST_F(HotUpdateJourney, ABadPackChangesNothingAndOffersARetry) {
+    std::vector<ZipItem> escaping = NewBundle();
+    escaping.push_back({"../outside.txt", "gotcha"});
+    std::string good = Zip(NewBundle()), damaged = good;
+    damaged[good.size() / 3] ^= 0x55;
+
+    for (const HallUpdate& bad : {HallUpdate{"no zip"}, HallUpdate{damaged}, HallUpdate{Zip(escaping)},
+                                  HallUpdate{good, std::string(32, '0')}}) {
+        standIn->State<HallUpdate>() = bad;
+        Begin();
+        WaitForEvent("EventDownUIEventdown");
+        EXPECT_FALSE(WasLogged("HTTP status")) << "the pack itself must be what failed";
+        EXPECT_FALSE(Files::Exists(Files::DataDir() / "ZQ_Android"));
+        EXPECT_FALSE(Files::Exists(Files::DataDir() / "../outside.txt"));
+        EXPECT_FALSE(Files::Exists(Configs::version_path()));
+    }
+    standIn->State<HallUpdate>() = {good};
+    AddrController::Instance()->StartHello();
+    WaitForEvent("EventDownEnd");
+    EXPECT_TRUE(Files::Exists(Configs::version_path()));
+}
+
+TEST_F(HotUpdateJourney, EachFailureWaitsForThePlayerAndTheSavedCheckServesOffline) {
+    standIn->web.Fail("client_control");
+    Begin();
+    WaitForEvent("skipped");
+
+    standIn->web.Intercept(
+        "hello", [](standin::Server&, const standin::WebRequest&) { return standin::WebResponse(200, "an impostor"); });
+    Begin();
+    WaitForEvent("EventDownUIEventhello");
+
+    standIn->State<HallUpdate>().pack = Zip(NewBundle());
+    standIn->web.Fail("client_control");
+    freeMegabytes = 500;
+    Begin();
+    WaitForEvent("ShowFreeDiskSpace");
+
+    freeMegabytes = 501;
+    standIn->web.Fail("hall.zip", 503, 6 + 5);  // The second download has a whole allowance of its own.
+    AddrController::Instance()->DTGENSAgain();
+    WaitForEvent("EventDownUIEventdown");
+    AddrController::Instance()->DTGENSAgain();
+    WaitForEvent("EventDownEnd");
+}
+
+TEST_F(HotUpdateJourney, ThreadsRestartAPartialFileThatCannotBeResumed) {
+    const std::string pack = Zip({{"inside/file.txt", "fish"}, {"../outside.txt", "gotcha"}}),
+                      url = TrimEnd(standIn->BaseUrl(), "/") + HallUpdate::kPath;
+    standIn->State<HallUpdate>().pack = pack;
+    const Files::Path temp = Files::DataDir() / "Temp", target = Files::DataDir() / "unpacked";
+    const std::pair<std::string, std::string> leftovers[] = {{url, pack + "longer than the file"},
+                                                             {url + "/of/another/hall.zip", "junk"}};
+    for (const auto& [source, partial] : leftovers) {
+        Files::Write(temp / "hall.zip.url", source);
+        Files::Write(temp / "hall.zip.temp", partial);
+        Downloader::DownZip::Sync({url, target}, {}, {&listener, [this](const std::string& name, bool success) {
+                                                          events.push_back(name + ToText(success));
+                                                      }});
+        WaitForEvent("hall.ziptrue");
+        EXPECT_EQ(Files::Read(target / "inside/file.txt"), "fish");
+        EXPECT_FALSE(Files::Exists(Files::DataDir() / "outside.txt"));
+        Files::Remove(target);
+    }
+}
