@@ -19,8 +19,9 @@ WebResponse CheckVersion(Server&, const WebRequest& request) {
 WebResponse Hello(Server& server, const WebRequest& request) {
     const TextCipher cipher = TextCipher::FromSettings("hall.cipher");
     const Json hello = Json::Parse(cipher.Decode(request.query.substr(request.query.find('=') + 1)));
-    Json result{
-        {"cdn", server.BaseUrl() + "cdn5"}, {"dazavCode", cipher.Encode(hello.GetString("dazavCode"))}, {"clientOk", true}};
+    Json result{{"cdn", server.BaseUrl() + "cdn5"},
+                {"dazavCode", cipher.Encode(hello.GetString("dazavCode"))},
+                {"clientOk", true}};
 
     const HallUpdate& update = server.State<HallUpdate>();
     if (!update.pack.empty() && hello["pluginsMd5"].GetString(kUpdateKey) != HallUpdate::kIdentity) {

@@ -92,7 +92,7 @@ TEST_F(HotUpdateJourney, ABadPackChangesNothingAndOffersARetry) {
     std::vector<ZipItem> escaping = NewBundle();
     escaping.push_back({"../outside.txt", "gotcha"});
     std::string good = Zip(NewBundle()), damaged = good;
-    damaged[good.size() / 3] ^= 0x55;
+    damaged[good.find("PK\1\2") - 20] ^= 0x55;  // Inside the last entry, so the first one is sound.
 
     for (const HallUpdate& bad : {HallUpdate{"no zip"}, HallUpdate{damaged}, HallUpdate{Zip(escaping)},
                                   HallUpdate{good, std::string(32, '0')}}) {
