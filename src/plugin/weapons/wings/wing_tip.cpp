@@ -1,0 +1,60 @@
+#include "plugin/weapons/wings/wing_tip.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/registry.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/core/assets/asset.h"
+#include "plugin/core/ui/position.h"
+#include "plugin/core/ui/ui_popup.h"
+
+namespace Fish {
+namespace {
+
+constexpr Vec2 kAboveSeat{0, 150};
+constexpr float kShownSeconds = 3;
+constexpr float kSecondsApart = 1.25f;
+
+std::string_view SpriteOf(WingTip::Types type) {
+    switch (type) {
+        case WingTip::Types::speedUp: return "fish_txt_bullet";
+        case WingTip::Types::proLong: return "fish_txt_skill";
+        case WingTip::Types::autoLock: return "fish_txt_locking";
+        case WingTip::Types::furyUp: return "fish_txt_rage";
+    }
+    return "";
+}
+
+}  // namespace
+
+void WingTip::Describe(Class<WingTip>& c) { c.Static<void, Types>("Show", &Show); }
+
+void WingTip::Show(Types type) { Show(SpriteOf(type)); }
+
+void WingTip::Show(std::string_view spriteName) {
+    const Vec2 seat = Position::GetSeatPositionUI(Position::GetRelativeSeat(Game::seatId));
+    const Ref<Node> tip = UIPopup::Load("ui_base", "wing_tip", false);
+    if (!tip) return;
+    tip->GetInChildren<SpriteRenderer>()->sprite = Asset::LoadSprite("atlas_fish", spriteName);
+    tip->SetLocalPosition(seat + kAboveSeat);
+    tip->SetActive(false);
+    queue_.push_back(tip);
+}
+
+// The pause between two tips runs only while one waits.
+void WingTip::OnUpdate() {
+    if (queue_.empty()) return;
+    if (!std::exchange(isCD_, true)) {
+        if (const Ref<Node> tip = queue_.front()) {
+            tip->SetActive(true);
+            Destroy(tip, kShownSeconds);
+        }
+        queue_.pop_front();
+    }
+    timer_ += FrameClock::Delta();
+    if (timer_ > kSecondsApart) {
+        isCD_ = false;
+        timer_ = 0;
+    }
+}
+
+}  // namespace Fish

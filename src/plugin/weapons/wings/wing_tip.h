@@ -1,0 +1,30 @@
+#pragma once
+
+#include <deque>
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "plugin/core/prelude.h"
+
+namespace Fish {
+
+/// Shows the queued captions above the local seat, one after another.
+class WingTip : public Component {
+public:
+    enum class Types { speedUp, proLong, autoLock, furyUp };
+
+    static void Describe(Class<WingTip>& c);
+
+    static void Show(Types type);
+    /// A sprite of "atlas_fish".
+    static void Show(std::string_view spriteName);
+
+private:
+    void OnUpdate() override;
+
+    static inline std::deque<Ref<Node>> queue_;
+    float timer_ = 0;
+    bool isCD_ = false;
+};
+
+}  // namespace Fish
