@@ -32,6 +32,11 @@ Vec2 InFrontOfCannon(Vec2 firePoint, int seatId);
 /// A point up to `reach` from `center` on each axis.
 Vec2 Scatter(Vec2 center, Vec2 reach);
 
+/// For the local seat, queues a credit that lands after `seconds` at the latest, and gives its id. Else 0.
+int CreditLocalSeat(int seatId, float seconds, int64_t count, int itemId);
+/// The gold in an event's argument, which a script may have written as text.
+int64_t GoldOf(const Value& argument);
+
 /// A scale in the plane.
 ActionPtr Zoom(float seconds, float scale);
 ActionPtr ZoomBy(float seconds, float factor);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -57,10 +58,10 @@ private:
     void OnDisable() override;
 
     void OnEventCatchSuccess(int reason, int seatId, int bulletId, int fishId, const CommonItems& items, int weaponId,
-                             bool isRecovery, int boxId);
+                             bool isRecovery, std::optional<int> boxId);
     void OnLaserHitFish(int reason, int seatId, int bulletId, int fishId, const CommonItems& items, int weaponId);
     void OnSkillExplodeFish(ValueList arguments);
-    void OnDropInGame(const CommonItems& items, Vec2 point);
+    void OnDropInGame(ValueList arguments);
 
     /// The items that catches and hits show alike. False for any other.
     bool DropCommon(const CatchSuccessMsg& drop);

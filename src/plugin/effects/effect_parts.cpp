@@ -1,0 +1,61 @@
+#include "plugin/effects/effect_parts.h"
+
+#include <charconv>
+
+#include "engine/base/random.h"
+#include "engine/scene/value.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/core/ui/position.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+
+namespace Fish::Effects {
+
+Ref<Node> Load(const Ref<Node>& parent, std::string_view prefabName) {
+    return Asset::LoadPrefab(parent, kBundle, prefabName);
+}
+
+Ref<Node> CopyBehind(const Ref<Node>& original, int index) {
+    if (index == 0) return original;
+    const Ref<Node> copy = original->Clone(original->Parent());
+    copy->SetAsFirstSibling();
+    return copy;
+}
+
+Vec2 FirePoint(int seatId) { return Position::GetFirePositionUI(Position::GetRelativeSeat(seatId)); }
+
+Vec2 InFrontOfCannon(Vec2 firePoint, int seatId) {
+    constexpr float kDistance = 150;
+    const bool isAtBottom = Position::GetRelativeSeat(seatId) <= 2;
+    return firePoint + Vec2{0, isAtBottom ? kDistance : -kDistance};
+}
+
+Vec2 Scatter(Vec2 center, Vec2 reach) {
+    return center + Vec2{Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y)};
+}
+
+int CreditLocalSeat(int seatId, float seconds, int64_t count, int itemId) {
+    return seatId == Game::seatId ? HandlerPlayerProperty::inst()->RegisterPropertyEvent(seconds, count, itemId) : 0;
+}
+
+int64_t GoldOf(const Value& argument) {
+    if (argument.GetKind() != Value::Kind::Text) return argument.AsInteger();
+    const std::string text = argument.AsText();
+    int64_t gold = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), gold);
+    if (error != std::errc() || end != text.data() + text.size()) argument.ThrowMismatch("an amount of gold");
+    return gold;
+}
+
+ActionPtr Zoom(float seconds, float scale) { return GAction::ScaleTo(seconds, scale, scale, 1); }
+
+ActionPtr ZoomBy(float seconds, float factor) { return GAction::ScaleBy(seconds, factor, factor, 1); }
+
+void After(const Ref<Node>& node, float seconds, Callback<> call) {
+    RunAction(node, GAction::Sequence(GAction::DelayTime(seconds), GAction::CallFunc(std::move(call))));
+}
+
+void Pulse(const Ref<Node>& node, float seconds) {
+    RunAction(node, GAction::Sequence(ZoomBy(0, 2), ZoomBy(seconds, 0.5f)));
+}
+
+}  // namespace Fish::Effects

@@ -1,0 +1,245 @@
+#include "plugin/effects/payout/coin_flights.h"
+
+#include "engine/scene/registry.h"
+#include "engine/ui/text.h"
+#include "plugin/battle/table/players.h"
+#include "plugin/config/weapon_rows.h"
+#include "plugin/core/assets/object_pool.h"
+#include "plugin/core/audio/audio.h"
+#include "plugin/core/events/battle_events.h"
+#include "plugin/core/player/me.h"
+#include "plugin/core/ui/position.h"
+#include "plugin/core/util/utils.h"
+#include "plugin/effects/effect_parts.h"
+
+namespace Fish {
+namespace {
+
+using namespace Effects;
+
+/// The coins of a fish whose value is above each threshold.
+constexpr std::pair<float, int> kCoinsAboveValue[] = {{250, 10}, {150, 8}, {50, 7}, {20, 6},
+                                                      {12, 5},   {9, 4},   {6, 3},  {3, 2}};
+constexpr int kLongestRow = 5;
+constexpr float kPitch = 56;
+constexpr float kSecondsAfterFlight = 3.5f;
+constexpr int kStrongFlashFishType = 2;
+constexpr int kEmptySeatMultiple = 1000;
+
+constexpr Vec2 kPieOffsets[] = {{-103, 168}, {-2, 184},   {103, 146},   {-68, 122}, {36, 123},  {-149, 69},  {-87, 41},
+                                {6, 67},     {149, 87},   {-166, -26},  {-105, -25}, {-39, -2}, {28, 36},    {100, 27},
+                                {146, 3},    {-122, -111}, {16, -60},   {125, -69}, {-29, -127}, {59, -142}};
+constexpr float kPieSpeed = 800;
+
+/// Where the coins of a flight lie: in one row, or in two of which the second may be one short.
+struct Heap {
+    Heap(int coins, Vec2 center) : count(coins), perRow(coins > kLongestRow ? (coins + 1) / 2 : coins) {
+        anchor = center + Vec2{-(perRow - 1) * kPitch / 2, count >= 7 ? kPitch / 2 : kPitch};
+    }
+
+    /// At the sides and at the bottom; it may leave the screen at the top.
+    void KeepOnScreen() {
+        const auto hold = [](float value, float min, float max) { return value < min ? min : std::min(value, max); };
+        anchor.x = hold(anchor.x, kPitch - Position::halfUIWidth, Position::halfUIWidth - perRow * kPitch);
+        anchor.y = hold(anchor.y, kPitch - Position::halfUIHeight, Position::halfUIWidth + 3 * kPitch);
+    }
+
+    Vec2 CoinPoint(int row, int column) const {
+        const float indent = row > 0 && count % 2 == 1 ? kPitch / 2 : 0;
+        return anchor + Vec2{column * kPitch + indent, 20 - row * kPitch};
+    }
+
+    float LabelHeight() const { return anchor.y + (count > kLongestRow ? kPitch : kPitch / 2); }
+
+    int count, perRow;
+    Vec2 anchor;  // The left end of the first row.
+};
+
+/// A coin appears at `start`, drops and bounces twice.
+ActionPtr Bounce(Vec2 start, float lastRiseSeconds) {
+    const auto moveTo = [start](float seconds, float dy) { return GAction::MoveTo(seconds, start + Vec2{0, dy}); };
+    return GAction::Sequence(GAction::Show(), moveTo(Frames(5), -60), moveTo(Frames(8), 5)->Ease(EaseType::SineInOut),
+                             moveTo(Frames(8), -40)->Ease(EaseType::SineInOut), moveTo(lastRiseSeconds, -20));
+}
+
+void FlashNumber(const Ref<Node>& label, const ActionPtr& popIn, float scale) {
+    label->SetActive(false);
+    RunAction(label, GAction::Sequence(Zoom(0, 0), GAction::DelayTime(0.3f), GAction::Show(), popIn,
+                                       GAction::DelayTime(1), Zoom(0.1f, 1.2f * scale), Zoom(0.2f, 0)));
+}
+
+int64_t MadeUpGold(int seatId, int fishScore) {
+    const PlayerPtr player = FindPlayer(seatId);
+    return int64_t{fishScore} * (player ? player->curWeapon.multiple : kEmptySeatMultiple);
+}
+
+}  // namespace
+
+void CoinFlight::Describe(Class<CoinFlight>& c) {
+    c.Field("coin", &CoinFlight::coin)
+        .Field("speed", &CoinFlight::speed)
+        .Field("goldDelayTime", &CoinFlight::goldDelayTime)
+        .RuntimeField("ptFrom", &CoinFlight::ptFrom)
+        .RuntimeField("ptTo", &CoinFlight::ptTo)
+        .RuntimeField("fishType", &CoinFlight::fishType)
+        .RuntimeField("fishValue", &CoinFlight::fishValue)
+        .RuntimeField("seatId", &CoinFlight::seatId)
+        .RuntimeField("gold", &CoinFlight::gold)
+        .RuntimeField("isRecovery", &CoinFlight::isRecovery)
+        .Method("RecycleGo", &CoinFlight::RecycleGo);
+}
+
+int CoinFlight::GetGoldFlyCount(float fishValue) {
+    for (const auto& [threshold, coins] : kCoinsAboveValue)
+        if (fishValue > threshold) return coins;
+    return 1;
+}
+
+Ref<Node> CoinFlight::Copy(int index) const { return CopyBehind(coin, index); }
+
+void CoinFlight::RecycleGo() const { ObjectPool::GetInstance().RecyclePrefab(poolName_, GetNode()); }
+
+Vec2 CoinFlight::Launch(Edges edges) {
+    Heap heap(GetGoldFlyCount(static_cast<float>(fishValue)), ptFrom);
+    if (edges == Edges::StayInside) heap.KeepOnScreen();
+    if (!isRecovery) ptTo = Position::GetBossScorePanelPositionUI();
+    const float flightTime = speed > 0 ? (ptTo - ptFrom).Length() / speed : 0;
+
+    for (int i = 0; i < heap.count; ++i) {
+        const int row = i / heap.perRow, column = i % heap.perRow;
+        const float rowDelay = row > 0 ? Frames(heap.perRow) : 0;
+        FlyCoin(i, heap.CoinPoint(row, column), rowDelay + Frames(2 * column + 5), std::max(Frames(2) - rowDelay, 0.f),
+                flightTime);
+    }
+    Destroy(GetNode(), flightTime + kSecondsAfterFlight + goldDelayTime);
+    return {ptFrom.x, heap.LabelHeight()};
+}
+
+void CoinFlight::FlyCoin(int index, Vec2 start, float wait, float hover, float flightTime) const {
+    const Ref<Node> piece = Copy(index);
+    piece->SetActive(false);
+    piece->SetLocalPosition(start);
+    const auto chink = [this] {
+        if (seatId == Game::seatId) Audio::PlayEffect("gold_fly");
+    };
+    RunAction(piece, GAction::Sequence(GAction::DelayTime(wait), Bounce(start, Frames(8)), GAction::DelayTime(hover),
+                                       GAction::MoveTo(flightTime, ptTo)->Ease(EaseType::QuadIn),
+                                       GAction::CallFunc({this, chink}), GAction::Hide()));
+}
+
+void NumberedCoinFlight::Describe(Class<NumberedCoinFlight>& c) {
+    c.Base<CoinFlight>().Field("gold_text", &NumberedCoinFlight::gold_text);
+}
+
+void NumberedCoinFlight::ShowNumber(Vec2 point, int64_t number) const {
+    if (gold <= 0) return gold_text->GetNode()->SetActive(false);
+    const bool isAnothers = isRecovery && seatId != Game::seatId;
+    gold_text->GetNode()->SetLocalPosition(point);
+    gold_text->font = Asset::LoadFnt(isAnothers ? "fnt_turntable_grey" : "fnt_turntable", "fnt");
+    gold_text->text = Utils::GetGainNumberString(number);
+    fishType >= kStrongFlashFishType ? GoldTextFlashHigh(1.2f) : GoldTextFlashLow(1);
+}
+
+void NumberedCoinFlight::GoldTextFlashHigh(float multiple) const {
+    const ActionPtr popIn = GAction::Sequence(Zoom(Frames(5), 1.5f * multiple)->Ease(EaseType::QuadOut),
+                                              GAction::DelayTime(Frames(1)), Zoom(0.1f, multiple));
+    FlashNumber(gold_text->GetNode(), popIn, multiple);
+}
+
+void NumberedCoinFlight::GoldTextFlashLow(float multiple) const {
+    FlashNumber(gold_text->GetNode(), Zoom(0.2f, multiple)->Ease(EaseType::QuadOut), multiple);
+}
+
+void GameEffectGoldFly::Describe(Class<GameEffectGoldFly>& c) {
+    c.Base<NumberedCoinFlight>()
+        .RuntimeField("basicScoreConfig", &GameEffectGoldFly::basicScoreConfig)
+        .RuntimeField("weaponId", &GameEffectGoldFly::weaponId)
+        .RuntimeField("evtId", &GameEffectGoldFly::evtId)
+        .Method("Init", &GameEffectGoldFly::Init);
+}
+
+void GameEffectGoldFly::Init() { ShowNumber(Launch(Edges::StayInside), GetGoldFishBasicScore()); }
+
+int64_t GameEffectGoldFly::GetGoldFishBasicScore() const {
+    const auto weapon = Config::GetWeapon(weaponId != 0 ? weaponId : Me::weaponId);
+    if (basicScoreConfig == 0 || !weapon || weapon->multiple == 0) return gold;
+    return std::llrint(static_cast<long double>(weapon->multiple) * basicScoreConfig * 9 / 10);
+}
+
+void GameEffectGoldFlyFake::Describe(Class<GameEffectGoldFlyFake>& c) {
+    c.Base<NumberedCoinFlight>()
+        .RuntimeField("fishScore", &GameEffectGoldFlyFake::fishScore)
+        .RuntimeField("isRoundGain", &GameEffectGoldFlyFake::isRoundGain)
+        .Method("Init", &GameEffectGoldFlyFake::Init);
+}
+
+void GameEffectGoldFlyFake::Init() {
+    InitGoldNumber();
+    ShowNumber(Launch(Edges::Ignore), gold);
+    if (isRoundGain) EventCenter::Trigger(Events::EVT_FAKE_GOLD, gold);
+}
+
+void GameEffectGoldFlyFake::InitGoldNumber() { gold = MadeUpGold(seatId, fishScore); }
+
+void GameEffectGoldFlyFakeNoNumber::Describe(Class<GameEffectGoldFlyFakeNoNumber>& c) {
+    c.Base<CoinFlight>()
+        .RuntimeField("fishScore", &GameEffectGoldFlyFakeNoNumber::fishScore)
+        .RuntimeField("isRoundGain", &GameEffectGoldFlyFakeNoNumber::isRoundGain)
+        .Method("Init", &GameEffectGoldFlyFakeNoNumber::Init);
+}
+
+GameEffectGoldFlyFakeNoNumber::GameEffectGoldFlyFakeNoNumber() : CoinFlight("goldflyFake_NoNumber") { speed = 300; }
+
+void GameEffectGoldFlyFakeNoNumber::Init() {
+    gold = MadeUpGold(seatId, fishScore);
+    Launch(Edges::StayInside);
+    if (isRoundGain) EventCenter::Trigger(Events::EVT_FAKE_GOLD, gold);
+}
+
+void GameEffectGoldNum::Describe(Class<GameEffectGoldNum>& c) {
+    c.Field("gold_text", &GameEffectGoldNum::gold_text)
+        .RuntimeField("pt", &GameEffectGoldNum::pt)
+        .RuntimeField("seatId", &GameEffectGoldNum::seatId)
+        .RuntimeField("gold", &GameEffectGoldNum::gold);
+}
+
+void GameEffectGoldNum::OnStart() {
+    const Ref<Node> label = gold_text->GetNode();
+    label->SetLocalScale({0.1f, 0.1f, 1});
+    label->SetLocalPosition(pt);
+    gold_text->font = Asset::LoadFnt(seatId == Game::seatId ? "fnt01" : "fnt05", "fnt");
+    gold_text->text = Format("+{0}", gold);
+    const ActionPtr pop = GAction::Sequence(Zoom(0.12f, 1.5f), Zoom(0.12f, 0.9f), Zoom(0.12f, 1));
+    RunAction(label, GAction::Sequence(GAction::Spawn(GAction::MoveBy(1, {0, 40}), pop),
+                                       GAction::Spawn(GAction::MoveBy(0.5f, {0, 10}), GAction::FadeTo(0.25f, 0)),
+                                       GAction::RemoveSelf()));
+    Destroy(GetNode(), 2.2f);
+}
+
+void GameEffectGoldPie::Describe(Class<GameEffectGoldPie>& c) {
+    c.Field("coin", &GameEffectGoldPie::coin)
+        .Field("goldDelayTime", &GameEffectGoldPie::goldDelayTime)
+        .Field("runDelayTime", &GameEffectGoldPie::runDelayTime)
+        .RuntimeField("ptFrom", &GameEffectGoldPie::ptFrom)
+        .RuntimeField("ptTo", &GameEffectGoldPie::ptTo)
+        .RuntimeField("evtId", &GameEffectGoldPie::evtId);
+}
+
+void GameEffectGoldPie::OnStart() {
+    float longestFlight = 0;
+    for (int i = 0; i < std::ssize(kPieOffsets); ++i) {
+        const Vec2 start = Scatter(ptFrom + kPieOffsets[i], {20, 20});
+        const float flightTime = (ptTo - start).Length() / kPieSpeed;
+        longestFlight = std::max(longestFlight, flightTime);
+
+        const Ref<Node> piece = CopyBehind(coin, i);
+        piece->SetLocalPosition(start);
+        piece->SetActive(false);
+        RunAction(piece,
+                  GAction::Sequence(GAction::DelayTime(runDelayTime), Bounce(start, Frames(5)),
+                                    GAction::MoveTo(flightTime, ptTo)->Ease(EaseType::QuadIn), GAction::RemoveSelf()));
+    }
+    Destroy(GetNode(), longestFlight + 3 + goldDelayTime);
+}
+
+}  // namespace Fish

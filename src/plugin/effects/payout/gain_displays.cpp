@@ -1,0 +1,285 @@
+#include "plugin/effects/payout/gain_displays.h"
+
+#include "engine/anim/animator.h"
+#include "engine/base/log.h"
+#include "engine/ui/text.h"
+#include "plugin/battle/table/players.h"
+#include "plugin/config/fish_rows.h"
+#include "plugin/config/weapon_rows.h"
+#include "plugin/core/audio/audio.h"
+#include "plugin/core/events/battle_events.h"
+#include "plugin/core/events/player_events.h"
+#include "plugin/core/player/me.h"
+#include "plugin/core/util/utils.h"
+#include "plugin/effects/counters/gain_math.h"
+#include "plugin/effects/effect_parts.h"
+#include "plugin/effects/game_effect.h"
+
+namespace Fish {
+namespace {
+
+using namespace Effects;
+
+constexpr int kWorldBossResId = 1601;
+/// From here on a turntable moves only its leading digits.
+constexpr int64_t kCoarseRollGold = 1'000'000;
+
+// The float counter's opening roll is cut short, so that the first flash makes a jump.
+constexpr float kOpeningSeconds = 1.2f, kOpeningPace = 1.5f;
+constexpr std::string_view kCounterSparks = "ui_dazhuanpan_lizi01";
+
+/// A win of more than this many stakes gets a cheer.
+constexpr int kCheerRatio = 1000;
+
+/// 0 for an empty seat.
+int StakeOf(int seatId) {
+    const PlayerPtr player = FindPlayer(seatId);
+    return player ? player->curWeapon.multiple : 0;
+}
+
+}  // namespace
+
+void SeatGainDisplay::Describe(Class<SeatGainDisplay>& c) {
+    c.Field("numberText", &SeatGainDisplay::numberText)
+        .Field("nameText", &SeatGainDisplay::nameText)
+        .RuntimeField("pt", &SeatGainDisplay::pt)
+        .RuntimeField("seatId", &SeatGainDisplay::seatId)
+        .RuntimeField("gold", &SeatGainDisplay::gold)
+        .RuntimeField("fishId", &SeatGainDisplay::fishId)
+        .RuntimeField("fishResId", &SeatGainDisplay::fishResId);
+}
+
+void SeatGainDisplay::OnEnable() { EventCenter::Listen(Events::PLAYER_LEAVE, {this, &SeatGainDisplay::OnPlayerLeave}); }
+
+void SeatGainDisplay::OnDisable() {
+    EventCenter::Ignore(Events::PLAYER_LEAVE, {this, &SeatGainDisplay::OnPlayerLeave});
+}
+
+void SeatGainDisplay::OnPlayerLeave(int64_t, int leftSeatId) {
+    if (leftSeatId == seatId) Destroy(GetNode());
+}
+
+void SeatGainDisplay::TakePlace() {
+    pt = InFrontOfCannon(pt, seatId);
+    GetNode()->SetLocalPosition(pt);
+}
+
+void SeatGainDisplay::ShowNumber(int64_t number) const { numberText->text = Utils::GetGainNumberString(number); }
+
+void SeatGainDisplay::ShowFishName() const {
+    const auto fish = Config::GetFish(fishResId);
+    nameText->text = fish ? Config::Str(fish->fishName) : "";
+}
+
+void GameEffectGoldScroll::Describe(Class<GameEffectGoldScroll>& c) { c.Base<SeatGainDisplay>(); }
+
+void GameEffectGoldScroll::Init() {
+    InitNameText();
+    TakePlace();
+    ShowNumber(gold);
+    Destroy(GetNode(), 4);
+}
+
+void GameEffectTurntable::Describe(Class<GameEffectTurntable>& c) {
+    c.Base<SeatGainDisplay>()
+        .Field("ani", &GameEffectTurntable::ani)
+        .Field("floatNumberTime", &GameEffectTurntable::floatNumberTime)
+        .RuntimeField("weaponId", &GameEffectTurntable::weaponId)
+        .RuntimeField("evtId", &GameEffectTurntable::evtId)
+        .RuntimeField("scoresConfig", &GameEffectTurntable::scoresConfig);
+}
+
+void GameEffectTurntable::OnStart() {
+    InitEffect();
+    InitData();
+    InitNameText();
+    if (multiple == 1 || scores.empty()) return SingleeGain();
+    multiple == 2 ? DoubleGain() : TripleGain();
+}
+
+void GameEffectTurntable::InitEffect() {
+    TakePlace();
+    tailLenth = gold >= kCoarseRollGold ? TailLength(gold) : 1;
+}
+
+// Without a stake there are no tiers, and the plain gold is shown.
+void GameEffectTurntable::InitData() {
+    auto weapon = Config::GetWeapon(weaponId);
+    if (!weapon && weaponId != 0)
+        Log::Warning("GameEffectTurntable.InitData.configDta == null  weaponId:{0} fishId={1} fishResId={2}", weaponId,
+                     fishId, fishResId);
+    if (!weapon) weapon = Config::GetWeapon(Me::weaponId);
+    weaponMultiple = weapon ? weapon->multiple : 0;
+    scores.clear();
+    multiple = 0;
+    if (weaponMultiple <= 0) return;
+
+    const int64_t won = GrossOf(gold) / weaponMultiple;
+    for (const int tier : scoresConfig) {
+        scores.push_back(int64_t{tier} * weaponMultiple);
+        if (won >= tier) ++multiple;
+    }
+}
+
+void GameEffectTurntable::InitNameText() {
+    if (fishResId == kWorldBossResId)
+        nameText->text = Config::Str("string_shenshoujiangli");
+    else
+        ShowFishName();
+}
+
+void GameEffectTurntable::SingleeGain() {
+    ShowNumber(gold);
+    ani->Play("ui_turntable_anim");
+    RunAction(GetNode(),
+              GAction::Sequence(GAction::DelayTime(3), GAction::CallFunc({this, &GameEffectTurntable::ReleaseCredit}),
+                                GAction::Show(), Zoom(0.2f, 1.2f), Zoom(0.2f, 0), GAction::RemoveSelf()));
+}
+
+void GameEffectTurntable::DoubleGain() { ShowTiers({2.5f}); }
+
+void GameEffectTurntable::TripleGain() { ShowTiers({2.5f, 3.5f}); }
+
+void GameEffectTurntable::ShowTiers(std::vector<float> rollWaits) {
+    ShowNumber(NetOf(scores.at(0)));
+    PlayAnimation();
+    std::vector<ActionPtr> show;
+    for (const float wait : rollWaits)
+        show.insert(show.end(), {GAction::DelayTime(wait), GAction::CallFunc({this, &GameEffectTurntable::StartRoll})});
+    show.insert(show.end(), {GAction::DelayTime(4), GAction::CallFunc({this, &GameEffectTurntable::ReleaseCredit}),
+                             GAction::RemoveSelf()});
+    RunAction(GetNode(), GAction::Sequence(show));
+}
+
+void GameEffectTurntable::PlayAnimation() {
+    ani->Play(multiple == 3   ? "ui_turntable_triple_anim"
+              : multiple == 2 ? "ui_turntable_double_anim"
+                              : "ui_turntable_anim");
+}
+
+void GameEffectTurntable::StartRoll() {
+    isRolling = true;
+    if (GameEffect::inst) GameEffect::inst->ScreenShake_1();
+}
+
+void GameEffectTurntable::ReleaseCredit() const { EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, evtId); }
+
+void GameEffectTurntable::OnUpdate() {
+    if (multiple <= 1 || !isRolling) return;
+    if (timer > floatNumberTime) {
+        isRolling = false;
+        ++step;
+        timer = 0;
+        return;
+    }
+    timer += FrameClock::Delta();
+    if (scores.size() < step + 2) return Destroy(GetNode());
+    ShowNumber(Rolled(NetOf(scores[step]), NetOf(scores[step + 1]), timer / floatNumberTime, tailLenth));
+}
+
+void GameEffectFloatTurntable::Describe(Class<GameEffectFloatTurntable>& c) {
+    using Self = GameEffectFloatTurntable;
+    c.Field("turntable", &Self::turntable)
+        .Field("text", &Self::text)
+        .Field("textBlur", &Self::textBlur)
+        .RuntimeField("ptFrom", &Self::ptFrom)
+        .RuntimeField("ptTo", &Self::ptTo)
+        .RuntimeField("seatId", &Self::seatId)
+        .RuntimeField("gold", &Self::gold)
+        .RuntimeField("fishId", &Self::fishId)
+        .RuntimeField("fishGo", &Self::fishGo)
+        .RuntimeField("scoresConfig", &Self::scoresConfig);
+}
+
+void GameEffectFloatTurntable::OnStart() {
+    CountSteps();
+    GetNode()->SetLocalPosition(InFrontOfCannon(ptTo, seatId));
+    Load(GetNode(), kCounterSparks);
+}
+
+void GameEffectFloatTurntable::CountSteps() {
+    weaponMultiple = StakeOf(seatId);
+    if (weaponMultiple <= 0 || scoresConfig.empty()) {
+        scores = {gold};
+        return;
+    }
+    const int64_t won = GrossOf(gold) / weaponMultiple;
+    for (const int tier : scoresConfig) {
+        scores.push_back(int64_t{tier} * weaponMultiple);
+        if (won < tier) break;
+        ++multiple;
+    }
+}
+
+void GameEffectFloatTurntable::OnUpdate() {
+    if (changeOver) return;
+    if (count == 0 && timer < kOpeningSeconds) return Roll(0, scores.front(), timer / kOpeningPace);
+    Step();
+    if (!changeOver && rolling) Roll(scores.at(count - 1), scores.at(count), timer);
+}
+
+void GameEffectFloatTurntable::Roll(int64_t from, int64_t to, float progress) {
+    text->text = std::to_string(Rolled(from, to, progress));
+    timer += FrameClock::Delta();
+}
+
+void GameEffectFloatTurntable::Step() {
+    if (count >= multiple - 1) {
+        FlashScore();
+        DismissWheel();
+        Destroy(GetNode(), 6);
+        changeOver = true;
+    } else if (timer > 1) {
+        FlashScore();
+        rolling = false;
+        timer = 0;
+        ++count;
+    }
+}
+
+void GameEffectFloatTurntable::FlashScore() {
+    text->text = textBlur->text = std::to_string(scores.at(count));
+    RunAction(text->GetNode(),
+              GAction::Sequence(Zoom(0, 1.7f), Zoom(0.7f, 1), GAction::CallFunc({this, [this] { rolling = true; }})));
+    RunAction(textBlur->GetNode(), GAction::Spawn(GAction::Sequence(Zoom(0.4f, 1.8f), Zoom(0, 1.7f)),
+                                                  GAction::Sequence(GAction::Show(), GAction::FadeTo(0.4f, 0),
+                                                                    GAction::FadeTo(0, 1), GAction::Hide())));
+    Load(GetNode(), kCounterSparks);
+}
+
+void GameEffectFloatTurntable::DismissWheel() {
+    RunAction(turntable, GAction::Sequence(GAction::DelayTime(1.2f),
+                                           GAction::CallFunc({this, [this] { Load(GetNode(), "e_jinbi_03"); }}),
+                                           Zoom(0.08f, 1.2f), Zoom(0.15f, 0), GAction::RemoveSelf()));
+}
+
+void GameEffectBigwin::Describe(Class<GameEffectBigwin>& c) {
+    c.Field("text", &GameEffectBigwin::text)
+        .Field("gain", &GameEffectBigwin::gain)
+        .Field("durTime", &GameEffectBigwin::durTime)
+        .RuntimeField("evtId", &GameEffectBigwin::evtId)
+        .RuntimeField("boxId", &GameEffectBigwin::boxId);
+}
+
+void GameEffectBigwin::OnStart() {
+    Destroy(GetNode(), durTime + 3);
+    Audio::PlayEffect("bigwin");
+    tailLenth = TailLength(gain);
+    const int stake = StakeOf(Game::seatId);
+    if (Game::isQvdAudioOpen && Game::playing && stake > 0 && gain / stake > kCheerRatio)
+        Audio::PlayEffect("tessaly_bigwin");
+}
+
+void GameEffectBigwin::OnUpdate() {
+    if (changeOver) return;
+    if (timer > durTime) {
+        text->text = Utils::GetGainNumberString(gain);
+        changeOver = true;
+        return;
+    }
+    timer += FrameClock::Delta();
+    // Every other frame, so that the digits can be made out.
+    if (++frameCount % 2 == 0) text->text = Utils::GetGainNumberString(Rolled(0, gain, timer / durTime, tailLenth));
+}
+
+}  // namespace Fish
