@@ -6,6 +6,7 @@
 #include "plugin/battle/paths/path.h"
 #include "plugin/battle/paths/track.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/battle/table/battle_context.h"
 #include "plugin/config/config.h"
 #include "plugin/config/player_stock.h"
 #include "plugin/config/register_config.h"
@@ -15,6 +16,8 @@
 #include "plugin/core/res/download_view.h"
 #include "plugin/core/res/res.h"
 #include "plugin/dev/setting_test.h"
+#include "plugin/effects/game_effect.h"
+#include "plugin/effects/register_effects.h"
 #include "plugin/effects/swimmers/swimmers.h"
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
@@ -40,6 +43,7 @@ void RegisterFeatures() {
     Register<Handler>();
     RegisterBattle();
     Register<Loading, SceneGame, SceneGuide>();
+    RegisterEffects();
     RegisterSwimmers();
     Register<HandlerPlayerProperty, Bag, Charge>();
     RegisterNet();
@@ -73,6 +77,10 @@ void ConnectCore(GameContext& core) {
     core.requestNewDay = RequestNewDay;
 }
 
+void EndLockMark(int seatId) {
+    if (GameEffect::inst) GameEffect::inst->UnLockEffect(seatId);
+}
+
 void ConnectStock(PlayerStock& stock) {
     stock.bagCount = Bag::GetItemCount;
     stock.displayedCount = [](int itemId) { return HandlerPlayerProperty::inst()->GetItemCount(itemId); };
@@ -84,6 +92,7 @@ void ConnectStock(PlayerStock& stock) {
 void RegisterFishGame() {
     RegisterFeatures();
     ConnectCore(GameContext::inst);
+    BattleContext::inst.unLockEffect = EndLockMark;
     ConnectStock(PlayerStock::inst);
     MonitorContext::inst.releaseTable = Game::Release;
 }

@@ -1,0 +1,239 @@
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_mesh.h"
+#include "plugin/battle/field/fish/fish_view.h"
+#include "plugin/battle/field/game_view.h"
+#include "plugin/config/item_id.h"
+#include "plugin/core/events/activity_events.h"
+#include "plugin/core/events/battle_events.h"
+#include "plugin/core/player/me.h"
+#include "plugin/effects/counters/boss_displays.h"
+#include "plugin/effects/counters/rolling_numbers.h"
+#include "plugin/effects/drops/item_flights.h"
+#include "plugin/effects/effect_parts.h"
+#include "plugin/effects/payout/game_effect_fake_coin.h"
+#include "tests/journeys/effects_journey.h"
+
+namespace Fish {
+namespace {
+
+class EffectShows : public EffectsJourney {
+protected:
+    template <class T>
+    Ref<T> Place(std::string_view name, Vec2 point) {
+        const Ref<T> effect = Effects::Load<T>(effects->GetNode(), name);
+        effect->GetNode()->SetLocalPosition(point);
+        return effect;
+    }
+
+    void WaitUntilClear() {
+        WaitUntil("every effect has removed itself", [this] { return IsLayerClear(); });
+    }
+};
+
+TEST_F(EffectShows, GainsAtAllFourSeats) {
+    effects->GoldTurntable(1, {}, 0, 1506, 54'000'000, kWeaponX10000, true, true, 0);
+    effects->GoldScroll(2, {}, 0, 1204, 270'000, true, true, 0);
+    effects->FloatTurntable(3, 0, 1306, {}, 32'400, 0);
+    effects->FloatScroll(4, 0, 1206, {}, 1800, 0);
+    Wait(1.6f);
+    Screenshot("effects_gains");
+    Wait(5.2f);
+    Screenshot("effects_gains_late");
+    WaitUntilClear();
+}
+
+TEST_F(EffectShows, CoinsAndNumbers) {
+    effects->GoldFly(kMine, 1601, {-340, 120}, 4500, 0, true, true, 0);
+    effects->GoldFly(kTheirs, 1109, {-340, -130}, 3240, kWeaponX300, true, true, 0);
+    effects->GoldPieNodelay(kMine, {330, 20}, 450, true, true, 0);
+    effects->GoldNum(kMine, {-20, 200}, 1200);
+    effects->GoldNum(kTheirs, {-20, 150}, 800);
+    effects->GoldFlyFake(2, 1103, {-20, -10}, true, false);
+    effects->GoldFlyFakeNoNumber(2, 1108, {-20, -130}, true, false);
+    effects->BeastLoseHp({-60, -270}, 5000, Me::userId);
+    effects->BeastLoseHp({160, -270}, 300, 0);
+    Wait(0.75f);
+    EXPECT_EQ(TextOf("gold_fly_fake/number"), "4,000") << "an empty seat stakes 1000";
+    Screenshot("effects_coins");
+    WaitUntilClear();
+}
+
+TEST_F(EffectShows, DropsArriveAndSayWhen) {
+    Object listener;
+    std::vector<int> arrivals;
+    bool pearlsLanded = false;
+    EventCenter::Listen(Events::COMPETITION_DROP_FLY_ON_POS, {&listener, [&](int count) { arrivals.push_back(count); }});
+    drops->DropItem(kMine, ItemId::FURY, 3, {-440, 180}, true);
+    drops->DropCrystal(kMine, ItemId::CRYSTAL_BLUE, 1, {-270, 180}, true);
+    drops->DropDiamond(kMine, 25, {-40, 170}, true);
+    drops->DropLaser(kMine, ItemId::LASER3, 3, {80, -120}, 0, true);
+    effects->PearlFly({230, 170}, {500, 0}, {&listener, [&] { pearlsLanded = true; }}, 25);
+    effects->CompetitionFly({430, -20}, {-500, 0}, ItemId::COMPASS, 12);
+    effects->CompetitionFly({}, {}, ItemId::COMPASS, 0);
+    const auto train = Place<GameEffectCompetitionDropFly>("competition_drop_fly", {});
+    train->dropCnt = 4;
+    train->ptFrom = {400, -240};
+    train->ptTo = {-480, 0};
+    Wait(0.9f);
+    Screenshot("effects_drops");
+    Wait(4.6f);
+    EXPECT_THAT(arrivals, testing::ElementsAre(4, 12));
+    EXPECT_FALSE(pearlsLanded) << "it takes as long as all 25 would";
+    Wait(0.8f);
+    EXPECT_TRUE(pearlsLanded);
+    EXPECT_TRUE(IsLayerClear());
+}
+
+TEST_F(EffectShows, AnUnlockedIconFliesToItsButton) {
+    const auto collect = Asset::LoadPrefab<GameEffectItemCollect>(effects->GetNode(), "ui_effect", "item_collect");
+    collect->SrcBundle = collect->DstBundle = "effect";
+    collect->SrcPrefab = "ui_unlock_levelup00";
+    collect->DstPrefab = "ui_unlock_levelup01";
+    collect->SrcPoint = collect->GetBeginPosition().xy();
+    collect->DstPoint = {-4.5f, 2};
+    collect->Play();
+    Wait(3.4f);
+    Screenshot("effects_unlock");
+    Wait(1.8f);
+    EXPECT_LT((Find("ui_unlock_levelup00")->WorldPosition().xy() - collect->DstPoint).Length(), 0.01f);
+    Wait(2);
+    EXPECT_EQ(collect->GetNode()->ChildCount(), 0);
+}
+
+TEST_F(EffectShows, ASeatHasOneMarkAndAThawEndsEveryFreeze) {
+    effects->FuryEffect(kMine);
+    effects->LockEffect(kMine);
+    effects->LockEffect(2);
+    effects->FuryEffect(2);
+    effects->FreezeEffect();
+    effects->Summon({-400, -200}, {250, 60, 0});
+    Wait(0.9f);
+    EXPECT_EQ(FindAll("lock_common").size(), 1u);
+    EXPECT_EQ(FindAll("lock_fury").size(), 1u);
+    Screenshot("effects_marks");
+    effects->FreezeEffect();
+    effects->UnFreezeEffect();
+    EXPECT_THAT(effects->freezeGo, testing::IsEmpty());
+    for (int seatId = 1; seatId <= kSeatCount; ++seatId) effects->UnLockEffect(seatId);
+    WaitUntilClear();
+}
+
+TEST_F(EffectShows, ACustomShakeHoldsOffTheOthersAndAllComeToRest) {
+    const Ref<Node> sea = Scene::Find("Root3D");
+    effects->ScreenShakeCustomize(0.5f, 1);
+    EXPECT_FALSE(effects->isCustomizeShake);
+    effects->ScreenShakeCustomize(0.6f, 1);
+    effects->ScreenShake_1();
+    Wait(0.2f);
+    EXPECT_NE(sea->LocalPosition(), Vec3());
+    EXPECT_EQ(sea->LocalScale(), Vec3::All(1));
+    Wait(0.5f);
+    EXPECT_FALSE(effects->isCustomizeShake);
+
+    effects->ScreenShake_2();
+    Wait(0.5f);
+    EXPECT_FLOAT_EQ(sea->LocalScale().x, 1.12f);
+    Wait(1);
+    EXPECT_EQ(sea->LocalPosition(), Vec3());
+    EXPECT_FLOAT_EQ(sea->LocalScale().x, 1);
+}
+
+TEST_F(EffectShows, BurstsAndWarningsRemoveThemselves) {
+    effects->Star_Particle_Big({-420, 170}, 1);
+    effects->Smoke_Particle({-420, -150}, 1);
+    effects->Firework_Particle({-130, 170}, 1);
+    effects->Firework_Blue({150, 170}, 1);
+    effects->Firework_Yellow({420, 170}, 1);
+    effects->Gold_Explode({300, -150}, 1);
+    Wait(0.2f);
+    effects->Explode_Flash({-100, -150}, 1);
+    Wait(0.1f);
+    Screenshot("effects_bursts");
+    WaitUntilClear();
+
+    effects->BossComing();
+    effects->GoldEruptionFall();
+    Wait(1.2f);
+    Screenshot("effects_boss_coming");
+    WaitUntilClear();
+}
+
+TEST_F(EffectShows, DeathStylesTakeTheFishAway) {
+    using Style = void (GameEffect::*)(const Ref<FishView>&);
+    for (const Style style : {&GameEffect::DieEffectShake, &GameEffect::DieEffectFadeout1, &GameEffect::DieEffectFadeout2,
+                              &GameEffect::DieEffectRotateFade, &GameEffect::DieEffectRotateFade2}) {
+        const int fishId = LetIn("bonus_1201");
+        const Ref<FishView> fish = GameView::inst->GetFishByFishId(fishId);
+        effects->DieEffectRandRotate(fish);
+        ((*effects).*style)(fish);
+        Wait(1);
+        EXPECT_TRUE(fish);
+        Wait(3);
+        EXPECT_FALSE(fish);
+    }
+
+    const Ref<FishView> boss = GameView::inst->GetFishByFishId(LetIn("boss_longgui"));
+    Wait(12);
+    effects->DieEffectZoomOutFade(boss);
+    effects->GoldBigExplode(boss, 0);
+    Wait(0.3f);
+    EXPECT_TRUE(IsShown("coin_explo_new_V2[0]"));
+    Screenshot("effects_boss_death");
+    WaitUntilClear();
+}
+
+TEST_F(EffectShows, CountersRollToTheirExactValues) {
+    constexpr int64_t kGain = 12'345'678'901;
+    const auto plain = Place<GameEffectRollingNumber>("rolling_gain", {-300, 240});
+    const auto timed = Place<GameEffectRollingNumberChangeTime>("rolling_gain_timed", {-300, 170});
+    const auto once = Place<GameEffectRollingNumberPushPushMultiple>("rolling_gain_once", {-300, 100});
+    const auto sections = Place<GameEffectRollingNumberSection>("rolling_gain_sections", {-300, 30});
+    const auto round = Place<GameEffectCarrierBallFloatNumber>("rollingNumber", {100, 240});
+    const auto bursts = Place<GameEffectCounter>("effect_counter", {100, 130});
+    Place<GameEffectBlackhole>("black_hole", {380, 60})->Init(kMine, {}, 1, 0);
+    Effects::Load(effects->GetNode(), "gold_eruption_stream");
+    plain->Init(100, kGain, 2, true);
+    timed->Init(500, 0, 1000, 1, 3, false);
+    EXPECT_FLOAT_EQ(timed->rollTime, 2);
+    once->Init(kGain);
+    sections->Init({1, 500'000, 123'456}, {1, 0.5f, 1}, 2);
+    round->gain = kGain;
+    round->seatId = kMine;
+    bursts->NumberAdd();
+    bursts->NumberAdd();
+
+    const auto panel = Effects::Load<GameEffectBossPanelRoundGain>(effects->GetNode(), "boss_round_gain");
+    panel->bossId = 7;
+    panel->StartRolling(kGain, 1);
+    for (const int bossId : {7, 8})
+        EventCenter::Trigger(Events::INNER_SKILL_EXPLODE_FISH, 5, kMine, 0, 404, bossId * 100, 0, 0, false, bossId);
+    Wait(1.6f);
+    EXPECT_TRUE(ShowsText("+700"));
+    EXPECT_FALSE(ShowsText("+800"));
+    Screenshot("effects_counters");
+
+    EXPECT_EQ(GoldGainedIn(3), kGain) << "only the round's gain is credited";
+    for (const std::string& text : {plain->text->text, once->text->text, round->text->text, panel->text->text})
+        EXPECT_EQ(text, "12,345,678,901");
+    EXPECT_EQ(timed->text->text, "500");
+    EXPECT_EQ(sections->text->text, "500,000");
+    EXPECT_EQ(bursts->text->text, "2");
+}
+
+TEST_F(EffectShows, FakeCoinsCoverTheScreenAndReportTheirGold) {
+    Object listener;
+    int reports = 0;
+    EventCenter::Listen(Events::EVT_FAKE_GOLD, {&listener, [&](int64_t gold) { reports += gold > 0; }});
+    GameEffectFakeCoin& coins = GameEffectFakeCoin::Inst();
+    coins.PlayAveragePos(kMine, 3, 2, 20, false, true);
+    EXPECT_EQ(reports, 4 * 3);
+    coins.PlayAveragePos(kMine, -1, 2, 20, false, true);
+    coins.PlayAveragePosNoNumber(kMine, 2, 2, 0, false, true);
+    EXPECT_EQ(reports, 4 * 3 + 3 * 3) << "points on the screen's edge count";
+    EXPECT_EQ(GoldGainedIn(7), 0);
+    EXPECT_TRUE(IsLayerClear());
+}
+
+}  // namespace
+}  // namespace Fish

@@ -1,0 +1,93 @@
+#include "tests/journeys/effects_journey.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/scenes.h"
+#include "engine/assets/template.h"
+#include "engine/scene/scene.h"
+#include "plugin/battle/field/game_view.h"
+#include "plugin/battle/table/fish_manager.h"
+#include "plugin/core/audio/audio.h"
+#include "plugin/core/events/battle_events.h"
+#include "plugin/core/player/me.h"
+#include "plugin/core/ui/position.h"
+#include "plugin/core/ui/ui.h"
+#include "plugin/core/util/utils.h"
+#include "plugin/effects/effect_parts.h"
+#include "plugin/effects/payout/game_effect_settle_box.h"
+
+namespace Fish {
+namespace {
+
+constexpr char kSea[] = R"(
+name: Root3D
+children:
+  sea: {SpriteRenderer: {sprite: atlas_scene/sea_1, sortingLayer: Background, sortingOrder: 1}}
+  view:
+    GameView: {fishRoot: fishes, bulletRoot: bullets, lockRoot: locks}
+    children: {fishes: {}, bullets: {}, locks: {}}
+)";
+
+MsgTableInfo::Player Seated(int64_t userId, int seatId, int weaponId) {
+    return {.uid = userId, .sid = seatId, .gLv = weaponId, .gLvNow = weaponId, .crgId = 1};
+}
+
+}  // namespace
+
+void EffectsJourney::Boot() {
+    FishJourney::Boot();
+    LogIn();
+    Audio::InitAudio();
+    Scenes::LoadNow("stage");
+    Step();
+    UI::canvas = UI::view = Scene::Find("/Canvas");
+    Position::Init();
+
+    MsgTableInfo table;
+    table.seatId = kMine;
+    table.players = {Seated(Me::userId, kMine, kWeaponX10), Seated(Me::userId + 1, kTheirs, kWeaponX300)};
+    const double now = Utils::GetServerNowTime() / 1000.0;
+    Utils::SetServerTime(now, now);
+    Game::Init(table);
+    Me::weaponId = kWeaponX10;
+
+    Template::Parse({"fish/built.yaml", "fish/built", kSea})->Instantiate({});
+    effects = Effects::Load<GameEffect>(UI::canvas, "effect_layer");
+    drops = effects->Get<GameEffectDrop>();
+    fixtures_ = effects->GetNode()->ChildCount();
+    shown = HandlerPlayerProperty::inst();
+    shown->SyncUserData();
+    Step();
+}
+
+int EffectsJourney::LetIn(const std::string& track) {
+    const int fishId = nextFishId_ += 1000;
+    Game::fishManager->Cache(track, fishId, Utils::GetServerTimeElapse());
+    WaitUntil("the fish has entered", [&] { return GameView::inst->GetFishResID(fishId) != 0; });
+    return fishId;
+}
+
+void EffectsJourney::Catch(int seatId, int fishId, const CommonItems& items, int boxId) {
+    if (seatId == kMine) GameEffectSettleBox::AddSettleBox(boxId);
+    EventCenter::Trigger(Events::CATCH_SUCCESS, DieReason::CATCH, seatId, 1, fishId, items, kWeaponX10, true, boxId);
+}
+
+// The peak counts, because the display falls back to the server's balance once nothing is paying out.
+int64_t EffectsJourney::GoldGainedIn(float seconds) {
+    int64_t gained = 0;
+    for (float time = 0; time < seconds; time += kFrameSeconds) {
+        Step();
+        gained = std::max(gained, shown->gold - Me::gold);
+    }
+    return gained;
+}
+
+std::vector<int> EffectsJourney::Claims() {
+    Step(2);
+    std::vector<int> boxes;
+    for (const Json& claim : standIn->fish.Received("table_call2/get_settle_box")) boxes.push_back(claim.GetInt("boxId"));
+    return boxes;
+}
+
+bool EffectsJourney::IsLayerClear() const { return effects->GetNode()->ChildCount() == fixtures_; }
+
+}  // namespace Fish

@@ -1,0 +1,203 @@
+#include "engine/audio/sound.h"
+#include "engine/scene/scene.h"
+#include "plugin/config/item_id.h"
+#include "plugin/core/events/activity_events.h"
+#include "plugin/core/events/battle_events.h"
+#include "plugin/core/player/me.h"
+#include "plugin/effects/effect_parts.h"
+#include "plugin/effects/payout/coin_flights.h"
+#include "plugin/effects/payout/game_effect_settle_box.h"
+#include "plugin/lobby/hall/hall.h"
+#include "tests/journeys/effects_journey.h"
+
+namespace Fish {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Payouts = EffectsJourney;
+
+constexpr int64_t kHugeGold = 9'000'000'123;
+constexpr int kSardine = 1101, kTieredFish = 1205, kSteppedFish = 1206;
+
+TEST_F(Payouts, EveryDisplayCreditsItsGoldOnceAndClaimsItsBoxOnce) {
+    const std::vector<int> lists[] = {{1}, {2}, {3}, {4}, {5}, {6}, {1, 3}, {1, 2, 4}, {3, 1}, {5, 6}};
+    std::vector<int> boxes;
+    for (const std::vector<int>& codes : lists) {
+        SCOPED_TRACE(testing::PrintToString(codes));
+        boxes.push_back(static_cast<int>(boxes.size()) + 1);
+        GameEffectSettleBox::AddSettleBox(boxes.back());
+        drops->DropGold(kMine, kTieredFish, 0, {}, codes, kHugeGold, kWeaponX10, true, true, boxes.back());
+        EXPECT_EQ(shown->evtLists.size(), 1u);
+        EXPECT_EQ(GoldGainedIn(2), 0);
+        EXPECT_EQ(GoldGainedIn(10), kHugeGold);
+        EXPECT_EQ(Claims(), boxes);
+        EXPECT_TRUE(IsLayerClear());
+        shown->SyncUserData();
+    }
+}
+
+TEST_F(Payouts, OtherSeatsAndHitsAreShownButNotCredited) {
+    const int fish = LetIn("bonus_1206");
+    Catch(kTheirs, fish, {{ItemId::COIN, 500}, {ItemId::DIAMOND, 2}, {ItemId::LOCK, 1}, {ItemId::LASER1, 1}}, 7);
+    EventCenter::Trigger(Events::INNER_LASER_HIT_FISH, 5, kMine, ItemId::DRILL, fish, {{ItemId::COIN, 500}}, kWeaponX10);
+    EXPECT_EQ(FindAll("gold_float_number").size(), 2u);
+    EXPECT_THAT(shown->evtLists, IsEmpty());
+    EXPECT_EQ(GoldGainedIn(12), 0);
+    EXPECT_THAT(Claims(), IsEmpty());
+    EXPECT_TRUE(IsLayerClear());
+}
+
+TEST_F(Payouts, ABoxIsClaimedWhateverBecomesOfItsDisplay) {
+    Catch(kMine, 404, {{ItemId::COIN, 500}}, 1);  // The fish has gone, so nothing is shown.
+    EXPECT_TRUE(IsLayerClear());
+    Wait(1.2f);
+    EXPECT_THAT(Claims(), ElementsAre(1));
+
+    const int fish = LetIn("bonus_1205");
+    Catch(kMine, fish, {{ItemId::COIN, 1620}}, 2);
+    EventCenter::Trigger(Events::PLAYER_LEAVE, Me::userId + 1, kTheirs);
+    EXPECT_EQ(GoldGainedIn(0.1f), 0);
+    EXPECT_TRUE(IsShown("gold_turntable"));
+    EventCenter::Trigger(Events::PLAYER_LEAVE, Me::userId, kMine);
+    EXPECT_THAT(Claims(), ElementsAre(1, 2));
+
+    Catch(kMine, fish, {{ItemId::COIN, 1620}}, 3);
+    Scene::Unload();
+    EXPECT_EQ(GoldGainedIn(3), 1620);
+    EXPECT_THAT(Claims(), ElementsAre(1, 2, 3));
+}
+
+TEST_F(Payouts, ACatchIsDispatchedItemByItem) {
+    Object listener;
+    std::vector<std::string> heard;
+    const auto onScore = [&](int seatId, int score) { heard.push_back(Format("seat {0} scores {1}", seatId, score)); };
+    const auto onOther = [&](const std::shared_ptr<CatchSuccessMsg>& drop, int boxId) {
+        heard.push_back(Format("item {0} in box {1}", drop->item.itemId, boxId));
+    };
+    EventCenter::Listen(Events::ARENA_SYNC_SCORE, {&listener, onScore});
+    EventCenter::Listen(Events::EVT_GAME_DROP_BOSS_BGN, {&listener, onOther});
+
+    const int fish = LetIn("bonus_1201");
+    const CommonItems items{{ItemId::COIN, 540}, {ItemId::DIAMOND, 25},     {ItemId::LOCK, 2},        {ItemId::LASER2, 3},
+                            {ItemId::CRYSTAL_RED, 1}, {ItemId::ARENA_SCORE, 60}, {ItemId::FRAGMENT_ALI, 1}};
+    const int locks = shown->locking, lasers = shown->laser2;
+    // As a script writes it: without a box.
+    EventCenter::Trigger("catch_success", {3, kMine, 1, fish, items, kWeaponX10, true});
+    EXPECT_THAT(heard, ElementsAre("seat 1 scores 60", "item 3578 in box 0"));
+    EXPECT_EQ(GoldGainedIn(3.2f), 540);
+    EXPECT_EQ(shown->diamond, Me::diamond + 25);
+    EXPECT_EQ(shown->locking, locks + 2);
+    EXPECT_EQ(shown->laser2, lasers + 3);
+    WaitUntil("every flight has removed itself", [&] { return IsLayerClear(); }, 4);
+}
+
+TEST_F(Payouts, GreatCountsDrawAHundredIconsAndCreditAll) {
+    const int locks = shown->locking, lasers = shown->laser1;
+    EventCenter::Trigger(Events::EVT_DROP_IN_GAME, {{ItemId::LOCK, 5000}}, {});
+    drops->DropLaser(kMine, ItemId::LASER1, 5000, {}, 0, true);
+    EXPECT_EQ(FindAll("item_fly").size(), 100u);
+    EXPECT_EQ(Find("drop_laser")->ChildCount(), 1 + 100);
+    Wait(3.2f);
+    EXPECT_EQ(shown->locking, locks + 5000);
+    EXPECT_EQ(shown->laser1, lasers + 5000);
+}
+
+TEST_F(Payouts, ABossRoundHoldsItsDropBackUntilItEnds) {
+    const int boss = LetIn("bonus_1201");
+    Catch(kMine, boss, {{ItemId::CAKE, 50}});
+    EXPECT_THAT(shown->evtLists, IsEmpty()) << "the anniversary is not on";
+
+    Hall::activities = {"anniversary_celebration2021"};
+    Catch(kMine, boss, {{ItemId::CAKE, 50}, {ItemId::CAKE, 9}});
+    Wait(5);
+    ASSERT_EQ(shown->evtLists.size(), 1u);
+    EXPECT_EQ(shown->evtLists[0].count, 50);
+    for (int i = 0; i < 2; ++i) EventCenter::Trigger(Events::EVT_BOSS_END, boss, 1201);
+    EXPECT_THAT(shown->evtLists, IsEmpty());
+    EXPECT_EQ(FindAll("drop_cakechip_item").size(), 31u);
+    Wait(1.8f);
+    Screenshot("effects_boss_drops");
+    WaitUntil("the icons have landed", [&] { return IsLayerClear(); }, 3);
+}
+
+TEST_F(Payouts, CoinFlightsShowTheBasicScoreOrElseThePlainGold) {
+    const std::tuple<int, int, std::string> cases[] = {
+        {1112, kWeaponX10, "225"}, {1112, 0, "225"}, {1601, kWeaponX10000, "4,500,000"}, {1112, 9999, "9,000,000,123"}};
+    for (const auto& [fishResId, weaponId, text] : cases) {
+        effects->GoldFly(kMine, fishResId, {}, kHugeGold, weaponId, false, true, 0);
+        Wait(0.5f);
+        EXPECT_EQ(TextOf("gold_fly/number"), text);
+        WaitUntilGone("gold_fly");
+    }
+    for (const auto& [value, coins] : {std::pair{3, 1}, {4, 2}, {13, 5}, {21, 6}, {150, 7}, {151, 8}, {251, 10}})
+        EXPECT_EQ(CoinFlight::GetGoldFlyCount(value), coins) << value;
+}
+
+TEST_F(Payouts, CoinsStayOnScreenAndChinkOnlyAtTheLocalSeat) {
+    const auto chinks = [] {
+        return std::ranges::count_if(Sound::Played(), [](const std::string& name) { return name.ends_with("gold_fly"); });
+    };
+    effects->GoldFly(kTheirs, 1113, {-568, -320}, 1, 0, true, true, 0);
+    Wait(0.8f);
+    for (const Ref<Node>& coin : FindAll("coin")) EXPECT_GE(coin->LocalPosition().x, 56 - 568);
+    WaitUntilGone("gold_fly");
+    EXPECT_EQ(chinks(), 0);
+
+    effects->GoldFly(kMine, kSardine, {300, 0}, 1, 0, true, true, 0);
+    const Ref<Node> coin = Find<GameEffectGoldFly>("gold_fly")->coin;
+    Wait(3);
+    EXPECT_EQ(coin->LocalPosition().xy(), Effects::FirePoint(kMine));
+    EXPECT_EQ(chinks(), 1);
+}
+
+TEST_F(Payouts, ATurntableRollsThroughTheTiersThatTheWinReaches) {
+    // The tiers are 60, 120 and 180 stakes.
+    const std::tuple<int64_t, std::string, std::string, float> cases[] = {
+        {700, "700", "700", 3}, {1080, "540", "1,080", 6.5f}, {1620, "540", "1,620", 10}, {100, "540", "540", 10}};
+    for (const auto& [gold, first, last, seconds] : cases) {
+        SCOPED_TRACE(gold);
+        shown->SyncUserData();
+        effects->GoldTurntable(kMine, {}, 0, kTieredFish, gold, kWeaponX10, true, true, 0);
+        Wait(1);
+        EXPECT_EQ(TextOf("gold_turntable/number"), first);
+        EXPECT_EQ(GoldGainedIn(seconds - 1.2f), 0);
+        EXPECT_EQ(TextOf("gold_turntable/number"), last);
+        EXPECT_EQ(GoldGainedIn(0.8f), gold);
+        EXPECT_TRUE(IsLayerClear());
+    }
+
+    Me::weaponId = 9999;
+    effects->GoldTurntable(kMine, {}, 0, kTieredFish, kHugeGold, 9999, true, true, 0);
+    Step();
+    EXPECT_EQ(TextOf("gold_turntable/number"), "9,000,000,123") << "no stake is known";
+}
+
+TEST_F(Payouts, AFloatCounterClimbsAtItsOwnSeatsStake) {
+    // The steps are 50, 100, 150 and 200 stakes. Seat 2 is empty.
+    const std::tuple<int, int64_t, std::string> cases[] = {
+        {kTheirs, 40'500, "45000"}, {kMine, 9, "500"}, {kMine, kHugeGold, "2000"}, {2, kHugeGold, "9000000123"}};
+    for (const auto& [seatId, gold, last] : cases) {
+        effects->FloatScroll(seatId, 0, kSteppedFish, {}, gold, 0);
+        Wait(6);
+        EXPECT_THAT(ShownTexts("gold_float_number"), Contains(last));
+        WaitUntilGone("gold_float_number");
+    }
+}
+
+TEST_F(Payouts, ABigWinRollsUpToTheExactGainAndSettlesWhenItGoes) {
+    GameEffectSettleBox::AddSettleBox(5);
+    effects->BigWin(kHugeGold, shown->RegisterPropertyEvent(30, kHugeGold, ItemId::kGold), 5);
+    Wait(1);
+    EXPECT_THAT(TextOf("gold_bigwin/number"), testing::MatchesRegex("4,...,000,000"));
+    EXPECT_EQ(GoldGainedIn(1.6f), 0);
+    EXPECT_EQ(TextOf("gold_bigwin/number"), "9,000,000,123");
+    Screenshot("effects_big_win");
+    EXPECT_THAT(Claims(), IsEmpty());
+    EXPECT_EQ(GoldGainedIn(2.6f), kHugeGold);
+    EXPECT_THAT(Claims(), ElementsAre(5));
+}
+
+}  // namespace
+}  // namespace Fish
