@@ -63,7 +63,8 @@ TEST_F(EffectShows, DropsArriveAndSayWhen) {
     Object listener;
     std::vector<int> arrivals;
     bool pearlsLanded = false;
-    EventCenter::Listen(Events::COMPETITION_DROP_FLY_ON_POS, {&listener, [&](int count) { arrivals.push_back(count); }});
+    EventCenter::Listen(Events::COMPETITION_DROP_FLY_ON_POS,
+                        {&listener, [&](int count) { arrivals.push_back(count); }});
     drops->DropItem(kMine, ItemId::FURY, 3, {-440, 180}, true);
     drops->DropCrystal(kMine, ItemId::CRYSTAL_BLUE, 1, {-270, 180}, true);
     drops->DropDiamond(kMine, 25, {-40, 170}, true);
@@ -161,8 +162,9 @@ TEST_F(EffectShows, BurstsAndWarningsRemoveThemselves) {
 
 TEST_F(EffectShows, DeathStylesTakeTheFishAway) {
     using Style = void (GameEffect::*)(const Ref<FishView>&);
-    for (const Style style : {&GameEffect::DieEffectShake, &GameEffect::DieEffectFadeout1, &GameEffect::DieEffectFadeout2,
-                              &GameEffect::DieEffectRotateFade, &GameEffect::DieEffectRotateFade2}) {
+    for (const Style style :
+         {&GameEffect::DieEffectShake, &GameEffect::DieEffectFadeout1, &GameEffect::DieEffectFadeout2,
+          &GameEffect::DieEffectRotateFade, &GameEffect::DieEffectRotateFade2}) {
         const int fishId = LetIn("bonus_1201");
         const Ref<FishView> fish = GameView::inst->GetFishByFishId(fishId);
         effects->DieEffectRandRotate(fish);

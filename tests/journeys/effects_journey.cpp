@@ -35,12 +35,12 @@ MsgTableInfo::Player Seated(int64_t userId, int seatId, int weaponId) {
 
 void EffectsJourney::Boot() {
     FishJourney::Boot();
-    LogIn();
-    Audio::InitAudio();
     Scenes::LoadNow("stage");
     Step();
     UI::canvas = UI::view = Scene::Find("/Canvas");
     Position::Init();
+    LogIn();
+    Audio::InitAudio();
 
     MsgTableInfo table;
     table.seatId = kMine;
@@ -84,7 +84,8 @@ int64_t EffectsJourney::GoldGainedIn(float seconds) {
 std::vector<int> EffectsJourney::Claims() {
     Step(2);
     std::vector<int> boxes;
-    for (const Json& claim : standIn->fish.Received("table_call2/get_settle_box")) boxes.push_back(claim.GetInt("boxId"));
+    for (const Json& claim : standIn->fish.Received("table_call2/get_settle_box"))
+        boxes.push_back(claim.GetInt("boxId"));
     return boxes;
 }
 

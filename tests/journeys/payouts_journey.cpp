@@ -41,7 +41,8 @@ TEST_F(Payouts, EveryDisplayCreditsItsGoldOnceAndClaimsItsBoxOnce) {
 TEST_F(Payouts, OtherSeatsAndHitsAreShownButNotCredited) {
     const int fish = LetIn("bonus_1206");
     Catch(kTheirs, fish, {{ItemId::COIN, 500}, {ItemId::DIAMOND, 2}, {ItemId::LOCK, 1}, {ItemId::LASER1, 1}}, 7);
-    EventCenter::Trigger(Events::INNER_LASER_HIT_FISH, 5, kMine, ItemId::DRILL, fish, {{ItemId::COIN, 500}}, kWeaponX10);
+    EventCenter::Trigger(Events::INNER_LASER_HIT_FISH, 5, kMine, ItemId::DRILL, fish, {{ItemId::COIN, 500}},
+                         kWeaponX10);
     EXPECT_EQ(FindAll("gold_float_number").size(), 2u);
     EXPECT_THAT(shown->evtLists, IsEmpty());
     EXPECT_EQ(GoldGainedIn(12), 0);
@@ -80,8 +81,9 @@ TEST_F(Payouts, ACatchIsDispatchedItemByItem) {
     EventCenter::Listen(Events::EVT_GAME_DROP_BOSS_BGN, {&listener, onOther});
 
     const int fish = LetIn("bonus_1201");
-    const CommonItems items{{ItemId::COIN, 540}, {ItemId::DIAMOND, 25},     {ItemId::LOCK, 2},        {ItemId::LASER2, 3},
-                            {ItemId::CRYSTAL_RED, 1}, {ItemId::ARENA_SCORE, 60}, {ItemId::FRAGMENT_ALI, 1}};
+    const CommonItems items{{ItemId::COIN, 540},      {ItemId::DIAMOND, 25},    {ItemId::LOCK, 2},
+                            {ItemId::LASER2, 3},      {ItemId::CRYSTAL_RED, 1}, {ItemId::ARENA_SCORE, 60},
+                            {ItemId::FRAGMENT_ALI, 1}};
     const int locks = shown->locking, lasers = shown->laser2;
     // As a script writes it: without a box.
     EventCenter::Trigger("catch_success", {3, kMine, 1, fish, items, kWeaponX10, true});
@@ -90,7 +92,8 @@ TEST_F(Payouts, ACatchIsDispatchedItemByItem) {
     EXPECT_EQ(shown->diamond, Me::diamond + 25);
     EXPECT_EQ(shown->locking, locks + 2);
     EXPECT_EQ(shown->laser2, lasers + 3);
-    WaitUntil("every flight has removed itself", [&] { return IsLayerClear(); }, 4);
+    WaitUntil(
+        "every flight has removed itself", [&] { return IsLayerClear(); }, 4);
 }
 
 TEST_F(Payouts, GreatCountsDrawAHundredIconsAndCreditAll) {
@@ -119,7 +122,8 @@ TEST_F(Payouts, ABossRoundHoldsItsDropBackUntilItEnds) {
     EXPECT_EQ(FindAll("drop_cakechip_item").size(), 31u);
     Wait(1.8f);
     Screenshot("effects_boss_drops");
-    WaitUntil("the icons have landed", [&] { return IsLayerClear(); }, 3);
+    WaitUntil(
+        "the icons have landed", [&] { return IsLayerClear(); }, 3);
 }
 
 TEST_F(Payouts, CoinFlightsShowTheBasicScoreOrElseThePlainGold) {
@@ -137,7 +141,8 @@ TEST_F(Payouts, CoinFlightsShowTheBasicScoreOrElseThePlainGold) {
 
 TEST_F(Payouts, CoinsStayOnScreenAndChinkOnlyAtTheLocalSeat) {
     const auto chinks = [] {
-        return std::ranges::count_if(Sound::Played(), [](const std::string& name) { return name.ends_with("gold_fly"); });
+        return std::ranges::count_if(Sound::Played(),
+                                     [](const std::string& name) { return name.ends_with("gold_fly"); });
     };
     effects->GoldFly(kTheirs, 1113, {-568, -320}, 1, 0, true, true, 0);
     Wait(0.8f);

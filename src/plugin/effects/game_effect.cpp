@@ -58,12 +58,13 @@ void GameEffect::Describe(Class<GameEffect>& c) {
         .Method("Firework_Yellow", &GameEffect::Firework_Yellow)
         .Method("GoldBigExplode", &GameEffect::GoldBigExplode)
         .Method("GoldEruptionFall", &GameEffect::GoldEruptionFall)
-        .Method("FloatScroll", +[](GameEffect& self, int seat, int fish, int resId, Vec2 pos, int64_t gold, int box) {
-            self.FloatScroll(seat, fish, resId, pos, gold, box);
-        })
-        .Method("FloatTurntable", +[](GameEffect& self, int seat, int fish, int resId, Vec2 pos, int64_t gold, int box) {
-            self.FloatTurntable(seat, fish, resId, pos, gold, box);
-        });
+        .Method(
+            "FloatScroll", +[](GameEffect& self, int seat, int fish, int resId, Vec2 pos, int64_t gold,
+                               int box) { self.FloatScroll(seat, fish, resId, pos, gold, box); })
+        .Method(
+            "FloatTurntable", +[](GameEffect& self, int seat, int fish, int resId, Vec2 pos, int64_t gold, int box) {
+                self.FloatTurntable(seat, fish, resId, pos, gold, box);
+            });
 }
 
 Ref<Node> GameEffect::AddEffectNode(std::string name) {

@@ -8,9 +8,10 @@ namespace {
 
 using namespace Effects;
 
-constexpr Vec2 kLightShake[] = {{-0.18f, -0.18f}, {0.18f, -0.18f},  {-0.16f, -0.16f}, {0.14f, 0.14f},   {-0.12f, -0.12f},
-                                {0.12f, -0.12f},  {-0.10f, -0.10f}, {0.10f, 0.10f},   {-0.08f, -0.08f}, {0.06f, -0.06f},
-                                {-0.04f, -0.04f}, {-0.04f, 0.04f},  {-0.02f, -0.02f}, {0.02f, 0.02f}};
+constexpr Vec2 kLightShake[] = {{-0.18f, -0.18f}, {0.18f, -0.18f}, {-0.16f, -0.16f}, {0.14f, 0.14f},
+                                {-0.12f, -0.12f}, {0.12f, -0.12f}, {-0.10f, -0.10f}, {0.10f, 0.10f},
+                                {-0.08f, -0.08f}, {0.06f, -0.06f}, {-0.04f, -0.04f}, {-0.04f, 0.04f},
+                                {-0.02f, -0.02f}, {0.02f, 0.02f}};
 constexpr float kHeavyAmplitudes[] = {0.36f, 0.30f, 0.24f, 0.21f, 0.18f, 0.15f, 0.12f, 0.09f, 0.06f, 0.03f};
 /// The shares of its strength with which a custom shake dies away.
 constexpr float kDecay[] = {0.8f, 0.6f, 0.4f, 0.2f};

@@ -32,9 +32,9 @@ void GameEffectBossComing::Describe(Class<GameEffectBossComing>& c) { c.Field("i
 void GameEffectBossComing::OnStart() {
     GetNode()->SetLocalPosition(Vec2{Position::halfUIWidth, Position::halfUIHeight});
     const ActionPtr blink = GAction::Sequence(GAction::FadeTo(0.2f, 0.5f), GAction::FadeTo(0.2f, 1));
-    RunAction(img->GetNode(), GAction::Sequence(GAction::Repeat(blink, 3), GAction::DelayTime(0.5f),
-                                                GAction::FadeTo(0.5f, 0),
-                                                GAction::CallFunc({this, [this] { Destroy(GetNode()); }})));
+    RunAction(img->GetNode(),
+              GAction::Sequence(GAction::Repeat(blink, 3), GAction::DelayTime(0.5f), GAction::FadeTo(0.5f, 0),
+                                GAction::CallFunc({this, [this] { Destroy(GetNode()); }})));
 }
 
 void GameEffectBossPanelRoundGain::Describe(Class<Panel>& c) {

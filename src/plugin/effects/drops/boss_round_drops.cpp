@@ -31,13 +31,13 @@ float EitherWay(int min, int max) {
 
 ActionPtr IconFlight(int index, Vec2 target) {
     const Vec2 rest{EitherWay(50, 400), EitherWay(30, 200)};
-    return GAction::Sequence(GAction::DelayTime(0.3f + 0.05f * index),
-                             GAction::Spawn(GAction::MoveTo(0.5f, rest)->Ease(EaseType::CubicOut),
-                                            GAction::Sequence(Zoom(0.4f, 1), Zoom(0.1f, 0.8f))),
-                             GAction::DelayTime(1.5f),
-                             GAction::Spawn(GAction::MoveTo(0.5f, target)->Ease(EaseType::CubicIn),
-                                            Zoom(0.5f, 0)->Ease(EaseType::CubicIn)),
-                             GAction::RemoveSelf());
+    return GAction::Sequence(
+        GAction::DelayTime(0.3f + 0.05f * index),
+        GAction::Spawn(GAction::MoveTo(0.5f, rest)->Ease(EaseType::CubicOut),
+                       GAction::Sequence(Zoom(0.4f, 1), Zoom(0.1f, 0.8f))),
+        GAction::DelayTime(1.5f),
+        GAction::Spawn(GAction::MoveTo(0.5f, target)->Ease(EaseType::CubicIn), Zoom(0.5f, 0)->Ease(EaseType::CubicIn)),
+        GAction::RemoveSelf());
 }
 
 }  // namespace
@@ -95,7 +95,8 @@ Ref<Node> GameEffectCannonChipDrop::LoadIcon(const Ref<Node>& parent, int itemId
     const Ref<Node> icon = Load(parent, "drop_cannonchip_item");
     const std::string name = Config::GetItemIcon(itemId);
     if (!icon || name.empty()) return icon;
-    if (auto sprite = Asset::LoadSprite("atlas_equipment", name + "_drop")) icon->GetInChildren<Image>()->sprite = sprite;
+    if (auto sprite = Asset::LoadSprite("atlas_equipment", name + "_drop"))
+        icon->GetInChildren<Image>()->sprite = sprite;
     return icon;
 }
 

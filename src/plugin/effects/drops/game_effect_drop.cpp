@@ -69,8 +69,9 @@ void PlayForLocalSeat(int seatId, std::string_view sound) {
 /// A card leaps out of the fish, waits for those behind it and dives to the seat.
 ActionPtr CardFlight(int index, int cards, Vec2 from, Vec2 seat) {
     const auto stray = [] { return static_cast<float>(Random::Range(-90, 90)); };
-    const ActionPtr leap = GAction::Spawn(GAction::Sequence(Zoom(0.5f, 1.15f), Zoom(0.15f, 1)),
-                                          GAction::MoveTo(1.5f, from + Vec2{stray(), stray()})->Ease(EaseType::ExpoOut));
+    const ActionPtr leap =
+        GAction::Spawn(GAction::Sequence(Zoom(0.5f, 1.15f), Zoom(0.15f, 1)),
+                       GAction::MoveTo(1.5f, from + Vec2{stray(), stray()})->Ease(EaseType::ExpoOut));
     return GAction::Sequence(GAction::DelayTime(index * 0.15f), GAction::Show(),
                              GAction::CallFunc([] { Audio::PlayEffect("boss_1510_reward_item"); }), leap,
                              GAction::DelayTime((cards - index) * 0.1f),

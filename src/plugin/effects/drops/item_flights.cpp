@@ -66,7 +66,8 @@ void IconFlight::Fly(const std::string& iconName) {
     if (auto sprite = iconName.empty() ? nullptr : Asset::LoadSprite(kIconAtlas, iconName)) _renderer->sprite = sprite;
     GetNode()->SetLocalPosition(ptFrom);
     const float seconds = FlightTime(ptFrom, ptTo, kSlowPace);
-    const ActionPtr flight = GAction::Spawn(GAction::MoveTo(seconds, ptTo)->Ease(EaseType::QuadIn), Zoom(seconds, 0.5f));
+    const ActionPtr flight =
+        GAction::Spawn(GAction::MoveTo(seconds, ptTo)->Ease(EaseType::QuadIn), Zoom(seconds, 0.5f));
     RunAction(GetNode(), GAction::Sequence(GAction::DelayTime(2), flight, GAction::RemoveSelf()));
 }
 
@@ -192,9 +193,10 @@ void GameEffectCompetitionDropFlyRevision::OnStart() {
     for (int i = 0; i < showCnt; ++i) {
         const Ref<Node> item = allDropEffects.at(i);
         item->SetActive(true);
-        RunAction(item, GAction::Sequence(GAction::DelayTime(Departure(i)), Reparent(item, GetNode()),
-                                          GAction::MoveTo(FlightTime(ptFrom, ptTo, kQuickPace), ptTo),
-                                          GAction::CallFunc({this, [this] { CountArrival(); }}), GAction::RemoveSelf()));
+        RunAction(item,
+                  GAction::Sequence(GAction::DelayTime(Departure(i)), Reparent(item, GetNode()),
+                                    GAction::MoveTo(FlightTime(ptFrom, ptTo, kQuickPace), ptTo),
+                                    GAction::CallFunc({this, [this] { CountArrival(); }}), GAction::RemoveSelf()));
     }
 }
 

@@ -26,9 +26,9 @@ constexpr float kSecondsAfterFlight = 3.5f;
 constexpr int kStrongFlashFishType = 2;
 constexpr int kEmptySeatMultiple = 1000;
 
-constexpr Vec2 kPieOffsets[] = {{-103, 168}, {-2, 184},   {103, 146},   {-68, 122}, {36, 123},  {-149, 69},  {-87, 41},
-                                {6, 67},     {149, 87},   {-166, -26},  {-105, -25}, {-39, -2}, {28, 36},    {100, 27},
-                                {146, 3},    {-122, -111}, {16, -60},   {125, -69}, {-29, -127}, {59, -142}};
+constexpr Vec2 kPieOffsets[] = {{-103, 168}, {-2, 184},    {103, 146},  {-68, 122},  {36, 123},   {-149, 69}, {-87, 41},
+                                {6, 67},     {149, 87},    {-166, -26}, {-105, -25}, {-39, -2},   {28, 36},   {100, 27},
+                                {146, 3},    {-122, -111}, {16, -60},   {125, -69},  {-29, -127}, {59, -142}};
 constexpr float kPieSpeed = 800;
 
 /// Where the coins of a flight lie: in one row, or in two of which the second may be one short.
