@@ -45,12 +45,12 @@ protected:
 
 JOURNEY(PatchJourney, Patch) {
     ExpectError("请求游戏资源清单失败");
-    ExpectError("文件下载失败 : atlas_fish");
-    ExpectError("文件验证失败 : atlas_fish");
+    ExpectError("文件下载失败 : effect");
+    ExpectError("文件验证失败 : effect");
     Files::Write(PatchManager::CacheDir() / HashOf("atlas_icon"), "left damaged by an earlier run");
     standIn->web.Fail("PatchManifest");
     standIn->web.CutOff(HashOf("atlas_icon"), 100);  // One more try mends this, unseen.
-    standIn->web.Fail(HashOf("atlas_fish"), 503, WebService::kAlways);
+    standIn->web.Fail(HashOf("effect"), 503, WebService::kAlways);
     Scenes::Load("launcher");
 
     WaitForText("请求游戏资源清单失败");
@@ -59,16 +59,16 @@ JOURNEY(PatchJourney, Patch) {
 
     WaitForText("游戏内容下载失败");
     EXPECT_THAT(Find<Slider>("bootSlider")->GetValue(), testing::AllOf(testing::Gt(0.1f), testing::Lt(1.f)));
-    EXPECT_EQ(standIn->web.Received(HashOf("atlas_fish")).size(), 4u);
+    EXPECT_EQ(standIn->web.Received(HashOf("effect")).size(), 4u);
     Screenshot("patch-failed");
     standIn->web.Restore();
     standIn->web.Intercept(
-        HashOf("atlas_fish"),
+        HashOf("effect"),
         [](standin::Server&, const standin::WebRequest&) { return standin::WebResponse(200, "forged"); }, 4);
     Press("BtnGreen");
 
     WaitForText("游戏内容验证失败");
-    EXPECT_FALSE(Files::Exists(PatchManager::CacheDir() / HashOf("atlas_fish")));
+    EXPECT_FALSE(Files::Exists(PatchManager::CacheDir() / HashOf("effect")));
     Press("BtnGreen");
 
     WaitForStep("FsmStartGame");
