@@ -66,6 +66,9 @@ void ParticleSystem::PlayAlone() {
     emitting_ = burstDue_ = stopActionDue_ = true;
     time_ = -startDelay;
     owed_ = 0;
+    // Room for all that can be alive at once, so that a steady stream never allocates.
+    const float crowd = static_cast<float>(burst) + rate * lifetime.y + 2;
+    particles_.reserve(static_cast<size_t>(std::clamp(crowd, 0.f, static_cast<float>(std::max(maxParticles, 0)))));
     if (!loop || !prewarm || !particles_.empty()) return;
     const int steps = static_cast<int>(std::min(lifetime.y, kLongestPrewarm) / kPrewarmStep);
     for (int step = 0; step < steps; ++step) Simulate(kPrewarmStep);
