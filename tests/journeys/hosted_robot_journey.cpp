@@ -30,7 +30,8 @@ protected:
     }
 
     void Announce(int64_t host) {
-        Command("send_robot_info", {{"userId", host}, {"robot_info", Json::Array({Json{{"robot_id", kRobot}, {"seat_id", kSeat}}})}});
+        Command("send_robot_info",
+                {{"userId", host}, {"robot_info", Json::Array({Json{{"robot_id", kRobot}, {"seat_id", kSeat}}})}});
     }
 
     void Fire(int type, int seconds) {

@@ -8,8 +8,8 @@
 #include "plugin/config/fish_rows.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/ui/position.h"
-#include "tests/plugin/battle/battle_stage.h"
 #include "tests/plugin/battle/allocations.h"
+#include "tests/plugin/battle/battle_stage.h"
 
 namespace Fish {
 namespace {
@@ -77,7 +77,8 @@ TEST_F(Battle, AFishCrossesTheScreenOnceAndLeavesAtItsPathsEnd) {
     std::vector<std::string> heard;
     EventCenter::Listen(Events::INNER_FISH_IN_SCREEN, {&listener, [&] { heard.push_back("in"); }});
     EventCenter::Listen(Events::INNER_FISH_OUT_SCREEN, {&listener, [&] { heard.push_back("out"); }});
-    EventCenter::Listen(Events::FISH_DIE, {&listener, [&](int, int, int reason) { heard.push_back(std::to_string(reason)); }});
+    EventCenter::Listen(Events::FISH_DIE,
+                        {&listener, [&](int, int, int reason) { heard.push_back(std::to_string(reason)); }});
     const Ref<FishNode> fish = AddFish("school_1", 100, 0);
     EXPECT_EQ(view->GetFishAtPosition(Where(fish)), 0);
 

@@ -13,8 +13,11 @@ namespace {
 using GameScene = BattleStage;
 
 TEST_F(GameScene, TheOverlayStaysUntilTheTableStandsOnItsRoomsSea) {
-    const std::pair<int, const char*> seas[] = {{280010001, "scene_bg_1"}, {280020000, "scene_bg_2"}, {280049999, "scene_bg_3"},
-                                                {280050000, "scene_bg_4"}, {280060000, "scene_bg_5"}};
+    const std::pair<int, const char*> seas[] = {{280010001, "scene_bg_1"},
+                                                {280020000, "scene_bg_2"},
+                                                {280049999, "scene_bg_3"},
+                                                {280050000, "scene_bg_4"},
+                                                {280060000, "scene_bg_5"}};
     Me::userId = kMe;
     Loading::tips = "the tip before";
     for (const auto& [roomId, sea] : seas) {
@@ -27,7 +30,8 @@ TEST_F(GameScene, TheOverlayStaysUntilTheTableStandsOnItsRoomsSea) {
         info.seatId = 3;
         info.players = {Seated(kMe, 3)};
         Utils::SetServerTime(kServerStart + 20, kServerStart);
-        info.groups = {{.grpId = "group_02", .enT = 0, .fishesStartId = 100}, {.grpId = "special_king_drill", .enT = 10, .fishesStartId = 900}};
+        info.groups = {{.grpId = "group_02", .enT = 0, .fishesStartId = 100},
+                       {.grpId = "special_king_drill", .enT = 10, .fishesStartId = 900}};
         Game::Init(info);
         EventCenter::Trigger(Events::EVT_TABLE_INFO);
         WaitUntilGone("Canvas/loading", 0.5f);
