@@ -77,6 +77,7 @@ TEST_F(EffectShows, DropsArriveAndSayWhen) {
     train->ptFrom = {400, -240};
     train->ptTo = {-480, 0};
     Wait(0.9f);
+    EXPECT_GT(Find("item_fly/icon")->WorldScale().x, 0);
     Screenshot("effects_drops");
     Wait(4.6f);
     EXPECT_THAT(arrivals, testing::ElementsAre(4, 12));

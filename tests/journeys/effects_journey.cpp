@@ -21,7 +21,7 @@ namespace {
 constexpr char kSea[] = R"(
 name: Root3D
 children:
-  sea: {SpriteRenderer: {sprite: atlas_scene/sea_1, sortingLayer: Background, sortingOrder: 1}}
+  sea: {use: effect/scene_bg_1}
   view:
     GameView: {fishRoot: fishes, bulletRoot: bullets, lockRoot: locks}
     children: {fishes: {}, bullets: {}, locks: {}}
@@ -36,6 +36,7 @@ MsgTableInfo::Player Seated(int64_t userId, int seatId, int weaponId) {
 void EffectsJourney::Boot() {
     FishJourney::Boot();
     Scenes::LoadNow("stage");
+    DestroyImmediate(Scene::Find("/sea"));
     Step();
     UI::canvas = UI::view = Scene::Find("/Canvas");
     Position::Init();

@@ -1,5 +1,7 @@
 #include "engine/audio/sound.h"
 #include "engine/scene/scene.h"
+#include "plugin/battle/table/battle_context.h"
+#include "plugin/config/config.h"
 #include "plugin/config/item_id.h"
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/events/battle_events.h"
@@ -124,6 +126,23 @@ TEST_F(Payouts, ABossRoundHoldsItsDropBackUntilItEnds) {
     Screenshot("effects_boss_drops");
     WaitUntil(
         "the icons have landed", [&] { return IsLayerClear(); }, 3);
+}
+
+TEST_F(Payouts, CannonFragmentsFlyToAnySeatButAreCreditedOnlyToTheLocalOne) {
+    constexpr int kCannon = 108, kFragment = 3851;
+    Config::RefreshCannon({kCannon});
+    BattleContext::inst.isKnownCannon = [](int cannonId) { return cannonId == kCannon; };
+    const int mine = LetIn("bonus_1201"), theirs = LetIn("bonus_1202");
+    Catch(kMine, mine, {{kFragment + 1, 1}, {kFragment, 500}});
+    Catch(kTheirs, theirs, {{kFragment, 7}});
+    ASSERT_EQ(shown->evtLists.size(), 1u);
+    EXPECT_EQ(shown->evtLists[0].count, 500);
+    for (const int boss : {mine, theirs}) EventCenter::Trigger(Events::EVT_BOSS_END, boss, 1201);
+    EXPECT_THAT(shown->evtLists, IsEmpty());
+    EXPECT_EQ(FindAll("drop_cannonchip_item").size(), 100u + 7);
+    Wait(1.8f);
+    Screenshot("effects_cannon_fragments");
+    WaitUntil("the icons have landed", [&] { return IsLayerClear(); });
 }
 
 TEST_F(Payouts, CoinFlightsShowTheBasicScoreOrElseThePlainGold) {

@@ -6,7 +6,6 @@
 #include "plugin/effects/drops/boss_round_drops.h"
 #include "plugin/effects/drops/game_effect_drop.h"
 #include "plugin/effects/drops/item_flights.h"
-#include "plugin/effects/effect_context.h"
 #include "plugin/effects/game_effect.h"
 #include "plugin/effects/payout/coin_bursts.h"
 #include "plugin/effects/payout/coin_flights.h"
@@ -15,8 +14,6 @@
 #include "plugin/effects/payout/game_effect_settle_box.h"
 
 namespace Fish {
-
-EffectContext EffectContext::inst;
 
 void RegisterEffects() {
     Register<GameEffect, GameEffectSettleBox, GameEffectFakeCoin>();

@@ -1,0 +1,7 @@
+#include "plugin/effects/effect_context.h"
+
+namespace Fish {
+
+EffectContext EffectContext::inst;
+
+}  // namespace Fish
