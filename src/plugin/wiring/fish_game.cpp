@@ -12,6 +12,7 @@
 #include "plugin/config/register_config.h"
 #include "plugin/core/game_context.h"
 #include "plugin/core/loading/loading.h"
+#include "plugin/core/loading/scene_loading.h"
 #include "plugin/core/register_core.h"
 #include "plugin/core/res/download_view.h"
 #include "plugin/core/res/res.h"
@@ -28,6 +29,7 @@
 #include "plugin/net/register_net.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/charge.h"
+#include "plugin/weapons/fire/logic.h"
 #include "plugin/wiring/scenes/scene_game.h"
 #include "plugin/wiring/scenes/scene_guide.h"
 
@@ -42,7 +44,7 @@ void RegisterFeatures() {
     RegisterMessages();
     Register<Handler>();
     RegisterBattle();
-    Register<Loading, SceneGame, SceneGuide>();
+    Register<Loading, SceneLoading, SceneGame, SceneGuide>();
     RegisterEffects();
     RegisterSwimmers();
     Register<HandlerPlayerProperty, Bag, Charge>();
@@ -75,6 +77,7 @@ void ConnectCore(GameContext& core) {
     core.startNetwork = Handler::Init;
     core.pumpNetwork = NetCenter::Update;
     core.requestNewDay = RequestNewDay;
+    core.enterRoomId = [] { return Logic::enterRoomId; };
 }
 
 void EndLockMark(int seatId) {
@@ -95,6 +98,7 @@ void RegisterFishGame() {
     BattleContext::inst.unLockEffect = EndLockMark;
     ConnectStock(PlayerStock::inst);
     MonitorContext::inst.releaseTable = Game::Release;
+    MonitorContext::inst.loadScene = SceneLoading::LoadScene;
 }
 
 void ShutDownFishGame() { NetCenter::Shutdown(); }
