@@ -16,6 +16,8 @@
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/weapons/fire/logic.h"
+#include "plugin/wiring/scenes/scene_hooks.h"
+#include "plugin/wiring/scenes/scene_lobby.h"
 #include "tests/journeys/fish_journey.h"
 
 namespace Fish {
@@ -118,6 +120,29 @@ JOURNEY(SceneSwitchJourney, SceneSwitch) {
     Step(2);
     EXPECT_FALSE(first);
     EXPECT_THAT(closed, ElementsAre("box"));
+}
+
+// The lobby starts a new player's first table or tutorial by itself, once a login, and a chosen room at once.
+TEST_F(FishJourney, TheLobbyStartsByItselfOnceALogin) {
+    SceneHooks::inst.isSkipForceGuide = [] { return false; };
+    const auto arriveAt = [&](const char* scene) {
+        WaitUntil(Format("the scene {0} is loaded", scene), [scene] { return Scenes::Current() == scene; });
+        Step(3);
+    };
+    Me::exp = 0;
+    Scenes::LoadNow("lobby");
+    arriveAt("guide");
+    EXPECT_TRUE(SceneLobby::autoPlayed);
+
+    Scenes::LoadNow("lobby");
+    Step(3);
+    EXPECT_EQ(Global::currentScene, "lobby");
+    EXPECT_FALSE(IsShown("Canvas/loading")) << "it stays";
+
+    Logic::enterRoomId = 28001;
+    Scenes::LoadNow("lobby");
+    arriveAt("game");
+    SceneHooks::inst = {};
 }
 
 }  // namespace
