@@ -8,6 +8,8 @@
 #include "host/foundation/core/q_debug.h"
 #include "host/foundation/core/stop_watch.h"
 #include "host/foundation/core/timer.h"
+#include "host/foundation/debug/debug_console.h"
+#include "host/foundation/debug/error_panel.h"
 #include "host/foundation/hall/json_request_data.h"
 #include "host/foundation/util/data_storage.h"
 #include "host/foundation/util/request_utils.h"
@@ -26,7 +28,10 @@ void StepTimers() {
 
 void RegisterFoundation() {
     Register<Configs, ZeRodurur, CommonStringCfg>();
-    Register<Notification, StopWatchView, JsonRequestData, DataStorage, RequestUtils, Util>();
+    Register<Notification, StopWatchView, JsonRequestData, DataStorage, RequestUtils, Util, PinYinConverter>();
+    Register<DebugPanelBehaviour, ErrorCatchPanelBehaviour>();
+    QDebug::debugConsole = {kNoOwner,
+                            [](const std::string& line, LogLevel level) { DebugConsole::Log(line, LogTypeOf(level)); }};
     Frame::On(Frame::Stage::Update, &StepTimers);
 }
 
