@@ -13,6 +13,7 @@
 #include "host/foundation/hall/json_request_data.h"
 #include "host/foundation/util/data_storage.h"
 #include "host/foundation/util/request_utils.h"
+#include "host/foundation/util/screen_shot.h"
 #include "host/foundation/util/util.h"
 
 namespace Host {
@@ -29,7 +30,9 @@ void StepTimers() {
 void RegisterFoundation() {
     Register<Configs, ZeRodurur, CommonStringCfg>();
     Register<Notification, StopWatchView, JsonRequestData, DataStorage, RequestUtils, Util, PinYinConverter>();
-    Register<DebugPanelBehaviour, ErrorCatchPanelBehaviour>();
+    using ShotType = ScreenShotComponet::screenShotType;
+    RegisterEnum<ShotType>({{"Sys2", ShotType::Sys2}, {"Normal", ShotType::Normal}, {"Camera", ShotType::Camera}});
+    Register<DebugPanelBehaviour, ErrorCatchPanelBehaviour, ScreenShotComponet, ScenesScaler>();
     QDebug::debugConsole = {kNoOwner,
                             [](const std::string& line, LogLevel level) { DebugConsole::Log(line, LogTypeOf(level)); }};
     Frame::On(Frame::Stage::Update, &StepTimers);
