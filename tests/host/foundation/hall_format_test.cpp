@@ -3,6 +3,7 @@
 #include "engine/base/codec.h"
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
+#include "engine/base/zip.h"
 #include "host/foundation/hall/compression.h"
 #include "host/foundation/hall/data_holder.h"
 #include "host/foundation/hall/ft_des.h"
@@ -91,4 +92,10 @@ TEST(HallCompression, FailuresLeaveTheOutputAlone) {
     EXPECT_FALSE(UtilityZip::UnZipFile(folder / "a.zip", folder, "wrong"));
     EXPECT_TRUE(UtilityZip::UnZipData(Files::Read(folder / "a.zip"), folder / "copy", "shell"));
     EXPECT_EQ(Files::Read(output) + Files::Read(folder / "copy/output"), "keptkept");
+
+    // No folder entries, and one entry that climbs out.
+    WriteZip(folder / "b.zip", {{"deep/er/file.txt", "inside"}, {"../escaped.txt", "outside"}}, "");
+    EXPECT_TRUE(UtilityZip::UnZipFile(folder / "b.zip", folder / "unpacked"));
+    EXPECT_EQ(Files::Read(folder / "unpacked/deep/er/file.txt"), "inside");
+    EXPECT_FALSE(Files::Exists(folder / "escaped.txt"));
 }

@@ -5,8 +5,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/text.h"
 #include "host/foundation/core/event_mgr.h"
+#include "host/foundation/debug/test_shoupai.h"
+#include "host/foundation/host_context.h"
 #include "host/foundation/register_foundation.h"
+#include "host/foundation/util/battery_display.h"
 #include "host/foundation/util/screen_shot.h"
 #include "host/foundation/util/util.h"
 #include "tests/support/expected_errors.h"
@@ -165,4 +169,50 @@ TEST_F(HostScene, SceneHelpersForTheScripts) {
     EXPECT_TRUE(Util::GetModelExists("playMV"));
     EXPECT_FALSE(Util::GetModelExists("Recorder"));
     EXPECT_EQ(Util::GetPlatform(), "android");
+}
+
+TEST_F(HostScene, TheBatteryReadOutSamplesOnceASecond) {
+    float current = 400;
+    HostContext::Native& native = HostContext::inst.native;
+    native.batteryCapacity = [] { return 4000; };
+    native.batteryVoltage = [] { return 3.8f; };
+    native.batteryCurrent = [&] { return current; };
+    Ref<BatteryDisplay> display = Build("{}")->Add<BatteryDisplay>();
+    Run(1.1f);
+    StageTest::Shoot("battery_display");
+    const auto texts = display->GetNode()->GetAllInChildren<Text>();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]->text, "<size=80>电池总容量4000毫安, 电压3.8伏</size>");
+    EXPECT_EQ(texts[1]->text, "<size=80>实时电流400毫安, 实时功率1520, 满电量能玩10.00小时</size>");
+    current = 500;
+    Run(0.5f);
+    EXPECT_EQ(display->e, 400);
+    Run(0.6f);
+    EXPECT_EQ(display->e, 500);
+}
+
+TEST_F(HostScene, ATileFliesFromTheHandOntoTheTable) {
+    Ref<Node> scene = Build(
+        "children:\n"
+        "  hand: {position: [0, 0, -10], Camera: {enabled: false}}\n"
+        "  table: {position: [0, 0, -10], Camera: {enabled: false}}\n"
+        "  open: {position: [1, 1, 0]}\n"
+        "  target: {position: [2, -1, 0]}\n"
+        "  tile: {position: [-1, 0, 0], layer: 5}\n");
+    Ref<Node> tile = scene->At("tile");
+    Ref<test_shoupai> flight = scene->Add<test_shoupai>();  // Its scene sets it up before it starts.
+    flight->ttObj = tile;
+    flight->shouPaiCamera = scene->At("hand")->Get<Camera>();
+    flight->tableCamera = scene->At("table")->Get<Camera>();
+    flight->_southOpen = scene->At("open");
+    flight->toPos = scene->At("target");
+    Run(kFrame);
+    EXPECT_EQ(tile->Parent(), scene->At("open"));
+    EXPECT_EQ(tile->Layer(), 0);
+    EXPECT_NEAR(tile->LocalScale().x, 0.6f, 0.02f);
+    Run(3.1f);
+    EXPECT_NEAR(tile->WorldPosition().x, 2, 1e-3);
+    EXPECT_NEAR(tile->WorldPosition().y, -1, 1e-3);
+    EXPECT_NEAR(tile->LocalScale().x, 1, 1e-4);
+    EXPECT_NEAR(tile->LocalEuler().x, 0, 1e-3);
 }
