@@ -185,13 +185,19 @@ void DebugPanelBehaviour::DrawConsole() {
         showConsole = true;
     }
     hideAll = true;
-    logText->text = Replace(DebugConsole::ConsoleLogInfo(), kLineEnd, "\n");
+    if (DebugConsole::ConsoleLogInfo().size() != shownLength_) {
+        shownLength_ = DebugConsole::ConsoleLogInfo().size();
+        logText->text = Replace(DebugConsole::ConsoleLogInfo(), kLineEnd, "\n");
+    }
     if (autoScrollToEnd && !isPauseAutoScroll && DebugConsole::LogSwitch()) scroll_.ScrollToEnd();
     if (std::exchange(isClose, false)) {
         showConsole = false;
         hideAll = false;
     }
-    if (std::exchange(isClear, false)) DebugConsole::Clear();
+    if (std::exchange(isClear, false)) {
+        DebugConsole::Clear();
+        shownLength_ = std::string::npos;
+    }
 }
 
 void DebugPanelBehaviour::OnFixedUpdate() {

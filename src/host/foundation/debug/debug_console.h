@@ -71,6 +71,8 @@ private:
 
     HeldScroll scroll_;
     std::string shownTiles_;
+    /// Of the console text that the label shows; the text only grows until it is cleared.
+    size_t shownLength_ = 0;
 };
 
 }  // namespace Host
