@@ -268,6 +268,8 @@ TEST_F(HostCore, ScriptsReachTheFoundation) {
         Configs.strClientId = "reported"
         DataStorage.SaveBool(DataStorage.AGREELOGIN, true)
         assert(DataStorage.GetBool("AGREELOGIN", false) and Util.Random(1, 1) == 1 and Configs.VERSION == "2.7")
+        assert(Util.GetModelExists("playMV") and Util.isABMode() and not Util.IsRec() and Util.GetPlatform() == "android")
+        assert(#PinYinConverter.Match({"goldfish", "Fish"}, "fish") == 1 and Util.JudgmentModel() == 0)
         return heard, JsonRequestData.New("buy", {gameId = 5}):GetReqCMDStr()
     )",
                                      "test");
