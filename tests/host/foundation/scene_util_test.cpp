@@ -159,6 +159,8 @@ TEST_F(HostScene, SceneHelpersForTheScripts) {
     Run(0.6f);
     EXPECT_FALSE(popup->IsActiveSelf()) << "showing does not activate";
 
+    EXPECT_EQ(Util::Child(effect, "a"), effect->At("a"));
+    EXPECT_FALSE(Util::Child(effect, "a/missing"));
     Util::ClearChild(effect);
     Run(kFrame);
     EXPECT_THAT(effect->Children(), IsEmpty());

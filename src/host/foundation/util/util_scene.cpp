@@ -57,7 +57,7 @@ void Util::DescribeScene(Class<Util>& c) {
             "SendEvent", +[](int eventType, int param) { EventMgr::Instance()->SendEvent(eventType, param); });
 }
 
-Ref<Node> Util::Child(const Ref<Node>& go, const std::string& subnode) { return go ? go->At(subnode) : nullptr; }
+Ref<Node> Util::Child(const Ref<Node>& go, const std::string& subnode) { return go ? go->Find(subnode) : nullptr; }
 
 void Util::SetChildsActive(const Ref<Node>& target, bool active) {
     if (!target) return;
