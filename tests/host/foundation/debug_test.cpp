@@ -69,6 +69,7 @@ TEST(DebugConsole, RecordsOnlyOnceStartedAndColoursByKind) {
     DebugConsole::Clear();
     DebugConsole::perCharCountInLine = 50;
     DebugConsole::isLog = false;
+    DebugConsole::LogSwitch();
     DebugConsole::Log("lost", LogType::Log);
     EXPECT_EQ(DebugConsole::lineHeight, 0);
     EXPECT_FALSE(DebugConsole::LogSwitch());
@@ -150,6 +151,7 @@ TEST_F(DebugOverlays, TheErrorPanelShowsTheFirstErrorUntilClosed) {
 
     Configs::IsOutputConsole = true;
     ErrorCatchPanelBehaviour::Init();
+    Scene::FindComponent<ErrorCatchPanelBehaviour>()->OnClose();  // An earlier run's error is not this one's.
     AllowError("");
     Log::Warning("a warning never shows");
     Step();
