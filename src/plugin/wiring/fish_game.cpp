@@ -1,6 +1,7 @@
 #include "plugin/wiring/fish_game.h"
 
 #include "engine/scene/registry.h"
+#include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/register_battle.h"
 #include "plugin/battle/paths/fish_type.h"
 #include "plugin/battle/paths/path.h"
@@ -93,6 +94,23 @@ void EndLockMark(int seatId) {
     if (GameEffect::inst) GameEffect::inst->UnLockEffect(seatId);
 }
 
+void ConnectEffects(BattleContext& battle) {
+    battle.unLockEffect = EndLockMark;
+    battle.lockEffect = [](int seatId) {
+        if (GameEffect::inst) GameEffect::inst->LockEffect(seatId);
+    };
+    battle.freezeEffect = [] {
+        if (GameEffect::inst) GameEffect::inst->FreezeEffect();
+    };
+    battle.unFreezeEffect = [] {
+        if (GameEffect::inst) GameEffect::inst->UnFreezeEffect();
+    };
+    battle.forbidGuideSkills = [] {
+        if (GuideSingleModeLock::inst) GuideSingleModeLock::inst->ForbidUse();
+        if (GuideSingleModeFreeze::inst) GuideSingleModeFreeze::inst->ForbidUse();
+    };
+}
+
 void ConnectStock(PlayerStock& stock) {
     stock.bagCount = Bag::GetItemCount;
     stock.displayedCount = [](int itemId) { return HandlerPlayerProperty::inst()->GetItemCount(itemId); };
@@ -104,7 +122,7 @@ void ConnectStock(PlayerStock& stock) {
 void RegisterFishGame() {
     RegisterFeatures();
     ConnectCore(GameContext::inst);
-    BattleContext::inst.unLockEffect = EndLockMark;
+    ConnectEffects(BattleContext::inst);
     ConnectStock(PlayerStock::inst);
     MonitorContext::inst.releaseTable = Game::Release;
     MonitorContext::inst.loadScene = SceneLoading::LoadScene;
