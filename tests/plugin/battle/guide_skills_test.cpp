@@ -59,6 +59,7 @@ TEST_F(GuideSkills, TheButtonsStartLockedAndACoolDownEndsTheSkillAndLocksThemAga
     EXPECT_EQ(lock->count, 1);
     Wait(2.5f);
     EXPECT_NEAR(Mask(lock->maskImage), 0.5f, 0.05f);
+    Screenshot("guide_skills");
     Wait(2.6f);
     EXPECT_FALSE(Game::play->isSkillLock);
     EXPECT_THAT(unlocked, testing::ElementsAre(1));
