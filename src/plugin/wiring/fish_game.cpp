@@ -36,6 +36,8 @@
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/fire/logic.h"
 #include "plugin/weapons/wings/register_wings.h"
+#include "plugin/wiring/scenes/scene_boot.h"
+#include "plugin/wiring/scenes/scene_exit.h"
 #include "plugin/wiring/scenes/scene_game.h"
 #include "plugin/wiring/scenes/scene_guide.h"
 #include "plugin/wiring/scenes/scene_lobby.h"
@@ -54,7 +56,8 @@ void RegisterFeatures() {
     RegisterSeats();
     RegisterCannons();
     RegisterWings();
-    Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin>();
+    Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin, SceneExit>();
+    Register<SceneBoot, ScenePreload>();
     RegisterEffects();
     RegisterSwimmers();
     Register<HandlerPlayerProperty, Bag, Charge>();
