@@ -4,6 +4,7 @@
 #include "host/resources/bundles/asset_bundle_manager.h"
 #include "host/resources/patch/game_launcher.h"
 #include "host/resources/render/register_host_render.h"
+#include "host/resources/ui/register_host_ui.h"
 #include "host/resources/video/register_host_video.h"
 #include "plugin/wiring/fish_game.h"
 
@@ -15,6 +16,7 @@ void RegisterClasses() {
     Host::RegisterBundles();
     Host::RegisterPatchFlow();
     Host::RegisterHostRender();
+    Host::RegisterHostUI();
     Host::RegisterHostVideo();
     Fish::RegisterFishGame();
 }

@@ -1,0 +1,344 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/bundle.h"
+#include "engine/base/files.h"
+#include "engine/base/format.h"
+#include "engine/base/settings.h"
+#include "engine/base/text.h"
+#include "engine/platform/raw_events.h"
+#include "engine/platform/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/canvas.h"
+#include "host/foundation/configs.h"
+#include "host/foundation/core/q_debug.h"
+#include "host/foundation/host_context.h"
+#include "host/resources/bundles/asset_bundle_manager.h"
+#include "host/resources/bundles/asset_paths.h"
+#include "host/resources/ui/register_host_ui.h"
+#include "host/resources/ui/ui_bg_manager.h"
+#include "host/resources/ui/ui_layers.h"
+#include "host/resources/ui/ui_manager.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/stage.h"
+
+namespace Host {
+namespace {
+
+/// A window that remembers what its openers handed it.
+class ProbeWindow : public UIBase {
+public:
+    static void Describe(Class<ProbeWindow>& c) {
+        c.Base<UIBase>()
+            .Method(
+                "Close", +[](ProbeWindow& self) { UIManager::CloseUI(&self); })
+            .Method(
+                "Count", +[](ProbeWindow& self) { ++self.clicks; });
+    }
+    void SetParam(const Value& objs) override { params.push_back(objs.AsInteger()); }
+    std::vector<int64_t> params;
+    int clicks = 0;
+};
+
+class HallWindows : public StageTest {
+protected:
+    HallWindows() {
+        RegisterHostUI();
+        Register<ProbeWindow>();
+        QDebug::IsOutputConsole = true;
+        Settings::Set("content.package", package.string());
+        AddPicture(Format(UIBgManager::kOpacityPicture, UIBgManager::kOpacityPictureId));
+    }
+    ~HallWindows() override {
+        UIManager::ReleaseAllZQUIs();
+        UIManager::UIConfig.clear();
+        QDebug::IsOutputConsole = false;
+        Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight);
+    }
+
+    void AddBundle(const std::string& content, const std::string& text) {
+        const std::string path = AssetPathOf(content);
+        Files::Write(package / Configs::osDir / "AssetBundles" / BundleFileOf(path),
+                     std::string(kBundleLeadIn, 'x') + Bundle::Pack({{content, text}}));
+        table += Format("{0}\n{1}\n{2}\nhash\n3\n0\n-\n", path, BundleFileOf(path), ToLower(path));
+    }
+    /// A window of that name, whose template is `yaml`.
+    void Add(const std::string& name, const std::string& yaml) {
+        AddBundle("hall/UI/Test/" + name + ".yaml", yaml);
+        UIManager::UIConfig[name] = AssetPathOf("hall/UI/Test/" + name + ".yaml");
+    }
+    void AddPicture(const std::string&) {
+        AddBundle(
+            "hall/Nopacks/scene/OpacityBg_8900.jpg.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32"><rect width="64" height="32" fill="#0b3d7a"/></svg>)");
+    }
+    /// Reads the table, and puts the manager into a scene with a "UIRoot".
+    void Start() {
+        Files::Write(package / Configs::osDir / "AssetBundles/dep.all", table);
+        bundles->Init({});
+        Build("{name: UIRoot, Canvas: {sortingLayer: UI}, children: {UICamera: {Camera: {depth: 1}}}}");
+        UIManager::Instance()->Init();
+        Run(0.1f);
+    }
+    Ref<ProbeWindow> Open(const std::string& name, std::optional<int> param = {}) {
+        auto opened = std::make_shared<Ref<UIBase>>();
+        UIManager::OpenUIAsyn(name, {kNoOwner, [opened](const Ref<UIBase>& ui) { *opened = ui; }},
+                              param ? Value(*param) : Value());
+        Run(0.1f);
+        return opened->As<ProbeWindow>();
+    }
+    static int OrderOf(const Ref<UIBase>& ui) { return ui->Get<UIDepth>()->Order; }
+    static std::vector<int> Orders(std::initializer_list<Ref<ProbeWindow>> windows) {
+        std::vector<int> orders;
+        for (const auto& each : windows) orders.push_back(OrderOf(each));
+        return orders;
+    }
+
+    std::filesystem::path package = Files::DataDir() / "package";
+    std::string table = "ABDT\r\n";
+    Ref<AssetBundleManager> bundles = Node::Create("entry")->Add<AssetBundleManager>();
+};
+
+TEST_F(HallWindows, AUniqueWindowIsReusedAndACopyableOneIsNot) {
+    Add("Shop", "ProbeWindow: {uiType: NormalUI}");
+    Add("Chip", "ProbeWindow: {}");
+    Start();
+    const Ref<ProbeWindow> shop = Open("Shop", 1);
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->UIName(), "Shop");
+    EXPECT_EQ(shop->uiCountProperty, UICounts::Unique);
+    EXPECT_FALSE(Open("Shop", 2)) << "an open unique window gets no callback";
+    EXPECT_THAT(shop->params, testing::ElementsAre(1, 2));
+
+    UIManager::CloseUI("Shop");
+    EXPECT_FALSE(shop->IsShow());
+    EXPECT_EQ(UIManager::GetHideUI("Shop"), shop);
+    EXPECT_EQ(Open("Shop", 3), shop);
+    EXPECT_TRUE(shop->IsShow());
+    EXPECT_THAT(shop->params, testing::ElementsAre(1, 2, 3));
+
+    const Ref<ProbeWindow> chip = Open("Chip");
+    EXPECT_EQ(chip->uiCountProperty, UICounts::Duplicate);
+    EXPECT_NE(Open("Chip"), chip);
+    UIManager::CloseUI(chip);
+    EXPECT_EQ(Open("Chip"), chip) << "a hidden copy comes first";
+
+    shop->DestroyUI();
+    shop->DestroyUI();
+    EXPECT_FALSE(UIManager::GetOpenUI("Shop"));
+    Run(0.1f);
+    EXPECT_FALSE(shop);
+}
+
+TEST_F(HallWindows, ClosingANameWhileItLoadsCancelsTheOpening) {
+    Add("Mail", "ProbeWindow: {uiType: PopUpUI}");
+    Add("Rank", "ProbeWindow: {uiType: PopUpUI}");
+    Start();
+    ExpectError("[Mail] 界面创建失败");
+    ExpectError("[Rank] 界面创建失败");
+    ExpectError("[Nowhere] 不存在该界面路径");
+    ExpectError("[Nowhere] 界面路径配置错误");
+    UIManager::OpenUIAsyn("Mail");
+    UIManager::CloseUI("Mail");
+    for (int i = 0; i < 2; ++i) UIManager::OpenUIAsyn("Rank");
+    EXPECT_EQ(UIManager::GetOpenAsyncTagCount("Rank"), 2);
+    UIManager::CloseUI("Rank", true);
+    EXPECT_EQ(UIManager::GetOpenAsyncTagCount("Rank"), 0);
+    UIManager::OpenUIAsyn("Nowhere");
+    Run(0.2f);
+    EXPECT_FALSE(UIManager::GetOpenUI("Mail"));
+    EXPECT_FALSE(UIManager::GetOpenUI("Rank"));
+    EXPECT_EQ(std::ranges::count_if(LoggedLines(LogLevel::Error),
+                                    [](const std::string& line) { return line.find("[Rank]") != std::string::npos; }),
+              2);
+}
+
+TEST_F(HallWindows, CloseAllKeepsTheNamedWindowsAndCancelsEveryPendingOpen) {
+    for (const char* name : {"MainUI", "LoginView", "Bag", "Tip"}) Add(name, "ProbeWindow: {uiType: NormalUI}");
+    Start();
+    ExpectError("[LoginView] 界面创建失败");
+    for (const char* name : {"MainUI", "Bag", "Tip"}) Open(name);
+    UIManager::OpenUIAsyn("LoginView");
+    UIManager::CloseAllUI("MainUI|LoginView");
+    Run(0.2f);
+    EXPECT_TRUE(UIManager::GetOpenUI("MainUI"));
+    for (const char* name : {"LoginView", "Bag", "Tip"}) EXPECT_FALSE(UIManager::GetOpenUI(name)) << name;
+    EXPECT_EQ(UIManager::GetOpenAsyncTagCount("LoginView"), 0);
+    EXPECT_EQ(UIManager::GetFromScene(), "MainUI");
+}
+
+TEST_F(HallWindows, KeptWindowsSurviveAndThePopUpIsTheSceneWindow) {
+    Add("Ripple", "ProbeWindow: {uiType: Click}");
+    Add("Lobby", "ProbeWindow: {uiType: NormalUI}");
+    Add("Notice", "ProbeWindow: {uiType: PopUpUI}");
+    Start();
+    int calls = 0;
+    for (int i = 0; i < 2; ++i) {
+        UIManager::createDontDestroyUI("Ripple", {kNoOwner, [&](const Ref<UIBase>&) { ++calls; }});
+        Run(0.1f);
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(UIManager::GetOpenUI("Ripple")) << "a kept window is in no open list";
+    Open("Lobby");
+    Open("Notice");
+    EXPECT_EQ(UIManager::GetFromScene(), "Notice");
+    UIManager::CloseLastUI(UIType::PopUpUI);
+    UIManager::CloseLastUI(UIType::PopUpUI);
+    EXPECT_EQ(UIManager::GetFromScene(), "Lobby");
+}
+
+TEST_F(HallWindows, LayersNumberTheirWindowsFromTheirBase) {
+    for (const char* name : {"A", "B", "C", "D"}) Add(name, "ProbeWindow: {uiType: NormalUI}");
+    Add("Deep", R"(
+      ProbeWindow: {uiType: PopUpUI}
+      children:
+        low: {SpriteRenderer: {sortingOrder: 7}}
+        high: {SpriteRenderer: {sortingOrder: 250}}
+        inner: {Canvas: {overrideSorting: true, sortingOrder: 3}})");
+    Add("Many", "ProbeWindow: {uiType: PopUpUI, uiCountProperty: Duplicate}");
+    Start();
+    const auto a = Open("A"), b = Open("B"), c = Open("C");
+    EXPECT_EQ(Orders({a, b, c}), (std::vector{0, 100, 200}));
+    UIManager::CloseUI(a);
+    EXPECT_EQ(Orders({b, c}), (std::vector{100, 200}));
+    const auto d = Open("D");
+    EXPECT_EQ(Orders({b, c, d}), (std::vector{0, 100, 200}));
+    EXPECT_EQ(d->GetNode()->LocalPosition().z, 10000 - 3 * 200);
+    EXPECT_EQ(d->Get<Canvas>()->sortingOrder, 200);
+    EXPECT_EQ(d->GetNode()->Parent(), UIManager::Instance()->GetNode());
+
+    Open("Many");
+    const auto deep = Open("Deep");
+    EXPECT_EQ(OrderOf(deep), 2100);
+    EXPECT_EQ(deep->GetNode()->At("low")->Get<Renderer>()->sortingOrder, 2107);
+    EXPECT_EQ(deep->GetNode()->At("high")->Get<Renderer>()->sortingOrder, 2150);
+    EXPECT_EQ(deep->GetNode()->At("inner")->Get<Canvas>()->sortingOrder, 2103);
+    Ref<ProbeWindow> last;
+    for (int i = 0; i < 9; ++i) last = Open("Many");
+    EXPECT_EQ(OrderOf(last), 3000) << "the eleventh of a layer reaches the next one's base";
+    UIStackManager::CloseLastUIWindow(UIType::GuideUI);
+}
+
+TEST_F(HallWindows, SharedBackgroundsLieUnderTheTopmostWindowsThatAskForThem) {
+    Add("Hall", "ProbeWindow: {uiType: NormalUI, ui_effect: BlackBg}");
+    Add("Rules", "ProbeWindow: {uiType: NormalUI}");
+    Add("Dialog", "ProbeWindow: {uiType: PopUpUI, ui_effect: BlackBg}");
+    Add("Cover", "ProbeWindow: {uiType: MiddleUI, ui_effect: OpacityBg}");
+    Add("Store", "ProbeWindow: {uiType: PopUpUI, ui_effect: OpacityBg}");
+    Start();
+    const Ref<UIBgManager> backgrounds = UIManager::BgManager;
+    const auto alpha = backgrounds->_uiAlphaBG, opacity = backgrounds->_uiOpacityBG;
+    ASSERT_TRUE(opacity) << "the picture came from its bundle";
+    auto orderOf = [&](const Ref<Node>& background) { return background->Get<Canvas>()->sortingOrder; };
+
+    const auto hall = Open("Hall"), dialog = Open("Dialog");
+    EXPECT_TRUE(alpha->IsActiveSelf());
+    EXPECT_EQ(orderOf(alpha), 1990);
+    EXPECT_EQ(alpha->LocalPosition().z, 4030);
+    UIManager::CloseUI(dialog);
+    Run(0.1f);
+    EXPECT_EQ(orderOf(alpha), -10);
+
+    const auto cover = Open("Cover");
+    const auto dimmed = Open("Dialog");
+    EXPECT_TRUE(alpha->IsActiveSelf() && opacity->IsActiveSelf());
+    EXPECT_EQ(orderOf(alpha), 1990);
+    EXPECT_EQ(orderOf(opacity), 990);
+    EXPECT_EQ(hall->GetNode()->Layer(), kLayerOutUI);
+    UIManager::CloseUI(cover);
+    UIManager::CloseUI(dimmed);
+
+    const auto rules = Open("Rules"), store = Open("Store");
+    EXPECT_EQ(orderOf(opacity), 1990);
+    for (const auto& below : {hall, rules}) EXPECT_EQ(below->GetNode()->Layer(), kLayerOutUI);
+    EXPECT_FALSE(alpha->IsActiveSelf()) << "a dimmed window under the cover gets no dimming";
+    UIManager::CloseUI(store);
+    EXPECT_FALSE(opacity->IsActiveSelf());
+    for (const auto& below : {hall, rules}) EXPECT_EQ(below->GetNode()->Layer(), kLayerUI);
+    UIManager::DestroyUI("Hall");
+    EXPECT_FALSE(alpha->IsActiveSelf()) << "the last window that asked for it has gone";
+}
+
+TEST_F(HallWindows, ADialogDimsTheHallAndTakesItsTouches) {
+    Add("Lobby", R"(
+      ProbeWindow: {uiType: NormalUI}
+      children:
+        sea: {use: backdrop}
+        title: {use: title, text: Lobby, anchor: top, position: [0, -40]}
+        play: {use: button, label: Play, color: green, onClick: ProbeWindow.Count})");
+    Add("Notice", R"(
+      ProbeWindow: {uiType: PopUpUI, ui_effect: BlackBg}
+      children:
+        dialog:
+          use: window
+          title: Notice
+          size: [560, 340]
+          onClose: ProbeWindow.Close
+          children:
+            mask: remove
+            text: {use: paragraph, text: "The shared sheet beneath this window dims the lobby.", anchor: top}
+            ok: {use: button, label: OK, anchor: bottom, onClick: ProbeWindow.Close})");
+    Start();
+    const auto lobby = Open("Lobby"), notice = Open("Notice");
+    auto press = [&](const Ref<Node>& node) {
+        const Vec2 point = Canvas::LocalToScreen(node, {0, 0});
+        for (auto phase : {RawPointer::Phase::Down, RawPointer::Phase::Up}) {
+            RawEvents::Post(RawPointer{phase, point});
+            Run(kFrame);
+        }
+    };
+    Run(0.1f);
+    const Bitmap dimmed = Shoot("hall_windows_dialog");
+    press(lobby->GetNode()->At("play"));
+    EXPECT_EQ(lobby->clicks, 0) << "the sheet swallows the touch";
+    press(notice->GetNode()->FindDescendant("ok"));
+    EXPECT_FALSE(notice->IsShow());
+    EXPECT_FALSE(UIManager::BgManager->_uiAlphaBG->IsActiveSelf());
+    Run(0.1f);
+    const Bitmap plain = Shoot("hall_windows_lobby");
+    press(lobby->GetNode()->At("play"));
+    EXPECT_EQ(lobby->clicks, 1);
+    const Vec2 corner{40, 40};
+    EXPECT_LT(dimmed.Cropped({corner.x, corner.y, 1, 1}).pixels.at(0).b,
+              plain.Cropped({corner.x, corner.y, 1, 1}).pixels.at(0).b / 4);
+}
+
+TEST_F(HallWindows, TheHallScalesToTheScreensShape) {
+    Start();
+    const struct {
+        int width, height;
+        Vec2 reference;
+        float match, cover;
+    } cases[] = {
+        {2340, 1080, {1664, 752}, 1, 1},
+        {1920, 1080, {1336, 752}, 0, 1.0f},
+        {2048, 1536, {1336, 752}, 0, 1.332f},
+    };
+    const Ref<MCanvasScaler> scaler = UIManager::Instance()->Get<MCanvasScaler>();
+    const Ref<UIBgScaler> cover = UIManager::BgManager->_uiOpacityBG->Get<UIBgScaler>();
+    for (const auto& each : cases) {
+        Screen::Resize(each.width, each.height);
+        Run(0.05f);
+        EXPECT_EQ(scaler->referenceResolution, each.reference) << each.width;
+        EXPECT_EQ(scaler->match, each.match) << each.width;
+        cover->changeSize();
+        EXPECT_NEAR(cover->scale, each.cover, 0.01f) << each.width;
+    }
+}
+
+TEST_F(HallWindows, TheScriptsTableNamesTemplatesAndScripts) {
+    HostContext::inst.luaUIConfig = [] {
+        return Value(ValueMap{{Value("MainUI"), Value(ValueList{Value("Assets/UI/Main.prefab"), Value("ui/main")})},
+                              {Value("Odd"), Value(ValueList{Value(3)})}});
+    };
+    UIManager::RegisterUIPath();
+    EXPECT_EQ(UIManager::UIConfig.at("MainUI"), "Assets/UI/Main.prefab");
+    EXPECT_EQ(UIManager::LuaScriptConfigs.at("MainUI"), "ui/main");
+    EXPECT_EQ(UIManager::UIConfig.at("Odd"), "");
+    HostContext::inst.luaUIConfig = nullptr;
+    UIManager::LuaScriptConfigs.clear();
+}
+
+}  // namespace
+}  // namespace Host
