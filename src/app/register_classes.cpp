@@ -1,6 +1,7 @@
 #include "app/register_classes.h"
 
 #include "host/foundation/register_foundation.h"
+#include "host/resources/audio/audio_manager.h"
 #include "host/resources/bundles/asset_bundle_manager.h"
 #include "host/resources/patch/game_launcher.h"
 #include "host/resources/render/register_host_render.h"
@@ -17,6 +18,7 @@ void RegisterClasses() {
     Host::RegisterPatchFlow();
     Host::RegisterHostRender();
     Host::RegisterHostUI();
+    Host::RegisterHostAudio();
     Host::RegisterHostVideo();
     Fish::RegisterFishGame();
 }
