@@ -1,5 +1,6 @@
 #include "app/register_classes.h"
 
+#include "app/video_views_wiring.h"
 #include "host/foundation/register_foundation.h"
 #include "host/resources/audio/audio_manager.h"
 #include "host/resources/bundles/asset_bundle_manager.h"
@@ -21,6 +22,7 @@ void RegisterClasses() {
     Host::RegisterHostAudio();
     Host::RegisterHostVideo();
     Fish::RegisterFishGame();
+    WireVideoViews();
 }
 
 }  // namespace app
