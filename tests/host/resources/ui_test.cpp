@@ -10,14 +10,18 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "host/foundation/configs.h"
 #include "host/foundation/core/q_debug.h"
+#include "host/foundation/core/timer.h"
 #include "host/foundation/host_context.h"
 #include "host/resources/bundles/asset_bundle_manager.h"
 #include "host/resources/bundles/asset_paths.h"
+#include "host/resources/ui/cs_ui_base.h"
 #include "host/resources/ui/register_host_ui.h"
 #include "host/resources/ui/ui_bg_manager.h"
+#include "host/resources/ui/ui_events.h"
 #include "host/resources/ui/ui_layers.h"
 #include "host/resources/ui/ui_manager.h"
 #include "tests/support/expected_errors.h"
@@ -302,6 +306,91 @@ TEST_F(HallWindows, ADialogDimsTheHallAndTakesItsTouches) {
     const Vec2 corner{40, 40};
     EXPECT_LT(dimmed.Cropped({corner.x, corner.y, 1, 1}).pixels.at(0).b,
               plain.Cropped({corner.x, corner.y, 1, 1}).pixels.at(0).b / 4);
+}
+
+TEST_F(HallWindows, TouchHelpersTellLongPressesAndPassClicksOn) {
+    Start();
+    const Ref<Node> stage = Build(R"(
+      Canvas: {}
+      children:
+        lower: {size: [200, 100], position: [0, 200], use: button, label: Lower}
+        upper: {size: [200, 100], position: [0, 200], use: button, label: Upper}
+        hold: {size: [200, 100], position: [-300, -100], Image: {}, ButtonPress: {}}
+        forward: {size: [200, 100], position: [300, -100], Image: {}}
+        backdrop: {anchor: fill, Image: {color: "#00000040"}, BGPassEvent: {}})");
+    std::string heard;
+    for (const char* name : {"lower", "upper"})
+        stage->At(name)->Get<Button>()->onClick.Add({kNoOwner, [&heard, name] { heard += name; }});
+    const Ref<ButtonPress> hold = stage->At("hold")->Get<ButtonPress>();
+    hold->onLongPress.Add({kNoOwner, [&] { heard += "long "; }});
+    hold->onLongPressUp.Add({kNoOwner, [&] { heard += "up "; }});
+    hold->onLongPressCancel.Add({kNoOwner, [&] { heard += "cancel "; }});
+    auto finger = [&](RawPointer::Phase phase, const Ref<Node>& node, Vec2 offset = {}) {
+        RawEvents::Post(RawPointer{phase, Canvas::LocalToScreen(node, offset)});
+        Run(kFrame);
+    };
+    stage->At("backdrop")->SetActive(false);
+    const struct {
+        float seconds;
+        Vec2 liftAt;
+        const char* heard;
+    } presses[] = {{0.3f, {}, "up "}, {1, {}, "long up "}, {0.3f, {0, 400}, "cancel up "}};
+    for (const auto& press : presses) {
+        heard.clear();
+        finger(RawPointer::Phase::Down, hold->GetNode());
+        Run(press.seconds);
+        if (press.liftAt != Vec2{}) finger(RawPointer::Phase::Move, hold->GetNode(), press.liftAt);
+        finger(RawPointer::Phase::Up, hold->GetNode(), press.liftAt);
+        EXPECT_EQ(heard, press.heard) << press.seconds;
+    }
+
+    heard.clear();
+    int forwarded = 0;
+    EventForward::Bind(stage->At("forward"), stage->At("upper"), {kNoOwner, [&] { ++forwarded; }});
+    finger(RawPointer::Phase::Down, stage->At("forward"));
+    finger(RawPointer::Phase::Up, stage->At("forward"));
+    EventForward::Bind(stage->At("forward"), stage->At("hold"), {kNoOwner, [&] { ++forwarded; }});
+    finger(RawPointer::Phase::Down, stage->At("forward"));
+    finger(RawPointer::Phase::Up, stage->At("forward"));
+    EXPECT_EQ(heard, "upper");
+    EXPECT_EQ(forwarded, 1) << "a target that takes no clicks is no success";
+
+    heard.clear();
+    stage->At("backdrop")->SetActive(true);
+    finger(RawPointer::Phase::Down, stage->At("upper"));
+    finger(RawPointer::Phase::Up, stage->At("upper"));
+    EXPECT_EQ(heard, "");
+    Run(0.1f);
+    EXPECT_EQ(heard, "upper") << "only the topmost beneath the backdrop, a moment later";
+}
+
+TEST_F(HallWindows, AWindowWrittenInCodeFindsItsPartsAndRemembersMisses) {
+    Start();
+    const Ref<Node> window = Build(R"(
+      UIObjects: {ObjectList: [title, ok]}
+      CSUIBase: {uiType: NormalUI}
+      children: {title: {use: label, text: Hello}, ok: {use: button, label: OK}})");
+    const Ref<CSUIBase> ui = window->Get<CSUIBase>();
+    EXPECT_EQ(ui->Item("title"), window->At("title"));
+    EXPECT_THROW(ui->Item("missing"), Error);
+    EXPECT_TRUE(ui->GetUIComponent<Button>("ok"));
+    EXPECT_FALSE(ui->GetUIComponent<Button>("title"));
+    window->At("title")->Add<Button>();
+    EXPECT_FALSE(ui->GetUIComponent<Button>("title")) << "a miss is looked up once";
+    int ticks = 0;
+    ui->CreateTimer(0.1f, Timer::kEndless, DynamicCallback({kNoOwner, [&](const ValueList&) { ++ticks; }}));
+    auto tick = [&](int frames) {  // The host's frame step runs its timers.
+        for (; frames > 0; --frames) {
+            Run(kFrame);
+            Timer::Update();
+        }
+    };
+    tick(10);
+    const int before = ticks;
+    EXPECT_GE(before, 1);
+    ui->DestroyUI();
+    tick(20);
+    EXPECT_EQ(ticks, before) << "its timers end with it";
 }
 
 TEST_F(HallWindows, TheHallScalesToTheScreensShape) {

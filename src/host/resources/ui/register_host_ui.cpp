@@ -3,6 +3,7 @@
 #include "host/foundation/host_context.h"
 #include "host/resources/ui/cs_ui_base.h"
 #include "host/resources/ui/ui_bg_manager.h"
+#include "host/resources/ui/ui_events.h"
 #include "host/resources/ui/ui_layers.h"
 #include "host/resources/ui/ui_manager.h"
 
@@ -23,7 +24,8 @@ void RegisterHostUI() {
                             {"BlackBg", UIEffect::BlackBg},
                             {"OpacityBg", UIEffect::OpacityBg}});
     Register<PreloadedAsset, UIBase, UIObjects, CSUIBase, UIDepth, MCanvasScaler, UILayerManager, UIStackManager,
-             UIBgManager, UIBgScaler, Empty4Raycast, UIManager>();
+             UIBgManager, UIBgScaler, Empty4Raycast, UIManager, UIEventListener, ButtonPress, EventForward,
+             MonoBehaviourEvent, BGPassEvent>();
 
     HostContext::inst.openUIAsyn = {
         kNoOwner, [](const std::string& name, int parameter) { UIManager::OpenUIAsyn(name, {}, Value(parameter)); }};
