@@ -22,6 +22,7 @@
 #include "host/resources/ui/register_host_ui.h"
 #include "host/resources/ui/ui_bg_manager.h"
 #include "host/resources/ui/ui_events.h"
+#include "host/resources/ui/ui_graphics.h"
 #include "host/resources/ui/ui_layers.h"
 #include "host/resources/ui/ui_manager.h"
 #include "tests/support/expected_errors.h"
@@ -391,6 +392,55 @@ TEST_F(HallWindows, AWindowWrittenInCodeFindsItsPartsAndRemembersMisses) {
     ui->DestroyUI();
     tick(20);
     EXPECT_EQ(ticks, before) << "its timers end with it";
+}
+
+TEST_F(HallWindows, ARadarChartHasASpokeForEachWeight) {
+    const Ref<Node> stage = Build(R"(
+      Canvas: {}
+      children:
+        card: {use: panel, style: card, size: [360, 300]}
+        chart: {size: [200, 100], PolygonImage: {color: "#2fb4ff"}})");
+    const Ref<PolygonImage> chart = stage->At("chart")->Get<PolygonImage>();
+    std::vector<Vertex> vertices;
+    std::vector<uint16_t> indices;
+    auto corners = [&](std::vector<float> weights) {
+        chart->SetPolygonList(std::move(weights));
+        chart->BuildMesh(vertices, indices);
+        std::vector<Vec2> outer;
+        for (size_t i = 2; i < vertices.size(); i += 3) outer.push_back(vertices[i].position.xy());
+        return outer;
+    };
+    auto near = [](std::vector<Vec2> actual, std::vector<Vec2> expected) {
+        if (actual.size() != expected.size()) return false;
+        for (size_t i = 0; i < actual.size(); ++i)
+            if ((actual[i] - expected[i]).Length() > 0.01f) return false;
+        return true;
+    };
+    EXPECT_TRUE(near(corners({1, 1, 1, 1}), {{0, 50}, {-50, 0}, {0, -50}, {50, 0}}));
+    EXPECT_EQ(indices.size(), 12u);
+    EXPECT_TRUE(near(corners({1, 0.5f, 1}), {{0, 50}, {-21.65f, -12.5f}, {43.3f, -25}}));
+    EXPECT_TRUE(corners({1, 1}).empty()) << "two weights draw the plain rectangle";
+    stage->At("chart")->SetSize({240, 240});
+    chart->SetPolygonList({1, 0.8f, 0.6f, 1, 0.7f, 0.9f});
+    Run(kFrame);
+    const Bitmap screen = Shoot("hall_radar_chart");
+    EXPECT_GT(PixelAt(screen, {0, 0.3f, 0}).b, 200) << "filled up to the top spoke";
+}
+
+TEST_F(HallWindows, NoWrappedLineBeginsWithAPunctuationMark) {
+    const Ref<Node> stage = Build(
+        "{Canvas: {}, children: {note: {size: [400, 200], CustomText: {text: 一二三四五, fontSize: 30, wrap: true}}}}");
+    const Ref<CustomText> note = stage->At("note")->Get<CustomText>();
+    Run(kFrame);
+    EXPECT_EQ(note->alignment, Alignment::Center);
+    stage->At("note")->SetSize({note->PreferredWidth() + 2, 200});
+    note->text = "一二三四五，六七八";
+    Run(kFrame);
+    EXPECT_EQ(note->text, "一二三四\n五，六七八");
+    EXPECT_EQ(note->alignment, Alignment::Left);
+    note->text = "一二\n，三";
+    Run(kFrame);
+    EXPECT_EQ(note->text, "一二\n，三") << "nothing moves down past an explicit break";
 }
 
 TEST_F(HallWindows, TheHallScalesToTheScreensShape) {

@@ -4,6 +4,7 @@
 #include "host/resources/ui/cs_ui_base.h"
 #include "host/resources/ui/ui_bg_manager.h"
 #include "host/resources/ui/ui_events.h"
+#include "host/resources/ui/ui_graphics.h"
 #include "host/resources/ui/ui_layers.h"
 #include "host/resources/ui/ui_manager.h"
 
@@ -25,7 +26,7 @@ void RegisterHostUI() {
                             {"OpacityBg", UIEffect::OpacityBg}});
     Register<PreloadedAsset, UIBase, UIObjects, CSUIBase, UIDepth, MCanvasScaler, UILayerManager, UIStackManager,
              UIBgManager, UIBgScaler, Empty4Raycast, UIManager, UIEventListener, ButtonPress, EventForward,
-             MonoBehaviourEvent, BGPassEvent>();
+             MonoBehaviourEvent, BGPassEvent, PolygonImageEdge, PolygonImage, CustomText>();
 
     HostContext::inst.openUIAsyn = {
         kNoOwner, [](const std::string& name, int parameter) { UIManager::OpenUIAsyn(name, {}, Value(parameter)); }};
