@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "host/foundation/configs.h"
@@ -20,6 +21,7 @@
 #include "host/resources/bundles/asset_paths.h"
 #include "host/resources/ui/cs_ui_base.h"
 #include "host/resources/ui/register_host_ui.h"
+#include "host/resources/ui/search_input_field.h"
 #include "host/resources/ui/ui_bg_manager.h"
 #include "host/resources/ui/ui_events.h"
 #include "host/resources/ui/ui_graphics.h"
@@ -441,6 +443,72 @@ TEST_F(HallWindows, NoWrappedLineBeginsWithAPunctuationMark) {
     note->text = "一二\n，三";
     Run(kFrame);
     EXPECT_EQ(note->text, "一二\n，三") << "nothing moves down past an explicit break";
+}
+
+TEST_F(HallWindows, ASearchFieldDropsDownWhatMatchesAndFillsInTheChoice) {
+    const Ref<Node> stage = Build(R"(
+      Canvas: {}
+      children:
+        sea: {use: backdrop}
+        high: {use: search_input, placeholder: Search, position: [0, 200]}
+        low: {use: search_input, placeholder: Search, anchor: bottom, position: [0, 40]})");
+    std::vector<std::string> matched;
+    const Ref<SearchInputField> field = stage->At("high")->Get<SearchInputField>();
+    field->AddOptions({"abc", "xbz", "yyy"});
+    field->m_OnMatched.Add({kNoOwner, [&](const std::string& text) { matched.push_back(text); }});
+    auto press = [&](const Ref<Node>& node) {
+        for (auto phase : {RawPointer::Phase::Down, RawPointer::Phase::Up}) {
+            RawEvents::Post(RawPointer{phase, Canvas::LocalToScreen(node, {0, 0})});
+            Run(kFrame);
+        }
+    };
+    auto type = [&](std::string text) {
+        RawEvents::Post(RawText{std::move(text)});
+        Run(kFrame);
+    };
+    auto shown = [&] {
+        std::vector<std::string> names;
+        if (const Ref<Node> list = stage->At("high")->Find("Dropdown List"))
+            for (const Ref<Node>& item : list->At("viewport/content")->Children())
+                if (item->IsActiveSelf()) names.push_back(item->Name());
+        return names;
+    };
+    press(stage->At("high"));
+    type("b");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Item 0: abc", "Item 1: xbz"}));
+    const Ref<Node> list = stage->At("high")->Find("Dropdown List");
+    EXPECT_GT(list->FindDescendant("Item 0: abc")->WorldPosition().y,
+              list->FindDescendant("Item 1: xbz")->WorldPosition().y)
+        << "the first match is on top";
+    Run(0.1f);
+    Shoot("hall_search_input");
+    field->SetText("z");
+    Run(kFrame);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Item 0: xbz"}));
+    field->SetText("q");
+    Run(kFrame);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_FALSE(Scene::Find("Canvas/Blocker")) << "no matches, no blocker";
+
+    field->SetText("b");
+    Run(kFrame);
+    press(stage->At("high")->Find("Dropdown List")->FindDescendant("Item 1: xbz"));
+    EXPECT_EQ(field->GetText(), "xbz");
+    EXPECT_EQ(matched, std::vector<std::string>{"xbz"});
+    EXPECT_FALSE(field->IsShown()) << "choosing does not open the list again";
+
+    field->SetText("a");
+    Run(kFrame);
+    press(stage->At("sea"));
+    EXPECT_FALSE(field->IsShown()) << "a press elsewhere closes it";
+
+    const Ref<SearchInputField> low = stage->At("low")->Get<SearchInputField>();
+    low->AddOption("near the bottom");
+    low->SetText("bottom");
+    Run(kFrame);
+    const Ref<Node> upwards = stage->At("low")->Find("Dropdown List");
+    ASSERT_TRUE(upwards);
+    EXPECT_GT(upwards->WorldRect().Min().y, stage->At("low")->WorldRect().Max().y - 1) << "mirrored upwards";
 }
 
 TEST_F(HallWindows, TheHallScalesToTheScreensShape) {

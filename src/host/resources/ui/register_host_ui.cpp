@@ -2,6 +2,7 @@
 
 #include "host/foundation/host_context.h"
 #include "host/resources/ui/cs_ui_base.h"
+#include "host/resources/ui/search_input_field.h"
 #include "host/resources/ui/ui_bg_manager.h"
 #include "host/resources/ui/ui_events.h"
 #include "host/resources/ui/ui_graphics.h"
@@ -26,7 +27,8 @@ void RegisterHostUI() {
                             {"OpacityBg", UIEffect::OpacityBg}});
     Register<PreloadedAsset, UIBase, UIObjects, CSUIBase, UIDepth, MCanvasScaler, UILayerManager, UIStackManager,
              UIBgManager, UIBgScaler, Empty4Raycast, UIManager, UIEventListener, ButtonPress, EventForward,
-             MonoBehaviourEvent, BGPassEvent, PolygonImageEdge, PolygonImage, CustomText>();
+             MonoBehaviourEvent, BGPassEvent, PolygonImageEdge, PolygonImage, CustomText,
+             SearchInputField::DropdownItem, SearchInputField>();
 
     HostContext::inst.openUIAsyn = {
         kNoOwner, [](const std::string& name, int parameter) { UIManager::OpenUIAsyn(name, {}, Value(parameter)); }};
