@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "host/foundation/util/util.h"
 
 namespace Host {
 
@@ -37,9 +38,7 @@ void SearchInputField::AddOptions(const std::vector<std::string>& options) {
 
 void SearchInputField::MatchTextAndShow(const std::string& txt) {
     if (txt.empty()) return Hide();
-    _matchResults.clear();
-    for (const std::string& option : m_Options)
-        if (option.find(txt) != std::string::npos) _matchResults.push_back(option);
+    _matchResults = PinYinConverter::Match(m_Options, txt);
     Hide();
     if (!_matchResults.empty()) Show();
 }

@@ -4,7 +4,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/base/text.h"
 #include "engine/render/sprite.h"
-#include "engine/ui/layout.h"
+#include "host/foundation/util/util.h"
 #include "host/resources/ui/ui_layers.h"
 #include "host/resources/ui/ui_manager.h"
 
@@ -59,8 +59,7 @@ std::string UIBase::UniqueId() { return UIName() + "@" + std::to_string(Instance
 void UIBase::OnWindowCreated() {
     if (uiCountProperty == UICounts::Default)
         uiCountProperty = uiType == UIType::ItemUI ? UICounts::Duplicate : UICounts::Unique;
-    // The window fills its layer, so keeping it inside the safe area keeps its edge-anchored parts there too.
-    if (isLiuHaiFit) GetNode()->GetOrAdd<SafeArea>();
+    if (isLiuHaiFit) Util::liuhaiScaler(Ref<Component>(this));
     for (const PreloadedAsset& asset : preload) {
         if (asset.prefab) preloadDic[asset.prefab->Name()] = Value(asset.prefab);
         if (asset.sprite) preloadDic[asset.sprite->name] = Value(asset.sprite);
