@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "host/foundation/configs.h"
 #include "host/foundation/core/q_debug.h"
 #include "host/foundation/core/timer.h"
@@ -23,6 +24,7 @@
 #include "host/resources/ui/register_host_ui.h"
 #include "host/resources/ui/search_input_field.h"
 #include "host/resources/ui/ui_bg_manager.h"
+#include "host/resources/ui/ui_blur_layer.h"
 #include "host/resources/ui/ui_events.h"
 #include "host/resources/ui/ui_graphics.h"
 #include "host/resources/ui/ui_layers.h"
@@ -509,6 +511,44 @@ TEST_F(HallWindows, ASearchFieldDropsDownWhatMatchesAndFillsInTheChoice) {
     const Ref<Node> upwards = stage->At("low")->Find("Dropdown List");
     ASSERT_TRUE(upwards);
     EXPECT_GT(upwards->WorldRect().Min().y, stage->At("low")->WorldRect().Max().y - 1) << "mirrored upwards";
+}
+
+TEST_F(HallWindows, TheBlurLayerFrostsWhatItsCameraSaw) {
+    Build(R"(
+      Canvas: {}
+      children:
+        sea: {use: backdrop}
+        light: {anchor: fill-left, size: [568, 0], Image: {color: "#ffffff"}})");
+    const Ref<RawImage> frost = Build("{Canvas: {mode: overlay}, children: {frost: {anchor: fill, RawImage: {}}}}")
+                                    ->At("frost")
+                                    ->Get<RawImage>();
+    const Ref<UIGaussianBlurLayer> blur = camera->GetNode()->Add<UIGaussianBlurLayer>();
+    blur->setTexture(frost);
+    Run(kFrame);
+    EXPECT_FALSE(blur->IsEnabled()) << "it waits to be asked";
+    for (auto type : {UIGaussianBlurLayer::BlurType::GaussianBlur, UIGaussianBlurLayer::BlurType::GrainyBlur,
+                      UIGaussianBlurLayer::BlurType::KawaseBlur, UIGaussianBlurLayer::BlurType::DualKawaseBlur}) {
+        frost->GetNode()->SetActive(false);
+        blur->blurType = type;
+        blur->iterations = 3;
+        bool done = false;
+        blur->SetRawImage({kNoOwner, [&] { done = true; }});
+        Shoot();
+        Run(kFrame);
+        EXPECT_TRUE(done);
+        EXPECT_FALSE(blur->IsEnabled());
+        frost->GetNode()->SetActive(true);
+        const Bitmap screen = Shoot(Format("hall_blur_{0}", static_cast<int>(type)));
+        // Across the sharp edge in the middle, the frosted picture fades.
+        const int edge = screen.width / 2, row = screen.height / 2;
+        auto red = [&](int x) {
+            return screen.Cropped({static_cast<float>(x), static_cast<float>(row), 1, 1}).pixels.at(0).r;
+        };
+        EXPECT_GT(red(edge - 40), red(edge + 40)) << static_cast<int>(type);
+        EXPECT_GT(red(edge - 40), 150) << static_cast<int>(type);
+        const int beside = red(edge + 3);
+        EXPECT_TRUE(beside > 40 && beside < 230) << static_cast<int>(type) << ": " << beside;
+    }
 }
 
 TEST_F(HallWindows, TheHallScalesToTheScreensShape) {

@@ -4,6 +4,7 @@
 #include "host/resources/ui/cs_ui_base.h"
 #include "host/resources/ui/search_input_field.h"
 #include "host/resources/ui/ui_bg_manager.h"
+#include "host/resources/ui/ui_blur_layer.h"
 #include "host/resources/ui/ui_events.h"
 #include "host/resources/ui/ui_graphics.h"
 #include "host/resources/ui/ui_layers.h"
@@ -21,6 +22,10 @@ void RegisterHostUI() {
                           {"Click", UIType::Click}});
     RegisterEnum<UICounts>(
         {{"Default", UICounts::Default}, {"Unique", UICounts::Unique}, {"Duplicate", UICounts::Duplicate}});
+    RegisterEnum<UIGaussianBlurLayer::BlurType>({{"GaussianBlur", UIGaussianBlurLayer::BlurType::GaussianBlur},
+                                                 {"GrainyBlur", UIGaussianBlurLayer::BlurType::GrainyBlur},
+                                                 {"KawaseBlur", UIGaussianBlurLayer::BlurType::KawaseBlur},
+                                                 {"DualKawaseBlur", UIGaussianBlurLayer::BlurType::DualKawaseBlur}});
     RegisterEnum<UIEffect>({{"None", UIEffect::None},
                             {"GaussianBlur", UIEffect::GaussianBlur},
                             {"BlackBg", UIEffect::BlackBg},
@@ -28,7 +33,7 @@ void RegisterHostUI() {
     Register<PreloadedAsset, UIBase, UIObjects, CSUIBase, UIDepth, MCanvasScaler, UILayerManager, UIStackManager,
              UIBgManager, UIBgScaler, Empty4Raycast, UIManager, UIEventListener, ButtonPress, EventForward,
              MonoBehaviourEvent, BGPassEvent, PolygonImageEdge, PolygonImage, CustomText,
-             SearchInputField::DropdownItem, SearchInputField>();
+             SearchInputField::DropdownItem, SearchInputField, UIGaussianBlurLayer>();
 
     HostContext::inst.openUIAsyn = {
         kNoOwner, [](const std::string& name, int parameter) { UIManager::OpenUIAsyn(name, {}, Value(parameter)); }};
