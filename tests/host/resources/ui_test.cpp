@@ -189,12 +189,23 @@ TEST_F(HallWindows, KeptWindowsSurviveAndThePopUpIsTheSceneWindow) {
     }
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(UIManager::GetOpenUI("Ripple")) << "a kept window is in no open list";
+    const Ref<Node> ripple = Scene::Find("Ripple");
+    ASSERT_TRUE(ripple) << "kept at the root, where it outlasts the scene";
     Open("Lobby");
     Open("Notice");
     EXPECT_EQ(UIManager::GetFromScene(), "Notice");
     UIManager::CloseLastUI(UIType::PopUpUI);
     UIManager::CloseLastUI(UIType::PopUpUI);
     EXPECT_EQ(UIManager::GetFromScene(), "Lobby");
+
+    UIManager::Destroy();
+    Scene::Unload();
+    Run(kFrame);
+    EXPECT_TRUE(ripple);
+    EXPECT_FALSE(Scene::Find("UIRoot")) << "the scene's windows went with it";
+    EXPECT_FALSE(UIManager::GetOpenUI("Lobby"));
+    UIManager::createDontDestroyUI("Ripple", {kNoOwner, [&](const Ref<UIBase>&) { ++calls; }});
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(HallWindows, LayersNumberTheirWindowsFromTheirBase) {

@@ -51,6 +51,13 @@ std::vector<Ref<UIBase>> LastToFirst(const std::map<std::string, UIList>& lists)
     return all;
 }
 
+/// Only a root lasts across scene changes, so the window leaves the manager; a layered one has a canvas of its own,
+/// which then covers the screen by itself.
+void KeepAcrossScenes(const Ref<UIBase>& ui) {
+    ui->GetNode()->SetParent({});
+    ui->GetNode()->MakePersistent();
+}
+
 void DestroyEach(const std::vector<Ref<UIBase>>& windows) {
     for (const Ref<UIBase>& ui : windows)
         if (ui) ui->DestroyUI();
@@ -227,7 +234,7 @@ void UIManager::createDontDestroyUI(const std::string& name, UILoadDelegate uide
     OpenUIAsyn(name,
                {kNoOwner,
                 [name, uidelegate](const Ref<UIBase>& ui) {
-                    ui->GetNode()->MakePersistent();
+                    KeepAcrossScenes(ui);
                     RemoveUIFromOpenList(ui);
                     dotDestroyOnLoadUIs_[name] = ui->GetNode();
                     if (uidelegate) uidelegate(ui);
@@ -258,7 +265,7 @@ Ref<UIBase> UIManager::InstantiateUI(const Value& source, const Value& objs, boo
     }
     ShowUI(ui);
     if (dontDestroy) {
-        ui->GetNode()->MakePersistent();
+        KeepAcrossScenes(ui);
         RemoveUIFromOpenList(ui);
         dotDestroyOnLoadUIs_[name] = ui->GetNode();
     }
