@@ -6,6 +6,7 @@
 #include "host/resources/render/register_host_render.h"
 #include "host/resources/video/register_host_video.h"
 #include "plugin/wiring/fish_game.h"
+#include "scripting/register_scripting.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ void RegisterClasses() {
     Host::RegisterHostRender();
     Host::RegisterHostVideo();
     Fish::RegisterFishGame();
+    Scripting::RegisterScripting();
 }
 
 }  // namespace app
