@@ -3,8 +3,9 @@
 #include "engine/assets/resource_manager.h"
 #include "engine/patch/modules.h"
 #include "engine/scene/registry.h"
+#include "host/foundation/core/event_mgr.h"
 #include "host/foundation/host_context.h"
-#include "host/startup/sdk/sdk_context.h"
+#include "host/startup/sdk/script_context.h"
 #include "plugin/core/game_context.h"
 #include "plugin/core/global.h"
 #include "scripting/hall/common_interface_to_lua.h"
@@ -32,6 +33,24 @@ void LoadFishScripts() {
     Fish::Global::inst()->GetNode()->Add<Fish::LuaUtils>();
 }
 
+/// What the hall's scripts see of the host's integer-keyed bus: they move the host on by sending its state event.
+void DescribeEventMgr(engine::Class<Host::EventMgr>& c) {
+    c.StaticProperty("Instance", &Host::EventMgr::Instance)
+        .Method(
+            "SendEvent", +[](Host::EventMgr& self, int eventType, const engine::Value& param) {
+                if (param.IsNil()) return self.SendEvent(eventType);
+                if (param.GetKind() == engine::Value::Kind::Integer)
+                    return self.SendEvent(eventType, static_cast<int>(param.AsInteger(INT32_MIN, INT32_MAX)));
+                if (param.GetKind() == engine::Value::Kind::Number) return self.SendEvent(eventType, param.AsNumber());
+                self.SendEvent(eventType, param);
+            });
+}
+
+engine::Value ScriptWindowTable() {
+    engine::LuaState* lua = Host::LuaManager::Instance()->lua.get();
+    return lua ? lua->Globals().Get("LuaUIConfig") : engine::Value();
+}
+
 void StartHotScripts() {
     if (!Fish::ILRManager::Instance())
         engine::Modules::Create<Fish::ILRManager>(std::any(Fish::ILRManager::CreateParameters{true}));
@@ -42,6 +61,7 @@ void StartHotScripts() {
 
 void RegisterScripting() {
     engine::Register<Host::CommonInterfaceToLua>();
+    engine::RegisterWith<Host::EventMgr>(&DescribeEventMgr);
     engine::Register<Fish::LuaFishBase, Fish::LuaUtils, Fish::LuaComponent>();
     engine::Register<Fish::ILRManager, Fish::ILRBindings, Fish::ILRBehaviour, Fish::ILRDock, Fish::ILRUtility>();
     engine::RegisterEnum<Fish::DockPosition>({{"Left", Fish::DockPosition::Left},
@@ -55,7 +75,8 @@ void RegisterScripting() {
     game.reloadLua = &Fish::LuaUtils::ReloadBundle;
     game.startHotScripts = &StartHotScripts;
 
-    Host::SdkContext& host = Host::SdkContext::inst;
+    Host::HostContext::inst.luaUIConfig = &ScriptWindowTable;
+    Host::ScriptContext& host = Host::ScriptContext::inst;
     host.initLuaManager = [](const Ref<Component>& mb, const std::string& findpath) {
         Host::LuaManager::Instance()->InitLuaManager(mb, findpath);
     };

@@ -5,6 +5,7 @@
 #include "engine/base/regex.h"
 #include "engine/base/stored_settings.h"
 #include "engine/base/text.h"
+#include "engine/platform/device.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/registry.h"
@@ -12,7 +13,7 @@
 #include "host/foundation/hall/socket_connect.h"
 #include "host/foundation/util/util.h"
 #include "host/resources/bundles/asset_bundle_manager.h"
-#include "host/startup/sdk/sdk_context.h"
+#include "host/startup/sdk/script_context.h"
 
 namespace Host {
 namespace {
@@ -69,7 +70,7 @@ void CommonInterfaceToLua::Describe(Class<CommonInterfaceToLua>& c) {
 // A desktop reports no battery.
 float CommonInterfaceToLua::getSystemInfo_batteryLevel() { return -1; }
 
-Value CommonInterfaceToLua::getSpriteAtlas(const std::string& tag) { return SdkContext::inst.spriteAtlas(tag); }
+Value CommonInterfaceToLua::getSpriteAtlas(const std::string& tag) { return ScriptContext::inst.spriteAtlas(tag); }
 
 void CommonInterfaceToLua::SocketConnect_reConnect() { SocketConnect::Instance()->reConnect(); }
 
@@ -93,15 +94,15 @@ std::shared_ptr<RenderTarget> CommonInterfaceToLua::CreateRenderTexture() {
 }
 
 void CommonInterfaceToLua::EnterPlugins(const std::string& name) {
-    if (name == kFishPlugin) SdkContext::inst.enterPlugins(name);
+    if (name == kFishPlugin) ScriptContext::inst.enterPlugins(name);
 }
 
 bool CommonInterfaceToLua::CheckPlugins(const std::string& name) {
-    return name == kFishPlugin && SdkContext::inst.checkPlugins(name);
+    return name == kFishPlugin && ScriptContext::inst.checkPlugins(name);
 }
 
 void CommonInterfaceToLua::DnPlugins(const std::string& name) {
-    if (name == kFishPlugin) SdkContext::inst.dnPlugins(name);
+    if (name == kFishPlugin) ScriptContext::inst.dnPlugins(name);
 }
 
 std::string CommonInterfaceToLua::RegularReplace(const std::string& text) {
@@ -124,11 +125,11 @@ void CommonInterfaceToLua::LoadImageRes(const std::string& path, LoadCallback ca
                             }});
 }
 
-void CommonInterfaceToLua::initHallEnd() { SdkContext::inst.initHallEnd(); }
+void CommonInterfaceToLua::initHallEnd() { ScriptContext::inst.initHallEnd(); }
 
-std::optional<std::string> CommonInterfaceToLua::getVideoInfo() { return SdkContext::inst.videoInfo(); }
+std::optional<std::string> CommonInterfaceToLua::getVideoInfo() { return ScriptContext::inst.videoInfo(); }
 
-void CommonInterfaceToLua::ShowVideo(Callback<> callbackComplete) { SdkContext::inst.showVideo(callbackComplete); }
+void CommonInterfaceToLua::ShowVideo(Callback<> callbackComplete) { ScriptContext::inst.showVideo(callbackComplete); }
 
 void CommonInterfaceToLua::PreloadAssetBundle(const std::string& path, LoadAssetCompleteHandler callback) {
     if (AssetBundleManager::Instance) AssetBundleManager::Instance->PreLoad(path, WhenLoaded(std::move(callback)));
@@ -140,7 +141,7 @@ void CommonInterfaceToLua::LoadAssetBundle(const std::string& path, LoadAssetCom
 
 int CommonInterfaceToLua::getUIkg() { return Configs::uikg; }
 
-std::string CommonInterfaceToLua::getAddress() { return SdkContext::inst.address(); }
+std::string CommonInterfaceToLua::getAddress() { return ScriptContext::inst.address(); }
 
 bool CommonInterfaceToLua::isShowFirends() { return ZeRodurur::isShowFirends; }
 
@@ -153,13 +154,19 @@ std::string CommonInterfaceToLua::LoginType() { return ZeRodurur::LoginType; }
 bool CommonInterfaceToLua::isRecordVideo() { return ZeRodurur::isRec; }
 
 bool CommonInterfaceToLua::CheckZipIsDown(const std::string& path, const std::string& zip_path) {
-    return SdkContext::inst.checkZipIsDown(path, zip_path);
+    return ScriptContext::inst.checkZipIsDown(path, zip_path);
 }
 
-// The desktop is on a local network whenever it runs.
-std::string CommonInterfaceToLua::GetNetType() { return "1"; }
+std::string CommonInterfaceToLua::GetNetType() {
+    switch (Device::Current().network) {
+        case Device::Network::None: return "0";
+        case Device::Network::Local: return "1";
+        case Device::Network::Carrier: return "4";
+    }
+    return "4";
+}
 
-std::string CommonInterfaceToLua::GetFreeDiskSpace() { return SdkContext::inst.freeDiskSpace(); }
+std::string CommonInterfaceToLua::GetFreeDiskSpace() { return ScriptContext::inst.freeDiskSpace(); }
 
 void CommonInterfaceToLua::CleanFishData() {
     // With its contents: the scripts call this to force a fresh download, whatever the folder holds.

@@ -3,45 +3,50 @@
 #include "engine/base/text.h"
 #include "engine/net/http.h"
 #include "engine/scene/registry.h"
+#include "host/foundation/configs.h"
+#include "host/foundation/core/q_debug.h"
 
 namespace Host {
+
 namespace {
 
-/// Form fields as a query body: names and values percent-encoded.
-std::string EncodeForm(const Http::Form& form) {
+std::string WithoutQuery(const std::string& url) { return url.substr(0, url.find('?')); }
+
+std::string FormBody(const Http::Form& formData) {
     std::string body;
-    for (const auto& [name, value] : form) {
+    for (const auto& [name, value] : formData) {
         if (!body.empty()) body += '&';
         body += UrlEncode(name) + "=" + UrlEncode(value);
     }
     return body;
 }
 
-engine::HttpCallback Answer(Http::Done callback) {
-    return {kNoOwner, [callback](const engine::HttpResponse& response) {
-                if (response.error.empty())
-                    callback(true, response.body);
-                else
-                    callback(false, response.error);
-            }};
+/// Certificates are checked by the engine, and a rejected one arrives as a network error.
+void Send(HttpRequest request, Http::Done callback) {
+    const std::string url = request.url;
+    engine::Http::Send(std::move(request), {kNoOwner, [url, callback](const HttpResponse& response) {
+                                                if (!response.Ok()) {
+                                                    QDebug::LogErrorFormat("Error downling: {0}", response.error);
+                                                    return callback(false, response.error);
+                                                }
+                                                if (QDebug::IsOutputConsole) QDebug::Log(WithoutQuery(url));
+                                                callback(true, response.body);
+                                            }});
 }
 
 }  // namespace
 
-void Http::Describe(Class<Http>& c) {
-    DescribeSingleton(c).Method("HttpGet", &Http::HttpGet).Method("HttpPost", &Http::HttpPost);
-}
-
 void Http::HttpGet(const std::string& url, Done callback, int timeOut) {
-    engine::Http::Send({.url = url, .timeout = double(timeOut)}, Answer(std::move(callback)));
+    QDebug::Log("QDebugHTTP: ", WithoutQuery(url));
+    Send(HttpRequest::Get(url, timeOut), std::move(callback));
 }
 
 void Http::HttpPost(const std::string& url, const Form& formData, Done callback, int timeOut) {
-    engine::Http::Send({.url = url,
-                        .body = EncodeForm(formData),
-                        .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
-                        .timeout = double(timeOut)},
-                       Answer(std::move(callback)));
+    Send(HttpRequest::Post(url, FormBody(formData), "application/x-www-form-urlencoded", timeOut), std::move(callback));
+}
+
+void Http::Describe(Class<Http>& c) {
+    DescribeSingleton(c).Method("HttpGet", &Http::HttpGet).Method("HttpPost", &Http::HttpPost);
 }
 
 }  // namespace Host
