@@ -23,16 +23,23 @@ ILRDomain::ILRDomain(LuaState& state, const std::string& source, const std::stri
 }
 
 std::vector<std::string> ILRDomain::TypeNames() const {
+    // A type is a table inside a table of the module's own globals, as its namespaces are: "HotGame.Main".
+    static constexpr const char* kListTypes = R"(
+        local names = {}
+        for space, members in pairs(...) do
+            if type(space) == "string" and type(members) == "table" then
+                for name, member in pairs(members) do
+                    if type(name) == "string" and type(member) == "table" then table.insert(names, space .. "." .. name) end
+                end
+            end
+        end
+        table.sort(names)
+        return names)";
     std::vector<std::string> names;
-    // A type is a table of tables, as the module's namespaces are: "HotGame.Main".
-    const Value contents = environment_.Contents();
-    if (contents.GetKind() != Value::Kind::Map) return names;
-    for (const auto& [space, members] : contents.AsMap()) {
-        if (members.GetKind() != Value::Kind::Map || space.GetKind() != Value::Kind::Text) continue;
-        for (const auto& [name, type] : members.AsMap())
-            if (type.GetKind() == Value::Kind::Map && name.GetKind() == Value::Kind::Text)
-                names.push_back(space.AsText() + "." + name.AsText());
-    }
+    const LuaFunction list =
+        lua.DoString(Format("return function(...) {0} end", kListTypes), "types").at(0).As<LuaFunction>();
+    const ValueList results = list.Call({Convert<LuaTable>::To(environment_)});
+    for (const Value& name : results.at(0).AsList()) names.push_back(name.AsText());
     return names;
 }
 
