@@ -5,6 +5,7 @@
 #include "host/resources/patch/game_launcher.h"
 #include "host/resources/render/register_host_render.h"
 #include "host/resources/video/register_host_video.h"
+#include "host/startup/register_startup.h"
 #include "plugin/wiring/fish_game.h"
 
 namespace app {
@@ -16,6 +17,7 @@ void RegisterClasses() {
     Host::RegisterPatchFlow();
     Host::RegisterHostRender();
     Host::RegisterHostVideo();
+    Host::RegisterStartup();
     Fish::RegisterFishGame();
 }
 
