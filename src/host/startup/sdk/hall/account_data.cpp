@@ -14,10 +14,16 @@ const Json& Required(const Json& object, std::string_view key) {
     return value;
 }
 
+/// The native side sends the user id as text, the account service as a number.
+std::optional<int64_t> UserIdOf(const Json& value) {
+    return value.IsInt() ? std::optional(value.AsInt64()) : TryParseInt64(value.AsString());
+}
+
 }  // namespace
 
 void AccountData::ParseData(const std::string& text) {
-    const Json& result = Required(Json::Parse(text), "result");
+    const Json reply = Json::Parse(text);
+    const Json& result = Required(reply, "result");
     const Json& server = Required(result, "tcpsrv");
     Take(result, server["ip"], server["port"]);
 }
@@ -31,7 +37,7 @@ void AccountData::ParseSdkData(const std::string& text) {
 void AccountData::Take(const Json& login, const Json& serverIp, const Json& serverPort) {
     if (!serverIp.HasValue()) throw Error("the login names no hall server");
     if (!serverPort.IsInt()) throw Error("the login's hall port is not a number");
-    const std::optional<int64_t> user = TryParseInt64(Required(login, "userId").AsString());
+    const std::optional<int64_t> user = UserIdOf(Required(login, "userId"));
     if (!user) throw Error("the login's user id is not a number");
     const std::string token = Required(login, "token").AsString();
     const std::string code = Required(login, "authorCode").AsString();

@@ -67,6 +67,11 @@ const Json& Required(const Json& login, std::string_view key) {
     return value;
 }
 
+/// The native side sends the user id as text, the account service as a number.
+std::optional<int64_t> UserIdOf(const Json& value) {
+    return value.IsInt() ? std::optional(value.AsInt64()) : TryParseInt64(value.AsString());
+}
+
 }  // namespace
 
 void LoginManager::LoginByType(const std::string& type) {
@@ -105,7 +110,8 @@ void LoginManager::LoginSuc(const std::string& message) {
 }
 
 void LoginManager::loginIos(const std::string& message) {
-    const Json response = Json::Parse(Required(Json::Parse(message), "responseData").AsString());
+    const Json outer = Json::Parse(message);
+    const Json response = Json::Parse(Required(outer, "responseData").AsString());
     const std::string wrapped = Json{{"result", response}}.Dump();
     const std::string pluginData = generatePluginData(response).Dump();
     AccountData::Instance()->ParseData(wrapped);
@@ -113,7 +119,7 @@ void LoginManager::loginIos(const std::string& message) {
 }
 
 Json LoginManager::generatePluginData(const Json& login) {
-    const std::optional<int64_t> user = TryParseInt64(Required(login, "userId").AsString());
+    const std::optional<int64_t> user = UserIdOf(Required(login, "userId"));
     if (!user) throw Error("the login's user id is not a number");
     Json result{{"userId", *user},
                 {"jwttoken", Required(login, "jwttoken")},
