@@ -6,7 +6,9 @@
 #include "host/foundation/configs.h"
 #include "host/foundation/core/notification.h"
 #include "host/foundation/util/data_storage.h"
+#include "engine/base/log.h"
 #include "host/startup/sdk/hall/account_data.h"
+#include "host/startup/sdk/hall/bi_log_manager.h"
 #include "host/startup/sdk/hall/login_manager.h"
 #include "host/startup/sdk/hall/native_events.h"
 #include "host/startup/sdk/sdk_context.h"
@@ -218,6 +220,80 @@ TEST_F(HallLogin, NativeLoginsGoToTheNativeSideAndOnlyOneOpensTheWaitingWindow) 
     EXPECT_EQ(LoginManager::loginUrl, "");
     LoginManager::setLoginUrl("https://elsewhere.example/");
     EXPECT_EQ(LoginManager::loginUrl, "https://elsewhere.example/");
+}
+
+}  // namespace
+
+namespace {
+
+/// The event info of each analytics event that went to the native side, by name.
+class HallAnalytics : public testing::Test, public Object {
+protected:
+    HallAnalytics() {
+        SdkContext::inst.versionCode = [] { return "5.05"; };
+        SdkContext::inst.hallCommand = {this, [this](const Json& command) {
+                                            ASSERT_EQ(command.GetString("cmd"), "GaSdkTrak");
+                                            sent[command.GetString("eventKey")] = command.GetString("eventInfo");
+                                        }};
+    }
+
+    std::map<std::string, std::string> sent;
+};
+
+bool HoldsCredential(const Json& value) {
+    if (value.IsString()) {
+        const std::optional<Json> inner = Json::TryParse(value.AsString());
+        return inner && !inner->IsString() && HoldsCredential(*inner);
+    }
+    for (const Json& item : value.IsArray() ? value.Items() : std::vector<Json>{})
+        if (HoldsCredential(item)) return true;
+    for (const auto& member : value.IsObject() ? value.Members() : std::vector<Json::Member>{})
+        if (NamesCredential(member.key) || HoldsCredential(member.value)) return true;
+    return false;
+}
+
+TEST_F(HallAnalytics, RecordsCarryTheMessageAsTextAndTheTime) {
+    BILogManager::addBiLog("BILOG_EVENT_MAIN");
+    BILogManager::addBiLog("null_message", "null", "");
+    BILogManager::addBiLog("timed", Json{{"down_time", 1234}}.Dump(), "1700000000000");
+    BILogManager::SendBiLog("bare");
+    BILogManager::SendBiLog("bare_null", "null");
+
+    const Json main = Json::Parse(sent.at("BILOG_EVENT_MAIN"));
+    EXPECT_EQ(main.Dump(), Json({{"EventId", "BILOG_EVENT_MAIN"},
+                                 {"msg", nullptr},
+                                 {"time", main.GetString("time")},
+                                 {"versionCode", "5.05"}})
+                               .Dump());
+    EXPECT_THAT(main.GetString("time"), testing::MatchesRegex("1[0-9]{12}"));
+    EXPECT_EQ(Json::Parse(sent.at("null_message")).GetString("msg"), "{}");
+    const Json timed = Json::Parse(sent.at("timed"));
+    EXPECT_EQ(timed.GetString("msg"), R"({"down_time":1234})");
+    EXPECT_EQ(timed.GetString("time"), "1700000000000");
+    EXPECT_EQ(sent.at("bare"), "{}");
+    EXPECT_EQ(sent.at("bare_null"), "{}");
+}
+
+TEST_F(HallAnalytics, NoCredentialReachesTheCollectorHoweverDeepItLies) {
+    const Json login{{"userId", "4242"},
+                     {"token", "tok"},
+                     {"jwttoken", "jwt"},
+                     {"userPwd", "secret"},
+                     {"authorCode", "code"},
+                     {"userList", Json::Array({Json{{"id", 1}, {"token", "old"}}})},
+                     {"responseData", Json{{"token", "inner"}, {"name", "Ann"}}.Dump()}};
+    BILogManager::addBiLog("BILOG_EVENT_LOGIN_SUC", login.Dump());
+    BILogManager::SendBiLog("as_is", login.Dump());
+
+    for (const char* name : {"BILOG_EVENT_LOGIN_SUC", "as_is"}) {
+        SCOPED_TRACE(name);
+        const Json info = Json::Parse(sent.at(name));
+        EXPECT_FALSE(HoldsCredential(info)) << info.Dump();
+        for (const char* secret : {"tok", "jwt", "secret", "code", "old", "inner"})
+            EXPECT_EQ(sent.at(name).find(Format("\"{0}\"", secret)), std::string::npos) << secret;
+        EXPECT_NE(sent.at(name).find("4242"), std::string::npos) << "what is no credential stays";
+        EXPECT_NE(sent.at(name).find("Ann"), std::string::npos);
+    }
 }
 
 }  // namespace
