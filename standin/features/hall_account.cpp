@@ -15,8 +15,7 @@ constexpr size_t kDeviceIdLength = 32;
 WebResponse Refusal(const std::string& info) { return Json{{"result", {{"code", kRefused}, {"info", info}}}}; }
 
 bool IsDeviceId(const std::string& uuid) {
-    return uuid.size() == kDeviceIdLength &&
-           uuid.find_first_not_of("0123456789abcdef") == std::string::npos;
+    return uuid.size() == kDeviceIdLength && uuid.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
 /// Every login names this application and a client.

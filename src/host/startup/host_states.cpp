@@ -60,14 +60,13 @@ void StateLogin::OnExit(const Value&) { Notification::Instance()->RemoveAllEvent
 
 void StateLogin::OpenLoginView(bool closeWaiting) {
     StartupContext::inst.openWindow(kLoginWindow, {}, {this, [closeWaiting](const Ref<Node>&) {
-                                                           if (closeWaiting) StartupContext::inst.closeWindow(kWaitingWindow);
+                                                           if (closeWaiting)
+                                                               StartupContext::inst.closeWindow(kWaitingWindow);
                                                            DestroyMainCanvas();
                                                        }});
 }
 
-void StateLogin::OnUserInfo() {
-    EventMgr::Instance()->SendEvent(GMEventType::GAMESTATECHANGE, GameManager::kHall);
-}
+void StateLogin::OnUserInfo() { EventMgr::Instance()->SendEvent(GMEventType::GAMESTATECHANGE, GameManager::kHall); }
 
 void StateLogin::OnNativeLoginFailed(const std::string& message) {
     BILogManager::addBiLog("BILOG_EVENT_LOGIN_FAL", message);
@@ -86,12 +85,16 @@ void StateLogin::onShowWindow(const Json& data) {
     prompt->SetActive(true);
     const float version = data["version"].AsFloat();
     prompt->At("ui_node_btns/ui_btn_ok")->Get<Button>()->onClick.Add({this, [this, prompt, version] {
-        PopDown(prompt, {this, [this, version] {
-                                  DataStorage::SaveFloat("agreeVersion", version);
-                                  DataStorage::SaveBool(DataStorage::AGREELOGIN, true);
-                                  ShowLoginWindow();
-                              }});
-    }});
+                                                                          PopDown(prompt,
+                                                                                  {this, [this, version] {
+                                                                                       DataStorage::SaveFloat(
+                                                                                           "agreeVersion", version);
+                                                                                       DataStorage::SaveBool(
+                                                                                           DataStorage::AGREELOGIN,
+                                                                                           true);
+                                                                                       ShowLoginWindow();
+                                                                                   }});
+                                                                      }});
     prompt->At("ui_node_btns/ui_btn_cancle")->Get<Button>()->onClick.Add({this, [] { Application::Quit(); }});
     const std::string service = data.GetString("service_url"), policy = data.GetString("policy_url");
     prompt->At("ui_button1")->Get<Button>()->onClick.Add({this, [service] { OpenUrl(service); }});

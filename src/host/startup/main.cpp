@@ -47,8 +47,10 @@ bool IsAcceptableUrl(const std::string& url) {
     if (!url.starts_with("http://")) return false;
     std::string_view rest = std::string_view(url).substr(7);
     std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
-    if (host.starts_with('[')) host = host.substr(1, host.find(']') - 1);
-    else host = host.substr(0, host.find(':'));
+    if (host.starts_with('['))
+        host = host.substr(1, host.find(']') - 1);
+    else
+        host = host.substr(0, host.find(':'));
     return IsLoopbackHost(host);
 }
 
@@ -71,7 +73,8 @@ void Main::ReadDebugOverrides() {
     const std::string path = Configs::getLoginPath();
     if (!Files::Exists(path)) return;
     const std::optional<Json> overrides = Json::TryParse(Files::Read(path));
-    if (!overrides || !overrides->IsObject()) return QDebug::Log(CATEGORY::WARNING, "url.json is not a JSON object; it is ignored");
+    if (!overrides || !overrides->IsObject())
+        return QDebug::Log(CATEGORY::WARNING, "url.json is not a JSON object; it is ignored");
     if (const Json& url = (*overrides)["url"]; url.HasValue()) {
         if (IsAcceptableUrl(TextOf(url)))
             Configs::SetLoginUrl(TextOf(url));
@@ -93,7 +96,10 @@ void Main::onStart(const std::string&) {
 }
 
 // Landscape either way round. The desktop has no screen sleep, per-pixel lights or multiple touches to turn off.
-void Main::applicationSets() { Screen::autoRotation = {.landscapeLeft = true, .landscapeRight = true, .portrait = false, .portraitUpsideDown = false}; }
+void Main::applicationSets() {
+    Screen::autoRotation = {
+        .landscapeLeft = true, .landscapeRight = true, .portrait = false, .portraitUpsideDown = false};
+}
 
 void Main::removeDownZip() {
     Util::getApkMd5({this, [this](const std::string& digest) {
@@ -103,8 +109,8 @@ void Main::removeDownZip() {
                              const Json& md5 = installed ? (*installed)["md5"] : Json();
                              if (!md5.IsString() || md5.AsString() != digest) {
                                  const Files::Path data = Files::DataDir();
-                                 for (const std::string& folder : {std::string("VORUZ"), std::string("AssetBundles"),
-                                                                  Configs::ABZipFilePath()})
+                                 for (const std::string& folder :
+                                      {std::string("VORUZ"), std::string("AssetBundles"), Configs::ABZipFilePath()})
                                      Files::Remove(data / folder);
                              }
                          }
@@ -211,7 +217,8 @@ void Main::ExitGame() { Application::Quit(); }
 
 void Main::Describe(Class<Main>& c) {
     c.Field("ui_camera", &Main::ui_camera)
-        .StaticProperty("Instance", +[] { return Instance; })
+        .StaticProperty(
+            "Instance", +[] { return Instance; })
         .RuntimeField("isAbInitOk", &Main::isAbInitOk)
         .Method("ExitGame", &Main::ExitGame);
 }

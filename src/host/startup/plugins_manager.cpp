@@ -40,7 +40,9 @@ void PluginsManager::EnterPlugin(const std::string& name) {
     if (IsFish(name)) PluginsFish::Instance()->EnterFish();
 }
 
-bool PluginsManager::CheckPlugin(const std::string& name) { return IsFish(name) && PluginsFish::Instance()->CheckFish(); }
+bool PluginsManager::CheckPlugin(const std::string& name) {
+    return IsFish(name) && PluginsFish::Instance()->CheckFish();
+}
 
 void PluginsManager::DnPlugins(const std::string& name) {
     if (IsFish(name)) PluginsFish::Instance()->DnFish();

@@ -29,7 +29,9 @@ constexpr const char* kZipKey = "DOWNZIP";
 constexpr const char* kPack = "FISH_AB";
 constexpr const char* kCacheFolder = "Sandbox/CacheFiles";
 
-void Raise(const char* event, const std::string& argument = {}) { Notification::Instance()->TriggerEvent(event, argument); }
+void Raise(const char* event, const std::string& argument = {}) {
+    Notification::Instance()->TriggerEvent(event, argument);
+}
 
 int64_t LocalMillis() { return Util::ConvertDateTimeToLong(WallClock::Now()); }
 
@@ -111,10 +113,11 @@ bool PreDownLobby::CheckZipIsDown(const std::string&, const std::string& zip_pat
     if (ZipIsLoading) return false;
     if (DataStorage::GetInt(kZipKey, 0) == 1) return true;
     ZipIsLoading = true;
-    Downloader::DownZip::Sync({zip_path, Files::DataDir().string()}, {}, {kNoOwner, [](const std::string&, bool success) {
-                                  if (success) DataStorage::SaveInt(kZipKey, 1);
-                                  ZipIsLoading = false;
-                              }});
+    Downloader::DownZip::Sync({zip_path, Files::DataDir().string()}, {},
+                              {kNoOwner, [](const std::string&, bool success) {
+                                   if (success) DataStorage::SaveInt(kZipKey, 1);
+                                   ZipIsLoading = false;
+                               }});
     return false;
 }
 

@@ -1,7 +1,7 @@
 #include "host/startup/start_loading_ui.h"
 
-#include "engine/application/application.h"
 #include "engine/anim/tween.h"
+#include "engine/application/application.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/package.h"
 #include "engine/assets/template.h"
@@ -199,7 +199,9 @@ void StartLoadingUI::ShowDeadEnd(const std::string& cause) {
     ShowPopWindow(cause);
 }
 
-void StartLoadingUI::OnQuitPressed() { PopDown(ui_PopWindow, {this, [] { Application::Quit(); }}); }
+void StartLoadingUI::OnQuitPressed() {
+    PopDown(ui_PopWindow, {this, [] { Application::Quit(); }});
+}
 
 void StartLoadingUI::OnRetry() { PopDown(ui_PopWindow, {this, &StartLoadingUI::Retry}); }
 

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/log.h"
 #include "engine/base/stored_settings.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "host/foundation/configs.h"
 #include "host/foundation/core/notification.h"
 #include "host/foundation/util/data_storage.h"
-#include "engine/base/log.h"
 #include "host/startup/sdk/hall/account_data.h"
 #include "host/startup/sdk/hall/bi_log_manager.h"
 #include "host/startup/sdk/hall/login_manager.h"
@@ -113,21 +113,28 @@ TEST_F(HallLogin, FailuresEndInOneFailureEvent) {
     };
     const Case cases[] = {
         {"a token in answer to the token itself",
-         [&] { standIn->web.Intercept(HallAccounts::kTokenPath, reply({{"result", {{"token", "again"}}}}), 5); },
+         [&] {
+             standIn->web.Intercept(HallAccounts::kTokenPath, reply({{"result", {{"token", "again"}}}}), 5);
+         },
          {"NATIVE_LOGIN_FAILED_1 "},
          1},
-        {"a refusal", [&] { standIn->web.Intercept(HallAccounts::kGuestPath, reply({{"result", {{"info", "no"}}}})); },
+        {"a refusal",
+         [&] {
+             standIn->web.Intercept(HallAccounts::kGuestPath, reply({{"result", {{"info", "no"}}}}));
+         },
          {"NATIVE_LOGIN_FAILED_1 "},
          0},
         {"an error reply ends quietly",
-         [&] { standIn->web.Intercept(HallAccounts::kGuestPath, reply({{"error", "busy"}})); },
+         [&] {
+             standIn->web.Intercept(HallAccounts::kGuestPath, reply({{"error", "busy"}}));
+         },
          {},
          0},
         {"a login without the hall's port",
          [&] {
-             standIn->web.Intercept(HallAccounts::kTokenPath,
-                                    reply({{"result",
-                                            {{"userId", 7}, {"token", "t"}, {"authorCode", "a"}, {"tcpsrv", {{"ip", "x"}}}}}}));
+             standIn->web.Intercept(
+                 HallAccounts::kTokenPath,
+                 reply({{"result", {{"userId", 7}, {"token", "t"}, {"authorCode", "a"}, {"tcpsrv", {{"ip", "x"}}}}}}));
          },
          {"NATIVE_LOGIN_FAILED_1 "},
          1},
@@ -158,7 +165,7 @@ TEST_F(HallLogin, FailuresEndInOneFailureEvent) {
 
 /// A native login message as the native side sends it, with `changes` laid over it.
 std::string NativeLogin(const Json& changes = Json::Object()) {
-    Json login{{"cmd", "login_success_ret"}, {"userId", "4242"}, {"jwttoken", "jwt-1"}, {"authorCode", "code-1"},
+    Json login{{"cmd", "login_success_ret"}, {"userId", "4242"},      {"jwttoken", "jwt-1"}, {"authorCode", "code-1"},
                {"token", "tok-1"},           {"server", "127.0.0.1"}, {"port", 7000}};
     for (const auto& member : changes.Members()) {
         if (member.value.IsNull())
@@ -185,15 +192,16 @@ TEST_F(HallLogin, ANativeLoginIsCheckedWholeBeforeItIsKept) {
     EXPECT_EQ(AccountData::Instance()->JwtToken(), "jwt-1");
     EXPECT_THAT(scriptEvents, ElementsAre("ShowAntiAddiction Login"));
 
-    LoginManager::LoginSuc(NativeLogin({{"userList", Json::Array({Json{{"id", 1}, {"token", "x"}}})}, {"mobile", 138}}));
+    LoginManager::LoginSuc(
+        NativeLogin({{"userList", Json::Array({Json{{"id", 1}, {"token", "x"}}})}, {"mobile", 138}}));
     EXPECT_EQ(Json::Parse(loginData)["result"]["userList"][0].GetString("token"), "x");
     EXPECT_EQ(Json::Parse(loginData)["result"].GetInt("mobile"), 138);
 
     const std::string kept = loginData;
     AllowError("unusable");
     LoginManager::isChange = true;
-    for (const Json& broken : {Json{{"token", nullptr}}, Json{{"port", "7000"}}, Json{{"userId", "forty"}},
-                               Json{{"server", nullptr}}}) {
+    for (const Json& broken :
+         {Json{{"token", nullptr}}, Json{{"port", "7000"}}, Json{{"userId", "forty"}}, Json{{"server", nullptr}}}) {
         SCOPED_TRACE(broken.Dump());
         failures.clear();
         LoginManager::LoginSuc(NativeLogin(broken));

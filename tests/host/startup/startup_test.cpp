@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/register_classes.h"
 #include "engine/assets/scenes.h"
 #include "engine/base/files.h"
 #include "engine/base/stored_settings.h"
@@ -18,7 +19,6 @@
 #include "host/resources/update/download_events.h"
 #include "host/startup/game_manager.h"
 #include "host/startup/main.h"
-#include "host/startup/register_startup.h"
 #include "host/startup/sdk/hall/login_manager.h"
 #include "host/startup/sdk/hall/native_events.h"
 #include "host/startup/sdk/sdk_context.h"
@@ -37,8 +37,7 @@ namespace {
 class HostStartup : public StageTest, public Object {
 protected:
     HostStartup() {
-        RegisterFoundation();
-        RegisterStartup();
+        app::RegisterClasses();
         StartupContext& context = StartupContext::inst;
         for (auto* entry : {&context.initWindows, &context.destroyWindows, &context.stopBgAudio, &context.initAudio,
                             &context.initGameInterface, &context.startLoadingLua, &context.startNativeBridge})

@@ -42,8 +42,7 @@ void Http::HttpGet(const std::string& url, Done callback, int timeOut) {
 }
 
 void Http::HttpPost(const std::string& url, const Form& formData, Done callback, int timeOut) {
-    Send(HttpRequest::Post(url, FormBody(formData), "application/x-www-form-urlencoded", timeOut),
-         std::move(callback));
+    Send(HttpRequest::Post(url, FormBody(formData), "application/x-www-form-urlencoded", timeOut), std::move(callback));
 }
 
 void Http::Describe(Class<Http>& c) {

@@ -67,10 +67,13 @@ void BILogManager::Certification(const std::string& citizenId, const std::string
 }
 
 void BILogManager::Describe(Class<BILogManager>& c) {
-    c.Static("addBiLog", +[](const std::string& biName, const OptionalText& obj,
-                             const OptionalText& nowTime) { addBiLog(biName, obj, nowTime.value_or("")); })
-        .Static("SendBiLog", +[](const std::string& biName, const OptionalText& obj) { SendBiLog(biName, obj); })
-        .Static("TDSendBiLog", +[](const std::string& biName, const OptionalText& obj) { TDSendBiLog(biName, obj); })
+    c.Static(
+         "addBiLog", +[](const std::string& biName, const OptionalText& obj,
+                         const OptionalText& nowTime) { addBiLog(biName, obj, nowTime.value_or("")); })
+        .Static(
+            "SendBiLog", +[](const std::string& biName, const OptionalText& obj) { SendBiLog(biName, obj); })
+        .Static(
+            "TDSendBiLog", +[](const std::string& biName, const OptionalText& obj) { TDSendBiLog(biName, obj); })
         .Static("Certification", &Certification);
 }
 

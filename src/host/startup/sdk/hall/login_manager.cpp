@@ -34,7 +34,8 @@ void NativeLogin(Json command) {
 
 void TellAnalyticsTheUser() {
     const Ref<AccountData> account = AccountData::Instance();
-    SendNative({{"cmd", "GaSdkSetUserId"}, {"userId", std::to_string(account->userId)}, {"jwtToken", account->JwtToken()}});
+    SendNative(
+        {{"cmd", "GaSdkSetUserId"}, {"userId", std::to_string(account->userId)}, {"jwtToken", account->JwtToken()}});
 }
 
 void WebLoginFailed(const std::string& text = {}) {
@@ -153,15 +154,13 @@ void LoginManager::LoginByToken(const std::string& token) {
 }
 
 void LoginManager::Post(Step step, const std::string& uuid, const OptionalText& token) {
-    Http::Form form{{"appId", std::to_string(Configs::appId)},
-                    {"clientId", Configs::clientId()},
-                    {"imei", "null"},
-                    {"uuid", uuid}};
+    Http::Form form{
+        {"appId", std::to_string(Configs::appId)}, {"clientId", Configs::clientId()}, {"imei", "null"}, {"uuid", uuid}};
     if (token) form["token"] = *token;
     const std::string path = step == Step::CreateGuest ? "open/v4/user/createGuest" : "open/v4/user/loginByToken";
-    Http::Instance()->HttpPost(
-        LoginBase() + path, form,
-        {kNoOwner, [step](bool ok, const std::string& text) { LoginResult(step, ok, text); }}, kTimeoutSeconds);
+    Http::Instance()->HttpPost(LoginBase() + path, form,
+                               {kNoOwner, [step](bool ok, const std::string& text) { LoginResult(step, ok, text); }},
+                               kTimeoutSeconds);
 }
 
 void LoginManager::LoginResult(Step step, bool ok, const std::string& text) {
@@ -183,7 +182,8 @@ void LoginManager::LoginResult(Step step, bool ok, const std::string& text) {
         return EnterGame(text);
     }
     // A guest account has been made. A second token in answer to the token itself would go round for ever.
-    if (result.Has("token")) return step == Step::CreateGuest ? LoginByToken(result["token"].AsString()) : WebLoginFailed();
+    if (result.Has("token"))
+        return step == Step::CreateGuest ? LoginByToken(result["token"].AsString()) : WebLoginFailed();
     if (result.Has("info")) WebLoginFailed();
 }
 
