@@ -5,6 +5,7 @@
 #include "host/resources/patch/game_launcher.h"
 #include "host/resources/render/register_host_render.h"
 #include "host/resources/video/register_host_video.h"
+#include "host/startup/register_startup.h"
 #include "host/startup/sdk/register_sdk.h"
 #include "plugin/wiring/fish_game.h"
 #include "scripting/register_scripting.h"
@@ -18,6 +19,7 @@ void RegisterClasses() {
     Host::RegisterPatchFlow();
     Host::RegisterHostRender();
     Host::RegisterHostVideo();
+    Host::RegisterStartup();
     Host::RegisterSdk();
     Fish::RegisterFishGame();
     Scripting::RegisterScripting();

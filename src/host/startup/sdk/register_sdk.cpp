@@ -2,13 +2,12 @@
 
 #include "engine/scene/registry.h"
 #include "host/foundation/host_context.h"
-#include "host/startup/sdk/device/http.h"
 #include "host/startup/sdk/hall/game_interface.h"
 
 namespace Host {
 
 void RegisterSdk() {
-    Register<Http, GameInterface>();
+    Register<GameInterface>();
 
     HostContext& host = HostContext::inst;
     host.receiveDate = [](const std::string& text) { GameInterface::Instance()->ReceiveDate(text); };
