@@ -5,7 +5,10 @@
 #include "engine/scene/registry.h"
 #include "host/foundation/core/event_mgr.h"
 #include "host/foundation/host_context.h"
+#include "host/startup/sdk/hall/common_sdk.h"
+#include "host/startup/sdk/hall/game_interface.h"
 #include "host/startup/sdk/script_context.h"
+#include "host/startup/startup_context.h"
 #include "plugin/core/game_context.h"
 #include "plugin/core/global.h"
 #include "scripting/hall/common_interface_to_lua.h"
@@ -57,6 +60,25 @@ void StartHotScripts() {
     Fish::ILRManager::Instance()->StartGame();
 }
 
+/// The start-up's calls into the scripts and the hall's native bridge, which only this layer sees both of.
+void ConnectStartup(Host::StartupContext& startup) {
+    startup.startNativeBridge = [] { Host::CommonSDK::Instance()->Init(); };
+    startup.askNativeExit = [](const std::string& loginType) { Host::CommonSDK::Instance()->sdkExit(loginType); };
+    startup.startLua = [](const Ref<Component>& mb, const std::string& findpath) {
+        Host::LuaManager::Instance()->InitLuaManager(mb, findpath);
+    };
+    startup.initGameInterface = [] { Host::GameInterface::Instance()->Init(); };
+    startup.startLoadingLua = [] { Host::GameInterface::Instance()->StartLoadingLua(); };
+    startup.loginFail = [](const std::string& text) {
+        Host::GameInterface::Instance()->LoginFail(text.empty() ? std::nullopt : std::optional(text));
+    };
+    startup.pluginEnterZQ = [] { Host::GameInterface::Instance()->PluginEnterZQ(); };
+    startup.clearLuaCacheGObj = [] { Host::GameInterface::Instance()->ClearLuaCacheGObj(); };
+    startup.luaGC = [] { Host::LuaManager::Instance()->LuaGC(); };
+    startup.enterFishScripts = [] { Host::LuaManager::Instance()->EnterFish(); };
+    startup.exitFishScripts = [] { Host::LuaManager::Instance()->ExitFish(); };
+}
+
 }  // namespace
 
 void RegisterScripting() {
@@ -76,14 +98,8 @@ void RegisterScripting() {
     game.startHotScripts = &StartHotScripts;
 
     Host::HostContext::inst.luaUIConfig = &ScriptWindowTable;
-    Host::ScriptContext& host = Host::ScriptContext::inst;
-    host.initLuaManager = [](const Ref<Component>& mb, const std::string& findpath) {
-        Host::LuaManager::Instance()->InitLuaManager(mb, findpath);
-    };
-    host.enterFish = [] { Host::LuaManager::Instance()->EnterFish(); };
-    host.exitFish = [] { Host::LuaManager::Instance()->ExitFish(); };
-    host.luaGC = [] { Host::LuaManager::Instance()->LuaGC(); };
-    host.luaState = [] { return Host::LuaManager::Instance()->lua.get(); };
+    Host::ScriptContext::inst.luaState = [] { return Host::LuaManager::Instance()->lua.get(); };
+    ConnectStartup(Host::StartupContext::inst);
 }
 
 }  // namespace Scripting

@@ -6,7 +6,8 @@
 #include "engine/base/stored_settings.h"
 #include "engine/platform/device.h"
 #include "host/foundation/util/util.h"
-#include "host/startup/sdk/script_context.h"
+#include "host/startup/plugins_manager.h"
+#include "tests/support/stage.h"
 
 using namespace Host;
 
@@ -32,25 +33,22 @@ TEST(CommonInterfaceToLua, NamesTheNetworkAsTheDeviceHasIt) {
     }
 }
 
-TEST(CommonInterfaceToLua, KnowsOnlyTheFishPlugin) {
-    std::vector<std::string> asked;
-    ScriptContext::inst.checkPlugins = [&](const std::string& name) {
-        asked.push_back(name);
-        return true;
-    };
-    EXPECT_TRUE(CommonInterfaceToLua::CheckPlugins("Fish"));
+class CommonInterfaceToLuaStage : public StageTest {};
+
+TEST_F(CommonInterfaceToLuaStage, KnowsOnlyTheFishPlugin) {
     EXPECT_FALSE(CommonInterfaceToLua::CheckPlugins("Poker"));
     CommonInterfaceToLua::EnterPlugins("Poker");
     CommonInterfaceToLua::DnPlugins("Poker");
-    EXPECT_EQ(asked, std::vector<std::string>{"Fish"});
+    EXPECT_FALSE(PluginsFish::Existing());
 }
 
-TEST(CommonInterfaceToLua, CleaningTheFishDataForgetsItsDownloads) {
+TEST_F(CommonInterfaceToLuaStage, CleaningTheFishDataForgetsItsDownloads) {
     Files::Write(Files::Path(Util::DownTempPath()) / "lobby.zip", "zip");
     StoredSettings::SetInt("LobbyLoaded", 1);
     CommonInterfaceToLua::CleanFishData();
     EXPECT_FALSE(Files::Exists(Util::DownTempPath()));
     EXPECT_EQ(StoredSettings::GetInt("LobbyLoaded"), 0);
+    EXPECT_FALSE(CommonInterfaceToLua::CheckPlugins("Fish"));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "host/foundation/hall/socket_connect.h"
 #include "host/foundation/util/util.h"
 #include "host/resources/bundles/asset_bundle_manager.h"
+#include "host/startup/plugins_manager.h"
+#include "host/startup/pre_down_lobby.h"
 #include "host/startup/sdk/script_context.h"
 
 namespace Host {
@@ -20,7 +22,6 @@ namespace {
 
 constexpr int kRenderWidth = 1334, kRenderHeight = 750;
 constexpr char32_t kLastOfFirstPlane = 0xFFFF;
-constexpr const char* kFishPlugin = "Fish";
 constexpr const char* kLobbyLoaded = "LobbyLoaded";
 // Beyond the first plane, a character is two surrogate halves in the scripts' own text, and goes with them.
 constexpr const char* kDroppedClasses = R"(\p{Co}|\p{Cn}|[\x{2702}-\x{27B0}])";
@@ -94,15 +95,15 @@ std::shared_ptr<RenderTarget> CommonInterfaceToLua::CreateRenderTexture() {
 }
 
 void CommonInterfaceToLua::EnterPlugins(const std::string& name) {
-    if (name == kFishPlugin) ScriptContext::inst.enterPlugins(name);
+    if (name == PluginsManager::kFish) PluginsManager::Instance()->EnterPlugin(name);
 }
 
 bool CommonInterfaceToLua::CheckPlugins(const std::string& name) {
-    return name == kFishPlugin && ScriptContext::inst.checkPlugins(name);
+    return name == PluginsManager::kFish && PluginsManager::Instance()->CheckPlugin(name);
 }
 
 void CommonInterfaceToLua::DnPlugins(const std::string& name) {
-    if (name == kFishPlugin) ScriptContext::inst.dnPlugins(name);
+    if (name == PluginsManager::kFish) PluginsManager::Instance()->DnPlugins(name);
 }
 
 std::string CommonInterfaceToLua::RegularReplace(const std::string& text) {
@@ -125,7 +126,7 @@ void CommonInterfaceToLua::LoadImageRes(const std::string& path, LoadCallback ca
                             }});
 }
 
-void CommonInterfaceToLua::initHallEnd() { ScriptContext::inst.initHallEnd(); }
+void CommonInterfaceToLua::initHallEnd() { PluginsManager::Instance()->initHallEnd(); }
 
 std::optional<std::string> CommonInterfaceToLua::getVideoInfo() { return ScriptContext::inst.videoInfo(); }
 
@@ -154,7 +155,9 @@ std::string CommonInterfaceToLua::LoginType() { return ZeRodurur::LoginType; }
 bool CommonInterfaceToLua::isRecordVideo() { return ZeRodurur::isRec; }
 
 bool CommonInterfaceToLua::CheckZipIsDown(const std::string& path, const std::string& zip_path) {
-    return ScriptContext::inst.checkZipIsDown(path, zip_path);
+    PluginsFish& fish = *PluginsFish::Instance();
+    if (!fish.preload) fish.preload = std::make_unique<PreDownLobby>();
+    return fish.preload->CheckZipIsDown(path, zip_path);
 }
 
 std::string CommonInterfaceToLua::GetNetType() {

@@ -15,21 +15,10 @@ class LuaState;
 
 namespace Host {
 
-/// What the host and the hall's scripts ask of the script bridges and the plug-in manager, in both directions. Each
-/// owner fills in its own entries.
+/// What the host's bridges and the hall's scripts ask of the services around them. Each owner fills in its own
+/// entries.
 struct ScriptContext {
     static ScriptContext inst;
-
-    // The hall's scripts ask these of the plug-in manager. Only "Fish" is a plug-in.
-    Callback<std::string> enterPlugins;
-    std::function<bool(std::string)> checkPlugins = [](const std::string&) { return false; };
-    Callback<std::string> dnPlugins;
-    /// The scripts have set the hall up again after the plug-in was left.
-    Callback<> initHallEnd;
-    /// True when the lobby pack is downloaded; otherwise starts downloading it, once at a time.
-    std::function<bool(std::string, std::string)> checkZipIsDown = [](const std::string&, const std::string&) {
-        return false;
-    };
 
     // Device services that the scripts ask for.
     /// The hall's atlas of that tag, or nil while it is not at hand.
@@ -43,11 +32,6 @@ struct ScriptContext {
     std::function<std::string()> address = [] { return std::string(); };
 
     // The script state, which the script bridges fill in.
-    /// Starts the state with the host's entry object, and runs the hall's start script.
-    Callback<Ref<Component>, std::string> initLuaManager;
-    /// Switches the scripts' loader to the fish game's, and back.
-    Callback<> enterFish, exitFish;
-    Callback<> luaGC;
     /// Null until the state runs.
     std::function<LuaState*()> luaState = [] { return static_cast<LuaState*>(nullptr); };
 };
