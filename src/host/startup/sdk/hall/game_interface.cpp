@@ -68,10 +68,12 @@ void GameInterface::Init() {
     enterConnectView_ = module.GetFunction("EnterConnectView");
     pluginEnterZQ_ = module.GetFunction("PluginEnterZQ");
     clearLuaCacheGObj_ = module.GetFunction("ClearZQLuaCacheGObj");
+    loaded_ = true;
 }
 
-// A function that the module lacks is logged each time it is wanted.
+// Before the module is loaded nothing is called; a function that it lacks is logged each time it is wanted.
 void GameInterface::CallScript(const LuaFunction& function, const ValueList& args) {
+    if (!loaded_) return;
     if (!function) return Log::Error("{0} lacks a function that the host calls", kModule);
     function.Call(args);
 }

@@ -44,6 +44,7 @@ private:
     LuaFunction shareSuccess_, antiAddictionInfo_, antiAddictionCertification_, createTips_, receiveDate_, socketClose_,
         enterHall_, loginFail_, startLoadingLua_, loginError_, dispatchEvent_, enterConnectView_, pluginEnterZQ_,
         clearLuaCacheGObj_;
+    bool loaded_ = false;
 };
 
 }  // namespace Host
