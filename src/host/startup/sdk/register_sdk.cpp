@@ -4,8 +4,10 @@
 #include "host/foundation/host_context.h"
 #include "host/startup/sdk/fish/android_interface.h"
 #include "host/startup/sdk/fish/framework4kerno.h"
+#include "host/startup/sdk/fish/other_interfaces.h"
 #include "host/startup/sdk/hall/common_sdk.h"
 #include "host/startup/sdk/hall/game_interface.h"
+#include "host/startup/sdk/hall/third_sdk.h"
 #include "host/startup/sdk/native/native_side.h"
 #include "host/startup/sdk/script_context.h"
 #include "host/startup/sdk/sdk_context.h"
@@ -37,7 +39,7 @@ void ConnectFoundation(HostContext& host) {
 }  // namespace
 
 void RegisterSdk() {
-    Register<GameInterface, CommonSDK>();
+    Register<GameInterface, CommonSDK, ThirdSDK>();
     ConnectFoundation(HostContext::inst);
     SdkContext::inst.hallCommand = [](const Json& command) { Bridge().OnCallNativeFunction(command); };
     ScriptContext::inst.freeDiskSpace = [] { return Bridge().GetFreeDiskSpace(); };
@@ -51,7 +53,8 @@ void ShutDownSdk() {}
 namespace Fish {
 
 void RegisterFishSdk() {
-    Register<SDKInterface, AndroidInterface, Framework4Kerno, SDKCallback>();
+    Register<SDKInterface, AndroidInterface, HWAndroidInterface, IOSInterface, MacInterface, WindowsInterface>();
+    Register<Framework4Kerno, SDKCallback>();
     GameContext& game = GameContext::inst;
     game.connectSdk = [] { Global::sdkInterface = Framework4Kerno::Instance()->sdkInterface(); };
     game.originalDeviceId = [] { return Framework4Kerno::Instance()->sdkInterface()->GetOriginalDeviceId(); };
