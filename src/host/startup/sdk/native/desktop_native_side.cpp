@@ -102,6 +102,10 @@ Json DesktopNativeSide::FrameworkCall(std::string_view method, const std::vector
         return failure ? 0 : static_cast<int64_t>(space.available / kMegabyte);
     }
     if (method == "readTextFromClipboard") return Window::Clipboard();
+    if (method == "writeTextToClipboard") {
+        Window::SetClipboard(arguments.at(0).AsString());
+        return {};
+    }
     if (method == "getDisplayWidth") return static_cast<int>(Window::Viewport().width);
     if (method == "getDisplayHeight") return static_cast<int>(Window::Viewport().height);
     if (method == "getFileData") {
