@@ -33,6 +33,8 @@ void LuaFishBase::Describe(Class<LuaFishBase>& c) {
 void LuaFishBase::OnCreate() {
     inst = this;
     Instance = this;
+    // The main script registers its listeners through the bridge, so the bridge is active before it runs.
+    if (auto* utils = dynamic_cast<LuaUtils*>(this)) LuaUtils::inst = utils;
     Host::LuaManager& manager = *Host::LuaManager::Instance();
     luaState = manager.lua.get();
     if (!luaState) throw Error("The script state is not running");
