@@ -5,13 +5,16 @@
 #include "engine/scene/registry.h"
 #include "host/foundation/core/event_mgr.h"
 #include "host/foundation/host_context.h"
+#include "host/resources/ui/ui_manager.h"
 #include "host/startup/sdk/hall/common_sdk.h"
 #include "host/startup/sdk/hall/game_interface.h"
 #include "host/startup/sdk/script_context.h"
+#include "host/startup/sdk/sdk_context.h"
 #include "host/startup/startup_context.h"
 #include "plugin/core/game_context.h"
 #include "plugin/core/global.h"
 #include "scripting/hall/common_interface_to_lua.h"
+#include "scripting/hall/lua_ui_base.h"
 #include "scripting/hot/ilr_behaviour.h"
 #include "scripting/hot/ilr_manager.h"
 #include "scripting/lua_manager.h"
@@ -62,6 +65,16 @@ void StartHotScripts() {
 
 /// The start-up's calls into the scripts and the hall's native bridge, which only this layer sees both of.
 void ConnectStartup(Host::StartupContext& startup) {
+    startup.initWindows = [] { Host::UIManager::Instance()->Init(); };
+    startup.openWindow = [](const std::string& name, const engine::Value& objs,
+                            engine::Callback<Ref<engine::Node>> loaded) {
+        Host::UIManager::OpenUIAsyn(
+            name, {engine::kNoOwner, [loaded](const Ref<Host::UIBase>& ui) { loaded(ui->GetNode()); }}, objs);
+    };
+    startup.closeWindow = [](const std::string& name) { Host::UIManager::CloseUI(name); };
+    startup.destroyWindow = [](const std::string& name) { Host::UIManager::DestroyUI(name); };
+    startup.destroyWindows = [] { Host::UIManager::Destroy(); };
+    startup.releaseAllWindows = [] { Host::UIManager::ReleaseAllZQUIs(); };
     startup.startNativeBridge = [] { Host::CommonSDK::Instance()->Init(); };
     startup.askNativeExit = [](const std::string& loginType) { Host::CommonSDK::Instance()->sdkExit(loginType); };
     startup.startLua = [](const Ref<Component>& mb, const std::string& findpath) {
@@ -82,7 +95,7 @@ void ConnectStartup(Host::StartupContext& startup) {
 }  // namespace
 
 void RegisterScripting() {
-    engine::Register<Host::CommonInterfaceToLua>();
+    engine::Register<Host::CommonInterfaceToLua, Host::LuaUIBase>();
     engine::RegisterWith<Host::EventMgr>(&DescribeEventMgr);
     engine::Register<Fish::LuaFishBase, Fish::LuaUtils, Fish::LuaComponent>();
     engine::Register<Fish::ILRManager, Fish::ILRBindings, Fish::ILRBehaviour, Fish::ILRDock, Fish::ILRUtility>();
@@ -100,6 +113,11 @@ void RegisterScripting() {
     Host::HostContext::inst.luaUIConfig = &ScriptWindowTable;
     Host::ScriptContext::inst.luaState = [] { return Host::LuaManager::Instance()->lua.get(); };
     ConnectStartup(Host::StartupContext::inst);
+    Host::SdkContext& sdk = Host::SdkContext::inst;
+    sdk.openUIAsyn = [](const std::string& name, const std::string& param) {
+        Host::UIManager::OpenUIAsyn(name, {}, param.empty() ? engine::Value() : engine::Value(param));
+    };
+    sdk.closeUI = [](const std::string& name) { Host::UIManager::CloseUI(name); };
 }
 
 }  // namespace Scripting

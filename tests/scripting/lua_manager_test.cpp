@@ -72,7 +72,7 @@ TEST_F(LuaManagerTest, TheFishGameReadsOnlyItsOwnNames) {
 TEST_F(LuaManagerTest, ThePackagedHallScriptsStart) {
     manager.InitLuaManager(nullptr, "/nowhere/");
     EXPECT_TRUE(LuaManager::funcAwake && LuaManager::funcSetParam && LuaManager::funcDestroy);
-    EXPECT_EQ(manager.lua->Globals().Get("LuaUIConfig.HallView").AsList().at(1).AsText(), "UI/HallView");
+    EXPECT_EQ(manager.lua->Globals().Get("LuaUIConfig.MainUI").AsList().at(1).AsText(), "UI/MainUI");
 }
 
 TEST_F(LuaManagerTest, CallsGlobalFunctionsAndRunsFilesThroughTheActiveLoader) {

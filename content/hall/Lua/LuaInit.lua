@@ -5,7 +5,7 @@ LuaUIConfig = {
     LoginView = {"Assets/DirazoZO/ABRes/UI/LoginView.prefab", "UI/LoginView"},
     LoadingView = {"Assets/DirazoZO/ABRes/UI/LoadingView.prefab", "UI/LoadingView"},
     ExitView = {"Assets/DirazoZO/ABRes/UI/ExitView.prefab", "UI/ExitView"},
-    HallView = {"Assets/DirazoZO/ABRes/UI/HallView.prefab", "UI/HallView"},
+    MainUI = {"Assets/DirazoZO/ABRes/UI/MainUI.prefab", "UI/MainUI"},
 }
 
 -- Each open window's own table, made from its script: {window = the window, node = its node}.

@@ -24,7 +24,7 @@ end
 
 function GameData.DispatchEvent(name, ...)
     if name == "EVENT_TYPE_SOCKET_SUCCESS" then
-        Hall.Open("HallView")
+        Hall.connected = true
     elseif name == "MSG_NET_RECONNECTED" then
         Hall.Tip("Reconnecting...")
     end
@@ -34,7 +34,7 @@ function GameData.CreateTips(text, seconds) Hall.Tip(text, seconds) end
 function GameData.SocketClose() Hall.Tip("The hall is offline") end
 function GameData.LoginFail(text) Hall.Open("LoginView", text) end
 function GameData.LoginError(text) Hall.Open("LoginView", text) end
-function GameData.EnterHall() Hall.Open("HallView") end
+function GameData.EnterHall() Hall.Open("MainUI") end
 function GameData.EnterConnectView() Hall.Tip("Reconnecting...") end
 function GameData.ShareSuccess(text) end
 function GameData.AntiAddictionInfo(text) end

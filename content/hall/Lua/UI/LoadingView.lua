@@ -4,7 +4,7 @@ local Hall = require "Data/HallState"
 local LoadingView = {}
 
 function LoadingView:SetParam(text)
-    self.node:Find("tips"):Get("Text").text = tostring(text)
+    self.node:FindDescendant("tips"):Get("Text").text = tostring(text)
 end
 
 function LoadingView:Start()

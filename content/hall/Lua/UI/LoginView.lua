@@ -4,9 +4,10 @@ local Hall = require "Data/HallState"
 local LoginView = {}
 
 function LoginView:Awake()
-    self.tips = self.node:Find("tips"):Get("Text")
-    self.node:Find("guest"):Get("Button").onClick:Add(function() self:Login("LoginByGuest") end)
-    self.node:Find("again"):Get("Button").onClick:Add(function() self:Login("LoginByTokenOwer") end)
+    Hall.Close("LoadingView")
+    self.tips = self.node:FindDescendant("tips"):Get("Text")
+    self.node:FindDescendant("guest"):Get("Button").onClick:Add(function() self:Login("LoginByGuest") end)
+    self.node:FindDescendant("again"):Get("Button").onClick:Add(function() self:Login("LoginByTokenOwer") end)
 end
 
 function LoginView:SetParam(text)

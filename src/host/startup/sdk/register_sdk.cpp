@@ -42,6 +42,9 @@ void RegisterSdk() {
     Register<GameInterface, CommonSDK, ThirdSDK>();
     ConnectFoundation(HostContext::inst);
     SdkContext::inst.hallCommand = [](const Json& command) { Bridge().OnCallNativeFunction(command); };
+    SdkContext::inst.dispatchEvent = [](const std::string& name, const std::string& argument) {
+        GameInterface::Instance()->DispatchEvent(name, {argument});
+    };
     ScriptContext::inst.freeDiskSpace = [] { return Bridge().GetFreeDiskSpace(); };
     Fish::RegisterFishSdk();
 }
