@@ -8,7 +8,10 @@
 #include "host/resources/render/register_host_render.h"
 #include "host/resources/ui/register_host_ui.h"
 #include "host/resources/video/register_host_video.h"
+#include "host/startup/register_startup.h"
+#include "host/startup/sdk/register_sdk.h"
 #include "plugin/wiring/fish_game.h"
+#include "scripting/register_scripting.h"
 
 namespace app {
 
@@ -21,8 +24,11 @@ void RegisterClasses() {
     Host::RegisterHostUI();
     Host::RegisterHostAudio();
     Host::RegisterHostVideo();
+    Host::RegisterStartup();
+    Host::RegisterSdk();
     Fish::RegisterFishGame();
     WireVideoViews();
+    Scripting::RegisterScripting();
 }
 
 }  // namespace app
