@@ -1,0 +1,31 @@
+#include "plugin/core/player/certificate.h"
+
+#include "engine/base/frame_clock.h"
+#include "engine/base/json.h"
+#include "plugin/core/events/lobby_events.h"
+
+namespace Fish {
+
+void Certificate::SetCertificationData(bool isVerified, bool isAuditValue, int loginCode, int disableGuest) {
+    bindNumberleftTime = 0;
+    isCertification = isVerified;
+    isAudit = isAuditValue;
+    loginLimitCode = loginCode;
+    disableGuestAccount = disableGuest > 0;
+}
+
+// "nextCheckTime" is a period in seconds; the next check falls that long after now on the game clock.
+void Certificate::ApplyIdentityCheck(const engine::Json& answer, int disableGuest) {
+    const bool verified = answer.GetBool("verified");
+    isCertification = verified;
+    const int period = answer.GetInt("nextCheckTime");
+    nextCheckTime = period + static_cast<int>(engine::FrameClock::UnscaledNow());
+    checkInterval = period;
+    loginLimitCode = answer.GetInt("login_limited_code");
+    authenAge = answer.GetInt("age");
+    leftTime = answer.GetInt("remaining_time");
+    SetCertificationData(verified, answer.GetBool("is_adult"), loginLimitCode, disableGuest);
+    EventCenter::Trigger(Events::EVT_CERTIFICATION_UPDATE);
+}
+
+}  // namespace Fish
