@@ -21,6 +21,7 @@
 #include "plugin/effects/swimmers/swimmers.h"
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/login/register_login.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
@@ -30,6 +31,7 @@
 #include "plugin/shop/products/charge.h"
 #include "plugin/wiring/scenes/scene_game.h"
 #include "plugin/wiring/scenes/scene_guide.h"
+#include "plugin/wiring/scenes/scene_login.h"
 
 namespace Fish {
 namespace {
@@ -48,6 +50,8 @@ void RegisterFeatures() {
     Register<HandlerPlayerProperty, Bag, Charge>();
     RegisterNet();
     Register<SettingTest, HideGameUIChecker>();
+    RegisterLogin();
+    Register<SceneLogin>();
 }
 
 void LoadConfig() {
