@@ -21,6 +21,7 @@
 #include "plugin/effects/swimmers/swimmers.h"
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/certificate/certification.h"
 #include "plugin/lobby/login/register_login.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/net/monitor_context.h"
@@ -51,6 +52,7 @@ void RegisterFeatures() {
     RegisterNet();
     Register<SettingTest, HideGameUIChecker>();
     RegisterLogin();
+    RegisterCertification();
     Register<SceneLogin>();
 }
 

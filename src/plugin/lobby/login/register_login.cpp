@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "plugin/lobby/login/account_views.h"
+#include "plugin/lobby/login/auth_limit.h"
 #include "plugin/lobby/login/login_buttons.h"
 #include "plugin/lobby/login/login_methods.h"
 #include "plugin/lobby/login/login_ui.h"
@@ -14,6 +15,7 @@ void RegisterLogin() {
     Register<LoginByPassword, LoginByVcode, LoginByShanyan, LoginConnectting>();
     Register<ChoiceAccountItem, ChoiceAccount, AccountUpgrade, ResetPassword>();
     Register<StartView, WebPage, Legal>();
+    Register<AuthLimit, AuthLimitGate, Authentication>();
 }
 
 }  // namespace Fish
