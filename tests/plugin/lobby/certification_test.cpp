@@ -15,8 +15,9 @@ class Certifications : public FishStage {
 protected:
     void SetUp() override {
         FishStage::SetUp();
-        EventCenter::Listen(Events::EVT_CERTIFICATION_OPEN.name,
-                            DynamicCallback{&listener, [this](const ValueList& args) { opened.push_back(args.at(0).AsInteger()); }});
+        EventCenter::Listen(
+            Events::EVT_CERTIFICATION_OPEN.name,
+            DynamicCallback{&listener, [this](const ValueList& args) { opened.push_back(args.at(0).AsInteger()); }});
     }
 
     static void Answer(const char* json, int disableGuest = 0) {

@@ -15,17 +15,17 @@ TEST(LoginRules, PhoneCodeAndPassword) {
         const char* text;
         bool phone, code, password;
     } cases[] = {
-        {"13800138000", true, true, false},     // eleven digits beginning with 1
-        {"1380013800", false, true, false},     // ten digits
-        {"13800138000x", true, true, true},     // anything may follow
-        {"23800138000", false, true, false},    // begins with 2
-        {"123456", false, true, false},         // six digits pass the code rule
-        {"12345", false, false, false},         // five do not
-        {"abcde1", false, true, true},          // five letters and a digit
-        {"abcdef", false, false, false},        // six letters
-        {"abcdefghijklmnopqrs1", false, true, true},   // twenty characters
-        {"abcdefghijklmnopqrst1", false, true, false}, // twenty-one
-        {"密码密码12ab", false, true, true},    // characters count, not bytes
+        {"13800138000", true, true, false},             // eleven digits beginning with 1
+        {"1380013800", false, true, false},             // ten digits
+        {"13800138000x", true, true, true},             // anything may follow
+        {"23800138000", false, true, false},            // begins with 2
+        {"123456", false, true, false},                 // six digits pass the code rule
+        {"12345", false, false, false},                 // five do not
+        {"abcde1", false, true, true},                  // five letters and a digit
+        {"abcdef", false, false, false},                // six letters
+        {"abcdefghijklmnopqrs1", false, true, true},    // twenty characters
+        {"abcdefghijklmnopqrst1", false, true, false},  // twenty-one
+        {"密码密码12ab", false, true, true},            // characters count, not bytes
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -36,9 +36,11 @@ TEST(LoginRules, PhoneCodeAndPassword) {
 }
 
 TEST(LoginRules, LoginTypeNames) {
-    for (const char* known : {"vkAccount", "vkAccount.vcode", "vkAccount.password", "vkGuest", "apple", "weixin", "shanyan"})
+    for (const char* known :
+         {"vkAccount", "vkAccount.vcode", "vkAccount.password", "vkGuest", "apple", "weixin", "shanyan"})
         EXPECT_TRUE(IsLoginTypeName(known)) << known;
-    for (const char* unknown : {"", "ysdk_qq", "vkAccount.other", "Weixin"}) EXPECT_FALSE(IsLoginTypeName(unknown)) << unknown;
+    for (const char* unknown : {"", "ysdk_qq", "vkAccount.other", "Weixin"})
+        EXPECT_FALSE(IsLoginTypeName(unknown)) << unknown;
 }
 
 TEST(LoginRules, WhatAFailedLoginSays) {

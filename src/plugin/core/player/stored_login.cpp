@@ -1,7 +1,7 @@
 #include "plugin/core/player/stored_login.h"
 
-#include "engine/base/stored_settings.h"
 #include "engine/base/format.h"
+#include "engine/base/stored_settings.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 

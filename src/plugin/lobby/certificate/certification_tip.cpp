@@ -51,8 +51,8 @@ Routine CertificationButton::Ticks(bool bindNumber) {
 }
 
 void CertificationButton::OnClick() {
-    EventCenter::Trigger(Events::EVT_CERTIFICATION_OPEN, Global::verified ? Certification::kPhoneStep
-                                                                          : Certification::kIdentityStep);
+    EventCenter::Trigger(Events::EVT_CERTIFICATION_OPEN,
+                         Global::verified ? Certification::kPhoneStep : Certification::kIdentityStep);
 }
 
 bool CertificationButton::CountDown() {

@@ -101,7 +101,8 @@ void Authentication::Describe(Class<Authentication>& c) {
         .Method("OnSendVcodeBtn", &Authentication::OnSendVcodeBtn)
         .Method("OnBindUserBtn", &Authentication::OnBindUserBtn)
         .Method("OnUserIdentify", &Authentication::OnUserIdentify)
-        .Property("tips", +[](const Authentication& self) { return self.tips_text->text; }, &Authentication::set_tips);
+        .Property(
+            "tips", +[](const Authentication& self) { return self.tips_text->text; }, &Authentication::set_tips);
 }
 
 void Authentication::set_tips(const std::string& text) { tips_text->text = text; }

@@ -45,14 +45,16 @@ void LoginButtons::Describe(Class<LoginButtons>& c) {
 }
 
 void LoginButtons::OnStart() {
-    const std::pair<Ref<Node>, std::string> buttons[] = {
-        {leftLoginBtn, Global::loginTypeLeft}, {rightLoginBtn, Global::loginTypeRight}, {autoLoginBtn, Global::loginTypeAuto}};
+    const std::pair<Ref<Node>, std::string> buttons[] = {{leftLoginBtn, Global::loginTypeLeft},
+                                                         {rightLoginBtn, Global::loginTypeRight},
+                                                         {autoLoginBtn, Global::loginTypeAuto}};
     for (const auto& [button, type] : buttons)
         if (!type.empty()) UpdateButtonSprite(button, type);
 }
 
 void LoginButtons::UpdateButtonSprite(const Ref<Node>& button, const std::string& loginType) {
-    if (const Ref<Image> image = button->Get<Image>()) image->sprite = Asset::LoadSprite("atlas_login", ButtonSprite(loginType));
+    if (const Ref<Image> image = button->Get<Image>())
+        image->sprite = Asset::LoadSprite("atlas_login", ButtonSprite(loginType));
 }
 
 void LoginButtons::SetX(const Ref<Node>& rect, float x) { rect->SetAnchoredPosition({x, rect->AnchoredPosition().y}); }
@@ -63,7 +65,8 @@ void LoginButtons::HideLoginButtons() {
 
 // A button that a layout doesn't place keeps its position.
 void LoginButtons::ShowLoginButtons() {
-    const std::string &left = Global::loginTypeLeft, &right = Global::loginTypeRight, &automatic = Global::loginTypeAuto;
+    const std::string &left = Global::loginTypeLeft, &right = Global::loginTypeRight,
+                      &automatic = Global::loginTypeAuto;
     HideLoginButtons();
     const bool withAuto = !automatic.empty() && automatic != left && automatic != right;
     if (!right.empty() && !left.empty()) {

@@ -15,8 +15,8 @@
 namespace Fish {
 namespace {
 
-constexpr std::array<std::string_view, 7> kLoginTypes{"vkAccount", "vkAccount.vcode", "vkAccount.password", "vkGuest",
-                                                      "apple",     "weixin",          "shanyan"};
+constexpr std::array<std::string_view, 7> kLoginTypes{
+    "vkAccount", "vkAccount.vcode", "vkAccount.password", "vkGuest", "apple", "weixin", "shanyan"};
 constexpr float kPopStart = 0.2f, kPopPeak = 1.1f;
 constexpr float kPopOutSeconds = 0.13333334f, kPopBackSeconds = 0.16666667f;
 

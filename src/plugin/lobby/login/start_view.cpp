@@ -18,8 +18,8 @@ namespace {
 constexpr char kFileScheme[] = "file://";
 
 std::string Unescape(std::string text) {
-    for (const auto& [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"},
-                                            {"&nbsp;", " "}, {"&amp;", "&"}})
+    for (const auto& [entity, character] :
+         {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&nbsp;", " "}, {"&amp;", "&"}})
         text = Replace(text, entity, character);
     return text;
 }
@@ -37,7 +37,8 @@ void StartView::OnEnable() { otherBtn->SetActive(Global::userList.IsArray() && G
 
 WebPageText WebPageText::Of(const std::string& html) {
     WebPageText page;
-    if (const auto title = Regex(R"((?is)<title[^>]*>(.*?)</title>)").Find(html)) page.title = Unescape(Trim((*title)[1]));
+    if (const auto title = Regex(R"((?is)<title[^>]*>(.*?)</title>)").Find(html))
+        page.title = Unescape(Trim((*title)[1]));
     std::string body = Regex(R"((?is)<(head|script|style)[^>]*>.*?</\1>)").Replace(html, "");
     body = Regex(R"((?i)<(br|/p|/h[1-6]|/li|/div)[^>]*>)").Replace(body, "\n");
     body = Regex(R"(<[^>]*>)").Replace(body, "");
