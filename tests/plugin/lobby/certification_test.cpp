@@ -5,6 +5,7 @@
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
+#include "plugin/messages/game_data_records.h"
 #include "tests/support/fish/fish_stage.h"
 
 namespace Fish {
@@ -138,6 +139,24 @@ TEST_F(Certifications, AVerifiedMinorMeetsTheMinorsLimit) {
     EXPECT_TRUE(IsShown("auth_limit_tip1"));
 }
 
+TEST_F(Certifications, TakeTheSwitchesOfTheHallsGameDataOnly) {
+    MsgGameData data;
+    data.gameId = 28;
+    data.gdata.game_adult = 1;
+    data.gdata.new_certification = 1;
+    Certificate::SetGameData(data);
+    EXPECT_FALSE(Certificate::game_adult);
+    data.gameId = 9999;
+    data.gdata.openUserUpgrade = 1;
+    data.gdata.login_auth_tip = 2;
+    Certificate::SetGameData(data);
+    EXPECT_TRUE(Certificate::game_adult);
+    EXPECT_TRUE(Certificate::new_certification);
+    EXPECT_TRUE(Certificate::isNeedBindNumber);
+    EXPECT_FALSE(Certificate::login_auth_tip);
+    EXPECT_FALSE(Certificate::recharge_auth_tip);
+}
+
 TEST_F(Certifications, LimitTipsByKind) {
     Certificate::recharge_auth_tip = true;
     Build("CertificationView: {}");
@@ -152,6 +171,20 @@ TEST_F(Certifications, LimitTipsByKind) {
     EventCenter::Trigger(Events::EVT_CERTIFICATION_TIP, 7);
     Step(2);
     EXPECT_FALSE(IsShown("auth_limit_tip1"));
+}
+
+TEST_F(Certifications, RefusedPaymentsSayWhy) {
+    Build("CertificationView: {}");
+    EXPECT_TRUE(ShowPaymentRefusal(30300));
+    WaitFor("auth_limit_tip1/rechargeLimit");
+    EXPECT_TRUE(ShowPaymentRefusal(30301));
+    WaitForText("您未满18周岁，无法进行充值");
+    for (const int code : {30302, 30303}) {
+        EXPECT_TRUE(ShowPaymentRefusal(code));
+        EXPECT_EQ(FindAll("message_box").size(), code - 30300);
+    }
+    EXPECT_TRUE(ShowsText("您的充值金额已达上限，无法继续充值"));
+    EXPECT_FALSE(ShowPaymentRefusal(1));
 }
 
 }  // namespace

@@ -149,6 +149,10 @@ private:
     void ShowOnly(const Ref<Node>& panel);
 };
 
+/// Answers an order that the account service refused for the real-name rules: the recharge limit tip, or the message
+/// box of a minor's limit. False for any other code.
+bool ShowPaymentRefusal(int code);
+
 /// The real-name verification's own listeners and windows.
 void RegisterCertification();
 

@@ -7,6 +7,7 @@
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/events/sdk_events.h"
 #include "plugin/core/global.h"
+#include "plugin/core/ui/message_box.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/lobby/certificate/certification.h"
 #include "plugin/net/monitor_context.h"
@@ -160,6 +161,19 @@ void CertificationTip::OnCloseBtn() {
     CloseWindow();
     MonitorContext::inst.loadScene("login", "");
     NetMonitor::Inst()->Close();
+}
+
+bool ShowPaymentRefusal(int code) {
+    constexpr int kUnverified = 30300, kUnder18 = 30301, kSingleLimit = 30302, kMonthLimit = 30303;
+    constexpr char kRule[] = "根据国家新闻出版署《关于防止未成年人沉迷网络游戏的通知》要求，";
+    switch (code) {
+        case kUnverified: EventCenter::Trigger(Events::EVT_CERTIFICATION_TIP, CertificationTip::kRechargeLimit); break;
+        case kUnder18: MessageBox::Inst()->Show(std::string(kRule) + "您未满18周岁，无法进行充值"); break;
+        case kSingleLimit:
+        case kMonthLimit: MessageBox::Inst()->Show(std::string(kRule) + "您的充值金额已达上限，无法继续充值"); break;
+        default: return false;
+    }
+    return true;
 }
 
 // The account service's identity checks, whoever asked for them, fill the verification state.
