@@ -308,6 +308,7 @@ void LoginUI::OnSdkLoginSuccess(const Json& result) {
     Global::authorCode = result["authorCode"].AsString();
     if (result.Has("userList")) Global::userList = result["userList"];
     Certificate::isBindPhone = Me::mobile > 0;
+    MonitorContext::inst.resumeForcedGuide();  // a new login earns the lobby its one automatic start again
     loginSuccess = true;
     SaveUserInfo();
     ShowStartView();
