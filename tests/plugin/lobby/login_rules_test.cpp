@@ -72,6 +72,8 @@ TEST(LoginRules, PhoneNumbersOfLoginReplies) {
     EXPECT_EQ(ParsePhone(Json("Iphone")), 0);
     EXPECT_EQ(ParsePhone(Json()), 0);
     EXPECT_EQ(ParsePhone(Json(int64_t{13800138000})), 13800138000);
+    EXPECT_EQ(ParseId(Json("5000000001")), 5000000001);  // the native side sends ids as text
+    EXPECT_EQ(ParseId(Json(int64_t{5000000001})), 5000000001);
 }
 
 TEST(LeftTime, ReadsInDaysHoursMinutesAndSeconds) {

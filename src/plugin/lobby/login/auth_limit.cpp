@@ -163,10 +163,14 @@ void Authentication::OnUserIdentify() {
     Global::sdkInterface->DoUserIdentify(user_name->GetText(), number);
 }
 
+// The login scene comes back once the player has read the box, which the scene change would otherwise take away.
 void Authentication::OnIdentified() {
-    MessageBox::Inst()->Show("恭喜您实名认证通过，奖励已发送至您的邮箱，请注意查收！");
+    const bool limited = Me::authenLimit > 0;
+    MessageBox::Inst()->ShowWithDestroy({}, "恭喜您实名认证通过，奖励已发送至您的邮箱，请注意查收！",
+                                        {kNoOwner, [limited] {
+                                             if (limited) BackToLogin();
+                                         }});
     GetNode()->SetActive(false);
-    if (Me::authenLimit > 0) BackToLogin();
 }
 
 }  // namespace Fish

@@ -46,6 +46,8 @@ int64_t ParsePhone(const Json& mobile) {
     return TryParseInt64(mobile.AsString()).value_or(0);
 }
 
+int64_t ParseId(const Json& id) { return ParsePhone(id); }
+
 std::string FailureText(const Value& failure) {
     Json reply;
     if (failure.GetKind() == Value::Kind::Text) {

@@ -33,6 +33,8 @@ bool CheckPhone(std::string_view text);
 
 /// A login reply's "mobile", a text, as a number; 0 when it is none.
 int64_t ParsePhone(const Json& mobile);
+/// A number that the native side may send as text, such as a user id; 0 when it is none.
+int64_t ParseId(const Json& id);
 /// What a failed login says of itself: the first of "result"."info", "error"."info", "errorInfo" and "tips", else the
 /// whole object. Throws for a text that is no JSON.
 std::string FailureText(const Value& failure);

@@ -299,8 +299,8 @@ Routine LoginUI::HideLoginButtons() {
 
 void LoginUI::OnSdkLoginSuccess(const Json& result) {
     Report(BIEvents::SDK_LOGIN_SUCCESS);
-    Me::userId = result["userId"].AsInt64();
-    if (result.Has("userType")) Me::userType = result["userType"].AsInt();
+    Me::userId = ParseId(result["userId"]);
+    if (result.Has("userType")) Me::userType = static_cast<int>(ParseId(result["userType"]));
     Global::jwttoken = result["jwttoken"].AsString();
     Global::userPwd = result["userPwd"].AsString();
     Me::mobile = ParsePhone(result["mobile"]);
