@@ -85,7 +85,8 @@ TEST_F(FishEntryJourney, AnyRefusalLeadsBackToTheHall) {
 
     FishLoginChain::InitFish("not the hall's data");
     WaitForText("网络连接失败，请稍后重试");
-    Press("message_box/ok");
+    Step(20);
+    Back();
     Step(2);
     EXPECT_EQ(exits, 2);
 }
