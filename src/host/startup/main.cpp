@@ -3,6 +3,7 @@
 #include "engine/application/application.h"
 #include "engine/assets/template.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/net/http_message.h"
@@ -171,12 +172,16 @@ void Main::OnBundlesReady() {
                               AssetBundlePathResolver::DependFileName));
     QDebug::Log("asset bundle init ok!");
     Report("BILOG_EVENT_MAIN_LOADING_6");
-    GameManager::Instance()->StartUp();
+    try {
+        GameManager::Instance()->StartUp();
+    } catch (const std::exception& failure) {
+        return DeadEnd(Format("The hall cannot start: {0}", failure.what()));
+    }
     isAbInitOk = true;
 }
 
 void Main::DeadEnd(const std::string& cause) {
-    QDebug::Error(cause);
+    Log::Error(cause);
     if (loadingUIGObj) loadingUIGObj->ShowDeadEnd(cause);
 }
 

@@ -196,6 +196,10 @@ void StartLoadingUI::ShowPopWindow(const std::string& text) {
 void StartLoadingUI::ShowDeadEnd(const std::string& cause) {
     downState = "quit";
     ui_PopWindow->At("ui_node_btns/ui_btn_2")->SetActive(false);
+    const Ref<Node> quit = ui_PopWindow->At("ui_node_btns/ui_btn_1");
+    quit->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    quit->SetPivot({0.5f, 0.5f});
+    quit->SetAnchoredPosition({0, 0});
     ShowPopWindow(cause);
 }
 

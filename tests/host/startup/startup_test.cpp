@@ -71,6 +71,10 @@ protected:
     }
 
     static Ref<Main> MakeEntry();
+    /// Whether the entry's loading screen shows its box.
+    static bool IsShown(const Ref<Main>& entry) {
+        return entry->loadingUIGObj && entry->loadingUIGObj->ui_PopWindow->IsActiveSelf();
+    }
     std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
     static void ChangeState(int state) { EventMgr::Instance()->SendEvent(GMEventType::GAMESTATECHANGE, state); }
     static void Raise(const std::string& event, const std::string& text = {}) {
@@ -127,7 +131,8 @@ Ref<Main> HostStartup::MakeEntry() {
     Configs::IsOutputConsole = false;
     Configs::isUpdate = true;
     Configs::SetLoginUrl("https://account.example/");
-    Ref<Node> root = Build("{children: {UICamera: {Camera: {}}, Main: {Main: {ui_camera: UICamera}}}}");
+    Ref<Node> root =
+        Build("{children: {UICamera: {position: [0, 0, -10], Camera: {}}, Main: {Main: {ui_camera: UICamera}}}}");
     return root->At("Main")->Get<Main>();
 }
 
@@ -201,6 +206,37 @@ TEST_F(HostStartup, TheLoadingScreenFollowsTheUpdateAndRetriesWhatFailed) {
 
     Raise("LOAINGEND");
     EXPECT_FALSE(screen->ui_loading->IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostStartup, WithoutItsBundlesTheStartStopsAtADialogThatSaysWhy) {
+    Files::Remove(Configs::getLoginPath());
+    Files::Write(Files::DataDir() / Configs::ABZipFilePath() / "dep.all", "damaged");  // A download's copy wins.
+    Ref<Main> entry = MakeEntry();
+    Configs::SetLoginUrl("http://127.0.0.1:9/");  // Nothing answers the version check there.
+    EXPECT_TRUE(entry->GetNode()->Parent()->FindDescendant("LoadingVideoUI(Clone)"));
+    Run(0.2f);
+    EXPECT_THAT(reported, IsEmpty()) << "nothing before the native side has given the client id";
+
+    ExpectError("dep.all");
+    Raise(NativeEvents::kClientId, R"({"clientId": "x"})");
+    Raise(NativeEvents::kClientId, R"({"clientId": "x"})");
+    for (int frame = 0; frame < 40 && !IsShown(entry); ++frame) Run(0.1f);
+
+    EXPECT_THAT(reported, ElementsAre("BILOG_EVENT_MAIN", "BILOG_EVENT_MAIN_LOADING", "BILOG_EVENT_MAIN_LOADING_1",
+                                      "BILOG_EVENT_MAIN_LOADING_2", "BILOG_EVENT_MAIN_LOADING_3",
+                                      "BILOG_EVENT_MAIN_LOADING_4", "BILOG_EVENT_MAIN_LOADING_5"));
+    EXPECT_THAT(calls, Contains("startLua"));
+    const Ref<StartLoadingUI> screen = entry->loadingUIGObj;
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->ui_PopWindow->IsActiveSelf());
+    EXPECT_THAT(screen->lab_text->text, testing::HasSubstr("dep.all"));
+    EXPECT_FALSE(screen->ui_PopWindow->At("ui_node_btns/ui_btn_2")->IsActiveSelf()) << "there is nothing to retry";
+    EXPECT_FALSE(entry->isAbInitOk);
+    Shoot("startup_dead_end");
 }
 
 }  // namespace
