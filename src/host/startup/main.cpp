@@ -17,6 +17,7 @@
 #include "host/foundation/hall/heart_beat.h"
 #include "host/foundation/util/util.h"
 #include "host/resources/bundles/asset_bundle_manager.h"
+#include "host/resources/bundles/atlas_manager.h"
 #include "host/resources/update/addr_controller.h"
 #include "host/resources/update/download_events.h"
 #include "host/resources/video/vibrate_manager.h"
@@ -144,6 +145,7 @@ Routine Main::Init() {
     if (Configs::IsOutputConsole) StartupContext::inst.startErrorCatcher();
     StartupContext::inst.initWindows();
     StartupContext::inst.initAudio();
+    AtlasManager::Instance()->init();
     VibrateManager::Instance()->init();
     Report("BILOG_EVENT_MAIN_LOADING_3");
     co_await NextFrame();

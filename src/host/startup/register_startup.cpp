@@ -2,6 +2,8 @@
 
 #include "engine/scene/registry.h"
 #include "host/foundation/host_context.h"
+#include "host/resources/bundles/atlas_manager.h"
+#include "host/startup/animator_extensions.h"
 #include "host/startup/game_manager.h"
 #include "host/startup/host_objects.h"
 #include "host/startup/main.h"
@@ -28,6 +30,9 @@ void ConnectFoundation() {
     host.userId = [] { return AccountData::Instance()->userId; };
     host.gameId = [] { return AccountData::Instance()->gameId; };
     host.native.startPerformanceMonitor = [] { ViDAD::Instance()->Init(); };
+    host.resources.preCachedAtlas = [](const std::string& tag, const Callback<>& done) {
+        AtlasManager::Instance()->PreCachedAtlas(tag, done);
+    };
 }
 
 void ConnectBridges() {
@@ -42,7 +47,7 @@ void ConnectBridges() {
 void RegisterStartup() {
     Register<Main, LoadingVideoUI, StartLoadingUI, PrivacyContorller, GameManager>();
     Register<ChangeScene, ExitConfirmDialog, MainUIChannel, Hall, ViDAD, KernoStoreKitMgr>();
-    Register<PluginsManager, PluginsFish, UIDowning>();
+    Register<PluginsManager, PluginsFish, UIDowning, AtlasManager, AnimatorExtensions>();
     Register<LoginManager, AccountData, BILogManager, Http>();
     ConnectFoundation();
     ConnectBridges();
