@@ -99,8 +99,7 @@ void GameManager::ChangeScene(const std::string& name, bool isfromPlugin) {
     if (!isfromPlugin) StartupContext::inst.destroyWindows();
     StartupContext::inst.stopBgAudio();
     Scenes::Load(name);
-    QDebug::Log("-------- 切换 场景 释放内存 -------------");
-    if (AssetBundleManager::Instance) AssetBundleManager::Instance->CheckUnusedBundle();
+    Util::ClearMemory();
     ViDAD::Instance()->MarkLoadlevel(name);
 }
 

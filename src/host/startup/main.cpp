@@ -14,6 +14,7 @@
 #include "host/foundation/core/event_mgr.h"
 #include "host/foundation/core/notification.h"
 #include "host/foundation/core/q_debug.h"
+#include "host/foundation/debug/error_panel.h"
 #include "host/foundation/hall/heart_beat.h"
 #include "host/foundation/util/util.h"
 #include "host/resources/bundles/asset_bundle_manager.h"
@@ -142,7 +143,7 @@ Routine Main::Init() {
     Report("BILOG_EVENT_MAIN_LOADING_2");
     QDebug::IsOutputConsole = Configs::IsOutputConsole;
     QDebug::Init();
-    if (Configs::IsOutputConsole) StartupContext::inst.startErrorCatcher();
+    if (Configs::IsOutputConsole) ErrorCatchPanelBehaviour::Init();
     StartupContext::inst.initWindows();
     StartupContext::inst.initAudio();
     AtlasManager::Instance()->init();

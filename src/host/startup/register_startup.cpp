@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "host/foundation/host_context.h"
+#include "host/resources/bundles/asset_bundle_manager.h"
 #include "host/resources/bundles/atlas_manager.h"
 #include "host/startup/animator_extensions.h"
 #include "host/startup/game_manager.h"
@@ -30,6 +31,9 @@ void ConnectFoundation() {
     host.userId = [] { return AccountData::Instance()->userId; };
     host.gameId = [] { return AccountData::Instance()->gameId; };
     host.native.startPerformanceMonitor = [] { ViDAD::Instance()->Init(); };
+    host.resources.checkUnusedBundle = [] {
+        if (AssetBundleManager::Instance) AssetBundleManager::Instance->CheckUnusedBundle();
+    };
     host.resources.preCachedAtlas = [](const std::string& tag, const Callback<>& done) {
         AtlasManager::Instance()->PreCachedAtlas(tag, done);
     };

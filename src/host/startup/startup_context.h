@@ -41,11 +41,10 @@ struct StartupContext {
     /// Every window, those kept across scenes too, and the manager.
     Callback<> releaseAllWindows;
 
-    // The hall's audio and debug tools.
+    // The hall's audio.
     Callback<> initAudio;
     Callback<> stopBgAudio;
     Callback<> destroyAudioAssets;
-    Callback<> startErrorCatcher;
 
     // The hall's scripts.
     /// Starts the Lua state on the host with that search root, which runs the start script.
