@@ -3,6 +3,7 @@
 #include "app/register_classes.h"
 #include "engine/assets/scenes.h"
 #include "engine/base/files.h"
+#include "engine/base/open_url.h"
 #include "engine/base/stored_settings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -206,6 +207,10 @@ TEST_F(HostStartup, TheLoadingScreenFollowsTheUpdateAndRetriesWhatFailed) {
 
     Raise("LOAINGEND");
     EXPECT_FALSE(screen->ui_loading->IsActiveSelf());
+
+    RecordOpenedUrls();
+    for (const char* link : {"TermsBtn", "PrivacyBtn"}) screen->GetNode()->FindDescendant(link)->Get<Button>()->onClick.Emit();
+    EXPECT_THAT(OpenedUrls(), ElementsAre(CommonStringCfg::ServiceUrl(), CommonStringCfg::PolicyUrl()));
 }
 
 }  // namespace
