@@ -10,6 +10,7 @@
 #include "host/startup/main.h"
 #include "host/startup/plugins_manager.h"
 #include "host/startup/pre_down_lobby.h"
+#include "host/startup/sdk/device/ad_box.h"
 #include "host/startup/sdk/device/http.h"
 #include "host/startup/sdk/hall/account_data.h"
 #include "host/startup/sdk/hall/bi_log_manager.h"
@@ -52,7 +53,7 @@ void RegisterStartup() {
     Register<Main, LoadingVideoUI, StartLoadingUI, PrivacyContorller, GameManager>();
     Register<ChangeScene, ExitConfirmDialog, MainUIChannel, Hall, ViDAD, KernoStoreKitMgr>();
     Register<PluginsManager, PluginsFish, UIDowning, AtlasManager, AnimatorExtensions>();
-    Register<LoginManager, AccountData, BILogManager, Http>();
+    Register<LoginManager, AccountData, BILogManager, Http, AdBox>();
     ConnectFoundation();
     ConnectBridges();
 }

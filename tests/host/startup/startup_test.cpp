@@ -209,7 +209,8 @@ TEST_F(HostStartup, TheLoadingScreenFollowsTheUpdateAndRetriesWhatFailed) {
     EXPECT_FALSE(screen->ui_loading->IsActiveSelf());
 
     RecordOpenedUrls();
-    for (const char* link : {"TermsBtn", "PrivacyBtn"}) screen->GetNode()->FindDescendant(link)->Get<Button>()->onClick.Emit();
+    for (const char* link : {"TermsBtn", "PrivacyBtn"})
+        screen->GetNode()->FindDescendant(link)->Get<Button>()->onClick.Emit();
     EXPECT_THAT(OpenedUrls(), ElementsAre(CommonStringCfg::ServiceUrl(), CommonStringCfg::PolicyUrl()));
 }
 
