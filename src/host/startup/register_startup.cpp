@@ -17,6 +17,7 @@
 #include "host/startup/sdk/hall/login_manager.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "host/startup/start_loading_ui.h"
+#include "plugin/core/game_context.h"
 
 namespace Host {
 
@@ -32,6 +33,7 @@ void ConnectFoundation() {
     host.userId = [] { return AccountData::Instance()->userId; };
     host.gameId = [] { return AccountData::Instance()->gameId; };
     host.native.startPerformanceMonitor = [] { ViDAD::Instance()->Init(); };
+    host.startFishLogin = [] { PluginsFish::Instance()->InitFish(); };
     host.resources.checkUnusedBundle = [] {
         if (AssetBundleManager::Instance) AssetBundleManager::Instance->CheckUnusedBundle();
     };
@@ -45,6 +47,9 @@ void ConnectBridges() {
     sdk.isInFish = [] { return PluginsFish::Existing() && PluginsFish::Existing()->isInFish; };
     sdk.setLoginData = [](const std::string& data) { PluginsManager::Instance()->loginData = data; };
     sdk.versionCode = [] { return GameManager::Instance()->VersionCode; };
+    Fish::GameContext::inst.againEnterFish = [] {
+        return PluginsFish::Existing() && PluginsFish::Existing()->againEnterFish;
+    };
 }
 
 }  // namespace
