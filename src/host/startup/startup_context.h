@@ -28,6 +28,8 @@ struct StartupContext {
     std::function<int(const std::string&)> startPerformanceMonitor = [](const std::string&) { return -1; };
     /// Ends the monitor's current level and begins one of that name.
     Callback<std::string> markPerformanceLevel;
+    /// The version that the monitor's reports carry.
+    Callback<std::string> tagPerformanceVersion;
 
     // The window manager.
     /// Attaches it to the current scene's "UIRoot".

@@ -19,6 +19,7 @@
 #include "host/resources/update/addr_controller.h"
 #include "host/resources/update/download_events.h"
 #include "host/startup/game_manager.h"
+#include "host/startup/host_objects.h"
 #include "host/startup/main.h"
 #include "host/startup/sdk/hall/login_manager.h"
 #include "host/startup/sdk/hall/native_events.h"
@@ -243,6 +244,29 @@ TEST_F(HostStartup, WithoutItsBundlesTheStartStopsAtADialogThatSaysWhy) {
     EXPECT_FALSE(screen->ui_PopWindow->At("ui_node_btns/ui_btn_2")->IsActiveSelf()) << "there is nothing to retry";
     EXPECT_FALSE(entry->isAbInitOk);
     Shoot("startup_dead_end");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostStartup, ThePerformanceMonitorMarksLevelsOnlyOnceItHasStarted) {
+    StartupContext& context = StartupContext::inst;
+    int answer = -1;
+    context.startPerformanceMonitor = [&answer](const std::string& id) { return id == "IMT_AEVIOU" ? answer : -9; };
+    context.markPerformanceLevel = {this, [this](const std::string& level) { calls.push_back("level " + level); }};
+    context.tagPerformanceVersion = {this, [this](const std::string& tag) { calls.push_back("version " + tag); }};
+
+    Ref<ViDAD> monitor = ViDAD::Instance();
+    monitor->MarkLoadlevel("Hall");
+    monitor->Init();
+    monitor->MarkLoadlevel("Hall");
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+
+    answer = 0;
+    monitor->Init();
+    monitor->MarkLoadlevel("launcher");
+    EXPECT_THAT(TakeCalls(), ElementsAre("level Start", "version 5.0500", "level launcher"));
 }
 
 }  // namespace
