@@ -192,7 +192,7 @@ TEST_F(HostStartup, TheLoadingScreenFollowsTheUpdateAndRetriesWhatFailed) {
     Run(0.6f);
     EXPECT_EQ(screen->lab_text->text, "网络异常,请重试？");
     Shoot("startup_loading_retry");
-    AllowError("");  // The discovery has no servers here.
+    AllowError("HelloErrorCallBackBackUrlsIsNull");  // The discovery has no servers here.
     screen->ui_PopWindow->At("ui_node_btns/ui_btn_2")->Get<Button>()->onClick.Emit();
     Run(0.4f);
     EXPECT_THAT(heard, ElementsAre(DownLoadEvent::EnterHello));
@@ -267,6 +267,37 @@ TEST_F(HostStartup, ThePerformanceMonitorMarksLevelsOnlyOnceItHasStarted) {
     monitor->Init();
     monitor->MarkLoadlevel("launcher");
     EXPECT_THAT(TakeCalls(), ElementsAre("level Start", "version 5.0500", "level launcher"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostStartup, HotUpdateDataOfAnotherPackageIsThrownAway) {
+    const Files::Path data = Files::DataDir();
+    const auto install = [&](const std::string& packageDigest, const std::string& recordMd5) {
+        Files::Write(data / Configs::osDir / "version.json", Format(R"({{"apk_uuid": "{0}"}})", packageDigest));
+        Files::Write(Configs::version_path(), Format(R"({{"md5": "{0}"}})", recordMd5));
+        for (const char* folder : {"AssetBundles", "ZQ_Android/AssetBundles"}) Files::Write(data / folder / "x", "x");
+    };
+    const auto start = [&] {
+        Ref<Main> entry = MakeEntry();
+        Configs::SetLoginUrl("http://127.0.0.1:9/");
+        Raise(NativeEvents::kClientId);
+        Run(kFrame);
+        Destroy(entry->GetNode()->Parent());
+        Run(kFrame);
+    };
+    install("same", "same");
+    start();
+    EXPECT_TRUE(Files::Exists(Configs::version_path()));
+    EXPECT_TRUE(Files::Exists(data / "ZQ_Android/AssetBundles/x"));
+
+    install("new package", "same");
+    start();
+    for (const char* folder : {"VORUZ", "AssetBundles", "ZQ_Android/AssetBundles"})
+        EXPECT_FALSE(Files::Exists(data / folder)) << folder;
+    EXPECT_TRUE(Files::Exists(data / "ZQ_Android/version.json"));
 }
 
 }  // namespace
