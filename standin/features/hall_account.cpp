@@ -1,9 +1,8 @@
-// The hall's account service. Its tokens are signed, and so are the native SDK's queries: the signature of either is
-// checked before anything else.
+// The hall's account service as the host itself asks it, with form posts. Its tokens are signed, and a token login
+// checks the signature before anything else.
 
 #include "standin/features/hall_account.h"
 
-#include "engine/base/codec.h"
 #include "engine/base/crypto.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
@@ -12,7 +11,6 @@ namespace standin {
 namespace {
 
 constexpr const char* kHostAppId = "9999";
-constexpr const char* kSdkAppId = "10010";
 constexpr int kRefused = 1;
 constexpr size_t kDeviceIdLength = 32;
 
@@ -82,35 +80,9 @@ WebResponse LoginByToken(Server& server, const WebRequest& request) {
     return Json{{"result", std::move(result)}};
 }
 
-// The native SDK's road.
-
-bool IsSignedBySdk(const WebRequest& request) {
-    std::map<std::string, std::string> signed_ = request.params;
-    signed_.erase("code");
-    return request.Param("appId") == kSdkAppId && request.Param("code") == QuerySignature(signed_);
-}
-
-WebResponse NativeGuest(Server& server, const WebRequest& request) {
-    if (!IsSignedBySdk(request)) return Refusal("签名错误");
-    if (!IsDeviceId(request.Param("uuid"))) return Refusal("Unknown device");
-    const Account& account = GuestOf(server, ToLower(request.Param("uuid")));
-    return Json{{"result", {{"code", 0}, {"userId", account.userId}, {"token", account.token}}}};
-}
-
-WebResponse NativeLogin(Server& server, const WebRequest& request) {
-    if (!IsSignedBySdk(request)) return Refusal("签名错误");
-    const Account* account = Holder(server, request.Param("token"));
-    if (!account) return Refusal("The login has expired, please log in again");
-    Json result = Login(*account);
-    result.Set("server", "127.0.0.1").Set("port", server.ports.hall);
-    return Json{{"result", std::move(result)}};
-}
-
 const Feature hallAccount("hall_account", [](Server& server) {
     server.web.On(HallAccounts::kGuestPath, CreateGuest);
     server.web.On(HallAccounts::kTokenPath, LoginByToken);
-    server.web.On(HallAccounts::kNativeGuestPath, NativeGuest);
-    server.web.On(HallAccounts::kNativeTokenPath, NativeLogin);
 });
 
 }  // namespace
@@ -119,16 +91,6 @@ std::string SignedToken(const Account& account) {
     const std::string signature =
         Md5Hex(Format("{0}|{1}|{2}", account.userId, account.authorCode, Settings::GetString("signing.key")));
     return Format("{0}.{1}", account.userId, signature);
-}
-
-// The pairs as they are, not as they were sent, wrapped and padded with '0' to whole DES blocks, always adding some.
-std::string QuerySignature(const std::map<std::string, std::string>& params) {
-    std::vector<std::string> pairs;
-    for (const auto& [key, value] : params) pairs.push_back(key + '=' + value);
-    std::string text = Settings::GetString("signing.prefix") + Join(pairs, "&") + Settings::GetString("signing.suffix");
-    text.append(kDesBlockSize - text.size() % kDesBlockSize, '0');
-    const std::string key = Settings::GetString("signing.key").substr(0, kDesBlockSize);
-    return ToUpper(Md5Hex(Base64Encode(DesEncrypt(text, key))));
 }
 
 }  // namespace standin

@@ -2,20 +2,17 @@
 
 #include "engine/base/log.h"
 #include "engine/base/stored_settings.h"
-#include "engine/base/text.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "host/foundation/configs.h"
 #include "host/foundation/core/notification.h"
 #include "host/foundation/util/data_storage.h"
 #include "host/startup/sdk/device/ad_box.h"
-#include "host/startup/sdk/device/http.h"
 #include "host/startup/sdk/hall/account_data.h"
 #include "host/startup/sdk/hall/bi_log_manager.h"
 #include "host/startup/sdk/hall/login_manager.h"
 #include "host/startup/sdk/hall/native_events.h"
 #include "host/startup/sdk/sdk_context.h"
-#include "plugin/core/util/utils.h"
 #include "standin/features/hall_account.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/network/stepped_standin.h"
@@ -165,36 +162,6 @@ TEST_F(HallLogin, FailuresEndInOneFailureEvent) {
     ASSERT_THAT(failures, SizeIs(1));
     EXPECT_THAT(failures[0], testing::StartsWith("NATIVE_LOGIN_FAILED_1 ")) << "with what went wrong";
     EXPECT_GT(failures[0].size(), std::string("NATIVE_LOGIN_FAILED_1 ").size());
-}
-
-TEST_F(HallLogin, TheNativeSidesQueriesAreCheckedForTheirSignature) {
-    std::vector<Json> replies;
-    const auto ask = [&](const char* path, const std::string& query) {
-        Http::Instance()->HttpGet(standIn->BaseUrl() + std::string(path).substr(1) + "?" + query,
-                                  {this, [&](bool, const std::string& text) { replies.push_back(Json::Parse(text)); }},
-                                  10);
-        Run(0.2f);
-        return replies.back()["result"];
-    };
-    const Fish::Utils::UrlParams device{{"appId", "10010"}, {"clientId", "desk"}, {"uuid", std::string(32, 'A')}};
-    const Json guest = ask(HallAccounts::kNativeGuestPath, Fish::Utils::GetUrlParams(device));
-    ASSERT_EQ(guest.GetInt("code", -1), 0) << guest.Dump();
-
-    Fish::Utils::UrlParams withToken = device;
-    withToken["token"] = guest.GetString("token");
-    const Json login = ask(HallAccounts::kNativeTokenPath, Fish::Utils::GetUrlParams(withToken));
-    EXPECT_EQ(login.GetInt("code", -1), 0);
-    EXPECT_EQ(login.GetInt("port"), standIn->ports.hall);
-    EXPECT_EQ(login.GetString("authorCode"), standIn->accounts.At(guest.GetInt64("userId")).authorCode);
-
-    const std::string signedQuery = Fish::Utils::GetUrlParams(withToken);
-    const std::string forged = Replace(signedQuery, "clientId=desk", "clientId=other");
-    for (const std::string& query : {forged, Fish::Utils::GetUrlParamsWithoutDazav(withToken)}) {
-        SCOPED_TRACE(query);
-        EXPECT_EQ(ask(HallAccounts::kNativeTokenPath, query).GetString("info"), "签名错误");
-    }
-    withToken["token"] = guest.GetString("token") + "0";
-    EXPECT_EQ(ask(HallAccounts::kNativeTokenPath, Fish::Utils::GetUrlParams(withToken)).GetInt("code"), 1);
 }
 
 /// A native login message as the native side sends it, with `changes` laid over it.
