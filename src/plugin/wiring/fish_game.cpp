@@ -1,10 +1,12 @@
 #include "plugin/wiring/fish_game.h"
 
 #include "engine/scene/registry.h"
+#include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/register_battle.h"
 #include "plugin/battle/paths/fish_type.h"
 #include "plugin/battle/paths/path.h"
 #include "plugin/battle/paths/track.h"
+#include "plugin/battle/seats/register_seats.h"
 #include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
@@ -32,8 +34,10 @@
 #include "plugin/net/register_net.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/charge.h"
+#include "plugin/weapons/cannons/register_cannons.h"
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/fire/logic.h"
+#include "plugin/weapons/wings/register_wings.h"
 #include "plugin/wiring/scenes/scene_game.h"
 #include "plugin/wiring/scenes/scene_guide.h"
 #include "plugin/wiring/scenes/scene_lobby.h"
@@ -49,6 +53,9 @@ void RegisterFeatures() {
     RegisterMessages();
     Register<Handler>();
     RegisterBattle();
+    RegisterSeats();
+    RegisterCannons();
+    RegisterWings();
     Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin>();
     RegisterEffects();
     RegisterSwimmers();
@@ -91,6 +98,23 @@ void EndLockMark(int seatId) {
     if (GameEffect::inst) GameEffect::inst->UnLockEffect(seatId);
 }
 
+void ConnectEffects(BattleContext& battle) {
+    battle.unLockEffect = EndLockMark;
+    battle.lockEffect = [](int seatId) {
+        if (GameEffect::inst) GameEffect::inst->LockEffect(seatId);
+    };
+    battle.freezeEffect = [] {
+        if (GameEffect::inst) GameEffect::inst->FreezeEffect();
+    };
+    battle.unFreezeEffect = [] {
+        if (GameEffect::inst) GameEffect::inst->UnFreezeEffect();
+    };
+    battle.forbidGuideSkills = [] {
+        if (GuideSingleModeLock::inst) GuideSingleModeLock::inst->ForbidUse();
+        if (GuideSingleModeFreeze::inst) GuideSingleModeFreeze::inst->ForbidUse();
+    };
+}
+
 void ConnectStock(PlayerStock& stock) {
     stock.bagCount = Bag::GetItemCount;
     stock.displayedCount = [](int itemId) { return HandlerPlayerProperty::inst()->GetItemCount(itemId); };
@@ -102,7 +126,7 @@ void ConnectStock(PlayerStock& stock) {
 void RegisterFishGame() {
     RegisterFeatures();
     ConnectCore(GameContext::inst);
-    BattleContext::inst.unLockEffect = EndLockMark;
+    ConnectEffects(BattleContext::inst);
     ConnectStock(PlayerStock::inst);
     MonitorContext::inst.releaseTable = Game::Release;
     MonitorContext::inst.loadScene = SceneLoading::LoadScene;
