@@ -25,6 +25,8 @@
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/certificate/certification.h"
+#include "plugin/lobby/login/register_login.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
@@ -63,6 +65,8 @@ void RegisterFeatures() {
     Register<HandlerPlayerProperty, Bag, Charge>();
     RegisterNet();
     Register<SettingTest, HideGameUIChecker>();
+    RegisterLogin();
+    RegisterCertification();
 }
 
 void LoadConfig() {
