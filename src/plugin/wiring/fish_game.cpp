@@ -21,6 +21,11 @@
 #include "plugin/effects/swimmers/swimmers.h"
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/hud/docks/register_docks.h"
+#include "plugin/hud/menu/game_ui_menu.h"
+#include "plugin/lobby/lobby/lobby_ui.h"
+#include "plugin/lobby/lobby/register_lobby.h"
+#include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
@@ -30,6 +35,9 @@
 #include "plugin/shop/products/charge.h"
 #include "plugin/wiring/scenes/scene_game.h"
 #include "plugin/wiring/scenes/scene_guide.h"
+#include "plugin/wiring/scenes/scene_loading.h"
+#include "plugin/wiring/scenes/scene_lobby.h"
+#include "plugin/tutorial/free_guide/free_guide_mgr.h"
 
 namespace Fish {
 namespace {
@@ -48,7 +56,15 @@ void RegisterFeatures() {
     Register<HandlerPlayerProperty, Bag, Charge>();
     RegisterNet();
     Register<SettingTest, HideGameUIChecker>();
+    Register<SceneLoading, SceneLobby>();
+    RegisterLobby();
+    RegisterDocks();
+    RegisterTableMenu();
+    RegisterFreeGuide();
 }
+
+// Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
+void LeaveForLogin() { SceneLoading::LoadScene("login", ""); }
 
 void LoadConfig() {
     Config::Init();
@@ -95,6 +111,8 @@ void RegisterFishGame() {
     BattleContext::inst.unLockEffect = EndLockMark;
     ConnectStock(PlayerStock::inst);
     MonitorContext::inst.releaseTable = Game::Release;
+    MonitorContext::inst.loadScene = SceneLoading::LoadScene;
+    LobbyContext::Inst()->exitPlugin = LeaveForLogin;
 }
 
 void ShutDownFishGame() { NetCenter::Shutdown(); }

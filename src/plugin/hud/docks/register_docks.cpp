@@ -1,0 +1,17 @@
+#include "plugin/hud/docks/register_docks.h"
+
+#include "engine/scene/registry.h"
+#include "plugin/hud/docks/dock_kinds.h"
+#include "plugin/hud/docks/dock_managers.h"
+
+namespace Fish {
+
+void RegisterDocks() {
+    Register<Dock, DockManager, DockManagerGame, DockManagerLobby>();
+    Register<DockGameUIMenu, DockGameUIShop, DockGameUIAuto, DockGameUILock, DockGameUIFury, DockOutsideArena,
+             DockGameUISummon, DockGameUIChat, DockGameUIFreeze, DockGameUIWeaponUpgrade, DockGameUIForge, DockShare>();
+    Register<DockFreeGuide, DockFreeAchievement, DockFreeAutoFire, DockFreeMoneyGift, DockFreeNewbieTask,
+             DockFreePearlGift, DockFreeSeason, DockOnlineGift, DockHelp, DockArena, DockCert>();
+}
+
+}  // namespace Fish
