@@ -174,8 +174,8 @@ void GameUITestChip::OnDisable() {
 }
 
 void GameUITestChip::ShowBalances() {
-    textChip->text = "金币:" + Utils::GetGainNumberString(Me::gold);
-    textDiamond->text = "钻石:" + Utils::GetGainNumberString(Me::diamond);
+    textChip->text = Config::Str("金币:") + Utils::GetGainNumberString(Me::gold);
+    textDiamond->text = Config::Str("钻石:") + Utils::GetGainNumberString(Me::diamond);
 }
 
 }  // namespace Fish

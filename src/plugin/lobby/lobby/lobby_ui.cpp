@@ -155,7 +155,7 @@ void LobbyUI::PlaceMenu() { menu->GetNode()->SetAnchoredPosition({UI::leftSpace,
 void LobbyUI::OnBtnQuickStart() { Logic::EnterRoom(0, true); }
 
 void LobbyUI::OnBtnBack() {
-    MessageBox::Inst()->Show({kNoOwner, [] { GotoLogin(); }}, {}, "您确定要退出捕鱼吗");
+    MessageBox::Inst()->Show({kNoOwner, [] { GotoLogin(); }}, {}, Config::Str("您确定要退出捕鱼吗"));
     Res::CleanOldResource();
 }
 

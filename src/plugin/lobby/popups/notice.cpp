@@ -19,14 +19,30 @@ namespace {
 
 constexpr int kTimeoutMillis = 20000;
 
-/// What a reader sees of a page: its text without the tags.
+/// Whether a tag ends a line of the page.
+bool BreaksLine(std::string_view tag) {
+    for (std::string_view breaking : {"br", "br/", "/p", "/div", "/li", "/h1", "/h2", "/h3", "/tr"}) {
+        if (tag == breaking) return true;
+    }
+    return false;
+}
+
+/// What a reader sees of a page: its text without the tags, a paragraph a line.
 std::string Readable(std::string_view html) {
-    std::string text;
+    std::string text, tag;
     bool inTag = false;
     for (char c : html) {
-        if (c == '<') inTag = true;
-        else if (c == '>') inTag = false;
-        else if (!inTag) text += c;
+        if (c == '<') {
+            inTag = true;
+            tag.clear();
+        } else if (c == '>') {
+            inTag = false;
+            if (BreaksLine(tag)) text += '\n';
+        } else if (inTag) {
+            tag += c;
+        } else {
+            text += c;
+        }
     }
     return Trim(text);
 }

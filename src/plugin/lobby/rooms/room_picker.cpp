@@ -246,7 +246,8 @@ void LobbyMode::Refresh() {
 // The hint.
 
 void LobbyModeTips::Describe(Class<LobbyModeTips>& c) {
-    c.StaticField("enteredRoom", &enteredRoom).StaticField("showed", &showed).Method("OnBtnOk", &LobbyModeTips::OnBtnOk);
+    c.Base<WindowBase>()
+        .StaticField("enteredRoom", &enteredRoom).StaticField("showed", &showed).Method("OnBtnOk", &LobbyModeTips::OnBtnOk);
 }
 
 void LobbyModeTips::OnStart() {

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/value.h"
 #include "plugin/core/prelude.h"
+#include "plugin/core/ui/window_base.h"
 
 namespace engine {
 class Skeleton;
@@ -88,7 +89,7 @@ private:
 };
 
 /// A hint about the bigger rooms, shown once an install to a player who has been at a table.
-class LobbyModeTips : public Component {
+class LobbyModeTips : public WindowBase {
 public:
     static void Describe(Class<LobbyModeTips>& c);
 
