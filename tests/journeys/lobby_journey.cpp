@@ -1,7 +1,9 @@
 #include "engine/base/stored_settings.h"
 #include "engine/ui/slider.h"
+#include "plugin/core/audio/audio.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
+#include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "standin/features/lobby.h"
@@ -22,9 +24,51 @@ protected:
 
 JOURNEY(LobbyJourney, Lobby) {
     standIn->accounts.Sample().gold = 123456;
+    {
+        auto& lobby = standIn->accounts.Sample().State<standin::LobbyState>();
+        lobby.notices["message"] = {.count = 2, .needReport = true};
+    }
     EnterLobby();
-    Wait(2);
+
+    // The series of popups: the pinball offer passes, the hall's notice opens, and nothing follows it.
+    WaitForText("golden orca is back");
+    EXPECT_EQ(standIn->fish.Received("game/get_pinball_v1_info").at(0).GetBool("isReconnect", true), false);
     Screenshot("lobby-notice");
+    Press("notice/close");
+    WaitUntilGone("notice");
+    Wait(1);
+    EXPECT_TRUE(LobbyPopNotice::pops.empty());
+
+    // The balances are the server's.
+    EXPECT_EQ(TextOf("lobby/top/gold"), Utils::MoneyFormat(123456, 9));
+    EXPECT_EQ(TextOf("lobby/top/name"), "Captain Coral");
+    EXPECT_TRUE(IsShown("menu_button/dot/mark"));
+    Screenshot("lobby");
+
+    // The menu opens with its red dot put away, and its music button opens the settings.
+    Press("menu_button");
+    Wait(0.5f);
+    EXPECT_FALSE(IsShown("menu_button/dot/mark"));
+    Screenshot("lobby-menu");
+    Press("menu/board/m2");
+    WaitFor("setting");
+    Drag("setting/music/slider/handle", {-200, 0});
+    Wait(0.2f);
+    const float music = StoredSettings::GetFloat("music_volume", 1);
+    EXPECT_LT(music, 0.7f);
+    Screenshot("lobby-setting");
+    Press("setting/close");
+    WaitUntilGone("setting");
+    Press("menu_button");
+    Wait(0.5f);
+    EXPECT_TRUE(IsShown("menu_button/dot/mark"));
+
+    // A room beyond the cannon is refused with its tip; one within it is entered.
+    Press("room3");
+    WaitForText("opens with the x");
+    Screenshot("lobby-refused");
+    Press("room2");
+    EXPECT_EQ(WaitForRequest("game/quick_start").GetInt("roomId"), 28002);
 }
 
 }  // namespace
