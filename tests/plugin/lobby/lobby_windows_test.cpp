@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "engine/anim/animator.h"
+#include "engine/base/stored_settings.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "plugin/core/events/app_events.h"
+#include "plugin/core/ui/ui.h"
+#include "plugin/core/ui/ui_popup.h"
+#include "plugin/lobby/menu/lobby_menu.h"
+#include "plugin/lobby/menu/lobby_music.h"
+#include "plugin/lobby/menu/setting.h"
+#include "plugin/lobby/notices/game_red_dot.h"
+#include "tests/support/fish/fish_stage.h"
+
+namespace Fish {
+namespace {
+
+using testing::ElementsAre;
+
+class LobbyWindows : public FishStage {
+protected:
+    void Boot() override {
+        FishStage::Boot();
+        EventCenter::Listen(Events::SET_GRAPHIC_QUALITY, {UI::canvas, [this](int level) { levels.push_back(level); }});
+    }
+
+    static bool IsOn(std::string_view path) { return Find<Toggle>(path)->IsOn(); }
+
+    std::vector<int> levels;
+};
+
+TEST_F(LobbyWindows, TheHighLevelsAskFirstAndTheVolumesAreKeptAsTheyMove) {
+    StoredSettings::SetInt("quality_level", 1);
+    StoredSettings::SetInt("fps_level", 7);  // No such toggle: all are left off.
+    UIPopup::Load("ui_common", "setting");
+    Wait(0.5f);
+    EXPECT_TRUE(IsOn("quality/medium"));
+    EXPECT_FALSE(IsOn("fps30") || IsOn("fps40") || IsOn("fps60"));
+    EXPECT_TRUE(IsOn("anim/on"));
+
+    Press("quality/high");
+    Press("message_box/cancel");
+    WaitUntilGone("message_box");
+    EXPECT_TRUE(IsOn("quality/medium"));
+    EXPECT_EQ(StoredSettings::GetInt("quality_level", 1), 1);
+    Press("quality/low");
+    EXPECT_EQ(StoredSettings::GetInt("quality_level", 1), 0);
+    Press("fps60");
+    Press("message_box/ok");
+    EXPECT_EQ(StoredSettings::GetInt("fps_level", 1), 2);
+    EXPECT_THAT(levels, ElementsAre(0, 2));
+
+    Press("anim/off");
+    EXPECT_EQ(StoredSettings::GetInt("prefs_login_anim_open", 1), 0);
+    Find<Slider>("effect/slider")->SetValue(0.25f);
+    EXPECT_FLOAT_EQ(StoredSettings::GetFloat("effect_volume", 1), 0.25f);
+    Screenshot("setting");
+}
+
+TEST_F(LobbyWindows, SpecialTunesStackOverTheLobbysOwn) {
+    const Ref<LobbyMusic> music = UI::canvas->Add<LobbyMusic>();
+    Step();
+    EXPECT_EQ(music->currMusic, "bg_lobby");
+    EventCenter::Trigger(Events::SPECIAL_GAME_MUSIC_BGN, std::string("board"));
+    EventCenter::Trigger(Events::SPECIAL_GAME_MUSIC_BGN, std::string("board"));
+    EventCenter::Trigger(Events::SPECIAL_GAME_MUSIC_END, std::string("board"));
+    EXPECT_EQ(music->currMusic, "board");
+    EventCenter::Trigger(Events::SPECIAL_GAME_MUSIC_END, std::string("board"));
+    EXPECT_EQ(music->currMusic, "bg_lobby");
+    EventCenter::Trigger(Events::SPECIAL_GAME_MUSIC_BGN, std::string("pig"));
+    EventCenter::Trigger("special_game_music_end", {"pig", true});
+    EXPECT_EQ(music->currMusic, "pig");
+    EXPECT_THAT(music->musics, ElementsAre("bg_lobby"));
+}
+
+TEST_F(LobbyWindows, TheMenuShowsTheServersKeysAndIgnoresOthers) {
+    const Ref<Node> lobby = Build("{anchor: fill, children: {screen: {use: ui_lobby/lobby}}}");
+    const Ref<LobbyMenu> menu = lobby->FindDescendant("menu")->Get<LobbyMenu>();
+    LobbyMenu::menuLists = {"btn_mail", "btn_music", "btn_unknown"};
+    menu->InitList();
+    EXPECT_EQ(menu->menuCount, 3);
+    EXPECT_FALSE(menu->menus[3]->IsActiveSelf());
+    menu->ShowMenu(true);
+    Wait(0.5f);
+    EXPECT_TRUE(IsShown("board/m1/message"));
+    EXPECT_FALSE(IsShown("board/m2/message"));
+    EXPECT_EQ(menu->ani->GetInteger("aniType"), 3);
+    Screenshot("lobby-menu-alone");
+    menu->OnClickButton(5);
+    menu->OnClickButton(2);
+    Step();
+    EXPECT_FALSE(IsShown("setting"));
+    Press("board/m2");
+    WaitFor("setting");
+    EXPECT_EQ(LobbyMenu::HelpConversationFlag(), "0");
+    LobbyMenu::menuLists.clear();
+}
+
+}  // namespace
+}  // namespace Fish
