@@ -1,6 +1,9 @@
 #include "engine/base/stored_settings.h"
 #include "engine/ui/slider.h"
+#include "plugin/battle/table/game.h"
 #include "plugin/core/audio/audio.h"
+#include "plugin/net/net_monitor.h"
+#include "plugin/weapons/fire/logic.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/util/utils.h"
@@ -69,6 +72,37 @@ JOURNEY(LobbyJourney, Lobby) {
     Screenshot("lobby-refused");
     Press("room2");
     EXPECT_EQ(WaitForRequest("game/quick_start").GetInt("roomId"), 28002);
+}
+
+TEST_F(LobbyJourney, TheEntryGateAsksForTheCannonFirstThenTheGold) {
+    standIn->accounts.Sample().gold = 5000;
+    EnterLobby();
+    const auto tipAfter = [this](int roomId, bool force) {
+        Logic::EnterRoom(roomId, force);
+        Step();
+        const std::string shown = IsShown("message_tips") ? TextOf("message_tips") : "";
+        if (IsShown("message_tips")) Destroy(Find("message_tips"));
+        Step();
+        return shown;
+    };
+    EXPECT_EQ(tipAfter(28003, true), "This room opens with the x3000 cannon.");
+    EXPECT_EQ(tipAfter(28002, true), "You need 10000 gold to enter this room.");
+    EXPECT_EQ(tipAfter(28099, true), "");  // No such room.
+    EXPECT_EQ(Logic::enterRoomId, 0);
+
+    // At a table.
+    Game::roomId = 280010003;
+    EXPECT_EQ(tipAfter(28001, false), "You are in this room already.");
+    EXPECT_EQ(tipAfter(0, false), "You are at a table already.");
+    EXPECT_EQ(tipAfter(0, true), "");
+    EXPECT_EQ(WaitForRequest("table_call/leave").GetString("action"), "leave");
+    Game::roomId = 0;
+
+    // Without a connection, nothing happens.
+    NetMonitor::Inst()->Close();
+    EXPECT_EQ(tipAfter(28001, true), "");
+    Wait(1);
+    EXPECT_TRUE(IsShown("lobby/quick"));
 }
 
 }  // namespace
