@@ -26,6 +26,8 @@
 #include "plugin/lobby/lobby/lobby_ui.h"
 #include "plugin/lobby/lobby/register_lobby.h"
 #include "plugin/lobby/menu/lobby_context.h"
+#include "plugin/lobby/rooms/unlock_fish_room_box.h"
+#include "plugin/net/request_context.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
@@ -113,6 +115,7 @@ void RegisterFishGame() {
     MonitorContext::inst.releaseTable = Game::Release;
     MonitorContext::inst.loadScene = SceneLoading::LoadScene;
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
+    RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
 }
 
 void ShutDownFishGame() { NetCenter::Shutdown(); }

@@ -11,6 +11,11 @@
 #include "plugin/lobby/menu/lobby_music.h"
 #include "plugin/lobby/menu/setting.h"
 #include "plugin/lobby/notices/game_red_dot.h"
+#include "plugin/lobby/rooms/room_list.h"
+#include "plugin/lobby/rooms/room_picker.h"
+#include "plugin/lobby/rooms/unlock_fish_room_box.h"
+#include "plugin/core/player/me.h"
+#include "plugin/weapons/fire/logic.h"
 #include "tests/support/fish/fish_stage.h"
 
 namespace Fish {
@@ -95,6 +100,52 @@ TEST_F(LobbyWindows, TheMenuShowsTheServersKeysAndIgnoresOthers) {
     WaitFor("setting");
     EXPECT_EQ(LobbyMenu::HelpConversationFlag(), "0");
     LobbyMenu::menuLists.clear();
+}
+
+TEST_F(LobbyWindows, TheRoomHintShowsOnceAnInstallAfterATable) {
+    Me::weaponId = 2127;
+    UIPopup::Load("ui_lobby", "lobby_mode_tips");
+    Step(2);
+    EXPECT_FALSE(IsShown("lobby_mode_tips"));  // No table yet in this run.
+    LobbyModeTips::enteredRoom = true;
+    UIPopup::Load("ui_lobby", "lobby_mode_tips");
+    Wait(0.5f);
+    Screenshot("lobby-mode-tips");
+    Press("lobby_mode_tips/ok");
+    WaitUntilGone("lobby_mode_tips");
+    LobbyModeTips::showed = false;
+    UIPopup::Load("ui_lobby", "lobby_mode_tips");
+    Step(2);
+    EXPECT_FALSE(IsShown("lobby_mode_tips"));  // The install has seen it.
+    EXPECT_EQ(StoredSettings::GetInt("lobby_mode_tips_showed", 0), 1);
+}
+
+TEST_F(LobbyWindows, ANewRoomsPopupShowsItsRoomAndPagesToTheNearerPage) {
+    const Ref<UnlockFishRoomBox> box = UIPopup::Load<UnlockFishRoomBox>("ui_game_ui", "unlock_fishroom");
+    box->Init(2127);
+    Wait(0.5f);
+    EXPECT_TRUE(IsShown("headline/room3"));
+    EXPECT_FALSE(IsShown("headline/room2") || IsShown("headline/room5"));
+    EXPECT_EQ(UnlockFishRoomBox::RoomOf(2134), 28005);
+    EXPECT_EQ(UnlockFishRoomBox::RoomOf(2114), 28002);
+
+    Press("dots/d2");
+    Wait(1);
+    EXPECT_FLOAT_EQ(Find<Slider>("pages/bar")->GetValue(), 1);
+    EXPECT_TRUE(IsShown("captions/prizes"));
+    EXPECT_FALSE(IsShown("captions/fish"));
+    Screenshot("unlock-fishroom");
+    Drag("pages/viewport", {420, 0});
+    Wait(1);
+    EXPECT_FLOAT_EQ(Find<Slider>("pages/bar")->GetValue(), 0);
+    EXPECT_TRUE(IsShown("captions/fish"));
+
+    box->Go2Room();
+    EXPECT_EQ(Logic::enterRoomId, 28003);
+    EXPECT_TRUE(UnlockFishRoomBox::isUnlockNewRoom);
+    EXPECT_TRUE(RoomList::inst()->autoQuickStart);
+    Logic::enterRoomId = 0;
+    RoomList::inst()->autoQuickStart = UnlockFishRoomBox::isUnlockNewRoom = false;
 }
 
 }  // namespace

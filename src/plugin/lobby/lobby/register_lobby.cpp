@@ -12,13 +12,14 @@
 #include "plugin/lobby/popups/notice.h"
 #include "plugin/lobby/rooms/room_list.h"
 #include "plugin/lobby/rooms/room_picker.h"
+#include "plugin/lobby/rooms/unlock_fish_room_box.h"
 
 namespace Fish {
 
 void RegisterLobby() {
     Register<LobbyUI, LobbyMenu, LobbyMusic, Setting, BtnHelp, BtnAssistant, GameNotify, GameRedDot>();
     Register<LobbyPopNotice, NoticeFlapData, Notice, RoomList, RoomList::RoomInfo, RoomPicker, LobbyModeNew, LobbyMode,
-             LobbyModeTips>();
+             LobbyModeTips, UnlockFishRoomBox, UnlockRoomSlider>();
 }
 
 }  // namespace Fish
