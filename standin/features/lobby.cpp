@@ -52,9 +52,7 @@ void LoginBenefit(Request& request) {
     request.session.Send("game", {{"action", "flap_your_face"}, {"state", lobby.flapFace}, {"notice_list", posters}});
 }
 
-void HallNotice(Request& request) {
-    request.Reply({{"notice", request.server.BaseUrl() + (kNoticePath + 1)}});
-}
+void HallNotice(Request& request) { request.Reply({{"notice", request.server.BaseUrl() + (kNoticePath + 1)}}); }
 
 WebResponse NoticePage() {
     return WebResponse(200,

@@ -2,13 +2,13 @@
 #include "engine/ui/slider.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/audio/audio.h"
-#include "plugin/net/net_monitor.h"
-#include "plugin/weapons/fire/logic.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/net/net_monitor.h"
+#include "plugin/weapons/fire/logic.h"
 #include "standin/features/lobby.h"
 #include "tests/journeys/fish_journey.h"
 
@@ -72,6 +72,20 @@ JOURNEY(LobbyJourney, Lobby) {
     Screenshot("lobby-refused");
     Press("room2");
     EXPECT_EQ(WaitForRequest("game/quick_start").GetInt("roomId"), 28002);
+
+    // At the table, its menu leads back to the lobby after a question.
+    Press("game_ui_menu/open");
+    Wait(0.3f);
+    Screenshot("table-menu-open");
+    Press("game_ui_menu/frame/leave");
+    WaitForText("go back to the lobby");
+    Screenshot("table-leave");
+    Press("message_box/ok");
+    WaitForRequest("table_call/leave");
+    WaitFor("lobby/quick");
+    EXPECT_EQ(Game::roomId, 0);
+    Wait(1);
+    Screenshot("lobby-again");
 }
 
 TEST_F(LobbyJourney, TheEntryGateAsksForTheCannonFirstThenTheGold) {

@@ -12,6 +12,7 @@
 #include "plugin/config/register_config.h"
 #include "plugin/core/game_context.h"
 #include "plugin/core/loading/loading.h"
+#include "plugin/core/loading/scene_loading.h"
 #include "plugin/core/register_core.h"
 #include "plugin/core/res/download_view.h"
 #include "plugin/core/res/res.h"
@@ -20,26 +21,31 @@
 #include "plugin/effects/register_effects.h"
 #include "plugin/effects/swimmers/swimmers.h"
 #include "plugin/handlers/handler.h"
+#include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/hud/docks/register_docks.h"
 #include "plugin/hud/menu/game_ui_menu.h"
 #include "plugin/lobby/lobby/lobby_ui.h"
 #include "plugin/lobby/lobby/register_lobby.h"
 #include "plugin/lobby/menu/lobby_context.h"
+#include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/lobby/rooms/room_list.h"
 #include "plugin/lobby/rooms/unlock_fish_room_box.h"
-#include "plugin/net/request_context.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/net/register_net.h"
+#include "plugin/net/request_context.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/charge.h"
+#include "plugin/tutorial/free_guide/free_guide_mgr.h"
+#include "plugin/weapons/cannons/weapon.h"
+#include "plugin/weapons/fire/logic.h"
 #include "plugin/wiring/scenes/scene_game.h"
 #include "plugin/wiring/scenes/scene_guide.h"
-#include "plugin/wiring/scenes/scene_loading.h"
+#include "plugin/wiring/scenes/scene_hooks.h"
 #include "plugin/wiring/scenes/scene_lobby.h"
-#include "plugin/tutorial/free_guide/free_guide_mgr.h"
 
 namespace Fish {
 namespace {
@@ -52,13 +58,12 @@ void RegisterFeatures() {
     RegisterMessages();
     Register<Handler>();
     RegisterBattle();
-    Register<Loading, SceneGame, SceneGuide>();
+    Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin>();
     RegisterEffects();
     RegisterSwimmers();
     Register<HandlerPlayerProperty, Bag, Charge>();
     RegisterNet();
     Register<SettingTest, HideGameUIChecker>();
-    Register<SceneLoading, SceneLobby>();
     RegisterLobby();
     RegisterDocks();
     RegisterTableMenu();
@@ -93,6 +98,7 @@ void ConnectCore(GameContext& core) {
     core.startNetwork = Handler::Init;
     core.pumpNetwork = NetCenter::Update;
     core.requestNewDay = RequestNewDay;
+    core.enterRoomId = [] { return Logic::enterRoomId; };
 }
 
 void EndLockMark(int seatId) {
@@ -114,7 +120,11 @@ void RegisterFishGame() {
     ConnectStock(PlayerStock::inst);
     MonitorContext::inst.releaseTable = Game::Release;
     MonitorContext::inst.loadScene = SceneLoading::LoadScene;
+    MonitorContext::inst.resumeForcedGuide = [] { SceneLobby::autoPlayed = false; };
+    HandlerContext::inst.showForgeGuide = [] { Weapon::Inst()->isShowForgeGuide = true; };
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
+    HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
+    SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
 }
 

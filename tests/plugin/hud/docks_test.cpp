@@ -4,17 +4,17 @@
 #include "plugin/battle/table/game.h"
 #include "plugin/core/events/app_events.h"
 #include "plugin/core/events/battle_events.h"
-#include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/events/hud_events.h"
 #include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/fps.h"
 #include "plugin/core/input/touch_engine.h"
 #include "plugin/core/ui/ui.h"
+#include "plugin/core/ui/ui_popup.h"
 #include "plugin/hud/docks/dock.h"
 #include "plugin/hud/menu/game_ui_menu.h"
 #include "plugin/messages/catch_records.h"
-#include "plugin/messages/game_data_records.h"
 #include "plugin/messages/fields.h"
+#include "plugin/messages/game_data_records.h"
 #include "plugin/net/net_center.h"
 #include "plugin/tutorial/achievements/achievement.h"
 #include "plugin/tutorial/free_guide/free_guide_hint_mgr.h"
@@ -170,7 +170,8 @@ protected:
         guide.SetGameData(*ReadRecord<MsgGameData>(Json::Parse(R"({"cmd": "game_data", "result": {"gameId": 28,
             "gdata": {"room_user_guide_steps": {"DockFreeNewbieTask": 2, "DockFreePearlGift": 3,
                       "DockFreeAchievement": 2, "DockFreeSeason": 0, "DockFreeAutoFire": 2}}}})")));
-        EventCenter::Listen(Events::EVT_SHOW_FREE_GUIDE, {UI::canvas, [this](std::string name) { shown.push_back(name); }});
+        EventCenter::Listen(Events::EVT_SHOW_FREE_GUIDE,
+                            {UI::canvas, [this](std::string name) { shown.push_back(name); }});
         Game::isNewbiePlayer = true;
         Game::fireCount = 0;
         Game::roomId = 280010001;

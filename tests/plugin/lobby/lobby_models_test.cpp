@@ -1,26 +1,25 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/stored_settings.h"
+#include "plugin/battle/table/game.h"
 #include "plugin/core/events/lobby_events.h"
+#include "plugin/core/events/sdk_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/certificate.h"
 #include "plugin/core/player/me.h"
+#include "plugin/core/ui/ui.h"
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/lobby/marquee.h"
 #include "plugin/lobby/menu/lobby_menu.h"
 #include "plugin/lobby/notices/game_notify.h"
 #include "plugin/lobby/notices/game_red_dot.h"
-#include "plugin/core/ui/ui.h"
-#include "plugin/battle/table/game.h"
-#include "plugin/messages/fields.h"
-#include "plugin/core/events/sdk_events.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/rooms/room_list.h"
+#include "plugin/messages/fields.h"
 #include "plugin/messages/lobby_records.h"
 #include "plugin/messages/notice_records.h"
 #include "plugin/net/net_center.h"
 #include "plugin/weapons/fire/logic.h"
-#include "plugin/wiring/scenes/scene_loading.h"
 #include "tests/support/fish/fish_stage.h"
 
 namespace Fish {
@@ -57,11 +56,12 @@ TEST_F(LobbyModels, NoticesMergeByNameAndLightTheirGroups) {
 
     StoredSettings::SetInt("charge", 1);
     StoredSettings::SetInt("theme_task", 1);
-    const std::pair<const char*, bool> cases[] = {
-        {"message", true},        {"lobby_menu", true},  {"charge", true},  // The stored setting lights a listed notice,
-        {"activity_fish", false},                                           // but no group,
-        {"theme_task", false},                                              // nor a notice that isn't listed.
-        {"btnAnniversary", true}, {"gift_store", false}, {"nothing", false}};
+    const std::pair<const char*, bool> cases[] = {{"message", true},        {"lobby_menu", true},
+                                                  {"charge", true},  // The stored setting lights a listed notice,
+                                                  {"activity_fish", false},  // but no group,
+                                                  {"theme_task", false},     // nor a notice that isn't listed.
+                                                  {"btnAnniversary", true}, {"gift_store", false},
+                                                  {"nothing", false}};
     for (const auto& [name, lit] : cases) EXPECT_EQ(notify.GetNotify(name), lit) << name;
     EXPECT_EQ(notify.GetNotifyAnniversaryButton(), 3);
 
@@ -113,8 +113,9 @@ TEST_F(LobbyModels, AMarqueeLineNeedsItsScopeAndAllItsParameters) {
                 ElementsAre("Ann caught a Orca and won 500 gold! Fortune smiles!"));
     EXPECT_THAT(lines(R"({"scope": "hall28", "action": "killboss", "params": {"name": "Ann", "fishId": 1115}})"),
                 IsEmpty());
-    EXPECT_THAT(lines(R"({"scope": "hall28", "action": "severRestart", "params": {"startTime": "3:00", "takeMinutes": 20}})"),
-                ElementsAre("The server restarts at 3:00 for 20 minutes."));
+    EXPECT_THAT(
+        lines(R"({"scope": "hall28", "action": "severRestart", "params": {"startTime": "3:00", "takeMinutes": 20}})"),
+        ElementsAre("The server restarts at 3:00 for 20 minutes."));
     EXPECT_THAT(lines(R"({"scope": "hall28", "action": "fortune_king_led", "params": {"userName": "Bo"}})"), IsEmpty());
     EXPECT_THAT(lines(R"({"scope": "hall28", "action": "zhounianLed", "params": {}})"), IsEmpty());
 }
@@ -190,29 +191,16 @@ TEST_F(PopupQueue, ThePosterComesOncePerPlayerAndNeverAtATable) {
     EXPECT_THAT(LobbyPopNotice::pops, ElementsAre("ballinko_heat_pro", "notice"));
 }
 
-TEST_F(LobbyModels, ASwitchFetchesTheTiersOfTheRoomToBeEntered) {
+TEST_F(LobbyModels, TheRoomListKeepsTheFirstOfTwoRoomsWithOneId) {
     Receive(R"({"cmd": "room_list", "result": {"gameId": 28, "rooms": [
-        {"rid": 28002, "gLv": 2114}, {"rid": 28003, "gLv": 2127}, {"rid": 28005, "gLv": 2134},
+        {"rid": 28002, "gLv": 2114, "min_chip": 10000, "sceneName": "string_room_28002"},
         {"rid": 28006, "gLv": 2136}, {"rid": 28006, "gLv": 1}]}})");
+    const auto room = RoomList::inst()->GetRoomInfo(28002);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->roomName, "Sunken Harbour");
+    EXPECT_EQ(room->minGold, 10000);
     EXPECT_EQ(RoomList::inst()->GetRoomInfo(28006)->minWeapon, 2136);
-    const auto groups = [](int roomId, int weaponId = 2101) {
-        Logic::enterRoomId = roomId;
-        Me::weaponId = weaponId;
-        return SceneLoading::GroupsFor("game").size();
-    };
-    EXPECT_EQ(groups(28003), 5);
-    EXPECT_EQ(groups(28001), 1);
-    EXPECT_EQ(groups(28010), 7);
-    EXPECT_EQ(groups(28004), 6);
-    EXPECT_EQ(groups(0, 2113), 1);
-    EXPECT_EQ(groups(0, 2127), 5);
-    EXPECT_EQ(groups(0, 2136), 7);
-    Logic::enterRoomId = 0;
-    Me::exp = 0;
-    EXPECT_THAT(SceneLoading::GroupsFor("lobby"), ElementsAre("lobby"));
-    Me::exp = 5;
-    EXPECT_EQ(SceneLoading::GroupsFor("lobby").size(), 7);
-    EXPECT_THAT(SceneLoading::GroupsFor(""), IsEmpty());
+    EXPECT_EQ(RoomList::inst()->GetRoomInfo(28001), nullptr);
 }
 
 }  // namespace

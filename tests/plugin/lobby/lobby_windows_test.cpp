@@ -5,6 +5,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "plugin/core/events/app_events.h"
+#include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/lobby/menu/lobby_menu.h"
@@ -14,7 +15,6 @@
 #include "plugin/lobby/rooms/room_list.h"
 #include "plugin/lobby/rooms/room_picker.h"
 #include "plugin/lobby/rooms/unlock_fish_room_box.h"
-#include "plugin/core/player/me.h"
 #include "plugin/weapons/fire/logic.h"
 #include "tests/support/fish/fish_stage.h"
 

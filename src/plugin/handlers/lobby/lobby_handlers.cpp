@@ -32,8 +32,8 @@
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/rooms/room_list.h"
 #include "plugin/messages/account_records.h"
-#include "plugin/messages/fields.h"
 #include "plugin/messages/activity_records.h"
+#include "plugin/messages/fields.h"
 #include "plugin/messages/game_config_records.h"
 #include "plugin/messages/game_data_records.h"
 #include "plugin/messages/lobby_records.h"
@@ -253,10 +253,11 @@ void OnMsgLedDate(const MsgLedData& record) {
 
 void InitLed() {
     NetCenter::Listen(Messages::led, OnMsgLedDate);
-    for (const char* key : {Messages::led_prepareGrabEvlp, Messages::led_grabingEvlp, Messages::led_killboss,
-                            Messages::led_severRestart, Messages::led_killPhonefareBoss, Messages::led_phonefareBossStart,
-                            Messages::led_cmTbMatchAdvNotice, Messages::led_shuihuReward, Messages::led_chineseNewYear,
-                            Messages::led_zhounianLed, Messages::led_smallNianComing, Messages::led_fortune_king_led}) {
+    for (const char* key :
+         {Messages::led_prepareGrabEvlp, Messages::led_grabingEvlp, Messages::led_killboss, Messages::led_severRestart,
+          Messages::led_killPhonefareBoss, Messages::led_phonefareBossStart, Messages::led_cmTbMatchAdvNotice,
+          Messages::led_shuihuReward, Messages::led_chineseNewYear, Messages::led_zhounianLed,
+          Messages::led_smallNianComing, Messages::led_fortune_king_led}) {
         NetCenter::Listen(key, OnMsgLedDate);
     }
 }

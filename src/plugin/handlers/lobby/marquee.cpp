@@ -40,13 +40,14 @@ std::optional<std::string> Fill(std::string_view key, const Parts& values) {
 
 std::string GainList(const engine::Json& gain) {
     static const std::map<std::string, std::string, std::less<>> kKeys{
-        {"chip", "string_led_jinbi"},           {"dmd", "string_led_zuanshi"},
+        {"chip", "string_led_jinbi"},          {"dmd", "string_led_zuanshi"},
         {"item:13106", "string_led_jiguang1"}, {"item:13107", "string_led_jiguang2"},
         {"item:13108", "string_led_jiguang3"}, {"item:13109", "string_led_jiguang4"},
         {"item:3553", "string_led_jiguang5"}};
     std::string list;
     for (const auto& [name, value] : gain.Members()) {
-        if (const auto found = kKeys.find(name); found != kKeys.end()) list += Config::StrFormat(found->second, value.ToString());
+        if (const auto found = kKeys.find(name); found != kKeys.end())
+            list += Config::StrFormat(found->second, value.ToString());
     }
     // Each entry ends with a separator of two characters.
     const std::u32string letters = DecodeUtf8(list);

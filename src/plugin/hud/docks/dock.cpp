@@ -100,7 +100,7 @@ void DockManager::OnLateUpdate() {
 }
 
 const std::vector<Ref<Node>>& DockManager::AnchorsOf(Dock::Position pos) const {
-    const std::vector<Ref<Node>>* lists[] = {&leftEdge, &left, &leftNext, &rightEdge, &right,
+    const std::vector<Ref<Node>>* lists[] = {&leftEdge,  &left, &leftNext, &rightEdge, &right,
                                              &rightNext, &top,  &bottom,   &bottomBig};
     return *lists[static_cast<int>(pos)];
 }

@@ -1,10 +1,10 @@
 #include "plugin/hud/docks/dock_kinds.h"
 
 #include "plugin/battle/table/game.h"
-#include "plugin/core/events/lobby_events.h"
-#include "plugin/core/events/minigame_events.h"
 #include "plugin/core/events/gift_events.h"
 #include "plugin/core/events/hud_events.h"
+#include "plugin/core/events/lobby_events.h"
+#include "plugin/core/events/minigame_events.h"
 #include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/global.h"

@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/analytics/bi_events.h"
@@ -19,7 +20,6 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/core/widgets/control_widgets.h"
-#include "plugin/battle/table/game.h"
 #include "plugin/lobby/hall/hall.h"
 #include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/net/net_sender.h"
@@ -81,11 +81,11 @@ bool GameUIMenu::OnTouchBegin(Vec2) {
     if (!menuVisible) return false;
     btnShowMenu->SetActive(true);
     const Ref<Node> panel = frame;
-    Tween::LocalMoveX(frame, panelHideX, kSlideSeconds)
-        .Ease(EaseType::Linear)
-        .OnComplete({kNoOwner, [panel] {
-                         if (panel) panel->SetActive(false);
-                     }});
+    Tween::LocalMoveX(frame, panelHideX, kSlideSeconds).Ease(EaseType::Linear).OnComplete({kNoOwner, [panel] {
+                                                                                               if (panel)
+                                                                                                   panel->SetActive(
+                                                                                                       false);
+                                                                                           }});
     menuVisible = false;
     listener_->enable = false;
     EventCenter::Trigger(Events::HIDE_GAME_UI_MENU);

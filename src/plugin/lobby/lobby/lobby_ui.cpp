@@ -112,7 +112,8 @@ void LobbyUI::OnStart() {
     Weapon& weapon = *Weapon::Inst();
     if (forgeTip && (Me::weaponId == kForgeWeapon || weapon.isShowForgeGuide)) {
         weapon.isShowForgeGuide = false;
-        RunAction(forgeTip->GetNode(), GAction::Sequence(GAction::Show(), GAction::DelayTime(kForgeTipSeconds), GAction::RemoveSelf()));
+        RunAction(forgeTip->GetNode(),
+                  GAction::Sequence(GAction::Show(), GAction::DelayTime(kForgeTipSeconds), GAction::RemoveSelf()));
     }
     NetSender::UpdateNotify();
     NetSender::GetMenuList();

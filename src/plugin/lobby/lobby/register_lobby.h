@@ -5,4 +5,4 @@ namespace Fish {
 /// The lobby's screen, rooms, popups, menu and red dots.
 void RegisterLobby();
 
-}
+}  // namespace Fish

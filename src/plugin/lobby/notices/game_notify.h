@@ -42,11 +42,24 @@ public:
     /// Never shrinks: a name that a reply leaves out keeps its last count.
     std::map<std::string, NotifyBase> _notifyList;
     /// The fish game's own notices.
-    const std::vector<std::string> _noticeName{
-        "actDailyTk",    "checkin",         "message",          "charge",          "dailyTask",
-        "free_coin_lottery", "wx_share_3d_activity", "achievement_system_1", "achievement_system_2",
-        "achievement_system_3", "rechargeGifts", "magicbox", "grow_up_fund", "new_year_checkin", "gan_nian_shou",
-        "theme_task", "theme_exchange", "egg_collect"};
+    const std::vector<std::string> _noticeName{"actDailyTk",
+                                               "checkin",
+                                               "message",
+                                               "charge",
+                                               "dailyTask",
+                                               "free_coin_lottery",
+                                               "wx_share_3d_activity",
+                                               "achievement_system_1",
+                                               "achievement_system_2",
+                                               "achievement_system_3",
+                                               "rechargeGifts",
+                                               "magicbox",
+                                               "grow_up_fund",
+                                               "new_year_checkin",
+                                               "gan_nian_shou",
+                                               "theme_task",
+                                               "theme_exchange",
+                                               "egg_collect"};
 
 private:
     void Merge(const std::map<std::string, NotifyBase>& notices);

@@ -107,14 +107,15 @@ void LobbyPopNotice::ShowNotice() {
 void LobbyPopNotice::ShowFlapFace() {
     const NoticeFlapData& flap = *NoticeFlapData::inst();
     if (flap.FlapUserId == Me::userId || Game::playing || flap.noticeCount == 0) return;
-    Res::SyncGroups({}, {[](bool ok) {
-                        if (!ok || pops.empty() || pops.front() != "flap_face") return;
-                        NoticeFlapData::inst()->FlapUserId = Me::userId;
-                        inst()->isFirstFlap = false;
-                        RemoveHead();
-                        EventCenter::Trigger(Events::EVT_SHOW_ACTIVITY.name, {Value(), Value()});  // The scripts show the poster.
-                    }},
-                    {"activity"});
+    Res::SyncGroups(
+        {}, {[](bool ok) {
+            if (!ok || pops.empty() || pops.front() != "flap_face") return;
+            NoticeFlapData::inst()->FlapUserId = Me::userId;
+            inst()->isFirstFlap = false;
+            RemoveHead();
+            EventCenter::Trigger(Events::EVT_SHOW_ACTIVITY.name, {Value(), Value()});  // The scripts show the poster.
+        }},
+        {"activity"});
 }
 
 void LobbyPopNotice::InitGameData(const MsgGameData& record) {

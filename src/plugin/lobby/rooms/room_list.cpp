@@ -26,9 +26,10 @@ const std::shared_ptr<RoomList>& RoomList::inst() {
 void RoomList::Init(const MsgRoomList& record) {
     dict.clear();
     for (const MsgRoomList::Room& room : record.rooms) {
-        auto info = std::make_shared<RoomInfo>(
-            RoomInfo{.roomId = room.rid, .roomName = Config::Str(room.sceneName), .minGold = room.min_chip,
-                     .minWeapon = room.gLv});
+        auto info = std::make_shared<RoomInfo>(RoomInfo{.roomId = room.rid,
+                                                        .roomName = Config::Str(room.sceneName),
+                                                        .minGold = room.min_chip,
+                                                        .minWeapon = room.gLv});
         dict.emplace(room.rid, std::move(info));
     }
 }

@@ -90,7 +90,8 @@ void RoomPicker::EnterRoom(int roomId, Ref<Skeleton> card, Ref<DownloadView> dow
     downloading = true;
     downloadView->GetNode()->SetActive(true);
     downloadView->ShowWaiting(bytes);
-    Res::SyncGroups({this, [this, downloadView](float progress) {
+    Res::SyncGroups({this,
+                     [this, downloadView](float progress) {
                          if (!destroyed) downloadView->SetProgress(progress);
                      }},
                     {this,
@@ -103,7 +104,8 @@ void RoomPicker::EnterRoom(int roomId, Ref<Skeleton> card, Ref<DownloadView> dow
                          }
                          if (destroyed) return;
                          downloadView->GetNode()->SetActive(false);
-                         for (int i = 2; i <= 4; ++i) CheckRoomRes(i == 2 ? room2 : i == 3 ? room3 : room4, GroupsOf(i));
+                         for (int i = 2; i <= 4; ++i)
+                             CheckRoomRes(i == 2 ? room2 : i == 3 ? room3 : room4, GroupsOf(i));
                          Logic::EnterRoom(roomId, true);
                      }},
                     groups);
@@ -247,7 +249,9 @@ void LobbyMode::Refresh() {
 
 void LobbyModeTips::Describe(Class<LobbyModeTips>& c) {
     c.Base<WindowBase>()
-        .StaticField("enteredRoom", &enteredRoom).StaticField("showed", &showed).Method("OnBtnOk", &LobbyModeTips::OnBtnOk);
+        .StaticField("enteredRoom", &enteredRoom)
+        .StaticField("showed", &showed)
+        .Method("OnBtnOk", &LobbyModeTips::OnBtnOk);
 }
 
 void LobbyModeTips::OnStart() {

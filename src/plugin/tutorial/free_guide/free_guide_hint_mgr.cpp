@@ -1,18 +1,16 @@
 #include "plugin/tutorial/free_guide/free_guide_hint_mgr.h"
 
 #include "engine/scene/registry.h"
-#include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/tutorial_events.h"
+#include "plugin/tutorial/free_guide/free_guide_mgr.h"
 
 namespace Fish {
 
-void FreeGuideHintMgr::Describe(Class<FreeGuideHintMgr>& c) {
-    c.RuntimeField("_isDirty", &FreeGuideHintMgr::_isDirty);
-}
+void FreeGuideHintMgr::Describe(Class<FreeGuideHintMgr>& c) { c.RuntimeField("_isDirty", &FreeGuideHintMgr::_isDirty); }
 
-void FreeGuideHintMgr::SendShowFreeGuideHintEvent(EFreeGuideHintType type, const Ref<Node>& parent,
-                                                  Vec3 worldPosition, float scale, float angle) {
+void FreeGuideHintMgr::SendShowFreeGuideHintEvent(EFreeGuideHintType type, const Ref<Node>& parent, Vec3 worldPosition,
+                                                  float scale, float angle) {
     EventCenter::Trigger(Events::EVT_SHOW_FREE_GUIDE_HINT, static_cast<int>(type), parent, worldPosition, scale, angle);
 }
 

@@ -5,22 +5,31 @@
 
 namespace Fish {
 
-/// The script of the lobby's scene: builds the lobby and asks for what it shows, or passes straight on to a table.
+/// The script of the lobby's scene: builds the lobby, asks for what it shows, and makes the one automatic start of a
+/// login.
 class SceneLobby : public Component {
 public:
     static constexpr char SCENE_LOBBY[] = "lobby";
 
     static void Describe(Class<SceneLobby>& c);
 
-    /// The lobby has made its one automatic start of this login.
+    /// Set once the lobby has started a table or the tutorial by itself for the current login.
     static inline bool autoPlayed = false;
-    static bool GetAutoPlayed() { return autoPlayed; }
-    static void SetAutoPlayed(bool played) { autoPlayed = played; }
 
 private:
     void OnStart() override;
+    Routine StartAutomatically();
+    void Stay();
+};
 
-    Routine AutoStart();
+/// The script of the login's scene.
+class SceneLogin : public Component {
+public:
+    static constexpr char SCENE_LOGIN[] = "login";
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
 };
 
 }  // namespace Fish
