@@ -10,7 +10,10 @@
 #include "plugin/core/input/touch_engine.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
+#include "plugin/core/events/activity_events.h"
 #include "plugin/hud/docks/dock.h"
+#include "plugin/hud/docks/dock_kinds.h"
+#include "plugin/lobby/hall/hall.h"
 #include "plugin/hud/menu/game_ui_menu.h"
 #include "plugin/messages/catch_records.h"
 #include "plugin/messages/fields.h"
@@ -98,6 +101,25 @@ TEST_F(Docks, SidesStepOffTheSafeAreaInset) {
     EXPECT_EQ(x("l1"), 70);
     Game::playing = false;
     UI::leftSpace = UI::rightSpace = 0;
+}
+
+TEST_F(Docks, ActivityButtonsFollowTheOpenActivities) {
+    Hall::activities = {"chinese_new_year", "theme_task", "bignian2018"};
+    const Ref<Dock> shark = manager->Add<DockHuntShark>(), theme = manager->Add<DockTheme>();
+    const Ref<Dock> monster = manager->Add<DockMonster>();
+    Step();
+    EXPECT_TRUE(shark->visible && theme->visible && monster->visible);
+    EXPECT_EQ(monster->pos, Dock::Position::Right);
+    Hall::SetActivity(std::vector<std::string>{"bignian2018table"});
+    EventCenter::Trigger(Events::EVT_NEW_ACTIVITY_UPDATE);
+    EXPECT_FALSE(shark->visible);
+    EXPECT_TRUE(theme->visible);    // It does not listen.
+    EXPECT_TRUE(monster->visible);  // Its test never hides it.
+    Hall::SetActivity(std::nullopt);
+    EXPECT_EQ(Hall::activities.size(), 1);
+    Hall::activities.clear();
+    EventCenter::Trigger(Events::EVT_NEW_ACTIVITY_UPDATE);
+    EXPECT_FALSE(monster->visible);
 }
 
 class TableMenu : public FishStage {

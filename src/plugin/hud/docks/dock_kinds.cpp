@@ -3,6 +3,7 @@
 #include "plugin/battle/table/game.h"
 #include "plugin/core/events/gift_events.h"
 #include "plugin/core/events/hud_events.h"
+#include "plugin/core/events/activity_events.h"
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/events/minigame_events.h"
 #include "plugin/core/events/tutorial_events.h"
@@ -10,8 +11,10 @@
 #include "plugin/core/global.h"
 #include "plugin/core/player/certificate.h"
 #include "plugin/core/player/me.h"
+#include "plugin/lobby/hall/hall.h"
 #include "plugin/lobby/rooms/room_list.h"
 #include "plugin/net/monitor_context.h"
+#include "plugin/tutorial/achievements/achievement.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 
 namespace Fish {
@@ -182,7 +185,63 @@ void DockOnlineGift::OnDisable() {
     EventCenter::Ignore(Events::EVT_ONLINE_GIFT_OVER, {this, &Dock::Hide});
 }
 
+// The activities'.
+
+void DockActivity::OnStart() {
+    if (listens_) EventCenter::Listen(Events::EVT_NEW_ACTIVITY_UPDATE, {this, &DockActivity::OnActivities});
+    if (Hall::HasActivity(key_)) Show();
+}
+
+void DockActivity::OnDestroy() {
+    EventCenter::Ignore(Events::EVT_NEW_ACTIVITY_UPDATE, {this, &DockActivity::OnActivities});
+}
+
+void DockActivity::OnActivities() {
+    if (Hall::HasActivity(key_)) {
+        Show();
+    } else if (hides_) {
+        Hide();
+    }
+}
+
+void DockMonster::OnStart() {
+    pos = Game::playing ? Position::LeftNext : Position::Right;
+    EventCenter::Listen(Events::EVT_NEW_ACTIVITY_UPDATE, {this, &DockMonster::OnActivities});
+    ShowTest();
+}
+
+void DockMonster::OnDestroy() {
+    EventCenter::Ignore(Events::EVT_NEW_ACTIVITY_UPDATE, {this, &DockMonster::OnActivities});
+}
+
+// It never hides itself here.
+void DockMonster::ShowTest() {
+    constexpr int kFirstMonsterRoomId = 280020000;
+    if (Game::playing ? Hall::HasActivity("bignian2018table") && Game::roomId >= kFirstMonsterRoomId
+                      : Hall::HasActivity("bignian2018")) {
+        Show();
+    }
+}
+
+void DockMonster::OnActivities() {
+    if (Hall::HasActivity("bignian2018") || Hall::HasActivity("bignian2018table")) return ShowTest();
+    Hide();
+}
+
+void DockGameUIAchievement::OnStart() {
+    if (Achievement::inst()->isShowAchievement) Show();
+    EventCenter::Listen(Events::EVT_SHOW_ACHIEVEMENT_BTN, {this, &DockGameUIAchievement::OnShowAchievement});
+}
+
+void DockGameUIAchievement::OnDestroy() {
+    EventCenter::Ignore(Events::EVT_SHOW_ACHIEVEMENT_BTN, {this, &DockGameUIAchievement::OnShowAchievement});
+}
+
 // The lobby's.
+
+void DockLobbyAchievement::OnStart() {
+    if (Achievement::inst()->isShowAchievement) Show();
+}
 
 void DockArena::OnStart() {
     if (RoomList::inst()->GetRoomInfo(kArenaRoomKind)) Show();

@@ -194,7 +194,87 @@ private:
     void OnDisable() override;
 };
 
+/// A button that the server's list of open activities brings. `hides` also takes it away when the key goes.
+class DockActivity : public Dock {
+public:
+    DockActivity(std::string bundle, std::string prefab, Position pos, int order, std::string key, bool listens,
+                 bool hides)
+        : Dock(std::move(bundle), std::move(prefab), pos, order, false), key_(std::move(key)), listens_(listens),
+          hides_(hides) {}
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnActivities();
+
+private:
+    std::string key_;
+    bool listens_, hides_;
+};
+
+class DockGrowthFund : public DockActivity {
+public:
+    DockGrowthFund() : DockActivity("ui_lobby", "btnGrowth", Position::Left, 9, "grow_up_fund", true, true) {}
+};
+
+class DockHuntShark : public DockActivity {
+public:
+    DockHuntShark() : DockActivity("ui_lobby", "btnShark", Position::Right, 4, "chinese_new_year", true, true) {}
+};
+
+class DockLuckyStrike : public DockActivity {
+public:
+    DockLuckyStrike()
+        : DockActivity("ui_lobby", "btnLuckyStrike", Position::Right, 4, "second_anniversary_lottery", true, true) {}
+};
+
+class DockTheme : public DockActivity {
+public:
+    DockTheme() : DockActivity("ui_lobby", "btnTheme", Position::Left, 9, "theme_task", false, false) {}
+};
+
+/// The new-year monster: at a table beside the column, in the lobby on the right.
+class DockMonster : public Dock {
+public:
+    DockMonster() : Dock("ui_lobby", "btnMonster", Position::Right, 9, false) {}
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    void ShowTest();
+    void OnActivities();
+};
+
+class DockGameUIAchievement : public Dock {
+public:
+    DockGameUIAchievement() : Dock("ui_achievement", "btnAchievement", Position::Right, 9, false) {}
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnShowAchievement() { Show(); }
+};
+
 // The lobby's.
+
+class DockLobbyAchievement : public Dock {
+public:
+    DockLobbyAchievement() : Dock("ui_achievement", "btnAchievementLobby", Position::Bottom, 9, false) {}
+
+private:
+    void OnStart() override;
+};
+
+/// Visible from the start, wherever a dock template carries them.
+class DockMember : public Dock {
+public:
+    DockMember() : Dock("ui_shop", "member_btn", Position::Top, 9, true) {}
+};
+
+class DockVip : public Dock {
+public:
+    DockVip() : Dock("ui_lobby", "vip_btn", Position::Left, 9, true) {}
+};
 
 class DockHelp : public Dock {
 public:

@@ -38,7 +38,9 @@ void DockManagerGame::Init() {
         node->Add<DockFreeAutoFire>();
         node->Add<DockFreeSeason>();
     } else {
+        node->Add<DockMonster>();
         node->Add<DockGameUIAuto>();
+        node->Add<DockGameUIAchievement>();
     }
     EventCenter::Listen(Events::SHOW_GAME_UI_MENU, {this, &DockManagerGame::OnEventShowMenu});
     EventCenter::Listen(Events::HIDE_GAME_UI_MENU, {this, &DockManagerGame::OnEventHideMenu});
@@ -69,7 +71,11 @@ void DockManagerLobby::Init() {
     const Ref<Node> node = GetNode();
     node->Add<DockArena>();
     node->Add<DockCert>();
+    node->Add<DockLuckyStrike>();
+    node->Add<DockHuntShark>();
+    node->Add<DockMonster>();
     if (!Global::disableCSButton) node->Add<DockHelp>();
+    node->Add<DockLobbyAchievement>();
     EventCenter::Listen(Events::EVT_SHOW_LOBBY_LEFT_MENU, {this, &DockManagerLobby::OnEventLobbyLeftMenu});
     DockManager::Init();
 }
