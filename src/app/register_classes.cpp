@@ -5,9 +5,26 @@
 #include "host/resources/patch/game_launcher.h"
 #include "host/resources/render/register_host_render.h"
 #include "host/resources/video/register_host_video.h"
+#include "host/startup/sdk/fish/sdk_interface.h"
+#include "plugin/core/global.h"
+#include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/wiring/fish_game.h"
 
 namespace app {
+namespace {
+
+// The lobby's support and account buttons reach the native SDK once the fish game has its interface.
+void ConnectLobby(Fish::LobbyContext& lobby) {
+    using Fish::Global;
+    lobby.showElva = [](const std::string& flag, int vip) {
+        if (Global::sdkInterface) Global::sdkInterface->ShowElva(flag, vip);
+    };
+    lobby.deleteAccount = [] {
+        if (Global::sdkInterface) Global::sdkInterface->DeleteAccount();
+    };
+}
+
+}  // namespace
 
 // One line for each layer. The fish game's features are listed in plugin/wiring.
 void RegisterClasses() {
@@ -17,6 +34,7 @@ void RegisterClasses() {
     Host::RegisterHostRender();
     Host::RegisterHostVideo();
     Fish::RegisterFishGame();
+    ConnectLobby(*Fish::LobbyContext::Inst());
 }
 
 }  // namespace app

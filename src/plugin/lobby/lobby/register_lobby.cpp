@@ -10,6 +10,7 @@
 #include "plugin/lobby/notices/game_red_dot.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/popups/notice.h"
+#include "plugin/lobby/popups/update_view.h"
 #include "plugin/lobby/rooms/room_list.h"
 #include "plugin/lobby/rooms/room_picker.h"
 #include "plugin/lobby/rooms/unlock_fish_room_box.h"
@@ -18,7 +19,7 @@ namespace Fish {
 
 void RegisterLobby() {
     Register<LobbyUI, LobbyMenu, LobbyMusic, Setting, BtnHelp, BtnAssistant, GameNotify, GameRedDot>();
-    Register<LobbyPopNotice, NoticeFlapData, Notice, RoomList, RoomList::RoomInfo, RoomPicker, LobbyModeNew, LobbyMode,
+    Register<LobbyPopNotice, NoticeFlapData, Notice, UpdateView, PayFailedView, RoomList, RoomList::RoomInfo, RoomPicker, LobbyModeNew, LobbyMode,
              LobbyModeTips, UnlockFishRoomBox, UnlockRoomSlider>();
 }
 
