@@ -19,8 +19,7 @@ class LobbyJourney : public FishJourney {
 protected:
     /// Logs in and waits for the lobby and its greeting popups.
     void EnterLobby() {
-        LogIn();
-        WaitFor("lobby/quick");
+        LogInToLobby();
         WaitUntil("the lobby has started its popups", [] { return !NoticeFlapData::inst()->isInitFlap; });
     }
 };

@@ -195,7 +195,10 @@ TEST_F(LobbyModels, TheIdentityCheckSetsTheLimits) {
     bool updated = false;
     EventCenter::Listen(Events::EVT_CERTIFICATION_UPDATE, {UI::canvas, [&] { updated = true; }});
     EventCenter::Trigger(Events::CHECK_USERIDENTIFY_SUCCESS,
-                         Json{{"verified", false}, {"age", 15}, {"remaining_time", 3600}, {"nextCheckTime", 300},
+                         Json{{"verified", false},
+                              {"age", 15},
+                              {"remaining_time", 3600},
+                              {"nextCheckTime", 300},
                               {"login_limited_code", 30004}},
                          0);
     EXPECT_TRUE(updated);

@@ -1,9 +1,9 @@
 #include "plugin/hud/docks/dock_kinds.h"
 
 #include "plugin/battle/table/game.h"
+#include "plugin/core/events/activity_events.h"
 #include "plugin/core/events/gift_events.h"
 #include "plugin/core/events/hud_events.h"
-#include "plugin/core/events/activity_events.h"
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/events/minigame_events.h"
 #include "plugin/core/events/tutorial_events.h"

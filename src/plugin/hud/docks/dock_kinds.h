@@ -199,7 +199,9 @@ class DockActivity : public Dock {
 public:
     DockActivity(std::string bundle, std::string prefab, Position pos, int order, std::string key, bool listens,
                  bool hides)
-        : Dock(std::move(bundle), std::move(prefab), pos, order, false), key_(std::move(key)), listens_(listens),
+        : Dock(std::move(bundle), std::move(prefab), pos, order, false),
+          key_(std::move(key)),
+          listens_(listens),
           hides_(hides) {}
 
 protected:

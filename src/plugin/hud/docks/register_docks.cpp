@@ -12,8 +12,8 @@ void RegisterDocks() {
              DockGameUISummon, DockGameUIChat, DockGameUIFreeze, DockGameUIWeaponUpgrade, DockGameUIForge, DockShare>();
     Register<DockFreeGuide, DockFreeAchievement, DockFreeAutoFire, DockFreeMoneyGift, DockFreeNewbieTask,
              DockFreePearlGift, DockFreeSeason, DockOnlineGift, DockHelp, DockArena, DockCert>();
-    Register<DockActivity, DockGrowthFund, DockHuntShark, DockLuckyStrike, DockTheme, DockMonster, DockGameUIAchievement,
-             DockLobbyAchievement, DockMember, DockVip>();
+    Register<DockActivity, DockGrowthFund, DockHuntShark, DockLuckyStrike, DockTheme, DockMonster,
+             DockGameUIAchievement, DockLobbyAchievement, DockMember, DockVip>();
 }
 
 }  // namespace Fish

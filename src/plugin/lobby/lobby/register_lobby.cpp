@@ -19,8 +19,8 @@ namespace Fish {
 
 void RegisterLobby() {
     Register<LobbyUI, LobbyMenu, LobbyMusic, Setting, BtnHelp, BtnAssistant, GameNotify, GameRedDot>();
-    Register<LobbyPopNotice, NoticeFlapData, Notice, UpdateView, PayFailedView, RoomList, RoomList::RoomInfo, RoomPicker, LobbyModeNew, LobbyMode,
-             LobbyModeTips, UnlockFishRoomBox, UnlockRoomSlider>();
+    Register<LobbyPopNotice, NoticeFlapData, Notice, UpdateView, PayFailedView, RoomList, RoomList::RoomInfo,
+             RoomPicker, LobbyModeNew, LobbyMode, LobbyModeTips, UnlockFishRoomBox, UnlockRoomSlider>();
 }
 
 }  // namespace Fish

@@ -31,7 +31,9 @@ void UpdateView::OnBtnClose() {
 }
 
 void PayFailedView::Describe(Class<PayFailedView>& c) {
-    c.Base<WindowBase>().Method("OnBtnService", &PayFailedView::OnBtnService).Method("OnBtnOk", &PayFailedView::OnBtnOk);
+    c.Base<WindowBase>()
+        .Method("OnBtnService", &PayFailedView::OnBtnService)
+        .Method("OnBtnOk", &PayFailedView::OnBtnOk);
 }
 
 void PayFailedView::OnBtnService() {
