@@ -87,6 +87,22 @@ JOURNEY(LobbyJourney, Lobby) {
     Screenshot("lobby-again");
 }
 
+TEST_F(LobbyJourney, QuickStartLetsTheServerChooseAndTheBackButtonAsksFirst) {
+    EnterLobby();
+    Press("notice/close");
+    Press("lobby/top/back");
+    WaitForText("Leave the fish game?");
+    Press("message_box/cancel");
+    WaitUntilGone("message_box");
+    EXPECT_TRUE(NetMonitor::Inst()->CheckState());
+
+    Press("lobby/quick");
+    EXPECT_FALSE(WaitForRequest("game/quick_start").Has("roomId"));
+    WaitUntil("the table stands", [] { return Game::playing; });
+    Wait(0.5f);
+    Screenshot("lobby-quick-start");
+}
+
 TEST_F(LobbyJourney, TheEntryGateAsksForTheCannonFirstThenTheGold) {
     standIn->accounts.Sample().gold = 5000;
     EnterLobby();
