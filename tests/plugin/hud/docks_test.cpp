@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/stored_settings.h"
+#include "plugin/activities/pearl/pearl_gift_data.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/events/app_events.h"
 #include "plugin/core/events/battle_events.h"
+#include "plugin/core/events/gift_events.h"
 #include "plugin/core/events/hud_events.h"
 #include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/fps.h"
@@ -13,6 +15,8 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/hud/docks/dock.h"
 #include "plugin/hud/docks/dock_kinds.h"
+#include "plugin/hud/docks/feature_docks.h"
+#include "plugin/hud/lottery/lottery.h"
 #include "plugin/hud/menu/game_ui_menu.h"
 #include "plugin/lobby/hall/hall.h"
 #include "plugin/messages/catch_records.h"
@@ -120,6 +124,47 @@ TEST_F(Docks, ActivityButtonsFollowTheOpenActivities) {
     Hall::activities.clear();
     EventCenter::Trigger(Events::EVT_NEW_ACTIVITY_UPDATE);
     EXPECT_FALSE(monster->visible);
+}
+
+TEST_F(Docks, ThePearlButtonGoesOnTheTickAfterItsCountdown) {
+    Hall::activities = {"peal_present_gift"};
+    const Ref<DockPearlGift> pearl = manager->Add<DockPearlGift>();
+    int zero = 0;
+    EventCenter::Listen(Events::EVT_PEARL_CD_ZERO, {manager, [&] { ++zero; }});
+    Step();
+    EXPECT_TRUE(pearl->visible);
+    PearlGiftData::inst()->lobbyCountDown = 3;
+    EventCenter::Trigger(Events::ZHENZHU_LOBBY_TIME);
+    Wait(2.5f);
+    EXPECT_TRUE(pearl->visible);
+    Wait(1);
+    EXPECT_FALSE(pearl->visible);
+    EXPECT_EQ(zero, 1);
+    Hall::activities.clear();
+}
+
+TEST_F(Docks, TheTablesActivitySlotTakesTheTemplateOfItsActivity) {
+    struct Case {
+        int roomId;
+        const char* type;
+        const char* prefab;  // "-" when the slot hides.
+    };
+    const Case cases[] = {{280020001, "pirate", "game_ui_lottery"},
+                          {280020001, "monopoly", "-"},
+                          {280030001, "monopoly", "-"},
+                          {280030001, "pirate", "game_ui_rarevuv"},
+                          {280030001, "competition", "btnCompetition"},
+                          {280010001, "peal_present", "btnPearlGift"}};
+    for (const Case& test : cases) {
+        Game::roomId = test.roomId;
+        Lottery::inst()->lotteryType = test.type;
+        const Ref<Dock> slot = manager->Add<DockGameUILottery>();
+        Step();
+        EXPECT_EQ(slot->visible ? slot->prefabName : "-", test.prefab) << test.roomId << " " << test.type;
+        DestroyComponent(slot);
+    }
+    Game::roomId = 0;
+    Lottery::inst()->lotteryType.clear();
 }
 
 class TableMenu : public FishStage {

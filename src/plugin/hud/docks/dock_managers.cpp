@@ -7,6 +7,7 @@
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/hud/docks/dock_kinds.h"
+#include "plugin/hud/docks/feature_docks.h"
 #include "plugin/tutorial/free_guide/free_guide_hint_mgr.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 
@@ -22,6 +23,7 @@ void DockManagerGame::Init() {
     const Ref<Node> node = GetNode();
     node->Add<DockGameUIMenu>();
     node->Add<DockCert>();
+    node->Add<DockDole>();
     node->Add<DockGameUIFury>();
     node->Add<DockGameUISummon>();
     if (Me::showChat) node->Add<DockGameUIChat>();
@@ -29,8 +31,10 @@ void DockManagerGame::Init() {
     node->Add<DockGameUIFreeze>();
     node->Add<DockGameUIWeaponUpgrade>();
     node->Add<DockGameUIForge>();
+    node->Add<DockGameUIMiniGame>();
     node->Add<DockOnlineGift>();
     node->Add<DockFreeNewbieTask>();
+    node->Add<DockGameUILottery>();
     if (Game::isNewbiePlayer) {
         node->Add<DockFreeMoneyGift>();
         node->Add<DockFreePearlGift>();
@@ -40,6 +44,7 @@ void DockManagerGame::Init() {
     } else {
         node->Add<DockMonster>();
         node->Add<DockGameUIAuto>();
+        node->Add<DockPearlGift>();
         node->Add<DockGameUIAchievement>();
     }
     EventCenter::Listen(Events::SHOW_GAME_UI_MENU, {this, &DockManagerGame::OnEventShowMenu});
@@ -70,12 +75,18 @@ void DockManagerLobby::Describe(Class<DockManagerLobby>& c) { c.Base<DockManager
 void DockManagerLobby::Init() {
     const Ref<Node> node = GetNode();
     node->Add<DockArena>();
+    node->Add<Dock3DayGift>();
+    node->Add<DockDole>();
     node->Add<DockCert>();
+    node->Add<DockGrowthGift>();
     node->Add<DockLuckyStrike>();
     node->Add<DockHuntShark>();
     node->Add<DockMonster>();
+    node->Add<DockPearlGift>();
     if (!Global::disableCSButton) node->Add<DockHelp>();
+    node->Add<DockArtifact>();
     node->Add<DockLobbyAchievement>();
+    node->Add<DockBenefit>();
     EventCenter::Listen(Events::EVT_SHOW_LOBBY_LEFT_MENU, {this, &DockManagerLobby::OnEventLobbyLeftMenu});
     DockManager::Init();
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "plugin/hud/docks/dock_kinds.h"
 #include "plugin/hud/docks/dock_managers.h"
+#include "plugin/hud/docks/feature_docks.h"
 
 namespace Fish {
 
