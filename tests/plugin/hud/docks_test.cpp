@@ -315,6 +315,23 @@ TEST_F(FreeGuide, ShowsOnlyTheMostImportantHand) {
     EXPECT_THAT(hints->_hints, IsEmpty());
 }
 
+TEST_F(FreeGuide, TheSeasonEntryFliesInOnceWhenFirstUnlocked) {
+    Hall::activities = {"battle_pass"};
+    guide.OpenGameModule("DockFreeSeason", true);
+    const Ref<Node> entry = Build(R"(
+        {size: [80, 80], position: [400, 200], Image: {color: "#ffd84a"}, Button: {}, SeasonEntry: {RedPointImg: dot},
+         children: {dot: {use: red_dot}, saijibuji_eff: {use: image, sprite: art/glow}}})");
+    Step(2);
+    EXPECT_FALSE(entry->Find("dot")->IsActiveSelf());
+    EXPECT_FALSE(entry->Find("saijibuji_eff")->IsActiveSelf());
+    EXPECT_TRUE(IsShown("item_collect"));
+    Wait(5.1f);
+    EXPECT_TRUE(entry->Find("dot")->IsActiveSelf());
+    EXPECT_TRUE(entry->Find("saijibuji_eff")->IsActiveSelf());
+    EXPECT_FALSE(guide.RemoveAndCheckFirstUnlock("DockFreeSeason"));
+    Hall::activities.clear();
+}
+
 TEST_F(FreeGuide, AMaskClosesAfterItsTime) {
     FreeGuideMgr::ShowGuideMask(6);
     UIPopup::Load("ui_dock", "free_guide_screen_mask", false);

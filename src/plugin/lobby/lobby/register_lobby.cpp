@@ -5,6 +5,7 @@
 #include "plugin/lobby/menu/help_buttons.h"
 #include "plugin/lobby/menu/lobby_menu.h"
 #include "plugin/lobby/menu/lobby_music.h"
+#include "plugin/lobby/menu/season_entry.h"
 #include "plugin/lobby/menu/setting.h"
 #include "plugin/lobby/notices/game_notify.h"
 #include "plugin/lobby/notices/game_red_dot.h"
@@ -18,7 +19,7 @@
 namespace Fish {
 
 void RegisterLobby() {
-    Register<LobbyUI, LobbyMenu, LobbyMusic, Setting, BtnHelp, BtnAssistant, GameNotify, GameRedDot>();
+    Register<LobbyUI, LobbyMenu, LobbyMusic, Setting, SeasonEntry, BtnHelp, BtnAssistant, GameNotify, GameRedDot>();
     Register<LobbyPopNotice, NoticeFlapData, Notice, UpdateView, PayFailedView, RoomList, RoomList::RoomInfo,
              RoomPicker, LobbyModeNew, LobbyMode, LobbyModeTips, UnlockFishRoomBox, UnlockRoomSlider>();
 }
