@@ -156,6 +156,20 @@ TEST_F(PopupQueue, FillsInItsOrderOrGivesWayToALoginLimit) {
     }
 }
 
+TEST_F(PopupQueue, APendingTopUpTextComesBackAtEachRebuild) {
+    Receive(R"({"cmd": "vip_addChipTo", "result": {"toNum": 50000, "artifactToNum": 0}})");
+    LobbyPopNotice::Init();
+    LobbyPopNotice::Init();
+    Wait(0.5f);
+    EXPECT_EQ(FindAll("message_box").size(), 2);
+    EXPECT_TRUE(ShowsText("topped up to 50000"));
+    Receive(R"({"cmd": "vip_addChipTo", "result": {"toNum": 9, "artifactToNum": 3}})");
+    EXPECT_EQ(LobbyPopNotice::inst()->isShowVipAddStr, "Your gold has been topped up to 9, with 3 from your artifact.");
+    LobbyPopNotice::Release();
+    EXPECT_TRUE(LobbyPopNotice::inst()->isShowVipAddStr.empty());
+    EXPECT_FALSE(LobbyPopNotice::isFirstFish);
+}
+
 TEST_F(PopupQueue, APushRunsOnceAndTheLimitTipStays) {
     std::vector<std::string> pushed;
     LobbyPopNotice::inst()->processNotificationParam = [&](const std::string& param) { pushed.push_back(param); };

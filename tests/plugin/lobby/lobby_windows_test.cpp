@@ -8,10 +8,12 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
+#include "plugin/lobby/hall/hall.h"
 #include "plugin/lobby/menu/lobby_menu.h"
 #include "plugin/lobby/menu/lobby_music.h"
 #include "plugin/lobby/menu/setting.h"
 #include "plugin/lobby/notices/game_red_dot.h"
+#include "plugin/lobby/popups/notice.h"
 #include "plugin/lobby/rooms/room_list.h"
 #include "plugin/lobby/rooms/room_picker.h"
 #include "plugin/lobby/rooms/unlock_fish_room_box.h"
@@ -100,6 +102,20 @@ TEST_F(LobbyWindows, TheMenuShowsTheServersKeysAndIgnoresOthers) {
     WaitFor("setting");
     EXPECT_EQ(LobbyMenu::HelpConversationFlag(), "0");
     LobbyMenu::menuLists.clear();
+}
+
+TEST_F(LobbyWindows, TheNoticeOpensOnlyWebPagesAndTheGamesOwnFiles) {
+    EXPECT_THAT(Notice::AddressOf("http://127.0.0.1/n.html"),
+                testing::MatchesRegex(R"(http://127\.0\.0\.1/n\.html\?t=[0-9]{14})"));
+    for (const char* address : {"../../outside.txt", "httpx:evil page", "/etc/hosts"}) {
+        Hall::notice_url = address;
+        UIPopup::Load("ui_lobby", "notice");
+        Wait(0.5f);
+        EXPECT_TRUE(ShowsText("cannot be shown")) << address;
+        Press("notice/close");
+        WaitUntilGone("notice");
+    }
+    Hall::notice_url.clear();
 }
 
 TEST_F(LobbyWindows, TheRoomHintShowsOnceAnInstallAfterATable) {

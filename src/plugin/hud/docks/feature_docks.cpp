@@ -1,5 +1,6 @@
 #include "plugin/hud/docks/feature_docks.h"
 
+#include "engine/scene/running_routine.h"
 #include "plugin/activities/dole/dole_data.h"
 #include "plugin/activities/magic_box/all_magic_data.h"
 #include "plugin/activities/pearl/pearl_gift_data.h"
@@ -7,7 +8,6 @@
 #include "plugin/config/config.h"
 #include "plugin/config/weapon_rows.h"
 #include "plugin/core/events/activity_events.h"
-#include "engine/scene/running_routine.h"
 #include "plugin/core/events/gift_events.h"
 #include "plugin/core/events/hud_events.h"
 #include "plugin/core/events/minigame_events.h"
@@ -48,7 +48,9 @@ void Dock3DayGift::OnStart() {
     if (ThreeDayGiftModel::inst()->canShow) Show();
 }
 
-void Dock3DayGift::OnDestroy() { EventCenter::Ignore(Events::EVT_REFRESH_THREE_DAY_UI, {this, &Dock3DayGift::Refresh}); }
+void Dock3DayGift::OnDestroy() {
+    EventCenter::Ignore(Events::EVT_REFRESH_THREE_DAY_UI, {this, &Dock3DayGift::Refresh});
+}
 
 void Dock3DayGift::Refresh() { ThreeDayGiftModel::inst()->canShow ? Show() : Hide(); }
 
