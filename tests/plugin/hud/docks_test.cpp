@@ -15,6 +15,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/hud/docks/dock.h"
 #include "plugin/hud/docks/dock_kinds.h"
+#include "plugin/hud/docks/dock_lua.h"
 #include "plugin/hud/docks/feature_docks.h"
 #include "plugin/hud/lottery/lottery.h"
 #include "plugin/hud/menu/game_ui_menu.h"
@@ -124,6 +125,28 @@ TEST_F(Docks, ActivityButtonsFollowTheOpenActivities) {
     Hall::activities.clear();
     EventCenter::Trigger(Events::EVT_NEW_ACTIVITY_UPDATE);
     EXPECT_FALSE(monster->visible);
+}
+
+TEST_F(Docks, AScriptDockHandsItsLifeToItsTable) {
+    std::vector<std::string> heard;
+    ScriptDockContext& scripts = ScriptDockContext::inst;
+    scripts.doFile = [&](const Ref<Node>&, const std::string& path) {
+        return heard.push_back(path), std::string("t1");
+    };
+    scripts.call = [&](const std::string& function, const Ref<DockLua>&) { heard.push_back(function); };
+    scripts.removeTable = [&](const Ref<Node>&, const std::string& table) { heard.push_back("remove " + table); };
+    Step();
+    DockLua::AddDock("ui_lobby", "btnHelp", static_cast<int>(Dock::Position::Right), 5, true, "app/dock_x");
+    const Ref<DockLua> dock = manager->Get<DockLua>();
+    Step(2);
+    EXPECT_FALSE(dock->go);  // Adding asks for no layout.
+    AddDock(Dock::Position::Left, 0)->Show();
+    Step();
+    EXPECT_EQ(AnchorOf(dock), "r1");
+    DestroyComponent(dock);
+    Step();
+    EXPECT_THAT(heard, ElementsAre("app/dock_x", "t1.Awake", "t1.Start", "t1.OnDisable", "t1.OnDestroy", "remove t1"));
+    scripts = {};
 }
 
 TEST_F(Docks, ThePearlButtonGoesOnTheTickAfterItsCountdown) {

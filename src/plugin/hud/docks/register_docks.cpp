@@ -2,13 +2,14 @@
 
 #include "engine/scene/registry.h"
 #include "plugin/hud/docks/dock_kinds.h"
+#include "plugin/hud/docks/dock_lua.h"
 #include "plugin/hud/docks/dock_managers.h"
 #include "plugin/hud/docks/feature_docks.h"
 
 namespace Fish {
 
 void RegisterDocks() {
-    Register<Dock, DockManager, DockManagerGame, DockManagerLobby>();
+    Register<Dock, DockManager, DockManagerGame, DockManagerLobby, DockLua>();
     Register<DockGameUIMenu, DockGameUIShop, DockGameUIAuto, DockGameUILock, DockGameUIFury, DockOutsideArena,
              DockGameUISummon, DockGameUIChat, DockGameUIFreeze, DockGameUIWeaponUpgrade, DockGameUIForge, DockShare>();
     Register<DockFreeGuide, DockFreeAchievement, DockFreeAutoFire, DockFreeMoneyGift, DockFreeNewbieTask,
