@@ -113,6 +113,9 @@ TEST_F(LobbyModels, AMarqueeLineNeedsItsScopeAndAllItsParameters) {
                 ElementsAre("Ann caught a Orca and won 500 gold! Fortune smiles!"));
     EXPECT_THAT(lines(R"({"scope": "hall28", "action": "killboss", "params": {"name": "Ann", "fishId": 1115}})"),
                 IsEmpty());
+    EXPECT_THAT(lines(R"({"scope": "hall28", "action": "killboss",
+                          "params": {"name": "Ann", "fishId": 9999, "gain": {"chip": 5}}})"),
+                IsEmpty());
     EXPECT_THAT(
         lines(R"({"scope": "hall28", "action": "severRestart", "params": {"startTime": "3:00", "takeMinutes": 20}})"),
         ElementsAre("The server restarts at 3:00 for 20 minutes."));

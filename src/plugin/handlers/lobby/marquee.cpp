@@ -57,11 +57,11 @@ std::string GainList(const engine::Json& gain) {
 std::optional<std::string> KillBoss(const Params& params, const std::function<int(int)>& pick) {
     const auto values = Values(params, {"gain", "name", "fishId"});
     if (!values) return std::nullopt;
+    // A fish that the tables don't know, or too few closing phrases, make no line.
     const auto fish = Config::GetFish(params.at("fishId").AsInt());
-    const std::string fishName = fish ? Config::Str(fish->fishName) : "";
     const Parts closing = Split(Config::Str("string_led1_1"), '|');
-    if (std::ssize(closing) < kClosingPhrases) return std::nullopt;
-    const auto text = Fill("string_led1", {(*values)[1], fishName, GainList(params.at("gain"))});
+    if (!fish || std::ssize(closing) < kClosingPhrases) return std::nullopt;
+    const auto text = Fill("string_led1", {(*values)[1], Config::Str(fish->fishName), GainList(params.at("gain"))});
     if (!text) return std::nullopt;
     return *text + closing.at(pick(kClosingPhrases));
 }

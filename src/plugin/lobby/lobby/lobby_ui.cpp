@@ -82,7 +82,6 @@ void LobbyUI::OnEnable() {
     EventCenter::Listen(Events::EVT_RECR_USER_INFO, {this, &LobbyUI::ShowVip});
     EventCenter::Listen(Events::EVT_LOBBY_MENU_LIST, {this, &LobbyUI::OnMenuList});
     EventCenter::Listen(Events::EVT_NOTICE_INIT, {this, &LobbyUI::StartPopups});
-    EventCenter::Listen(Events::SOCKET_CONNECT_SUCCESS, {this, &LobbyUI::OnReconnected});
     EventCenter::Listen(Events::DEVICE_ORIENTATION, {this, &LobbyUI::PlaceMenu});
     PlaceMenu();
 }
@@ -97,7 +96,6 @@ void LobbyUI::OnDisable() {
     EventCenter::Ignore(Events::EVT_RECR_USER_INFO, {this, &LobbyUI::ShowVip});
     EventCenter::Ignore(Events::EVT_LOBBY_MENU_LIST, {this, &LobbyUI::OnMenuList});
     EventCenter::Ignore(Events::EVT_NOTICE_INIT, {this, &LobbyUI::StartPopups});
-    EventCenter::Ignore(Events::SOCKET_CONNECT_SUCCESS, {this, &LobbyUI::OnReconnected});
     EventCenter::Ignore(Events::DEVICE_ORIENTATION, {this, &LobbyUI::PlaceMenu});
 }
 
@@ -148,8 +146,6 @@ void LobbyUI::OnLogout() {
     Me::ForceLogout();
     GotoLogin();
 }
-
-void LobbyUI::OnReconnected() {}
 
 void LobbyUI::PlaceMenu() { menu->GetNode()->SetAnchoredPosition({UI::leftSpace, 0}); }
 

@@ -59,7 +59,6 @@ private:
     void OnMenuList();
     void StartPopups();
     void OnLogout();
-    void OnReconnected();
     void PlaceMenu();
 };
 

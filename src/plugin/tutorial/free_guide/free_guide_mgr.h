@@ -60,6 +60,7 @@ public:
 
 private:
     void OnFireResponse(const MsgFireResponse& record);
+    /// The table's docks have been added; the guide has nothing more to do then.
     void OnDockInitialize() {}
     void OnCloseOnlineGiftWindow();
     void OnBatteryMoveEnd();
