@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/skeleton.h"
 #include "engine/base/stored_settings.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -17,6 +18,7 @@
 #include "plugin/lobby/rooms/room_list.h"
 #include "plugin/lobby/rooms/room_picker.h"
 #include "plugin/lobby/rooms/unlock_fish_room_box.h"
+#include "plugin/net/net_center.h"
 #include "plugin/weapons/fire/logic.h"
 #include "tests/support/fish/fish_stage.h"
 
@@ -116,6 +118,35 @@ TEST_F(LobbyWindows, TheNoticeOpensOnlyWebPagesAndTheGamesOwnFiles) {
         WaitUntilGone("notice");
     }
     Hall::notice_url.clear();
+}
+
+TEST_F(LobbyWindows, ThePickersLockWhatTheCannonDoesNotOpenAndDropTheFirstRoomLater) {
+    NetCenter::OnRecv(Json::Parse(R"({"cmd": "room_list", "result": {"gameId": 28, "rooms": [
+        {"rid": 28002, "gLv": 2114}, {"rid": 28003, "gLv": 2127}, {"rid": 28005, "gLv": 2134}, {"rid": 28007, "gLv": 2136}]}})"));
+    Step();
+    Me::weaponId = 2127;
+    Me::level = 13;
+    Build("{anchor: fill, children: {old: {use: ui_lobby/lobby_mode}}}");
+    Step(2);
+    EXPECT_FALSE(IsShown("old/room1"));
+    EXPECT_FALSE(IsShown("old/room3/lock"));
+    EXPECT_TRUE(IsShown("old/room4/lock"));
+    EXPECT_EQ(Find("old/room2")->LocalPosition().x, -350);
+    EXPECT_EQ(Find("old/room4")->LocalPosition().x, 350);
+    Screenshot("lobby-mode-old");
+
+    const Ref<Node> picker = Build("{anchor: fill, children: {new: {use: ui_lobby/lobby_mode_new}}}");
+    Step(2);
+    const Ref<LobbyModeNew> rooms = picker->FindDescendant("new")->Get<LobbyModeNew>();
+    EXPECT_EQ(rooms->room5Id, 28007);  // The list has it, so the fifth card is its.
+    EXPECT_TRUE(rooms->room5_shanhai->GetNode()->IsActiveSelf());
+    EXPECT_FALSE(rooms->room5_xiyou->GetNode()->IsActiveSelf());
+    Wait(1);
+    EXPECT_EQ(rooms->list->AnchoredPosition().x, -334);
+    Screenshot("lobby-mode-new-later");
+    EXPECT_TRUE(rooms->room5->GetNode()->Find("lock")->IsActiveSelf());
+    Me::level = 1;
+    Me::weaponId = 2101;
 }
 
 TEST_F(LobbyWindows, TheRoomHintShowsOnceAnInstallAfterATable) {

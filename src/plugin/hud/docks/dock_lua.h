@@ -21,8 +21,8 @@ struct ScriptDockContext {
     std::function<void(const std::string& function, const Ref<DockLua>& dock)> call = [](const std::string&,
                                                                                          const Ref<DockLua>&) {};
     /// Unbinds the table from the node.
-    std::function<void(const Ref<Node>& node, const std::string& tablePath)> removeTable =
-        [](const Ref<Node>&, const std::string&) {};
+    std::function<void(const Ref<Node>& node, const std::string& tablePath)> removeTable = [](const Ref<Node>&,
+                                                                                              const std::string&) {};
 };
 
 /// A side button that a plug-in script drives: its lifecycle goes on to the script's table.

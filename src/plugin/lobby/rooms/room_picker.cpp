@@ -23,8 +23,9 @@ constexpr int kNewbieLastLevel = 12;
 constexpr int kBigCannon = 2134;
 constexpr int kMiddleCannon = 2127;
 constexpr float kSlideDelay = 1, kSlideSeconds = 2;
-constexpr Vec2 kListSizeWithoutFirst{1046, 500};
-constexpr float kCardX[] = {188, 522, 856};
+/// Without the first room the cards move up a place; the fifth follows them, so that the list can still scroll to it.
+constexpr Vec2 kListSizeWithoutFirst{1380, 500};
+constexpr float kCardX[] = {188, 522, 856, 1190};
 
 bool PastNewbieRooms() { return Me::level > kNewbieLastLevel || Me::weaponId >= kBigCannon; }
 
@@ -80,6 +81,12 @@ void RoomPicker::CheckRoomRes(const Ref<Skeleton>& card, const std::vector<std::
     const bool missing = Res::CheckGroups(groups) >= 1;
     view->GetNode()->SetActive(missing);
     if (missing) view->ShowDownload();
+}
+
+void RoomPicker::CheckAllRoomRes() {
+    CheckRoomRes(room2, GroupsOf(2));
+    CheckRoomRes(room3, GroupsOf(3));
+    CheckRoomRes(room4, GroupsOf(4));
 }
 
 void RoomPicker::EnterRoom(int roomId, Ref<Skeleton> card, Ref<DownloadView> downloadView,
@@ -171,9 +178,7 @@ void LobbyModeNew::CheckRooms() {
 }
 
 void LobbyModeNew::CheckAllRoomRes() {
-    CheckRoomRes(room2, GroupsOf(2));
-    CheckRoomRes(room3, GroupsOf(3));
-    CheckRoomRes(room4, GroupsOf(4));
+    RoomPicker::CheckAllRoomRes();
     CheckRoomRes(room5, GroupsOf(5));
 }
 
@@ -181,7 +186,7 @@ void LobbyModeNew::Refresh() {
     if (PastNewbieRooms()) {
         room1->GetNode()->SetActive(false);
         list->SetSize(kListSizeWithoutFirst);
-        const Ref<Skeleton> cards[] = {room2, room3, room4};
+        const Ref<Skeleton> cards[] = {room2, room3, room4, room5};
         for (size_t i = 0; i < std::size(cards); ++i) cards[i]->GetNode()->SetAnchoredPosition({kCardX[i], 0});
     }
     const float hiddenX = -680, halfX = -334;
@@ -217,7 +222,7 @@ void LobbyMode::OnDisable() {
 
 void LobbyMode::OnStart() {
     OnGameData();
-    for (int i = 2; i <= 4; ++i) CheckRoomRes(i == 2 ? room2 : i == 3 ? room3 : room4, GroupsOf(i));
+    CheckAllRoomRes();
 }
 
 void LobbyMode::OnGameData() {

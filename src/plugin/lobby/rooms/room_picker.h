@@ -27,6 +27,8 @@ public:
     void EnterRoom(int roomId, Ref<Skeleton> card, Ref<DownloadView> downloadView, std::vector<std::string> groups);
     static void CheckRoom(const Ref<Skeleton>& card, int roomId);
     void CheckRoomRes(const Ref<Skeleton>& card, const std::vector<std::string>& groups);
+    /// Marks the cards whose resources are still to be fetched.
+    virtual void CheckAllRoomRes();
 
     void OnBtnRoom1();
     void OnBtnRoom2();
@@ -55,7 +57,7 @@ public:
 
     void Refresh();
     void CheckRooms();
-    void CheckAllRoomRes();
+    void CheckAllRoomRes() override;
     void OnBtnRoom5();
     void Go2Room5(const ValueList& args);
 
