@@ -113,6 +113,10 @@ void ConnectCore(GameContext& core) {
     core.pumpNetwork = NetCenter::Update;
     core.requestNewDay = RequestNewDay;
     core.enterRoomId = [] { return Logic::enterRoomId; };
+    core.roomMinWeapon = [](int roomId) -> std::optional<int> {
+        const auto room = RoomList::inst()->GetRoomInfo(roomId);
+        return room ? std::optional(room->minWeapon) : std::nullopt;
+    };
 }
 
 void EndLockMark(int seatId) {
