@@ -22,6 +22,12 @@ const std::shared_ptr<Handler>& Handler::inst() {
 // One line for each step, in the order of setup_steps.h.
 void Handler::Init() {
     using namespace Handlers;
+    InitPlaySkill();
+    InitPlayBoss();
+    InitPlayDrill();
+    InitPlayHammer();
+    InitPlaySbomb();
+    InitPlayRuLaiShenZhang();
     InitFmod();
 }
 

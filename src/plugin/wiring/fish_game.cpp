@@ -7,6 +7,8 @@
 #include "plugin/battle/paths/track.h"
 #include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/battle/table/play.h"
+#include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
 #include "plugin/config/player_stock.h"
 #include "plugin/config/register_config.h"
@@ -18,6 +20,7 @@
 #include "plugin/dev/setting_test.h"
 #include "plugin/effects/game_effect.h"
 #include "plugin/effects/register_effects.h"
+#include "plugin/effects/skills/register_skill_effects.h"
 #include "plugin/effects/swimmers/swimmers.h"
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
@@ -25,9 +28,11 @@
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
+#include "plugin/net/request_context.h"
 #include "plugin/net/register_net.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/charge.h"
+#include "plugin/weapons/skills/register_skills.h"
 #include "plugin/wiring/scenes/scene_game.h"
 #include "plugin/wiring/scenes/scene_guide.h"
 
@@ -44,6 +49,8 @@ void RegisterFeatures() {
     RegisterBattle();
     Register<Loading, SceneGame, SceneGuide>();
     RegisterEffects();
+    RegisterSkillEffects();
+    RegisterSkills();
     RegisterSwimmers();
     Register<HandlerPlayerProperty, Bag, Charge>();
     RegisterNet();
@@ -81,6 +88,14 @@ void EndLockMark(int seatId) {
     if (GameEffect::inst) GameEffect::inst->UnLockEffect(seatId);
 }
 
+void ConnectSkills(RequestContext& requests) {
+    requests.isSkillFury = [] { return Game::play && Game::play->isSkillFury; };
+    requests.laserSkillId = [] {
+        const auto me = Game::players ? Game::players->me() : nullptr;
+        return me ? me->laserSkillId : 0;
+    };
+}
+
 void ConnectStock(PlayerStock& stock) {
     stock.bagCount = Bag::GetItemCount;
     stock.displayedCount = [](int itemId) { return HandlerPlayerProperty::inst()->GetItemCount(itemId); };
@@ -94,6 +109,7 @@ void RegisterFishGame() {
     ConnectCore(GameContext::inst);
     BattleContext::inst.unLockEffect = EndLockMark;
     ConnectStock(PlayerStock::inst);
+    ConnectSkills(RequestContext::inst);
     MonitorContext::inst.releaseTable = Game::Release;
 }
 
