@@ -105,8 +105,7 @@ void GameEffectBomb::Init(int seat, Vec2 fishPos, int burstTimes, int fishID, in
     crabAnimator = crab->animatorBone;
     sbombAnimator = crab->sbombEffectAni;
     if (wholeAnimator) wholeAnimator->SetEnabled(true);
-    sbomb_go = crab->GetNode();
-    sbomb_go->SetParent(GetNode(), Keep::World);
+    sbomb_go = SkillEffects::TakeFishModel(fishId, GetNode());
     sbomb_go->SetLocalPosition({fishPos.x, fishPos.y, kCrabDepth});
     counterGo = Effects::Load<GameEffectCounter>(sbomb_go, "effect_counter");
     if (counterGo) counterGo->GetNode()->SetLocalPosition({});

@@ -80,11 +80,10 @@ void GameEffectRuLaiShenZhang::Init(int seat, int fish, int rounds, int64_t chip
         return;
     }
     fishView = view->GetNode()->Get<FishView1409>();
-    fishObj = view->GetNode();
     fishResId = view->fishResId;
     BuildTitlePanel();
     fishAnimator = view->animatorBone;
-    fishObj->SetParent(GetNode(), Keep::World);
+    fishObj = SkillEffects::TakeFishModel(fishId, GetNode());
     if (fishAnimator) fishAnimator->SetEnabled(true);
     FillSteps();
     Audio::PlayEffect("boss_1409_attack_normal");

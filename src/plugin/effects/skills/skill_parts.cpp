@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
+#include "plugin/battle/field/fish/fish_node.h"
 #include "plugin/battle/field/fish/fish_view.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/field/robots/robot_model.h"
@@ -79,6 +80,8 @@ Ref<Node> TakeFishModel(int fishId, const Ref<Node>& parent) {
     const Ref<FishView> fish = view ? view->GetFishByFishId(fishId) : nullptr;
     if (!fish) return {};
     const Ref<Node> model = fish->GetNode();
+    // The fish's node lives on without its model, and its death no longer plays on it.
+    if (const Ref<FishNode> node = model->Parent() ? model->Parent()->Get<FishNode>() : nullptr) node->fishView = {};
     model->SetParent(parent, Keep::World);
     return model;
 }
