@@ -40,13 +40,19 @@ protected:
     std::vector<std::string> events;
 
 private:
+    /// Whole numbers as they are, others to two places, so that a float reads as it was written.
+    static std::string Number(double value) {
+        const auto whole = static_cast<int64_t>(value);
+        return static_cast<double>(whole) == value ? std::to_string(whole) : engine::Format("{0:F2}", value);
+    }
+
     void Note(const std::string& name, const ValueList& arguments) {
         std::string line = name;
         for (const Value& argument : arguments) {
             switch (argument.GetKind()) {
                 case Value::Kind::Bool: line += argument.AsBool() ? " true" : " false"; break;
                 case Value::Kind::Integer: line += " " + std::to_string(argument.AsInteger()); break;
-                case Value::Kind::Number: line += " " + engine::Format("{0}", argument.AsNumber()); break;
+                case Value::Kind::Number: line += " " + Number(argument.AsNumber()); break;
                 case Value::Kind::Text: line += " " + argument.AsText(); break;
                 default: line += " _";
             }
