@@ -214,6 +214,8 @@ void Window::SetClipboard(const std::string& text) {
 }  // namespace engine
 
 // What the sanitizers ask for by these names. Mesa's drivers lose a few bytes, and synchronise their threads in ways
-// that cannot be seen from outside.
+// that cannot be seen from outside. The address sanitizer of this toolchain misreads the dynamic thread-local blocks of
+// the current C library, which crashes the leak check at exit whenever a driver's thread holds one: it leaves them be.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\n"; }
 extern "C" const char* __tsan_default_suppressions() { return "race:_dri.so\nmutex:_dri.so\n"; }

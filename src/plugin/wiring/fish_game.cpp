@@ -14,6 +14,7 @@
 #include "plugin/config/register_config.h"
 #include "plugin/core/game_context.h"
 #include "plugin/core/loading/loading.h"
+#include "plugin/core/loading/scene_loading.h"
 #include "plugin/core/register_core.h"
 #include "plugin/core/res/download_view.h"
 #include "plugin/core/res/res.h"
@@ -23,6 +24,7 @@
 #include "plugin/effects/skills/register_skill_effects.h"
 #include "plugin/effects/swimmers/swimmers.h"
 #include "plugin/handlers/handler.h"
+#include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/net/monitor_context.h"
@@ -32,9 +34,12 @@
 #include "plugin/net/register_net.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/charge.h"
+#include "plugin/weapons/cannons/weapon.h"
+#include "plugin/weapons/fire/logic.h"
 #include "plugin/weapons/skills/register_skills.h"
 #include "plugin/wiring/scenes/scene_game.h"
 #include "plugin/wiring/scenes/scene_guide.h"
+#include "plugin/wiring/scenes/scene_lobby.h"
 
 namespace Fish {
 namespace {
@@ -47,7 +52,7 @@ void RegisterFeatures() {
     RegisterMessages();
     Register<Handler>();
     RegisterBattle();
-    Register<Loading, SceneGame, SceneGuide>();
+    Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin>();
     RegisterEffects();
     RegisterSkillEffects();
     RegisterSkills();
@@ -82,6 +87,7 @@ void ConnectCore(GameContext& core) {
     core.startNetwork = Handler::Init;
     core.pumpNetwork = NetCenter::Update;
     core.requestNewDay = RequestNewDay;
+    core.enterRoomId = [] { return Logic::enterRoomId; };
 }
 
 void EndLockMark(int seatId) {
@@ -111,6 +117,9 @@ void RegisterFishGame() {
     ConnectStock(PlayerStock::inst);
     ConnectSkills(RequestContext::inst);
     MonitorContext::inst.releaseTable = Game::Release;
+    MonitorContext::inst.loadScene = SceneLoading::LoadScene;
+    MonitorContext::inst.resumeForcedGuide = [] { SceneLobby::autoPlayed = false; };
+    HandlerContext::inst.showForgeGuide = [] { Weapon::Inst()->isShowForgeGuide = true; };
 }
 
 void ShutDownFishGame() { NetCenter::Shutdown(); }

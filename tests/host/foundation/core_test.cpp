@@ -96,6 +96,37 @@ TEST_F(HostCore, APoolNeverHandsOneElementToTwoUsers) {
     EXPECT_THAT(*first, IsEmpty());
 }
 
+namespace Host::Sample {
+struct Plain : Singleton<Plain> {};
+struct Record {
+    int value = 0;
+};
+}  // namespace Host::Sample
+
+TEST_F(HostCore, SingletonsAndRecordPoolsKeepTheirOwnRules) {
+    Ref<Sample::Plain> first = Sample::Plain::Instance();
+    EXPECT_EQ(Sample::Plain::Instance(), first);
+    first->Destory();
+    EXPECT_NE(Sample::Plain::Instance(), first);
+
+    StObjectPool<Sample::Record>::Clear();
+    auto record = StObjectPool<Sample::Record>::Get();
+    record->value = 7;
+    Sample::Record* kept = record.get();
+    StObjectPool<Sample::Record>::Free(nullptr);
+    StObjectPool<Sample::Record>::Free(std::move(record));
+    auto again = StObjectPool<Sample::Record>::Get();
+    EXPECT_EQ(again.get(), kept);
+    EXPECT_EQ(again->value, 7) << "whoever frees a record cleans it";
+    EXPECT_NE(StObjectPool<Sample::Record>::Get().get(), kept);
+
+    EXPECT_EQ(ReorderableArray<int>(5).Count(), 0);
+    ThreadSafeList<int> list;
+    EXPECT_FALSE(list.Contains(1));
+    list.Add(1);  // The read above left the lock free.
+    EXPECT_EQ(list.Count(), 1);
+}
+
 TEST(HostListThreads, WritersAndReadersShareAList) {
     ThreadSafeList<int> list;
     {
@@ -137,6 +168,39 @@ TEST_F(HostCore, StatesChangeInOrderAndANestedChangeCompletesFirst) {
     machine.ResetState();
     machine.ResetState();
     EXPECT_THAT(TakeHeard(), ElementsAre("update 3", "event 5", "exit 3"));
+}
+
+TEST_F(HostCore, AStateMayFollowItselfAndTheMachineCanGoBack) {
+    Object owner;
+    StateMachine<Object> machine(&owner);
+    auto one = std::make_shared<NotedState>("1", heard), two = std::make_shared<NotedState>("2", heard);
+    machine.RegistState(one, 1);
+    machine.RegistState(two, 2);
+    int changes = 0;
+    machine.stateChangeEvent.Add({kNoOwner, [&](const auto& entered, const auto& left, const auto&) {
+                                      ++changes;
+                                      heard.push_back(Format("{0} from {1}", entered ? "some" : "none",
+                                                             left ? static_cast<NotedState&>(*left).name : "none"));
+                                  }});
+    machine.ChangeState(1);
+    machine.ChangeState(1);
+    EXPECT_EQ(machine.PreviouState(), one);
+    EXPECT_TRUE(machine.IsInState(1));
+    EXPECT_TRUE(machine.IsInState(2)) << "both states are of one class";
+    machine.ChangeState(2);
+    machine.revertToPreviouState();
+    EXPECT_EQ(machine.CurrentState(), one);
+    EXPECT_THAT(TakeHeard(), ElementsAre("enter 1", "some from none", "exit 1", "enter 1", "some from 1", "exit 1",
+                                         "enter 2", "some from 1", "exit 2", "enter 1", "some from 2"));
+    machine.ResetState();
+    EXPECT_EQ(changes, 4) << "resetting tells nobody";
+    EXPECT_FALSE(machine.IsInState(1));
+
+    // The replaced state still reaches the machine's listeners.
+    machine.stateEvent.Add(Note<int>("event "));
+    machine.RegistState(std::make_shared<NotedState>("3", heard), 1);
+    one->DispatchEvent(4);
+    EXPECT_THAT(TakeHeard(), ElementsAre("exit 1", "event 4"));
 }
 
 TEST_F(HostCore, ANumberReachesEveryNumberHandlerAndAnObjectOnlyOne) {
@@ -204,6 +268,8 @@ TEST_F(HostCore, ScriptsReachTheFoundation) {
         Configs.strClientId = "reported"
         DataStorage.SaveBool(DataStorage.AGREELOGIN, true)
         assert(DataStorage.GetBool("AGREELOGIN", false) and Util.Random(1, 1) == 1 and Configs.VERSION == "2.7")
+        assert(Util.GetModelExists("playMV") and Util.isABMode() and not Util.IsRec() and Util.GetPlatform() == "android")
+        assert(#PinYinConverter.Match({"goldfish", "Fish"}, "fish") == 1 and Util.JudgmentModel() == 0)
         return heard, JsonRequestData.New("buy", {gameId = 5}):GetReqCMDStr()
     )",
                                      "test");

@@ -3,6 +3,7 @@
 #include "engine/base/codec.h"
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
+#include "engine/base/zip.h"
 #include "host/foundation/hall/compression.h"
 #include "host/foundation/hall/data_holder.h"
 #include "host/foundation/hall/ft_des.h"
@@ -38,6 +39,31 @@ TEST(HallFrames, AreCutFromAnyPiecesAndBadBodiesStillCount) {
         EXPECT_THAT(frames, ElementsAre("one", std::nullopt, std::nullopt, "鱼"));
         EXPECT_EQ(holder.Count(), 0u);
     }
+}
+
+TEST(HallFrames, HeadersInEitherCaseAndKeysOfSeedPlusLength) {
+    for (auto [digits, value] :
+         {std::pair{"00ff", 255}, {"FFFF", 65535}, {"ffff", 65535}, {"001A", 26}, {"001a", 26}, {"0000", 0}})
+        EXPECT_EQ(DataHolder::ParseHeader(digits), value) << digits;
+    EXPECT_EQ(Serialize(std::string(26, 'a'), FTCode::ForSeed(0)).substr(0, 4), "001a");
+
+    // A body of ten bytes on a connection with seed 100 is scrambled with the key 110, and scrambling is its own
+    // inverse.
+    const FTCode code = FTCode::ForSeed(100);
+    std::string body = "0123456789", byHand = body;
+    code.ftcode(body);
+    code.scrambler.Apply(110, byHand);
+    EXPECT_EQ(body, byHand);
+    EXPECT_NE(body, "0123456789");
+    code.ftcode(body);
+    EXPECT_EQ(body, "0123456789");
+
+    DataHolder holder(code);
+    holder.PushData("00");
+    EXPECT_FALSE(holder.IsFinished());
+    holder.PushData("0g");
+    EXPECT_THROW(holder.IsFinished(), Error);
+    EXPECT_EQ(holder.Count(), 4u) << "a malformed header consumes nothing";
 }
 
 TEST(HallRequest, CarriesTheAccountAndKeepsPaymentDataOutOfTheLog) {
@@ -81,6 +107,10 @@ TEST(FtDes, RoundTripsUnderTheSameKeyOnly) {
 TEST(HallCompression, FailuresLeaveTheOutputAlone) {
     auto folder = Files::DataDir(), output = folder / "output";
     EXPECT_EQ(ZlibCompress::DecompressString(ZlibCompress::CompressString("abc")), "abc");
+    for (std::string bytes : {std::string(), std::string("\0\xff", 2), std::string(70000, 'q')})
+        EXPECT_EQ(ZlibCompress::DecompressBytes(ZlibCompress::CompressBytes(bytes)), bytes);
+    EXPECT_EQ(ZlibCompress::DecompressBytesSubOne("not a zlib stream"), std::nullopt);
+    EXPECT_EQ(ZlibCompress::DecompressBytes(ZlibCompress::CompressBytes("cut").substr(0, 5)), std::nullopt);
     Files::Write(output, "kept");
     EXPECT_THROW(ZlibCompress::CompressFile(folder / "missing", output), Error);
     EXPECT_FALSE(ZlibCompress::DecompressFile(output, output));
@@ -91,4 +121,10 @@ TEST(HallCompression, FailuresLeaveTheOutputAlone) {
     EXPECT_FALSE(UtilityZip::UnZipFile(folder / "a.zip", folder, "wrong"));
     EXPECT_TRUE(UtilityZip::UnZipData(Files::Read(folder / "a.zip"), folder / "copy", "shell"));
     EXPECT_EQ(Files::Read(output) + Files::Read(folder / "copy/output"), "keptkept");
+
+    // No folder entries, and one entry that climbs out.
+    WriteZip(folder / "b.zip", {{"deep/er/file.txt", "inside"}, {"../escaped.txt", "outside"}}, "");
+    EXPECT_TRUE(UtilityZip::UnZipFile(folder / "b.zip", folder / "unpacked"));
+    EXPECT_EQ(Files::Read(folder / "unpacked/deep/er/file.txt"), "inside");
+    EXPECT_FALSE(Files::Exists(folder / "escaped.txt"));
 }

@@ -97,6 +97,12 @@ TEST_F(HallSocketThreads, ConnectsBeatsAndStaysAwayWhenToldTo) {
     EXPECT_THAT(standIn->hall.Sessions(), IsEmpty());
     EXPECT_EQ(closes, 2);
     EXPECT_EQ(reconnects, 0);
+
+    socket->reConnect();  // To the address that it remembers.
+    Run(0.5f);
+    EXPECT_EQ(reconnects, 1);
+    EXPECT_TRUE(socket->isConnectSuccess());
+    EXPECT_EQ(Count("bind_user"), 2u);
 }
 
 TEST_F(HallSocketThreads, HandsOverOneMessageAStepUnlessLocked) {

@@ -50,6 +50,48 @@ TEST(DataStream, ReadsAndWritesInEitherByteOrder) {
     EXPECT_THROW(fixed.WriteRaw("abc"), Error);
 }
 
+TEST(DataStream, NamedReadersAndWritersFollowTheByteOrder) {
+    struct Case {
+        bool bigEndian;
+        std::function<void(DataStream&)> write;
+        std::string bytes;
+        std::function<int64_t(DataStream&)> read;
+        int64_t value;
+    };
+    const std::vector<Case> cases{
+        {true, [](DataStream& s) { s.WriteUInt16(0x1234); }, "1234", [](DataStream& s) { return s.ReadUInt16(); },
+         0x1234},
+        {false, [](DataStream& s) { s.WriteInt16(0x1234); }, "3412", [](DataStream& s) { return s.ReadInt16(); },
+         0x1234},
+        {true, [](DataStream& s) { s.WriteSInt32(-2); }, "fffffffe", [](DataStream& s) { return s.ReadSInt32(); }, -2},
+        {true, [](DataStream& s) { s.WriteInt32(0xfffffffe); }, "fffffffe", [](DataStream& s) { return s.ReadInt32(); },
+         0xfffffffe},
+        {false, [](DataStream& s) { s.WriteSInt64(-3); }, "fdffffffffffffff",
+         [](DataStream& s) { return s.ReadSInt64(); }, -3},
+        {true, [](DataStream& s) { s.WriteSByte(-1); }, "ff", [](DataStream& s) { return s.ReadSByte(); }, -1},
+        {false, [](DataStream& s) { s.WriteByte(0xfe); }, "fe", [](DataStream& s) { return s.ReadUByte(); }, 0xfe},
+        {true, [](DataStream& s) { s.WriteInteger(std::string("\x01\x02\x03", 3)); }, "030201",
+         [](DataStream& s) { return s.ReadUByte(); }, 3},
+    };
+    for (const Case& test : cases) {
+        DataStream stream(test.bigEndian);
+        test.write(stream);
+        EXPECT_EQ(HexEncode(stream.ToByteArray()), test.bytes);
+        stream.Seek(0);
+        EXPECT_EQ(test.read(stream), test.value) << test.bytes;
+    }
+
+    for (auto [bytes, flipped] : {std::pair{"", ""}, {"a", "a"}, {"abcde", "edcba"}}) {
+        std::string flip = bytes;
+        EXPECT_EQ(DataStream::FlipBytes(flip), flipped);
+    }
+    DataStream part("..abcd..", 2, 4, true);
+    EXPECT_EQ(part.ReadUInt32(), 0x61626364u);
+    EXPECT_THROW(DataStream("abc", 2, 2, true), Error);
+    part.Close();
+    EXPECT_THROW(part.ReadByte(), Error);
+}
+
 TEST(FileUtils, ListsCopiesAndDeletesByName) {
     auto source = Files::DataDir() / "source", target = Files::DataDir() / "target";
     for (const char* name : {"a.ab", "b.AB", "deep/c.ab"}) FileUtils::WriteStringToFile(source / name, "\r\n 1.2 \n3");

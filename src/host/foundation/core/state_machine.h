@@ -28,6 +28,8 @@ public:
     }
 
     void DispatchEvent(int eventIndex) { stateEvent(eventIndex); }
+    /// Every state may follow this one.
+    bool CanChangeTo(const State<T>&) const { return true; }
 
     HandlerList<int> stateEvent;
 
@@ -60,7 +62,7 @@ public:
         if (found == stateDic_.end())
             return QDebug::LogErrorFormat("Try to change to unregisted state [{0}]", stateType);
         Guarded("state change", [&, target = found->second] {
-            if (target->PreEnterCheck(param))
+            if ((!currentState_ || currentState_->CanChangeTo(*target)) && target->PreEnterCheck(param))
                 Change(target, param);
             else if (currentState_)
                 QDebug::LogErrorFormat("[{0}] Change To [{1}] Failed", ClassName(*currentState_), ClassName(*target));

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
-#include "host/foundation/prelude.h"
+#include "host/foundation/debug/debug_console.h"
 
 namespace engine {
 class Text;
@@ -11,9 +13,31 @@ class Text;
 
 namespace Host {
 
-class HeldScroll;
+/// Turns the errors of the log into a name, a reason and a compact stack, drops those that are known to be harmless
+/// or that the fish game raised, and hands the rest to a callback. The log may call it from any thread.
+class ErrorCatch {
+public:
+    using ReportCallback =
+        std::function<void(const std::string& name, const std::string& reason, const std::string& stackTrace)>;
 
-/// In debug mode, shows the first error of a run over the whole screen, until it is closed.
+    static void RegisterExceptionHandler();
+    /// Also forgets the callback.
+    static void UnregisterExceptionHandler();
+    static void SetCallback(ReportCallback callback);
+
+    /// One line of the log. Only errors, asserts and exceptions count.
+    static void OnLogCallback(std::string_view condition, std::string_view stackTrace, LogType type);
+    /// Parses a log line into name and reason, then reports it. An empty `name` is taken from the line.
+    static void HandleException(LogType logLevel, std::string_view name, std::string_view message,
+                                std::string stackTrace);
+    /// Compacts the stack, logs the error and filters it.
+    static void ReportException(std::string_view name, std::string_view reason, std::string stackTrace);
+    /// The filter before the callback.
+    static void ReportExceptionEx(const std::string& name, const std::string& message, const std::string& stackTrace);
+};
+
+/// In debug mode, shows the first error of a run over the whole screen, until it is closed. Its boxes react to a
+/// touch wherever they are, shown or not.
 class ErrorCatchPanelBehaviour final : public Component {
 public:
     static void Describe(Class<ErrorCatchPanelBehaviour>& c);
@@ -24,16 +48,21 @@ public:
     static void Close();
     /// The error that is shown; empty when there is none.
     static std::string errorInfo();
+    static bool showConsole();
 
-    /// Makes room for the next error.
+    /// Hides the panel and makes room for the next error.
     void OnClose();
 
-    Ref<Node> area;
+    Ref<Node> area, closeButton, upButton, downButton, viewport, content;
     Ref<Text> label;
-    Ref<HeldScroll> scroll;
 
 private:
+    void OnCreate() override;
     void OnUpdate() override;
+    void OnFixedUpdate() override;
+
+    HeldScroll scroll_;
+    std::string shownError_;
 };
 
 }  // namespace Host

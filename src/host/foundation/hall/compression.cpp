@@ -47,8 +47,10 @@ std::optional<std::string> ZlibCompress::DecompressString(std::string_view base6
     return DecompressBytes(Base64Decode(base64));
 }
 
-void ZlibCompress::CompressFile(const Path& input, const Path& output) {
+// The input is read before the output is touched, so a missing input leaves the output as it was.
+bool ZlibCompress::CompressFile(const Path& input, const Path& output) {
     Files::Write(output, Deflate(Files::Read(input)));
+    return true;
 }
 
 bool ZlibCompress::DecompressFile(const Path& input, const Path& output) {

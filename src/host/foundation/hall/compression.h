@@ -16,6 +16,8 @@ class ZlibCompress {
 public:
     static std::string CompressBytes(std::string_view bytes);
     static std::optional<std::string> DecompressBytes(std::string_view stream);
+    /// The same; the hall's frames are inflated by this name.
+    static std::optional<std::string> DecompressBytesSubOne(std::string_view stream) { return DecompressBytes(stream); }
     /// From the source's position to its end.
     static std::string CompressStream(std::istream& source);
     static std::optional<std::string> DecompressStream(std::istream& source);
@@ -24,7 +26,7 @@ public:
     static std::optional<std::string> DecompressString(std::string_view base64);
 
     // These throw when the input cannot be read or the output written. The output changes only on success.
-    static void CompressFile(const std::filesystem::path& input, const std::filesystem::path& output);
+    static bool CompressFile(const std::filesystem::path& input, const std::filesystem::path& output);
     static bool DecompressFile(const std::filesystem::path& input, const std::filesystem::path& output);
 };
 
@@ -36,7 +38,8 @@ public:
     static bool ZipFile(const std::filesystem::path& filePath, const std::filesystem::path& outputPath,
                         const std::string& password = {});
 
-    // Entries that would lie outside `outputPath` are skipped. What was extracted before a failure stays.
+    // Entries that would lie outside `outputPath` are skipped, and folders are made as their files need them. What was
+    // extracted before a failure stays.
     static bool UnZipFile(const std::filesystem::path& filePath, const std::filesystem::path& outputPath,
                           const std::string& password = {});
     static bool UnZipData(std::string zipData, const std::filesystem::path& outputPath,

@@ -34,7 +34,7 @@ bool DataHolder::IsFinished() {
     if (Count() < HEADER_SIZE + packLen_) return false;
     std::string body = recvDataCache_.substr(HEADER_SIZE, packLen_);
     code_.ftcode(body);
-    recvData_ = body.empty() ? std::nullopt : ZlibCompress::DecompressBytes(body);
+    recvData_ = body.empty() ? std::nullopt : ZlibCompress::DecompressBytesSubOne(body);
     return true;
 }
 

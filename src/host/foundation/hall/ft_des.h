@@ -19,6 +19,8 @@ public:
 
     // In upper-case hexadecimal.
     static std::string MD5Encode(std::string_view bytes);
+    static std::string MD5EncodeString(std::string_view text) { return MD5Encode(text); }
+    static std::string MD5EncodeByte(std::string_view bytes) { return MD5Encode(bytes); }
     static std::string MD5EncodeFile(const std::filesystem::path& filePath);
 };
 

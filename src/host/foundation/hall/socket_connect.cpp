@@ -8,6 +8,7 @@
 #include "host/foundation/hall/hall_events.h"
 #include "host/foundation/hall/heart_beat.h"
 #include "host/foundation/host_context.h"
+#include "host/foundation/util/data_stream.h"
 #include "host/foundation/util/util.h"
 
 namespace Host {
@@ -188,7 +189,9 @@ void SocketConnect::SendRequest() {
     std::string text = std::move(sendDataQueue_.front());
     sendDataQueue_.pop_front();
     try {
-        connection_->Send(Serialize(text, FTCode::ForSeed(seed_)));
+        DataStream packet(true);
+        packet.WriteRaw(Serialize(text, FTCode::ForSeed(seed_)));
+        connection_->Send(packet.ToByteArray());
         if (!Contains(text, HeartBeat::kCommand)) QDebug::LogFormat("socket send==>{0}", text);
     } catch (const std::exception& failure) {
         scoketState_ = STATE_CONNECTFAILED;

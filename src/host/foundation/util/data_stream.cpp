@@ -12,7 +12,30 @@ int64_t DataStream::Seek(int64_t offset, Origin origin) {
     return Position();
 }
 
+std::string_view DataStream::Slice(std::string_view buffer, size_t index, size_t count) {
+    if (index > buffer.size() || count > buffer.size() - index)
+        throw Error("{0} bytes from {1} lie past the buffer", count, index);
+    return buffer.substr(index, count);
+}
+
+std::string& DataStream::FlipBytes(std::string& bytes) {
+    std::ranges::reverse(bytes);
+    return bytes;
+}
+
+void DataStream::Close() {
+    closed_ = true;
+    bytes_.clear();
+    position_ = 0;
+}
+
+void DataStream::WriteInteger(std::string bytes) {
+    if (isBigEndian_) FlipBytes(bytes);
+    WriteRaw(bytes);
+}
+
 void DataStream::WriteRaw(std::string_view bytes) {
+    if (closed_) throw Error("the stream is closed");
     size_t end = position_ + bytes.size();
     if (end > bytes_.size() && !canGrow_) throw Error("the stream's buffer cannot grow");
     bytes_.resize(std::max(end, bytes_.size()));
@@ -20,14 +43,14 @@ void DataStream::WriteRaw(std::string_view bytes) {
     position_ = end;
 }
 
-void DataStream::WriteInteger(uint64_t value, size_t width) {
+void DataStream::PutInteger(uint64_t value, size_t width) {
     std::string bytes;
     for (; bytes.size() < width; value >>= 8) bytes += static_cast<char>(value);
-    if (isBigEndian_) std::ranges::reverse(bytes);
-    WriteRaw(bytes);
+    WriteInteger(std::move(bytes));
 }
 
 uint64_t DataStream::ReadInteger(size_t width) {
+    if (closed_) throw Error("the stream is closed");
     if (position_ + width > bytes_.size()) throw Error("the stream has ended");
     std::string bytes = bytes_.substr(position_, width);
     position_ += width;

@@ -57,6 +57,8 @@ void DescribeLazyText(Class<Util>& c, std::string_view name) {
 
 void Util::Describe(Class<Util>& c) {
     DescribeFiles(c);
+    DescribeScene(c);
+    DescribePlatform(c);
     c.Static(
         "New", +[] { return Util(); });
     c.RuntimeField("version_data", &Util::version_data)
