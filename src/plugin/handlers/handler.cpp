@@ -33,8 +33,8 @@ void Handler::Init() {
     InitPlayHammer();
     InitPlayLanternFish();
     InitPlaySbomb();
-    InitPlayRuLaiShenZhang();
     InitGodOfWealth();
+    InitPlayRuLaiShenZhang();
     InitFmod();
 }
 

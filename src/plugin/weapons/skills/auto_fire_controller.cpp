@@ -44,6 +44,12 @@ void AutoFireController::OnStart() {
     Settings().pauseAutoFire = false;
 }
 
+// The scene starts before its table is known, so the local seat is taken again when it is needed.
+bool AutoFireController::IsLocal(int seat) {
+    seatId = Game::seatId;
+    return seat == seatId;
+}
+
 void AutoFireController::OnEnable() {
     EventCenter::Listen(Events::INNER_FISH_IN_SCREEN, {this, &AutoFireController::OnFishInOrOut});
     EventCenter::Listen(Events::INNER_FISH_OUT_SCREEN, {this, &AutoFireController::OnFishInOrOut});
@@ -117,7 +123,7 @@ int AutoFireController::ChooseTarget() {
 void AutoFireController::_OnEventAutoLock() {
     if (!IsPlaying() || lockedFishId != 0 || !(Settings().isAutoLock || Settings().isAutoFury)) return;
     const int fishId = ChooseTarget();
-    EventCenter::Trigger(Events::AUTO_LOCK_FISH, fishId, seatId);
+    EventCenter::Trigger(Events::AUTO_LOCK_FISH, fishId, Game::seatId);
     if (fishId == 0) Schedule(kRetryDelay);
 }
 
@@ -132,11 +138,11 @@ void AutoFireController::OnLockMark(int fishId) {
 }
 
 void AutoFireController::OnBatteryLock(int seat, int fishId) {
-    if (seat == seatId) lockedFishId = fishId;
+    if (IsLocal(seat)) lockedFishId = fishId;
 }
 
 void AutoFireController::OnBatteryUnlock(int seat) {
-    if (seat == seatId) lockedFishId = 0;
+    if (IsLocal(seat)) lockedFishId = 0;
 }
 
 void AutoFireController::OnFishDie(int fishId, int /*fishResId*/, int /*reason*/) {
@@ -161,7 +167,7 @@ void AutoFireController::StopAutoFury() {
 }
 
 void AutoFireController::OnSetLock(int seat, bool on, bool /*isUseDiamond*/) {
-    if (seat != seatId) return;
+    if (!IsLocal(seat)) return;
     AutoFire& settings = Settings();
     if (on) {
         if (--settings.autoLockNum < 0) {
@@ -187,7 +193,7 @@ void AutoFireController::OnSetLock(int seat, bool on, bool /*isUseDiamond*/) {
 }
 
 void AutoFireController::OnSetFury(int seat, bool on, bool /*isUseDiamond*/) {
-    if (seat != seatId) return;
+    if (!IsLocal(seat)) return;
     AutoFire& settings = Settings();
     if (on) {
         if (--settings.autoFuryNum < 0) {
@@ -214,12 +220,12 @@ void AutoFireController::OnSetFury(int seat, bool on, bool /*isUseDiamond*/) {
 }
 
 void AutoFireController::OnDrillDrop(int seat) {
-    if (seat == seatId) isDropDrill = true;
+    if (IsLocal(seat)) isDropDrill = true;
 }
 
 void AutoFireController::OnDrillExplode(int seat, Vec2 /*point*/, const FishGold& /*caught*/, int64_t /*gain*/,
                                         int /*drillFishId*/) {
-    if (seat != seatId) return;
+    if (!IsLocal(seat)) return;
     isDropDrill = false;
     const AutoFire& settings = Settings();
     if (settings.isAutoLock && settings.autoLockNum > 0) EventCenter::Trigger(Events::EVT_ON_START_AUTO_LOCK);

@@ -30,6 +30,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    bool IsLocal(int seat);
     void Schedule(float seconds);
     Routine LockLater(float seconds);
     void OnFishInOrOut(int fishId, int fishResId);
