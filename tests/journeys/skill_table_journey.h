@@ -14,7 +14,10 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/core/events/battle_events.h"
 #include "plugin/messages/bag_records.h"
+#include "plugin/net/net_center.h"
+#include "plugin/net/net_sender.h"
 #include "plugin/shop/bag/bag.h"
 #include "standin/data.h"
 #include "tests/journeys/table_journey.h"
@@ -45,6 +48,7 @@ protected:
         for (const int itemId : {3101, 3102, 3103, 3104, 3106, 3107, 3108, 3109, 3110, 3126})
             bag.tabs[0].items.push_back({.id = itemId, .kindId = itemId + 10000, .count = static_cast<int>(account.Count(itemId))});
         Bag::SetBagInfo(bag);
+        FollowProfileChanges();
         shown = HandlerPlayerProperty::inst();
         shown->SyncUserData();
         Step(2);
@@ -66,6 +70,27 @@ protected:
     }
 
     static Vec2 ScreenPointOfUI(Vec2 uiPoint) { return Position::UI2Screen(uiPoint); }
+
+    /// The new totals of "chg" reach the profile and the bag, as the login's handlers would have them do; the shown
+    /// counters fall back to those whenever nothing is being paid out.
+    void FollowProfileChanges() {
+        NetCenter::Listen("chg", {&listener, [](const MsgChg& change) {
+                                  if (change.userId != Me::userId) return;
+                                  if (change.ud && change.ud->chip >= 0) Me::gold = change.ud->chip;
+                                  if (change.ud && change.ud->diamond >= 0) Me::diamond = change.ud->diamond;
+                                  Bag::ChangeData(change);
+                              }});
+    }
+
+    /// Reports the local bullets' hits as the cannon's fire component does.
+    void ReportHits() {
+        EventCenter::Listen(Events::INNER_BULLET_HIT_FISH, {&listener, [](int seatId, int bulletId, int fishId, Vec2 dir) {
+                                if (seatId != Game::seatId) return;
+                                Game::bulletManager->RemoveFired(seatId, bulletId);
+                                NetSender::CatchVerify(bulletId, Game::players->me()->curWeapon.weaponId, fishId, dir.x,
+                                                       dir.y);
+                            }});
+    }
 
     /// What a touch at the fish queues for the local cannon.
     static void ShootAt(int fishId) {

@@ -7,23 +7,29 @@ namespace {
 
 class SpecialWeaponsJourney : public SkillTableJourney {
 protected:
+    static constexpr int kShots = 30;
+
     /// Shoots at a special fish until the server grants its weapon.
     void Catch(int fishId, std::string_view effect) {
-        ShootAt(fishId);
-        WaitFor(effect, 5);
+        for (int shot = 0; shot < kShots && !IsShown(effect); ++shot) {
+            ShootAt(fishId);
+            Wait(0.4f);
+        }
+        WaitFor(effect, 2);
     }
 };
 
 JOURNEY(SpecialWeaponsJourney, SpecialWeapons) {
     Arrive();
+    ReportHits();
     std::vector<int> bossEnds;
     EventCenter::Listen(Events::EVT_BOSS_END, {&listener, [&](int fishId, int) { bossEnds.push_back(fishId); }});
 
     // The drill crab flies to the cannon; a touch shoots the drill, which bounces and reports what it passes.
-    Spawn("school_1");
-    Spawn("school_4");
     const int drill = Spawn("special_drill");
     Catch(drill, "1401_drill_effect");
+    Spawn("school_1");
+    Spawn("school_4");
     EXPECT_TRUE(Game::play->isSkillDrill);
     WaitFor("crab_ztp");
     Screenshot("special_drill_crab");
@@ -41,9 +47,9 @@ JOURNEY(SpecialWeaponsJourney, SpecialWeapons) {
     ExpectGoldSettles();
 
     // The bomb crab jumps from quadrant to quadrant, bursting each time, and pays with its last burst.
-    Spawn("school_2");
     const int bomb = Spawn("special_bomb");
     Catch(bomb, "1402_sbomb_effect");
+    Spawn("school_2");
     const Json locations = WaitForRequest("table_call2/sbomb_locs");
     EXPECT_EQ(locations["locs"].Size(), 3);
     WaitFor("effect_warningcircle");
@@ -57,9 +63,9 @@ JOURNEY(SpecialWeaponsJourney, SpecialWeapons) {
     WaitUntilGone("1402_sbomb_effect", 12);
 
     // The hammer crab is carried to the middle and strikes there.
-    Spawn("school_3");
     const int hammer = Spawn("special_hammer");
     Catch(hammer, "1402_hammer_effect");
+    Spawn("school_3");
     WaitFor("effect_shandian", 5);
     Wait(5.5f);
     Screenshot("special_hammer_strike");
@@ -70,9 +76,9 @@ JOURNEY(SpecialWeaponsJourney, SpecialWeapons) {
     WaitUntilGone("1402_hammer_effect", 8);
 
     // The palm draws its boss to the middle, strikes three times while its gain rolls up, and reports the fish.
-    Spawn("school_1");
     const int palm = Spawn("special_palm");
     Catch(palm, "1409_rulaishengzhang_effect");
+    Spawn("school_1");
     WaitFor("panel_1409");
     Wait(6);
     Screenshot("special_palm_strike");

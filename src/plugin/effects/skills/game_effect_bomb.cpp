@@ -37,6 +37,7 @@ constexpr float kBlastRadius = 4;  // View units.
 constexpr float kBlastSpacing = 1.5f;
 constexpr float kPayoutDelay = 1.5f;
 constexpr float kPayoutRemoval = 6.5f;
+constexpr float kCanvasToSea = 0.006f;
 constexpr char kJumpState[] = "fish_crab_lhzd_Rotate_Animation";
 
 }  // namespace
@@ -108,7 +109,11 @@ void GameEffectBomb::Init(int seat, Vec2 fishPos, int burstTimes, int fishID, in
     sbomb_go = SkillEffects::TakeFishModel(fishId, GetNode());
     sbomb_go->SetLocalPosition({fishPos.x, fishPos.y, kCrabDepth});
     counterGo = Effects::Load<GameEffectCounter>(sbomb_go, "effect_counter");
-    if (counterGo) counterGo->GetNode()->SetLocalPosition({});
+    // The counter is made for the canvas, and the crab keeps the size that it had in the sea.
+    if (counterGo) {
+        counterGo->GetNode()->SetLocalPosition({});
+        counterGo->GetNode()->SetLocalScale(Vec3::All(kCanvasToSea));
+    }
     relativeSeat = Position::GetRelativeSeat(seatId);
     _WarningCircle(sbomb_go->LocalPosition());
     StartRoutine(FirstBurst());
@@ -173,7 +178,7 @@ Routine GameEffectBomb::_SendSbombBurst(Vec2 point, int index, float delay) {
 }
 
 Routine GameEffectBomb::_Blowup(Vec3 from, Vec3 to) {
-    if (wholeAnimator) wholeAnimator->Play(kJumpState);
+    if (wholeAnimator && wholeAnimator->HasState(kJumpState)) wholeAnimator->Play(kJumpState);
     const Vec3 middle{(from.x + to.x) / 2, (from.y + to.y) / 2, from.z};
     RunAction(sbomb_go, GAction::Spawn(GAction::Sequence(GAction::MoveTo(kHalfJump, middle)->Ease(EaseType::QuartOut),
                                                          GAction::MoveTo(kHalfJump, to)->Ease(EaseType::SineIn)),
@@ -187,7 +192,7 @@ Routine GameEffectBomb::_Blowup(Vec3 from, Vec3 to) {
 
 // The last jump slows to a crawl in its middle.
 Routine GameEffectBomb::_BlowupBulletTime(Vec3 from, Vec3 to) {
-    if (wholeAnimator) wholeAnimator->Play(kJumpState);
+    if (wholeAnimator && wholeAnimator->HasState(kJumpState)) wholeAnimator->Play(kJumpState);
     const Vec2 step = (to - from).xy();
     const Vec2 p1 = from.xy() + step * (7.f / 15), p2 = from.xy() + step * (8.f / 15);
     RunAction(sbomb_go, GAction::Sequence(Effects::ZoomBy(0.4f, 2.5f)->Ease(EaseType::SineIn), GAction::DelayTime(0.5f),

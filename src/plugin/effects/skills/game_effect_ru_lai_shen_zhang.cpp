@@ -6,7 +6,6 @@
 #include "engine/base/frame_clock.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "plugin/battle/field/fish/special_fish_views.h"
 #include "plugin/battle/field/game_view.h"
@@ -30,7 +29,6 @@ constexpr float kEntranceGrowth = 1.4f;
 constexpr float kEntranceMove = 2;
 constexpr float kEntranceFade = 0.3f;
 constexpr float kEntranceWait = 2.8f;
-constexpr float kPanelFade = 1;
 constexpr float kRollStart = 0.7f;
 constexpr float kChargeWait = 1.1f;
 constexpr float kFireToEnd = 2;
@@ -104,9 +102,7 @@ void GameEffectRuLaiShenZhang::BuildTitlePanel() {
     titlePanel = Effects::Load(GetNode(), "panel_" + std::to_string(fishResId));
     if (!titlePanel) return;
     titlePanel->SetLocalPosition(Position::GetBossScorePanelPositionUI());
-    const Ref<CanvasGroup> fade = titlePanel->GetOrAdd<CanvasGroup>();
-    fade->alpha = 0;
-    RunAction(titlePanel, GAction::BlendTo(kPanelFade, 1));
+    // It fades in by its own animation.
     titlePanel->SetAsFirstSibling();
     const Ref<Node> number = titlePanel->Find("number");
     gainText = number ? number->Get<Text>() : titlePanel->GetInChildren<Text>();
