@@ -139,7 +139,8 @@ void UseSkill(Request& request, Seat& seat) {
 
 void LockFish(Request& request, Seat& seat) {
     const bool isFury = request.params.GetInt("skillId") == kFury;
-    seat.table.Broadcast(isFury ? "storm_fish" : "focus_fish", {{"seatId", seat.id}, {"fId", request.params.GetInt("fId")}});
+    seat.table.Broadcast(isFury ? "storm_fish" : "focus_fish",
+                         {{"seatId", seat.id}, {"fId", request.params.GetInt("fId")}});
 }
 
 // A nuclear bomb's shot goes back to its own client too, which shows the bomb only then.
@@ -147,7 +148,8 @@ void Shot(Request& request, Seat& seat) {
     const int skillId = request.params.GetInt("skillId");
     const Json loc = request.params["loc"];
     if (IsBomb(skillId)) {
-        seat.table.Broadcast(skillId == kNbomb ? "nbomb_shot" : "supper_nbomb_shot", {{"seatId", seat.id}, {"loc", loc}});
+        seat.table.Broadcast(skillId == kNbomb ? "nbomb_shot" : "supper_nbomb_shot",
+                             {{"seatId", seat.id}, {"loc", loc}});
     } else if (seat.State<SeatSkills>().laserSkill != 0) {
         seat.table.Broadcast("laser_shot", {{"seatId", seat.id}, {"loc", loc}}, &seat);
     }
@@ -201,7 +203,8 @@ void GrantDrill(const Catch& caught) {
     skills.drillFishId = caught.fish.id;
     skills.drillEnergy = kDrillEnergy;
     skills.drillWin = 0;
-    seat.table.Broadcast("drill_get", {{"userId", seat.account.userId}, {"seatId", seat.id}, {"fishId", caught.fish.id}});
+    seat.table.Broadcast("drill_get",
+                         {{"userId", seat.account.userId}, {"seatId", seat.id}, {"fishId", caught.fish.id}});
     AnnounceCatch(caught);
 }
 
@@ -236,7 +239,8 @@ void DrillHit(Request& request, Seat& seat) {
                                        {"wpId", seat.weaponId},
                                        {"drill_fishId", drillFishId}});
     if (skills.drillEnergy == 0) {
-        seat.table.Broadcast("drill_over", {{"userId", seat.account.userId}, {"seatId", seat.id}, {"drill_fishId", drillFishId}});
+        seat.table.Broadcast("drill_over",
+                             {{"userId", seat.account.userId}, {"seatId", seat.id}, {"drill_fishId", drillFishId}});
     }
 }
 
@@ -277,7 +281,10 @@ void BombBurst(Request& request, Seat& seat) {
     SeatSkills& skills = seat.State<SeatSkills>();
     const int loc = request.params.GetInt("loc");
     const Json caught = Blast(seat, request.params["fIds"], kBlastPower, skills.bombWin);
-    Json result{{"userId", seat.account.userId}, {"seatId", seat.id}, {"loc", loc}, {"catchedFids", caught},
+    Json result{{"userId", seat.account.userId},
+                {"seatId", seat.id},
+                {"loc", loc},
+                {"catchedFids", caught},
                 {"wpId", seat.weaponId}};
     if (loc == 0) result.Set("gain", {{"chip", skills.bombWin}});
     seat.table.Broadcast("sbomb_burst", result);
@@ -287,7 +294,8 @@ void BombBurst(Request& request, Seat& seat) {
 void GrantHammer(const Catch& caught) {
     Seat& seat = caught.seat;
     seat.State<SeatSkills>().hasHammer = true;
-    seat.table.Broadcast("drammer_get", {{"userId", seat.account.userId}, {"seatId", seat.id}, {"fishId", caught.fish.id}});
+    seat.table.Broadcast("drammer_get",
+                         {{"userId", seat.account.userId}, {"seatId", seat.id}, {"fishId", caught.fish.id}});
     AnnounceCatch(caught);
 }
 

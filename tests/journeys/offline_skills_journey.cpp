@@ -42,16 +42,17 @@ protected:
 JOURNEY(OfflineSkillsJourney, OfflineSkills) {
     const Ref<GameViewSingleMode> view = OpenTable();
     std::vector<int> caught;
-    EventCenter::Listen(Events::CATCH_SUCCESS, {&listener, [&](int, int seatId, int, int fishId, const CommonItems&,
-                                                               int, bool, int) {
-                                                    EXPECT_EQ(seatId, Game::seatId);
-                                                    caught.push_back(fishId);
-                                                }});
+    EventCenter::Listen(Events::CATCH_SUCCESS,
+                        {&listener, [&](int, int seatId, int, int fishId, const CommonItems&, int, bool, int) {
+                             EXPECT_EQ(seatId, Game::seatId);
+                             caught.push_back(fishId);
+                         }});
 
     // A held touch fires on its own, and the table decides the catches.
     const int64_t gold = Game::players->me()->gold;
     FingerDown(ScreenPointOf(view, 1005));
-    WaitUntil("a held touch catches a fish", [&] { return !caught.empty(); }, 20);
+    WaitUntil(
+        "a held touch catches a fish", [&] { return !caught.empty(); }, 20);
     FingerUp();
     EXPECT_LT(Game::players->me()->gold, gold) << "each shot is paid for";
     EXPECT_FALSE(SkillFireSingleMode::isHold);
@@ -66,7 +67,8 @@ JOURNEY(OfflineSkillsJourney, OfflineSkills) {
     Press("skills/column/lock");
     EXPECT_TRUE(ShowsText("cooling down"));
     Screenshot("offline_skills_lock");
-    WaitUntil("the lock ends with its cool-down", [] { return !Game::play->isSkillLock; }, 7);
+    WaitUntil(
+        "the lock ends with its cool-down", [] { return !Game::play->isSkillLock; }, 7);
     EXPECT_EQ(Game::players->me()->lockFishId, 0);
 
     // Freeze stops every fish for five seconds.
@@ -78,7 +80,8 @@ JOURNEY(OfflineSkillsJourney, OfflineSkills) {
     EXPECT_EQ(view->GetFishPosUI(still), stood);
     EXPECT_TRUE(IsShown("e_ui_bingdong02"));
     Screenshot("offline_skills_freeze");
-    WaitUntil("the freeze ends", [] { return !Game::play->isSkillFrozen; }, 5);
+    WaitUntil(
+        "the freeze ends", [] { return !Game::play->isSkillFrozen; }, 5);
     Wait(0.5f);
     EXPECT_NE(view->GetFishPosUI(still), stood);
     EXPECT_FALSE(IsShown("e_ui_bingdong02"));

@@ -6,15 +6,15 @@
 #include "engine/render/camera.h"
 #include "plugin/battle/field/fish/fish_node.h"
 #include "plugin/battle/field/fish/fish_view.h"
-#include "plugin/battle/table/bullet_manager.h"
 #include "plugin/battle/field/game_view.h"
+#include "plugin/battle/table/bullet_manager.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/play.h"
 #include "plugin/battle/table/players.h"
+#include "plugin/core/events/battle_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/core/events/battle_events.h"
 #include "plugin/messages/bag_records.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
@@ -46,7 +46,8 @@ protected:
         MsgItemList bag;
         bag.tabs.emplace_back();
         for (const int itemId : {3101, 3102, 3103, 3104, 3106, 3107, 3108, 3109, 3110, 3126})
-            bag.tabs[0].items.push_back({.id = itemId, .kindId = itemId + 10000, .count = static_cast<int>(account.Count(itemId))});
+            bag.tabs[0].items.push_back(
+                {.id = itemId, .kindId = itemId + 10000, .count = static_cast<int>(account.Count(itemId))});
         Bag::SetBagInfo(bag);
         FollowProfileChanges();
         shown = HandlerPlayerProperty::inst();
@@ -65,7 +66,8 @@ protected:
     }
 
     static Vec2 ScreenPointOfFish(int fishId) {
-        const Vec3 point = Camera::Main()->WorldToScreen(GameView::inst->GetFishByFishId(fishId)->GetNode()->WorldPosition());
+        const Vec3 point =
+            Camera::Main()->WorldToScreen(GameView::inst->GetFishByFishId(fishId)->GetNode()->WorldPosition());
         return {point.x, point.y};
     }
 
@@ -75,21 +77,22 @@ protected:
     /// counters fall back to those whenever nothing is being paid out.
     void FollowProfileChanges() {
         NetCenter::Listen("chg", {&listener, [](const MsgChg& change) {
-                                  if (change.userId != Me::userId) return;
-                                  if (change.ud && change.ud->chip >= 0) Me::gold = change.ud->chip;
-                                  if (change.ud && change.ud->diamond >= 0) Me::diamond = change.ud->diamond;
-                                  Bag::ChangeData(change);
-                              }});
+                                      if (change.userId != Me::userId) return;
+                                      if (change.ud && change.ud->chip >= 0) Me::gold = change.ud->chip;
+                                      if (change.ud && change.ud->diamond >= 0) Me::diamond = change.ud->diamond;
+                                      Bag::ChangeData(change);
+                                  }});
     }
 
     /// Reports the local bullets' hits as the cannon's fire component does.
     void ReportHits() {
-        EventCenter::Listen(Events::INNER_BULLET_HIT_FISH, {&listener, [](int seatId, int bulletId, int fishId, Vec2 dir) {
-                                if (seatId != Game::seatId) return;
-                                Game::bulletManager->RemoveFired(seatId, bulletId);
-                                NetSender::CatchVerify(bulletId, Game::players->me()->curWeapon.weaponId, fishId, dir.x,
-                                                       dir.y);
-                            }});
+        EventCenter::Listen(Events::INNER_BULLET_HIT_FISH,
+                            {&listener, [](int seatId, int bulletId, int fishId, Vec2 dir) {
+                                 if (seatId != Game::seatId) return;
+                                 Game::bulletManager->RemoveFired(seatId, bulletId);
+                                 NetSender::CatchVerify(bulletId, Game::players->me()->curWeapon.weaponId, fishId,
+                                                        dir.x, dir.y);
+                             }});
     }
 
     /// What a touch at the fish queues for the local cannon.
@@ -106,8 +109,8 @@ protected:
 
     /// Tells the table, as the server does, that another player has sat down at `kOtherSeat`.
     void SeatNeighbour() {
-        const Json player{{"uid", kNeighbour}, {"sid", kOtherSeat}, {"nm", "Neighbour"}, {"uLv", 3},
-                          {"gLv", 2101},       {"gLvNow", 2101},      {"chip", 100000},   {"dmd", 0},
+        const Json player{{"uid", kNeighbour}, {"sid", kOtherSeat},       {"nm", "Neighbour"}, {"uLv", 3},
+                          {"gLv", 2101},       {"gLvNow", 2101},          {"chip", 100000},    {"dmd", 0},
                           {"vipLv", 0},        {"newBattery", {{"1", 1}}}};
         TellTable("sit", {{"info", standin::Merged(standin::Data("table/player"), player)}});
         WaitUntil("the neighbour sits down", [] { return Game::players->Get(kOtherSeat) != nullptr; });
@@ -117,7 +120,8 @@ protected:
 
     /// The displayed gold comes to be the server's once the payouts have landed.
     void ExpectGoldSettles(float seconds = 20) {
-        WaitUntil("the shown gold is the server's", [&] { return shown->gold == ServerGold(); }, seconds);
+        WaitUntil(
+            "the shown gold is the server's", [&] { return shown->gold == ServerGold(); }, seconds);
     }
 
     std::vector<Json> Take(const std::string& key) {

@@ -61,7 +61,8 @@ JOURNEY(SkillsJourney, Skills) {
     EXPECT_EQ(GameView::inst->GetFishPosUI(school), stood);
     EXPECT_TRUE(IsShown("e_ui_bingdong02"));
     Screenshot("skills_freeze");
-    WaitUntil("the freeze ends", [] { return !Game::play->isSkillFrozen; }, 12);
+    WaitUntil(
+        "the freeze ends", [] { return !Game::play->isSkillFrozen; }, 12);
     EXPECT_FALSE(IsShown("e_ui_bingdong02"));
     EXPECT_NE(GameView::inst->GetFishPosUI(school), stood);
 
@@ -74,7 +75,8 @@ JOURNEY(SkillsJourney, Skills) {
     Screenshot("skills_summon");
     WaitUntil("the summoned fish comes", [&] { return appeared != 0; });
     EXPECT_EQ(shown->summon, ServerCount(3103));
-    WaitUntil("lock and fury end", [] { return !Game::play->isSkillLock && !Game::play->isSkillFury; }, 30);
+    WaitUntil(
+        "lock and fury end", [] { return !Game::play->isSkillLock && !Game::play->isSkillFury; }, 30);
     EXPECT_EQ(Game::players->me()->lockFishId, 0);
     EXPECT_FALSE(GameEffect::inst->LockGo[0]);
 
@@ -88,7 +90,8 @@ JOURNEY(SkillsJourney, Skills) {
     PressAt(ScreenPointOfFish(aim));
     const Json laserShot = WaitForRequest("table_call/skill/shot");
     EXPECT_EQ(laserShot.GetInt("skillId"), 5107);
-    WaitUntil("the beam has rebounded from every edge", [] { return FindAll("e_shandian_leve02").size() == 4; }, 8);
+    WaitUntil(
+        "the beam has rebounded from every edge", [] { return FindAll("e_shandian_leve02").size() == 4; }, 8);
     WaitForRequest("table_call/skill/penetrate");
     Screenshot("skills_laser");
     WaitUntilGone("GameEffect_Laser_1", 15);
@@ -182,7 +185,8 @@ JOURNEY(SkillsJourney, AutoFire) {
     Screenshot("skills_auto_fire_tip");
 
     // The lock comes again when it ends, for as long as the uses last.
-    WaitUntil("the lock is asked for again", [&] { return !Take("table_call/skill/use").empty(); }, 25);
+    WaitUntil(
+        "the lock is asked for again", [&] { return !Take("table_call/skill/use").empty(); }, 25);
     Press("auto_tip/close");
     EXPECT_FALSE(AutoFire::inst.isAutoLock || AutoFire::inst.isAutoFire || Game::play->isSkillAuto);
     WaitUntilGone("auto_tip");

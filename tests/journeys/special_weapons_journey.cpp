@@ -33,7 +33,8 @@ JOURNEY(SpecialWeaponsJourney, SpecialWeapons) {
     EXPECT_TRUE(Game::play->isSkillDrill);
     WaitFor("crab_ztp");
     Screenshot("special_drill_crab");
-    WaitUntil("the crab reaches the cannon", [] { return !IsShown("crab_ztp"); }, 5);
+    WaitUntil(
+        "the crab reaches the cannon", [] { return !IsShown("crab_ztp"); }, 5);
     PressAt(ScreenPointOfUI({120, 200}));
     EXPECT_EQ(WaitForRequest("table_call/skill/drill_fire").GetInt("drill_fishId"), drill);
     WaitFor("drill_bullet_1");
@@ -85,7 +86,8 @@ JOURNEY(SpecialWeaponsJourney, SpecialWeapons) {
     EXPECT_EQ(WaitForRequest("table_call/skill/rulaishenzhang_fire", 1, 6).GetInt("seatId"), Game::seatId);
     Wait(2.5f);
     Screenshot("special_palm_gain");
-    WaitUntil("the palm ends", [&] { return bossEnds.size() == 2; }, 15);
+    WaitUntil(
+        "the palm ends", [&] { return bossEnds.size() == 2; }, 15);
     EXPECT_EQ(bossEnds.back(), palm);
     ExpectGoldSettles();
     EXPECT_FALSE(Game::isBossEvent);
@@ -107,8 +109,9 @@ JOURNEY(SpecialWeaponsJourney, SpecialWeaponsOfOtherSeats) {
     Screenshot("special_bomb_other_seat");
     TellTable("sbomb_burst", {{"seatId", kOtherSeat}, {"loc", 4}, {"catchedFids", Json::Object()}, {"wpId", 2101}});
     Wait(4);
-    TellTable("sbomb_burst",
-              {{"seatId", kOtherSeat}, {"loc", 0}, {"catchedFids", Json::Object()}, {"wpId", 2101}, {"gain", {{"chip", 0}}}});
+    TellTable(
+        "sbomb_burst",
+        {{"seatId", kOtherSeat}, {"loc", 0}, {"catchedFids", Json::Object()}, {"wpId", 2101}, {"gain", {{"chip", 0}}}});
     EXPECT_TRUE(Take("table_call2/sbomb_locs").empty());
     EXPECT_TRUE(Take("table_call/skill/sbomb_burst").empty());
     WaitFor("gold_bomb_turntable", 3);

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/base/json.h"
+#include "plugin/core/ui/ui.h"
 #include "plugin/effects/effect_parts.h"
 #include "plugin/effects/game_effect.h"
-#include "plugin/core/ui/ui.h"
 #include "plugin/net/net_center.h"
 #include "tests/plugin/battle/battle_stage.h"
 

@@ -46,8 +46,8 @@ TEST_F(SkillHandlers, ARefusalChangesNothingAndTellsOnlyTheSeatThatAsked) {
     Record({"set_lock_stat", "set_fury_stat", "evt_freeze", "laser_begin", "nbomb_begin", "skill_summon"});
     Receive("focus_use", {{"reason", 1}, {"seatId", 2}, {"msg_key", "string_daojushuliangbuzu"}});
     EXPECT_FALSE(IsShown("message_tips2"));
-    const std::pair<const char*, int> refusals[] = {
-        {"focus_use", 1}, {"storm_use", 2}, {"skill_freeze", 1}, {"laser_use", -1}, {"nbomb_use", 3}, {"magicLamp", 1}};
+    const std::pair<const char*, int> refusals[] = {{"focus_use", 1},  {"storm_use", 2}, {"skill_freeze", 1},
+                                                    {"laser_use", -1}, {"nbomb_use", 3}, {"magicLamp", 1}};
     for (const auto& [key, reason] : refusals)
         Receive(key, {{"reason", reason}, {"seatId", 1}, {"msg_key", "string_daojushuliangbuzu"}});
     EXPECT_THAT(Take(), IsEmpty());
@@ -84,14 +84,14 @@ TEST_F(SkillHandlers, AFreezeThatExtendsAnotherKeepsTheFirstStart) {
 TEST_F(SkillHandlers, ALaserPaysEachCaughtFishUnderItsLevelsPseudoWeapon) {
     SitWithEffects();
     std::vector<int> weapons;
-    EventCenter::Listen(Events::CATCH_SUCCESS,
-                        {&listener, [&](int reason, int seat, int, int fish, const CommonItems& items, int weapon, bool, int) {
-                             EXPECT_EQ(reason, DieReason::LASER);
-                             EXPECT_EQ(seat, 2);
-                             EXPECT_EQ(fish, 300);
-                             EXPECT_EQ(items.at(0).itemCount, 900);
-                             weapons.push_back(weapon);
-                         }});
+    EventCenter::Listen(Events::CATCH_SUCCESS, {&listener, [&](int reason, int seat, int, int fish,
+                                                               const CommonItems& items, int weapon, bool, int) {
+                                                    EXPECT_EQ(reason, DieReason::LASER);
+                                                    EXPECT_EQ(seat, 2);
+                                                    EXPECT_EQ(fish, 300);
+                                                    EXPECT_EQ(items.at(0).itemCount, 900);
+                                                    weapons.push_back(weapon);
+                                                }});
     Record({"laser_begin", "laser_end", "laser_fire"});
     const Ref<FishNode> fish = AddFish("school_1", 300, 3);
     Receive("laser_use", {{"reason", 0}, {"seatId", 2}, {"skillId", 5108}});
@@ -122,7 +122,8 @@ TEST_F(SkillHandlers, ANuclearBombReportsItsWinThenEachFishItKilled) {
     EXPECT_TRUE(IsShown("effect_layer/GameEffect_Nbomb_2"));
     Receive("supper_nbomb_shot", {{"seatId", 2}, {"loc", engine::Json::Array({0.1, 0.2})}});
     for (const int fishId : {401, 402, 403}) AddFish("school_1", fishId, 3);
-    Receive("supper_nbomb_explode", {{"seatId", 2}, {"win", 600}, {"catched", {{"402", 200}, {"401", "100"}, {"403", 300}}}});
+    Receive("supper_nbomb_explode",
+            {{"seatId", 2}, {"win", 600}, {"catched", {{"402", 200}, {"401", "100"}, {"403", 300}}}});
     EXPECT_THAT(Take(), ElementsAre("nbomb_begin 2 5111 0 true", "nbomb_fire 2 _", "nbomb_explode 2 600",
                                     "inner_skill_explode_fish 5 2 0 401 100 0 2205 true 0", "fish_die 401 1101 5",
                                     "inner_skill_explode_fish 5 2 0 402 200 0 2205 true 0", "fish_die 402 1101 5",

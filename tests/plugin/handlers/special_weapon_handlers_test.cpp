@@ -30,8 +30,13 @@ TEST_F(SpecialWeaponHandlers, ABossCatchPaysToTheSeatOnlyWithoutRounds) {
         ++fishId;
         if (c.onTable) AddFish("boss_kraken", fishId, 5);
         Game::isBossEvent = false;
-        Receive("catch_boss", {{"seatId", 2}, {"fId", fishId}, {"rounds", c.rounds}, {"gain", engine::Json::Array()}, {"boxId", 0},
-                               {"wpId", 2101}, {"items", engine::Json::Array()}});
+        Receive("catch_boss", {{"seatId", 2},
+                               {"fId", fishId},
+                               {"rounds", c.rounds},
+                               {"gain", engine::Json::Array()},
+                               {"boxId", 0},
+                               {"wpId", 2101},
+                               {"items", engine::Json::Array()}});
         EXPECT_TRUE(Game::isBossEvent);
         if (c.onTable) {
             EXPECT_FALSE(view->GetFishByFishId(fishId)) << "it dies";
@@ -55,15 +60,23 @@ TEST_F(SpecialWeaponHandlers, TheDrillsMessagesReachItsEffectAndItsFish) {
     EXPECT_THAT(FindAll("effect_layer/1401_drill_effect").size(), 1u) << "a fish that has gone gives nothing";
 
     // The local drill starts from its own touch; the server's echo is dropped, as is a refused shot.
-    Receive("drill_fire", {{"reason", 0}, {"seatId", 1}, {"drill_fishId", 610}, {"loc", engine::Json::Array({0, 0.2})}});
-    Receive("drill_fire", {{"reason", 1}, {"seatId", 2}, {"drill_fishId", 611}, {"loc", engine::Json::Array({0, 0.2})}});
+    Receive("drill_fire",
+            {{"reason", 0}, {"seatId", 1}, {"drill_fishId", 610}, {"loc", engine::Json::Array({0, 0.2})}});
+    Receive("drill_fire",
+            {{"reason", 1}, {"seatId", 2}, {"drill_fishId", 611}, {"loc", engine::Json::Array({0, 0.2})}});
     AddFish("school_1", 620, 3);
-    Receive("drill_hit", {{"seatId", 1}, {"fId", 620}, {"isCatched", 0}, {"gain", {{"chip", 0}}}, {"drill_fishId", 610}});
+    Receive("drill_hit",
+            {{"seatId", 1}, {"fId", 620}, {"isCatched", 0}, {"gain", {{"chip", 0}}}, {"drill_fishId", 610}});
     Receive("drill_hit", {{"seatId", 1}, {"fId", 620}, {"isCatched", 1}, {"gain", {{"chip", 300}}}, {"wpId", 2101}});
     Receive("drill_over", {{"seatId", 1}, {"drill_fishId", 610}});
     AddFish("school_1", 630, 3);
-    Receive("drill_explode", {{"userId", kMe}, {"seatId", 1}, {"loc", engine::Json::Array({0, 0})},
-                              {"catchedFids", {{"630", 500}}}, {"gain", 800}, {"wpId", 2101}, {"drill_fishId", 610}});
+    Receive("drill_explode", {{"userId", kMe},
+                              {"seatId", 1},
+                              {"loc", engine::Json::Array({0, 0})},
+                              {"catchedFids", {{"630", 500}}},
+                              {"gain", 800},
+                              {"wpId", 2101},
+                              {"drill_fishId", 610}});
     EXPECT_FALSE(Game::play->isSkillDrill || Game::players->me()->isDrill);
     EXPECT_THAT(Take(), ElementsAre("drill_drop 1", "drill_hit 620 0", "drill_hit 620 1",
                                     "inner_laser_hit_fish 5 1 6001 620 _ 2101", "fish_die 620 1101 5",
@@ -81,10 +94,10 @@ TEST_F(SpecialWeaponHandlers, EachBlastKillsItsFishBeforeItIsReported) {
     Receive("drammer_fire", {{"seatId", 2}, {"catchedFids", {{"802", 60}}}, {"gain", 60}, {"wpId", 2103}});
     Receive("fire_phoenix_dead", {{"fId", 900}, {"round", 2}, {"chip", 70}, {"seatId", 2}, {"catchFishes", {}}});
     Receive("round_catch_gain", {{"fId", 900}, {"round", 3}, {"chip", 80}, {"seatId", 2}, {"catchFishes", {}}});
-    EXPECT_THAT(Take(), ElementsAre("sbomb_loc _", "inner_skill_explode_fish 5 2 0 801 40 0 2102 true 0",
-                                    "sbomb_burst 2 3 0", "hammer_burst 2 60",
-                                    "inner_skill_explode_fish 5 2 0 802 60 1.60 2103 true 0",
-                                    "boss_catch_round 900 2 70", "boss_catch_round 900 3 80 _"));
+    EXPECT_THAT(Take(),
+                ElementsAre("sbomb_loc _", "inner_skill_explode_fish 5 2 0 801 40 0 2102 true 0", "sbomb_burst 2 3 0",
+                            "hammer_burst 2 60", "inner_skill_explode_fish 5 2 0 802 60 1.60 2103 true 0",
+                            "boss_catch_round 900 2 70", "boss_catch_round 900 3 80 _"));
 }
 
 TEST_F(SpecialWeaponHandlers, APalmForTheLocalSeatHoldsItsGoldForForty) {

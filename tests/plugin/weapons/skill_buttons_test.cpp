@@ -86,8 +86,9 @@ TEST_F(AutoFireControl, PicksTheBestFishOrTheKindAsked) {
     AddFish("bonus_1203", 300, 4);
     AddFish("boss_kraken", 400, 6);
     AddFish("boss_longgui", 500, 6);
-    const std::pair<AutoFire::AutoMode, int> cases[] = {
-        {AutoFire::AutoMode::AILock, 500}, {AutoFire::AutoMode::GoldFishFirst, 400}, {AutoFire::AutoMode::BossFirst, 500}};
+    const std::pair<AutoFire::AutoMode, int> cases[] = {{AutoFire::AutoMode::AILock, 500},
+                                                        {AutoFire::AutoMode::GoldFishFirst, 400},
+                                                        {AutoFire::AutoMode::BossFirst, 500}};
     for (const auto& [mode, fishId] : cases) {
         AutoFire::inst.autoMode = mode;
         EXPECT_EQ(AutoFireController::ChooseTarget(), fishId) << static_cast<int>(mode);

@@ -75,8 +75,8 @@ std::vector<int> GameEffectBomb::RandomBurstPosition(int burstTimes, Vec2 ptFrom
     while (std::ssize(list) < burstTimes - 1) {
         const int index = Random::Range(1, 5);
         if (std::ranges::find(list, index) != list.end()) continue;
-        const bool fits = list.empty() ? FirstBurstPositionRestrcit(index, ptFrom)
-                                       : RandomBurstPositionRestrcit(index, list.back());
+        const bool fits =
+            list.empty() ? FirstBurstPositionRestrcit(index, ptFrom) : RandomBurstPositionRestrcit(index, list.back());
         if (fits) list.push_back(index);
     }
     list.push_back(kLastBurst);
@@ -95,9 +95,10 @@ void GameEffectBomb::Init(int seat, Vec2 fishPos, int burstTimes, int fishID, in
         NetSender::SbombLocs(burstPosList, skillId, seatId);
     }
     const Ref<FishView> view = BattleView::Current() ? BattleView::Current()->GetFishByFishId(fishId) : nullptr;
-    const Ref<FishViewBombCrab> crab = !view                 ? nullptr
-                                       : fishResId == 1402 ? Ref<FishViewBombCrab>(view->GetNode()->Get<FishView1402>())
-                                                           : Ref<FishViewBombCrab>(view->GetNode()->Get<FishView1407>());
+    const Ref<FishViewBombCrab> crab = !view ? nullptr
+                                       : fishResId == 1402
+                                           ? Ref<FishViewBombCrab>(view->GetNode()->Get<FishView1402>())
+                                           : Ref<FishViewBombCrab>(view->GetNode()->Get<FishView1407>());
     if (!crab) {
         Destroy(GetNode());
         return;
@@ -173,8 +174,7 @@ Routine GameEffectBomb::_SendSbombBurst(Vec2 point, int index, float delay) {
     co_await Seconds(delay);
     isRobot = RobotModel::isMyRobot(seatId);
     if (seatId == Game::seatId || isRobot)
-        NetSender::SbombExplode(SkillEffects::FishesAround(point, kBlastRadius, kBlastSpacing), index, skillId,
-                                seatId);
+        NetSender::SbombExplode(SkillEffects::FishesAround(point, kBlastRadius, kBlastSpacing), index, skillId, seatId);
 }
 
 Routine GameEffectBomb::_Blowup(Vec3 from, Vec3 to) {

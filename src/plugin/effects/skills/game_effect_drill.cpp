@@ -96,12 +96,12 @@ void GameEffectDrill::Init(int seat, Vec2 fishPos, int fishId, int resId) {
     if (const Ref<Node> crab = Effects::Load(GetNode(), "crab_ztp")) {
         crab->SetLocalPosition(fishPos);
         if (relativeSeat >= 3) crab->SetLocalEuler({0, 0, 180});
-        RunAction(crab, GAction::Sequence(
-                            GAction::DelayTime(kCrabWait),
-                            GAction::Spawn(GAction::MoveTo(kCrabFlight, fire),
-                                           GAction::Sequence(Effects::Zoom(kCrabSwell, 3), Effects::Zoom(kCrabSwell, 1))),
-                            GAction::CallFunc({this, &GameEffectDrill::OnCrabArrived}), Effects::Zoom(kCrabShrink, 0),
-                            GAction::RemoveSelf()));
+        RunAction(crab, GAction::Sequence(GAction::DelayTime(kCrabWait),
+                                          GAction::Spawn(GAction::MoveTo(kCrabFlight, fire),
+                                                         GAction::Sequence(Effects::Zoom(kCrabSwell, 3),
+                                                                           Effects::Zoom(kCrabSwell, 1))),
+                                          GAction::CallFunc({this, &GameEffectDrill::OnCrabArrived}),
+                                          Effects::Zoom(kCrabShrink, 0), GAction::RemoveSelf()));
     } else {
         Effects::After(GetNode(), kCrabWait + kCrabFlight, {this, &GameEffectDrill::OnCrabArrived});
     }

@@ -24,8 +24,8 @@ namespace Fish {
 namespace {
 
 constexpr float kFireDelay = 0.4f;
-constexpr float kMuzzleGap = 100;     ///< UI units between the muzzle and the beam's start.
-constexpr float kBodySpan = 640;      ///< UI units that a body covers at scale 1.
+constexpr float kMuzzleGap = 100;  ///< UI units between the muzzle and the beam's start.
+constexpr float kBodySpan = 640;   ///< UI units that a body covers at scale 1.
 constexpr float kEdgeOvershoot = 0.1f;
 constexpr float kTailGrowth = 0.03f;  ///< A frame, once the head has gone.
 constexpr int kRebounds = 3;

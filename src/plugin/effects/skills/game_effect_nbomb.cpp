@@ -23,7 +23,7 @@ namespace {
 constexpr float kFlightSeconds = 2.7f;
 constexpr float kShakeSeconds = 1.5f;
 constexpr float kShakeStrength = 0.1f;
-constexpr float kBlastRadius = 3.5f;    // View units.
+constexpr float kBlastRadius = 3.5f;  // View units.
 constexpr float kBlastSpacing = 0.3f;
 constexpr float kWinDelay = 3;
 constexpr float kNoWinDelay = 2;

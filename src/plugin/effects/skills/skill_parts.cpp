@@ -33,9 +33,9 @@ Aim AimAt(int seatId, Vec2 point) {
 void EdgeRun::Plan(Vec2 from, float speed) {
     prevPoint = from;
     nextPoint = Position::View2UI(Position::GetCollisionEdgePosView(Position::UI2View(from), moveDir));
-    const float designDistance = (Position::View2Design(Position::UI2View(nextPoint)) -
-                                  Position::View2Design(Position::UI2View(prevPoint)))
-                                     .Length();
+    const float designDistance =
+        (Position::View2Design(Position::UI2View(nextPoint)) - Position::View2Design(Position::UI2View(prevPoint)))
+            .Length();
     prevCollideTick = nextCollideTick;
     nextCollideTick += static_cast<int64_t>(designDistance / speed);
 }

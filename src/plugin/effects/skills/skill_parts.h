@@ -24,9 +24,9 @@ inline constexpr float kPanelOffset = 135;
 /// A shot from a seat's muzzle towards a UI point.
 struct Aim {
     Vec2 firePoint;
-    Vec2 direction;     ///< Of unit length.
-    float angle = 0;    ///< From the cannon's axis to the aim, counter-clockwise, in degrees.
-    float rotation = 0; ///< Of a sprite that points along +y, as the seat is drawn.
+    Vec2 direction;      ///< Of unit length.
+    float angle = 0;     ///< From the cannon's axis to the aim, counter-clockwise, in degrees.
+    float rotation = 0;  ///< Of a sprite that points along +y, as the seat is drawn.
 };
 Aim AimAt(int seatId, Vec2 point);
 
@@ -47,7 +47,7 @@ struct EdgeRun {
 
 /// Which sides of the view a point lies on: the direction flips along those axes.
 struct EdgeContact {
-    bool side = false;      ///< Left or right.
+    bool side = false;  ///< Left or right.
     bool topBottom = false;
 };
 EdgeContact TouchesEdge(Vec2 uiPoint);

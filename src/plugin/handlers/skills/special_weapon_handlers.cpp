@@ -117,8 +117,8 @@ void OnMsgDrillHit(const MsgDrillHit& msg) {
 void OnMsgDrillOver(const MsgDrillOver& msg) { EventCenter::Trigger(Events::DRILL_OVER, msg.seatId, msg.drillFishId); }
 
 void OnMsgDrillExplode(const MsgDrillExplode& msg) {
-    EventCenter::Trigger(Events::DRILL_EXPLODE, msg.seatId, Position::Percent2ValueUI(msg.x, msg.y), msg.items, msg.gain,
-                         msg.drillFishId);
+    EventCenter::Trigger(Events::DRILL_EXPLODE, msg.seatId, Position::Percent2ValueUI(msg.x, msg.y), msg.items,
+                         msg.gain, msg.drillFishId);
     if (const PlayerPtr player = Game::players ? Game::players->Get(msg.seatId) : nullptr) player->isDrill = false;
     if (msg.userId == Me::userId && Game::play) Game::play->isSkillDrill = false;
     for (const auto& [fishId, gold] : msg.items)
@@ -139,9 +139,9 @@ void OnMsgHammerExplode(const MsgHammerFire& msg) {
 
 void OnMsgRuLaiShenZhangGet(const MsgRuLaiShenZhangStart& msg) {
     const auto palm = AddEffect<GameEffectRuLaiShenZhang>("1409_rulaishengzhang_effect");
-    const int evtId = msg.seatId == Game::seatId
-                          ? HandlerPlayerProperty::inst()->RegisterPropertyEvent(kPalmCreditSeconds, msg.chip, kGoldItem)
-                          : -1;
+    const int evtId = msg.seatId == Game::seatId ? HandlerPlayerProperty::inst()->RegisterPropertyEvent(
+                                                       kPalmCreditSeconds, msg.chip, kGoldItem)
+                                                 : -1;
     if (palm) palm->Init(msg.seatId, msg.fishId, msg.rounds, msg.chip, evtId);
 }
 

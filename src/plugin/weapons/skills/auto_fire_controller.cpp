@@ -25,7 +25,7 @@ constexpr float kChoiceDelay = 0.1f;
 constexpr float kRetryDelay = 1;
 constexpr int kBonusFishType = 2;  ///< Fish above it are worth a new choice when they come and go.
 constexpr int kGoldFishType = 3;
-constexpr int kBossFishType = 4;   ///< Fish above it are bosses.
+constexpr int kBossFishType = 4;  ///< Fish above it are bosses.
 
 AutoFire& Settings() { return AutoFire::inst; }
 
@@ -272,7 +272,9 @@ void AutoFireTipView::SetAutoTip(bool shown) {
     if (autoTip) autoTip->SetActive(shown);
 }
 
-void AutoFireTipView::OnEnable() { EventCenter::Listen(Events::EVT_ON_SHOW_AUTO_FIRE, {this, &AutoFireTipView::OnShowAutoFire}); }
+void AutoFireTipView::OnEnable() {
+    EventCenter::Listen(Events::EVT_ON_SHOW_AUTO_FIRE, {this, &AutoFireTipView::OnShowAutoFire});
+}
 
 void AutoFireTipView::OnDisable() {
     EventCenter::Ignore(Events::EVT_ON_SHOW_AUTO_FIRE, {this, &AutoFireTipView::OnShowAutoFire});

@@ -107,18 +107,32 @@ void AutoFireView::Describe(Class<AutoFireView>& c) {
 }
 
 AutoFireView::Uses AutoFireView::Lock() {
-    return {sliderLock, btnLockSub, btnLockAdd, {lockSub, lockAdd, lockHandler, lockProBg, lockPro}, &sliderLockNum,
-            textLock, "string_zidongguajisuodingshengyu", "string_zidongguajisuodingbuzu",
+    return {sliderLock,
+            btnLockSub,
+            btnLockAdd,
+            {lockSub, lockAdd, lockHandler, lockProBg, lockPro},
+            &sliderLockNum,
+            textLock,
+            "string_zidongguajisuodingshengyu",
+            "string_zidongguajisuodingbuzu",
             HandlerPlayerProperty::inst()->locking};
 }
 
 AutoFireView::Uses AutoFireView::Fury() {
-    return {sliderFury, btnFurySub, btnFuryAdd, {furySub, furyAdd, furyHandler, furyProBg, furyPro}, &sliderFuryNum,
-            textFury, "string_zidongguajikuangbaoshengyu", "string_zidongguajikuangbaobuzu",
+    return {sliderFury,
+            btnFurySub,
+            btnFuryAdd,
+            {furySub, furyAdd, furyHandler, furyProBg, furyPro},
+            &sliderFuryNum,
+            textFury,
+            "string_zidongguajikuangbaoshengyu",
+            "string_zidongguajikuangbaobuzu",
             HandlerPlayerProperty::inst()->fury};
 }
 
-void AutoFireView::OnEnable() { EventCenter::ListenCS("noble_gift_buy", {this, [this](std::string, ValueList) { ShowMonthCard(); }}); }
+void AutoFireView::OnEnable() {
+    EventCenter::ListenCS("noble_gift_buy", {this, [this](std::string, ValueList) { ShowMonthCard(); }});
+}
 
 void AutoFireView::OnDisable() {
     EventCenter::IgnoreCS("noble_gift_buy", {this, [this](std::string, ValueList) { ShowMonthCard(); }});
@@ -158,8 +172,14 @@ void AutoFireView::OnStart() {
     };
     prepare(Lock(), settings.isAutoLock, settings.autoLockNum, AutoFire::defaultLock);
     prepare(Fury(), settings.isAutoFury, settings.autoFuryNum, AutoFire::defaultFury);
-    if (lockIndex == 1) Restore(Lock()); else Grey(Lock());
-    if (furyIndex == 1) Restore(Fury()); else Grey(Fury());
+    if (lockIndex == 1)
+        Restore(Lock());
+    else
+        Grey(Lock());
+    if (furyIndex == 1)
+        Restore(Fury());
+    else
+        Grey(Fury());
     PlaceModeMarker();
     RefreshStartText();
 }

@@ -61,8 +61,10 @@ void SkillFireSingleMode::Describe(Class<SkillFireSingleMode>& c) {
 void SkillFireSingleMode::OnEnable() {
     listener = std::make_shared<TouchListener>();
     listener->onTouchBegin.Add(this, &SkillFireSingleMode::OnTouchBegin);
-    listener->onTouchMove.Add({this, static_cast<void (SkillFireSingleMode::*)(Vec2)>(&SkillFireSingleMode::OnTouchMove)});
-    listener->onTouchEnd.Add({this, static_cast<void (SkillFireSingleMode::*)(Vec2)>(&SkillFireSingleMode::OnTouchEnd)});
+    listener->onTouchMove.Add(
+        {this, static_cast<void (SkillFireSingleMode::*)(Vec2)>(&SkillFireSingleMode::OnTouchMove)});
+    listener->onTouchEnd.Add(
+        {this, static_cast<void (SkillFireSingleMode::*)(Vec2)>(&SkillFireSingleMode::OnTouchEnd)});
     TouchEngine::Add(listener);
     EventCenter::Listen(Events::INNER_BULLET_HIT_FISH, {this, &SkillFireSingleMode::OnBulletHitFish});
     EventCenter::Listen(Events::FIRE_ALLOW, {this, &SkillFireSingleMode::OnFireAllow});
@@ -186,8 +188,7 @@ void SkillLockSingleMode::OnDisable() {
 
 void SkillLockSingleMode::OnClick(Vec2 point) {
     const Ref<GameViewSingleMode> view = GameViewSingleMode::inst;
-    if (!view || !Game::play || Game::play->isSkillLaser || Game::play->isSkillDrill ||
-        !SkillFireSingleMode::allowFire)
+    if (!view || !Game::play || Game::play->isSkillLaser || Game::play->isSkillDrill || !SkillFireSingleMode::allowFire)
         return;
     const int fishId = view->GetFishAtPosition(Position::UI2View(point));
     if (fishId == 0 || (forceLockId != 0 && fishId != forceLockId)) return;

@@ -14,10 +14,10 @@
 #include "plugin/battle/table/play.h"
 #include "plugin/config/config.h"
 #include "plugin/config/item_rows.h"
+#include "plugin/core/actions/g_action.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/analytics/bi_events.h"
 #include "plugin/core/assets/asset.h"
-#include "plugin/core/actions/g_action.h"
 #include "plugin/core/events/player_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/input/touch_engine.h"
@@ -119,7 +119,8 @@ float UI_Skill::GetTextCodeWidth(int number) {
 void UI_Skill::FitTextMask() {
     if (!textMask) return;
     const bool withDiamonds = isUseDiamond && diamondIcon && diamondIcon->IsActiveSelf();
-    const float width = GetTextCodeWidth(withDiamonds ? costDiamonds : count) + (withDiamonds ? kDiamondPad : kCountPad);
+    const float width =
+        GetTextCodeWidth(withDiamonds ? costDiamonds : count) + (withDiamonds ? kDiamondPad : kCountPad);
     textMask->GetNode()->SetSizeDelta({width, kMaskHeight});
 }
 

@@ -2,11 +2,11 @@
 
 #include "engine/base/random.h"
 #include "plugin/core/events/weapon_events.h"
+#include "plugin/core/ui/position.h"
 #include "plugin/effects/skills/game_effect_bomb.h"
 #include "plugin/effects/skills/game_effect_drill.h"
 #include "plugin/effects/skills/game_effect_laser.h"
 #include "plugin/effects/skills/game_effect_ru_lai_shen_zhang.h"
-#include "plugin/core/ui/position.h"
 #include "plugin/effects/skills/skill_parts.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "tests/plugin/battle/skill_stage.h"
@@ -32,12 +32,14 @@ TEST_F(SkillShows, ALaserFromAnotherSeatRunsFourLegsAndReportsNothing) {
     EXPECT_FALSE(laser->transHead) << "the beam waits 0.4 s";
     Wait(0.3f);
     ASSERT_TRUE(laser->transHead);
-    WaitUntil("the head has gone after its last edge", [&] { return !laser->transHead; }, 10);
+    WaitUntil(
+        "the head has gone after its last edge", [&] { return !laser->transHead; }, 10);
     EXPECT_EQ(laser->rebound, 3);
     EXPECT_EQ(laser->laserBodies.size(), 4u);
     EXPECT_EQ(laser->edgePoints.size(), 5u);
     for (size_t i = 1; i + 1 < laser->edgePoints.size(); ++i) {
-        const Fish::SkillEffects::EdgeContact edge = Fish::SkillEffects::TouchesEdge(Position::View2UI(laser->edgePoints[i]));
+        const Fish::SkillEffects::EdgeContact edge =
+            Fish::SkillEffects::TouchesEdge(Position::View2UI(laser->edgePoints[i]));
         EXPECT_TRUE(edge.side || edge.topBottom) << "leg " << i << " starts at an edge";
     }
     EventCenter::Trigger(Events::LASER_END, 2, 0);
@@ -63,9 +65,10 @@ TEST_F(SkillShows, TheBombCrabsJumpsGoAcrossAndNeverUpOneSide) {
 }
 
 TEST_F(SkillShows, ASpentDrillTurnsAwayFromTheAxes) {
-    const std::pair<Vec2, Vec2> cases[] = {
-        {{0.1f, 0.9f}, {0.5f, 0.865f}}, {{-0.3f, -0.2f}, {-0.5f, -0.7f}}, {{0.95f, 0}, {0.865f, 0.7f}},
-        {{-0.6f, 0.6f}, {-0.6f, 0.6f}}};
+    const std::pair<Vec2, Vec2> cases[] = {{{0.1f, 0.9f}, {0.5f, 0.865f}},
+                                           {{-0.3f, -0.2f}, {-0.5f, -0.7f}},
+                                           {{0.95f, 0}, {0.865f, 0.7f}},
+                                           {{-0.6f, 0.6f}, {-0.6f, 0.6f}}};
     for (const auto& [in, out] : cases) {
         const Vec2 revised = GameEffectDrill::_ReviseDrillAngle(in);
         EXPECT_FLOAT_EQ(revised.x, out.x);
@@ -79,9 +82,7 @@ TEST_F(SkillShows, ThePalmRollsOnlyItsLeadingDigitsAndHoldsItsRoundsToFive) {
     EXPECT_EQ(GameEffectRuLaiShenZhang::TailLength(10000), 10);
 
     SitWithEffects();
-    const struct {
-        int rounds, held;
-    } cases[] = {{0, 1}, {9, 5}, {2, 2}};
+    const struct { int rounds, held; } cases[] = {{0, 1}, {9, 5}, {2, 2}};
     int bossId = 900;
     for (const auto& c : cases) {
         AddFish("special_palm", ++bossId, 6);
