@@ -28,6 +28,10 @@ protected:
         Game::fishManagerSingleMode->Cache("school_1", 1000, -4);
         Game::fishManagerSingleMode->Cache("bonus_1203", 2000, -4);
         WaitUntil("the fish swim", [] { return GameViewSingleMode::inst->GetFishesInScreen().size() >= 6; });
+        // The offline skill buttons in place of the tutorial's own, which wait for its steps.
+        Find("Canvas/skills")->SetActive(false);
+        Build("{use: ui_skill/skill_bar_single}");
+        Step();
         return GameViewSingleMode::inst;
     }
 
@@ -59,12 +63,12 @@ JOURNEY(OfflineSkillsJourney, OfflineSkills) {
     Screenshot("offline_skills_fire");
 
     // The lock button locks for its cool-down; a click on the tutorial's fish takes it as the target.
-    Press("skills/column/lock");
+    Press("built/column/lock");
     EXPECT_TRUE(Game::play->isSkillLock);
     const int target = view->GetFishesInScreen().back()->fishId;
     PressAt(ScreenPointOf(view, target));
     EXPECT_EQ(Game::players->me()->lockFishId, target);
-    Press("skills/column/lock");
+    Press("built/column/lock");
     EXPECT_TRUE(ShowsText("cooling down"));
     Screenshot("offline_skills_lock");
     WaitUntil(
@@ -72,7 +76,7 @@ JOURNEY(OfflineSkillsJourney, OfflineSkills) {
     EXPECT_EQ(Game::players->me()->lockFishId, 0);
 
     // Freeze stops every fish for five seconds.
-    Press("skills/column/freeze");
+    Press("built/column/freeze");
     EXPECT_TRUE(Game::play->isSkillFrozen);
     const int still = view->GetFishesInScreen().front()->fishId;
     const Vec2 stood = view->GetFishPosUI(still);

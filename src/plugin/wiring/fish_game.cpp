@@ -1,10 +1,12 @@
 #include "plugin/wiring/fish_game.h"
 
 #include "engine/scene/registry.h"
+#include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/register_battle.h"
 #include "plugin/battle/paths/fish_type.h"
 #include "plugin/battle/paths/path.h"
 #include "plugin/battle/paths/track.h"
+#include "plugin/battle/seats/register_seats.h"
 #include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/play.h"
@@ -26,6 +28,8 @@
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/certificate/certification.h"
+#include "plugin/lobby/login/register_login.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
@@ -34,9 +38,11 @@
 #include "plugin/net/request_context.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/charge.h"
+#include "plugin/weapons/cannons/register_cannons.h"
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/fire/logic.h"
 #include "plugin/weapons/skills/register_skills.h"
+#include "plugin/weapons/wings/register_wings.h"
 #include "plugin/wiring/scenes/scene_game.h"
 #include "plugin/wiring/scenes/scene_guide.h"
 #include "plugin/wiring/scenes/scene_lobby.h"
@@ -52,6 +58,9 @@ void RegisterFeatures() {
     RegisterMessages();
     Register<Handler>();
     RegisterBattle();
+    RegisterSeats();
+    RegisterCannons();
+    RegisterWings();
     Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin>();
     RegisterEffects();
     RegisterSkillEffects();
@@ -60,6 +69,8 @@ void RegisterFeatures() {
     Register<HandlerPlayerProperty, Bag, Charge>();
     RegisterNet();
     Register<SettingTest, HideGameUIChecker>();
+    RegisterLogin();
+    RegisterCertification();
 }
 
 void LoadConfig() {
@@ -102,6 +113,23 @@ void ConnectSkills(RequestContext& requests) {
     };
 }
 
+void ConnectEffects(BattleContext& battle) {
+    battle.unLockEffect = EndLockMark;
+    battle.lockEffect = [](int seatId) {
+        if (GameEffect::inst) GameEffect::inst->LockEffect(seatId);
+    };
+    battle.freezeEffect = [] {
+        if (GameEffect::inst) GameEffect::inst->FreezeEffect();
+    };
+    battle.unFreezeEffect = [] {
+        if (GameEffect::inst) GameEffect::inst->UnFreezeEffect();
+    };
+    battle.forbidGuideSkills = [] {
+        if (GuideSingleModeLock::inst) GuideSingleModeLock::inst->ForbidUse();
+        if (GuideSingleModeFreeze::inst) GuideSingleModeFreeze::inst->ForbidUse();
+    };
+}
+
 void ConnectStock(PlayerStock& stock) {
     stock.bagCount = Bag::GetItemCount;
     stock.displayedCount = [](int itemId) { return HandlerPlayerProperty::inst()->GetItemCount(itemId); };
@@ -113,7 +141,7 @@ void ConnectStock(PlayerStock& stock) {
 void RegisterFishGame() {
     RegisterFeatures();
     ConnectCore(GameContext::inst);
-    BattleContext::inst.unLockEffect = EndLockMark;
+    ConnectEffects(BattleContext::inst);
     ConnectStock(PlayerStock::inst);
     ConnectSkills(RequestContext::inst);
     MonitorContext::inst.releaseTable = Game::Release;
