@@ -21,6 +21,8 @@
 #include "plugin/effects/swimmers/swimmers.h"
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/mail/mail_view.h"
+#include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
@@ -48,6 +50,8 @@ void RegisterFeatures() {
     Register<HandlerPlayerProperty, Bag, Charge>();
     RegisterNet();
     Register<SettingTest, HideGameUIChecker>();
+    RegisterReward();
+    RegisterMail();
 }
 
 void LoadConfig() {
