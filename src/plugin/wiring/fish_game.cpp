@@ -22,7 +22,10 @@
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/mail/mail_view.h"
+#include "plugin/lobby/profile/user_info.h"
 #include "plugin/lobby/reward/game_reward.h"
+#include "plugin/lobby/signin/sign_in.h"
+#include "plugin/lobby/vip/vip_view.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
@@ -52,6 +55,9 @@ void RegisterFeatures() {
     Register<SettingTest, HideGameUIChecker>();
     RegisterReward();
     RegisterMail();
+    RegisterSignIn();
+    RegisterVip();
+    RegisterProfile();
 }
 
 void LoadConfig() {
