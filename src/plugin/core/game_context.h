@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/base/math.h"
@@ -27,6 +28,11 @@ struct GameContext {
     Step pumpNetwork = [] {};
     /// Asks the server for what changes at its midnight.
     Step requestNewDay = [] {};
+
+    /// The room that the next table is in; 0 or less lets the server choose.
+    std::function<int()> enterRoomId = [] { return 0; };
+    /// The lowest cannon multiple that a room of the room list admits; none for a room that is not listed.
+    std::function<std::optional<int>(int roomId)> roomMinWeapon = [](int) { return std::optional<int>(); };
 
     /// Whether the player has been in the fish game before in this run.
     std::function<bool()> againEnterFish = [] { return false; };

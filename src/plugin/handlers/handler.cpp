@@ -3,9 +3,12 @@
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/base/wall_clock.h"
+#include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/setup_steps.h"
 
 namespace Fish {
+
+HandlerContext HandlerContext::inst;
 
 void Handler::Describe(Class<Handler>& c) {
     c.RuntimeField("goldOfWealthLevel", &Handler::goldOfWealthLevel)
@@ -22,6 +25,10 @@ const std::shared_ptr<Handler>& Handler::inst() {
 // One line for each step, in the order of setup_steps.h.
 void Handler::Init() {
     using namespace Handlers;
+    InitGame();
+    InitPlay();
+    InitPlayLanternFish();
+    InitGodOfWealth();
     InitFmod();
 }
 

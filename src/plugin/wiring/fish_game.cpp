@@ -12,6 +12,7 @@
 #include "plugin/config/register_config.h"
 #include "plugin/core/game_context.h"
 #include "plugin/core/loading/loading.h"
+#include "plugin/core/loading/scene_loading.h"
 #include "plugin/core/register_core.h"
 #include "plugin/core/res/download_view.h"
 #include "plugin/core/res/res.h"
@@ -20,6 +21,7 @@
 #include "plugin/effects/register_effects.h"
 #include "plugin/effects/swimmers/swimmers.h"
 #include "plugin/handlers/handler.h"
+#include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/mail/mail_view.h"
 #include "plugin/lobby/profile/user_info.h"
@@ -33,8 +35,11 @@
 #include "plugin/net/register_net.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/charge.h"
+#include "plugin/weapons/cannons/weapon.h"
+#include "plugin/weapons/fire/logic.h"
 #include "plugin/wiring/scenes/scene_game.h"
 #include "plugin/wiring/scenes/scene_guide.h"
+#include "plugin/wiring/scenes/scene_lobby.h"
 
 namespace Fish {
 namespace {
@@ -47,7 +52,7 @@ void RegisterFeatures() {
     RegisterMessages();
     Register<Handler>();
     RegisterBattle();
-    Register<Loading, SceneGame, SceneGuide>();
+    Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin>();
     RegisterEffects();
     RegisterSwimmers();
     Register<HandlerPlayerProperty, Bag, Charge>();
@@ -85,6 +90,7 @@ void ConnectCore(GameContext& core) {
     core.startNetwork = Handler::Init;
     core.pumpNetwork = NetCenter::Update;
     core.requestNewDay = RequestNewDay;
+    core.enterRoomId = [] { return Logic::enterRoomId; };
 }
 
 void EndLockMark(int seatId) {
@@ -105,6 +111,9 @@ void RegisterFishGame() {
     BattleContext::inst.unLockEffect = EndLockMark;
     ConnectStock(PlayerStock::inst);
     MonitorContext::inst.releaseTable = Game::Release;
+    MonitorContext::inst.loadScene = SceneLoading::LoadScene;
+    MonitorContext::inst.resumeForcedGuide = [] { SceneLobby::autoPlayed = false; };
+    HandlerContext::inst.showForgeGuide = [] { Weapon::Inst()->isShowForgeGuide = true; };
 }
 
 void ShutDownFishGame() { NetCenter::Shutdown(); }

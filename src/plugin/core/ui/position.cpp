@@ -27,6 +27,14 @@ constexpr float kSwingInset = 200;
 constexpr float kWaitingPanelInset = 40;
 constexpr Vec2 kPropertyInset{91, 45};
 constexpr float kViewMargin = 0.001f;
+constexpr float kUIPerViewUnit = 100;
+
+/// The size that a scene's canvas takes on this screen: the design's, grown in one direction to the screen's shape.
+Vec2 CanvasSizeOn(Vec2 screen) {
+    const Vec2 design{Const::DESIGN_WIDTH, Const::DESIGN_HEIGHT};
+    if (screen.x <= 0 || screen.y <= 0) return design;
+    return screen / std::min(screen.x / design.x, screen.y / design.y);
+}
 
 /// Long enough to leave the view from anywhere, even along a very short direction.
 constexpr float kRayLength = 4000000;
@@ -79,14 +87,15 @@ void Position::Describe(Class<Position>& c) {
         .Static("Percent2ValueUI", &Percent2ValueUI);
 }
 
+// Until a scene has its canvas and camera, the sizes that they will have. The fish paths are measured against these.
 void Position::Init() {
     const Ref<Node> canvas = Scene::Find("/Canvas");
-    if (!canvas) return;
     const Vec2 screen = Screen::Size();
 
-    uiWidth = canvas->Size().x;
-    uiHeight = canvas->Size().y;
-    viewHeight = 2 * Camera::Main()->orthographicSize;
+    const Vec2 ui = canvas ? canvas->Size() : CanvasSizeOn(screen);
+    uiWidth = ui.x;
+    uiHeight = ui.y;
+    viewHeight = Camera::Main() ? 2 * Camera::Main()->orthographicSize : uiHeight / kUIPerViewUnit;
     viewWidth = viewHeight / screen.y * screen.x;
     halfUIWidth = uiWidth / 2;
     halfUIHeight = uiHeight / 2;

@@ -1,0 +1,149 @@
+#include "engine/assets/assets.h"
+#include "engine/assets/scenes.h"
+#include "engine/assets/template.h"
+#include "engine/base/files.h"
+#include "engine/patch/patch_manager.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "host/resources/patch/fsm_manager.h"
+#include "plugin/config/config.h"
+#include "plugin/core/global.h"
+#include "plugin/core/loading/loading.h"
+#include "plugin/core/loading/scene_loading.h"
+#include "plugin/core/player/me.h"
+#include "plugin/core/res/res.h"
+#include "plugin/core/ui/message_box.h"
+#include "plugin/core/ui/ui.h"
+#include "plugin/weapons/fire/logic.h"
+#include "plugin/wiring/scenes/scene_hooks.h"
+#include "plugin/wiring/scenes/scene_lobby.h"
+#include "tests/journeys/fish_journey.h"
+
+namespace Fish {
+namespace {
+
+using testing::ElementsAre;
+
+/// A player whose device holds the package alone: the lobby's and the table's groups are still on the server.
+class SceneSwitchJourney : public FishJourney {
+protected:
+    SceneSwitchJourney() { content = Application::Content::Package; }
+
+    static std::string HashOf(std::string_view bundle) {
+        return PatchManifest::Parse(Files::Read(Files::ProgramDir() / "../package" / PatchManifest::kFileName))
+            .Find(bundle)
+            ->hash;
+    }
+
+    // The launcher's flow is held at the offer of a newer application, before its own download, and the game is
+    // started from there.
+    void StartWithThePackageAlone() {
+        standIn->web.Intercept("kr3d_app_store",
+                               [](standin::Server&, const standin::WebRequest&) -> standin::WebResponse {
+                                   return Json{{"code", 0},
+                                               {"isGotoAppStore", true},
+                                               {"isForce", false},
+                                               {"appStoreUrl", "https://store.example/fish"}};
+                               });
+        Scenes::Load("launcher");
+        WaitFor("update_main");
+        Host::FsmManager::Instance()->Transition("FsmStartGame");
+        Step();
+        Global::currentScene = "lobby";
+    }
+
+    Ref<Node> OpenWindow(std::string_view title) {
+        const std::string yaml =
+            "{use: ui_base/popup_window, title: " + std::string(title) + ", size: [700, 420], WindowBase: {}}";
+        return Template::Parse({"fish/journey_window.yaml", "fish/journey_window", yaml})->Instantiate(UI::canvas);
+    }
+};
+
+JOURNEY(SceneSwitchJourney, SceneSwitch) {
+    StartWithThePackageAlone();
+    ASSERT_GT(Res::CheckGroups({"lobby", "game"}), 0);
+    standIn->web.Fail(HashOf("effect"));
+
+    Me::exp = 5;
+    Logic::enterRoomId = 28003;
+    SceneLoading::LoadScene("guide", "game");
+    EXPECT_EQ(SceneLoading::LastSceneName, "lobby");
+    EXPECT_THAT(*SceneLoading::syncGroupName, ElementsAre("lobby", "activity", "game", "game2", "game3"));
+    WaitUntil("the loading scene is shown", [] { return Scenes::Current() == "loading"; });
+
+    // The bar only moves forward, through values between the ends, while the groups arrive.
+    std::vector<float> shown;
+    std::string status, size;
+    WaitUntil("the tutorial's scene is loaded", [&] {
+        if (Scenes::Current() != "loading") return true;
+        const Ref<Node> bar = Scene::Find("bar");
+        if (!bar) return false;
+        const float value = bar->Get<Slider>()->GetValue();
+        if (shown.empty() || shown.back() != value) shown.push_back(value);
+        if (value > 0 && value < 1 && status.empty()) {
+            status = TextOf("status");
+            size = TextOf("percent");
+            Screenshot("scene_switch-loading");
+        }
+        return false;
+    });
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+    EXPECT_TRUE(std::ranges::any_of(shown, [](float value) { return value > 0 && value < 1; }))
+        << testing::PrintToString(shown);
+    EXPECT_EQ(shown.back(), 1);
+    EXPECT_EQ(status, Config::Str("正在为您下载更新资源包"));
+    EXPECT_THAT(size, testing::HasSubstr("MB"));
+    EXPECT_EQ(standIn->web.Received(HashOf("effect")).size(), 2u) << "the failed fetch is tried again";
+    EXPECT_EQ(Res::CheckGroups({"lobby", "game"}), 0);
+
+    WaitFor("scene_bg_1");
+    EXPECT_EQ(Global::currentScene, "guide");
+    Screenshot("scene_switch-arrived");
+
+    // Two windows and a message box on top; the back key closes them from the top down.
+    std::vector<std::string> closed;
+    const Ref<Node> first = OpenWindow("string_title_notice"), second = OpenWindow("Rules");
+    MessageBox::Inst()->ShowWithDestroy({kNoOwner, [] {}}, "Leave the table?",
+                                        {kNoOwner, [&] { closed.push_back("box"); }});
+    Wait(0.5f);
+    Screenshot("scene_switch-stacked");
+    Back();
+    Step(2);
+    EXPECT_FALSE(IsShown("message_box"));
+    EXPECT_TRUE(first && second);
+    Back();
+    Step(2);
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second);
+    Back();
+    Step(2);
+    EXPECT_FALSE(first);
+    EXPECT_THAT(closed, ElementsAre("box"));
+}
+
+// The lobby starts a new player's first table or tutorial by itself, once a login, and a chosen room at once.
+TEST_F(FishJourney, TheLobbyStartsByItselfOnceALogin) {
+    SceneHooks::inst.isSkipForceGuide = [] { return false; };
+    const auto arriveAt = [&](const char* scene) {
+        WaitUntil(Format("the scene {0} is loaded", scene), [scene] { return Scenes::Current() == scene; });
+        Step(3);
+    };
+    Me::exp = 0;
+    Scenes::LoadNow("lobby");
+    arriveAt("guide");
+    EXPECT_TRUE(SceneLobby::autoPlayed);
+
+    Scenes::LoadNow("lobby");
+    Step(3);
+    EXPECT_EQ(Global::currentScene, "lobby");
+    EXPECT_FALSE(IsShown("Canvas/loading")) << "it stays";
+
+    Logic::enterRoomId = 28001;
+    Scenes::LoadNow("lobby");
+    arriveAt("game");
+    SceneHooks::inst = {};
+}
+
+}  // namespace
+}  // namespace Fish

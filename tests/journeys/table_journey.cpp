@@ -1,0 +1,25 @@
+#include "tests/journeys/table_journey.h"
+
+#include "plugin/battle/field/game_view.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/core/global.h"
+#include "plugin/core/loading/scene_loading.h"
+#include "plugin/weapons/fire/logic.h"
+
+using namespace Fish;
+
+TableJourney::TableJourney() {
+    Rules().endlessGroups = true;
+    Rules().robots = false;
+}
+
+void TableJourney::SitDown(int roomId) {
+    LogIn();
+    Global::currentScene = "lobby";
+    Logic::enterRoomId = roomId;
+    SceneLoading::LoadScene("game", "game");
+    WaitUntil("the table stands",
+              [] { return Game::playing && GameView::inst && !Journey::IsShown("Canvas/loading"); });
+}
+
+int64_t TableJourney::ServerGold() { return standIn->accounts.Sample().gold; }

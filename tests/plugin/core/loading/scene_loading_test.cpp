@@ -1,0 +1,66 @@
+#include "plugin/core/loading/scene_loading.h"
+
+#include <gmock/gmock.h>
+
+#include "plugin/core/game_context.h"
+#include "plugin/core/player/me.h"
+
+namespace Fish {
+namespace {
+
+using Groups = std::vector<std::string>;
+
+const Groups kAll{"lobby", "activity", "game", "game2", "game3", "game4", "game5"};
+
+Groups First(int count) { return {kAll.begin(), kAll.begin() + count}; }
+
+class SceneLoadingGroups : public testing::Test {
+protected:
+    SceneLoadingGroups() {
+        GameContext::inst.enterRoomId = [this] { return roomId; };
+        GameContext::inst.roomMinWeapon = [this](int room) -> std::optional<int> {
+            const auto found = minWeapons.find(room);
+            return found != minWeapons.end() ? std::optional(found->second) : std::nullopt;
+        };
+    }
+    ~SceneLoadingGroups() override {
+        GameContext::inst.enterRoomId = [] { return 0; };
+        GameContext::inst.roomMinWeapon = [](int) { return std::optional<int>(); };
+    }
+
+    int roomId = 0;
+    std::map<int, int> minWeapons{{28002, 2105}, {28003, 2110}, {28005, 2120}, {28006, 2130}, {28007, 2140}};
+};
+
+TEST_F(SceneLoadingGroups, ARoomNeedsTheTiersUpToItsOwn) {
+    const std::pair<int, Groups> cases[] = {{1, {"game"}},     {28001, {"game"}}, {28002, First(4)}, {28003, First(5)},
+                                            {28004, First(6)}, {28005, First(6)}, {28006, kAll},     {28010, kAll}};
+    for (const auto& [room, groups] : cases) {
+        roomId = room;
+        EXPECT_EQ(SceneLoading::GroupsOf("game"), groups) << room;
+    }
+}
+
+TEST_F(SceneLoadingGroups, AQuickStartGoesByTheCannon) {
+    const std::pair<int, Groups> cases[] = {{2101, {"game"}}, {2105, First(4)}, {2110, First(5)},
+                                            {2120, First(6)}, {2139, First(6)}, {2140, kAll}};
+    for (const auto& [weaponId, groups] : cases) {
+        Me::weaponId = weaponId;
+        EXPECT_EQ(SceneLoading::GroupsOf("game"), groups) << weaponId;
+    }
+    minWeapons.erase(28007);
+    Me::weaponId = 2130;
+    EXPECT_EQ(SceneLoading::GroupsOf("game"), kAll) << "without the top room the one below it decides";
+}
+
+TEST_F(SceneLoadingGroups, TheLobbyNeedsEveryTierOnceThePlayerHasPlayed) {
+    Me::exp = 0;
+    EXPECT_EQ(SceneLoading::GroupsOf("lobby"), Groups{"lobby"});
+    Me::exp = 5;
+    EXPECT_EQ(SceneLoading::GroupsOf("lobby"), kAll);
+    EXPECT_EQ(SceneLoading::GroupsOf("idle"), Groups{"idle"});
+    EXPECT_FALSE(SceneLoading::GroupsOf(""));
+}
+
+}  // namespace
+}  // namespace Fish
