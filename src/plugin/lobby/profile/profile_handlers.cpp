@@ -9,6 +9,7 @@
 #include "plugin/lobby/profile/user_info.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/account_records.h"
+#include "plugin/messages/game_data_records.h"
 #include "plugin/messages/gift_code_records.h"
 #include "plugin/net/net_center.h"
 
@@ -56,9 +57,17 @@ void OnCodeViewReward(const MsgCodeGift& message) {
     MessageTip::Inst()->Show(Config::Str(tip), kTipSeconds);
 }
 
+// The profile that the windows read; the login's replies fill it, whoever else listens to them.
+void OnMsgUserInfo(const MsgUserInfo& message) { Me::SetUserInfo(message); }
+void OnMsgGameData(const MsgGameData& message) { Me::SetGameData(message); }
+void OnMsgChg(const MsgChg& message) { Me::ChangeData(message); }
+
 }  // namespace
 
 void InitProfileHandlers() {
+    NetCenter::Listen(Messages::user_info, OnMsgUserInfo);
+    NetCenter::Listen(Messages::game_data, OnMsgGameData);
+    NetCenter::Listen(Messages::chg, OnMsgChg);
     NetCenter::Listen(Messages::user_set_sex, OnMsgSetSex);
     NetCenter::Listen(Messages::user_set_name, OnMsgSetName);
     NetCenter::Listen(Messages::user_set_purl, OnMsgSetPurl);

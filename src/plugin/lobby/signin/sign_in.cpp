@@ -71,6 +71,7 @@ void SignIn::PlayVoice() {
 
 void SignIn::OnRefresh() {
     Sign::canSign = false;
+    btnSign->GetNode()->SetActive(false);
     Draw();
 }
 
