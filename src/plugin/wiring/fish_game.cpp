@@ -26,6 +26,7 @@
 #include "plugin/lobby/mail/mail_view.h"
 #include "plugin/lobby/profile/user_info.h"
 #include "plugin/lobby/reward/game_reward.h"
+#include "plugin/lobby/share/rating.h"
 #include "plugin/lobby/signin/sign_in.h"
 #include "plugin/lobby/vip/vip_view.h"
 #include "plugin/messages/msg_base.h"
@@ -63,6 +64,7 @@ void RegisterFeatures() {
     RegisterSignIn();
     RegisterVip();
     RegisterProfile();
+    RegisterShare();
 }
 
 void LoadConfig() {
