@@ -1,7 +1,13 @@
+#include "engine/base/open_url.h"
+#include "engine/base/wall_clock.h"
+#include "engine/scene/lifecycle.h"
+#include "plugin/core/events/sdk_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/profile/user_info.h"
+#include "plugin/lobby/share/rating.h"
+#include "plugin/lobby/share/share_mgr.h"
 #include "plugin/lobby/vip/vip_view.h"
 #include "plugin/net/net_sender.h"
 #include "standin/features/vip.h"
@@ -22,20 +28,20 @@ protected:
         Global::currentScene = "lobby";
     }
 
-    /// What the counters on screen show, against what the server holds.
+    /// What the counters on screen show is what the server holds.
     void ExpectBalancesAsTheServers() {
         const standin::Account account = standIn->accounts.Sample();
-        EXPECT_EQ(HandlerPlayerProperty::inst()->gold - shownGold, account.gold - serverGold);
-        EXPECT_EQ(HandlerPlayerProperty::inst()->diamond - shownDiamonds, account.diamonds - serverDiamonds);
+        EXPECT_EQ(HandlerPlayerProperty::inst()->gold, account.gold);
+        EXPECT_EQ(HandlerPlayerProperty::inst()->diamond, account.diamonds);
+        EXPECT_EQ(Me::gold, account.gold);
     }
 
     void NoteBalances() {
         const standin::Account account = standIn->accounts.Sample();
         serverGold = account.gold, serverDiamonds = account.diamonds;
-        shownGold = HandlerPlayerProperty::inst()->gold, shownDiamonds = HandlerPlayerProperty::inst()->diamond;
     }
 
-    int64_t serverGold = 0, serverDiamonds = 0, shownGold = 0, shownDiamonds = 0;
+    int64_t serverGold = 0, serverDiamonds = 0;
 };
 
 JOURNEY(AccountJourney, LobbyAccountWindows) {
@@ -151,6 +157,80 @@ JOURNEY(AccountJourney, LobbyAccountWindows) {
     EXPECT_EQ(TextOf("vip/detail/name"), "VIP 4 Perks");
     Press("vip/close");
     WaitUntilGone("vip");
+}
+
+JOURNEY(AccountJourney, LobbyRatingAndShare) {
+    LogIn();
+    NoteBalances();
+    WallClock::Freeze(1'798'000'000'000);
+
+    // The server marks a good moment; the next such screen offers the prompt, which leads to the rating window.
+    EXPECT_FALSE(Rating::OpenIfAsked());
+    standIn->fish.Push("game", {{"action", "pop_tu_cao"}, {"popType", 4}});
+    WaitUntil("the moment is marked", [] { return Rating::source == Rating::Source::Lottery; });
+    Rating::OpenIfAsked();
+    WaitFor("rating");
+    Screenshot("account_rating_prompt");
+    WaitFor("rating_main_android", 5);
+    EXPECT_FALSE(IsShown("rating"));
+    EXPECT_EQ(Rating::source, Rating::Source::None);
+    Screenshot("account_rating");
+
+    // Back from the store too soon: no reward yet. Back after long enough: the reward.
+    Press("rating_main_android/rate");
+    WaitForRequest("game/get_tu_cao_url");
+    WaitUntil("the store page opens", [] { return !OpenedUrls().empty(); });
+    EXPECT_EQ(OpenedUrls().back(), "https://store.fishhall.example/app/fish-hall?action=write-review");
+    Lifecycle::NotifyFocus(false);
+    WallClock::Advance(5);
+    Lifecycle::NotifyFocus(true);
+    WaitForText("需要完成评分才能领奖哦！");
+    Press("message_box/ok");
+    EXPECT_TRUE(standIn->fish.Received("game/reward_tu_cao").empty());
+    Press("rating_main_android/rate");
+    Lifecycle::NotifyFocus(false);
+    WallClock::Advance(10);
+    Lifecycle::NotifyFocus(true);
+    WaitForRequest("game/reward_tu_cao");
+    WaitFor("reward_5");
+    EXPECT_FALSE(IsShown("rating_main_android"));
+    Wait(0.5f);
+    Screenshot("account_rating_reward");
+    WaitUntilGone("reward_5");
+    EXPECT_EQ(standIn->accounts.Sample().gold - serverGold, 2000);
+    ExpectBalancesAsTheServers();
+
+    // The suggestion form keeps 50 characters and sends the ticked reasons.
+    standIn->fish.Push("game", {{"action", "pop_tu_cao"}, {"popType", 5}});
+    WaitUntil("the moment is marked", [] { return Rating::source == Rating::Source::MiniGame; });
+    Rating::OpenIfAsked();
+    WaitFor("rating_main_android", 5);
+    Press("rating_main_android/suggest");
+    WaitFor("rating_suggest");
+    Fill("rating_suggest/input", std::string(60, 'a'));
+    EXPECT_EQ(TextOf("rating_suggest/count"), "50/50");
+    Press("rating_suggest/reason1");
+    Press("rating_suggest/reason3");
+    Screenshot("account_rating_suggest");
+    Press("rating_suggest/submit");
+    const Json praise = WaitForRequest("game/five_star_praise");
+    EXPECT_EQ(praise.GetInt("type"), 2);
+    EXPECT_EQ(praise["index"], Json::Array({0, 2}));
+    EXPECT_EQ(praise.GetString("suggestion"), std::string(50, 'a'));
+    WaitForText("感谢您的反馈!");
+    Press("message_box/ok");
+
+    // A reported share earns the share reward once.
+    NoteBalances();
+    ShareMgr::inst()->SendShareInfo("invite");
+    EXPECT_EQ(WaitForRequest("get_share_info/get_share_info").GetString("from"), "invite");
+    EventCenter::Trigger(Events::MSG_WECHAT_SHARE_SUCCESS);
+    EXPECT_EQ(WaitForRequest("get_share_info/share_complete").GetString("from"), "invite");
+    WaitFor("reward_5");
+    WaitForRequest("daily_quest/update");
+    WaitUntilGone("reward_5");
+    EXPECT_EQ(standIn->accounts.Sample().gold - serverGold, 1000);
+    ExpectBalancesAsTheServers();
 }
 
 }  // namespace

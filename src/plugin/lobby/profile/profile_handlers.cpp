@@ -6,6 +6,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/message_tip.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/profile/user_info.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/account_records.h"
@@ -57,8 +58,11 @@ void OnCodeViewReward(const MsgCodeGift& message) {
     MessageTip::Inst()->Show(Config::Str(tip), kTipSeconds);
 }
 
-// The profile that the windows read; the login's replies fill it, whoever else listens to them.
-void OnMsgUserInfo(const MsgUserInfo& message) { Me::SetUserInfo(message); }
+// The profile that the windows read, and the balances on screen; the login's replies fill them, whoever else listens.
+void OnMsgUserInfo(const MsgUserInfo& message) {
+    Me::SetUserInfo(message);
+    HandlerPlayerProperty::inst()->SetPlayerData(message);
+}
 void OnMsgGameData(const MsgGameData& message) { Me::SetGameData(message); }
 void OnMsgChg(const MsgChg& message) { Me::ChangeData(message); }
 
