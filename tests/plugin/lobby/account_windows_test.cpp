@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/base/text.h"
+#include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -19,6 +20,7 @@
 #include "plugin/lobby/mail/mail_view.h"
 #include "plugin/lobby/profile/user_info.h"
 #include "plugin/lobby/reward/game_reward.h"
+#include "plugin/lobby/share/share_qr_code.h"
 #include "plugin/lobby/signin/sign.h"
 #include "plugin/lobby/signin/sign_in.h"
 #include "plugin/lobby/vip/vip_view.h"
@@ -308,6 +310,33 @@ TEST_F(AccountWindows, NamesAreMeasuredInIdeographsAndLetters) {
     EventCenter::Trigger(Events::EVT_USER_FREE_CHG_NAME, 0);
     Step();
     EXPECT_FALSE(IsShown("user_name"));
+}
+
+// Sharing
+
+TEST_F(AccountWindows, AQrCodeFillsItsPictureAndNeedsOne) {
+    const std::vector<uint32_t> colours = ShareQRCode::Encode("https://fishhall.example/invite?from=10001", 100, 100);
+    ASSERT_EQ(colours.size(), 10000u);
+    EXPECT_EQ(colours.front(), 0xffffffffu);  // The margin.
+    // A finder square sits in each corner but the lower right one.
+    const auto at = [&](int x, int y) { return colours[static_cast<size_t>(y) * 100 + x]; };
+    const int inside = 16;  // In version 3 (29 modules and a margin of 2 each side), the middle of the square.
+    EXPECT_EQ(at(inside, inside), 0xff000000u);
+    EXPECT_EQ(at(99 - inside, inside), 0xff000000u);
+    EXPECT_EQ(at(inside, 99 - inside), 0xff000000u);
+
+    const Ref<ShareQRCode> code = Build("ShareQRCode: {}")->Get<ShareQRCode>();
+    try {
+        code->OnCreateQRCode("invite");
+        ADD_FAILURE() << "no picture, no code";
+    } catch (const Error& error) {
+        EXPECT_EQ(std::string(error.what()), "invite RawImage is Null");
+    }
+    const Ref<ShareQRCode> shown = Build("RawImage: {}\nShareQRCode: {image: .}")->Get<ShareQRCode>();
+    shown->OnCreateQRCode("invite");
+    EXPECT_EQ(shown->encoded->Width(), 256);
+    EXPECT_EQ(shown->GetNode()->Size(), (Vec2{120, 120}));
+    EXPECT_EQ(shown->QrCodeStr, "invite");
 }
 
 }  // namespace

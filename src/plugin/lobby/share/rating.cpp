@@ -16,6 +16,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/lobby/share/share_mgr.h"
+#include "plugin/lobby/share/share_qr_code.h"
 #include "plugin/messages/share_records.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
@@ -208,7 +209,7 @@ void InitRatingHandlers() {
 }
 
 void RegisterShare() {
-    Register<ShareMgr, Rating, RatingMainAndroid, RatingMain, RatingSuggest>();
+    Register<ShareMgr, ShareQRCode, Rating, RatingMainAndroid, RatingMain, RatingSuggest>();
     InitShareHandlers();
     InitRatingHandlers();
 }
