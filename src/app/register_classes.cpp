@@ -1,13 +1,36 @@
 #include "app/register_classes.h"
 
+#include "app/video_views_wiring.h"
 #include "host/foundation/register_foundation.h"
+#include "host/resources/audio/audio_manager.h"
 #include "host/resources/bundles/asset_bundle_manager.h"
 #include "host/resources/patch/game_launcher.h"
 #include "host/resources/render/register_host_render.h"
+#include "host/resources/ui/register_host_ui.h"
 #include "host/resources/video/register_host_video.h"
+#include "host/startup/register_startup.h"
+#include "host/startup/sdk/fish/sdk_interface.h"
+#include "host/startup/sdk/register_sdk.h"
+#include "plugin/core/global.h"
+#include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/wiring/fish_game.h"
+#include "scripting/register_scripting.h"
 
 namespace app {
+namespace {
+
+// The lobby's support and account buttons reach the native SDK once the fish game has its interface.
+void ConnectLobby(Fish::LobbyContext& lobby) {
+    using Fish::Global;
+    lobby.showElva = [](const std::string& flag, int vip) {
+        if (Global::sdkInterface) Global::sdkInterface->ShowElva(flag, vip);
+    };
+    lobby.deleteAccount = [] {
+        if (Global::sdkInterface) Global::sdkInterface->DeleteAccount();
+    };
+}
+
+}  // namespace
 
 // One line for each layer. The fish game's features are listed in plugin/wiring.
 void RegisterClasses() {
@@ -15,8 +38,15 @@ void RegisterClasses() {
     Host::RegisterBundles();
     Host::RegisterPatchFlow();
     Host::RegisterHostRender();
+    Host::RegisterHostUI();
+    Host::RegisterHostAudio();
     Host::RegisterHostVideo();
+    Host::RegisterStartup();
+    Host::RegisterSdk();
     Fish::RegisterFishGame();
+    WireVideoViews();
+    Scripting::RegisterScripting();
+    ConnectLobby(*Fish::LobbyContext::Inst());
 }
 
 }  // namespace app
