@@ -4,6 +4,7 @@
 #include "engine/scene/registry.h"
 #include "host/foundation/core/notification.h"
 #include "host/foundation/core/q_debug.h"
+#include "host/foundation/core/stop_watch.h"
 #include "host/startup/sdk/hall/account_data.h"
 
 namespace Host {
@@ -34,15 +35,19 @@ void ThirdSDK::Describe(Class<ThirdSDK>& c) {
 }
 
 void ThirdSDK::Init() {
+    SDKJc = Native::player;
     SDKJo = Native::activity;
     QDebug::LogFormat("Init");
     GetNode()->SetName(kReceiverName);
+    bIosInitState = false;
 }
 
 void ThirdSDK::OnCallNativeFunction(const Json& json) {
     TraceCommand(json);
     if (!SDKJo) return;
+    ProfilerSample::BeginSample("TestAndroid_" + json.GetString("cmd"));
     SDKJo->Call("onCallJavaFunction", json.Dump());
+    ProfilerSample::EndSample();
 }
 
 void ThirdSDK::OnCallScriptFunction(const std::string& text) {
