@@ -17,8 +17,8 @@ namespace {
 
 using Pairs = Utils::UrlParams;
 
-// The web routine counts seconds; the bound applied is its own.
-constexpr int kTimeout = 20000;
+// The service's figure of 20000 is milliseconds: the web routine counts seconds.
+constexpr int kTimeout = 20;
 constexpr float kToastSeconds = 2;
 constexpr const char* kLastLoginType = "lastLoginType";
 constexpr const char* kLastLoginToken = "lastLoginToken";
