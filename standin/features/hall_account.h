@@ -1,12 +1,13 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "standin/server.h"
 
 namespace standin {
 
-/// The hall's account service: guest accounts by device id, and the login by token.
+/// The hall's account service as the host itself asks it: guest accounts by device id, and the login by token.
 struct HallAccounts {
     static constexpr const char* kGuestPath = "/open/v4/user/createGuest";
     static constexpr const char* kTokenPath = "/open/v4/user/loginByToken";

@@ -1,6 +1,7 @@
 #include "host/startup/game_manager.h"
 
 #include "engine/assets/scenes.h"
+#include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/stored_settings.h"
 #include "engine/scene/registry.h"
@@ -60,7 +61,9 @@ void GameManager::EnterHall(const std::string&) { LoginManager::EnterHall(); }
 void GameManager::initUdVersion() {
     const std::string path = Util::GetBundleFile(Configs::UpdateLocalABVersion);
     if (Files::Exists(path)) {
-        const Json record = Json::Parse(Files::Read(path));
+        const std::optional<Json> parsed = Json::TryParse(Files::Read(path));
+        if (!parsed || !parsed->IsObject()) throw Error("{0} is no version record", path);
+        const Json& record = *parsed;
         UdVersion = record.Dump();
         VersionCode = record["version"].AsString();
         return OnUdVersion(UdVersion);
@@ -96,8 +99,7 @@ void GameManager::ChangeScene(const std::string& name, bool isfromPlugin) {
     if (!isfromPlugin) StartupContext::inst.destroyWindows();
     StartupContext::inst.stopBgAudio();
     Scenes::Load(name);
-    QDebug::Log("-------- 切换 场景 释放内存 -------------");
-    if (AssetBundleManager::Instance) AssetBundleManager::Instance->CheckUnusedBundle();
+    Util::ClearMemory();
     ViDAD::Instance()->MarkLoadlevel(name);
 }
 

@@ -23,6 +23,7 @@ void ViDAD::Init() {
     if (StartupContext::inst.startPerformanceMonitor(kMonitorContext) < 0) return;
     isInit = true;
     StartupContext::inst.markPerformanceLevel("Start");
+    StartupContext::inst.tagPerformanceVersion(Format("{0:F4}", Configs::bundleVersion));
 }
 
 void ViDAD::MarkLoadlevel(const std::string& sceneName) {

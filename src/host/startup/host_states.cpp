@@ -85,15 +85,15 @@ void StateLogin::onShowWindow(const Json& data) {
     prompt->SetActive(true);
     const float version = data["version"].AsFloat();
     prompt->At("ui_node_btns/ui_btn_ok")->Get<Button>()->onClick.Add({this, [this, prompt, version] {
-                                                                          PopDown(prompt,
-                                                                                  {this, [this, version] {
-                                                                                       DataStorage::SaveFloat(
-                                                                                           "agreeVersion", version);
-                                                                                       DataStorage::SaveBool(
-                                                                                           DataStorage::AGREELOGIN,
-                                                                                           true);
-                                                                                       ShowLoginWindow();
-                                                                                   }});
+                                                                          Util::HideUI(
+                                                                              prompt, {this, [this, version] {
+                                                                                           DataStorage::SaveFloat(
+                                                                                               "agreeVersion", version);
+                                                                                           DataStorage::SaveBool(
+                                                                                               DataStorage::AGREELOGIN,
+                                                                                               true);
+                                                                                           ShowLoginWindow();
+                                                                                       }});
                                                                       }});
     prompt->At("ui_node_btns/ui_btn_cancle")->Get<Button>()->onClick.Add({this, [] { Application::Quit(); }});
     const std::string service = data.GetString("service_url"), policy = data.GetString("policy_url");

@@ -3,6 +3,7 @@
 #include "engine/application/application.h"
 #include "engine/assets/template.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/net/http_message.h"
@@ -13,9 +14,11 @@
 #include "host/foundation/core/event_mgr.h"
 #include "host/foundation/core/notification.h"
 #include "host/foundation/core/q_debug.h"
+#include "host/foundation/debug/error_panel.h"
 #include "host/foundation/hall/heart_beat.h"
 #include "host/foundation/util/util.h"
 #include "host/resources/bundles/asset_bundle_manager.h"
+#include "host/resources/bundles/atlas_manager.h"
 #include "host/resources/update/addr_controller.h"
 #include "host/resources/update/download_events.h"
 #include "host/resources/video/vibrate_manager.h"
@@ -140,9 +143,10 @@ Routine Main::Init() {
     Report("BILOG_EVENT_MAIN_LOADING_2");
     QDebug::IsOutputConsole = Configs::IsOutputConsole;
     QDebug::Init();
-    if (Configs::IsOutputConsole) StartupContext::inst.startErrorCatcher();
+    if (Configs::IsOutputConsole) ErrorCatchPanelBehaviour::Init();
     StartupContext::inst.initWindows();
     StartupContext::inst.initAudio();
+    AtlasManager::Instance()->init();
     VibrateManager::Instance()->init();
     Report("BILOG_EVENT_MAIN_LOADING_3");
     co_await NextFrame();
@@ -171,12 +175,16 @@ void Main::OnBundlesReady() {
                               AssetBundlePathResolver::DependFileName));
     QDebug::Log("asset bundle init ok!");
     Report("BILOG_EVENT_MAIN_LOADING_6");
-    GameManager::Instance()->StartUp();
+    try {
+        GameManager::Instance()->StartUp();
+    } catch (const std::exception& failure) {
+        return DeadEnd(Format("The hall cannot start: {0}", failure.what()));
+    }
     isAbInitOk = true;
 }
 
 void Main::DeadEnd(const std::string& cause) {
-    QDebug::Error(cause);
+    Log::Error(cause);
     if (loadingUIGObj) loadingUIGObj->ShowDeadEnd(cause);
 }
 

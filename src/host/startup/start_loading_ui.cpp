@@ -1,6 +1,5 @@
 #include "host/startup/start_loading_ui.h"
 
-#include "engine/anim/tween.h"
 #include "engine/application/application.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/package.h"
@@ -45,25 +44,6 @@ void GiveCamera(const Ref<Node>& canvas, const Ref<Camera>& camera) {
 }
 
 }  // namespace
-
-void PopUp(const Ref<Node>& node, Callback<> done) {
-    node->SetLocalScale(Vec3{0, 0, 0});
-    Tween::Sequence(node)
-        .Append(Tween::Scale(node, 1.05f, 0.2f))
-        .Append(Tween::Scale(node, 1, 0.3f))
-        .AppendCallback(std::move(done));
-}
-
-void PopDown(const Ref<Node>& node, Callback<> done) {
-    Tween::Sequence(node)
-        .Append(Tween::Scale(node, 1.05f, 0.133f))
-        .Append(Tween::Scale(node, 0, 0.133f))
-        .AppendCallback({node, [node, done] {
-                             node->SetActive(false);
-                             node->SetLocalScale(Vec3{1, 1, 1});
-                             done();
-                         }});
-}
 
 // The video.
 
@@ -190,20 +170,24 @@ void StartLoadingUI::ShowPopWindow(const std::string& text) {
     QDebug::Log("ShowPopWindow------------ ", text);
     lab_text->text = text;
     ui_PopWindow->SetActive(true);
-    PopUp(ui_PopWindow);
+    Util::ShowUI(ui_PopWindow);
 }
 
 void StartLoadingUI::ShowDeadEnd(const std::string& cause) {
     downState = "quit";
     ui_PopWindow->At("ui_node_btns/ui_btn_2")->SetActive(false);
+    const Ref<Node> quit = ui_PopWindow->At("ui_node_btns/ui_btn_1");
+    quit->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    quit->SetPivot({0.5f, 0.5f});
+    quit->SetAnchoredPosition({0, 0});
     ShowPopWindow(cause);
 }
 
 void StartLoadingUI::OnQuitPressed() {
-    PopDown(ui_PopWindow, {this, [] { Application::Quit(); }});
+    Util::HideUI(ui_PopWindow, {this, [] { Application::Quit(); }});
 }
 
-void StartLoadingUI::OnRetry() { PopDown(ui_PopWindow, {this, &StartLoadingUI::Retry}); }
+void StartLoadingUI::OnRetry() { Util::HideUI(ui_PopWindow, {this, &StartLoadingUI::Retry}); }
 
 // A failed version check has no step of its own to repeat, so its retry runs the discovery, which begins with it.
 void StartLoadingUI::Retry() {
@@ -216,7 +200,7 @@ void StartLoadingUI::Retry() {
 }
 
 void StartLoadingUI::OnDiskRetry() {
-    PopDown(ui_FreeDiskSpace, {this, [] { AddrController::Instance()->DTGENSAgain(); }});
+    Util::HideUI(ui_FreeDiskSpace, {this, [] { AddrController::Instance()->DTGENSAgain(); }});
 }
 
 void StartLoadingUI::Describe(Class<StartLoadingUI>& c) {

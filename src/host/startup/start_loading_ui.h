@@ -101,9 +101,4 @@ private:
     void OnStart() override;
 };
 
-/// The windows' pop-up: from nothing to a little too big, then to its size.
-void PopUp(const Ref<Node>& node, Callback<> done = {});
-/// The way back, after which the node is inactive.
-void PopDown(const Ref<Node>& node, Callback<> done = {});
-
 }  // namespace Host

@@ -28,6 +28,8 @@ struct StartupContext {
     std::function<int(const std::string&)> startPerformanceMonitor = [](const std::string&) { return -1; };
     /// Ends the monitor's current level and begins one of that name.
     Callback<std::string> markPerformanceLevel;
+    /// The version that the monitor's reports carry.
+    Callback<std::string> tagPerformanceVersion;
 
     // The window manager.
     /// Attaches it to the current scene's "UIRoot".
@@ -41,11 +43,10 @@ struct StartupContext {
     /// Every window, those kept across scenes too, and the manager.
     Callback<> releaseAllWindows;
 
-    // The hall's audio and debug tools.
+    // The hall's audio.
     Callback<> initAudio;
     Callback<> stopBgAudio;
     Callback<> destroyAudioAssets;
-    Callback<> startErrorCatcher;
 
     // The hall's scripts.
     /// Starts the Lua state on the host with that search root, which runs the start script.

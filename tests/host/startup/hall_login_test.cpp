@@ -7,6 +7,7 @@
 #include "host/foundation/configs.h"
 #include "host/foundation/core/notification.h"
 #include "host/foundation/util/data_storage.h"
+#include "host/startup/sdk/device/ad_box.h"
 #include "host/startup/sdk/hall/account_data.h"
 #include "host/startup/sdk/hall/bi_log_manager.h"
 #include "host/startup/sdk/hall/login_manager.h"
@@ -302,6 +303,43 @@ TEST_F(HallAnalytics, NoCredentialReachesTheCollectorHoweverDeepItLies) {
         EXPECT_NE(sent.at(name).find("4242"), std::string::npos) << "what is no credential stays";
         EXPECT_NE(sent.at(name).find("Ann"), std::string::npos);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HallAdBox, TheRewardComesOnlyWithACompletionAndTheMusicAlwaysReturns) {
+    Object owner;
+    std::vector<std::string> heard;
+    SdkContext& sdk = SdkContext::inst;
+    sdk.pauseBgAudio = {&owner, [&] { heard.push_back("pause"); }};
+    sdk.startBgAudio = {&owner, [&] { heard.push_back("music"); }};
+    sdk.hallCommand = {&owner, [&](const Json& command) { heard.push_back(command.GetString("cmd")); }};
+    const auto step = [](float seconds) {
+        for (float passed = 0; passed < seconds; passed += FrameClock::kFixedStep) Frame::Step(FrameClock::kFixedStep);
+    };
+    const auto raise = [](const char* event, const std::string& text = {}) {
+        Notification::Instance()->TriggerEvent(event, text);
+    };
+
+    Ref<AdBox> box = AdBox::Instance();
+    box->Init();
+    box->ShowVideo({&owner, [&] { heard.push_back("reward"); }});
+    raise(NativeEvents::kVideoLoaded, "video 1");
+    EXPECT_EQ(box->getVideoInfo(), "video 1");
+    raise(NativeEvents::kVideoFailed);
+    step(1.1f);
+    EXPECT_THAT(heard, ElementsAre("pause", "ShowRewardedVideo", "music"));
+
+    heard.clear();
+    raise(NativeEvents::kVideoCompleted);
+    EXPECT_THAT(heard, ElementsAre("reward")) << "the failure kept it waiting";
+    EXPECT_EQ(box->getVideoInfo(), std::nullopt);
+    raise(NativeEvents::kVideoCompleted);
+    step(1.1f);
+    EXPECT_THAT(heard, ElementsAre("reward", "music", "music"));
+    Scene::Shutdown();
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "app/register_classes.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
+#include "engine/assets/template.h"
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/text.h"
 #include "host/foundation/configs.h"
 #include "host/foundation/core/notification.h"
 #include "host/foundation/hall/socket_connect.h"
@@ -150,6 +154,27 @@ TEST_F(PluginSwitch, TheHallFetchesThePackOnlyWithMoreThan2000Megabytes) {
     EXPECT_TRUE(fish->isShowDownUI);
     fish->preload->PreloadPlugin();
     EXPECT_THAT(ends, ElementsAre("finished"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PluginSwitch, TheTileShowsThePacksProgressUntilItHasArrived) {
+    Ref<Node> tile = Build("{use: canvas, children: {tile: {size: [150, 150]}}}");
+    Ref<UIDowning> view =
+        Assets::Load<const Template>("hall/UI/UIDowning")->Instantiate(tile->At("tile"))->Get<UIDowning>();
+    Notification::Instance()->TriggerEvent(PluginEvent::EventDownProcess, "0.57");
+    EXPECT_EQ(view->ui_percent->text, "57%");
+    EXPECT_FLOAT_EQ(view->ui_image->fillAmount, 0.43f);
+    Run(kFrame);
+    Shoot("hall_pack_download");
+
+    Notification::Instance()->TriggerEvent(PluginEvent::EventDownFinished);
+    EXPECT_FLOAT_EQ(view->ui_image->fillAmount, 0);
+    Run(kFrame);
+    EXPECT_FALSE(view) << "it has gone";
+    Notification::Instance()->TriggerEvent(PluginEvent::EventDownProcess, "0.9");  // Reaches nobody now.
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/register_classes.h"
 #include "engine/assets/scenes.h"
 #include "engine/base/files.h"
+#include "engine/base/open_url.h"
 #include "engine/base/stored_settings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -18,6 +19,7 @@
 #include "host/resources/update/addr_controller.h"
 #include "host/resources/update/download_events.h"
 #include "host/startup/game_manager.h"
+#include "host/startup/host_objects.h"
 #include "host/startup/main.h"
 #include "host/startup/sdk/hall/login_manager.h"
 #include "host/startup/sdk/hall/native_events.h"
@@ -71,6 +73,10 @@ protected:
     }
 
     static Ref<Main> MakeEntry();
+    /// Whether the entry's loading screen shows its box.
+    static bool IsShown(const Ref<Main>& entry) {
+        return entry->loadingUIGObj && entry->loadingUIGObj->ui_PopWindow->IsActiveSelf();
+    }
     std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
     static void ChangeState(int state) { EventMgr::Instance()->SendEvent(GMEventType::GAMESTATECHANGE, state); }
     static void Raise(const std::string& event, const std::string& text = {}) {
@@ -127,7 +133,8 @@ Ref<Main> HostStartup::MakeEntry() {
     Configs::IsOutputConsole = false;
     Configs::isUpdate = true;
     Configs::SetLoginUrl("https://account.example/");
-    Ref<Node> root = Build("{children: {UICamera: {Camera: {}}, Main: {Main: {ui_camera: UICamera}}}}");
+    Ref<Node> root =
+        Build("{children: {UICamera: {position: [0, 0, -10], Camera: {}}, Main: {Main: {ui_camera: UICamera}}}}");
     return root->At("Main")->Get<Main>();
 }
 
@@ -185,7 +192,7 @@ TEST_F(HostStartup, TheLoadingScreenFollowsTheUpdateAndRetriesWhatFailed) {
     Run(0.6f);
     EXPECT_EQ(screen->lab_text->text, "网络异常,请重试？");
     Shoot("startup_loading_retry");
-    AllowError("");  // The discovery has no servers here.
+    AllowError("HelloErrorCallBackBackUrlsIsNull");  // The discovery has no servers here.
     screen->ui_PopWindow->At("ui_node_btns/ui_btn_2")->Get<Button>()->onClick.Emit();
     Run(0.4f);
     EXPECT_THAT(heard, ElementsAre(DownLoadEvent::EnterHello));
@@ -201,6 +208,96 @@ TEST_F(HostStartup, TheLoadingScreenFollowsTheUpdateAndRetriesWhatFailed) {
 
     Raise("LOAINGEND");
     EXPECT_FALSE(screen->ui_loading->IsActiveSelf());
+
+    RecordOpenedUrls();
+    for (const char* link : {"TermsBtn", "PrivacyBtn"})
+        screen->GetNode()->FindDescendant(link)->Get<Button>()->onClick.Emit();
+    EXPECT_THAT(OpenedUrls(), ElementsAre(CommonStringCfg::ServiceUrl(), CommonStringCfg::PolicyUrl()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostStartup, WithoutItsBundlesTheStartStopsAtADialogThatSaysWhy) {
+    Files::Remove(Configs::getLoginPath());
+    Files::Write(Files::DataDir() / Configs::ABZipFilePath() / "dep.all", "damaged");  // A download's copy wins.
+    Ref<Main> entry = MakeEntry();
+    Configs::SetLoginUrl("http://127.0.0.1:9/");  // Nothing answers the version check there.
+    EXPECT_TRUE(entry->GetNode()->Parent()->FindDescendant("LoadingVideoUI(Clone)"));
+    Run(0.2f);
+    EXPECT_THAT(reported, IsEmpty()) << "nothing before the native side has given the client id";
+
+    ExpectError("dep.all");
+    Raise(NativeEvents::kClientId, R"({"clientId": "x"})");
+    Raise(NativeEvents::kClientId, R"({"clientId": "x"})");
+    for (int frame = 0; frame < 40 && !IsShown(entry); ++frame) Run(0.1f);
+
+    EXPECT_THAT(reported, ElementsAre("BILOG_EVENT_MAIN", "BILOG_EVENT_MAIN_LOADING", "BILOG_EVENT_MAIN_LOADING_1",
+                                      "BILOG_EVENT_MAIN_LOADING_2", "BILOG_EVENT_MAIN_LOADING_3",
+                                      "BILOG_EVENT_MAIN_LOADING_4", "BILOG_EVENT_MAIN_LOADING_5"));
+    EXPECT_THAT(calls, Contains("startLua"));
+    const Ref<StartLoadingUI> screen = entry->loadingUIGObj;
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->ui_PopWindow->IsActiveSelf());
+    EXPECT_THAT(screen->lab_text->text, testing::HasSubstr("dep.all"));
+    EXPECT_FALSE(screen->ui_PopWindow->At("ui_node_btns/ui_btn_2")->IsActiveSelf()) << "there is nothing to retry";
+    EXPECT_FALSE(entry->isAbInitOk);
+    Shoot("startup_dead_end");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostStartup, ThePerformanceMonitorMarksLevelsOnlyOnceItHasStarted) {
+    StartupContext& context = StartupContext::inst;
+    int answer = -1;
+    context.startPerformanceMonitor = [&answer](const std::string& id) { return id == "IMT_AEVIOU" ? answer : -9; };
+    context.markPerformanceLevel = {this, [this](const std::string& level) { calls.push_back("level " + level); }};
+    context.tagPerformanceVersion = {this, [this](const std::string& tag) { calls.push_back("version " + tag); }};
+
+    Ref<ViDAD> monitor = ViDAD::Instance();
+    monitor->MarkLoadlevel("Hall");
+    monitor->Init();
+    monitor->MarkLoadlevel("Hall");
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+
+    answer = 0;
+    monitor->Init();
+    monitor->MarkLoadlevel("launcher");
+    EXPECT_THAT(TakeCalls(), ElementsAre("level Start", "version 5.0500", "level launcher"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostStartup, HotUpdateDataOfAnotherPackageIsThrownAway) {
+    const Files::Path data = Files::DataDir();
+    const auto install = [&](const std::string& packageDigest, const std::string& recordMd5) {
+        Files::Write(data / Configs::osDir / "version.json", Format(R"({{"apk_uuid": "{0}"}})", packageDigest));
+        Files::Write(Configs::version_path(), Format(R"({{"md5": "{0}"}})", recordMd5));
+        for (const char* folder : {"AssetBundles", "ZQ_Android/AssetBundles"}) Files::Write(data / folder / "x", "x");
+    };
+    const auto start = [&] {
+        Ref<Main> entry = MakeEntry();
+        Configs::SetLoginUrl("http://127.0.0.1:9/");
+        Raise(NativeEvents::kClientId);
+        Run(kFrame);
+        Destroy(entry->GetNode()->Parent());
+        Run(kFrame);
+    };
+    install("same", "same");
+    start();
+    EXPECT_TRUE(Files::Exists(Configs::version_path()));
+    EXPECT_TRUE(Files::Exists(data / "ZQ_Android/AssetBundles/x"));
+
+    install("new package", "same");
+    start();
+    for (const char* folder : {"VORUZ", "AssetBundles", "ZQ_Android/AssetBundles"})
+        EXPECT_FALSE(Files::Exists(data / folder)) << folder;
+    EXPECT_TRUE(Files::Exists(data / "ZQ_Android/version.json"));
 }
 
 }  // namespace

@@ -6,25 +6,10 @@
 
 namespace Host {
 
-namespace {
-
-const Json& Required(const Json& object, std::string_view key) {
-    const Json& value = object[key];
-    if (!value.HasValue()) throw Error("the login has no \"{0}\"", key);
-    return value;
-}
-
-/// The native side sends the user id as text, the account service as a number.
-std::optional<int64_t> UserIdOf(const Json& value) {
-    return value.IsInt() ? std::optional(value.AsInt64()) : TryParseInt64(value.AsString());
-}
-
-}  // namespace
-
 void AccountData::ParseData(const std::string& text) {
     const Json reply = Json::Parse(text);
-    const Json& result = Required(reply, "result");
-    const Json& server = Required(result, "tcpsrv");
+    const Json& result = RequiredMember(reply, "result");
+    const Json& server = RequiredMember(result, "tcpsrv");
     Take(result, server["ip"], server["port"]);
 }
 
@@ -37,10 +22,10 @@ void AccountData::ParseSdkData(const std::string& text) {
 void AccountData::Take(const Json& login, const Json& serverIp, const Json& serverPort) {
     if (!serverIp.HasValue()) throw Error("the login names no hall server");
     if (!serverPort.IsInt()) throw Error("the login's hall port is not a number");
-    const std::optional<int64_t> user = UserIdOf(Required(login, "userId"));
+    const std::optional<int64_t> user = UserIdOf(RequiredMember(login, "userId"));
     if (!user) throw Error("the login's user id is not a number");
-    const std::string token = Required(login, "token").AsString();
-    const std::string code = Required(login, "authorCode").AsString();
+    const std::string token = RequiredMember(login, "token").AsString();
+    const std::string code = RequiredMember(login, "authorCode").AsString();
 
     ip = serverIp.AsString();
     port = serverPort.AsInt();
@@ -48,6 +33,16 @@ void AccountData::Take(const Json& login, const Json& serverIp, const Json& serv
     DataStorage::SaveLoginToken(token);
     if (const Json& jwt = login["jwttoken"]; jwt.HasValue()) DataStorage::SaveJwtToken(jwt.AsString());
     authorCode = code;
+}
+
+const Json& RequiredMember(const Json& login, std::string_view key) {
+    const Json& value = login[key];
+    if (!value.HasValue()) throw Error("the login has no \"{0}\"", key);
+    return value;
+}
+
+std::optional<int64_t> UserIdOf(const Json& value) {
+    return value.IsInt() ? std::optional(value.AsInt64()) : TryParseInt64(value.AsString());
 }
 
 std::string AccountData::Token() const { return DataStorage::GetLoginToken(); }

@@ -62,17 +62,6 @@ void LogParameters(const std::string& uuid) {
     QDebug::Log("param: appID=", Configs::appId, "&clientId=", Configs::clientId(), "&imei=null&uuid=", uuid);
 }
 
-const Json& Required(const Json& login, std::string_view key) {
-    const Json& value = login[key];
-    if (!value.HasValue()) throw Error("the login has no \"{0}\"", key);
-    return value;
-}
-
-/// The native side sends the user id as text, the account service as a number.
-std::optional<int64_t> UserIdOf(const Json& value) {
-    return value.IsInt() ? std::optional(value.AsInt64()) : TryParseInt64(value.AsString());
-}
-
 }  // namespace
 
 void LoginManager::LoginByType(const std::string& type) {
@@ -112,7 +101,7 @@ void LoginManager::LoginSuc(const std::string& message) {
 
 void LoginManager::loginIos(const std::string& message) {
     const Json outer = Json::Parse(message);
-    const Json response = Json::Parse(Required(outer, "responseData").AsString());
+    const Json response = Json::Parse(RequiredMember(outer, "responseData").AsString());
     const std::string wrapped = Json{{"result", response}}.Dump();
     const std::string pluginData = generatePluginData(response).Dump();
     AccountData::Instance()->ParseData(wrapped);
@@ -120,14 +109,14 @@ void LoginManager::loginIos(const std::string& message) {
 }
 
 Json LoginManager::generatePluginData(const Json& login) {
-    const std::optional<int64_t> user = UserIdOf(Required(login, "userId"));
+    const std::optional<int64_t> user = UserIdOf(RequiredMember(login, "userId"));
     if (!user) throw Error("the login's user id is not a number");
     Json result{{"userId", *user},
-                {"jwttoken", Required(login, "jwttoken")},
+                {"jwttoken", RequiredMember(login, "jwttoken")},
                 {"userPwd", login.Has("userPwd") ? login["userPwd"] : Json(kHiddenPassword)},
                 {"mobile", login.Has("mobile") ? login["mobile"] : Json(kNoMobile)},
-                {"authorCode", Required(login, "authorCode")},
-                {"token", Required(login, "token")}};
+                {"authorCode", RequiredMember(login, "authorCode")},
+                {"token", RequiredMember(login, "token")}};
     if (login.Has("userList")) result.Set("userList", login["userList"]);
     return Json{{"result", std::move(result)}};
 }
