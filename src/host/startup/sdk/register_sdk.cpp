@@ -9,7 +9,6 @@
 #include "host/startup/sdk/hall/game_interface.h"
 #include "host/startup/sdk/hall/third_sdk.h"
 #include "host/startup/sdk/native/native_side.h"
-#include "host/startup/sdk/script_context.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/core/game_context.h"
 #include "plugin/core/global.h"
@@ -45,7 +44,6 @@ void RegisterSdk() {
     SdkContext::inst.dispatchEvent = [](const std::string& name, const std::string& argument) {
         GameInterface::Instance()->DispatchEvent(name, {argument});
     };
-    ScriptContext::inst.freeDiskSpace = [] { return Bridge().GetFreeDiskSpace(); };
     Fish::RegisterFishSdk();
 }
 

@@ -12,18 +12,6 @@ namespace {
 
 constexpr const char* kReceiverName = "VkSDKListener";
 
-float ParsePrice(const std::string& text) {
-    const std::optional<double> price = TryParseDouble(text);
-    if (!price) throw Error("The price \"{0}\" is no number", text);
-    return static_cast<float>(*price);
-}
-
-int ParseCount(const std::string& text) {
-    const std::optional<int64_t> count = TryParseInt64(text);
-    if (!count || *count < INT32_MIN || *count > INT32_MAX) throw Error("The count \"{0}\" is no number", text);
-    return static_cast<int>(*count);
-}
-
 }  // namespace
 
 void ThirdSDK::Describe(Class<ThirdSDK>& c) {
