@@ -12,6 +12,7 @@
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/core/game_context.h"
 #include "plugin/core/global.h"
+#include "plugin/net/monitor_context.h"
 
 namespace Host {
 namespace {
@@ -63,6 +64,10 @@ void RegisterFishSdk() {
         return Framework4Kerno::Instance()->sdkInterface()->GetAppsFlyerDevId(userId);
     };
     game.displayMetrics = [] { return Framework4Kerno::Instance()->sdkInterface()->GetDisplayMetrics(); };
+    // The monitor's periodic identity re-check asks for fresh data.
+    MonitorContext::inst.checkUserIdentify = [](const std::string& token, int onlineSeconds) {
+        Framework4Kerno::Instance()->sdkInterface()->CheckUserIdentify(token, true, onlineSeconds);
+    };
 }
 
 }  // namespace Fish
