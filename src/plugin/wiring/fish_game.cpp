@@ -34,10 +34,16 @@
 #include "plugin/lobby/lobby/lobby_ui.h"
 #include "plugin/lobby/lobby/register_lobby.h"
 #include "plugin/lobby/login/register_login.h"
+#include "plugin/lobby/mail/mail_view.h"
 #include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/lobby/profile/user_info.h"
+#include "plugin/lobby/reward/game_reward.h"
 #include "plugin/lobby/rooms/room_list.h"
 #include "plugin/lobby/rooms/unlock_fish_room_box.h"
+#include "plugin/lobby/share/rating.h"
+#include "plugin/lobby/signin/sign_in.h"
+#include "plugin/lobby/vip/vip_view.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
@@ -85,6 +91,12 @@ void RegisterFeatures() {
     RegisterDocks();
     RegisterTableMenu();
     RegisterFreeGuide();
+    RegisterReward();
+    RegisterMail();
+    RegisterSignIn();
+    RegisterVip();
+    RegisterProfile();
+    RegisterShare();
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
