@@ -6,8 +6,8 @@
 #include "host/foundation/configs.h"
 #include "host/foundation/core/notification.h"
 #include "host/foundation/core/q_debug.h"
-#include "host/foundation/host_context.h"
 #include "host/startup/sdk/device/ad_box.h"
+#include "host/startup/sdk/device/ai_help_sdk.h"
 #include "host/startup/sdk/device/http.h"
 #include "host/startup/sdk/fish/framework4kerno.h"
 #include "host/startup/sdk/hall/account_data.h"
@@ -241,7 +241,7 @@ void CommonSDK::InsZQ(const std::string& apkPath) {
 void CommonSDK::openUrl(const std::string& url) { OnCallNativeFunction({{"cmd", "OpenWebUrl"}, {"webUrl", url}}); }
 
 void CommonSDK::OpenAI(const std::string& userId, const std::string& userName, const std::string& vip) {
-    HostContext::inst.native.openAI(userId, userName, vip);
+    AIHelpSDK::Instance()->OpenAIHelp(userId, userName, vip);
 }
 
 void CommonSDK::ShowRewardedVideo() { OnCallNativeFunction({{"cmd", "ShowRewardedVideo"}}); }
