@@ -56,6 +56,7 @@
 #include "plugin/weapons/cannons/register_cannons.h"
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/fire/logic.h"
+#include "plugin/weapons/fire/register_fire.h"
 #include "plugin/weapons/skills/register_skills.h"
 #include "plugin/weapons/wings/register_wings.h"
 #include "plugin/wiring/scenes/scene_boot.h"
@@ -83,6 +84,7 @@ void RegisterFeatures() {
     Register<SceneBoot, ScenePreload>();
     RegisterEffects();
     RegisterSkillEffects();
+    RegisterFire();
     RegisterSkills();
     RegisterSwimmers();
     Register<HandlerPlayerProperty, Bag, Charge>();
