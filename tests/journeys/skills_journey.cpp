@@ -63,6 +63,7 @@ JOURNEY(SkillsJourney, Skills) {
     Screenshot("skills_freeze");
     WaitUntil(
         "the freeze ends", [] { return !Game::play->isSkillFrozen; }, 12);
+    Wait(0.2f);  // The school swims on from the next frame.
     EXPECT_FALSE(IsShown("e_ui_bingdong02"));
     EXPECT_NE(GameView::inst->GetFishPosUI(school), stood);
 
@@ -164,10 +165,11 @@ JOURNEY(SkillsJourney, SkillsOfOtherSeats) {
 }
 
 JOURNEY(SkillsJourney, AutoFire) {
+    Arrive();
+    // After the login, whose profile would set them back.
     Me::isMonthMember = true;
     Me::monthMemRemainDays = 3;
     Me::vipLevel = 4;
-    Arrive();
     const int bonus = Spawn("bonus_1201");
     Press("skill_bar/column/auto");
     WaitFor("auto_fire");

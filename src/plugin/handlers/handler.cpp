@@ -26,6 +26,8 @@ const std::shared_ptr<Handler>& Handler::inst() {
 void Handler::Init() {
     using namespace Handlers;
     InitGame();
+    InitLed();
+    InitLobby();
     InitPlay();
     InitPlaySkill();
     InitPlayBoss();
@@ -35,6 +37,7 @@ void Handler::Init() {
     InitPlaySbomb();
     InitGodOfWealth();
     InitPlayRuLaiShenZhang();
+    InitFlapFace();
     InitFmod();
 }
 

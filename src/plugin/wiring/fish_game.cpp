@@ -28,8 +28,22 @@
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/hud/docks/register_docks.h"
+#include "plugin/hud/menu/game_ui_menu.h"
 #include "plugin/lobby/certificate/certification.h"
+#include "plugin/lobby/lobby/lobby_ui.h"
+#include "plugin/lobby/lobby/register_lobby.h"
 #include "plugin/lobby/login/register_login.h"
+#include "plugin/lobby/mail/mail_view.h"
+#include "plugin/lobby/menu/lobby_context.h"
+#include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/lobby/profile/user_info.h"
+#include "plugin/lobby/reward/game_reward.h"
+#include "plugin/lobby/rooms/room_list.h"
+#include "plugin/lobby/rooms/unlock_fish_room_box.h"
+#include "plugin/lobby/share/rating.h"
+#include "plugin/lobby/signin/sign_in.h"
+#include "plugin/lobby/vip/vip_view.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
@@ -38,6 +52,7 @@
 #include "plugin/net/request_context.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/charge.h"
+#include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/weapons/cannons/register_cannons.h"
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/fire/logic.h"
@@ -45,6 +60,7 @@
 #include "plugin/weapons/wings/register_wings.h"
 #include "plugin/wiring/scenes/scene_game.h"
 #include "plugin/wiring/scenes/scene_guide.h"
+#include "plugin/wiring/scenes/scene_hooks.h"
 #include "plugin/wiring/scenes/scene_lobby.h"
 
 namespace Fish {
@@ -71,7 +87,20 @@ void RegisterFeatures() {
     Register<SettingTest, HideGameUIChecker>();
     RegisterLogin();
     RegisterCertification();
+    RegisterLobby();
+    RegisterDocks();
+    RegisterTableMenu();
+    RegisterFreeGuide();
+    RegisterReward();
+    RegisterMail();
+    RegisterSignIn();
+    RegisterVip();
+    RegisterProfile();
+    RegisterShare();
 }
+
+// Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
+void LeaveForLogin() { SceneLoading::LoadScene("login", ""); }
 
 void LoadConfig() {
     Config::Init();
@@ -148,6 +177,10 @@ void RegisterFishGame() {
     MonitorContext::inst.loadScene = SceneLoading::LoadScene;
     MonitorContext::inst.resumeForcedGuide = [] { SceneLobby::autoPlayed = false; };
     HandlerContext::inst.showForgeGuide = [] { Weapon::Inst()->isShowForgeGuide = true; };
+    LobbyContext::Inst()->exitPlugin = LeaveForLogin;
+    HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
+    SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
+    RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
 }
 
 void ShutDownFishGame() { NetCenter::Shutdown(); }
