@@ -76,7 +76,7 @@ JOURNEY(OfflineSkillsJourney, OfflineSkills) {
     PressAt(ScreenPointOf(view, target));
     EXPECT_EQ(Game::players->me()->lockFishId, target);
     Press("built/column/lock");
-    EXPECT_TRUE(ShowsText("cooling down"));
+    WaitForText("cooling down", 1);
     Screenshot("offline_skills_lock");
     WaitUntil(
         "the lock ends with its cool-down", [] { return !Game::play->isSkillLock; }, 7);
