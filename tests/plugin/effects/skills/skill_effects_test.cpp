@@ -6,6 +6,7 @@
 #include "plugin/core/ui/position.h"
 #include "plugin/effects/skills/game_effect_bomb.h"
 #include "plugin/effects/skills/game_effect_drill.h"
+#include "plugin/effects/skills/game_effect_hammer.h"
 #include "plugin/effects/skills/game_effect_laser.h"
 #include "plugin/effects/skills/game_effect_nbomb.h"
 #include "plugin/effects/skills/game_effect_ru_lai_shen_zhang.h"
@@ -136,6 +137,28 @@ TEST_F(SkillShows, ANuclearBombThatCatchesNothingSaysSoToItsOwnerOnly) {
     EXPECT_EQ(FindAll("message_box").size(), 1u);
     EXPECT_TRUE(ShowsText("The bomb caught nothing"));
     EXPECT_FALSE(IsShown("GameEffect_Nbomb_1") || IsShown("GameEffect_Nbomb_2"));
+}
+
+TEST_F(SkillShows, TheOfflineHammerPaysItsOwnStrike) {
+    SitWithEffects();
+    Game::isSingleMode = true;
+    AddFish("special_hammer", 640, 4);
+    const auto shown = HandlerPlayerProperty::inst();
+    shown->gold = 1000;
+    const auto hammer = effects->AddEffect<GameEffectHammer>("1402_hammer_effect");
+    hammer->Init(1, 640, 1403);
+    EXPECT_EQ(hammer->skillId, 5117);
+    EXPECT_TRUE(hammer->crab_go);
+    Wait(9.2f);
+    EXPECT_EQ(hammer->gain, GameEffectHammer::kOfflineGain);
+    EXPECT_EQ(shown->gold, 1000) << "the gold lands with the payout display";
+    Wait(1.5f);
+    EXPECT_TRUE(hammer->turntableGo);
+    Step(2);
+    EXPECT_EQ(shown->gold, 1000 + GameEffectHammer::kOfflineGain);
+    Wait(5.6f);
+    EXPECT_FALSE(hammer);
+    Game::isSingleMode = false;
 }
 
 }  // namespace
