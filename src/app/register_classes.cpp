@@ -1,14 +1,22 @@
 #include "app/register_classes.h"
 
+#include "app/video_views_wiring.h"
 #include "host/foundation/register_foundation.h"
+#include "host/resources/audio/audio_manager.h"
 #include "host/resources/bundles/asset_bundle_manager.h"
 #include "host/resources/patch/game_launcher.h"
 #include "host/resources/render/register_host_render.h"
+#include "host/resources/ui/register_host_ui.h"
 #include "host/resources/video/register_host_video.h"
+#include "host/startup/register_startup.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
+#include "host/startup/sdk/register_sdk.h"
 #include "plugin/core/global.h"
+#include "plugin/hud/docks/dock_lua.h"
 #include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/wiring/fish_game.h"
+#include "scripting/lua_utils.h"
+#include "scripting/register_scripting.h"
 
 namespace app {
 namespace {
@@ -24,6 +32,18 @@ void ConnectLobby(Fish::LobbyContext& lobby) {
     };
 }
 
+// Script docks run their tables through the scripts' per-object helpers.
+void ConnectScriptDocks(Fish::ScriptDockContext& docks) {
+    using Fish::LuaUtils;
+    docks.doFile = [](const engine::Ref<engine::Node>& node, const std::string& path) {
+        return LuaUtils::DoFile(path, node).value_or("");
+    };
+    docks.call = [](const std::string& function, const engine::Ref<Fish::DockLua>& dock) {
+        LuaUtils::Call(function, engine::Value::OfObject(dock));
+    };
+    docks.removeTable = LuaUtils::RemoveTable;
+}
+
 }  // namespace
 
 // One line for each layer. The fish game's features are listed in plugin/wiring.
@@ -32,9 +52,16 @@ void RegisterClasses() {
     Host::RegisterBundles();
     Host::RegisterPatchFlow();
     Host::RegisterHostRender();
+    Host::RegisterHostUI();
+    Host::RegisterHostAudio();
     Host::RegisterHostVideo();
+    Host::RegisterStartup();
+    Host::RegisterSdk();
     Fish::RegisterFishGame();
+    WireVideoViews();
+    Scripting::RegisterScripting();
     ConnectLobby(*Fish::LobbyContext::Inst());
+    ConnectScriptDocks(Fish::ScriptDockContext::inst);
 }
 
 }  // namespace app

@@ -28,11 +28,33 @@ AssetBundleExportType ExportType(const std::string& name, const std::map<std::st
     return needed ? AssetBundleExportType::RootAsset : AssetBundleExportType::Root;
 }
 
+/// The hall's scripts travel in one pack, "lua", as text assets named in lower case:
+/// "hall/lua/data/gamedata.lua.bytes".
+constexpr std::string_view kScriptFolder = "hall/Lua/";
+constexpr const char* kScriptBundle = "lua";
+
+Contents TakeScripts(Contents& content) {
+    Contents scripts;
+    for (auto file = content.begin(); file != content.end();) {
+        if (!file->first.starts_with(kScriptFolder)) {
+            ++file;
+            continue;
+        }
+        scripts[ToLower(file->first) + ".bytes"] = file->second;
+        file = content.erase(file);
+    }
+    return scripts;
+}
+
 }  // namespace
 
-void PackHall(const Contents& content, const Output& output) {
+void PackHall(const Contents& allContent, const Output& output) {
     std::filesystem::path root = output.package / Configs::osDir,
                           folder = root / AssetBundlePathResolver::BundleSaveDirName;
+    Contents content = allContent;
+    const Contents scripts = TakeScripts(content);
+    if (!scripts.empty())
+        Files::Write(folder / kScriptBundle, std::string(kBundleLeadIn, '\0') + Bundle::Pack(scripts));
     std::map<std::string, BundlePlan> plans = PlanBundles(content, "hall/", &BundleOf);
     std::string table = "ABDT\r\n";
     for (const auto& [name, plan] : plans) {

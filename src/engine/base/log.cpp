@@ -76,6 +76,8 @@ void Deliver(LogState& state, LogLevel level, const std::string& message) {
 
 }  // namespace
 
+bool NamesCredential(std::string_view name) { return NamesSecret(name); }
+
 std::string MaskCredentials(std::string_view text) {
     std::string masked;
     size_t copied = 0;

@@ -44,5 +44,7 @@ public:
 /// Hides the values of passwords, tokens and the like in JSON (also when quoted inside JSON), queries and
 /// `name: value` prose.
 std::string MaskCredentials(std::string_view text);
+/// Whether a member or parameter of that name holds a password, a token or the like.
+bool NamesCredential(std::string_view name);
 
 }  // namespace engine

@@ -61,6 +61,8 @@ struct HostContext {
         Callback<Ref<Node>> updateClip;
     } resources;
 
+    /// The fish game's login from the hall's, once the launcher has started the game.
+    Callback<> startFishLogin;
     /// Changes to one of the hall's scenes, closing its windows.
     Callback<std::string> changeScene;
     /// The version that the last hot update stored; empty when there was none.

@@ -72,6 +72,21 @@ TEST_F(HallBundles, LoadAfterTheirDependenciesAndPreferADownloadedCopy) {
     EXPECT_TRUE(Load("shop").value());
 }
 
+TEST_F(HallBundles, ABatchReportsEachLoaderThatFinishes) {
+    Add("shop", "{}");
+    Add("mail", "{}");
+    Init();
+    std::vector<std::pair<int, int>> reports;
+    manager->onProgress = {kNoOwner, [&](const AssetBundleLoadProgress& progress) {
+                               reports.emplace_back(progress.complete, progress.total);
+                           }};
+    manager->Load(PathOf("shop"), {});
+    manager->Load(PathOf("mail"), {});
+    Step(10);
+    EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
+    EXPECT_FALSE(manager->isCurrentLoading());
+}
+
 TEST_F(HallBundles, BadDependenciesDoNotHoldUpTheirParent) {
     Add("orphan", "{}", {"unlisted"});
     Add("hen", "{}", {"egg"});

@@ -47,6 +47,8 @@ public:
     static inline std::string mBgEnvironmentPath;
     float mTargetVolume = 1, mSFXVolume = 1;
     std::string mBgPath;
+    /// Effects and voices play only while it is clear.
+    bool isDestroyed = false;
 };
 
 void RegisterHostAudio();

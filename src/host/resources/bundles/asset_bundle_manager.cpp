@@ -32,10 +32,20 @@ std::filesystem::path AssetBundlePathResolver::GetBundleSourceFile(const std::st
     return GetDownLSourceFile(name).value_or(BundleFileBelow(Package::Dir(), name));
 }
 
-void RegisterBundles() { Register<AssetBundleManager, AssetBundleInfo, SpriteAtlas, GameObjectPool>(); }
+void RegisterBundles() {
+    Register<AssetBundleLoadProgress, AssetBundleManager, AssetBundleInfo, SpriteAtlas, GameObjectPool>();
+}
+
+void AssetBundleLoadProgress::Describe(Class<AssetBundleLoadProgress>& c) {
+    c.RuntimeField("percent", &AssetBundleLoadProgress::percent)
+        .RuntimeField("total", &AssetBundleLoadProgress::total)
+        .RuntimeField("complete", &AssetBundleLoadProgress::complete)
+        .RuntimeField("loader", &AssetBundleLoadProgress::loader);
+}
 
 void AssetBundleManager::Describe(Class<AssetBundleManager>& c) {
     c.StaticField("Instance", &Instance)
+        .RuntimeField("onProgress", &AssetBundleManager::onProgress)
         .Method(
             "Load", +[](AssetBundleManager& self, const std::string& path,
                         LoadAssetCompleteHandler handler) { self.Load(path, handler); })
@@ -133,7 +143,9 @@ void AssetBundleManager::OnUpdate() {
 
 void AssetBundleManager::StartRequested() {
     Loaders requested = std::exchange(nonCompleteLoaderSet_, {});
+    if (requested.empty()) return;
     currentLoadQueue_.insert(requested.begin(), requested.end());
+    progress_ = {.total = static_cast<int>(currentLoadQueue_.size())};
     for (const Ref<AssetBundleLoader>& loader : requested)
         if (!isDestroyed) loader->Start();
 }
@@ -156,6 +168,11 @@ void AssetBundleManager::Enqueue(const Ref<AssetBundleLoader>& loader) {
 void AssetBundleManager::LoadComplete(const Ref<AssetBundleLoader>& loader) {
     ++requestRemain_;
     currentLoadQueue_.erase(loader);
+    if (onProgress) {
+        progress_.loader = loader;
+        progress_.complete = progress_.total - static_cast<int>(currentLoadQueue_.size());
+        onProgress(progress_);
+    }
     if (!currentLoadQueue_.empty() || !nonCompleteLoaderSet_.empty()) return;
     isCurrentLoading_ = false;
     for (const Ref<AssetBundleLoader>& served : std::exchange(thisTimeLoaderSet_, {}))

@@ -23,6 +23,17 @@ public:
     static std::filesystem::path GetBundleSourceFile(const std::string& name);
 };
 
+/// How far the present batch of loads has come. `percent` is left to whoever reads it.
+struct AssetBundleLoadProgress {
+    static void Describe(Class<AssetBundleLoadProgress>& c);
+
+    float percent = 0;
+    int total = 0;                  ///< Loaders in the batch when it began.
+    int complete = 0;               ///< Of those, the ones that have finished.
+    Ref<AssetBundleLoader> loader;  ///< The one that finished last.
+};
+using LoadProgressHandler = Callback<AssetBundleLoadProgress>;
+
 /// Loads the hall's assets from their bundles, by asset path, and unloads the bundles that nobody holds.
 class AssetBundleManager final : public Component {
 public:
@@ -34,6 +45,8 @@ public:
     static inline bool depLoadOver = false;
     /// While it is set, loads are refused.
     bool isDestroyed = false;
+    /// Told as each loader of a batch finishes.
+    LoadProgressHandler onProgress;
 
     /// Reads the dependency file; `callback` runs once that has succeeded or failed.
     void Init(Callback<> callback);
@@ -88,6 +101,7 @@ private:
     Loaders currentLoadQueue_;      // Started, not yet finished.
     Loaders thisTimeLoaderSet_;     // Requested during this batch.
     bool isCurrentLoading_ = false;
+    AssetBundleLoadProgress progress_;
 };
 
 void RegisterBundles();

@@ -6,6 +6,7 @@
 #include "engine/base/regex.h"
 #include "engine/base/stored_settings.h"
 #include "engine/patch/patch_manager.h"
+#include "host/foundation/host_context.h"
 #include "host/resources/groups/patch_downloader_mgr.h"
 #include "host/resources/patch/fsm_manager.h"
 #include "host/resources/patch/patch_events.h"
@@ -177,6 +178,7 @@ class FsmStartGame final : public PatchStep {
     void OnEnter() override {
         Fish::Asset::InitAsset();
         Global::StartGame();
+        HostContext::inst.startFishLogin();
     }
 };
 

@@ -89,6 +89,9 @@ protected:
     virtual void OnWindowDestroyed() { RemoveFromUIManager(); }
 
 private:
+    void CreatedStep() { OnWindowCreated(); }
+    void DestroyedStep() { OnWindowDestroyed(); }
+
     std::string uIName_;
 };
 

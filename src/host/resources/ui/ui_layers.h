@@ -75,7 +75,8 @@ public:
     void changeSize();
 
     int device_width = 0, device_height = 0;
-    float scale = 0;  ///< The screen's longer side over its shorter one.
+    float scale = 0;                      ///< The screen's longer side over its shorter one.
+    float lastwidth = 0, lastheight = 0;  ///< The screen's size when it was last fitted.
 
 private:
     void OnCreate() override { changeSize(); }

@@ -96,8 +96,13 @@ public:
 
 private:
     void OnCreate() override;
+    static void Created(const std::string& name, Ref<Node> window, const UILoadDelegate& uidelegate, const Value& objs);
 
     static inline Ref<UIManager> instance_;
+    static inline std::map<std::string, UIList> openUIs_, hideUIs_;
+    static inline std::map<std::string, int> openAsynUITag_;  ///< How many openings of each name are loading.
+    static inline std::map<std::string, Ref<Node>> dotDestroyOnLoadUIs_;
+    Ref<Node> uiCanvas_;  ///< The scene's "UIRoot".
 };
 
 }  // namespace Host

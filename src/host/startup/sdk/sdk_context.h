@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/json.h"
 #include "engine/scene/callback.h"
 #include "host/foundation/prelude.h"
 
@@ -27,6 +28,9 @@ struct SdkContext {
     Callback<std::string> closeUI;
     Callback<> pauseBgAudio;
     Callback<> startBgAudio;
+
+    /// Hands a command to the hall's bridge that has been started, CommonSDK or ThirdSDK.
+    Callback<Json> hallCommand;
 };
 
 inline SdkContext SdkContext::inst;

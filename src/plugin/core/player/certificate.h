@@ -1,11 +1,24 @@
 #pragma once
 
+namespace engine {
+class Json;
+}
+
 namespace Fish {
+
+struct MsgGameData;
 
 /// The player's real-name verification and limits. Until the account service has answered, the player counts as a
 /// verified adult with a bound phone, so that nothing is blocked.
 class Certificate {
 public:
+    static void SetCertificationData(bool isVerified, bool isAudit, int loginCode, int disableGuest);
+    /// Takes the account service's identity check, {"verified", "is_adult", "age", "remaining_time",
+    /// "nextCheckTime", "login_limited_code", ...}, and fires "certification_update".
+    static void ApplyIdentityCheck(const engine::Json& answer, int disableGuest);
+    /// Takes the server's switches from the hall's game data; other games' data changes nothing.
+    static void SetGameData(const MsgGameData& gameData);
+
     static inline bool isCertification = true;
     static inline bool isAudit = true;  ///< An adult.
     static inline int authenAge = 35;

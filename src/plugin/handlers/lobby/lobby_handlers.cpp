@@ -78,6 +78,7 @@ void OnMsgFishGameData(const MsgGameData& record) {
     Wing::Inst()->SetDressWingId(record);
     Bag::SetGameData(record);
     LobbyPopNotice::InitGameData(record);
+    Certificate::SetGameData(record);
     FreeGuideMgr::inst()->SetGameData(record);
     const auto& data = record.gdata;
     if (record.gameId == kFishGameId) {
@@ -241,18 +242,6 @@ void OnMsgFlapFaceInfo(const Json& message) {
 // The pinball's offers have no window yet, so the lobby's series goes on past them.
 void OnPinballProInfo() { LobbyPopNotice::ShowNotice(); }
 
-// The native SDK's identity check: the verification, the age and the play time left.
-void OnSDKCheckUserIdentifySucess(Json identity, int) {
-    const auto record = ReadRecord<MsgCheckIdentify>(identity);
-    Certificate::isCertification = record->verified;
-    Certificate::nextCheckTime = record->nextCheckTime + static_cast<int>(FrameClock::Now());
-    Certificate::checkInterval = record->nextCheckTime;
-    Certificate::loginLimitCode = record->login_limited_code;
-    Me::authenAge = record->age;
-    Certificate::leftTime = record->remaining_time;
-    EventCenter::Trigger(Events::EVT_CERTIFICATION_UPDATE);
-}
-
 void OnNotificationParamUpdate(Json message) { LobbyPopNotice::UpdateNotificationParam(message.GetString("param")); }
 
 void OnMsgLedDate(const MsgLedData& record) {
@@ -300,7 +289,6 @@ void InitLobby() {
     NetCenter::Listen(Messages::game_update_auto_fire_end_ts, OnMsgMonthMember);
     NetCenter::Listen(Messages::game_get_pinball_v1_info, OnPinballProInfo);
     EventCenter::Listen(Events::NOTIFICATION_PARAM_UPDATE, OnNotificationParamUpdate);
-    EventCenter::Listen(Events::CHECK_USERIDENTIFY_SUCCESS, OnSDKCheckUserIdentifySucess);
     RequestContext::inst.noticeNeedsReport = [](const std::string& name) {
         return GameNotify::Inst()->NeedsReport(name);
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/base/json.h"
@@ -35,5 +36,10 @@ public:
 private:
     void Take(const Json& login, const Json& serverIp, const Json& serverPort);
 };
+
+/// A member that a login must carry; throws when it is missing or null.
+const Json& RequiredMember(const Json& login, std::string_view key);
+/// The native side sends the user id as text, the account service as a number. None when it is neither.
+std::optional<int64_t> UserIdOf(const Json& value);
 
 }  // namespace Host

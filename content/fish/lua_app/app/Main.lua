@@ -1,0 +1,9 @@
+-- The fish game's scripts. The bridge runs this file once, then calls Main.
+FishLua = FishLua or {}
+FishLua.insts = FishLua.insts or {}
+
+local Welcome = require "app/Welcome"
+
+function Main()
+    Welcome.Start()
+end

@@ -1,0 +1,49 @@
+-- What the host calls in the hall's scripts. Hall messages arrive as JSON text in ReceiveDate.
+local cjson = require "cjson"
+local Hall = require "Data/HallState"
+
+local GameData = {}
+
+-- The hall's state machine waits in its first state until the scripts are loaded.
+local kStateChange, kLoadingEnd = 0, 2
+
+function GameData.StartLoadingLua()
+    Hall.Open("LoadingView")
+    EventMgr.Instance:SendEvent(kStateChange, kLoadingEnd)
+end
+
+function GameData.ReceiveDate(text)
+    local ok, message = pcall(cjson.decode, text)
+    if not ok or type(message) ~= "table" then return end
+    if message.cmd == "user_info" and type(message.result) == "table" then
+        Hall.SetPlayer(message.result.udata or message.result)
+    elseif message.cmd == "login_failed_ret" or message.cmd == "native_login_failed" then
+        Hall.Open("LoginView")
+    end
+end
+
+function GameData.DispatchEvent(name, ...)
+    if name == "EVENT_TYPE_SOCKET_SUCCESS" then
+        Hall.connected = true
+    elseif name == "MSG_NET_RECONNECTED" then
+        Hall.Tip("Reconnecting...")
+    end
+end
+
+function GameData.CreateTips(text, seconds) Hall.Tip(text, seconds) end
+function GameData.SocketClose() Hall.Tip("The hall is offline") end
+function GameData.LoginFail(text) Hall.Open("LoginView", text) end
+function GameData.LoginError(text) Hall.Open("LoginView", text) end
+function GameData.EnterHall() Hall.Open("MainUI") end
+function GameData.EnterConnectView() Hall.Tip("Reconnecting...") end
+function GameData.ShareSuccess(text) end
+function GameData.AntiAddictionInfo(text) end
+function GameData.AntiAddictionCertification(text) end
+function GameData.ClearZQLuaCacheGObj() Hall.Forget() end
+
+-- Back from the fish game: the hall's windows are ready again.
+function GameData.PluginEnterZQ(text)
+    CommonInterfaceToLua.initHallEnd()
+end
+
+return GameData

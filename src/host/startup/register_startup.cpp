@@ -1,0 +1,66 @@
+#include "host/startup/register_startup.h"
+
+#include "engine/scene/registry.h"
+#include "host/foundation/host_context.h"
+#include "host/resources/bundles/asset_bundle_manager.h"
+#include "host/resources/bundles/atlas_manager.h"
+#include "host/startup/animator_extensions.h"
+#include "host/startup/game_manager.h"
+#include "host/startup/host_objects.h"
+#include "host/startup/main.h"
+#include "host/startup/plugins_manager.h"
+#include "host/startup/pre_down_lobby.h"
+#include "host/startup/sdk/device/ad_box.h"
+#include "host/startup/sdk/device/http.h"
+#include "host/startup/sdk/hall/account_data.h"
+#include "host/startup/sdk/hall/bi_log_manager.h"
+#include "host/startup/sdk/hall/login_manager.h"
+#include "host/startup/sdk/sdk_context.h"
+#include "host/startup/start_loading_ui.h"
+#include "plugin/core/game_context.h"
+
+namespace Host {
+
+namespace {
+
+void ConnectFoundation() {
+    HostContext& host = HostContext::inst;
+    host.addBiLog = [](const std::string& name, const std::string& time) { BILogManager::addBiLog(name, {}, time); };
+    host.sendBiLog = [](const std::string& name) { BILogManager::SendBiLog(name); };
+    host.udVersion = [] { return GameManager::Instance()->UdVersion; };
+    host.prefsUpdateVersion = &GameManager::GetPrefsUpdateVersion;
+    host.changeScene = [](const std::string& name) { GameManager::ChangeScene(name, false); };
+    host.userId = [] { return AccountData::Instance()->userId; };
+    host.gameId = [] { return AccountData::Instance()->gameId; };
+    host.native.startPerformanceMonitor = [] { ViDAD::Instance()->Init(); };
+    host.startFishLogin = [] { PluginsFish::Instance()->InitFish(); };
+    host.resources.checkUnusedBundle = [] {
+        if (AssetBundleManager::Instance) AssetBundleManager::Instance->CheckUnusedBundle();
+    };
+    host.resources.preCachedAtlas = [](const std::string& tag, const Callback<>& done) {
+        AtlasManager::Instance()->PreCachedAtlas(tag, done);
+    };
+}
+
+void ConnectBridges() {
+    SdkContext& sdk = SdkContext::inst;
+    sdk.isInFish = [] { return PluginsFish::Existing() && PluginsFish::Existing()->isInFish; };
+    sdk.setLoginData = [](const std::string& data) { PluginsManager::Instance()->loginData = data; };
+    sdk.versionCode = [] { return GameManager::Instance()->VersionCode; };
+    Fish::GameContext::inst.againEnterFish = [] {
+        return PluginsFish::Existing() && PluginsFish::Existing()->againEnterFish;
+    };
+}
+
+}  // namespace
+
+void RegisterStartup() {
+    Register<Main, LoadingVideoUI, StartLoadingUI, PrivacyContorller, GameManager>();
+    Register<ChangeScene, ExitConfirmDialog, MainUIChannel, Hall, ViDAD, KernoStoreKitMgr>();
+    Register<PluginsManager, PluginsFish, UIDowning, AtlasManager, AnimatorExtensions>();
+    Register<LoginManager, AccountData, BILogManager, Http, AdBox>();
+    ConnectFoundation();
+    ConnectBridges();
+}
+
+}  // namespace Host

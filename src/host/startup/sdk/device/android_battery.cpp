@@ -1,0 +1,59 @@
+#include "host/startup/sdk/device/android_battery.h"
+
+#include "engine/base/log.h"
+#include "host/startup/sdk/native/native_side.h"
+
+namespace Host {
+
+namespace {
+
+// The battery manager's integer properties.
+constexpr int kChargeCounter = 1, kCurrentNow = 2, kCapacityPercent = 4;
+/// Counters from here on are in micro-units.
+constexpr int kMicroUnitsFrom = 10000;
+constexpr float kMicroPerMilli = 1000, kMillivoltsPerVolt = 1000;
+
+/// 0 where the device has no such reading.
+int Property(int id) {
+    try {
+        return Native::battery.Call("getIntProperty", id).AsInt();
+    } catch (const std::exception& failure) {
+        Log::Debug("The battery has no reading {0}: {1}", id, failure.what());
+        return 0;
+    }
+}
+
+float InMilli(int reading) {
+    return reading >= kMicroUnitsFrom ? static_cast<float>(reading) / kMicroPerMilli : static_cast<float>(reading);
+}
+
+struct Readings {
+    float voltage = 0;
+    int totalCapacity = 0;
+};
+
+// An empty battery, or one that reports no level, has no capacity to work out.
+const Readings& Once() {
+    static const Readings readings = [] {
+        Readings taken;
+        const int percent = Property(kCapacityPercent);
+        if (percent > 0) taken.totalCapacity = static_cast<int>(InMilli(Property(kChargeCounter)) * 100 / percent);
+        try {
+            const Json extra =
+                Native::activity.Call("getBatteryChangedExtra", "android.intent.action.BATTERY_CHANGED", "voltage");
+            taken.voltage = static_cast<float>(extra.AsInt()) / kMillivoltsPerVolt;
+        } catch (const std::exception& failure) {
+            Log::Debug("The battery reports no voltage: {0}", failure.what());
+        }
+        return taken;
+    }();
+    return readings;
+}
+
+}  // namespace
+
+float AndroidBattery::Voltage() { return Once().voltage; }
+int AndroidBattery::TotalCapacity() { return Once().totalCapacity; }
+float AndroidBattery::Electricity() { return InMilli(Property(kCurrentNow)); }
+
+}  // namespace Host

@@ -1,0 +1,70 @@
+#include "host/startup/sdk/register_sdk.h"
+
+#include "engine/scene/registry.h"
+#include "host/foundation/host_context.h"
+#include "host/startup/sdk/fish/android_interface.h"
+#include "host/startup/sdk/fish/framework4kerno.h"
+#include "host/startup/sdk/fish/other_interfaces.h"
+#include "host/startup/sdk/hall/common_sdk.h"
+#include "host/startup/sdk/hall/game_interface.h"
+#include "host/startup/sdk/hall/third_sdk.h"
+#include "host/startup/sdk/native/native_side.h"
+#include "host/startup/sdk/script_context.h"
+#include "host/startup/sdk/sdk_context.h"
+#include "plugin/core/game_context.h"
+#include "plugin/core/global.h"
+
+namespace Host {
+namespace {
+
+CommonSDK& Bridge() { return *CommonSDK::Instance(); }
+
+void ConnectFoundation(HostContext& host) {
+    host.receiveDate = [](const std::string& text) { GameInterface::Instance()->ReceiveDate(text); };
+    host.createTip = [](const std::string& tip, double seconds) { GameInterface::Instance()->createTip(tip, seconds); };
+    host.socketClose = [] { GameInterface::Instance()->SocketClose(); };
+    host.dispatchEvent = [](const std::string& name, const ValueList& args) {
+        GameInterface::Instance()->DispatchEvent(name, args);
+    };
+    host.freeDiskMegabytes = [] { return Native::frameworkHelper.Call("GetFreeDiskSpace").AsInt64(); };
+    host.installPackage = [](const std::string& path) { Bridge().InsZQ(path); };
+    host.native.getSchemeStr = [] { Bridge().GetSchemeStr(); };
+    host.native.requestPermission = [](const std::string& permissions) { Bridge().requestPermission(permissions); };
+    host.native.reportLBS = [] { Bridge().reportLBS(); };
+    host.native.userAccepted = [] { Bridge().userAccepted(); };
+    host.native.setLoginUrl = [](const std::string& url) { Bridge().SetLoginUrl(url); };
+    host.native.startCrashReporter = [](const std::string& version) { Bridge().InitBugly(version); };
+}
+
+}  // namespace
+
+void RegisterSdk() {
+    Register<GameInterface, CommonSDK, ThirdSDK>();
+    ConnectFoundation(HostContext::inst);
+    SdkContext::inst.hallCommand = [](const Json& command) { Bridge().OnCallNativeFunction(command); };
+    SdkContext::inst.dispatchEvent = [](const std::string& name, const std::string& argument) {
+        GameInterface::Instance()->DispatchEvent(name, {argument});
+    };
+    ScriptContext::inst.freeDiskSpace = [] { return Bridge().GetFreeDiskSpace(); };
+    Fish::RegisterFishSdk();
+}
+
+void ShutDownSdk() {}
+
+}  // namespace Host
+
+namespace Fish {
+
+void RegisterFishSdk() {
+    Register<SDKInterface, AndroidInterface, HWAndroidInterface, IOSInterface, MacInterface, WindowsInterface>();
+    Register<Framework4Kerno, SDKCallback>();
+    GameContext& game = GameContext::inst;
+    game.connectSdk = [] { Global::sdkInterface = Framework4Kerno::Instance()->sdkInterface(); };
+    game.originalDeviceId = [] { return Framework4Kerno::Instance()->sdkInterface()->GetOriginalDeviceId(); };
+    game.attributionDeviceId = [](int userId) {
+        return Framework4Kerno::Instance()->sdkInterface()->GetAppsFlyerDevId(userId);
+    };
+    game.displayMetrics = [] { return Framework4Kerno::Instance()->sdkInterface()->GetDisplayMetrics(); };
+}
+
+}  // namespace Fish

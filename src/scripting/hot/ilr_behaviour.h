@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "plugin/core/prelude.h"
+
+namespace Fish {
+
+/// A scene object driven by a class of the hot-update module, which makes and drops its own object for it.
+class ILRBehaviour : public Component {
+public:
+    static void Describe(Class<ILRBehaviour>& c);
+
+    /// For a behaviour that was made without a class name; a second call is refused.
+    void AwakeBehaviour(const std::string& className);
+    /// Empty, with a warning, when there is none.
+    Ref<Node> GetCacheObject(const std::string& name) const;
+    Ref<Node> GetCacheObjectAt(int index) const;
+
+    std::string ClassName;
+    std::vector<Ref<Node>> CacheObjects;
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    bool _isInit = false;
+};
+
+/// Where a side dock stands.
+enum class DockPosition { Left, Right, Top, Bottom };
+
+/// A side dock of the game driven by a class of the hot-update module.
+class ILRDock : public Component {
+public:
+    static void Describe(Class<ILRDock>& c);
+
+    /// Once; a second call is refused.
+    void InitDock(const std::string& className, const std::string& bundleName, const std::string& prefabName,
+                  DockPosition position, int order, bool visible);
+
+    std::string bundleName, prefabName, ClassName;
+    DockPosition position = DockPosition::Left;
+    int order = 1;
+    bool visible = false;
+
+private:
+    void OnDestroy() override;
+
+    bool _isInit = false;
+};
+
+/// The device services that the module may use.
+class ILRUtility {
+public:
+    using SaveCallback = Callback<bool, std::string>;
+
+    static void Describe(Class<ILRUtility>& c);
+
+    /// Copies a video into an album of the device's gallery. Returns 0 when the gallery may not be written, 1 when
+    /// it may, 2 when the player must be asked; `callback` gets the outcome and the saved path in a later frame.
+    static int SaveVideoToGallery(const std::string& filePath, const std::string& album, const std::string& fileName,
+                                  SaveCallback callback);
+    /// Copies a file of the application's package out, unless the destination exists.
+    static bool CopyStreammingFileToSandbox(const std::string& streammingFileName, const std::string& destFilePath);
+};
+
+}  // namespace Fish

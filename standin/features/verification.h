@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "standin/server.h"
+
+namespace standin {
+
+/// What the account service knows of a player's real name. A new account is unverified with an hour of play.
+struct Verification {
+    static constexpr int kTrialSeconds = 3600;
+    static constexpr int kCheckPeriod = 900;
+
+    bool verified = false;
+    int age = 0;
+    int remainingTime = kTrialSeconds;
+    /// 0, or the limit that keeps the player out: 30003 play time used up, 30004 and 30005 the minors' limits.
+    int loginLimitedCode = 0;
+    /// Guests must bind a phone.
+    int bxb = 0;
+    std::string name, idNumber;
+};
+
+}  // namespace standin

@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/files.h"
+#include "engine/base/settings.h"
+#include "engine/base/text.h"
+#include "host/foundation/core/notification.h"
+#include "host/startup/sdk/fish/android_interface.h"
+#include "host/startup/sdk/hall/common_sdk.h"
+#include "host/startup/sdk/native/native_side.h"
+#include "tests/support/fish/fish_stage.h"
+#include "tests/support/network/stepped_standin.h"
+
+using namespace Host;
+using testing::Contains, testing::HasSubstr, testing::IsEmpty;
+
+namespace {
+
+/// The desktop's native side, with the account service of a stand-in, heard through the hall's dispatcher.
+class DesktopNativeSideTest : public Fish::FishStage, public Object {
+protected:
+    DesktopNativeSideTest() {
+        NativeSide::Use(nullptr);  // The desktop's, fresh.
+        std::string settings = Files::Read(Settings::DefaultFile());
+        settings = Replace(settings, Settings::GetString("standin.ports.http"), std::to_string(standIn->ports.http));
+        const Files::Path file = Files::DataDir() / "desktop_settings.yaml";
+        Files::Write(file, settings);
+        Settings::Load(file);
+    }
+
+    void Hear(const std::string& name) {
+        Notification::Instance()->RegisterEvent(
+            name, {this, [this, name](const std::string& text) { heard.push_back(name + " " + text); }}, this);
+    }
+    void Until(std::string_view what, const std::function<bool()>& condition) {
+        WaitUntil(what, [&] {
+            standIn.Settle();
+            return condition();
+        });
+    }
+
+    SteppedStandIn standIn;
+    std::vector<std::string> heard;
+};
+
+TEST_F(DesktopNativeSideTest, AnswersOnceInALaterFrame) {
+    Hear("set_clientId");
+    Native::frameworkHelper.Call("getClientId");
+    EXPECT_THAT(heard, IsEmpty());
+    Step(2);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_THAT(heard[0], HasSubstr(R"("clientId":")"));
+}
+
+TEST_F(DesktopNativeSideTest, LogsInAGuestAtTheAccountServiceAndNamesTheHallServer) {
+    Hear("native_login_success");
+    CommonSDK::Instance()->LoginByGuest();
+    Until("the native login has ended", [&] { return !heard.empty(); });
+    const Json login = Json::Parse(heard[0].substr(heard[0].find(' ') + 1));
+    EXPECT_TRUE(login["userId"].IsString()) << "the native side sends the user id as text";
+    EXPECT_FALSE(login.GetString("token").empty());
+    EXPECT_EQ(login.GetString("server"), "127.0.0.1");
+    EXPECT_EQ(login.GetInt("port"), standIn->ports.hall);
+}
+
+TEST_F(DesktopNativeSideTest, AnswersWhatADesktopCannotDoWithFailureOrCancel) {
+    for (const char* name :
+         {"native_login_failed", "buy_cancel_ret", "weixin_share_failed_ret", "RewardedVideoLoadFailCall"})
+        Hear(name);
+    CommonSDK& bridge = *CommonSDK::Instance();
+    bridge.LoginByWechat();
+    bridge.Buy("6", "1", "gold", "Gold", {});
+    bridge.WechatShareUrl("https://sea", "1", "t", "d", "c", "");
+    bridge.ShowRewardedVideo();
+    Step(2);
+    std::vector<std::string> names;
+    for (const std::string& line : heard) names.push_back(line.substr(0, line.find(' ')));
+    EXPECT_EQ(names, (std::vector<std::string>{"native_login_failed", "buy_cancel_ret", "weixin_share_failed_ret",
+                                               "RewardedVideoLoadFailCall"}));
+}
+
+TEST_F(DesktopNativeSideTest, ReadsTheRealFreeSpaceAndClipboard) {
+    EXPECT_GT(std::stoll(CommonSDK::Instance()->GetFreeDiskSpace()), 0);
+    Fish::AndroidInterface android;
+    android.WriteClipboard("pearl 42");
+    EXPECT_EQ(android.ReadClipboard(), "pearl 42");
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include "plugin/lobby/certificate/certification.h"
+
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "plugin/core/events/lobby_events.h"
+#include "plugin/core/global.h"
+#include "plugin/core/player/me.h"
+#include "plugin/messages/game_data_records.h"
+#include "tests/support/fish/fish_stage.h"
+
+namespace Fish {
+namespace {
+
+/// The verification state starts as the program starts it, and the certification events are noted.
+class Certifications : public FishStage {
+protected:
+    void SetUp() override {
+        FishStage::SetUp();
+        EventCenter::Listen(
+            Events::EVT_CERTIFICATION_OPEN.name,
+            DynamicCallback{&listener, [this](const ValueList& args) { opened.push_back(args.at(0).AsInteger()); }});
+    }
+
+    static void Answer(const char* json, int disableGuest = 0) {
+        Certificate::ApplyIdentityCheck(Json::Parse(json), disableGuest);
+    }
+
+    Object listener;
+    std::vector<int64_t> opened;
+};
+
+TEST_F(Certifications, NothingOpensBeforeTheFirstAnswer) {
+    Build("CertificationView: {}");
+    Step(2);
+    EXPECT_FALSE(IsShown("certification"));
+    EXPECT_FALSE(IsShown("auth_limit_tip1"));
+    EXPECT_EQ(SetLeftTime(Certificate::leftTime), "233天");
+}
+
+TEST_F(Certifications, TakeTheIdentityCheck) {
+    int updates = 0;
+    EventCenter::Listen(Events::EVT_CERTIFICATION_UPDATE, {&listener, [&] { ++updates; }});
+    Wait(10);
+    Answer(R"({"verified": false, "is_adult": true, "age": 0, "remaining_time": 3600, "nextCheckTime": 600,
+               "login_limited_code": 30003})",
+           2);
+    EXPECT_FALSE(Global::verified);
+    EXPECT_TRUE(Certificate::isAudit);
+    EXPECT_EQ(Certificate::leftTime, 3600);
+    EXPECT_EQ(Me::authenLimit, 30003);
+    EXPECT_EQ(Global::checkInterval, 600);
+    EXPECT_NEAR(Global::nextCheckTime, 610, 1);
+    EXPECT_TRUE(Certificate::disableGuestAccount);
+    EXPECT_EQ(Certificate::bindNumberleftTime, 0);
+    EXPECT_EQ(updates, 1);
+}
+
+TEST_F(Certifications, AnUnverifiedPlayerWithNoTimeLeftCannotLeaveTheWindow) {
+    Answer(R"({"verified": false, "is_adult": false, "remaining_time": 0})");
+    const Ref<CertificationView> view = Build("CertificationView: {}")->Get<CertificationView>();
+    WaitFor("certification");
+    Step(20);
+    Screenshot("certification-locked");
+    EXPECT_EQ(view->viewType, 0);
+    EXPECT_FALSE(IsShown("certification/close"));
+    Back();
+    Step(5);
+    EXPECT_TRUE(IsShown("certification"));
+
+    EventCenter::Trigger(Events::EVT_CERTIFICATION_OPEN, 1);  // one step at a time
+    Step();
+    EXPECT_EQ(FindAll("certification").size(), 1);
+    EXPECT_TRUE(IsShown("certification/step1"));
+
+    Fill("step1/number", "110105199003071234");  // its check character is wrong
+    Press("step1/submit");
+    WaitForText("您输入的实名信息有误");
+    EXPECT_EQ(Find<InputField>("step1/number")->GetText(), "");
+}
+
+TEST_F(Certifications, ClosingAStepOfAnUnverifiedPlayerOpensItAgain) {
+    Answer(R"({"verified": false, "is_adult": true, "remaining_time": 4000})");
+    const Ref<CertificationView> view = Build("CertificationView: {}")->Get<CertificationView>();
+    WaitFor("certification");
+    Step(20);
+    EXPECT_EQ(TextOf("step1/left/time"), "01时06:40");
+    Wait(2);
+    EXPECT_EQ(TextOf("step1/left/time"), "01时06:38");
+    Press("certification/close");
+    Step(3);
+    EXPECT_TRUE(IsShown("certification"));
+    EXPECT_EQ(view->viewType, 0);
+}
+
+TEST_F(Certifications, TheDockButtonRemindsAt1800And600SecondsAndAtTheEnd) {
+    Answer(R"({"verified": false, "is_adult": true, "remaining_time": 1802})");
+    Build("use: ui_certification/btnCertification")->SetName("btnCertification");
+    Step();
+    EXPECT_EQ(TextOf("btnCertification/time"), "30:02");
+    Screenshot("certification-dock-button");
+    Wait(2.5f);
+    EXPECT_EQ(opened, std::vector<int64_t>{0});
+    Certificate::leftTime = 602;
+    Destroy(Find("btnCertification"));
+    Build("use: ui_certification/btnCertification")->SetName("btnCertification");
+    Wait(2.5f);
+    EXPECT_EQ(opened, (std::vector<int64_t>{0, 0}));
+    Certificate::leftTime = 2;
+    Destroy(Find("btnCertification"));
+    Build("use: ui_certification/btnCertification")->SetName("btnCertification");
+    Wait(2.5f);
+    EXPECT_EQ(TextOf("btnCertification/time"), "00:00");
+    EXPECT_EQ(opened, (std::vector<int64_t>{0, 0, 0}));
+    Press("btnCertification");
+    EXPECT_EQ(opened.back(), 0);
+}
+
+TEST_F(Certifications, AVerifiedPlayerCountsThePhoneBindingDown) {
+    Answer(R"({"verified": true, "is_adult": true, "age": 30, "remaining_time": 0})");
+    Certificate::bindNumberleftTime = 3;
+    Build("use: ui_certification/btnCertificationNumber")->SetName("btnCertificationNumber");
+    Step();
+    EXPECT_EQ(TextOf("btnCertificationNumber/time"), "00:03");
+    Press("btnCertificationNumber");
+    EXPECT_EQ(opened, std::vector<int64_t>{1});
+    Wait(3.5f);
+    EXPECT_FALSE(IsShown("btnCertificationNumber"));
+}
+
+TEST_F(Certifications, AVerifiedMinorMeetsTheMinorsLimit) {
+    Certificate::game_adult = false;
+    Answer(R"({"verified": true, "is_adult": false, "age": 15, "remaining_time": 0, "login_limited_code": 30004})");
+    Build("CertificationView: {}");
+    WaitFor("auth_limit_tip1/adultLimit");
+    Step(20);
+    Screenshot("certification-minors-limit");
+    EXPECT_FALSE(IsShown("adultLimit/close"));
+    Back();
+    Step(3);
+    EXPECT_TRUE(IsShown("auth_limit_tip1"));
+}
+
+TEST_F(Certifications, TakeTheSwitchesOfTheHallsGameDataOnly) {
+    MsgGameData data;
+    data.gameId = 28;
+    data.gdata.game_adult = 1;
+    data.gdata.new_certification = 1;
+    Certificate::SetGameData(data);
+    EXPECT_FALSE(Certificate::game_adult);
+    data.gameId = 9999;
+    data.gdata.openUserUpgrade = 1;
+    data.gdata.login_auth_tip = 2;
+    Certificate::SetGameData(data);
+    EXPECT_TRUE(Certificate::game_adult);
+    EXPECT_TRUE(Certificate::new_certification);
+    EXPECT_TRUE(Certificate::isNeedBindNumber);
+    EXPECT_FALSE(Certificate::login_auth_tip);
+    EXPECT_FALSE(Certificate::recharge_auth_tip);
+}
+
+TEST_F(Certifications, LimitTipsByKind) {
+    Certificate::recharge_auth_tip = true;
+    Build("CertificationView: {}");
+    EventCenter::Trigger(Events::EVT_CERTIFICATION_TIP, 2);
+    WaitFor("auth_limit_tip1/rechargeLimit");
+    EXPECT_TRUE(IsShown("rechargeLimit/close"));
+    EXPECT_FALSE(IsShown("loginLimit"));
+    Press("rechargeLimit/now");
+    Step(2);
+    EXPECT_FALSE(IsShown("auth_limit_tip1"));
+    EXPECT_EQ(opened, std::vector<int64_t>{0});
+    EventCenter::Trigger(Events::EVT_CERTIFICATION_TIP, 7);
+    Step(2);
+    EXPECT_FALSE(IsShown("auth_limit_tip1"));
+}
+
+TEST_F(Certifications, RefusedPaymentsSayWhy) {
+    Build("CertificationView: {}");
+    EXPECT_TRUE(ShowPaymentRefusal(30300));
+    WaitFor("auth_limit_tip1/rechargeLimit");
+    EXPECT_TRUE(ShowPaymentRefusal(30301));
+    WaitForText("您未满18周岁，无法进行充值");
+    for (const int code : {30302, 30303}) {
+        EXPECT_TRUE(ShowPaymentRefusal(code));
+        EXPECT_EQ(FindAll("message_box").size(), code - 30300);
+    }
+    EXPECT_TRUE(ShowsText("您的充值金额已达上限，无法继续充值"));
+    EXPECT_FALSE(ShowPaymentRefusal(1));
+}
+
+}  // namespace
+}  // namespace Fish

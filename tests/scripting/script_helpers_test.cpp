@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/stored_settings.h"
+#include "engine/base/wall_clock.h"
+#include "plugin/config/config.h"
+#include "scripting/lua_utils.h"
+#include "tests/support/fish/fish_stage.h"
+
+using namespace Fish;
+
+namespace {
+
+class ScriptHelpersTest : public FishStage {
+protected:
+    // Local noon of 2026-03-10.
+    void SetUp() override { WallClock::Freeze(WallClock::ToUnixSeconds({2026, 3, 10, 12}) * 1000); }
+
+    static std::string LocalDate(double secondsFromNow) {
+        return WallClock::ToLocal(WallClock::UnixSeconds()).AddSeconds(secondsFromNow).ToString();
+    }
+    static std::string UnixSecondsFromNow(int64_t seconds) {
+        return std::to_string(WallClock::UnixSeconds() + seconds);
+    }
+};
+
+TEST_F(ScriptHelpersTest, CountsDownToADate) {
+    EXPECT_EQ(LuaUtils::CalcCountdown(LocalDate(86400 + 3661)), "1天01:01:01");
+    EXPECT_EQ(LuaUtils::CalcCountdown(LocalDate(59)), "0天00:00:59");
+    EXPECT_EQ(LuaUtils::CalcCountdown(LocalDate(0)), "");
+    EXPECT_EQ(LuaUtils::CalcDayLeft(LocalDate(1 - 7 * 86400), 1), "1天");
+    EXPECT_EQ(LuaUtils::CalcDayLeft(LocalDate(-7 * 86400), 1), "");
+    EXPECT_THROW(LuaUtils::CalcCountdown("2026-03-10"), Error);
+    EXPECT_THROW(LuaUtils::CalcCountdown("2026/03/10 12:00:00"), Error);
+}
+
+TEST_F(ScriptHelpersTest, CountsTheWeeksOfAnEvent) {
+    const std::string threeDaysAgo = LocalDate(-3 * 86400);
+    EXPECT_EQ(LuaUtils::CalcWeekLeft(threeDaysAgo, 1), Config::StrFormat("string_weeklefttime", 4, 0));
+    EXPECT_EQ(LuaUtils::CalcWeekLeft(threeDaysAgo, 2), "");
+    EXPECT_EQ(LuaUtils::CalcWeekLeft(LocalDate(-7 * 86400), 1), Config::Str("string_weekzerolefttime"));
+}
+
+TEST_F(ScriptHelpersTest, CountsDownToAMomentInUnixSeconds) {
+    EXPECT_EQ(LuaUtils::CalcLeftTime(UnixSecondsFromNow(3661)), "\n01:01:01");
+    EXPECT_EQ(LuaUtils::CalcLeftTime(UnixSecondsFromNow(86400)), Config::StrFormat("string_Xtian2", 1));
+    EXPECT_EQ(LuaUtils::CalcLeftTime(UnixSecondsFromNow(0)), "");
+    EXPECT_THROW(LuaUtils::CalcLeftTime("soon"), Error);
+}
+
+TEST_F(ScriptHelpersTest, AllowsATipOncePerNameAndDay) {
+    EXPECT_TRUE(LuaUtils::GetWarcraftTipSign("dice"));
+    EXPECT_FALSE(LuaUtils::GetWarcraftTipSign("dice"));
+    EXPECT_TRUE(LuaUtils::GetWarcraftTipSign("wheel"));
+    EXPECT_EQ(StoredSettings::GetString("2026/3/10_dice"), "nowTime");
+    WallClock::Advance(86400);
+    EXPECT_TRUE(LuaUtils::GetWarcraftTipSign("dice"));
+}
+
+TEST_F(ScriptHelpersTest, DecodesBase64AndRefusesWhatIsNot) {
+    EXPECT_EQ(LuaUtils::DecodeBase64("c2VhIGJyZWFt"), "sea bream");
+    EXPECT_THROW(LuaUtils::DecodeBase64("c2VhI@"), std::exception);
+}
+
+}  // namespace
