@@ -59,6 +59,12 @@ JOURNEY(LobbyJourney, Lobby) {
     const float music = StoredSettings::GetFloat("music_volume", 1);
     EXPECT_LT(music, 0.7f);
     Screenshot("lobby-setting");
+    Press("setting/legal/btn_privacy");
+    WaitFor("popup_canvas/privacy");
+    Wait(0.5f);
+    Screenshot("lobby-privacy");
+    Back();
+    WaitUntilGone("popup_canvas/privacy");
     Press("setting/close");
     WaitUntilGone("setting");
     Press("menu_button");
