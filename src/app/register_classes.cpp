@@ -13,8 +13,10 @@
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "host/startup/sdk/register_sdk.h"
 #include "plugin/core/global.h"
+#include "plugin/hud/docks/dock_lua.h"
 #include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/wiring/fish_game.h"
+#include "scripting/lua_utils.h"
 #include "scripting/register_scripting.h"
 
 namespace app {
@@ -29,6 +31,18 @@ void ConnectLobby(Fish::LobbyContext& lobby) {
     lobby.deleteAccount = [] {
         if (Global::sdkInterface) Global::sdkInterface->DeleteAccount();
     };
+}
+
+// Script docks run their tables through the scripts' per-object helpers.
+void ConnectScriptDocks(Fish::ScriptDockContext& docks) {
+    using Fish::LuaUtils;
+    docks.doFile = [](const engine::Ref<engine::Node>& node, const std::string& path) {
+        return LuaUtils::DoFile(path, node).value_or("");
+    };
+    docks.call = [](const std::string& function, const engine::Ref<Fish::DockLua>& dock) {
+        LuaUtils::Call(function, engine::Value::OfObject(dock));
+    };
+    docks.removeTable = LuaUtils::RemoveTable;
 }
 
 }  // namespace
@@ -49,6 +63,7 @@ void RegisterClasses() {
     WireHostAudio();
     Scripting::RegisterScripting();
     ConnectLobby(*Fish::LobbyContext::Inst());
+    ConnectScriptDocks(Fish::ScriptDockContext::inst);
 }
 
 }  // namespace app
