@@ -185,6 +185,22 @@ TEST_F(FishLoginScreen, TakesALoginAndReportsNewPlayers) {
     EXPECT_THAT(loaded, testing::Contains("lobby with "));
 }
 
+TEST_F(FishLoginScreen, TheOneClickLoginStartsOnceTheCarrierKnowsTheNumber) {
+    StoreLogin("", 0, false);
+    Global::loginTypeAuto = "shanyan";
+    Open();
+    WaitFor("accountPanel/vcode");
+    EXPECT_THAT(sdk->calls, ElementsAre("storage"));
+    EventCenter::Trigger(Events::MSG_SHANYAN_PREGET_COMPLETE);
+    EXPECT_THAT(sdk->calls, ElementsAre("storage", "type shanyan"));
+    EXPECT_FALSE(IsShown("accountPanel"));
+
+    // Not again once a login has succeeded.
+    LoginSucceeds(Json{{"userId", 10001}, {"token", "token-10001"}, {"authorCode", "sample"}});
+    EventCenter::Trigger(Events::MSG_SHANYAN_PREGET_COMPLETE);
+    EXPECT_EQ(std::count(sdk->calls.begin(), sdk->calls.end(), "type shanyan"), 1);
+}
+
 TEST_F(FishLoginScreen, ACancelledPanelOpensThePasswordView) {
     StoreLogin("", 0, false);
     Open();
