@@ -25,21 +25,32 @@
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/hud/docks/register_docks.h"
+#include "plugin/hud/menu/game_ui_menu.h"
 #include "plugin/lobby/certificate/certification.h"
+#include "plugin/lobby/lobby/lobby_ui.h"
+#include "plugin/lobby/lobby/register_lobby.h"
 #include "plugin/lobby/login/register_login.h"
+#include "plugin/lobby/menu/lobby_context.h"
+#include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/lobby/rooms/room_list.h"
+#include "plugin/lobby/rooms/unlock_fish_room_box.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/net/register_net.h"
+#include "plugin/net/request_context.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/charge.h"
+#include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/weapons/cannons/register_cannons.h"
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/fire/logic.h"
 #include "plugin/weapons/wings/register_wings.h"
 #include "plugin/wiring/scenes/scene_game.h"
 #include "plugin/wiring/scenes/scene_guide.h"
+#include "plugin/wiring/scenes/scene_hooks.h"
 #include "plugin/wiring/scenes/scene_lobby.h"
 
 namespace Fish {
@@ -64,7 +75,14 @@ void RegisterFeatures() {
     Register<SettingTest, HideGameUIChecker>();
     RegisterLogin();
     RegisterCertification();
+    RegisterLobby();
+    RegisterDocks();
+    RegisterTableMenu();
+    RegisterFreeGuide();
 }
+
+// Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
+void LeaveForLogin() { SceneLoading::LoadScene("login", ""); }
 
 void LoadConfig() {
     Config::Init();
@@ -132,6 +150,10 @@ void RegisterFishGame() {
     MonitorContext::inst.loadScene = SceneLoading::LoadScene;
     MonitorContext::inst.resumeForcedGuide = [] { SceneLobby::autoPlayed = false; };
     HandlerContext::inst.showForgeGuide = [] { Weapon::Inst()->isShowForgeGuide = true; };
+    LobbyContext::Inst()->exitPlugin = LeaveForLogin;
+    HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
+    SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
+    RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
 }
 
 void ShutDownFishGame() { NetCenter::Shutdown(); }
