@@ -118,6 +118,13 @@ void CertificationTip::Describe(Class<CertificationTip>& c) {
         .Method("OnCloseBtn", &CertificationTip::OnCloseBtn);
 }
 
+// The lobby's series opens the tip for a minor's login limit without choosing a panel.
+void CertificationTip::OnStart() {
+    const bool chosen = gameLimit->IsActiveSelf() || loginLimit->IsActiveSelf() || rechargeLimit->IsActiveSelf() ||
+                        adultLimit->IsActiveSelf();
+    if (!chosen) ShowAdultLimit();
+}
+
 void CertificationTip::ShowOnly(const Ref<Node>& panel) {
     for (const Ref<Node>& each : {gameLimit, loginLimit, rechargeLimit, adultLimit}) each->SetActive(each == panel);
     OnShowAction(panel);
