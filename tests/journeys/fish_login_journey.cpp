@@ -201,5 +201,48 @@ JOURNEY(FishLoginJourney, RealName) {
     EXPECT_TRUE(IsShown("auth_limit_tip1"));
 }
 
+// A guest on a channel that wants guests to bind a phone verifies in the lobby, and binds one there.
+TEST_F(FishLoginJourney, AGuestVerifiesAndBindsAPhoneInTheLobby) {
+    Agree();
+    Press("vcode/types/guest");
+    WaitFor("startView/play");
+    const int64_t guest = Me::userId;
+    standIn->accounts.Find(guest)->State<standin::Verification>().bxb = 1;
+    standIn->accounts.Find(guest)->exp = 100;  // has played before, so the lobby stays
+    LogOut();
+    Press("password/byCode");
+    Press("vcode/types/guest");  // the same device finds the same guest
+    WaitFor("startView/play");
+    WaitUntil("the identity check", [] { return Certificate::disableGuestAccount; });
+    ASSERT_EQ(Me::userId, guest);
+
+    Press("startView/play");
+    WaitFor("certification/step1");
+    Step(40);
+    Screenshot("certification-in-lobby");
+    EXPECT_EQ(TextOf("step1/left/time"), "59:59");  // an hour of trial, a second of it gone
+    Fill("step1/name", "Li Lei");
+    Fill("step1/number", "110105199003071239");
+    Press("step1/submit");
+
+    // Verified, the guest is asked for a phone number at once.
+    WaitFor("certification/step2");
+    EXPECT_TRUE(Global::verified);
+    Fill("step2/phone", "13600000004");
+    Press("step2/send");
+    WaitUntil("the code is sent", [&] { return Sdk().codes.contains("13600000004"); });
+    Step(2);
+    EXPECT_EQ(TextOf("step2/send/label"), "59秒");
+    Fill("step2/code", Sdk().codes.at("13600000004"));
+    Step(20);
+    Screenshot("certification-phone-step");
+    Press("step2/submit");
+    WaitUntilGone("certification");
+    EXPECT_EQ(Sdk().phones.at("13600000004").userId, guest);
+    EXPECT_EQ(Me::mobile, 13600000004);
+    EXPECT_TRUE(Certificate::isBindPhone);
+    WaitForRequest("game/bindPhoneReward");
+}
+
 }  // namespace
 }  // namespace Fish
