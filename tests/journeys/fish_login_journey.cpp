@@ -124,7 +124,7 @@ JOURNEY(FishLoginJourney, FishLogin) {
 JOURNEY(FishLoginJourney, RealName) {
     // The sample account has used its trial time up: the limit panel offers to verify.
     standin::Account& sample = standIn->accounts.Sample();
-    sample.State<standin::Verification>().remainingTime = 0;
+    sample.State<standin::Verification>() = {.verified = false, .age = 0, .remainingTime = 0};
     Agree();
     Press("vcode/byPassword");
     LogInWithPassword(kSamplePhone, kSamplePassword);
@@ -161,7 +161,7 @@ JOURNEY(FishLoginJourney, RealName) {
     // A minor verifies, and meets the minors' limits at the next login and in the lobby.
     const int64_t minorId = 40001;
     standIn->accounts.Add(Json{{"userId", minorId}, {"authorCode", "young"}, {"name", "Little Shrimp"}, {"exp", 100}});
-    standIn->accounts.Find(minorId)->State<standin::Verification>().remainingTime = 0;
+    standIn->accounts.Find(minorId)->State<standin::Verification>() = {.verified = false, .age = 0, .remainingTime = 0};
     Sdk().phones["13700000003"] = {minorId, "shrimp-123"};
     LogOut();
     LogInWithPassword("13700000003", "shrimp-123");
@@ -207,7 +207,7 @@ TEST_F(FishLoginJourney, AGuestVerifiesAndBindsAPhoneInTheLobby) {
     Press("vcode/types/guest");
     WaitFor("startView/play");
     const int64_t guest = Me::userId;
-    standIn->accounts.Find(guest)->State<standin::Verification>().bxb = 1;
+    standIn->accounts.Find(guest)->State<standin::Verification>() = {.verified = false, .age = 0, .bxb = 1};
     standIn->accounts.Find(guest)->exp = 100;  // has played before, so the lobby stays
     LogOut();
     Press("password/byCode");
