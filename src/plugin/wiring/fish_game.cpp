@@ -58,6 +58,8 @@
 #include "plugin/weapons/fire/logic.h"
 #include "plugin/weapons/skills/register_skills.h"
 #include "plugin/weapons/wings/register_wings.h"
+#include "plugin/wiring/scenes/scene_boot.h"
+#include "plugin/wiring/scenes/scene_exit.h"
 #include "plugin/wiring/scenes/scene_game.h"
 #include "plugin/wiring/scenes/scene_guide.h"
 #include "plugin/wiring/scenes/scene_hooks.h"
@@ -77,7 +79,8 @@ void RegisterFeatures() {
     RegisterSeats();
     RegisterCannons();
     RegisterWings();
-    Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin>();
+    Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin, SceneExit>();
+    Register<SceneBoot, ScenePreload>();
     RegisterEffects();
     RegisterSkillEffects();
     RegisterSkills();
@@ -128,6 +131,10 @@ void ConnectCore(GameContext& core) {
     core.pumpNetwork = NetCenter::Update;
     core.requestNewDay = RequestNewDay;
     core.enterRoomId = [] { return Logic::enterRoomId; };
+    core.roomMinWeapon = [](int roomId) -> std::optional<int> {
+        const auto room = RoomList::inst()->GetRoomInfo(roomId);
+        return room ? std::optional(room->minWeapon) : std::nullopt;
+    };
 }
 
 void EndLockMark(int seatId) {
