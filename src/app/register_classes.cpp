@@ -9,6 +9,7 @@
 #include "host/resources/render/register_host_render.h"
 #include "host/resources/ui/register_host_ui.h"
 #include "host/resources/video/register_host_video.h"
+#include "host/startup/fish_login/register_fish_login.h"
 #include "host/startup/register_startup.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "host/startup/sdk/register_sdk.h"
@@ -57,6 +58,7 @@ void RegisterClasses() {
     Host::RegisterHostAudio();
     Host::RegisterHostVideo();
     Host::RegisterStartup();
+    Host::RegisterFishLogin();
     Host::RegisterSdk();
     Fish::RegisterFishGame();
     WireVideoViews();
