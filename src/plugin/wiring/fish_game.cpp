@@ -42,6 +42,7 @@
 #include "plugin/lobby/rooms/room_list.h"
 #include "plugin/lobby/rooms/unlock_fish_room_box.h"
 #include "plugin/lobby/share/rating.h"
+#include "plugin/lobby/signin/sign.h"
 #include "plugin/lobby/signin/sign_in.h"
 #include "plugin/lobby/vip/vip_view.h"
 #include "plugin/messages/msg_base.h"
@@ -189,6 +190,7 @@ void RegisterFishGame() {
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
     HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
     SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
+    Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
 }
 
