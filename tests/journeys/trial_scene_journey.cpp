@@ -1,0 +1,65 @@
+#include "engine/assets/scenes.h"
+#include "engine/base/format.h"
+#include "host/startup/sdk/sdk_context.h"
+#include "plugin/core/global.h"
+#include "plugin/core/loading/scene_loading.h"
+#include "plugin/core/player/me.h"
+#include "plugin/net/net_center.h"
+#include "standin/web_service.h"
+#include "tests/journeys/fish_journey.h"
+#include "tests/support/expected_errors.h"
+
+namespace Fish {
+namespace {
+
+/// The launcher has chosen the trial start: the fish game signs in as a guest by itself.
+class TrialSceneJourney : public FishJourney {
+protected:
+    void Boot() override {
+        FishJourney::Boot();
+        Host::SdkContext::inst.isInFish = [] { return true; };
+    }
+
+    void ArriveAt(const char* scene) {
+        WaitUntil(Format("the scene {0} is loaded", scene), [scene] { return Scenes::Current() == scene; });
+        Step(3);
+    }
+};
+
+TEST_F(TrialSceneJourney, AGuestIsSignedInAndConnectedToTheLobby) {
+    Scenes::LoadNow("trial");
+    Step();
+    EXPECT_EQ(Global::currentScene, "preload");
+    Screenshot("trial-signing-in");
+    ArriveAt("lobby");
+    EXPECT_EQ(Global::currentScene, "lobby");
+    EXPECT_GT(Me::userId, 0);
+    EXPECT_FALSE(Global::token.empty());
+    ASSERT_EQ(standIn->web.Received("getconn").size(), 1u);
+    EXPECT_EQ(standIn->web.Received("getconn")[0].Param("token"), Global::token);
+}
+
+TEST_F(TrialSceneJourney, AFailedAddressRequestReturnsToTheLogin) {
+    ExpectError("get conn error");
+    standIn->web.Fail("getconn");
+    Scenes::LoadNow("trial");
+    ArriveAt("login");
+    EXPECT_EQ(Global::currentScene, "login");
+    EXPECT_EQ(SceneLoading::nextSceneName, "login");
+    Step(10);
+    EXPECT_EQ(Scenes::Current(), "login") << "one switch, not one more when the box goes";
+}
+
+TEST_F(TrialSceneJourney, AServerThatRefusesTheAddressLeavesTheTrialAsItIs) {
+    standIn->web.Intercept("getconn", [](standin::Server&, const standin::WebRequest&) -> standin::WebResponse {
+        return Json{{"code", 7}, {"msg", "busy"}};
+    });
+    Scenes::LoadNow("trial");
+    WaitUntil("the address is asked for", [&] { return !standIn->web.Received("getconn").empty(); });
+    Step(30);
+    EXPECT_EQ(Scenes::Current(), "trial");
+    EXPECT_FALSE(NetCenter::HasSocket());
+}
+
+}  // namespace
+}  // namespace Fish
