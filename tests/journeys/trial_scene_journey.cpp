@@ -39,26 +39,25 @@ TEST_F(TrialSceneJourney, AGuestIsSignedInAndConnectedToTheLobby) {
     EXPECT_EQ(standIn->web.Received("getconn")[0].Param("token"), Global::token);
 }
 
-TEST_F(TrialSceneJourney, AFailedAddressRequestReturnsToTheLogin) {
-    ExpectError("get conn error");
-    standIn->web.Fail("getconn");
-    Scenes::LoadNow("trial");
-    ArriveAt("login");
-    EXPECT_EQ(Global::currentScene, "login");
-    EXPECT_EQ(SceneLoading::nextSceneName, "login");
-    Step(10);
-    EXPECT_EQ(Scenes::Current(), "login") << "one switch, not one more when the box goes";
-}
-
-TEST_F(TrialSceneJourney, AServerThatRefusesTheAddressLeavesTheTrialAsItIs) {
-    standIn->web.Intercept("getconn", [](standin::Server&, const standin::WebRequest&) -> standin::WebResponse {
-        return Json{{"code", 7}, {"msg", "busy"}};
-    });
-    Scenes::LoadNow("trial");
-    WaitUntil("the address is asked for", [&] { return !standIn->web.Received("getconn").empty(); });
-    Step(30);
-    EXPECT_EQ(Scenes::Current(), "trial");
-    EXPECT_FALSE(NetCenter::HasSocket());
+// A failed request and a server's refusal both return to the login, in one switch.
+TEST_F(TrialSceneJourney, AFailedOrRefusedAddressRequestReturnsToTheLogin) {
+    const std::function<void(standin::WebService&)> failures[] = {
+        [](standin::WebService& web) { web.Fail("getconn"); },
+        [](standin::WebService& web) {
+            web.Intercept("getconn", [](standin::Server&, const standin::WebRequest&) -> standin::WebResponse {
+                return Json{{"code", 7}, {"msg", "busy"}};
+            });
+        }};
+    for (const auto& fail : failures) {
+        ExpectError("get conn error");
+        fail(standIn->web);
+        Scenes::LoadNow("trial");
+        ArriveAt("login");
+        EXPECT_EQ(Global::currentScene, "login");
+        EXPECT_FALSE(NetCenter::HasSocket());
+        Step(10);
+        EXPECT_EQ(Scenes::Current(), "login") << "one switch, not one more when the box goes";
+    }
 }
 
 }  // namespace

@@ -74,20 +74,21 @@ void SceneTrial::OnLoginSuccess(const Json& result) {
     SDK::GetConn({this, &SceneTrial::OnGetConn});
 }
 
-// A refusal by the server (a non-zero "code") leaves the player where they are.
+// A refusal by the server (a non-zero "code") ends the trial as a failed request does: the player would otherwise
+// wait on the loading screen for good.
 void SceneTrial::OnGetConn(int code, const std::string& text) {
-    if (code != 0) {
-        BI::ReportBi(BIEvents::GET_CONN_FAILED);
-        MessageBox::Inst()->ShowWithDestroy({kNoOwner, LeaveForLoginUnlessLeaving}, "网络连接失败，请稍后重试",
-                                            {kNoOwner, LeaveForLoginUnlessLeaving});
-        Log::Error("get conn error");
-        return LeaveForLogin();
+    if (code == 0) BI::ReportBi(BIEvents::GET_CONN_SUCCESS);
+    const std::optional<Json> reply = code == 0 ? Json::TryParse(text) : std::nullopt;
+    if (reply && reply->IsObject() && (*reply)["code"].AsInt(-1) == 0) {
+        BI::ReportBi(BIEvents::TCP_CONN_BEGIN);
+        NetMonitor::Inst()->Connect((*reply)["ip"].AsString(), (*reply)["port"].AsInt());
+        return;
     }
-    BI::ReportBi(BIEvents::GET_CONN_SUCCESS);
-    const std::optional<Json> reply = Json::TryParse(text);
-    if (!reply || !reply->IsObject() || (*reply)["code"].AsInt(-1) != 0) return;
-    BI::ReportBi(BIEvents::TCP_CONN_BEGIN);
-    NetMonitor::Inst()->Connect((*reply)["ip"].AsString(), (*reply)["port"].AsInt());
+    BI::ReportBi(BIEvents::GET_CONN_FAILED);
+    MessageBox::Inst()->ShowWithDestroy({kNoOwner, LeaveForLoginUnlessLeaving}, "网络连接失败，请稍后重试",
+                                        {kNoOwner, LeaveForLoginUnlessLeaving});
+    Log::Error("get conn error");
+    LeaveForLogin();
 }
 
 void SceneTrial::OnConnectFailed() {
