@@ -62,7 +62,7 @@ Routine SceneTrial::Begin() {
 
 void SceneTrial::OnLoginSuccess(const Json& result) {
     BI::ReportBi(BIEvents::SDK_LOGIN_SUCCESS);
-    Me::userId = static_cast<int32_t>(ParseId(result["userId"]));
+    Me::userId = ParseId(result["userId"]);  // whole, as every login keeps it
     Global::jwttoken = result["jwttoken"].AsString();
     Global::userPwd = result["userPwd"].AsString();
     Global::token = result["token"].AsString();
