@@ -5,11 +5,10 @@
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/lobby/profile/user_info.h"
+#include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/share/rating.h"
 #include "plugin/lobby/share/share_mgr.h"
-#include "plugin/lobby/vip/vip_view.h"
-#include "plugin/net/net_sender.h"
+#include "standin/features/lobby.h"
 #include "standin/features/vip.h"
 #include "tests/journeys/fish_journey.h"
 
@@ -23,9 +22,24 @@ constexpr int64_t kCodeGold = 8888, kCodeDiamonds = 66;
 /// The account windows of the lobby, against the stand-in's mailbox, calendar, profile, codes and VIP ranks.
 class AccountJourney : public FishJourney {
 protected:
-    void Boot() override {
-        FishJourney::Boot();
-        Global::currentScene = "lobby";
+    /// Logs in to the lobby with a menu of the account windows, and waits for its greeting popups to pass.
+    void EnterLobby() {
+        auto menu = std::vector<std::string>{"btn_checkin", "btn_mail", "btn_code", "btn_music"};
+        standIn->accounts.Sample().State<standin::LobbyState>().menus = menu;
+        standIn->accounts.Sample().State<standin::LobbyState>().autoHallNotice = false;
+        LogInToLobby();
+        WaitUntil("the lobby's popups have passed", [] { return !NoticeFlapData::inst()->isInitFlap; });
+        Wait(1);
+    }
+
+    /// The lobby menu's button of that place in the server's list.
+    void PressMenu(int button) {
+        const std::string path = Format("menu/board/m{0}", button);
+        if (!IsShown(path)) {
+            Press("menu_button");
+            Wait(0.5f);
+        }
+        Press(path);
     }
 
     /// What the counters on screen show is what the server holds.
@@ -47,11 +61,12 @@ protected:
 JOURNEY(AccountJourney, LobbyAccountWindows) {
     standIn->accounts.Sample().vipLevel = 3;
     standIn->accounts.Sample().State<standin::VipProgress>().exp = 1234;
-    LogIn();
+    EnterLobby();
     NoteBalances();
+    ExpectBalancesAsTheServers();
 
     // The lobby menu's sign-in button asks for the calendar; today's card glows.
-    NetSender::SignInInfo();
+    PressMenu(1);
     WaitFor("sign_in/day1/sign_in_qiandao_liuguang");
     Wait(0.5f);
     Screenshot("account_sign_in");
@@ -73,7 +88,7 @@ JOURNEY(AccountJourney, LobbyAccountWindows) {
 
     // The menu's mail button lists the mail; the first is chosen and read.
     NoteBalances();
-    NetSender::RequestMailInfo();
+    PressMenu(2);
     WaitFor("mail/have_email");
     WaitForRequest("message/read");
     WaitUntil("the first mail is shown", [] { return ShowsText("5000"); });
@@ -104,8 +119,8 @@ JOURNEY(AccountJourney, LobbyAccountWindows) {
     Press("mail/close");
     WaitUntilGone("mail");
 
-    // The profile: rename for free.
-    UserInfo::Open();
+    // The lobby's head opens the profile: rename for free.
+    Press("lobby/top/head");
     WaitFor("user_info");
     Wait(0.5f);
     Screenshot("account_profile");
@@ -123,7 +138,7 @@ JOURNEY(AccountJourney, LobbyAccountWindows) {
 
     // A redemption code pays once.
     NoteBalances();
-    CodeView::Open();
+    PressMenu(3);
     WaitFor("code_view");
     Fill("code_view/input", "FISHHALL2026");
     Screenshot("account_code");
@@ -135,14 +150,14 @@ JOURNEY(AccountJourney, LobbyAccountWindows) {
     EXPECT_EQ(standIn->accounts.Sample().gold - serverGold, kCodeGold);
     EXPECT_EQ(standIn->accounts.Sample().diamonds - serverDiamonds, kCodeDiamonds);
     ExpectBalancesAsTheServers();
-    CodeView::Open();
+    PressMenu(3);
     Fill("code_view/input", "FISHHALL2026");
     Press("code_view/exchange");
     WaitForText("already used");
 
-    // VIP 3 on its way to 4, and the privileges of a rank.
-    VipView::Open();
-    WaitFor("vip");
+    // The lobby's VIP badge: VIP 3 on its way to 4, and the privileges of a rank.
+    Press("lobby/top/vip");
+    WaitFor("vip/strip");
     Wait(0.5f);
     EXPECT_EQ(TextOf("vip/progress/bar/label"), "123/500");
     EXPECT_EQ(TextOf("vip/progress/more/amount"), "376");
@@ -156,11 +171,12 @@ JOURNEY(AccountJourney, LobbyAccountWindows) {
     Step();
     EXPECT_EQ(TextOf("vip/detail/name"), "VIP 4 Perks");
     Press("vip/close");
-    WaitUntilGone("vip");
+    WaitUntilGone("vip/strip");
+    Screenshot("account_lobby_after");
 }
 
 JOURNEY(AccountJourney, LobbyRatingAndShare) {
-    LogIn();
+    EnterLobby();
     NoteBalances();
     WallClock::Freeze(1'798'000'000'000);
 

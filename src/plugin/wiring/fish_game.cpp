@@ -39,6 +39,7 @@
 #include "plugin/lobby/rooms/room_list.h"
 #include "plugin/lobby/rooms/unlock_fish_room_box.h"
 #include "plugin/lobby/share/rating.h"
+#include "plugin/lobby/signin/sign.h"
 #include "plugin/lobby/signin/sign_in.h"
 #include "plugin/lobby/vip/vip_view.h"
 #include "plugin/messages/msg_base.h"
@@ -163,6 +164,7 @@ void RegisterFishGame() {
     MonitorContext::inst.resumeForcedGuide = [] { SceneLobby::autoPlayed = false; };
     HandlerContext::inst.showForgeGuide = [] { Weapon::Inst()->isShowForgeGuide = true; };
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
+    Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
     HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
     SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
