@@ -28,8 +28,10 @@ struct Mailbox {
             list.Add(mail);
             if (mail.GetInt("isRead") == 1) ++read;
         }
-        return {{"action", action}, {"typeid", kPlayerMailbox}, {"recvCnt", read},
-                {"msgCnt", static_cast<int>(items.size())}, {"readid", readId}, {"code", 0}, {"msgs", list}};
+        return {{"action", action}, {"typeid", kPlayerMailbox},
+                {"recvCnt", read},  {"msgCnt", static_cast<int>(items.size())},
+                {"readid", readId}, {"code", 0},
+                {"msgs", list}};
     }
 
 private:

@@ -48,7 +48,8 @@ void Redeem(Request& request) {
     const std::string code = request.params.GetString("giftsId");
     const Json lines = Data("account/codes")["codes"][code];
     if (!lines.IsArray()) return request.Reply({{"code", kWrongCode}});
-    if (!request.GetAccount().State<Profile>().usedCodes.insert(code).second) return request.Reply({{"code", kUsedCode}});
+    if (!request.GetAccount().State<Profile>().usedCodes.insert(code).second)
+        return request.Reply({{"code", kUsedCode}});
     request.Reply({{"code", 0}, {"rwitems", lines}});
     PayLines(request, lines);
 }

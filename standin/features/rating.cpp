@@ -15,7 +15,8 @@ struct RatingState {
 };
 
 void SendStorePage(Request& request) {
-    request.Reply({{"code", 0}, {"res", {{"url", "https://store.fishhall.example/app/fish-hall?action=write-review"}}}});
+    request.Reply(
+        {{"code", 0}, {"res", {{"url", "https://store.fishhall.example/app/fish-hall?action=write-review"}}}});
 }
 
 void RewardRating(Request& request) {
@@ -49,7 +50,8 @@ const Feature rating("rating", [](Server& server) {
     server.fish.On("game/five_star_praise", TakePraise);
     server.fish.On("get_share_info/share_complete", RewardShare);
     server.fish.On("get_share_info/get_share_info", [](Request& request) {
-        request.session.Send("get_share_info", {{"action", "get"}, {"code", 0}, {"page", request.params.GetString("page")}});
+        request.session.Send("get_share_info",
+                             {{"action", "get"}, {"code", 0}, {"page", request.params.GetString("page")}});
     });
 });
 

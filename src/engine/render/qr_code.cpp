@@ -12,8 +12,8 @@ namespace engine {
 
 QrModules EncodeQr(std::string_view text) {
     const std::string copy(text);
-    const std::unique_ptr<QRcode, void (*)(QRcode*)> code(
-        QRcode_encodeString8bit(copy.c_str(), 0, QR_ECLEVEL_M), QRcode_free);
+    const std::unique_ptr<QRcode, void (*)(QRcode*)> code(QRcode_encodeString8bit(copy.c_str(), 0, QR_ECLEVEL_M),
+                                                          QRcode_free);
     if (!code) throw Error(Format("cannot encode {0} bytes as a QR code", copy.size()));
     QrModules modules{code->width, std::vector<bool>(static_cast<size_t>(code->width) * code->width)};
     // Bit 0 of each byte is the module's colour; the others say what part of the symbol it belongs to.

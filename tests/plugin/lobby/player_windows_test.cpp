@@ -12,8 +12,8 @@
 #include "plugin/config/item_id.h"
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/events/player_events.h"
-#include "plugin/core/ui/ui.h"
 #include "plugin/core/player/me.h"
+#include "plugin/core/ui/ui.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/mail/mail.h"
@@ -46,7 +46,8 @@ protected:
     }
 
     static Json Mail(int id, const std::vector<std::pair<std::string, int64_t>>& assets = {}) {
-        Json mail = Parse("{'time': '2020-01-02 03:04:05', 'from': 'System', 'text': 'hello', 'isRead': 0, 'isReceived': 0}");
+        Json mail =
+            Parse("{'time': '2020-01-02 03:04:05', 'from': 'System', 'text': 'hello', 'isRead': 0, 'isReceived': 0}");
         mail.Set("id", id);
         if (assets.empty()) return mail;
         Json lines = Json::Array();
@@ -57,9 +58,9 @@ protected:
     /// Opens the mailbox as the lobby does when a list finds it closed.
     void OpenMailAsTheLobby() {
         EventCenter::Listen(Events::EVT_POPUP_MAIL_VIEW, {UI::canvas, [this] {
-                                ++mailOpened;
-                                MailView::Open();
-                            }});
+                                                              ++mailOpened;
+                                                              MailView::Open();
+                                                          }});
     }
 
     void ReceiveMailList(std::vector<Json> mails, std::string_view action = "list") {
@@ -173,9 +174,10 @@ TEST_F(PlayerWindows, RewardSlotsCountDaysAndCreditTheirOwnOnce) {
     Game::isQvdAudioOpen = true;
     const Ref<HandlerPlayerProperty> property = HandlerPlayerProperty::inst();
     const auto pending = [&] { return property->evtLists.size(); };
-    GameReward::Inst().ShowReward({MsgGiftItem(3905, 48, MsgGiftItem::kNoCredit), MsgGiftItem(3906, 999999, MsgGiftItem::kNoCredit),
-                                   MsgGiftItem(ItemId::kGold, 70, MsgGiftItem::kCreditByView)},
-                                  MsgArtifactAddition{3555, 0}, false);
+    GameReward::Inst().ShowReward(
+        {MsgGiftItem(3905, 48, MsgGiftItem::kNoCredit), MsgGiftItem(3906, 999999, MsgGiftItem::kNoCredit),
+         MsgGiftItem(ItemId::kGold, 70, MsgGiftItem::kCreditByView)},
+        MsgArtifactAddition{3555, 0}, false);
     Step();
     EXPECT_EQ(TextOf("reward_5/1/num"), "2天");
     EXPECT_EQ(TextOf("reward_5/2/num"), "永久");
@@ -193,8 +195,10 @@ TEST_F(PlayerWindows, RewardSlotsCountDaysAndCreditTheirOwnOnce) {
 
 TEST_F(PlayerWindows, SignInKindsBecomeItemsAndIcons) {
     const std::tuple<std::string, int, std::string, float> cases[] = {
-        {"user:chip", 101, "icon_gold", 0.8f},   {"user:coupon", 103, "icon_medal", 0.8f},
-        {"13101", 3101, "icon_lock", 0.5f},      {"13901", 3901, "icon_wing_01", 0.5f},
+        {"user:chip", 101, "icon_gold", 0.8f},
+        {"user:coupon", 103, "icon_medal", 0.8f},
+        {"13101", 3101, "icon_lock", 0.5f},
+        {"13901", 3901, "icon_wing_01", 0.5f},
         {"3095", 3095, "", 0.5f},
     };
     for (const auto& [kind, itemId, icon, scale] : cases) {
@@ -214,8 +218,14 @@ Json Calendar(int days, int isCheckined, int length = Sign::kDays) {
         especial.Add(i == 6 ? 1 : 0);
     }
     return {{"cmd", "month_checkin_fish"},
-            {"result", {{"action", "update_new"}, {"isCheckined", isCheckined}, {"days", days}, {"items", items},
-                        {"count", counts}, {"especial", especial}, {"doubles", {{"3", 2}}}}}};
+            {"result",
+             {{"action", "update_new"},
+              {"isCheckined", isCheckined},
+              {"days", days},
+              {"items", items},
+              {"count", counts},
+              {"especial", especial},
+              {"doubles", {{"3", 2}}}}}};
 }
 
 TEST_F(PlayerWindows, TheCalendarMarksTakenDaysAndScrollsToTodaysRow) {
@@ -300,7 +310,10 @@ TEST_F(PlayerWindows, ARankWithoutAStepShowsNoProgress) {
 TEST_F(PlayerWindows, LevelProgressCountsFromTheLevelsStart) {
     // Rows: level 1 needs 100 (total 100); 4 ends at 2000; 5 needs 1500.
     const std::tuple<int, int, int, int> cases[] = {
-        {1, 30, 30, 100}, {5, 2200, 200, 1500}, {5, 2000, 0, 1500}, {1, 0, 0, 100},
+        {1, 30, 30, 100},
+        {5, 2200, 200, 1500},
+        {5, 2000, 0, 1500},
+        {1, 0, 0, 100},
     };
     for (const auto& [level, exp, gained, needed] : cases) {
         EXPECT_EQ(UserInfo::LevelProgress(level, exp), (std::pair{gained, needed})) << level << " " << exp;
@@ -312,7 +325,8 @@ TEST_F(PlayerWindows, NamesAreMeasuredInIdeographsAndLetters) {
     const std::pair<std::string, int> cases[] = {
         {"七个字的名字好", 14}, {"七个字的名字好a", 15}, {"abcdefghijklmn", 14}, {"", 0}};
     for (const auto& [name, units] : cases) EXPECT_EQ(ChangeName::NameUnits(name), units) << name;
-    EXPECT_EQ(UserInfoHead::HeadUrl("fish_head_clown"), "https://images.fishhall.example/kr2d/avatar/fish_head_clown.png");
+    EXPECT_EQ(UserInfoHead::HeadUrl("fish_head_clown"),
+              "https://images.fishhall.example/kr2d/avatar/fish_head_clown.png");
 
     Me::name = "abcdefghijklmnop";
     Me::showChat = false;

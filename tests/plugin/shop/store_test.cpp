@@ -1,8 +1,9 @@
+#include "plugin/shop/products/store.h"
+
 #include <gmock/gmock.h>
 
 #include "plugin/messages/game_data_records.h"
 #include "plugin/shop/products/shop_data.h"
-#include "plugin/shop/products/store.h"
 
 using namespace Fish;
 
@@ -30,7 +31,8 @@ TEST(Store, KnowsOneGiftAndTakesTheHallsFlags) {
 TEST(Store, AProductOfAnotherTypeStaysInItsFirstList) {
     ShopData shop;
     const auto product = [](const char* id, ShopData::ProductType type, int price) {
-        return std::make_shared<ShopData::CommonProduct>(ShopData::CommonProduct{.productId = id, .type = type, .price = price});
+        return std::make_shared<ShopData::CommonProduct>(
+            ShopData::CommonProduct{.productId = id, .type = type, .price = price});
     };
     shop.SetShopList(product("pack", ShopData::ProductType::Conch, 6));
     shop.SetShopList(product("pack", ShopData::ProductType::Chip, 12));

@@ -21,8 +21,7 @@ void OnMsgMailMessageReceive(const MsgMailReceive& message) {
 }  // namespace
 
 void Mail::Describe(Class<Mail>& c) {
-    c.StaticProperty("Inst", &Inst)
-        .RuntimeField("isShowMailView", &Mail::isShowMailView);
+    c.StaticProperty("Inst", &Inst).RuntimeField("isShowMailView", &Mail::isShowMailView);
 }
 
 const std::shared_ptr<Mail>& Mail::Inst() {

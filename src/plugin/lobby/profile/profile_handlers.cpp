@@ -19,15 +19,14 @@ void OnCodeViewReward(const MsgCodeGift& message) {
         if (message.giftItems && !message.giftItems->empty()) GameReward::Inst().ShowReward(*message.giftItems);
         return;
     }
-    const char* tip = message.code == kWrongCode ? "string_shuruduihuanmayouwu" : "string_ninyijingshiyongguozhegeduihuanmale";
+    const char* tip =
+        message.code == kWrongCode ? "string_shuruduihuanmayouwu" : "string_ninyijingshiyongguozhegeduihuanmale";
     MessageTip::Inst()->Show(Config::Str(tip), kTipSeconds);
 }
 
 }  // namespace
 
-void InitProfileHandlers() {
-    NetCenter::Listen(Messages::user_fishExCode, OnCodeViewReward);
-}
+void InitProfileHandlers() { NetCenter::Listen(Messages::user_fishExCode, OnCodeViewReward); }
 
 void RegisterProfile() {
     Register<UserInfo, UserInfoHead, ChangeName, CodeView, UserLevel>();

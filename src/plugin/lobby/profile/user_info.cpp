@@ -91,7 +91,8 @@ void UserInfo::OnStart() {
 
     textName->text = Utils::CheckUserNameLengthLimit(Me::name, kShownNameUnits);
     textId->text = ToText(Me::userId);
-    textVip->text = Me::vipLevel < 1 ? Config::Str("string_putongyonghu") : Config::StrFormat("string_vipX", Me::vipLevel);
+    textVip->text =
+        Me::vipLevel < 1 ? Config::Str("string_putongyonghu") : Config::StrFormat("string_vipX", Me::vipLevel);
     gunLevel->text = Config::GetWeaponName(Me::weaponId);
     textMember->GetNode()->SetActive(Me::isMonthMember);
     if (Me::isMonthMember) textMember->text = Config::StrFormat("string_guizuyuekashengyu2", Me::monthMemRemainDays);

@@ -117,8 +117,12 @@ public:
 struct UserListData {
     UserListData(int id, std::string userName, std::string purl, std::string mobile, std::string token,
                  std::string userPwd)
-        : id(id), userName(std::move(userName)), purl(std::move(purl)), mobile(std::move(mobile)),
-          token(std::move(token)), userPwd(std::move(userPwd)) {}
+        : id(id),
+          userName(std::move(userName)),
+          purl(std::move(purl)),
+          mobile(std::move(mobile)),
+          token(std::move(token)),
+          userPwd(std::move(userPwd)) {}
 
     int id = 0;
     std::string userName, purl, mobile, token, userPwd;

@@ -113,7 +113,8 @@ Routine GameRewardItem::Glow(int lightEffect) {
     co_await Seconds(kGlowAfter);
     const char* effect = lightEffect == 1 ? "reward_5_derive_cheng" : lightEffect == 2 ? "reward_5_derive_zi" : nullptr;
     if (effect) {
-        if (const Ref<Node> shine = Asset::LoadPrefab(icon->GetNode(), kBundle, effect)) Destroy(shine, kGlowEffectSeconds);
+        if (const Ref<Node> shine = Asset::LoadPrefab(icon->GetNode(), kBundle, effect))
+            Destroy(shine, kGlowEffectSeconds);
     }
     co_await Seconds(kGlowLightAfter);
     if (lightEffect == 1 && lightCheng) lightCheng->SetActive(true);
@@ -140,7 +141,8 @@ void GameRewardView::Describe(Class<GameRewardView>& c) {
 void GameRewardView::ShowReward(std::vector<MsgGiftItem> msgGiftItems,
                                 std::optional<MsgArtifactAddition> artifactAddition, bool isPlaySound) {
     const int total = static_cast<int>(msgGiftItems.size());
-    if (total > GameReward::kPerPage) giftItemTmp.emplace(msgGiftItems.begin() + GameReward::kPerPage, msgGiftItems.end());
+    if (total > GameReward::kPerPage)
+        giftItemTmp.emplace(msgGiftItems.begin() + GameReward::kPerPage, msgGiftItems.end());
     if (total == 0) {
         Leave(recoveryTime);
     } else {
@@ -229,7 +231,8 @@ void GameRewardView::OnDestroy() {
 // The entry
 
 void GameReward::Describe(Class<GameReward>& c) {
-    c.StaticProperty("Inst", +[] { return &Inst(); })
+    c.StaticProperty(
+         "Inst", +[] { return &Inst(); })
         .Method("ShowReward", &GameReward::ShowReward)
         .Method("ShowRewardHorizontal", &GameReward::ShowRewardHorizontal);
 }
@@ -262,8 +265,10 @@ void GameReward::Open(const char* fewTemplate, const char* manyTemplate, std::ve
 }
 
 void RegisterReward() {
-    RegisterEnum<ItemType>(
-        {{"gold", ItemType::gold}, {"diamond", ItemType::diamond}, {"medal", ItemType::medal}, {"item", ItemType::item}});
+    RegisterEnum<ItemType>({{"gold", ItemType::gold},
+                            {"diamond", ItemType::diamond},
+                            {"medal", ItemType::medal},
+                            {"item", ItemType::item}});
     Register<GameReward, GameRewardView, GameRewardItem>();
 }
 

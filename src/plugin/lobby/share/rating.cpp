@@ -151,7 +151,8 @@ void RatingMain::Describe(Class<RatingMain>& c) {
 
 std::string RatingMain::ReviewUrl() {
     return Format("{0}://{1}/WebObjects/MZStore.woa/wa/viewContentsUserReviews?type=Purple+Software&id={2}",
-                  Settings::GetString("account_windows.store.scheme"), Settings::GetString("account_windows.store.host"),
+                  Settings::GetString("account_windows.store.scheme"),
+                  Settings::GetString("account_windows.store.host"),
                   Settings::GetString("account_windows.store.app_id"));
 }
 

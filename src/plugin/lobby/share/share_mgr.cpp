@@ -46,9 +46,9 @@ const std::shared_ptr<ShareMgr>& ShareMgr::inst() {
 }
 
 const std::map<std::string, int>& ShareMgr::shareEventType() {
-    static const std::map<std::string, int> types{{"", 0},     {"cj", 1},    {"hfs", 2},   {"hyyq", 3},
-                                                  {"jjc", 4},  {"hdfx", 5},  {"hjlw", 6},  {"dtfx", 7},
-                                                  {"fxzl", 8}, {"dns", 9},   {"dnsup", 10}, {"xns", 11}};
+    static const std::map<std::string, int> types{{"", 0},     {"cj", 1},   {"hfs", 2},    {"hyyq", 3},
+                                                  {"jjc", 4},  {"hdfx", 5}, {"hjlw", 6},   {"dtfx", 7},
+                                                  {"fxzl", 8}, {"dns", 9},  {"dnsup", 10}, {"xns", 11}};
     return types;
 }
 

@@ -25,14 +25,14 @@ constexpr int kHoursPerDay = 24;
 
 const std::map<std::string, std::string, std::less<>>& KindIcons() {
     static const std::map<std::string, std::string, std::less<>> icons{
-        {"user:chip", "icon_gold"},      {"user:diamond", "icon_diamond"}, {"user:medal", "icon_medal"},
-        {"user:coupon", "icon_medal"},   {"13101", "icon_lock"},           {"13102", "icon_frozen"},
-        {"13103", "icon_summon"},        {"13135", "icon_summon"},         {"13104", "icon_fury_none"},
-        {"13106", "icon_laser_1"},       {"13107", "icon_laser_2"},        {"13108", "icon_laser_3"},
-        {"13109", "icon_laser_4"},       {"13110", "icon_bomb"},           {"13111", "icon_crystal"},
-        {"13112", "icon_crystal"},       {"13113", "icon_crystal"},        {"13114", "icon_crystal"},
-        {"13115", "icon_crystal_raw"},   {"13901", "icon_wing_01"},        {"13902", "icon_wing_02"},
-        {"13903", "icon_wing_03"},       {"13904", "icon_wing_04"},
+        {"user:chip", "icon_gold"},    {"user:diamond", "icon_diamond"}, {"user:medal", "icon_medal"},
+        {"user:coupon", "icon_medal"}, {"13101", "icon_lock"},           {"13102", "icon_frozen"},
+        {"13103", "icon_summon"},      {"13135", "icon_summon"},         {"13104", "icon_fury_none"},
+        {"13106", "icon_laser_1"},     {"13107", "icon_laser_2"},        {"13108", "icon_laser_3"},
+        {"13109", "icon_laser_4"},     {"13110", "icon_bomb"},           {"13111", "icon_crystal"},
+        {"13112", "icon_crystal"},     {"13113", "icon_crystal"},        {"13114", "icon_crystal"},
+        {"13115", "icon_crystal_raw"}, {"13901", "icon_wing_01"},        {"13902", "icon_wing_02"},
+        {"13903", "icon_wing_03"},     {"13904", "icon_wing_04"},
     };
     return icons;
 }

@@ -87,7 +87,8 @@ void SignIn::Draw() {
         if (slot.special > 0) card->Get<Image>()->sprite = Asset::LoadSprite("atlas_sign", "sign_card_purple");
         const Ref<Node> ribbon = card->At("ribbon");
         ribbon->SetActive(slot.double_value != 0);
-        if (slot.double_value != 0) ribbon->At("vip")->Get<Text>()->text = Config::StrFormat("string_vipXfanbei", slot.double_value);
+        if (slot.double_value != 0)
+            ribbon->At("vip")->Get<Text>()->text = Config::StrFormat("string_vipXfanbei", slot.double_value);
         card->At("day")->Get<Text>()->text = Config::StrFormat("string_sign_dayX", i + 1);
 
         if (i == Sign::days && Sign::canSign) {
@@ -99,7 +100,8 @@ void SignIn::Draw() {
         icon->Get<Image>()->sprite = slot.icon.empty() ? nullptr : Asset::LoadSprite("atlas_icon", slot.icon);
         icon->SetLocalScale({slot.scale, slot.scale, 1});
         const bool inDays = slot.itemId >= kFirstDayItem && slot.itemId <= kLastDayItem;
-        card->At("count")->Get<Text>()->text = "x" + (inDays ? Config::StrFormat("string_Xtian2", slot.count) : ToText(slot.count));
+        card->At("count")->Get<Text>()->text =
+            "x" + (inDays ? Config::StrFormat("string_Xtian2", slot.count) : ToText(slot.count));
 
         card->At("check")->SetActive(slot.received);
         const Color tint = slot.received ? kTaken : kWhite;
