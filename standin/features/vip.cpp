@@ -11,11 +11,10 @@ int ExpNext(int vipLevel) {
     return vipLevel >= 0 && vipLevel < steps.Size() ? steps[vipLevel].AsInt() : 0;
 }
 
-void SendVipTexts(Session& session) {
-    session.Send("game", {{"action", "get_game_config"},
-                          {"config_type", "vip_desc"},
-                          {"code", 0},
-                          {"config", Data("account/vip")["vip_desc"]}});
+// The client asks for its server configs once the room list has come; only the VIP texts are kept here.
+void SendConfig(Request& request) {
+    if (request.params["config_type"].AsString() != "vip_desc") return;
+    request.Reply({{"config_type", "vip_desc"}, {"code", 0}, {"config", Data("account/vip")["vip_desc"]}});
 }
 
 const Feature vip("vip", [](Server& server) {
@@ -23,7 +22,7 @@ const Feature vip("vip", [](Server& server) {
         const int exp = account.State<VipProgress>().exp;
         udata.Edit("vipInfo").Set("exp", exp).Set("expCurrent", exp).Set("expNext", ExpNext(account.vipLevel));
     });
-    server.fish.OnLoggedIn(SendVipTexts);
+    server.fish.On("game/get_game_config", SendConfig);
 });
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "plugin/battle/seats/register_seats.h"
 #include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/battle/table/play.h"
+#include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
 #include "plugin/config/player_stock.h"
 #include "plugin/config/register_config.h"
@@ -21,6 +23,7 @@
 #include "plugin/dev/setting_test.h"
 #include "plugin/effects/game_effect.h"
 #include "plugin/effects/register_effects.h"
+#include "plugin/effects/skills/register_skill_effects.h"
 #include "plugin/effects/swimmers/swimmers.h"
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/handler_context.h"
@@ -54,6 +57,7 @@
 #include "plugin/weapons/cannons/register_cannons.h"
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/fire/logic.h"
+#include "plugin/weapons/skills/register_skills.h"
 #include "plugin/weapons/wings/register_wings.h"
 #include "plugin/wiring/scenes/scene_game.h"
 #include "plugin/wiring/scenes/scene_guide.h"
@@ -76,6 +80,8 @@ void RegisterFeatures() {
     RegisterWings();
     Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin>();
     RegisterEffects();
+    RegisterSkillEffects();
+    RegisterSkills();
     RegisterSwimmers();
     Register<HandlerPlayerProperty, Bag, Charge>();
     RegisterNet();
@@ -129,6 +135,14 @@ void EndLockMark(int seatId) {
     if (GameEffect::inst) GameEffect::inst->UnLockEffect(seatId);
 }
 
+void ConnectSkills(RequestContext& requests) {
+    requests.isSkillFury = [] { return Game::play && Game::play->isSkillFury; };
+    requests.laserSkillId = [] {
+        const auto me = Game::players ? Game::players->me() : nullptr;
+        return me ? me->laserSkillId : 0;
+    };
+}
+
 void ConnectEffects(BattleContext& battle) {
     battle.unLockEffect = EndLockMark;
     battle.lockEffect = [](int seatId) {
@@ -159,6 +173,7 @@ void RegisterFishGame() {
     ConnectCore(GameContext::inst);
     ConnectEffects(BattleContext::inst);
     ConnectStock(PlayerStock::inst);
+    ConnectSkills(RequestContext::inst);
     MonitorContext::inst.releaseTable = Game::Release;
     MonitorContext::inst.loadScene = SceneLoading::LoadScene;
     MonitorContext::inst.resumeForcedGuide = [] { SceneLobby::autoPlayed = false; };

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/register_classes.h"
 #include "engine/assets/scenes.h"
 #include "engine/base/files.h"
@@ -231,7 +234,11 @@ TEST_F(HostStartup, WithoutItsBundlesTheStartStopsAtADialogThatSaysWhy) {
     ExpectError("dep.all");
     Raise(NativeEvents::kClientId, R"({"clientId": "x"})");
     Raise(NativeEvents::kClientId, R"({"clientId": "x"})");
-    for (int frame = 0; frame < 40 && !IsShown(entry); ++frame) Run(0.1f);
+    // The refused version check comes back on the web thread, in real time.
+    for (int frame = 0; frame < 400 && !IsShown(entry); ++frame) {
+        Run(0.1f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 
     EXPECT_THAT(reported, ElementsAre("BILOG_EVENT_MAIN", "BILOG_EVENT_MAIN_LOADING", "BILOG_EVENT_MAIN_LOADING_1",
                                       "BILOG_EVENT_MAIN_LOADING_2", "BILOG_EVENT_MAIN_LOADING_3",
