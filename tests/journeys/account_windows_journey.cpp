@@ -2,6 +2,8 @@
 #include "engine/base/wall_clock.h"
 #include "engine/scene/lifecycle.h"
 #include "plugin/core/events/sdk_events.h"
+#include "engine/ui/image.h"
+#include "plugin/core/assets/asset.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
@@ -61,6 +63,7 @@ protected:
 JOURNEY(AccountJourney, LobbyAccountWindows) {
     standIn->accounts.Sample().vipLevel = 3;
     standIn->accounts.Sample().State<standin::VipProgress>().exp = 1234;
+    standIn->accounts.Sample().exp = 2600;  // Level 5 starts at 2000 and takes 1500.
     EnterLobby();
     NoteBalances();
     ExpectBalancesAsTheServers();
@@ -123,6 +126,7 @@ JOURNEY(AccountJourney, LobbyAccountWindows) {
     Press("lobby/top/head");
     WaitFor("user_info");
     Wait(0.5f);
+    EXPECT_EQ(TextOf("user_info/level/bar/label"), "600/1500");
     Screenshot("account_profile");
     Press(Find("user_info/window_body/name")->At("icon"));
     WaitFor("user_name");
@@ -133,6 +137,18 @@ JOURNEY(AccountJourney, LobbyAccountWindows) {
     WaitUntilGone("user_name");
     EXPECT_EQ(standIn->accounts.Sample().name, "Reef Ranger");
     EXPECT_EQ(TextOf("user_info/name/text"), "Reef Ranger");
+
+    // A new head picture, as the server confirms it.
+    Press("user_info/change_head");
+    WaitFor("user_info_head/pictures");
+    Wait(0.5f);
+    Screenshot("account_head_pictures");
+    Press("user_info_head/fish_head_clown");
+    EXPECT_EQ(WaitForRequest("user/setPurl").GetString("purl"),
+              "https://images.fishhall.example/kr2d/avatar/fish_head_clown.png");
+    WaitUntilGone("user_info_head");
+    EXPECT_EQ(Find<Image>("user_info/head_frame/head")->sprite, Asset::LoadSprite("atlas_head", "fish_head_clown"));
+    Screenshot("account_profile_renamed");
     Press("user_info/close");
     WaitUntilGone("user_info");
 
