@@ -1,9 +1,9 @@
 #include "engine/base/open_url.h"
 #include "engine/base/wall_clock.h"
 #include "engine/scene/lifecycle.h"
-#include "plugin/core/events/sdk_events.h"
 #include "engine/ui/image.h"
 #include "plugin/core/assets/asset.h"
+#include "plugin/core/events/sdk_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
@@ -202,10 +202,12 @@ JOURNEY(AccountJourney, LobbyRatingAndShare) {
     WaitUntil("the moment is marked", [] { return Rating::source == Rating::Source::Lottery; });
     Rating::OpenIfAsked();
     WaitFor("rating");
+    Wait(0.5f);
     Screenshot("account_rating_prompt");
     WaitFor("rating_main_android", 5);
     EXPECT_FALSE(IsShown("rating"));
     EXPECT_EQ(Rating::source, Rating::Source::None);
+    Wait(0.5f);
     Screenshot("account_rating");
 
     // Back from the store too soon: no reward yet. Back after long enough: the reward.
