@@ -14,6 +14,7 @@
 #include "host/startup/sdk/register_sdk.h"
 #include "plugin/core/global.h"
 #include "plugin/lobby/menu/lobby_context.h"
+#include "plugin/lobby/share/rating.h"
 #include "plugin/wiring/fish_game.h"
 #include "scripting/register_scripting.h"
 
@@ -28,6 +29,17 @@ void ConnectLobby(Fish::LobbyContext& lobby) {
     };
     lobby.deleteAccount = [] {
         if (Global::sdkInterface) Global::sdkInterface->DeleteAccount();
+    };
+}
+
+// The rating prompt's store rating and help go to the native SDK too.
+void ConnectRating() {
+    using Fish::Global;
+    Fish::Rating::ratePraise = [] {
+        if (Global::sdkInterface) Global::sdkInterface->RatePraise();
+    };
+    Fish::Rating::showElva = [](std::string flag, int vip) {
+        if (Global::sdkInterface) Global::sdkInterface->ShowElva(flag, vip);
     };
 }
 
@@ -49,6 +61,7 @@ void RegisterClasses() {
     WireHostAudio();
     Scripting::RegisterScripting();
     ConnectLobby(*Fish::LobbyContext::Inst());
+    ConnectRating();
 }
 
 }  // namespace app

@@ -180,6 +180,7 @@ void RegisterFishGame() {
     HandlerContext::inst.showForgeGuide = [] { Weapon::Inst()->isShowForgeGuide = true; };
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
     Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
+    VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
     HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
     SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
