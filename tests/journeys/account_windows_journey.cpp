@@ -11,6 +11,7 @@
 #include "plugin/lobby/share/rating.h"
 #include "plugin/lobby/share/share_mgr.h"
 #include "standin/features/lobby.h"
+#include "standin/features/verification.h"
 #include "standin/features/vip.h"
 #include "tests/journeys/fish_journey.h"
 
@@ -29,8 +30,10 @@ protected:
         auto menu = std::vector<std::string>{"btn_checkin", "btn_mail", "btn_code", "btn_music"};
         standIn->accounts.Sample().State<standin::LobbyState>().menus = menu;
         standIn->accounts.Sample().State<standin::LobbyState>().autoHallNotice = false;
+        standIn->accounts.Sample().State<standin::Verification>().verified = true;  // No verification in between.
         LogInToLobby();
-        WaitUntil("the lobby's popups have passed", [] { return !NoticeFlapData::inst()->isInitFlap; });
+        WaitUntil("the lobby's popups have begun", [] { return !NoticeFlapData::inst()->isInitFlap; });
+        WaitUntil("the lobby's series of popups has ended", [] { return LobbyPopNotice::pops.empty(); });
         Wait(1);
     }
 
