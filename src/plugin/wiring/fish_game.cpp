@@ -59,6 +59,8 @@
 #include "plugin/weapons/fire/logic.h"
 #include "plugin/weapons/skills/register_skills.h"
 #include "plugin/weapons/wings/register_wings.h"
+#include "plugin/wiring/scenes/scene_boot.h"
+#include "plugin/wiring/scenes/scene_exit.h"
 #include "plugin/wiring/scenes/scene_game.h"
 #include "plugin/wiring/scenes/scene_guide.h"
 #include "plugin/wiring/scenes/scene_hooks.h"
@@ -78,7 +80,8 @@ void RegisterFeatures() {
     RegisterSeats();
     RegisterCannons();
     RegisterWings();
-    Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin>();
+    Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin, SceneExit>();
+    Register<SceneBoot, ScenePreload>();
     RegisterEffects();
     RegisterSkillEffects();
     RegisterSkills();
@@ -129,6 +132,10 @@ void ConnectCore(GameContext& core) {
     core.pumpNetwork = NetCenter::Update;
     core.requestNewDay = RequestNewDay;
     core.enterRoomId = [] { return Logic::enterRoomId; };
+    core.roomMinWeapon = [](int roomId) -> std::optional<int> {
+        const auto room = RoomList::inst()->GetRoomInfo(roomId);
+        return room ? std::optional(room->minWeapon) : std::nullopt;
+    };
 }
 
 void EndLockMark(int seatId) {
@@ -183,6 +190,7 @@ void RegisterFishGame() {
     VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
     HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
     SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
+    Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
 }
 
