@@ -25,7 +25,8 @@ constexpr int64_t kCodeGold = 8888, kCodeDiamonds = 66;
 /// The account windows of the lobby, against the stand-in's mailbox, calendar, profile, codes and VIP ranks.
 class AccountJourney : public FishJourney {
 protected:
-    /// Logs in to the lobby with a menu of the account windows, and waits for its greeting popups to pass.
+    /// Logs in to the lobby with a menu of the account windows, and lets its series of greeting popups run; it may end
+    /// with the day's sign-in, which stays open.
     void EnterLobby() {
         auto menu = std::vector<std::string>{"btn_checkin", "btn_mail", "btn_code", "btn_music"};
         standIn->accounts.Sample().State<standin::LobbyState>().menus = menu;
@@ -33,8 +34,15 @@ protected:
         standIn->accounts.Sample().State<standin::Verification>().verified = true;  // No verification in between.
         LogInToLobby();
         WaitUntil("the lobby's popups have begun", [] { return !NoticeFlapData::inst()->isInitFlap; });
-        WaitUntil("the lobby's series of popups has ended", [] { return LobbyPopNotice::pops.empty(); });
+        WaitUntil("the lobby's series of popups has come to its end", [] { return LobbyPopNotice::pops.empty(); });
         Wait(1);
+    }
+
+    /// Closes the day's sign-in if the lobby's series has opened it.
+    void CloseSignIn() {
+        if (!IsShown("popup_canvas/sign_in")) return;
+        Press("sign_in/close");
+        WaitUntilGone("popup_canvas/sign_in");
     }
 
     /// The lobby menu's button of that place in the server's list.
@@ -71,9 +79,10 @@ JOURNEY(AccountJourney, LobbyAccountWindows) {
     NoteBalances();
     ExpectBalancesAsTheServers();
 
-    // The lobby menu's sign-in button asks for the calendar; today's card glows.
-    PressMenu(1);
+    // The lobby's series or its menu's sign-in button asks for the calendar; today's card glows.
+    if (!IsShown("popup_canvas/sign_in")) PressMenu(1);
     WaitFor("sign_in/day1/sign_in_qiandao_liuguang");
+    EXPECT_EQ(standIn->fish.Received("month_checkin_fish/update_new").size(), 1u);
     Wait(0.5f);
     Screenshot("account_sign_in");
     Press("sign_in/day2");
@@ -88,9 +97,18 @@ JOURNEY(AccountJourney, LobbyAccountWindows) {
     EXPECT_FALSE(IsShown("sign_in/sign"));
     EXPECT_EQ(standIn->accounts.Sample().gold - serverGold, kFirstDayGold);
     ExpectBalancesAsTheServers();
+    Press("sign_in/close");
+    WaitUntilGone("popup_canvas/sign_in");
+
+    // The menu's sign-in button shows the day as taken.
+    PressMenu(1);
+    WaitFor("popup_canvas/sign_in");
+    WaitUntil("the first day is taken", [] { return IsShown("sign_in/day1/check"); });
+    EXPECT_FALSE(IsShown("sign_in/sign"));
+    Wait(0.5f);
     Screenshot("account_sign_in_taken");
     Press("sign_in/close");
-    WaitUntilGone("sign_in");
+    WaitUntilGone("popup_canvas/sign_in");
 
     // The menu's mail button lists the mail; the first is chosen and read.
     NoteBalances();
@@ -196,6 +214,7 @@ JOURNEY(AccountJourney, LobbyAccountWindows) {
 
 JOURNEY(AccountJourney, LobbyRatingAndShare) {
     EnterLobby();
+    CloseSignIn();
     NoteBalances();
     WallClock::Freeze(1'798'000'000'000);
 

@@ -12,8 +12,11 @@
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/lobby_events.h"
+#include "plugin/core/message_keys.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"
+#include "plugin/messages/game_config_records.h"
+#include "plugin/net/net_center.h"
 
 namespace Fish {
 namespace {
@@ -28,6 +31,11 @@ constexpr Vec3 kMoreChargePosition{-280.87f, -223, 0};
 constexpr Vec3 kNextVipPosition{-104.7f, -223, 0};
 
 void Show(const Ref<Button>& button, bool shown) { button->GetNode()->SetActive(shown); }
+
+// The privileges of each rank are the server's.
+void OnMsgGameConfig(const MsgGameConfig& message) {
+    if (message.configType == "vip_desc") GameConfig::inst.SetGameVipConfig(message.configs);
+}
 
 }  // namespace
 
@@ -198,6 +206,9 @@ void VipView::OnBtnShop() {
     BI::ReportBi(kShopFromVip);
 }
 
-void RegisterVip() { Register<VipView, VipCell, VipBtn>(); }
+void RegisterVip() {
+    Register<VipView, VipCell, VipBtn>();
+    NetCenter::Listen(Messages::game_config, OnMsgGameConfig);
+}
 
 }  // namespace Fish
