@@ -66,6 +66,7 @@
 #include "plugin/wiring/scenes/scene_guide.h"
 #include "plugin/wiring/scenes/scene_hooks.h"
 #include "plugin/wiring/scenes/scene_lobby.h"
+#include "plugin/wiring/scenes/scene_trial.h"
 
 namespace Fish {
 namespace {
@@ -82,7 +83,7 @@ void RegisterFeatures() {
     RegisterCannons();
     RegisterWings();
     Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin, SceneExit>();
-    Register<SceneBoot, ScenePreload>();
+    Register<SceneBoot, ScenePreload, SceneTrial>();
     RegisterEffects();
     RegisterSkillEffects();
     RegisterFire();
@@ -188,9 +189,10 @@ void RegisterFishGame() {
     MonitorContext::inst.resumeForcedGuide = [] { SceneLobby::autoPlayed = false; };
     HandlerContext::inst.showForgeGuide = [] { Weapon::Inst()->isShowForgeGuide = true; };
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
+    Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
+    VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
     HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
     SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
-    Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
 }
 
