@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <iostream>
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -79,7 +78,6 @@ JOURNEY(CatchJourney, Catch) {
     }
     FingerUp();
     EXPECT_GT(catches, 0);
-    std::cout << catches << " catches in " << Shots() << " shots\n";
     EXPECT_TRUE(shownCoins) << "coins fly from a caught fish";
 
     WaitUntil(

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/global.h"
@@ -14,6 +13,7 @@
 #include "plugin/net/net_center.h"
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/fire/logic.h"
+#include "plugin/weapons/wings/wing.h"
 #include "tests/plugin/battle/skill_stage.h"
 #include "tests/support/network/stepped_standin.h"
 
@@ -41,7 +41,8 @@ protected:
     }
 
     void TearDown() override {
-        BattleContext::inst.isWingSpeedUp = [] { return false; };
+        Wing::Inst()->SetAvailableWingIds(wingIds);
+        Wing::Inst()->InitWingsInfo({}, {});
         LobbyContext::Inst()->showShop = [](const std::string&, bool) {};
         Benefit::isBankrupt = false;
         SkillStage::TearDown();
@@ -75,6 +76,7 @@ protected:
     static Vec2 Middle() { return Position::UI2Screen({0, 0}); }
 
     Ref<SkillFire> fire;
+    const std::vector<int> wingIds = Wing::Inst()->GetAllWingIds();
 };
 
 TEST_F(SkillFireTest, AHeldTouchFiresAtTheWeaponsPaceUntilItIsLifted) {
@@ -84,7 +86,9 @@ TEST_F(SkillFireTest, AHeldTouchFiresAtTheWeaponsPaceUntilItIsLifted) {
     EXPECT_EQ(TakeShot(), 0) << "the touch-down shoots at once";
     EXPECT_NEAR(ShotsIn(2), 8, 1);
 
-    BattleContext::inst.isWingSpeedUp = [] { return true; };
+    const int64_t tomorrow = Utils::GetTimeStamp() + 86400;
+    Wing::Inst()->SetAvailableWingIds({Wing::kSpeedUpWing});
+    Wing::Inst()->InitWingsInfo({{Wing::kSpeedUpWing, tomorrow}}, {{Wing::kSpeedUpWing, WingInfo::kSkillOn}});
     EXPECT_NEAR(ShotsIn(2), 12, 1) << "the wing asks every 166 ms";
     FingerUp();
     EXPECT_FALSE(fire->isHold);

@@ -20,6 +20,7 @@
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/fire/local_shot.h"
 #include "plugin/weapons/fire/logic.h"
+#include "plugin/weapons/wings/wing.h"
 
 namespace Fish {
 namespace {
@@ -122,7 +123,7 @@ std::optional<int> SkillFire::DueTarget() {
     if (HandlerPlayerProperty::inst()->gold < me->curWeapon.costGold) return {};
     if (me->curWeapon.weaponId > me->maxWeapon.weaponId) return {};
     const int64_t interval =
-        BattleContext::inst.isWingSpeedUp() ? BattleContext::kSpeedUpInterval : WholeMillis(me->curWeapon.interval);
+        Wing::Inst()->speedUp() ? BattleContext::kSpeedUpInterval : WholeMillis(me->curWeapon.interval);
     if (Utils::Tick() < lastCacheTime + interval) return {};
     if (me->lockFishId >= 1 && (play.isSkillLock || play.isSkillFury)) return me->lockFishId;
     if (play.isSkillLock) return play.isSkillAuto ? std::optional(0) : std::nullopt;
