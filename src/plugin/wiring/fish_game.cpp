@@ -58,6 +58,7 @@
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/fire/logic.h"
 #include "plugin/weapons/fire/register_fire.h"
+#include "plugin/weapons/idle/register_idle.h"
 #include "plugin/weapons/skills/register_skills.h"
 #include "plugin/weapons/wings/register_wings.h"
 #include "plugin/wiring/scenes/scene_boot.h"
@@ -87,6 +88,7 @@ void RegisterFeatures() {
     RegisterEffects();
     RegisterSkillEffects();
     RegisterFire();
+    RegisterIdle();
     RegisterSkills();
     RegisterSwimmers();
     Register<HandlerPlayerProperty, Bag, Charge>();
