@@ -7,7 +7,6 @@
 #pragma fragment
 vec4 Shade() {
     vec4 color = texture(_MainTex, uv) * tint;
-    vec4 glow = texture(_GlowTex, clamp(uv + vec2(_GlowUV.x, 0), 0.0, 1.0)) * _GlowColor;
-    float inside = step(abs(uv.x + _GlowUV.x - 0.5), 0.5);
-    return vec4(color.rgb + glow.rgb * glow.a * inside * color.a, color.a);
+    vec4 glow = texture(_GlowTex, clamp(uv + vec2(_GlowUV.x, 0.0), 0.0, 1.0)) * _GlowColor;
+    return vec4(color.rgb + glow.rgb * glow.a * color.a, color.a);
 }
