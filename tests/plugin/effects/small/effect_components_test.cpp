@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/base/stored_settings.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "plugin/core/events/app_events.h"
@@ -99,6 +100,24 @@ TEST_F(EffectComponents, AGlowSweepsItsImageAndRests) {
     Wait(0.45f);
     EXPECT_FALSE(bare->material);
     EXPECT_FLOAT_EQ(bare->timer, 5) << "without an image it stops at once";
+}
+
+TEST_F(EffectComponents, AFishMaskTellsItsMaterialWhereBothTargetsAre) {
+    const Ref<Node> head = Node::Create("head"), tail = Node::Create("tail");
+    head->SetWorldPosition({4, 1, 2});
+    tail->SetWorldPosition({-2, 3, 0});
+    const Ref<Node> body = Node::Create("body");
+    body->SetLocalScale({2, 1, 1});
+    body->Add<SpriteRenderer>();
+    const auto mask = body->Add<FishMask>();
+    Step();
+    ASSERT_TRUE(mask->mat);
+    EXPECT_FALSE(mask->mat->Find("_Position")) << "nothing is written without both targets";
+    mask->target1 = head;
+    mask->target2 = tail;
+    Step();
+    EXPECT_EQ(mask->mat->GetVector("_Position"), (Vec4{2, 1, 2, 0})) << "x is divided by the mask's own scale";
+    EXPECT_EQ(mask->mat->GetVector("_Position2"), (Vec4{-1, 3, 0, 0}));
 }
 
 TEST_F(EffectComponents, TheDarknessFollowsTheHammerAndLiftsWhenItGoes) {
