@@ -67,6 +67,7 @@
 #include "plugin/wiring/scenes/scene_guide.h"
 #include "plugin/wiring/scenes/scene_hooks.h"
 #include "plugin/wiring/scenes/scene_lobby.h"
+#include "plugin/wiring/scenes/scene_trial.h"
 
 namespace Fish {
 namespace {
@@ -83,7 +84,7 @@ void RegisterFeatures() {
     RegisterCannons();
     RegisterWings();
     Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin, SceneExit>();
-    Register<SceneBoot, ScenePreload>();
+    Register<SceneBoot, ScenePreload, SceneTrial>();
     RegisterEffects();
     RegisterSkillEffects();
     RegisterBossEffects();
