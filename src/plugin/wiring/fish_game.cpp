@@ -59,6 +59,7 @@
 #include "plugin/weapons/cannons/register_cannons.h"
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/fire/logic.h"
+#include "plugin/weapons/fire/register_fire.h"
 #include "plugin/weapons/skills/register_skills.h"
 #include "plugin/weapons/wings/register_wings.h"
 #include "plugin/wiring/scenes/scene_boot.h"
@@ -89,6 +90,7 @@ void RegisterFeatures() {
     RegisterSkillEffects();
     RegisterBossEffects();
     RegisterSmallEffects();
+    RegisterFire();
     RegisterSkills();
     RegisterSwimmers();
     Register<HandlerPlayerProperty, Bag, Charge>();
