@@ -1,10 +1,17 @@
 #include "host/startup/register_startup.h"
 
+#include "engine/base/format.h"
 #include "engine/scene/registry.h"
 #include "host/foundation/host_context.h"
+#include "host/resources/audio/audio_manager.h"
 #include "host/resources/bundles/asset_bundle_manager.h"
+#include "host/resources/bundles/asset_paths.h"
 #include "host/resources/bundles/atlas_manager.h"
+#include "host/resources/ui/ui_manager.h"
+#include "host/resources/update/addr_check_version.h"
 #include "host/startup/animator_extensions.h"
+#include "host/startup/click_panel.h"
+#include "host/startup/fish_login/fish_login_chain.h"
 #include "host/startup/game_manager.h"
 #include "host/startup/host_objects.h"
 #include "host/startup/main.h"
@@ -15,8 +22,10 @@
 #include "host/startup/sdk/hall/account_data.h"
 #include "host/startup/sdk/hall/bi_log_manager.h"
 #include "host/startup/sdk/hall/login_manager.h"
+#include "host/startup/sdk/script_context.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "host/startup/start_loading_ui.h"
+#include "host/startup/startup_context.h"
 #include "plugin/core/game_context.h"
 
 namespace Host {
@@ -52,15 +61,52 @@ void ConnectBridges() {
     };
 }
 
+/// The windows and the music of the hall, for the start-up, the login and the switch.
+void ConnectWindows(StartupContext& startup, SdkContext& sdk) {
+    startup.initWindows = [] { UIManager::Instance()->Init(); };
+    startup.openWindow = [](const std::string& name, const Value& parameter, const Callback<Ref<Node>>& loaded) {
+        UIManager::OpenUIAsyn(name, {kNoOwner, [loaded](const Ref<UIBase>& window) { loaded(window->GetNode()); }},
+                              parameter);
+    };
+    startup.closeWindow = [](const std::string& name) { UIManager::CloseUI(name); };
+    startup.destroyWindow = [](const std::string& name) { UIManager::DestroyUI(name); };
+    startup.destroyWindows = &UIManager::Destroy;
+    startup.releaseAllWindows = &UIManager::ReleaseAllZQUIs;
+    startup.initAudio = [] { AudioManager::Instance()->init(); };
+    startup.stopBgAudio = [] { AudioManager::Instance()->StopBgAudio(); };
+    startup.destroyAudioAssets = [] { AudioManager::Instance()->DestroyAudioAssets(); };
+
+    sdk.openUIAsyn = [](const std::string& name, const std::string& parameter) {
+        UIManager::OpenUIAsyn(name, {}, Value(parameter));
+    };
+    sdk.closeUI = [](const std::string& name) { UIManager::CloseUI(name); };
+    sdk.pauseBgAudio = [] { AudioManager::Instance()->PauseBgAudio(); };
+    sdk.startBgAudio = [] { AudioManager::Instance()->StartBgAudio(); };
+
+    // The host's own windows; the scripts name theirs.
+    for (const char* window : {ExitConfirmDialog::kName, ClickPanel::kName, "NetLoading"})
+        UIManager::UIConfig.try_emplace(window, AssetPathOf(Format("hall/UI/{0}.yaml", window)));
+}
+
+/// What the hall's scripts ask of the device, and the fish login's way back.
+void ConnectScripts(ScriptContext& scripts) {
+    scripts.showVideo = [](const Callback<>& done) { AdBox::Instance()->ShowVideo(done); };
+    scripts.videoInfo = [] { return AdBox::Instance()->getVideoInfo(); };
+    scripts.address = [] { return AddrCheckVersion::Instance()->city; };
+    FishLoginChain::exitFish = [] { PluginsManager::Instance()->ExitPlugin(PluginsManager::kFish); };
+}
+
 }  // namespace
 
 void RegisterStartup() {
     Register<Main, LoadingVideoUI, StartLoadingUI, PrivacyContorller, GameManager>();
     Register<ChangeScene, ExitConfirmDialog, MainUIChannel, Hall, ViDAD, KernoStoreKitMgr>();
-    Register<PluginsManager, PluginsFish, UIDowning, AtlasManager, AnimatorExtensions>();
+    Register<PluginsManager, PluginsFish, UIDowning, AtlasManager, AnimatorExtensions, ClickPanel>();
     Register<LoginManager, AccountData, BILogManager, Http, AdBox>();
     ConnectFoundation();
     ConnectBridges();
+    ConnectWindows(StartupContext::inst, SdkContext::inst);
+    ConnectScripts(ScriptContext::inst);
 }
 
 }  // namespace Host

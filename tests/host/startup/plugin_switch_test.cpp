@@ -6,6 +6,7 @@
 #include "engine/assets/template.h"
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
+#include "engine/net/http.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
@@ -37,7 +38,6 @@ protected:
         const std::pair<Callback<>*, const char*> entries[] = {{&context.enterFishScripts, "enterFishScripts"},
                                                                {&context.exitFishScripts, "exitFishScripts"},
                                                                {&context.pluginEnterZQ, "pluginEnterZQ"},
-                                                               {&context.initFish, "initFish"},
                                                                {&context.initAudio, "initAudio"},
                                                                {&context.releaseAllWindows, "releaseAllWindows"}};
         for (const auto& [entry, name] : entries)
@@ -83,9 +83,12 @@ TEST_F(PluginSwitch, TheFirstStayPatchesTheNextGoesStraightToTheLogin) {
     EXPECT_EQ(Scenes::Current(), "Hall");
     EXPECT_TRUE(Pointer::IsEnabled());
 
+    // Later stays go straight to the fish login, which starts from the hall's.
+    plugins->loginData = R"({"result": {"userId": 4242, "token": "t"}})";
     plugins->EnterPlugin("Fish");
-    EXPECT_THAT(TakeCalls(), ElementsAre("enterFishScripts", "initFish", "releaseAllWindows"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("enterFishScripts", "releaseAllWindows"));
     EXPECT_FALSE(Scenes::IsLoading());
+    EXPECT_EQ(engine::Http::InFlight(), 1) << "the login token is asked for";
 
     plugins->ExitPlugin("Fish");
     plugins->initHallEnd();
