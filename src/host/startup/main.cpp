@@ -19,6 +19,7 @@
 #include "host/foundation/util/util.h"
 #include "host/resources/bundles/asset_bundle_manager.h"
 #include "host/resources/bundles/atlas_manager.h"
+#include "host/resources/ui/ui_manager.h"
 #include "host/resources/update/addr_controller.h"
 #include "host/resources/update/download_events.h"
 #include "host/resources/video/vibrate_manager.h"
@@ -153,6 +154,7 @@ Routine Main::Init() {
 
     try {
         StartupContext::inst.startLua(this, Files::ProgramDir().string() + Configs::LuaSrcDir);
+        UIManager::RegisterUIPath();  // Once: the start script has named the script windows.
     } catch (const std::exception& failure) {
         DeadEnd(Format("The hall's start script failed: {0}", failure.what()));
         co_return;
