@@ -1,6 +1,5 @@
 #include "engine/assets/scenes.h"
 #include "engine/base/files.h"
-#include "engine/base/settings.h"
 #include "host/foundation/configs.h"
 #include "host/startup/plugins_manager.h"
 #include "plugin/net/net_monitor.h"
@@ -14,10 +13,7 @@ namespace {
 /// The program from its first scene, as a player starts it, against the stand-in.
 class HallJourney : public FishJourney {
 protected:
-    HallJourney() {
-        content = Application::Content::Package;
-        Settings::Set("client.firstScene", "entry");
-    }
+    HallJourney() { content = Application::Content::Package; }
 
     /// Until the fish server has had that many logins and the fish socket stands.
     void WaitForFishLogin(size_t logins) {

@@ -231,7 +231,12 @@ TEST_F(HostStartup, WithoutItsBundlesTheStartStopsAtADialogThatSaysWhy) {
     ExpectError("dep.all");
     Raise(NativeEvents::kClientId, R"({"clientId": "x"})");
     Raise(NativeEvents::kClientId, R"({"clientId": "x"})");
-    for (int frame = 0; frame < 40 && !IsShown(entry); ++frame) Run(0.1f);
+    // The version check's refusal comes from another thread, in its own time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!IsShown(entry) && std::chrono::steady_clock::now() < deadline) {
+        Run(0.1f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 
     EXPECT_THAT(reported, ElementsAre("BILOG_EVENT_MAIN", "BILOG_EVENT_MAIN_LOADING", "BILOG_EVENT_MAIN_LOADING_1",
                                       "BILOG_EVENT_MAIN_LOADING_2", "BILOG_EVENT_MAIN_LOADING_3",
