@@ -9,11 +9,28 @@
 #include "host/resources/ui/register_host_ui.h"
 #include "host/resources/video/register_host_video.h"
 #include "host/startup/register_startup.h"
+#include "host/startup/sdk/fish/sdk_interface.h"
 #include "host/startup/sdk/register_sdk.h"
+#include "plugin/core/global.h"
+#include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/wiring/fish_game.h"
 #include "scripting/register_scripting.h"
 
 namespace app {
+namespace {
+
+// The lobby's support and account buttons reach the native SDK once the fish game has its interface.
+void ConnectLobby(Fish::LobbyContext& lobby) {
+    using Fish::Global;
+    lobby.showElva = [](const std::string& flag, int vip) {
+        if (Global::sdkInterface) Global::sdkInterface->ShowElva(flag, vip);
+    };
+    lobby.deleteAccount = [] {
+        if (Global::sdkInterface) Global::sdkInterface->DeleteAccount();
+    };
+}
+
+}  // namespace
 
 // One line for each layer. The fish game's features are listed in plugin/wiring.
 void RegisterClasses() {
@@ -29,6 +46,7 @@ void RegisterClasses() {
     Fish::RegisterFishGame();
     WireVideoViews();
     Scripting::RegisterScripting();
+    ConnectLobby(*Fish::LobbyContext::Inst());
 }
 
 }  // namespace app

@@ -55,7 +55,7 @@ JOURNEY(FishEntryJourney, FishEntry) {
     EXPECT_EQ(Me::userId, sample.userId);
     EXPECT_EQ(Global::token, sample.token);
     EXPECT_EQ(Global::authorCode, sample.authorCode);
-    EXPECT_EQ(Me::name, "sss");
+    EXPECT_EQ(Me::name, sample.name);  // The placeholder lasts until the server sends the profile.
     EXPECT_EQ(Me::mobile, 0);
     EXPECT_EQ(StoredLogin::UserId(), sample.userId);
     EXPECT_EQ(StoredLogin::Token(), sample.token);
@@ -85,7 +85,8 @@ TEST_F(FishEntryJourney, AnyRefusalLeadsBackToTheHall) {
 
     FishLoginChain::InitFish("not the hall's data");
     WaitForText("网络连接失败，请稍后重试");
-    Press("message_box/ok");
+    Step(20);
+    Back();
     Step(2);
     EXPECT_EQ(exits, 2);
 }

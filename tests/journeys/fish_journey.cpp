@@ -8,6 +8,7 @@
 #include "plugin/core/global.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/core/player/me.h"
+#include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_monitor.h"
 
@@ -60,12 +61,26 @@ void FishJourney::Connect() {
     standIn.Settle();
 }
 
+// The login's end opens the lobby; here the scene that the journey has set up stays instead.
 void FishJourney::LogIn() {
     Object listener;
     bool roomsListed = false;
     NetCenter::ListenHot(Messages::room_list, {&listener, [&] { roomsListed = true; }});
+    auto& loadScene = MonitorContext::inst.loadScene;
+    const auto switchScene = loadScene;
+    bool lobbyAsked = false;
+    loadScene = [&](const std::string& scene, const std::string& group) {
+        if (scene == "lobby" && !lobbyAsked) return void(lobbyAsked = true);
+        switchScene(scene, group);
+    };
     Connect();
-    WaitUntil("the login has ended", [&] { return roomsListed && NetMonitor::Inst()->CheckState(); });
+    WaitUntil("the login has ended", [&] { return roomsListed && NetMonitor::Inst()->CheckState() && lobbyAsked; });
+    loadScene = switchScene;
+}
+
+void FishJourney::LogInToLobby() {
+    Connect();
+    WaitUntil("the lobby has opened", [] { return Global::currentScene == "lobby" && IsShown("lobby"); });
 }
 
 Json FishJourney::WaitForRequest(std::string_view key, size_t count, float seconds) {

@@ -25,8 +25,10 @@ protected:
 
     /// Starts the fish game as the sample account, past the hall and the account service, and connects.
     void Connect();
-    /// Connects, and waits until the login's last message has been handled.
+    /// Connects, and waits until the login's last message has been handled. The scene stays as it was.
     void LogIn();
+    /// Connects, and waits until the login's end has opened the lobby.
+    void LogInToLobby();
 
     /// Waits until the fish socket has had `count` requests of that key, and gives the "params" of the last of them.
     engine::Json WaitForRequest(std::string_view key, size_t count = 1, float seconds = kPatience);

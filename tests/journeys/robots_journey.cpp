@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "plugin/battle/field/robots/robot_model.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
@@ -49,6 +51,10 @@ JOURNEY(RobotsJourney, Robots) {
     const std::vector<Json> shots = standIn->fish.Received("fire_verify");
     ASSERT_FALSE(shots.empty());
     EXPECT_TRUE(std::ranges::all_of(shots, [](const Json& shot) { return shot.GetInt("seatId") != Game::seatId; }));
+    EXPECT_TRUE(std::ranges::all_of(shots, [](const Json& shot) {
+        const double x = shot.GetDouble("x"), y = shot.GetDouble("y");
+        return std::abs(x) < 0.5 && std::abs(y) < 0.5 && (x != 0 || y != 0);
+    })) << "they aim at points of the table, as fractions of it from its middle";
     EXPECT_FALSE(standIn->fish.Received("catch_verify").empty());
     EXPECT_EQ(ServerGold(), gold);
     EXPECT_EQ(HandlerPlayerProperty::inst()->gold, shown);

@@ -1,8 +1,12 @@
+#include "engine/assets/template.h"
 #include "engine/patch/modules.h"
 #include "engine/scene/scene.h"
 #include "host/foundation/hall/socket_connect.h"
+#include "host/resources/bundles/asset_bundle_manager.h"
+#include "host/resources/ui/ui_manager.h"
 #include "host/startup/sdk/hall/account_data.h"
 #include "host/startup/sdk/hall/game_interface.h"
+#include "host/startup/startup_context.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/event_center.h"
 #include "plugin/core/global.h"
@@ -24,15 +28,29 @@ protected:
         return results.empty() ? Value() : results.front();
     }
 
-    /// The hall: its start script, its game data, and its connection to the hall server as the sample player.
+    /// The hall: its start script, its game data, its scene with the main window, and its connection to the hall
+    /// server as the sample player. Until the main window is up, the hall's messages wait.
     void StartHall() {
         Host::LuaManager::Instance()->InitLuaManager(Global::inst(), "/nowhere/");
         Host::GameInterface::Instance()->Init();
+        const Ref<Host::AssetBundleManager> bundles = Node::Create("entry")->Add<Host::AssetBundleManager>();
+        bundles->GetNode()->MakePersistent();
+        bundles->Init({});
+        WaitUntil("the hall's bundles are listed", [] { return Host::AssetBundleManager::depLoadOver; });
         const standin::Account sample = standIn->accounts.Sample();
         Host::AccountData::Instance()->userId = sample.userId;
         Host::AccountData::Instance()->authorCode = sample.authorCode;
+        Host::SocketConnect::Instance()->setLockState(true);
         Host::SocketConnect::Instance()->Connect("127.0.0.1", standIn->ports.hall);
+        Template::Parse({"kit/hall_root.yaml", "kit/hall_root", kHallRoot})->Instantiate();
+        Host::StartupContext::inst.initWindows();
+        Host::StartupContext::inst.openWindow("MainUI", {}, {});
     }
+
+    /// What the hall's scene gives its windows: a canvas with its camera.
+    static constexpr const char* kHallRoot =
+        "{name: UIRoot, Canvas: {sortingLayer: UI}, children: {UICamera: {tag: MainCamera, position: [0, 0, -10], "
+        "Camera: {clear: true}}}}";
 };
 
 JOURNEY(ScriptsJourney, Scripts) {
@@ -42,6 +60,16 @@ JOURNEY(ScriptsJourney, Scripts) {
         return Run("return (require 'Data/HallState').player ~= nil").AsBool();
     });
     EXPECT_EQ(Run("return (require 'Data/HallState').player.name").AsText(), "Captain Coral");
+    WaitFor("/UIRoot/UIManager/MainUI");
+    WaitForText("Captain Coral");
+    WaitForText("500000");
+    Screenshot("scripts_hall");
+    Press("/UIRoot/UIManager/MainUI/top/exit");
+    WaitForText("See you soon at the reef!");
+    Screenshot("scripts_hall_exit");
+    ASSERT_TRUE(Host::UIManager::GetOpenUI("ExitView"));
+    Press(Host::UIManager::GetOpenUI("ExitView")->GetNode()->FindDescendant("no"));
+    WaitUntil("the exit window has closed", [] { return !Host::UIManager::GetOpenUI("ExitView"); });
     Host::SocketConnect::Instance()->DisConnect();
 
     // Into the fish game: its scripts join the hall's state, and the hot-update module starts beside them.

@@ -5,6 +5,7 @@
 #include "engine/assets/template.h"
 #include "engine/base/files.h"
 #include "engine/base/format.h"
+#include "engine/base/text.h"
 #include "engine/patch/message_bus.h"
 #include "engine/platform/window.h"
 #include "engine/ui/slider.h"
@@ -15,6 +16,8 @@
 #include "host/resources/video/video_player_control.h"
 #include "host/resources/video/video_views.h"
 #include "host/resources/video/video_windows.h"
+#include "standin/web_message.h"
+#include "tests/journeys/fish_journey.h"
 #include "tests/support/journey.h"
 
 using namespace Host;
@@ -233,6 +236,38 @@ TEST_F(FishVideoJourney, TheInWindowFilmPausesWithAZoomAndSeeks) {
     Wait(0.6f);
     EXPECT_TRUE(view->IsPlaying());
     EXPECT_TRUE(view->MyMediaPlayer->IsPlaying());
+}
+
+class FilmFromTheServerJourney : public FishJourney {
+protected:
+    void Boot() override {
+        FishJourney::Boot();
+        Scenes::LoadNow("stage");
+        Fish::VideoViewsContext& views = Fish::VideoViewsContext::inst;
+        views.cdnUrl = [this] { return TrimEnd(standIn->BaseUrl(), "/") + "/films/"; };
+        views.cdnVer = [] { return std::string("1.220n"); };
+    }
+    void TearDown() override {
+        Fish::VideoViewsContext::inst = {};
+        Fish::PlayMoviePopup::hasPrepareVideo = false;
+        FishJourney::TearDown();
+    }
+};
+
+TEST_F(FilmFromTheServerJourney, APopupWithNoCopyFetchesItsFilmAndKeepsIt) {
+    const std::string film = Files::Read(Package::Dir() / "cgVideo.mp4");
+    standIn->web.Intercept("tessaly.mp4", [film](standin::Server&, const standin::WebRequest&) {
+        return standin::WebResponse(200, film, "video/mp4");
+    });
+    Fish::PlayMoviePopup::hasPrepareVideo = true;
+    const auto popup = Assets::Load<const Template>("fish/ui_lobby/play_movie_popup")
+                           ->Instantiate(Find("Canvas"))
+                           ->Get<Fish::PlayMoviePopup>();
+    popup->PlayFunc();
+    WaitUntilGone("img_loading");
+    EXPECT_EQ(standIn->web.Received("films/1.220n/android/tessaly.mp4").size(), 1u);
+    EXPECT_EQ(Files::Read(Files::DataDir() / "1.220n/tessaly.mp4"), film);
+    EXPECT_TRUE(popup->vp->IsPlaying());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ LuaUIConfig = {
     ExitView = {"Assets/DirazoZO/ABRes/UI/ExitView.prefab", "UI/ExitView"},
     MainUI = {"Assets/DirazoZO/ABRes/UI/MainUI.prefab", "UI/MainUI"},
 }
+UIManager.RegisterUIPath()
 
 -- Each open window's own table, made from its script: {window = the window, node = its node}.
 local views = {}

@@ -1,5 +1,5 @@
 // The table session: entering, the server's clock, players coming and going, levels, cannon upgrades, the bonus
-// lottery, chat and emotes, and the fortune boss's meter.
+// lottery, chat and emotes.
 
 #include <cmath>
 
@@ -21,11 +21,9 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/util/utils.h"
-#include "plugin/handlers/handler.h"
 #include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/handlers/setup_steps.h"
-#include "plugin/messages/boss_records.h"
 #include "plugin/messages/cannon_records.h"
 #include "plugin/messages/lottery_records.h"
 #include "plugin/messages/table_records.h"
@@ -150,15 +148,6 @@ void OnMsgReciveInteractive(const MsgTableSmile& msg) {
         HandlerPlayerProperty::inst()->SubtractGold(msg.smileId < kFirstDearEmote ? kEmotePrice : kDearEmotePrice);
 }
 
-void MsgFortuneBossValue(const MsgFortuneBoss& msg) {
-    Handler& handler = *Handler::inst();
-    handler.goldOfWealthValue = msg.value;
-    handler.goldOfWealthType = msg.type;
-    handler.goldOfWealthLevel = msg.level;
-    handler.maxValue = msg.maxValue;
-    EventCenter::Trigger(Events::GOD_OF_WEALTH_UP, msg.level, msg.value, msg.maxValue);
-}
-
 void Ignore() {}
 
 }  // namespace
@@ -179,7 +168,5 @@ void InitGame() {
     NetCenter::Listen(Messages::table_chat, OnMsgReciveEmoji);
     NetCenter::Listen(Messages::table_smile, OnMsgReciveInteractive);
 }
-
-void InitGodOfWealth() { NetCenter::Listen(Messages::fortune_boss_update, MsgFortuneBossValue); }
 
 }  // namespace Fish::Handlers

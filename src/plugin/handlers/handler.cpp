@@ -26,9 +26,12 @@ const std::shared_ptr<Handler>& Handler::inst() {
 void Handler::Init() {
     using namespace Handlers;
     InitGame();
+    InitLed();
+    InitLobby();
     InitPlay();
     InitPlayLanternFish();
     InitGodOfWealth();
+    InitFlapFace();
     InitFmod();
 }
 

@@ -1,10 +1,12 @@
 #include "plugin/wiring/fish_game.h"
 
 #include "engine/scene/registry.h"
+#include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/register_battle.h"
 #include "plugin/battle/paths/fish_type.h"
 #include "plugin/battle/paths/path.h"
 #include "plugin/battle/paths/track.h"
+#include "plugin/battle/seats/register_seats.h"
 #include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
@@ -23,19 +25,32 @@
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/hud/docks/register_docks.h"
+#include "plugin/hud/menu/game_ui_menu.h"
 #include "plugin/lobby/certificate/certification.h"
+#include "plugin/lobby/lobby/lobby_ui.h"
+#include "plugin/lobby/lobby/register_lobby.h"
 #include "plugin/lobby/login/register_login.h"
+#include "plugin/lobby/menu/lobby_context.h"
+#include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/lobby/rooms/room_list.h"
+#include "plugin/lobby/rooms/unlock_fish_room_box.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/net/register_net.h"
+#include "plugin/net/request_context.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/charge.h"
+#include "plugin/tutorial/free_guide/free_guide_mgr.h"
+#include "plugin/weapons/cannons/register_cannons.h"
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/fire/logic.h"
+#include "plugin/weapons/wings/register_wings.h"
 #include "plugin/wiring/scenes/scene_game.h"
 #include "plugin/wiring/scenes/scene_guide.h"
+#include "plugin/wiring/scenes/scene_hooks.h"
 #include "plugin/wiring/scenes/scene_lobby.h"
 
 namespace Fish {
@@ -49,6 +64,9 @@ void RegisterFeatures() {
     RegisterMessages();
     Register<Handler>();
     RegisterBattle();
+    RegisterSeats();
+    RegisterCannons();
+    RegisterWings();
     Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin>();
     RegisterEffects();
     RegisterSwimmers();
@@ -57,7 +75,14 @@ void RegisterFeatures() {
     Register<SettingTest, HideGameUIChecker>();
     RegisterLogin();
     RegisterCertification();
+    RegisterLobby();
+    RegisterDocks();
+    RegisterTableMenu();
+    RegisterFreeGuide();
 }
+
+// Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
+void LeaveForLogin() { SceneLoading::LoadScene("login", ""); }
 
 void LoadConfig() {
     Config::Init();
@@ -91,6 +116,23 @@ void EndLockMark(int seatId) {
     if (GameEffect::inst) GameEffect::inst->UnLockEffect(seatId);
 }
 
+void ConnectEffects(BattleContext& battle) {
+    battle.unLockEffect = EndLockMark;
+    battle.lockEffect = [](int seatId) {
+        if (GameEffect::inst) GameEffect::inst->LockEffect(seatId);
+    };
+    battle.freezeEffect = [] {
+        if (GameEffect::inst) GameEffect::inst->FreezeEffect();
+    };
+    battle.unFreezeEffect = [] {
+        if (GameEffect::inst) GameEffect::inst->UnFreezeEffect();
+    };
+    battle.forbidGuideSkills = [] {
+        if (GuideSingleModeLock::inst) GuideSingleModeLock::inst->ForbidUse();
+        if (GuideSingleModeFreeze::inst) GuideSingleModeFreeze::inst->ForbidUse();
+    };
+}
+
 void ConnectStock(PlayerStock& stock) {
     stock.bagCount = Bag::GetItemCount;
     stock.displayedCount = [](int itemId) { return HandlerPlayerProperty::inst()->GetItemCount(itemId); };
@@ -102,12 +144,16 @@ void ConnectStock(PlayerStock& stock) {
 void RegisterFishGame() {
     RegisterFeatures();
     ConnectCore(GameContext::inst);
-    BattleContext::inst.unLockEffect = EndLockMark;
+    ConnectEffects(BattleContext::inst);
     ConnectStock(PlayerStock::inst);
     MonitorContext::inst.releaseTable = Game::Release;
     MonitorContext::inst.loadScene = SceneLoading::LoadScene;
     MonitorContext::inst.resumeForcedGuide = [] { SceneLobby::autoPlayed = false; };
     HandlerContext::inst.showForgeGuide = [] { Weapon::Inst()->isShowForgeGuide = true; };
+    LobbyContext::Inst()->exitPlugin = LeaveForLogin;
+    HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
+    SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
+    RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
 }
 
 void ShutDownFishGame() { NetCenter::Shutdown(); }

@@ -7,6 +7,7 @@
 #include "engine/base/text.h"
 #include "engine/platform/raw_events.h"
 #include "engine/platform/screen.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/registry.h"
@@ -560,6 +561,34 @@ TEST_F(HallWindows, TheBlurLayerFrostsWhatItsCameraSaw) {
         const int beside = red(edge + 3);
         EXPECT_TRUE(beside > 40 && beside < 230) << static_cast<int>(type) << ": " << beside;
     }
+}
+
+TEST_F(HallWindows, ModelsAndMeshesComeFromTheirBundles) {
+    AddBundle("hall/EffPref/ring.yaml", "{tag: ring}");
+    AddBundle("hall/Models/shell.yaml", "children: {shape: {MeshRenderer: {}}}");
+    Start();
+    const std::string ring = AssetPathOf("hall/EffPref/ring.yaml");
+    std::vector<Ref<Node>> models;
+    const UIManager::RoleDelegate keep{kNoOwner, [&](const Ref<Node>& model) { models.push_back(model); }};
+    EXPECT_FALSE(UIManager::CreateModel(ring, keep)) << "not before the bundle has come";
+    Run(0.1f);
+    ASSERT_EQ(models.size(), 1u);
+    EXPECT_EQ(models[0]->Tag(), "ring");
+    EXPECT_TRUE(models[0]->IsActiveSelf());
+    EXPECT_TRUE(UIManager::CreateModel(ring, keep)) << "at once, from the loaded bundle";
+    EXPECT_EQ(models.size(), 2u);
+    EXPECT_FALSE(UIManager::CreateModel(AssetPathOf("hall/EffPref/none.yaml"), keep));
+    Run(0.1f);
+    EXPECT_EQ(models.size(), 2u);
+
+    std::shared_ptr<const Mesh> mesh;
+    UIManager::CreateZQMesh(AssetPathOf("hall/Models/shell.yaml"),
+                            {kNoOwner, [&](const std::shared_ptr<const Mesh>& given) { mesh = given; }});
+    Run(0.1f);
+    ASSERT_TRUE(mesh);
+    EXPECT_FALSE(mesh->vertices.empty());
+    Run(kFrame);
+    EXPECT_FALSE(Scene::Find("shell")) << "the copy that gave its mesh is gone";
 }
 
 TEST_F(HallWindows, TheHallScalesToTheScreensShape) {

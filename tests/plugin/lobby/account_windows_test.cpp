@@ -84,6 +84,8 @@ TEST_F(AccountWindows, UpgradingChecksThePhoneAndTheCode) {
     CloseBoxes();
     Fill("mobile", "13800138000");
     Fill("vcode", "abcdef");
+    Step(20);
+    Screenshot("account-upgrade");
     Press("account_upgrade/ok");
     WaitForText("验证码输入错误");
     CloseBoxes();

@@ -97,6 +97,7 @@ TEST_F(Certifications, TheDockButtonRemindsAt1800And600SecondsAndAtTheEnd) {
     Build("use: ui_certification/btnCertification")->SetName("btnCertification");
     Step();
     EXPECT_EQ(TextOf("btnCertification/time"), "30:02");
+    Screenshot("certification-dock-button");
     Wait(2.5f);
     EXPECT_EQ(opened, std::vector<int64_t>{0});
     Certificate::leftTime = 602;

@@ -19,7 +19,7 @@ end
 
 function MainUI:Show(player)
     self.name.text = player.name or ""
-    self.gold.text = tostring(player.chip or player.gold or 0)
+    self.gold.text = string.format("%.0f", player.chip or player.gold or 0)
 end
 
 function MainUI:OnDestroy()

@@ -206,21 +206,22 @@ void AudioManagerWithMixer::MuteEnv(bool isMute, float duration) {
     FadeEnv(isMute ? 0 : 1, duration, kFromPresent);
 }
 
+// A clip that has loaded fades its channel from its start level, which is never "the present one" here.
 void AudioManagerWithMixer::LoadBgmFinishCallback(float startVolume, float endVolume, float duration) {
-    Fade(AudioMixerVolumeType::BGM_VOLUME, true, endVolume, duration, startVolume);
+    FadeBgm(endVolume, duration, startVolume);
 }
 void AudioManagerWithMixer::LoadEnvFinishCallback(float startVolume, float endVolume, float duration) {
     if (startVolume < endVolume && isEnvMute) return;
-    Fade(AudioMixerVolumeType::ENV_VOLUME, true, endVolume, duration, startVolume);
+    FadeEnv(endVolume, duration, startVolume);
 }
 void AudioManagerWithMixer::LoadChatFinishCallback(float startVolume, float endVolume, float duration) {
-    Fade(AudioMixerVolumeType::CHAT_VOLUME, false, endVolume, duration, startVolume);
+    FadeChat(endVolume, duration, startVolume);
 }
 void AudioManagerWithMixer::LoadChupaiFinishCallback(float startVolume, float endVolume, float duration) {
-    Fade(AudioMixerVolumeType::CHUPAI_VOLUME, false, endVolume, duration, startVolume);
+    FadeChupai(endVolume, duration, startVolume);
 }
 void AudioManagerWithMixer::LoadEffectFinishCallback(float startVolume, float endVolume, float duration) {
-    Fade(AudioMixerVolumeType::EFFECT_VOLUME, false, endVolume, duration, startVolume);
+    FadeEffect(endVolume, duration, startVolume);
 }
 
 std::optional<std::string> AudioManagerWithMixer::getBundleName(const std::string& path) {

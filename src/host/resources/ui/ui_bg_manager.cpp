@@ -110,14 +110,20 @@ void UIBgManager::HideAllMask() {
 
 void UIBgManager::ShowAlphaBG(const Ref<UIBase>& ui) {
     if (!_uiAlphaBG || !_uidepthAlphaBG || _uidepthAlphaBG->Destroyed) return;
+    // A layered window has its depth from its layer; one that is being torn down may have lost it already.
+    const Ref<UIDepth> window = ui->Get<UIDepth>();
+    if (!window) return;
     _uiAlphaBG->SetActive(true);
-    _uidepthAlphaBG->DirectSetOrder(ui->GetDepthOrder() - kBelowWindow);
+    _uidepthAlphaBG->DirectSetOrder(window->Order - kBelowWindow);
 }
 
 void UIBgManager::ShowOpacityBG(const Ref<UIBase>& ui) {
     if (!_uiOpacityBG || !_uidepthOpacityBG || _uidepthOpacityBG->Destroyed) return;
+    // A layered window has its depth from its layer; one that is being torn down may have lost it already.
+    const Ref<UIDepth> window = ui->Get<UIDepth>();
+    if (!window) return;
     _uiOpacityBG->SetActive(true);
-    _uidepthOpacityBG->DirectSetOrder(ui->GetDepthOrder() - kBelowWindow);
+    _uidepthOpacityBG->DirectSetOrder(window->Order - kBelowWindow);
 }
 
 float UIBgManager::getCanvasScaler() const {

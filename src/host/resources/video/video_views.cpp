@@ -24,9 +24,30 @@ namespace {
 constexpr float kWideScreen = 1.777778f;
 constexpr float kEndDelay = 0.3f;
 constexpr double kFetchSeconds = 30;
+/// Where films from the web are kept, in the data folder.
+constexpr const char* kFilmFolder = "Temp";
+
+/// The last part of an address's path.
+std::string PackFileName(std::string_view address) {
+    address = address.substr(0, address.find_first_of("?#"));
+    return std::string(address.substr(address.rfind('/') + 1));
+}
 
 bool IsWebAddress(std::string_view address) {
     return address.starts_with("http://") || address.starts_with("https://");
+}
+
+/// The player reads files, so a film from the web is kept in `into`, and opened from there once it has come.
+void FetchFilm(const Ref<VideoPlayer>& player, const std::string& address, const std::filesystem::path& into,
+               std::function<bool()> playNow) {
+    Http::Get(address, kFetchSeconds, {player, [player, into, playNow](const HttpResponse& response) {
+                                           if (!response.Ok() || response.body.empty()) {
+                                               Log::Warning("No film at the address: {0}", response.error);
+                                               return;
+                                           }
+                                           Files::Write(into, response.body);
+                                           player->Open(into, playNow());
+                                       }});
 }
 
 /// A file, or else a video installed with the application.
@@ -62,12 +83,14 @@ void PlayMovie::Describe(Class<PlayMovie>& c) {
 }
 
 void PlayMovie::OnCreate() {
-    if (!Trim(url).empty()) {
-        // A web address changes at every opening, so that no cache between serves an old film.
-        if (IsWebAddress(url))
-            Log::Warning("PlayMovie: {0} can only be played once it has been downloaded", url);
-        else
-            OpenFileOrPackaged(vp, Trim(url));
+    if (const std::string address = Trim(url); IsWebAddress(address)) {
+        // The address changes at every opening, so that no cache between serves an old film.
+        const auto file = Files::TryConfine(Files::DataDir() / kFilmFolder, PackFileName(address));
+        if (file)
+            FetchFilm(vp, address + "?t=" + WallClock::Now().ToString("yyyyMMddHHmmss"), *file,
+                      [this] { return playRequested_; });
+    } else if (!address.empty()) {
+        OpenFileOrPackaged(vp, address);
     }
     vp->onEvent.Add({this, &PlayMovie::OnVideoEvent});
     targetUI->player = vp;
@@ -82,7 +105,10 @@ void PlayMovie::OnVideoEvent(const Ref<VideoPlayer>& player, VideoEvent event) {
     if (event == VideoEvent::FinishedPlaying) EndReached(player);
 }
 
-void PlayMovie::PlayFunc() { vp->Play(); }
+void PlayMovie::PlayFunc() {
+    playRequested_ = true;
+    vp->Play();
+}
 
 void PlayMovie::AdapterMovieImage() {
     const Ref<Node>& image = targetUI->GetNode();
@@ -161,18 +187,8 @@ void PlayMoviePopup::OnCreate() {
         return;
     }
     // The player reads files, so the film from the content server is kept as the local copy.
-    Fetch(Format("{0}{1}/{2}/{3}", game.cdnUrl(), game.cdnVer(), game.platform(), videoName), *local);
-}
-
-void PlayMoviePopup::Fetch(const std::string& address, const std::filesystem::path& into) {
-    Http::Get(address, kFetchSeconds, {this, [this, into](const HttpResponse& response) {
-                                           if (!response.Ok() || response.body.empty()) {
-                                               Log::Warning("PlayMoviePopup: no film: {0}", response.error);
-                                               return;
-                                           }
-                                           Files::Write(into, response.body);
-                                           vp->Open(into, vp->IsPlaying());
-                                       }});
+    FetchFilm(vp, Format("{0}{1}/{2}/{3}", game.cdnUrl(), game.cdnVer(), game.platform(), videoName), *local,
+              [this] { return playRequested_; });
 }
 
 void PlayMoviePopup::OnVideoEvent(const Ref<VideoPlayer>& player, VideoEvent event) {
@@ -181,6 +197,7 @@ void PlayMoviePopup::OnVideoEvent(const Ref<VideoPlayer>& player, VideoEvent eve
 }
 
 void PlayMoviePopup::PlayFunc() {
+    playRequested_ = true;
     vp->Play();
     if (hasPrepareVideo) SetActive(GetNode()->Find(kSkip), true);
 }

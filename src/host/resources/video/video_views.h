@@ -59,6 +59,8 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void OnVideoEvent(const Ref<VideoPlayer>& player, VideoEvent event);
+
+    bool playRequested_ = false;  ///< For a film that is still on its way.
 };
 
 /// The lobby's promotional video: from a local copy, the packaged asset or the content server. The game's music
@@ -91,7 +93,8 @@ private:
     void OnVideoEvent(const Ref<VideoPlayer>& player, VideoEvent event);
     Routine Resume(float seconds);
     Routine Finish(float seconds);
-    void Fetch(const std::string& address, const std::filesystem::path& into);
+
+    bool playRequested_ = false;
 };
 
 /// The controls of a video inside a window: a tap pauses or resumes it with a short zoom, and a bottom bar shows the

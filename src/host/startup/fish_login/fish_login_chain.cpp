@@ -160,8 +160,9 @@ void FishLoginChain::OnSDKCheckUserIdentifySucess(const Json& identity, int disa
     Fish::Certificate::ApplyIdentityCheck(identity, disableGuest);
 }
 
+// However the box goes, OK or the back key, the player is taken back to the hall.
 void FishLoginChain::ShowFailure() {
-    Fish::MessageBox::Inst()->Show({kNoOwner, [] { exitFish(); }}, kFailure);
+    Fish::MessageBox::Inst()->ShowWithDestroy({}, kFailure, {kNoOwner, [] { exitFish(); }});
 }
 
 }  // namespace Host

@@ -9,6 +9,7 @@
 #include "plugin/battle/field/fish/special_fish_views.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/field/game_view_single_mode.h"
+#include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/robots/robot_model.h"
 #include "plugin/battle/table/fish_manager.h"
 #include "plugin/battle/table/game_single_mode.h"
@@ -93,6 +94,7 @@ void RegisterBattle() {
     RegisterWith<FishWave>(DescribeWave);
 
     Register<GameView, GameViewSingleMode, PlayerGuideSingleMode, RobotModel>();
+    Register<GuideSingleModeLock, GuideSingleModeFreeze, GuideSingleModeManager>();
     Register<FishNode, FishController, FishAdapter, FishAnchor, FishAnchorGroup, FishView, FishGoldExplodeNode>();
     Register<FishColliderBox, FishColliderCircle, FishColliderOrthographic, FishColliderPerspective>();
     RegisterSpecialFishViews();

@@ -17,8 +17,12 @@ struct BattleContext {
     static constexpr int kSpeedUpInterval = 166;
     std::function<bool()> isWingSpeedUp = [] { return false; };
     std::function<void()> showWingSpeedUpTip = [] {};
-    /// Takes away the lock mark at a seat's cannon.
+    /// Puts up and takes away the lock mark at a seat's cannon.
+    std::function<void(int seatId)> lockEffect = [](int) {};
     std::function<void(int seatId)> unLockEffect = [](int) {};
+    /// The sea's frost while a freeze lasts.
+    std::function<void()> freezeEffect = [] {};
+    std::function<void()> unFreezeEffect = [] {};
 
     /// Hands the bonus-fish lottery its count and pool.
     std::function<void(const MsgTableInfo&)> updateLottery = [](const MsgTableInfo&) {};

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Fish {
@@ -16,6 +19,12 @@ public:
     /// Chooses the old room picker.
     static inline bool show_troy = false;
     static inline bool is_new_cannon = true;
+
+    static bool HasActivity(std::string_view key) { return std::ranges::find(activities, key) != activities.end(); }
+    /// Takes the activity update's list of open activities, when it carries one.
+    static void SetActivity(std::optional<std::vector<std::string>> openNewAct) {
+        if (openNewAct) activities = std::move(*openNewAct);
+    }
 };
 
 }  // namespace Fish

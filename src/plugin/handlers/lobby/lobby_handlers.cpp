@@ -1,0 +1,311 @@
+// The lobby's, the account's and the hall's data: the profile, the rooms, the menu, the red dots and the marquee.
+
+#include "engine/base/frame_clock.h"
+#include "engine/base/random.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/battle/table/player_info.h"
+#include "plugin/battle/table/players.h"
+#include "plugin/config/config.h"
+#include "plugin/config/game_config.h"
+#include "plugin/core/analytics/bi.h"
+#include "plugin/core/events/activity_events.h"
+#include "plugin/core/events/app_events.h"
+#include "plugin/core/events/hud_events.h"
+#include "plugin/core/events/lobby_events.h"
+#include "plugin/core/events/minigame_events.h"
+#include "plugin/core/events/player_events.h"
+#include "plugin/core/events/sdk_events.h"
+#include "plugin/core/events/shop_events.h"
+#include "plugin/core/global.h"
+#include "plugin/core/message_keys.h"
+#include "plugin/core/player/certificate.h"
+#include "plugin/core/player/me.h"
+#include "plugin/core/ui/message_box.h"
+#include "plugin/core/util/utils.h"
+#include "plugin/handlers/handler.h"
+#include "plugin/handlers/lobby/marquee.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/handlers/setup_steps.h"
+#include "plugin/hud/lottery/lottery.h"
+#include "plugin/lobby/hall/hall.h"
+#include "plugin/lobby/menu/lobby_menu.h"
+#include "plugin/lobby/notices/game_notify.h"
+#include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/lobby/rooms/room_list.h"
+#include "plugin/messages/account_records.h"
+#include "plugin/messages/activity_records.h"
+#include "plugin/messages/fields.h"
+#include "plugin/messages/game_config_records.h"
+#include "plugin/messages/game_data_records.h"
+#include "plugin/messages/lobby_records.h"
+#include "plugin/messages/lottery_records.h"
+#include "plugin/messages/membership_records.h"
+#include "plugin/messages/notice_records.h"
+#include "plugin/messages/store_records.h"
+#include "plugin/net/net_center.h"
+#include "plugin/net/net_sender.h"
+#include "plugin/net/request_context.h"
+#include "plugin/shop/bag/bag.h"
+#include "plugin/shop/products/shop_data.h"
+#include "plugin/tutorial/achievements/achievement.h"
+#include "plugin/tutorial/free_guide/free_guide_mgr.h"
+#include "plugin/weapons/cannons/weapon.h"
+#include "plugin/weapons/wings/wing.h"
+
+namespace Fish::Handlers {
+namespace {
+
+constexpr int kFishGameId = 28;
+constexpr int kHallGameId = 9999;
+constexpr int kGotUserInfo = 120042;
+constexpr int kGotRoomList = 120043;
+constexpr int kNewForgeOpen = 1;
+constexpr int kNewForgeLastWeapon = 2157, kForgeLastWeapon = 2149;
+
+void Box(const char* key) { MessageBox::Inst()->Show(Config::Str(key)); }
+
+// The hall's data and the profile.
+
+void OnMsgGameData() {
+    auto& scopes = Handler::inst()->gameType;
+    scopes.try_emplace("scope", "hall28");
+    scopes.try_emplace("scope2", "hall");
+}
+
+void OnMsgFishGameData(const MsgGameData& record) {
+    Me::SetGameData(record);
+    Weapon::Inst()->SetWeaponData(record);
+    Wing::Inst()->SetDressWingId(record);
+    Bag::SetGameData(record);
+    LobbyPopNotice::InitGameData(record);
+    FreeGuideMgr::inst()->SetGameData(record);
+    const auto& data = record.gdata;
+    if (record.gameId == kFishGameId) {
+        Achievement::inst()->isShowAchievement = data.achievement_open;
+        PlayerInfo::WeaponInfo::maxWeaponId =
+            data.isNewWeaponForgeOpen == kNewForgeOpen ? kNewForgeLastWeapon : kForgeLastWeapon;
+        Game::isQvdAudioOpen = data.qvd_audio;
+        Hall::is_new_cannon = data.is_new_cannon;
+        if (data.is_new_cannon) Config::ReplaceItemDescAction();
+    }
+    if (record.gameId == kHallGameId) {
+        Hall::show_troy = data.show_troy;
+        ShopData::inst.SetGameData(record);
+    }
+    Utils::SetServerTime(data.nowServerTime);
+}
+
+void OnMsgUserInfo(const MsgUserInfo& record) {
+    BI::ReportBi(kGotUserInfo);
+    Me::SetUserInfo(record);
+    HandlerPlayerProperty::inst()->SetPlayerData(record);
+    EventCenter::Trigger(Events::EVT_RECR_USER_INFO);
+    NetSender::GetMenuList();
+}
+
+void OnMsgChange(const MsgChg& record) {
+    if (record.userId == Me::userId) {
+        Me::ChangeData(record);
+        Bag::ChangeData(record);
+        return;
+    }
+    if (!record.ud || Game::roomId < 1) return;
+    if (const auto player = FindPlayer(record.userId)) player->ChangeData(*record.ud);
+}
+
+void OnMsgSetSex(const MsgUserSex& record) {
+    if (record.code != 0) return;
+    Me::sex = record.sex;
+    EventCenter::Trigger(Events::EVT_USER_CHG_SEX, record.code, record.sex);
+}
+
+void OnMsgSetName(const MsgUserSetName& record) {
+    switch (record.code) {
+        case 0:
+            Me::name = record.name;
+            EventCenter::Trigger(Events::EVT_USER_CHG_NAME, record.code, record.name, record.isFree);
+            break;
+        case 1: Box("string_yonghumingbunengweikong"); break;
+        case 2: Box("string_yonghumingweigui"); break;
+        case 3: Box("string_zuanshibuzu"); break;
+        case 4: Box("string_yonghumingbunengxiangtong"); break;
+        default: break;
+    }
+}
+
+void OnMsgSetPurl(const MsgUserSetPurl& record) {
+    if (record.code != 0) return;
+    Me::headUrl = record.purl;
+    EventCenter::Trigger(Events::EVT_USER_CHG_PURL);
+}
+
+void OnMsgSetFreeName(const MsgUserFreeSetName& record) {
+    EventCenter::Trigger(Events::EVT_USER_FREE_CHG_NAME, record.code);
+}
+
+void OnMsgVerifyId(const Json& message) {
+    const Json& result = message["result"];
+    EventCenter::Trigger(Events::EVT_VERIFY_CALL_BACK, result.GetInt("reason"), result.GetInt("verifyUserId"),
+                         result.GetString("verifyUserName"));
+}
+
+void OnMsgMonthMember(const Json& message) {
+    const Json& result = message["result"];
+    if (result.GetInt64("userId") == Me::userId) Me::auto_fire_end_ts = result.GetInt64("auto_fire_end_ts");
+}
+
+// The end of the login: the rooms, then what the lobby needs first.
+void OnMsgGameRoomList(const MsgRoomList& record) {
+    BI::ReportBi(kGotRoomList);
+    RoomList::inst()->Init(record);
+    NetSender::GetGameConfig("vip_desc");
+    NetSender::GetGameConfig(Hall::is_new_cannon ? "display_gun_crg_new" : "display_gun_crg");
+    NetSender::GetGameConfig(Hall::is_new_cannon ? "display_wing_new" : "display_wing");
+    NetSender::GetGameConfig("big_nian");
+    NetSender::GetWingInfo();
+    NetSender::GetPushNoticeInfo();
+    EventCenter::Post(Events::LOGIN_FINISH);
+}
+
+void OnMsgGameConfig(const MsgGameConfig& record) {
+    const std::string& type = record.configType;
+    if (type == "vip_desc") {
+        GameConfig::inst.SetGameVipConfig(record.configs);
+    } else if ((type == "display_gun_crg" || type == "display_gun_crg_new") && record.guns) {
+        GameConfig::inst.SetGameGunConfig(*record.guns);
+        Config::RefreshCannon(*record.guns);
+    } else if ((type == "display_wing" || type == "display_wing_new") && record.wings) {
+        Wing::Inst()->SetAvailableWingIds(*record.wings);
+    }
+}
+
+void OnMsgVipAddChipTo(const MsgVipAddChipTo& record) {
+    LobbyPopNotice::inst()->isShowVipAddStr =
+        record.artifactToNum < 1 ? Config::StrFormat("string_xianyijiangnindejinbibuchongzhi", record.toNum)
+                                 : Config::StrFormat("string_hanshenqijiacheng", record.toNum, record.artifactToNum);
+}
+
+void OnMsgMenuList(const MsgMenuList& record) {
+    std::vector<std::string> menus = record.menus;
+    if (Global::disableCSButton) {
+        std::erase(menus, "btn_help");
+    } else if (Global::platform == "ios" || Global::platform == "windows") {
+        std::erase(menus, "btn_code");
+    }
+    LobbyMenu::menuLists = std::move(menus);
+    EventCenter::Trigger(Events::EVT_LOBBY_MENU_LIST);
+}
+
+void OnMsgNewActivity(const ReceivedMessage& message) {
+    const auto record = message.RecordAs<MsgNewActivityUpdate>();
+    const bool listed = message.json["result"].Has("openNewAct");
+    Hall::SetActivity(listed ? std::optional(record->openNewAct) : std::nullopt);
+    EventCenter::Trigger(Events::EVT_NEW_ACTIVITY_UPDATE);
+}
+
+void OnMsgUpdateLotteryTypes(const MsgLotteryTypes& record) {
+    Lottery::inst()->lotteryType = record.lotteryType;
+    EventCenter::Trigger(Events::MINI_GAME_REFRESH);
+}
+
+void OnMsgUpdateNotify(const MsgUpdateNotify& record) {
+    for (const std::string& change : record.changes) {
+        if (change == "udata") NetSender::SendHallMsg("user_info", NetSender::kNoAction);
+        if (change == "gdata") NetSender::SendHallMsg("game", "data");
+        if (change == "item") NetSender::SendHallMsg("item", "list");
+        if (change == "message") NetSender::SendHallMsg("message", "list", {{"typeid", 1}});
+    }
+}
+
+void OnMsgHallNotice(const MsgLobbyNotice& record) { Hall::notice_url = record.notice; }
+
+void OnMsgBuyGoldAddtion(const Json& message) {
+    EventCenter::Trigger(Events::EVT_BUY_GOLD_ADDITION, message["result"].GetInt("privilege_add_ratio"));
+    EventCenter::Trigger(Events::EVT_SHOP_THEME_ADDITION, ReadRecord<MsgShopThemeAddition>(message));
+}
+
+// The red dots and the poster.
+
+void OnMsgGameNotify(const MsgGameNotify& record) { GameNotify::Inst()->OnMsgGameNotify(record); }
+void OnMsgGameNotifyUpdate(const MsgGameNotifyReport& record) { GameNotify::Inst()->OnMsgGameNotifyUpdate(record); }
+
+void OnMsgFlapFaceInfo(const Json& message) {
+    const Json& result = message["result"];
+    NoticeFlapData& flap = *NoticeFlapData::inst();
+    flap.needFlapFace = result.GetBool("state");
+    flap.noticeCount = result["notice_list"].Size();
+    if (!std::exchange(flap.isInitFlap, false)) return;
+    EventCenter::Trigger(Events::EVT_NOTICE_INIT);
+}
+
+// The pinball's offers have no window yet, so the lobby's series goes on past them.
+void OnPinballProInfo() { LobbyPopNotice::ShowNotice(); }
+
+// The native SDK's identity check: the verification, the age and the play time left.
+void OnSDKCheckUserIdentifySucess(Json identity, int) {
+    const auto record = ReadRecord<MsgCheckIdentify>(identity);
+    Certificate::isCertification = record->verified;
+    Certificate::nextCheckTime = record->nextCheckTime + static_cast<int>(FrameClock::Now());
+    Certificate::checkInterval = record->nextCheckTime;
+    Certificate::loginLimitCode = record->login_limited_code;
+    Me::authenAge = record->age;
+    Certificate::leftTime = record->remaining_time;
+    EventCenter::Trigger(Events::EVT_CERTIFICATION_UPDATE);
+}
+
+void OnNotificationParamUpdate(Json message) { LobbyPopNotice::UpdateNotificationParam(message.GetString("param")); }
+
+void OnMsgLedDate(const MsgLedData& record) {
+    const auto pick = [](int count) { return Random::Range(0, count); };
+    for (const std::string& line : MarqueeLines(record, Handler::inst()->gameType, pick)) {
+        EventCenter::Trigger(Events::EVT_LED, line);
+    }
+}
+
+}  // namespace
+
+void InitLed() {
+    NetCenter::Listen(Messages::led, OnMsgLedDate);
+    for (const char* key :
+         {Messages::led_prepareGrabEvlp, Messages::led_grabingEvlp, Messages::led_killboss, Messages::led_severRestart,
+          Messages::led_killPhonefareBoss, Messages::led_phonefareBossStart, Messages::led_cmTbMatchAdvNotice,
+          Messages::led_shuihuReward, Messages::led_chineseNewYear, Messages::led_zhounianLed,
+          Messages::led_smallNianComing, Messages::led_fortune_king_led}) {
+        NetCenter::Listen(key, OnMsgLedDate);
+    }
+}
+
+void InitLobby() {
+    NetCenter::Listen(Messages::game_data, OnMsgGameData);
+    NetCenter::Listen(Messages::game_data, OnMsgFishGameData);
+    NetCenter::Listen(Messages::user_set_sex, OnMsgSetSex);
+    NetCenter::Listen(Messages::user_set_name, OnMsgSetName);
+    NetCenter::Listen(Messages::user_set_purl, OnMsgSetPurl);
+    NetCenter::Listen(Messages::user_free_set_name, OnMsgSetFreeName);
+    NetCenter::Listen(Messages::game_verifyUserId, OnMsgVerifyId);
+    NetCenter::Listen(Messages::module_tip_update, OnMsgGameNotify);
+    NetCenter::Listen(Messages::module_tip_report, OnMsgGameNotifyUpdate);
+    NetCenter::Listen(Messages::room_list, OnMsgGameRoomList);
+    NetCenter::Listen(Messages::game_config, OnMsgGameConfig);
+    NetCenter::Listen(Messages::game_kr3d_prod_list, [] {});  // Reading the record fills the shop.
+    NetCenter::Listen(Messages::vip_add_chip_to, OnMsgVipAddChipTo);
+    NetCenter::Listen(Messages::menu_list, OnMsgMenuList);
+    NetCenter::Listen(Messages::new_activity_update, OnMsgNewActivity);
+    NetCenter::Listen(Messages::game_update_lottery_types, OnMsgUpdateLotteryTypes);
+    NetCenter::Listen(Messages::update_notify, OnMsgUpdateNotify);
+    NetCenter::Listen(Messages::user_info, OnMsgUserInfo);
+    NetCenter::Listen(Messages::chg, OnMsgChange);
+    NetCenter::Listen(Messages::user_hallNotice, OnMsgHallNotice);
+    NetCenter::Listen(Messages::game_get_privilege_add_ratio_info, OnMsgBuyGoldAddtion);
+    NetCenter::Listen(Messages::game_update_auto_fire_end_ts, OnMsgMonthMember);
+    NetCenter::Listen(Messages::game_get_pinball_v1_info, OnPinballProInfo);
+    EventCenter::Listen(Events::NOTIFICATION_PARAM_UPDATE, OnNotificationParamUpdate);
+    EventCenter::Listen(Events::CHECK_USERIDENTIFY_SUCCESS, OnSDKCheckUserIdentifySucess);
+    RequestContext::inst.noticeNeedsReport = [](const std::string& name) {
+        return GameNotify::Inst()->NeedsReport(name);
+    };
+}
+
+void InitFlapFace() { NetCenter::Listen(Messages::game_flap_your_face, OnMsgFlapFaceInfo); }
+
+}  // namespace Fish::Handlers

@@ -1,0 +1,103 @@
+#include "plugin/hud/docks/dock_managers.h"
+
+#include "engine/scene/registry.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/core/events/hud_events.h"
+#include "plugin/core/events/lobby_events.h"
+#include "plugin/core/global.h"
+#include "plugin/core/player/me.h"
+#include "plugin/hud/docks/dock_kinds.h"
+#include "plugin/hud/docks/feature_docks.h"
+#include "plugin/tutorial/free_guide/free_guide_hint_mgr.h"
+#include "plugin/tutorial/free_guide/free_guide_mgr.h"
+
+namespace Fish {
+namespace {
+constexpr int kFirstArenaRoomId = 280100000;
+}
+
+void DockManagerGame::Describe(Class<DockManagerGame>& c) { c.Base<DockManager>(); }
+
+// The shop button waits for the shop's window, and the script docks for their scripts.
+void DockManagerGame::Init() {
+    const Ref<Node> node = GetNode();
+    node->Add<DockGameUIMenu>();
+    node->Add<DockCert>();
+    node->Add<DockDole>();
+    node->Add<DockGameUIFury>();
+    node->Add<DockGameUISummon>();
+    if (Me::showChat) node->Add<DockGameUIChat>();
+    node->Add<DockGameUILock>();
+    node->Add<DockGameUIFreeze>();
+    node->Add<DockGameUIWeaponUpgrade>();
+    node->Add<DockGameUIForge>();
+    node->Add<DockGameUIMiniGame>();
+    node->Add<DockOnlineGift>();
+    node->Add<DockFreeNewbieTask>();
+    node->Add<DockGameUILottery>();
+    if (Game::isNewbiePlayer) {
+        node->Add<DockFreeMoneyGift>();
+        node->Add<DockFreePearlGift>();
+        node->Add<DockFreeAchievement>();
+        node->Add<DockFreeAutoFire>();
+        node->Add<DockFreeSeason>();
+    } else {
+        node->Add<DockMonster>();
+        node->Add<DockGameUIAuto>();
+        node->Add<DockPearlGift>();
+        node->Add<DockGameUIAchievement>();
+    }
+    EventCenter::Listen(Events::SHOW_GAME_UI_MENU, {this, &DockManagerGame::OnEventShowMenu});
+    EventCenter::Listen(Events::HIDE_GAME_UI_MENU, {this, &DockManagerGame::OnEventHideMenu});
+    DockManager::Init();
+    FreeGuideMgr::inst()->Initialize();
+    node->Add<FreeGuideHintMgr>();
+    EventCenter::Post(Events::EVT_DOCK_INITIALIZE);
+}
+
+void DockManagerGame::Release() {
+    EventCenter::Ignore(Events::SHOW_GAME_UI_MENU, {this, &DockManagerGame::OnEventShowMenu});
+    EventCenter::Ignore(Events::HIDE_GAME_UI_MENU, {this, &DockManagerGame::OnEventHideMenu});
+    FreeGuideMgr::inst()->Release();
+    DockManager::Release();
+}
+
+void DockManagerGame::SetMenuColumn(bool active) {
+    if (Game::roomId >= kFirstArenaRoomId && Game::seatId != 2 && Game::seatId != 4) return;
+    if (!leftNext.empty()) leftNext.front()->SetActive(active);
+}
+
+void DockManagerGame::OnEventShowMenu() { SetMenuColumn(false); }
+void DockManagerGame::OnEventHideMenu() { SetMenuColumn(true); }
+
+void DockManagerLobby::Describe(Class<DockManagerLobby>& c) { c.Base<DockManager>(); }
+
+void DockManagerLobby::Init() {
+    const Ref<Node> node = GetNode();
+    node->Add<DockArena>();
+    node->Add<Dock3DayGift>();
+    node->Add<DockDole>();
+    node->Add<DockCert>();
+    node->Add<DockGrowthGift>();
+    node->Add<DockLuckyStrike>();
+    node->Add<DockHuntShark>();
+    node->Add<DockMonster>();
+    node->Add<DockPearlGift>();
+    if (!Global::disableCSButton) node->Add<DockHelp>();
+    node->Add<DockArtifact>();
+    node->Add<DockLobbyAchievement>();
+    node->Add<DockBenefit>();
+    EventCenter::Listen(Events::EVT_SHOW_LOBBY_LEFT_MENU, {this, &DockManagerLobby::OnEventLobbyLeftMenu});
+    DockManager::Init();
+}
+
+void DockManagerLobby::Release() {
+    EventCenter::Ignore(Events::EVT_SHOW_LOBBY_LEFT_MENU, {this, &DockManagerLobby::OnEventLobbyLeftMenu});
+    DockManager::Release();
+}
+
+void DockManagerLobby::OnEventLobbyLeftMenu(bool menuOpen) {
+    for (const Ref<Node>& anchor : left) anchor->SetActive(!menuOpen);
+}
+
+}  // namespace Fish

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Fish {
+
+void RegisterDocks();
+
+}

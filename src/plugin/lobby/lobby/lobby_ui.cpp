@@ -1,0 +1,214 @@
+#include "plugin/lobby/lobby/lobby_ui.h"
+
+#include "engine/base/format.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "plugin/config/config.h"
+#include "plugin/core/actions/g_action.h"
+#include "plugin/core/analytics/bi.h"
+#include "plugin/core/analytics/bi_events.h"
+#include "plugin/core/events/app_events.h"
+#include "plugin/core/events/lobby_events.h"
+#include "plugin/core/events/player_events.h"
+#include "plugin/core/events/sdk_events.h"
+#include "plugin/core/events/weapon_events.h"
+#include "plugin/core/player/me.h"
+#include "plugin/core/res/res.h"
+#include "plugin/core/ui/message_box.h"
+#include "plugin/core/ui/ui.h"
+#include "plugin/core/ui/ui_popup.h"
+#include "plugin/core/util/utils.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/hall/hall.h"
+#include "plugin/lobby/menu/lobby_context.h"
+#include "plugin/lobby/menu/lobby_menu.h"
+#include "plugin/lobby/notices/game_red_dot.h"
+#include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/net/net_monitor.h"
+#include "plugin/net/net_sender.h"
+#include "plugin/weapons/cannons/weapon.h"
+#include "plugin/weapons/fire/logic.h"
+
+namespace Fish {
+namespace {
+
+constexpr int kBalanceDigits = 9;
+/// The cannon that opens the forge.
+constexpr int kForgeWeapon = 2136;
+constexpr float kForgeTipSeconds = 3;
+
+}  // namespace
+
+void LobbyUI::Describe(Class<LobbyUI>& c) {
+    c.Field("head", &LobbyUI::head)
+        .Field("textName", &LobbyUI::textName)
+        .Field("textVIP", &LobbyUI::textVIP)
+        .Field("textGold", &LobbyUI::textGold)
+        .Field("textConch", &LobbyUI::textConch)
+        .Field("menu", &LobbyUI::menu)
+        .OptionalField("luckyWheelTitle", &LobbyUI::luckyWheelTitle)
+        .OptionalField("forgeTip", &LobbyUI::forgeTip)
+        .OptionalField("noticeMail", &LobbyUI::noticeMail)
+        .OptionalField("noticeCheckIn", &LobbyUI::noticeCheckIn)
+        .Field("noticeMenu", &LobbyUI::noticeMenu)
+        .OptionalField("noticeActivity", &LobbyUI::noticeActivity)
+        .RuntimeField("isShowMenu", &LobbyUI::isShowMenu)
+        .StaticField("hasPrepareVideo", &hasPrepareVideo)
+        .Method("OnBtnQuickStart", &LobbyUI::OnBtnQuickStart)
+        .Method("OnBtnBack", &LobbyUI::OnBtnBack)
+        .Method("OnBtnHead", &LobbyUI::OnBtnHead)
+        .Method("OnBtnPack", &LobbyUI::OnBtnPack)
+        .Method("OnBtnMedal", &LobbyUI::OnBtnMedal)
+        .Method("OnBtnMemberWeek", &LobbyUI::OnBtnMemberWeek)
+        .Method("OnBtnShare", &LobbyUI::OnBtnShare)
+        .Method("OnBtnGun", &LobbyUI::OnBtnGun)
+        .Method("OnBtnGold", &LobbyUI::OnBtnGold)
+        .Method("OnBtnLuckyWheel", &LobbyUI::OnBtnLuckyWheel)
+        .Method("OnBtnConch", &LobbyUI::OnBtnConch)
+        .Method("OnBtnMenu", &LobbyUI::OnBtnMenu)
+        .Method("OnBtnAuthentication", &LobbyUI::OnBtnAuthentication)
+        .Static("GotoLogin", &GotoLogin);
+}
+
+void LobbyUI::OnEnable() {
+    NetSender::SendMsgMatchList();
+    EventCenter::Listen(Events::EVT_USER_CHG_PURL, {this, &LobbyUI::ShowHead});
+    EventCenter::Listen(Events::EVT_GOLD_INFO_CHG, {this, &LobbyUI::ShowGold});
+    EventCenter::Listen(Events::EVT_CONCH_INFO_CHG, {this, &LobbyUI::ShowConch});
+    EventCenter::Listen(Events::EVT_POPUP_MAIL_VIEW, {this, [] { UIPopup::Load("ui_lobby", "mail", false); }});
+    EventCenter::Listen(Events::MSG_LOGOUT, {this, &LobbyUI::OnLogout});
+    EventCenter::Listen(Events::EVT_USER_CHG_NAME, {this, &LobbyUI::ShowName});
+    EventCenter::Listen(Events::EVT_RECR_USER_INFO, {this, &LobbyUI::ShowVip});
+    EventCenter::Listen(Events::EVT_LOBBY_MENU_LIST, {this, &LobbyUI::OnMenuList});
+    EventCenter::Listen(Events::EVT_NOTICE_INIT, {this, &LobbyUI::StartPopups});
+    EventCenter::Listen(Events::DEVICE_ORIENTATION, {this, &LobbyUI::PlaceMenu});
+    PlaceMenu();
+}
+
+void LobbyUI::OnDisable() {
+    LobbyPopNotice::inst()->isShowVipAddStr.clear();
+    EventCenter::Ignore(Events::EVT_USER_CHG_PURL, {this, &LobbyUI::ShowHead});
+    EventCenter::Ignore(Events::EVT_GOLD_INFO_CHG, {this, &LobbyUI::ShowGold});
+    EventCenter::Ignore(Events::EVT_CONCH_INFO_CHG, {this, &LobbyUI::ShowConch});
+    EventCenter::Ignore(Events::MSG_LOGOUT, {this, &LobbyUI::OnLogout});
+    EventCenter::Ignore(Events::EVT_USER_CHG_NAME, {this, &LobbyUI::ShowName});
+    EventCenter::Ignore(Events::EVT_RECR_USER_INFO, {this, &LobbyUI::ShowVip});
+    EventCenter::Ignore(Events::EVT_LOBBY_MENU_LIST, {this, &LobbyUI::OnMenuList});
+    EventCenter::Ignore(Events::EVT_NOTICE_INIT, {this, &LobbyUI::StartPopups});
+    EventCenter::Ignore(Events::DEVICE_ORIENTATION, {this, &LobbyUI::PlaceMenu});
+}
+
+void LobbyUI::OnStart() {
+    ShowName();
+    ShowVip();
+    ShowGold();
+    ShowConch();
+    NetSender::SendLoginBenefit();
+    NoticeFlapData::inst()->isInitFlap = true;
+    ShowHead();
+    Weapon& weapon = *Weapon::Inst();
+    if (forgeTip && (Me::weaponId == kForgeWeapon || weapon.isShowForgeGuide)) {
+        weapon.isShowForgeGuide = false;
+        RunAction(forgeTip->GetNode(),
+                  GAction::Sequence(GAction::Show(), GAction::DelayTime(kForgeTipSeconds), GAction::RemoveSelf()));
+    }
+    NetSender::UpdateNotify();
+    NetSender::GetMenuList();
+    noticeMenu->SetDotName("lobby_menu");
+    if (noticeActivity) noticeActivity->SetDotName("activity_fish");
+    NetSender::SendFishMsg("game", "kr3d_prod_list");
+    if (luckyWheelTitle) luckyWheelTitle->SetActive(false);
+}
+
+void LobbyUI::OnFocus(bool focused) {
+    if (!focused) return;
+    LobbyPopNotice::Init();
+    LobbyPopNotice::ShowNotice();
+}
+
+void LobbyUI::ShowName() { textName->text = Me::name; }
+void LobbyUI::ShowVip() { textVIP->text = Format("{0}", Me::vipLevel); }
+void LobbyUI::ShowGold() { textGold->text = Utils::MoneyFormat(HandlerPlayerProperty::inst()->gold, kBalanceDigits); }
+void LobbyUI::ShowConch() {
+    textConch->text = Utils::MoneyFormat(HandlerPlayerProperty::inst()->conch, kBalanceDigits);
+}
+void LobbyUI::ShowHead() { Utils::SetHeadSprite(Me::headUrl, head); }
+void LobbyUI::OnMenuList() { menu->InitList(); }
+
+// No start video is offered, so the series starts at once.
+void LobbyUI::StartPopups() {
+    LobbyPopNotice::Init();
+    LobbyPopNotice::ShowNotice();
+}
+
+void LobbyUI::OnLogout() {
+    Me::ForceLogout();
+    GotoLogin();
+}
+
+void LobbyUI::PlaceMenu() { menu->GetNode()->SetAnchoredPosition({UI::leftSpace, 0}); }
+
+void LobbyUI::OnBtnQuickStart() { Logic::EnterRoom(0, true); }
+
+void LobbyUI::OnBtnBack() {
+    MessageBox::Inst()->Show({kNoOwner, [] { GotoLogin(); }}, {}, Config::Str("您确定要退出捕鱼吗"));
+    Res::CleanOldResource();
+}
+
+void LobbyUI::GotoLogin() {
+    NetMonitor::Inst()->Close();
+    LobbyContext::Inst()->exitPlugin();
+}
+
+void LobbyUI::OnBtnHead() { UIPopup::Load("ui_lobby", "user_info", false); }
+
+void LobbyUI::OnBtnPack() {
+    UIPopup::Load("ui_bag", "bag_main", false);
+    NetSender::SendHallMsg("item", "list");
+    BI::ReportBi(BIEvents::CLICK_LOBBY_UI_BAGGAGE);
+}
+
+void LobbyUI::OnBtnMedal() {
+    UIPopup::Load("ui_huanqu_shop", "huanqu_shop", false);
+    BI::ReportBi(BIEvents::CLICK_LOBBY_UI_MEDAL);
+}
+
+void LobbyUI::OnBtnMemberWeek() { UIPopup::Load("ui_lobby", "member_week", false); }
+void LobbyUI::OnBtnShare() { UIPopup::Load("ui_lobby", "share", false); }
+
+void LobbyUI::OnBtnGun() {
+    if (!Hall::is_new_cannon) {
+        UIPopup::Load("ui_lobby", "gun", true);
+        return;
+    }
+    EventCenter::Trigger(Events::EVT_SHOW_EQUIPMENT, std::string(Config::crystalEnough() ? "forge" : "cannon"));
+    Config::BiCanUP(BIEvents::CANNONUP_OPEN_MAIN_VIEW, "proj_reason", 0);
+}
+
+void LobbyUI::OnBtnGold() {
+    LobbyContext::Inst()->showShop("gift", true);
+    BI::ReportBi(BIEvents::POP_SHOP_LOBBY, {{"proj_state", 1}});
+}
+
+void LobbyUI::OnBtnLuckyWheel() { LobbyContext::Inst()->showShop("chip", true); }
+
+void LobbyUI::OnBtnConch() {
+    LobbyContext::Inst()->showShop("conch", true);
+    BI::ReportBi(BIEvents::POP_SHOP_LOBBY, {{"proj_state", 2}});
+}
+
+void LobbyUI::OnBtnMenu() {
+    isShowMenu = !isShowMenu;
+    menu->ShowMenu(isShowMenu);
+    if (isShowMenu) {
+        noticeMenu->SetDotVisible(false);
+    } else {
+        noticeMenu->SetDotVisibleDefault();
+    }
+    EventCenter::Trigger(Events::EVT_SHOW_LOBBY_LEFT_MENU, isShowMenu);
+}
+
+void LobbyUI::OnBtnAuthentication() { UIPopup::Load("ui_login", "authentication", false); }
+
+}  // namespace Fish

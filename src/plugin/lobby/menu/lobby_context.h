@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Fish {
+
+/// What the lobby's buttons ask of the native SDK. The application puts each step in place.
+struct LobbyContext {
+    static inline LobbyContext* Inst() {
+        static LobbyContext context;
+        return &context;
+    }
+
+    /// Opens the customer-support view: the conversation flag is "1" or "0".
+    std::function<void(const std::string& conversationFlag, int vipLevel)> showElva = [](const std::string&, int) {};
+    /// Starts the deletion of the account.
+    std::function<void()> deleteAccount = [] {};
+    /// Leaves the fish game for the hall.
+    std::function<void()> exitPlugin = [] {};
+    /// Opens the shop on a tab: "chip", "diamond", "conch" or "gift". The shop puts it in place.
+    std::function<void(const std::string& tab, bool showPenny)> showShop = [](const std::string&, bool) {};
+};
+
+}  // namespace Fish

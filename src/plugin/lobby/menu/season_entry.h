@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "plugin/core/prelude.h"
+
+namespace engine {
+class Button;
+class Image;
+}  // namespace engine
+
+namespace Fish {
+
+/// The season's entry button. The first time that the free guide unlocks it, its icon flies in before it shows.
+class SeasonEntry : public Component {
+public:
+    static constexpr float kShowIconAfter = 5;
+
+    static void Describe(Class<SeasonEntry>& c);
+
+    /// Shows the entry again after its unlock effect.
+    void ShowIcon();
+
+    Ref<Node> RedPointImg;
+
+private:
+    void OnStart() override;
+    void SetShown(bool shown);
+    Routine ShowIconLater();
+};
+
+}  // namespace Fish

@@ -1,0 +1,138 @@
+#include "engine/base/stored_settings.h"
+#include "engine/ui/slider.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/core/audio/audio.h"
+#include "plugin/core/global.h"
+#include "plugin/core/player/me.h"
+#include "plugin/core/util/utils.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/net/net_monitor.h"
+#include "plugin/weapons/fire/logic.h"
+#include "standin/features/lobby.h"
+#include "tests/journeys/fish_journey.h"
+
+namespace Fish {
+namespace {
+
+class LobbyJourney : public FishJourney {
+protected:
+    /// Logs in and waits for the lobby and its greeting popups.
+    void EnterLobby() {
+        LogInToLobby();
+        WaitUntil("the lobby has started its popups", [] { return !NoticeFlapData::inst()->isInitFlap; });
+    }
+};
+
+JOURNEY(LobbyJourney, Lobby) {
+    standIn->accounts.Sample().gold = 123456;
+    {
+        auto& lobby = standIn->accounts.Sample().State<standin::LobbyState>();
+        lobby.notices["message"] = {.count = 2, .needReport = true};
+    }
+    EnterLobby();
+
+    // The series of popups: the pinball offer passes, the hall's notice opens, and nothing follows it.
+    WaitForText("golden orca is back");
+    EXPECT_EQ(standIn->fish.Received("game/get_pinball_v1_info").at(0).GetBool("isReconnect", true), false);
+    Screenshot("lobby-notice");
+    Press("notice/close");
+    WaitUntilGone("notice");
+    Wait(1);
+    EXPECT_TRUE(LobbyPopNotice::pops.empty());
+
+    // The balances are the server's.
+    EXPECT_EQ(TextOf("lobby/top/gold"), Utils::MoneyFormat(123456, 9));
+    EXPECT_EQ(TextOf("lobby/top/name"), "Captain Coral");
+    EXPECT_TRUE(IsShown("menu_button/dot/mark"));
+    Screenshot("lobby");
+
+    // The menu opens with its red dot put away, and its music button opens the settings.
+    Press("menu_button");
+    Wait(0.5f);
+    EXPECT_FALSE(IsShown("menu_button/dot/mark"));
+    Screenshot("lobby-menu");
+    Press("menu/board/m2");
+    WaitFor("setting");
+    Drag("setting/music/slider/handle", {-200, 0});
+    Wait(0.2f);
+    const float music = StoredSettings::GetFloat("music_volume", 1);
+    EXPECT_LT(music, 0.7f);
+    Screenshot("lobby-setting");
+    Press("setting/close");
+    WaitUntilGone("setting");
+    Press("menu_button");
+    Wait(0.5f);
+    EXPECT_TRUE(IsShown("menu_button/dot/mark"));
+
+    // A room beyond the cannon is refused with its tip; one within it is entered.
+    Press("room3");
+    WaitForText("opens with the x");
+    Screenshot("lobby-refused");
+    Press("room2");
+    EXPECT_EQ(WaitForRequest("game/quick_start").GetInt("roomId"), 28002);
+
+    // At the table, its menu leads back to the lobby after a question.
+    Press("game_ui_menu/open");
+    Wait(0.3f);
+    Screenshot("table-menu-open");
+    Press("game_ui_menu/frame/leave");
+    WaitForText("go back to the lobby");
+    Screenshot("table-leave");
+    Press("message_box/ok");
+    WaitForRequest("table_call/leave");
+    WaitFor("lobby/quick");
+    EXPECT_EQ(Game::roomId, 0);
+    Wait(1);
+    Screenshot("lobby-again");
+}
+
+TEST_F(LobbyJourney, QuickStartLetsTheServerChooseAndTheBackButtonAsksFirst) {
+    EnterLobby();
+    Press("notice/close");
+    Press("lobby/top/back");
+    WaitForText("Leave the fish game?");
+    Press("message_box/cancel");
+    WaitUntilGone("message_box");
+    EXPECT_TRUE(NetMonitor::Inst()->CheckState());
+
+    Press("lobby/quick");
+    EXPECT_FALSE(WaitForRequest("game/quick_start").Has("roomId"));
+    WaitUntil("the table stands", [] { return Game::playing; });
+    Wait(0.5f);
+    Screenshot("lobby-quick-start");
+}
+
+TEST_F(LobbyJourney, TheEntryGateAsksForTheCannonFirstThenTheGold) {
+    standIn->accounts.Sample().gold = 5000;
+    EnterLobby();
+    const auto tipAfter = [this](int roomId, bool force) {
+        Logic::EnterRoom(roomId, force);
+        Step();
+        const std::string shown = IsShown("message_tips") ? TextOf("message_tips") : "";
+        if (IsShown("message_tips")) Destroy(Find("message_tips"));
+        Step();
+        return shown;
+    };
+    EXPECT_EQ(tipAfter(28003, true), "This room opens with the x3000 cannon.");
+    EXPECT_EQ(tipAfter(28002, true), "You need 10000 gold to enter this room.");
+    EXPECT_EQ(tipAfter(28099, true), "");  // No such room.
+    EXPECT_EQ(Logic::enterRoomId, 0);
+
+    // At a table.
+    Game::roomId = 280010003;
+    EXPECT_EQ(tipAfter(28001, false), "You are in this room already.");
+    EXPECT_EQ(tipAfter(0, false), "You are at a table already.");
+    EXPECT_EQ(tipAfter(0, true), "");
+    EXPECT_EQ(WaitForRequest("table_call/leave").GetString("action"), "leave");
+    Game::roomId = 0;
+
+    // Without a connection, nothing happens.
+    NetMonitor::Inst()->Close();
+    EXPECT_EQ(tipAfter(28001, true), "");
+    Wait(1);
+    EXPECT_TRUE(IsShown("lobby/quick"));
+}
+
+}  // namespace
+}  // namespace Fish

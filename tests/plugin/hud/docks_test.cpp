@@ -1,0 +1,368 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/stored_settings.h"
+#include "plugin/activities/pearl/pearl_gift_data.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/core/events/activity_events.h"
+#include "plugin/core/events/app_events.h"
+#include "plugin/core/events/battle_events.h"
+#include "plugin/core/events/gift_events.h"
+#include "plugin/core/events/hud_events.h"
+#include "plugin/core/events/tutorial_events.h"
+#include "plugin/core/fps.h"
+#include "plugin/core/input/touch_engine.h"
+#include "plugin/core/ui/ui.h"
+#include "plugin/core/ui/ui_popup.h"
+#include "plugin/hud/docks/dock.h"
+#include "plugin/hud/docks/dock_kinds.h"
+#include "plugin/hud/docks/dock_lua.h"
+#include "plugin/hud/docks/feature_docks.h"
+#include "plugin/hud/lottery/lottery.h"
+#include "plugin/hud/menu/game_ui_menu.h"
+#include "plugin/lobby/hall/hall.h"
+#include "plugin/messages/catch_records.h"
+#include "plugin/messages/fields.h"
+#include "plugin/messages/game_data_records.h"
+#include "plugin/net/net_center.h"
+#include "plugin/tutorial/achievements/achievement.h"
+#include "plugin/tutorial/free_guide/free_guide_hint_mgr.h"
+#include "plugin/tutorial/free_guide/free_guide_mgr.h"
+#include "tests/support/fish/fish_stage.h"
+
+namespace Fish {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Docks : public FishStage {
+protected:
+    void Boot() override {
+        FishStage::Boot();
+        manager = Build(R"(
+            anchor: fill
+            DockManager: {left: [l1, l2], leftNext: [n1], leftEdge: [e1], right: [r1]}
+            children:
+              l1: {anchor: left, position: [0, 100], size: [80, 80]}
+              l2: {anchor: left, position: [0, 0], size: [80, 80]}
+              n1: {anchor: left, position: [0, -100], size: [80, 80]}
+              e1: {anchor: left, position: [0, 200], size: [80, 80]}
+              r1: {anchor: right, position: [0, 0], size: [80, 80]}
+        )");
+    }
+
+    Ref<Dock> AddDock(Dock::Position pos, int order, bool visible = true) {
+        const Ref<Dock> dock = manager->Add<Dock>();
+        dock->bundleName = "ui_lobby";
+        dock->prefabName = "btnHelp";
+        dock->pos = pos;
+        dock->order = order;
+        dock->visible = visible;
+        return dock;
+    }
+
+    static std::string AnchorOf(const Ref<Dock>& dock) { return dock->go ? dock->go->Parent()->Name() : "-"; }
+
+    Ref<Node> manager;
+};
+
+TEST_F(Docks, LayOutByOrderKeepingTheOrderOfAddingAmongEquals) {
+    const Ref<Dock> late[] = {AddDock(Dock::Position::Left, 9), AddDock(Dock::Position::Left, 9),
+                              AddDock(Dock::Position::Left, 9)};
+    const Ref<Dock> first = AddDock(Dock::Position::Left, 0);
+    const Ref<Dock> right = AddDock(Dock::Position::Right, 3);
+    const Ref<Dock> hidden = AddDock(Dock::Position::Right, 1, false);
+    Step(2);
+    EXPECT_EQ(AnchorOf(first), "l1");
+    EXPECT_EQ(AnchorOf(late[0]), "l2");
+    EXPECT_EQ(AnchorOf(late[1]), "-");  // No anchor is left for it.
+    EXPECT_EQ(AnchorOf(right), "r1");
+    EXPECT_EQ(AnchorOf(hidden), "-");
+
+    // A hidden dock gives its anchor up; one that is shown and hidden in a frame makes no button.
+    first->Hide();
+    hidden->Show();
+    hidden->Hide();
+    Step();
+    EXPECT_EQ(AnchorOf(late[0]), "l1");
+    EXPECT_EQ(AnchorOf(late[1]), "l2");
+    EXPECT_EQ(AnchorOf(hidden), "-");
+    EXPECT_EQ(AnchorOf(right), "r1");
+    Screenshot("docks");
+}
+
+TEST_F(Docks, SidesStepOffTheSafeAreaInset) {
+    Step();
+    UI::leftSpace = 30;
+    UI::rightSpace = 10;
+    EventCenter::Trigger(Events::DEVICE_ORIENTATION);
+    const auto x = [&](const char* anchor) { return manager->Find(anchor)->AnchoredPosition().x; };
+    EXPECT_EQ(x("l1"), 78);
+    EXPECT_EQ(x("n1"), 150);
+    EXPECT_EQ(x("e1"), 30);
+    EXPECT_EQ(x("r1"), -58);
+    Game::playing = true;
+    EventCenter::Trigger(Events::DEVICE_ORIENTATION);
+    EXPECT_EQ(x("l1"), 70);
+    Game::playing = false;
+    UI::leftSpace = UI::rightSpace = 0;
+}
+
+TEST_F(Docks, ActivityButtonsFollowTheOpenActivities) {
+    Hall::activities = {"chinese_new_year", "theme_task", "bignian2018"};
+    const Ref<Dock> shark = manager->Add<DockHuntShark>(), theme = manager->Add<DockTheme>();
+    const Ref<Dock> monster = manager->Add<DockMonster>();
+    Step();
+    EXPECT_TRUE(shark->visible && theme->visible && monster->visible);
+    EXPECT_EQ(monster->pos, Dock::Position::Right);
+    Hall::SetActivity(std::vector<std::string>{"bignian2018table"});
+    EventCenter::Trigger(Events::EVT_NEW_ACTIVITY_UPDATE);
+    EXPECT_FALSE(shark->visible);
+    EXPECT_TRUE(theme->visible);    // It does not listen.
+    EXPECT_TRUE(monster->visible);  // Its test never hides it.
+    Hall::SetActivity(std::nullopt);
+    EXPECT_EQ(Hall::activities.size(), 1);
+    Hall::activities.clear();
+    EventCenter::Trigger(Events::EVT_NEW_ACTIVITY_UPDATE);
+    EXPECT_FALSE(monster->visible);
+}
+
+TEST_F(Docks, AScriptDockHandsItsLifeToItsTable) {
+    std::vector<std::string> heard;
+    ScriptDockContext& scripts = ScriptDockContext::inst;
+    scripts.doFile = [&](const Ref<Node>&, const std::string& path) {
+        return heard.push_back(path), std::string("t1");
+    };
+    scripts.call = [&](const std::string& function, const Ref<DockLua>&) { heard.push_back(function); };
+    scripts.removeTable = [&](const Ref<Node>&, const std::string& table) { heard.push_back("remove " + table); };
+    Step();
+    DockLua::AddDock("ui_lobby", "btnHelp", static_cast<int>(Dock::Position::Right), 5, true, "app/dock_x");
+    const Ref<DockLua> dock = manager->Get<DockLua>();
+    Step(2);
+    EXPECT_FALSE(dock->go);  // Adding asks for no layout.
+    AddDock(Dock::Position::Left, 0)->Show();
+    Step();
+    EXPECT_EQ(AnchorOf(dock), "r1");
+    DestroyComponent(dock);
+    Step();
+    EXPECT_THAT(heard, ElementsAre("app/dock_x", "t1.Awake", "t1.Start", "t1.OnDisable", "t1.OnDestroy", "remove t1"));
+    scripts = {};
+}
+
+TEST_F(Docks, ThePearlButtonGoesOnTheTickAfterItsCountdown) {
+    Hall::activities = {"peal_present_gift"};
+    const Ref<DockPearlGift> pearl = manager->Add<DockPearlGift>();
+    int zero = 0;
+    EventCenter::Listen(Events::EVT_PEARL_CD_ZERO, {manager, [&] { ++zero; }});
+    Step();
+    EXPECT_TRUE(pearl->visible);
+    PearlGiftData::inst()->lobbyCountDown = 3;
+    EventCenter::Trigger(Events::ZHENZHU_LOBBY_TIME);
+    Wait(2.5f);
+    EXPECT_TRUE(pearl->visible);
+    Wait(1);
+    EXPECT_FALSE(pearl->visible);
+    EXPECT_EQ(zero, 1);
+    Hall::activities.clear();
+}
+
+TEST_F(Docks, TheTablesActivitySlotTakesTheTemplateOfItsActivity) {
+    struct Case {
+        int roomId;
+        const char* type;
+        const char* prefab;  // "-" when the slot hides.
+    };
+    const Case cases[] = {{280020001, "pirate", "game_ui_lottery"},
+                          {280020001, "monopoly", "-"},
+                          {280030001, "monopoly", "-"},
+                          {280030001, "pirate", "game_ui_rarevuv"},
+                          {280030001, "competition", "btnCompetition"},
+                          {280010001, "peal_present", "btnPearlGift"}};
+    for (const Case& test : cases) {
+        Game::roomId = test.roomId;
+        Lottery::inst()->lotteryType = test.type;
+        const Ref<Dock> slot = manager->Add<DockGameUILottery>();
+        Step();
+        EXPECT_EQ(slot->visible ? slot->prefabName : "-", test.prefab) << test.roomId << " " << test.type;
+        DestroyComponent(slot);
+    }
+    Game::roomId = 0;
+    Lottery::inst()->lotteryType.clear();
+}
+
+class TableMenu : public FishStage {
+protected:
+    void Boot() override {
+        FishStage::Boot();
+        Build("{anchor: fill, TouchEngine: {}}");
+        menu = Build("{anchor: left, children: {menu: {use: ui_game_ui/game_ui_menu}}}")->FindDescendant("menu");
+        for (const char* name : {"show_game_ui_menu", "hide_game_ui_menu"}) {
+            EventCenter::Listen(name, {menu, [this, name](ValueList) { heard.push_back(name); }});
+        }
+        const auto table = std::make_shared<TouchListener>();
+        table->onTouchBegin.Add(menu, [this](Vec2) { return heard.push_back("table"), false; });
+        TouchEngine::Add(table);
+        Step();
+    }
+
+    Ref<Node> menu;
+    std::vector<std::string> heard;
+};
+
+TEST_F(TableMenu, ATouchOfTheTableFoldsItAndStillReachesTheTable) {
+    Press("menu/open");
+    Wait(0.3f);
+    EXPECT_TRUE(IsShown("menu/frame/leave"));
+    EXPECT_FALSE(IsShown("menu/open"));
+    Screenshot("table-menu");
+    PressAt({700, 300});
+    Wait(0.3f);
+    EXPECT_FALSE(IsShown("menu/frame"));
+    EXPECT_THAT(heard, ElementsAre("show_game_ui_menu", "hide_game_ui_menu", "table"));
+}
+
+TEST_F(TableMenu, LeavingAsksFirstAndTheFishBookOpens) {
+    Press("menu/open");
+    Press("menu/frame/leave");
+    WaitFor("message_box");
+    Press("message_box/cancel");
+    WaitUntilGone("message_box");
+    Press("menu/frame/fish_book");
+    WaitFor("fish_book");
+    Wait(0.5f);
+    EXPECT_TRUE(IsShown("fish_book/small/f1"));
+    Press("fish_book/golden_tab");
+    EXPECT_FALSE(IsShown("fish_book/small"));
+    EXPECT_TRUE(IsShown("fish_book/golden/f5"));
+    EXPECT_FALSE(IsShown("anniversary"));
+    Screenshot("fish-book");
+}
+
+TEST_F(TableMenu, TheQualityDropsAStepWhileTheFrameRateIsLow) {
+    const Ref<GameQuality> quality = menu->GetOrAdd<GameQuality>();
+    std::vector<int> levels;
+    EventCenter::Listen(Events::SET_GRAPHIC_QUALITY, {menu, [&](int level) { levels.push_back(level); }});
+    StoredSettings::SetInt("quality_level", 1);
+    FPS::fps2 = 25;
+    quality->CheckFPS();
+    FPS::fps2 = 20;
+    quality->CheckFPS();
+    quality->CheckFPS();
+    EXPECT_EQ(StoredSettings::GetInt("quality_level", 1), 0);
+    EXPECT_THAT(levels, ElementsAre(0));
+    EXPECT_EQ(FindAll("message_box").size(), 1);
+}
+
+class FreeGuide : public FishStage {
+protected:
+    void Boot() override {
+        FishStage::Boot();
+        guide.SetGameData(*ReadRecord<MsgGameData>(Json::Parse(R"({"cmd": "game_data", "result": {"gameId": 28,
+            "gdata": {"room_user_guide_steps": {"DockFreeNewbieTask": 2, "DockFreePearlGift": 3,
+                      "DockFreeAchievement": 2, "DockFreeSeason": 0, "DockFreeAutoFire": 2}}}})")));
+        EventCenter::Listen(Events::EVT_SHOW_FREE_GUIDE,
+                            {UI::canvas, [this](std::string name) { shown.push_back(name); }});
+        Game::isNewbiePlayer = true;
+        Game::fireCount = 0;
+        Game::roomId = 280010001;
+        guide.Initialize();
+    }
+    void TearDown() override {
+        guide.Release();
+        Game::isNewbiePlayer = false;
+        Game::roomId = 0;
+        FishStage::TearDown();
+    }
+
+    void Shot(int reason = 0) {
+        NetCenter::OnRecv(Json{{"cmd", "fire_response"}, {"reason", reason}});
+        Step();
+    }
+
+    FreeGuideMgr& guide = *FreeGuideMgr::inst();
+    std::vector<std::string> shown;
+};
+
+TEST_F(FreeGuide, UnlocksByTheShotsInTheOrderOfTheGameData) {
+    Achievement::inst()->isShowAchievement = true;
+    EXPECT_FALSE(guide.IsUnlockGameModule("DockFreeAutoFire"));
+    EXPECT_TRUE(guide.IsUnlockGameModule("DockFreeSeason"));  // A count of 0 is never announced.
+    Shot();
+    Shot(1);  // Refused: not counted.
+    Shot();
+    EXPECT_EQ(Game::fireCount, 2);
+    // The newbie task's rule fails without tasks, so it is neither announced nor remembered.
+    EXPECT_THAT(shown, ElementsAre("DockFreeAchievement", "DockFreeAutoFire"));
+    EXPECT_TRUE(guide.IsUnlockGameModule("DockFreeAutoFire"));
+    EXPECT_TRUE(guide.RemoveAndCheckFirstUnlock("DockFreeAutoFire"));
+    EXPECT_FALSE(guide.RemoveAndCheckFirstUnlock("DockFreeAutoFire"));
+    EXPECT_FALSE(guide.RemoveAndCheckFirstUnlock("DockFreeNewbieTask"));
+
+    // The online gift comes with the cannon, and the money gift when its window closes.
+    EventCenter::Trigger(Events::BATTERY_MOVE_END);
+    EventCenter::Trigger(Events::EVT_CLOSE_ONLINE_GIFT_WINDOW);
+    EXPECT_THAT(shown, ElementsAre("DockFreeAchievement", "DockFreeAutoFire"));  // Their rules fail here.
+
+    Game::isNewbiePlayer = false;
+    shown.clear();
+    Shot();
+    EXPECT_THAT(shown, IsEmpty());
+    EXPECT_TRUE(guide.IsUnlockGameModule("DockFreePearlGift"));
+    EXPECT_FALSE(guide.RemoveAndCheckFirstUnlock("DockFreeAchievement"));
+    Achievement::inst()->isShowAchievement = false;
+}
+
+TEST_F(FreeGuide, ShowsOnlyTheMostImportantHand) {
+    const Ref<FreeGuideHintMgr> hints = UI::canvas->Add<FreeGuideHintMgr>();
+    const Ref<Node> pane = Build("{size: [100, 100]}");
+    using Type = EFreeGuideHintType;
+    FreeGuideHintMgr::SendShowFreeGuideHintEvent(Type::ClickTask, pane, {0, 0, 0}, 0.6f, -200);
+    FreeGuideHintMgr::SendShowFreeGuideHintEvent(Type::ClickMoneyGift, pane, {1, 0, 0}, 0.5f, 117.5f);
+    FreeGuideHintMgr::SendShowFreeGuideHintEvent(Type::ClickTask, pane, {2, 0, 0}, 1, 0);
+    Step();
+    ASSERT_EQ(hints->_hints.size(), 2);
+    EXPECT_FALSE(hints->_hints[0].Go->IsActiveSelf());
+    EXPECT_TRUE(hints->_hints[1].Go->IsActiveSelf());
+    EXPECT_FLOAT_EQ(hints->_hints[0].Go->WorldPosition().x, 0);  // The second show kept the first place.
+
+    FreeGuideHintMgr::SendHideFreeGuideHintEvent(Type::ClickMoneyGift);
+    FreeGuideHintMgr::SendHideFreeGuideHintEvent(Type::ClickLockSkill);
+    Step();
+    EXPECT_TRUE(hints->_hints[0].Go->IsActiveSelf());
+    EXPECT_FALSE(hints->_hints[1].Go->IsActiveSelf());
+
+    Destroy(pane);
+    Step();
+    FreeGuideHintMgr::SendHideFreeGuideHintEvent(Type::ClickTask);
+    Step();
+    EXPECT_THAT(hints->_hints, IsEmpty());
+}
+
+TEST_F(FreeGuide, TheSeasonEntryFliesInOnceWhenFirstUnlocked) {
+    Hall::activities = {"battle_pass"};
+    guide.OpenGameModule("DockFreeSeason", true);
+    const Ref<Node> entry = Build(R"(
+        {size: [80, 80], position: [400, 200], Image: {color: "#ffd84a"}, Button: {}, SeasonEntry: {RedPointImg: dot},
+         children: {dot: {use: red_dot}, saijibuji_eff: {use: image, sprite: art/glow}}})");
+    Step(2);
+    EXPECT_FALSE(entry->Find("dot")->IsActiveSelf());
+    EXPECT_FALSE(entry->Find("saijibuji_eff")->IsActiveSelf());
+    EXPECT_TRUE(IsShown("item_collect"));
+    Wait(5.1f);
+    EXPECT_TRUE(entry->Find("dot")->IsActiveSelf());
+    EXPECT_TRUE(entry->Find("saijibuji_eff")->IsActiveSelf());
+    EXPECT_FALSE(guide.RemoveAndCheckFirstUnlock("DockFreeSeason"));
+    Hall::activities.clear();
+}
+
+TEST_F(FreeGuide, AMaskClosesAfterItsTime) {
+    FreeGuideMgr::ShowGuideMask(6);
+    UIPopup::Load("ui_dock", "free_guide_screen_mask", false);
+    Wait(5.2f);
+    EXPECT_EQ(FindAll("free_guide_screen_mask").size(), 1);
+    Wait(1);
+    EXPECT_FALSE(IsShown("free_guide_screen_mask"));
+}
+
+}  // namespace
+}  // namespace Fish
