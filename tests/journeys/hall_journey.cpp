@@ -41,15 +41,23 @@ JOURNEY(HallJourney, HallToFishAndBack) {
     WaitUntilGone("NetLoading");
     Screenshot("hall_main");
 
-    // The launcher patches the fish game, which then logs in from the hall's login.
+    // The launcher patches the fish game, which then logs in from the hall's login. A player who has played before
+    // stays in the lobby rather than being led into the tutorial.
+    standIn->accounts.At(guest).exp = 1200;
     Press("MainUI/games/fish");
     WaitForFishLogin(1);
     EXPECT_TRUE(PluginsFish::Instance()->isInFish);
     EXPECT_EQ(standIn->fish.Received("bind_user").at(0).GetInt64("userId"), guest);
     Screenshot("hall_fish_entered");
 
-    // The lobby's way out.
-    PluginsManager::Instance()->ExitPlugin(PluginsManager::kFish);
+    // The lobby's way out leads back to the hall.
+    WaitUntil(
+        "the fish game's lobby is open", [] { return Scenes::Current() == "lobby"; }, 60);
+    Press(WaitFor("notice/close"));  // The hall's notice opens with the lobby.
+    WaitUntilGone("notice");
+    Screenshot("hall_fish_lobby");
+    Press("top/back");
+    Press("message_box/ok");
     WaitFor("MainUI/games/fish", 30);
     EXPECT_FALSE(PluginsFish::Instance()->isInFish);
     WaitUntil("the hall socket is back", [&] { return standIn->hall.Received("bind_user").size() == 2; });

@@ -182,6 +182,7 @@ void Main::OnBundlesReady() {
     } catch (const std::exception& failure) {
         return DeadEnd(Format("The hall cannot start: {0}", failure.what()));
     }
+    StartupContext::inst.keepTouchRipple();
     isAbInitOk = true;
 }
 

@@ -83,6 +83,11 @@ void ConnectWindows(StartupContext& startup, SdkContext& sdk) {
     sdk.pauseBgAudio = [] { AudioManager::Instance()->PauseBgAudio(); };
     sdk.startBgAudio = [] { AudioManager::Instance()->StartBgAudio(); };
 
+    startup.keepTouchRipple = [] {
+        if (AssetBundleManager::Instance)
+            AssetBundleManager::Instance->PreLoad(UIManager::UIConfig.at(ClickPanel::kName), {});
+    };
+
     // The host's own windows; the scripts name theirs.
     for (const char* window : {ExitConfirmDialog::kName, ClickPanel::kName, "NetLoading"})
         UIManager::UIConfig.try_emplace(window, AssetPathOf(Format("hall/UI/{0}.yaml", window)));
