@@ -1,4 +1,5 @@
 #include "engine/assets/scenes.h"
+#include "engine/base/random.h"
 #include "plugin/battle/field/fish/fish_node.h"
 #include "plugin/battle/field/game_view_single_mode.h"
 #include "plugin/battle/table/bullet_manager.h"
@@ -83,6 +84,8 @@ JOURNEY(OfflineTableJourney, OfflineTable) {
 }
 
 JOURNEY(OfflineTableJourney, CrowdedTable) {
+    // The offline table decides its own catches; this crowd is to stay whole.
+    Random::SetSource([] { return 0.999; });
     const Ref<GameViewSingleMode> view = OpenTable();
     GameSingleMode::AddRobot();
     int firstFishId = 1000;

@@ -29,8 +29,14 @@ void Handler::Init() {
     InitLed();
     InitLobby();
     InitPlay();
+    InitPlaySkill();
+    InitPlayBoss();
+    InitPlayDrill();
+    InitPlayHammer();
     InitPlayLanternFish();
+    InitPlaySbomb();
     InitGodOfWealth();
+    InitPlayRuLaiShenZhang();
     InitFlapFace();
     InitFmod();
 }

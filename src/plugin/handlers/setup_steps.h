@@ -17,6 +17,8 @@ void InitLed();
 void InitLobby();
 void InitMain();
 void InitPlay();
+/// The skills' part of the table.
+void InitPlaySkill();
 void InitPlayBoss();
 void InitPlayDrill();
 void InitPlayHammer();

@@ -9,6 +9,8 @@
 #include "plugin/battle/seats/register_seats.h"
 #include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/battle/table/play.h"
+#include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
 #include "plugin/config/player_stock.h"
 #include "plugin/config/register_config.h"
@@ -21,6 +23,7 @@
 #include "plugin/dev/setting_test.h"
 #include "plugin/effects/game_effect.h"
 #include "plugin/effects/register_effects.h"
+#include "plugin/effects/skills/register_skill_effects.h"
 #include "plugin/effects/swimmers/swimmers.h"
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/handler_context.h"
@@ -31,10 +34,16 @@
 #include "plugin/lobby/lobby/lobby_ui.h"
 #include "plugin/lobby/lobby/register_lobby.h"
 #include "plugin/lobby/login/register_login.h"
+#include "plugin/lobby/mail/mail_view.h"
 #include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/lobby/profile/user_info.h"
+#include "plugin/lobby/reward/game_reward.h"
 #include "plugin/lobby/rooms/room_list.h"
 #include "plugin/lobby/rooms/unlock_fish_room_box.h"
+#include "plugin/lobby/share/rating.h"
+#include "plugin/lobby/signin/sign_in.h"
+#include "plugin/lobby/vip/vip_view.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
@@ -47,6 +56,7 @@
 #include "plugin/weapons/cannons/register_cannons.h"
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/fire/logic.h"
+#include "plugin/weapons/skills/register_skills.h"
 #include "plugin/weapons/wings/register_wings.h"
 #include "plugin/wiring/scenes/scene_game.h"
 #include "plugin/wiring/scenes/scene_guide.h"
@@ -69,6 +79,8 @@ void RegisterFeatures() {
     RegisterWings();
     Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin>();
     RegisterEffects();
+    RegisterSkillEffects();
+    RegisterSkills();
     RegisterSwimmers();
     Register<HandlerPlayerProperty, Bag, Charge>();
     RegisterNet();
@@ -79,6 +91,12 @@ void RegisterFeatures() {
     RegisterDocks();
     RegisterTableMenu();
     RegisterFreeGuide();
+    RegisterReward();
+    RegisterMail();
+    RegisterSignIn();
+    RegisterVip();
+    RegisterProfile();
+    RegisterShare();
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
@@ -116,6 +134,14 @@ void EndLockMark(int seatId) {
     if (GameEffect::inst) GameEffect::inst->UnLockEffect(seatId);
 }
 
+void ConnectSkills(RequestContext& requests) {
+    requests.isSkillFury = [] { return Game::play && Game::play->isSkillFury; };
+    requests.laserSkillId = [] {
+        const auto me = Game::players ? Game::players->me() : nullptr;
+        return me ? me->laserSkillId : 0;
+    };
+}
+
 void ConnectEffects(BattleContext& battle) {
     battle.unLockEffect = EndLockMark;
     battle.lockEffect = [](int seatId) {
@@ -146,6 +172,7 @@ void RegisterFishGame() {
     ConnectCore(GameContext::inst);
     ConnectEffects(BattleContext::inst);
     ConnectStock(PlayerStock::inst);
+    ConnectSkills(RequestContext::inst);
     MonitorContext::inst.releaseTable = Game::Release;
     MonitorContext::inst.loadScene = SceneLoading::LoadScene;
     MonitorContext::inst.resumeForcedGuide = [] { SceneLobby::autoPlayed = false; };

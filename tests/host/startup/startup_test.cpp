@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/register_classes.h"
 #include "engine/assets/scenes.h"
 #include "engine/base/files.h"
@@ -231,11 +234,10 @@ TEST_F(HostStartup, WithoutItsBundlesTheStartStopsAtADialogThatSaysWhy) {
     ExpectError("dep.all");
     Raise(NativeEvents::kClientId, R"({"clientId": "x"})");
     Raise(NativeEvents::kClientId, R"({"clientId": "x"})");
-    // The version check's refusal comes from another thread, in its own time.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!IsShown(entry) && std::chrono::steady_clock::now() < deadline) {
+    // The refused version check comes back on the web thread, in real time.
+    for (int frame = 0; frame < 400 && !IsShown(entry); ++frame) {
         Run(0.1f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 
     EXPECT_THAT(reported, ElementsAre("BILOG_EVENT_MAIN", "BILOG_EVENT_MAIN_LOADING", "BILOG_EVENT_MAIN_LOADING_1",

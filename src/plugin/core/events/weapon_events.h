@@ -68,8 +68,8 @@ inline constexpr Event<std::string> EVT_PAUSE_AUTO_FIRE_VIEW_CLOSE{"pause_auto_f
 inline constexpr Event<int, double, bool> EVT_FREEZE{"evt_freeze"};
 /// beginTime, endTime
 inline constexpr Event<double, double> EVT_UNFREEZE{"evt_unfreeze"};
-/// seatId, groupId, isUseDiamond
-inline constexpr Event<int, int, bool> SKILL_SUMMON{"skill_summon"};
+/// seatId, summoned group, isUseDiamond
+inline constexpr Event<int, std::string, bool> SKILL_SUMMON{"skill_summon"};
 
 // Laser and nuclear bomb
 /// seatId, skillId

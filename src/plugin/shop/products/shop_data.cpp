@@ -34,14 +34,24 @@ ShopData ShopData::inst;
 
 void ShopData::SetShopList(const Product& product) {
     if (!product || product->productId.empty()) return;
-    const bool isNew = productDict.insert_or_assign(product->productId, product).second;
-    Products* list = ListOf(product->type);
-    if (!list) return;
-    if (isNew) {
-        list->push_back(product);
+    if (productDict.insert_or_assign(product->productId, product).second) {
+        InsertShopList(product);
     } else {
-        std::ranges::replace(*list, product->productId, product, &CommonProduct::productId);
+        UpdateShopList(product);
     }
+}
+
+void ShopData::InsertShopList(const Product& product) {
+    if (Products* list = ListOf(product->type)) list->push_back(product);
+}
+
+// Only the list of the product's type as it comes now: one that changed its type stays in its old list.
+void ShopData::UpdateShopList(const Product& product) {
+    if (Products* list = ListOf(product->type)) ReplaceItem(*list, product);
+}
+
+void ShopData::ReplaceItem(Products& list, const Product& product) {
+    std::ranges::replace(list, product->productId, product, &CommonProduct::productId);
 }
 
 ShopData::Product ShopData::GetProduct(const std::string& productId) const {

@@ -63,6 +63,12 @@ public:
 
     /// Adds a product, or replaces the one with its id where that stands.
     void SetShopList(const Product& product);
+    /// Appends a new product to the list of its type.
+    void InsertShopList(const Product& product);
+    /// Puts a known product in place of its earlier record.
+    void UpdateShopList(const Product& product);
+    /// Every entry of the list with the product's id.
+    static void ReplaceItem(Products& list, const Product& product);
     /// Null for an unknown id.
     Product GetProduct(const std::string& productId) const;
     Product GetShopItem(const std::string& productId) const { return GetProduct(productId); }

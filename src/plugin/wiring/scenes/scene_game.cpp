@@ -123,6 +123,7 @@ void SceneGame::OnTableInfo() {
     if (Game::seatId > 2) GameView::inst->GetNode()->SetLocalEuler({0, 0, 180});
     Asset::LoadPrefab(rootUI_, "ui_player", "player");
     Asset::LoadPrefab(rootUI_, "ui_dock", "dock_game");
+    Asset::LoadPrefab(rootUI_, "ui_skill", "skill_bar");
     Asset::LoadPrefab(view_, "ui_player", "player_tips");
     if (loading) Destroy(loading->GetNode(), kOverlayLingerSeconds);
 }

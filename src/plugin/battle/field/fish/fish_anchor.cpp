@@ -87,6 +87,11 @@ void FishAnchor::PlaceMarks() {
     Place(lockMark_, isPerspective && UI::perspectiveCamera ? ProjectToView(here) : inFront);
     Place(matchMark_, inFront);
     Place(targetMark_, inFront + kTargetMarkLift);
+    // A fish that swells or shrinks after its mark came would carry the mark with it.
+    const Vec3 scale = GetNode()->WorldScale();
+    if (scale.x * scale.y * scale.z == 0) return;
+    for (const Ref<Node>& mark : {lockMark_, matchMark_, targetMark_})
+        if (mark && mark->Parent() == GetNode()) mark->SetLocalScale({1 / scale.x, 1 / scale.y, 1 / scale.z});
 }
 
 void FishAnchor::SetMarksActive(bool active) {

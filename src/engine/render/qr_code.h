@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The square of modules that encodes a text as a QR code, row by row from the top, without the quiet zone.
+struct QrModules {
+    int size = 0;
+    std::vector<bool> dark;
+
+    bool IsDark(int x, int y) const { return dark[static_cast<size_t>(y) * size + x]; }
+};
+
+/// With medium error correction, in the smallest version that holds the text. Throws for a text too long to encode.
+QrModules EncodeQr(std::string_view text);
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Fish {
+
+/// The big skills' effects.
+void RegisterSkillEffects();
+
+}  // namespace Fish

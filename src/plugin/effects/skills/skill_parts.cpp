@@ -1,0 +1,89 @@
+#include "plugin/effects/skills/skill_parts.h"
+
+#include <cmath>
+
+#include "engine/scene/node.h"
+#include "engine/ui/text.h"
+#include "plugin/battle/field/fish/fish_node.h"
+#include "plugin/battle/field/fish/fish_view.h"
+#include "plugin/battle/field/game_view.h"
+#include "plugin/battle/field/robots/robot_model.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/core/ui/position.h"
+#include "plugin/core/util/utils.h"
+#include "plugin/effects/effect_parts.h"
+#include "plugin/effects/game_effect.h"
+
+namespace Fish::SkillEffects {
+
+Aim AimAt(int seatId, Vec2 point) {
+    const int relativeSeat = Position::GetRelativeSeat(seatId);
+    const Vec2 seat = Position::GetSeatPositionUI(relativeSeat);
+    Aim aim;
+    aim.firePoint = Position::GetFirePositionUI(relativeSeat);
+    const Vec2 axis = aim.firePoint - seat;
+    const Vec2 target = point - aim.firePoint;
+    aim.angle = std::atan2(axis.Cross(target), axis.Dot(target)) * kRadToDeg;
+    aim.direction = Utils::Rotate(axis, {}, aim.angle * kDegToRad).Normalized();
+    if (aim.direction == Vec2{}) aim.direction = axis.Normalized();
+    aim.rotation = relativeSeat <= 2 ? aim.angle : aim.angle + 180;
+    return aim;
+}
+
+void EdgeRun::Plan(Vec2 from, float speed) {
+    prevPoint = from;
+    nextPoint = Position::View2UI(Position::GetCollisionEdgePosView(Position::UI2View(from), moveDir));
+    const float designDistance =
+        (Position::View2Design(Position::UI2View(nextPoint)) - Position::View2Design(Position::UI2View(prevPoint)))
+            .Length();
+    prevCollideTick = nextCollideTick;
+    nextCollideTick += static_cast<int64_t>(designDistance / speed);
+}
+
+float EdgeRun::Progress(int64_t now) const {
+    if (nextCollideTick <= prevCollideTick) return 1;
+    return std::clamp(static_cast<float>(now - prevCollideTick) / static_cast<float>(nextCollideTick - prevCollideTick),
+                      0.f, 1.f);
+}
+
+EdgeContact TouchesEdge(Vec2 uiPoint) {
+    return {std::abs(std::abs(uiPoint.x) - Position::halfUIWidth) < 1,
+            std::abs(std::abs(uiPoint.y) - Position::halfUIHeight) < 1};
+}
+
+bool IsOwner(int seatId) { return seatId == Game::seatId || RobotModel::isMyRobot(seatId); }
+
+Ref<Node> LoadTitlePanel(const Ref<Node>& parent, std::string_view prefabName, int seatId) {
+    const Ref<Node> panel = Effects::Load(parent, prefabName);
+    if (!panel) return {};
+    const bool isAtBottom = Position::GetRelativeSeat(seatId) <= 2;
+    panel->SetLocalPosition(Effects::FirePoint(seatId) + Vec2{0, isAtBottom ? kPanelOffset : -kPanelOffset});
+    return panel;
+}
+
+Ref<Node> LoadTurntable(const Ref<Node>& parent, std::string_view prefabName, Vec2 at, int64_t gain) {
+    const Ref<Node> display = Effects::Load(parent, prefabName);
+    if (!display) return {};
+    display->SetLocalPosition(at);
+    if (const Ref<Text> number = display->GetInChildren<Text>()) number->text = Utils::GetGainNumberString(gain);
+    if (GameEffect::inst) GameEffect::inst->goTurntable = display;
+    return display;
+}
+
+std::vector<int> FishesAround(Vec2 uiPoint, float radius, float interval) {
+    if (!GameView::inst) return {};
+    return GameView::inst->GetFishesInRangeEvenly(Position::UI2View(uiPoint), radius, interval);
+}
+
+Ref<Node> TakeFishModel(int fishId, const Ref<Node>& parent) {
+    const Ref<BattleView> view = BattleView::Current();
+    const Ref<FishView> fish = view ? view->GetFishByFishId(fishId) : nullptr;
+    if (!fish) return {};
+    const Ref<Node> model = fish->GetNode();
+    // The fish's node lives on without its model, and its death no longer plays on it.
+    if (const Ref<FishNode> node = model->Parent() ? model->Parent()->Get<FishNode>() : nullptr) node->fishView = {};
+    model->SetParent(parent, Keep::World);
+    return model;
+}
+
+}  // namespace Fish::SkillEffects

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "plugin/config/config.h"
+#include "plugin/core/ui/window_base.h"
+#include "plugin/messages/items.h"
+
+namespace engine {
+class Animator;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Fish {
+
+/// What kind of counter a reward line feeds, which decides where its icon flies at a table.
+enum class ItemType { gold = 0, diamond = 1, medal = 2, item = 3 };
+
+/// One slot of the reward popup: an item's icon and count, and the deferred credit it releases when it goes.
+class GameRewardItem : public Component {
+public:
+    static void Describe(Class<GameRewardItem>& c);
+
+    void SetItemData(const MsgGiftItem& item);
+
+    int64_t count = 0;
+    Ref<Image> icon;
+    Ref<Text> num;
+    ItemType itemType = ItemType::gold;
+    /// The deferred credit that this slot releases; -1 when none.
+    int evtId = -1;
+    Config::Row<Config::Item> itemInfo;
+    Ref<Node> lightCheng, lightZi;
+
+private:
+    void OnDisable() override;
+    Routine Glow(int lightEffect);
+};
+
+/// The reward popup: up to ten items a page, a countdown from 5, and a chain of pages for longer lists.
+class GameRewardView : public WindowBase {
+public:
+    /// Orders reward lines by item id.
+    struct RewardsItemCompairer {
+        int Compare(const MsgGiftItem& x, const MsgGiftItem& y) const { return x._id - y._id; }
+    };
+
+    static void Describe(Class<GameRewardView>& c);
+
+    void ShowReward(std::vector<MsgGiftItem> msgGiftItems, std::optional<MsgArtifactAddition> artifactAddition,
+                    bool isPlaySound);
+    void OnBtnClose();
+
+    Ref<Text> timeText;
+    Ref<Node> bg;
+    Ref<Animator> ani;
+    int countTime = 5;
+    float recoveryTime = 0.7f;
+    std::vector<Ref<GameRewardItem>> itemList;
+    std::optional<std::vector<MsgGiftItem>> giftItemTmp;
+    Ref<Node> artifactImg;
+    Ref<Text> artifactAdd;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    Routine CountDown();
+    void Leave(float delay);
+    void FlyToSeat();
+    void PlayVoice(int kinds) const;
+
+    RoutineHandle countDown_;
+    bool leaving_ = false;
+};
+
+/// Opens the reward popup. Every feature that hands the player items goes through it.
+class GameReward {
+public:
+    static void Describe(Class<GameReward>& c);
+    static GameReward& Inst();
+
+    static constexpr int kPerPage = 10;
+
+    /// Five slots for fewer than six items, else ten. Nothing opens for an empty list.
+    void ShowReward(std::vector<MsgGiftItem> items, std::optional<MsgArtifactAddition> artifactAddition = {},
+                    bool isPlaySound = true);
+    void ShowRewardHorizontal(std::vector<MsgGiftItem> items, std::optional<MsgArtifactAddition> artifactAddition = {},
+                              bool isPlaySound = true);
+
+private:
+    void Open(const char* fewTemplate, const char* manyTemplate, std::vector<MsgGiftItem> items,
+              std::optional<MsgArtifactAddition> artifactAddition, bool isPlaySound);
+};
+
+void RegisterReward();
+
+}  // namespace Fish

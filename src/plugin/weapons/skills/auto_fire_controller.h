@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "plugin/core/events/payloads.h"
+#include "plugin/core/prelude.h"
+
+namespace Fish {
+
+/// Keeps auto-fire going at the table: picks the lock target, asks for lock or fury again each time one ends, and
+/// pauses while a window that asks for it is open.
+class AutoFireController : public Component {
+public:
+    static void Describe(Class<AutoFireController>& c);
+
+    /// Picks the fish to lock; without one it tries again a second later.
+    void _OnEventAutoLock();
+    /// The fish that the target choice would name now; 0 for none.
+    static int ChooseTarget();
+
+    int seatId = 0;
+    bool isDropDrill = false;
+    int pauseAutoFireViewNum = 0;
+    int lockedFishId = 0;
+
+private:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool IsLocal(int seat);
+    void Schedule(float seconds);
+    Routine LockLater(float seconds);
+    void OnFishInOrOut(int fishId, int fishResId);
+    void OnLockMark(int fishId);
+    void OnBatteryLock(int seatId, int fishId);
+    void OnBatteryUnlock(int seatId);
+    void OnFishDie(int fishId, int fishResId, int reason);
+    void OnSetLock(int seatId, bool on, bool isUseDiamond);
+    void OnSetFury(int seatId, bool on, bool isUseDiamond);
+    void OnDrillDrop(int seatId);
+    void OnDrillExplode(int seatId, Vec2 point, const FishGold& caught, int64_t gain, int drillFishId);
+    void OnPauseViewOpen(const std::string& window);
+    void OnPauseViewClose(const std::string& window);
+
+    /// Whether a request would pay for a shot once the skill runs.
+    static bool HasGoldForShot();
+    static void StopAutoLock();
+    static void StopAutoFury();
+};
+
+/// Put on a window that pauses auto-fire while it is open.
+class AutoFireHelper : public Component {
+public:
+    static void Describe(Class<AutoFireHelper>& c);
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+
+    bool opened_ = false;
+};
+
+/// Shows the on-table tip while auto-fire runs.
+class AutoFireTipView : public Component {
+public:
+    static void Describe(Class<AutoFireTipView>& c);
+
+    static void SetAutoTip(bool shown);
+
+    static inline Ref<Node> autoTip;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnShowAutoFire(bool shown);
+};
+
+/// The tip's buttons.
+class AutoFireTip : public Component {
+public:
+    static void Describe(Class<AutoFireTip>& c);
+
+    void OnBtnClose();
+    void OnBtnSetting();
+
+private:
+    void OnStart() override;
+};
+
+}  // namespace Fish

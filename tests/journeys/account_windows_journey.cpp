@@ -1,0 +1,237 @@
+#include "engine/base/open_url.h"
+#include "engine/base/wall_clock.h"
+#include "engine/scene/lifecycle.h"
+#include "plugin/core/events/sdk_events.h"
+#include "plugin/core/global.h"
+#include "plugin/core/player/me.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/profile/user_info.h"
+#include "plugin/lobby/share/rating.h"
+#include "plugin/lobby/share/share_mgr.h"
+#include "plugin/lobby/vip/vip_view.h"
+#include "plugin/net/net_sender.h"
+#include "standin/features/vip.h"
+#include "tests/journeys/fish_journey.h"
+
+namespace Fish {
+namespace {
+
+constexpr int64_t kFirstDayGold = 1000;
+constexpr int64_t kMailGold = 5000, kMailDiamonds = 20;
+constexpr int64_t kCodeGold = 8888, kCodeDiamonds = 66;
+
+/// The account windows of the lobby, against the stand-in's mailbox, calendar, profile, codes and VIP ranks.
+class AccountJourney : public FishJourney {
+protected:
+    void Boot() override {
+        FishJourney::Boot();
+        Global::currentScene = "lobby";
+    }
+
+    /// What the counters on screen show is what the server holds.
+    void ExpectBalancesAsTheServers() {
+        const standin::Account account = standIn->accounts.Sample();
+        EXPECT_EQ(HandlerPlayerProperty::inst()->gold, account.gold);
+        EXPECT_EQ(HandlerPlayerProperty::inst()->diamond, account.diamonds);
+        EXPECT_EQ(Me::gold, account.gold);
+    }
+
+    void NoteBalances() {
+        const standin::Account account = standIn->accounts.Sample();
+        serverGold = account.gold, serverDiamonds = account.diamonds;
+    }
+
+    int64_t serverGold = 0, serverDiamonds = 0;
+};
+
+JOURNEY(AccountJourney, LobbyAccountWindows) {
+    standIn->accounts.Sample().vipLevel = 3;
+    standIn->accounts.Sample().State<standin::VipProgress>().exp = 1234;
+    LogIn();
+    NoteBalances();
+
+    // The lobby menu's sign-in button asks for the calendar; today's card glows.
+    NetSender::SignInInfo();
+    WaitFor("sign_in/day1/sign_in_qiandao_liuguang");
+    Wait(0.5f);
+    Screenshot("account_sign_in");
+    Press("sign_in/day2");
+    Step(2);
+    EXPECT_TRUE(standIn->fish.Received("month_checkin_fish/checkin_new").empty());
+    Press("sign_in/day1");
+    WaitFor("reward_5");
+    Wait(0.5f);
+    Screenshot("account_sign_in_reward");
+    WaitUntilGone("reward_5");
+    EXPECT_TRUE(IsShown("sign_in/day1/check"));
+    EXPECT_FALSE(IsShown("sign_in/sign"));
+    EXPECT_EQ(standIn->accounts.Sample().gold - serverGold, kFirstDayGold);
+    ExpectBalancesAsTheServers();
+    Screenshot("account_sign_in_taken");
+    Press("sign_in/close");
+    WaitUntilGone("sign_in");
+
+    // The menu's mail button lists the mail; the first is chosen and read.
+    NoteBalances();
+    NetSender::RequestMailInfo();
+    WaitFor("mail/have_email");
+    WaitForRequest("message/read");
+    WaitUntil("the first mail is shown", [] { return ShowsText("5000"); });
+    Wait(0.5f);
+    Screenshot("account_mail");
+    Press("mail/receive");
+    WaitFor("reward_5");
+    Wait(0.5f);
+    Screenshot("account_mail_reward");
+    Press("reward_5/close");
+    WaitUntilGone("reward_5");
+    EXPECT_EQ(standIn->accounts.Sample().gold - serverGold, kMailGold);
+    EXPECT_EQ(standIn->accounts.Sample().diamonds - serverDiamonds, kMailDiamonds);
+    ExpectBalancesAsTheServers();
+    WaitForRequest("message/list", 2);
+    WaitUntil("the mail shows as collected", [] { return IsShown("mail/slot1/Text"); });
+    EXPECT_FALSE(IsShown("mail/receive"));
+    EXPECT_TRUE(IsShown("mail/delete"));
+    Screenshot("account_mail_collected");
+
+    // Another mail, then delete it once read.
+    Press(FindAll("mail_item").at(1));
+    WaitForRequest("message/read", 2);
+    Step(2);
+    Screenshot("account_mail_second");
+    Press("mail/delete");
+    WaitUntil("the list has two mails", [] { return FindAll("mail_item").size() == 2; });
+    Press("mail/close");
+    WaitUntilGone("mail");
+
+    // The profile: rename for free.
+    UserInfo::Open();
+    WaitFor("user_info");
+    Wait(0.5f);
+    Screenshot("account_profile");
+    Press(Find("user_info/window_body/name")->At("icon"));
+    WaitFor("user_name");
+    WaitForText("free");
+    Fill("user_name/input", "Reef Ranger");
+    Screenshot("account_rename");
+    Press("user_name/ok");
+    WaitUntilGone("user_name");
+    EXPECT_EQ(standIn->accounts.Sample().name, "Reef Ranger");
+    EXPECT_EQ(TextOf("user_info/name/text"), "Reef Ranger");
+    Press("user_info/close");
+    WaitUntilGone("user_info");
+
+    // A redemption code pays once.
+    NoteBalances();
+    CodeView::Open();
+    WaitFor("code_view");
+    Fill("code_view/input", "FISHHALL2026");
+    Screenshot("account_code");
+    Press("code_view/exchange");
+    WaitFor("reward_5");
+    Wait(0.5f);
+    Screenshot("account_code_reward");
+    WaitUntilGone("reward_5");
+    EXPECT_EQ(standIn->accounts.Sample().gold - serverGold, kCodeGold);
+    EXPECT_EQ(standIn->accounts.Sample().diamonds - serverDiamonds, kCodeDiamonds);
+    ExpectBalancesAsTheServers();
+    CodeView::Open();
+    Fill("code_view/input", "FISHHALL2026");
+    Press("code_view/exchange");
+    WaitForText("already used");
+
+    // VIP 3 on its way to 4, and the privileges of a rank.
+    VipView::Open();
+    WaitFor("vip");
+    Wait(0.5f);
+    EXPECT_EQ(TextOf("vip/progress/bar/label"), "123/500");
+    EXPECT_EQ(TextOf("vip/progress/more/amount"), "376");
+    Screenshot("account_vip");
+    Press(FindAll("vip_cell").at(2));
+    WaitFor("vip/detail");
+    Step(2);
+    EXPECT_TRUE(IsShown("vip/detail/lines/line3"));
+    Screenshot("account_vip_detail");
+    Press("vip/detail/right");
+    Step();
+    EXPECT_EQ(TextOf("vip/detail/name"), "VIP 4 Perks");
+    Press("vip/close");
+    WaitUntilGone("vip");
+}
+
+JOURNEY(AccountJourney, LobbyRatingAndShare) {
+    LogIn();
+    NoteBalances();
+    WallClock::Freeze(1'798'000'000'000);
+
+    // The server marks a good moment; the next such screen offers the prompt, which leads to the rating window.
+    EXPECT_FALSE(Rating::OpenIfAsked());
+    standIn->fish.Push("game", {{"action", "pop_tu_cao"}, {"popType", 4}});
+    WaitUntil("the moment is marked", [] { return Rating::source == Rating::Source::Lottery; });
+    Rating::OpenIfAsked();
+    WaitFor("rating");
+    Screenshot("account_rating_prompt");
+    WaitFor("rating_main_android", 5);
+    EXPECT_FALSE(IsShown("rating"));
+    EXPECT_EQ(Rating::source, Rating::Source::None);
+    Screenshot("account_rating");
+
+    // Back from the store too soon: no reward yet. Back after long enough: the reward.
+    Press("rating_main_android/rate");
+    WaitForRequest("game/get_tu_cao_url");
+    WaitUntil("the store page opens", [] { return !OpenedUrls().empty(); });
+    EXPECT_EQ(OpenedUrls().back(), "https://store.fishhall.example/app/fish-hall?action=write-review");
+    Lifecycle::NotifyFocus(false);
+    WallClock::Advance(5);
+    Lifecycle::NotifyFocus(true);
+    WaitForText("需要完成评分才能领奖哦！");
+    Press("message_box/ok");
+    EXPECT_TRUE(standIn->fish.Received("game/reward_tu_cao").empty());
+    Press("rating_main_android/rate");
+    Lifecycle::NotifyFocus(false);
+    WallClock::Advance(10);
+    Lifecycle::NotifyFocus(true);
+    WaitForRequest("game/reward_tu_cao");
+    WaitFor("reward_5");
+    EXPECT_FALSE(IsShown("rating_main_android"));
+    Wait(0.5f);
+    Screenshot("account_rating_reward");
+    WaitUntilGone("reward_5");
+    EXPECT_EQ(standIn->accounts.Sample().gold - serverGold, 2000);
+    ExpectBalancesAsTheServers();
+
+    // The suggestion form keeps 50 characters and sends the ticked reasons.
+    standIn->fish.Push("game", {{"action", "pop_tu_cao"}, {"popType", 5}});
+    WaitUntil("the moment is marked", [] { return Rating::source == Rating::Source::MiniGame; });
+    Rating::OpenIfAsked();
+    WaitFor("rating_main_android", 5);
+    Press("rating_main_android/suggest");
+    WaitFor("rating_suggest");
+    Fill("rating_suggest/input", std::string(60, 'a'));
+    EXPECT_EQ(TextOf("rating_suggest/count"), "50/50");
+    Press("rating_suggest/reason1");
+    Press("rating_suggest/reason3");
+    Screenshot("account_rating_suggest");
+    Press("rating_suggest/submit");
+    const Json praise = WaitForRequest("game/five_star_praise");
+    EXPECT_EQ(praise.GetInt("type"), 2);
+    EXPECT_EQ(praise["index"], Json::Array({0, 2}));
+    EXPECT_EQ(praise.GetString("suggestion"), std::string(50, 'a'));
+    WaitForText("感谢您的反馈!");
+    Press("message_box/ok");
+
+    // A reported share earns the share reward once.
+    NoteBalances();
+    ShareMgr::inst()->SendShareInfo("invite");
+    EXPECT_EQ(WaitForRequest("get_share_info/get_share_info").GetString("from"), "invite");
+    EventCenter::Trigger(Events::MSG_WECHAT_SHARE_SUCCESS);
+    EXPECT_EQ(WaitForRequest("get_share_info/share_complete").GetString("from"), "invite");
+    WaitFor("reward_5");
+    WaitForRequest("daily_quest/update");
+    WaitUntilGone("reward_5");
+    EXPECT_EQ(standIn->accounts.Sample().gold - serverGold, 1000);
+    ExpectBalancesAsTheServers();
+}
+
+}  // namespace
+}  // namespace Fish

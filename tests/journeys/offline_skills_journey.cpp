@@ -1,0 +1,95 @@
+#include "engine/assets/scenes.h"
+#include "engine/render/camera.h"
+#include "plugin/battle/field/fish/fish_node.h"
+#include "plugin/battle/field/fish/fish_view.h"
+#include "plugin/battle/field/game_view_single_mode.h"
+#include "plugin/battle/table/fish_manager.h"
+#include "plugin/battle/table/game_single_mode.h"
+#include "plugin/battle/table/play.h"
+#include "plugin/battle/table/players.h"
+#include "plugin/core/events/battle_events.h"
+#include "plugin/core/events/weapon_events.h"
+#include "plugin/core/player/me.h"
+#include "plugin/weapons/skills/offline_skills.h"
+#include "tests/journeys/fish_journey.h"
+#include "tests/support/fish/fish_stage.h"
+
+namespace Fish {
+namespace {
+
+class OfflineSkillsJourney : public FishStage {
+protected:
+    Ref<GameViewSingleMode> OpenTable() {
+        Me::userId = 10001;
+        GameSingleMode::gold = 50000;
+        Scenes::LoadNow("guide");
+        Step();
+        Game::fishManagerSingleMode->Clear();
+        Game::fishManagerSingleMode->Cache("school_1", 1000, -4);
+        Game::fishManagerSingleMode->Cache("bonus_1203", 2000, -4);
+        WaitUntil("the fish swim", [] { return GameViewSingleMode::inst->GetFishesInScreen().size() >= 6; });
+        // The offline skill buttons in place of the tutorial's own, which wait for its steps.
+        Find("Canvas/skills")->SetActive(false);
+        Build("{use: ui_skill/skill_bar_single}");
+        Step();
+        return GameViewSingleMode::inst;
+    }
+
+    static Vec2 ScreenPointOf(const Ref<BattleView>& view, int fishId) {
+        const Vec3 point = Camera::Main()->WorldToScreen(view->GetFishByFishId(fishId)->GetNode()->WorldPosition());
+        return {point.x, point.y};
+    }
+
+    Object listener;
+};
+
+JOURNEY(OfflineSkillsJourney, OfflineSkills) {
+    const Ref<GameViewSingleMode> view = OpenTable();
+    std::vector<int> caught;
+    EventCenter::Listen(Events::CATCH_SUCCESS,
+                        {&listener, [&](int, int seatId, int, int fishId, const CommonItems&, int, bool, int) {
+                             EXPECT_EQ(seatId, Game::seatId);
+                             caught.push_back(fishId);
+                         }});
+
+    // A held touch fires on its own, and the table decides the catches.
+    const int64_t gold = Game::players->me()->gold;
+    FingerDown(ScreenPointOf(view, 1005));
+    WaitUntil(
+        "a held touch catches a fish", [&] { return !caught.empty(); }, 20);
+    FingerUp();
+    EXPECT_LT(Game::players->me()->gold, gold) << "each shot is paid for";
+    EXPECT_FALSE(SkillFireSingleMode::isHold);
+    Screenshot("offline_skills_fire");
+
+    // The lock button locks for its cool-down; a click on the tutorial's fish takes it as the target.
+    Press("built/column/lock");
+    EXPECT_TRUE(Game::play->isSkillLock);
+    const int target = view->GetFishesInScreen().back()->fishId;
+    PressAt(ScreenPointOf(view, target));
+    EXPECT_EQ(Game::players->me()->lockFishId, target);
+    Press("built/column/lock");
+    EXPECT_TRUE(ShowsText("cooling down"));
+    Screenshot("offline_skills_lock");
+    WaitUntil(
+        "the lock ends with its cool-down", [] { return !Game::play->isSkillLock; }, 7);
+    EXPECT_EQ(Game::players->me()->lockFishId, 0);
+
+    // Freeze stops every fish for five seconds.
+    Press("built/column/freeze");
+    EXPECT_TRUE(Game::play->isSkillFrozen);
+    const int still = view->GetFishesInScreen().front()->fishId;
+    const Vec2 stood = view->GetFishPosUI(still);
+    Wait(2);
+    EXPECT_EQ(view->GetFishPosUI(still), stood);
+    EXPECT_TRUE(IsShown("e_ui_bingdong02"));
+    Screenshot("offline_skills_freeze");
+    WaitUntil(
+        "the freeze ends", [] { return !Game::play->isSkillFrozen; }, 5);
+    Wait(0.5f);
+    EXPECT_NE(view->GetFishPosUI(still), stood);
+    EXPECT_FALSE(IsShown("e_ui_bingdong02"));
+}
+
+}  // namespace
+}  // namespace Fish

@@ -1,0 +1,198 @@
+#include "plugin/battle/table/fish_manager.h"
+#include "plugin/core/events/battle_events.h"
+#include "plugin/core/events/weapon_events.h"
+#include "plugin/effects/game_effect.h"
+#include "plugin/weapons/fire/auto_fire.h"
+#include "plugin/weapons/skills/auto_fire_view.h"
+#include "tests/journeys/skill_table_journey.h"
+
+namespace Fish {
+namespace {
+
+constexpr char kLock[] = "skill_bar/column/lock", kFury[] = "skill_bar/column/fury";
+constexpr char kFreeze[] = "skill_bar/column/freeze", kSummon[] = "skill_bar/column/summon";
+constexpr char kPanel[] = "skill_bar/weapons/toggle";
+
+class SkillsJourney : public SkillTableJourney {
+protected:
+    /// The request of a skill button.
+    Json UsedSkill() {
+        const std::vector<Json> uses = Take("table_call/skill/use");
+        return uses.empty() ? Json() : uses.back();
+    }
+
+    void OpenWeapons() {
+        Press(kPanel);
+        Wait(0.2f);
+    }
+};
+
+JOURNEY(SkillsJourney, Skills) {
+    Arrive();
+    const int school = Spawn("school_1");
+    const int bonus = Spawn("bonus_1201");
+
+    // Lock: the button asks, the server's answer starts it, a click on a fish chooses the target.
+    Press(kLock);
+    EXPECT_EQ(UsedSkill().GetInt("skillId"), 5101);
+    WaitUntil("the lock begins", [] { return Game::play->isSkillLock; });
+    EXPECT_TRUE(GameEffect::inst->LockGo[0]);
+    EXPECT_EQ(shown->locking, ServerCount(3101));
+    PressAt(ScreenPointOfFish(bonus));
+    EXPECT_EQ(WaitForRequest("table_call/skill/fish").GetInt("fId"), bonus);
+    WaitUntil("the cannon takes the target", [&] { return Game::players->me()->lockFishId == bonus; });
+    EXPECT_TRUE(IsShown("lock_mark"));
+    Wait(0.5f);
+    Screenshot("skills_lock");
+
+    // Fury takes over the mark; the lock's end leaves it the target.
+    Press(kFury);
+    EXPECT_EQ(UsedSkill().GetInt("skillId"), 5104);
+    WaitUntil("fury begins", [] { return Game::play->isSkillFury; });
+    EXPECT_EQ(shown->fury, ServerCount(3104));
+    Screenshot("skills_fury");
+
+    // Freeze: the fish stand still until the server releases them.
+    Press(kFreeze);
+    WaitUntil("the sea freezes", [] { return Game::play->isSkillFrozen; });
+    EXPECT_EQ(shown->freeze, ServerCount(3102));
+    const Vec2 stood = GameView::inst->GetFishPosUI(school);
+    Wait(1);
+    EXPECT_EQ(GameView::inst->GetFishPosUI(school), stood);
+    EXPECT_TRUE(IsShown("e_ui_bingdong02"));
+    Screenshot("skills_freeze");
+    WaitUntil(
+        "the freeze ends", [] { return !Game::play->isSkillFrozen; }, 12);
+    Wait(0.2f);  // The school swims on from the next frame.
+    EXPECT_FALSE(IsShown("e_ui_bingdong02"));
+    EXPECT_NE(GameView::inst->GetFishPosUI(school), stood);
+
+    // Summon: the charm flies to where the group comes in.
+    int appeared = 0;
+    EventCenter::Listen(Events::EVT_SUMMON_APPARE, {&listener, [&](int fishId) { appeared = fishId; }});
+    Press(kSummon);
+    EXPECT_EQ(UsedSkill().GetInt("skillId"), 5103);
+    WaitFor("e_zhaohuan_fly");
+    Screenshot("skills_summon");
+    WaitUntil("the summoned fish comes", [&] { return appeared != 0; });
+    EXPECT_EQ(shown->summon, ServerCount(3103));
+    WaitUntil(
+        "lock and fury end", [] { return !Game::play->isSkillLock && !Game::play->isSkillFury; }, 30);
+    EXPECT_EQ(Game::players->me()->lockFishId, 0);
+    EXPECT_FALSE(GameEffect::inst->LockGo[0]);
+
+    // A laser: a touch aims it, the beam rebounds three times, and each crossed fish is reported.
+    const int aim = Spawn("school_2");
+    OpenWeapons();
+    Press("skill_bar/weapons/root/row/laser2");
+    EXPECT_EQ(UsedSkill().GetInt("skillId"), 5107);
+    WaitFor("GameEffect_Laser_1");
+    EXPECT_EQ(shown->laser2, ServerCount(3107));
+    PressAt(ScreenPointOfFish(aim));
+    const Json laserShot = WaitForRequest("table_call/skill/shot");
+    EXPECT_EQ(laserShot.GetInt("skillId"), 5107);
+    WaitUntil(
+        "the beam has rebounded from every edge", [] { return FindAll("e_shandian_leve02").size() == 4; }, 8);
+    WaitForRequest("table_call/skill/penetrate");
+    Screenshot("skills_laser");
+    WaitUntilGone("GameEffect_Laser_1", 15);
+    EXPECT_FALSE(Game::play->isSkillLaser);
+    ExpectGoldSettles();
+
+    // A nuclear bomb is shown only when the server echoes its shot; the blast reports its fish 2.7 s later.
+    Spawn("school_3");
+    OpenWeapons();
+    Press("skill_bar/weapons/root/row/nbomb");
+    EXPECT_EQ(UsedSkill().GetInt("skillId"), 5110);
+    WaitFor("GameEffect_Nbomb_1");
+    PressAt(ScreenPointOfUI({0, 40}));
+    EXPECT_EQ(WaitForRequest("table_call/skill/shot", 2).GetInt("skillId"), 5110);
+    WaitFor("e_hedan_super_fly");
+    Wait(1);
+    Screenshot("skills_nbomb_flight");
+    const Json blast = WaitForRequest("table_call/skill/explode");
+    EXPECT_EQ(blast.GetInt("seatId"), Game::seatId);
+    Wait(0.3f);
+    Screenshot("skills_nbomb_blast");
+    WaitUntilGone("GameEffect_Nbomb_1", 10);
+    EXPECT_EQ(shown->bomb, ServerCount(3110));
+    ExpectGoldSettles();
+    EXPECT_EQ(shown->diamond, standIn->accounts.Sample().diamonds);
+}
+
+JOURNEY(SkillsJourney, SkillsOfOtherSeats) {
+    Arrive();
+    SeatNeighbour();
+    const int fish = Spawn("school_1");
+    const auto requests = [&] {
+        return Take("table_call/skill/fish").size() + Take("table_call/skill/penetrate").size() +
+               Take("table_call/skill/explode").size() + Take("table_call/skill/shot").size();
+    };
+    requests();
+
+    // Another seat's lock marks its own cannon only.
+    TellTable("focus_use", {{"reason", 0}, {"seatId", kOtherSeat}, {"useDmd", 0}});
+    EXPECT_TRUE(GameEffect::inst->LockGo[1]);
+    EXPECT_FALSE(Game::play->isSkillLock);
+    TellTable("focus_fish", {{"seatId", kOtherSeat}, {"fId", fish}});
+    EXPECT_EQ(Game::players->Get(kOtherSeat)->lockFishId, fish);
+
+    // Its laser flies from its cannon where the server says, and this client reports nothing.
+    TellTable("laser_use", {{"reason", 0}, {"seatId", kOtherSeat}, {"skillId", 5109}});
+    TellTable("laser_shot", {{"seatId", kOtherSeat}, {"loc", Json::Array({-0.2, 0.3})}});
+    WaitFor("e_shandian_leve04_tou");
+    Wait(0.4f);
+    Screenshot("skills_laser_other_seat");
+    TellTable("laser_release", {{"seatId", kOtherSeat}, {"win", 0}});
+    WaitUntilGone("GameEffect_Laser_2", 3);
+
+    // Its bomb flies and blasts; the owner's client reports the fish.
+    TellTable("nbomb_use", {{"reason", 0}, {"seatId", kOtherSeat}, {"useDmd", 0}});
+    TellTable("nbomb_shot", {{"seatId", kOtherSeat}, {"loc", Json::Array({0.1, 0.1})}});
+    WaitFor("e_hedan_super_explode");
+    Wait(3);
+    TellTable("nbomb_explode", {{"seatId", kOtherSeat}, {"win", 0}, {"catched", Json::Object()}});
+    WaitUntilGone("GameEffect_Nbomb_2", 4);
+    EXPECT_FALSE(IsShown("message_box")) << "only the owner hears that nothing was caught";
+    EXPECT_EQ(requests(), 0u);
+
+    // It leaving takes its laser with it.
+    TellTable("laser_use", {{"reason", 0}, {"seatId", kOtherSeat}, {"skillId", 5106}});
+    EventCenter::Trigger(Events::PLAYER_LEAVE, kNeighbour, kOtherSeat);
+    Step(2);
+    EXPECT_FALSE(IsShown("GameEffect_Laser_2"));
+}
+
+JOURNEY(SkillsJourney, AutoFire) {
+    Arrive();
+    // After the login, whose profile would set them back.
+    Me::isMonthMember = true;
+    Me::monthMemRemainDays = 3;
+    Me::vipLevel = 4;
+    const int bonus = Spawn("bonus_1201");
+    Press("skill_bar/column/auto");
+    WaitFor("auto_fire");
+    Press("auto_fire/lock/options/on");
+    EXPECT_TRUE(IsShown("auto_fire/lock/highlight"));
+    Press("auto_fire/lock/uses/minus");
+    EXPECT_EQ(Find<AutoFireView>("auto_fire")->sliderLockNum, 9);
+    Screenshot("skills_auto_fire_window");
+    Press("auto_fire/start");
+    EXPECT_TRUE(AutoFire::inst.isAutoLock && AutoFire::inst.isAutoFire);
+    EXPECT_EQ(UsedSkill().GetInt("skillId"), 5101) << "the lock button is pressed for the player";
+    WaitUntil("the lock begins", [] { return Game::play->isSkillLock; });
+    EXPECT_EQ(AutoFire::inst.autoLockNum, 8) << "nine chosen, and one spent";
+    EXPECT_EQ(WaitForRequest("table_call/skill/fish").GetInt("fId"), bonus) << "the best fish on screen";
+    WaitFor("auto_tip");
+    Screenshot("skills_auto_fire_tip");
+
+    // The lock comes again when it ends, for as long as the uses last.
+    WaitUntil(
+        "the lock is asked for again", [&] { return !Take("table_call/skill/use").empty(); }, 25);
+    Press("auto_tip/close");
+    EXPECT_FALSE(AutoFire::inst.isAutoLock || AutoFire::inst.isAutoFire || Game::play->isSkillAuto);
+    WaitUntilGone("auto_tip");
+}
+
+}  // namespace
+}  // namespace Fish

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "plugin/core/events/player_events.h"
+#include "plugin/core/events/weapon_events.h"
+#include "plugin/core/player/me.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/weapons/fire/auto_fire.h"
+#include "plugin/weapons/skills/auto_fire_controller.h"
+#include "plugin/weapons/skills/ui_skill.h"
+#include "tests/plugin/battle/skill_stage.h"
+
+namespace Fish {
+namespace {
+
+using SkillButtons = SkillStage;
+
+TEST_F(SkillButtons, AButtonShowsPropsOrThePriceAndPaysWhenTheSkillBegins) {
+    SitWithEffects();
+    const auto shown = HandlerPlayerProperty::inst();
+    shown->locking = 0;
+    shown->diamond = 50;
+    const Ref<UI_Lock> lock = Build("{use: ui_skill/skill_button, skill: UI_Lock}")->Get<UI_Lock>();
+    Step();
+    EXPECT_TRUE(lock->isUseDiamond);
+    EXPECT_TRUE(lock->diamondIcon->IsActiveSelf());
+    EXPECT_EQ(lock->numText->text, "2");
+    EXPECT_FLOAT_EQ(lock->textMask->GetNode()->SizeDelta().x, lock->GetTextCodeWidth(2) + 25);
+
+    shown->AddItem(3101, 3);
+    EXPECT_FALSE(lock->isUseDiamond || lock->diamondIcon->IsActiveSelf());
+    EXPECT_EQ(lock->numText->text, "3");
+    EXPECT_FLOAT_EQ(lock->textMask->GetNode()->SizeDelta().x, lock->GetTextCodeWidth(3) + 10);
+
+    // The server's start pays: with diamonds when it says so, else with a prop; and the cool-down runs.
+    EventCenter::Trigger(Events::SET_LOCK_STAT, 1, true, true);
+    EXPECT_EQ(shown->diamond, 48);
+    EXPECT_TRUE(lock->bCD);
+    EventCenter::Trigger(Events::SET_LOCK_STAT, 1, false, false);
+    EXPECT_FALSE(lock->bCD);
+    EventCenter::Trigger(Events::SET_LOCK_STAT, 1, true, false);
+    EXPECT_EQ(shown->locking, 2);
+    EventCenter::Trigger(Events::SET_LOCK_STAT, 2, true, false);
+    EXPECT_EQ(shown->locking, 2) << "another seat's lock costs nothing here";
+    Wait(1);
+    EXPECT_NEAR(lock->maskImage->fillAmount, 17.f / 18, 0.01f);
+    lock->OnClick();
+    Step();
+    EXPECT_TRUE(ShowsText("cooling down"));
+    Wait(18);
+    EXPECT_FALSE(lock->bCD);
+    EXPECT_EQ(lock->maskImage->fillAmount, 0);
+}
+
+TEST_F(SkillButtons, FuryAndTheBombsWantAVipLevelWithoutProps) {
+    SitWithEffects();
+    HandlerPlayerProperty::inst()->fury = 0;
+    Me::vipLevel = 2;
+    const Ref<UI_Fury> fury = Build("{use: ui_skill/skill_button, skill: UI_Fury}")->Get<UI_Fury>();
+    Step();
+    fury->OnClick();
+    Step();
+    EXPECT_TRUE(ShowsText("Fury needs VIP 3"));
+    Me::vipLevel = 5;
+    EventCenter::Trigger(Events::EVT_VIP_INFO_CHANGE);
+    EXPECT_EQ(Me::furyLevel, 2);
+}
+
+class AutoFireControl : public SkillStage {
+protected:
+    void SetUp() override {
+        SkillStage::SetUp();
+        SitWithEffects();
+        controller = Build("{AutoFireController: {}}")->Get<AutoFireController>();
+        AutoFire::inst.StopAutoFire(false);
+        Step();
+    }
+
+    Ref<AutoFireController> controller;
+};
+
+TEST_F(AutoFireControl, PicksTheBestFishOrTheKindAsked) {
+    AddFish("school_1", 100, 3);
+    AddFish("bonus_1201", 200, 4);
+    AddFish("bonus_1203", 300, 4);
+    AddFish("boss_kraken", 400, 6);
+    AddFish("boss_longgui", 500, 6);
+    const std::pair<AutoFire::AutoMode, int> cases[] = {{AutoFire::AutoMode::AILock, 500},
+                                                        {AutoFire::AutoMode::GoldFishFirst, 400},
+                                                        {AutoFire::AutoMode::BossFirst, 500}};
+    for (const auto& [mode, fishId] : cases) {
+        AutoFire::inst.autoMode = mode;
+        EXPECT_EQ(AutoFireController::ChooseTarget(), fishId) << static_cast<int>(mode);
+    }
+}
+
+TEST_F(AutoFireControl, TheLastUseEndsAutoFire) {
+    std::vector<bool> tips;
+    EventCenter::Listen(Events::EVT_ON_SHOW_AUTO_FIRE, {&listener, [&](bool shown) { tips.push_back(shown); }});
+    AutoFire& settings = AutoFire::inst;
+    settings.isAutoLock = settings.isAutoFire = true;
+    settings.autoLockNum = 1;
+    EventCenter::Trigger(Events::SET_LOCK_STAT, 1, true, false);
+    EXPECT_EQ(settings.autoLockNum, 0);
+    EventCenter::Trigger(Events::SET_LOCK_STAT, 1, false, false);
+    EXPECT_FALSE(settings.isAutoLock || settings.isAutoFire || Game::play->isSkillAuto);
+    EXPECT_THAT(tips, testing::ElementsAre(false));
+}
+
+// Closing more windows than were opened leaves the count at 0, and auto-fire running.
+TEST_F(AutoFireControl, PausesWhileAnyPausingWindowIsOpen) {
+    AutoFire::inst.isAutoFire = true;
+    for (int open = 0; open < 2; ++open) EventCenter::Trigger(Events::EVT_PAUSE_AUTO_FIRE_VIEW_OPEN, "shop");
+    EXPECT_TRUE(AutoFire::inst.pauseAutoFire);
+    EventCenter::Trigger(Events::EVT_PAUSE_AUTO_FIRE_VIEW_CLOSE, "shop");
+    EXPECT_TRUE(AutoFire::inst.pauseAutoFire);
+    for (int close = 0; close < 3; ++close) EventCenter::Trigger(Events::EVT_PAUSE_AUTO_FIRE_VIEW_CLOSE, "shop");
+    EXPECT_FALSE(AutoFire::inst.pauseAutoFire);
+    EXPECT_EQ(controller->pauseAutoFireViewNum, 0);
+    EventCenter::Trigger(Events::EVT_PAUSE_AUTO_FIRE_VIEW_OPEN, "bag");
+    EXPECT_EQ(controller->pauseAutoFireViewNum, 1);
+}
+
+}  // namespace
+}  // namespace Fish
