@@ -25,6 +25,7 @@
 #include "host/resources/video/vibrate_manager.h"
 #include "host/startup/game_manager.h"
 #include "host/startup/host_objects.h"
+#include "host/startup/sdk/device/ai_help_sdk.h"
 #include "host/startup/sdk/hall/bi_log_manager.h"
 #include "host/startup/sdk/hall/native_events.h"
 #include "host/startup/start_loading_ui.h"
@@ -64,6 +65,7 @@ void Main::OnCreate() {
     GetNode()->MakePersistent();
     loadingVideoUIObj = LoadingVideoUI::Create(ui_camera);
     Instance = this;
+    GetNode()->Add<AIHelpSDK>();
     _gameManager = GameManager::Instance();
     _gameManager->VersionCode = Format("{0}", ZeRodurur::bundleVersion);
     _gameManager->game_running_time = Util::GetLocalTime();

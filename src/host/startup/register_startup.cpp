@@ -18,6 +18,9 @@
 #include "host/startup/plugins_manager.h"
 #include "host/startup/pre_down_lobby.h"
 #include "host/startup/sdk/device/ad_box.h"
+#include "host/startup/sdk/device/ai_help_sdk.h"
+#include "host/startup/sdk/device/android_battery.h"
+#include "host/startup/sdk/device/gps.h"
 #include "host/startup/sdk/device/http.h"
 #include "host/startup/sdk/hall/account_data.h"
 #include "host/startup/sdk/hall/bi_log_manager.h"
@@ -42,6 +45,12 @@ void ConnectFoundation() {
     host.userId = [] { return AccountData::Instance()->userId; };
     host.gameId = [] { return AccountData::Instance()->gameId; };
     host.native.startPerformanceMonitor = [] { ViDAD::Instance()->Init(); };
+    host.native.openAI = [](const std::string& userId, const std::string& userName, const std::string& vip) {
+        AIHelpSDK::Instance()->OpenAIHelp(userId, userName, vip);
+    };
+    host.native.batteryCapacity = &AndroidBattery::TotalCapacity;
+    host.native.batteryVoltage = &AndroidBattery::Voltage;
+    host.native.batteryCurrent = &AndroidBattery::Electricity;
     host.startFishLogin = [] { PluginsFish::Instance()->InitFish(); };
     host.resources.checkUnusedBundle = [] {
         if (AssetBundleManager::Instance) AssetBundleManager::Instance->CheckUnusedBundle();
@@ -107,7 +116,7 @@ void RegisterStartup() {
     Register<Main, LoadingVideoUI, StartLoadingUI, PrivacyContorller, GameManager>();
     Register<ChangeScene, ExitConfirmDialog, MainUIChannel, Hall, ViDAD, KernoStoreKitMgr>();
     Register<PluginsManager, PluginsFish, UIDowning, AtlasManager, AnimatorExtensions, ClickPanel>();
-    Register<LoginManager, AccountData, BILogManager, Http, AdBox>();
+    Register<LoginManager, AccountData, BILogManager, Http, AdBox, GPS, AIHelpSDK>();
     ConnectFoundation();
     ConnectBridges();
     ConnectWindows(StartupContext::inst, SdkContext::inst);
