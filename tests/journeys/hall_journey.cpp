@@ -41,6 +41,14 @@ JOURNEY(HallJourney, HallToFishAndBack) {
     WaitUntilGone("NetLoading");
     Screenshot("hall_main");
 
+    // The back key asks before it leaves.
+    Back();
+    WaitFor("ExitConfirmDialog/stay");
+    Wait(0.5f);
+    Screenshot("hall_exit_question");
+    Press("ExitConfirmDialog/stay");
+    WaitUntilGone("ExitConfirmDialog");
+
     // The launcher patches the fish game, which then logs in from the hall's login. A player who has played before
     // stays in the lobby rather than being led into the tutorial.
     standIn->accounts.At(guest).exp = 1200;
