@@ -1,5 +1,6 @@
 #include "app/register_classes.h"
 
+#include "app/host_audio_wiring.h"
 #include "app/video_views_wiring.h"
 #include "host/foundation/register_foundation.h"
 #include "host/resources/audio/audio_manager.h"
@@ -45,6 +46,7 @@ void RegisterClasses() {
     Host::RegisterSdk();
     Fish::RegisterFishGame();
     WireVideoViews();
+    WireHostAudio();
     Scripting::RegisterScripting();
     ConnectLobby(*Fish::LobbyContext::Inst());
 }
