@@ -8,7 +8,6 @@
 #include "host/resources/bundles/asset_paths.h"
 #include "host/resources/bundles/atlas_manager.h"
 #include "host/resources/ui/ui_manager.h"
-#include "host/resources/update/addr_check_version.h"
 #include "host/startup/animator_extensions.h"
 #include "host/startup/click_panel.h"
 #include "host/startup/fish_login/fish_login_chain.h"
@@ -25,7 +24,6 @@
 #include "host/startup/sdk/hall/account_data.h"
 #include "host/startup/sdk/hall/bi_log_manager.h"
 #include "host/startup/sdk/hall/login_manager.h"
-#include "host/startup/sdk/script_context.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "host/startup/start_loading_ui.h"
 #include "host/startup/startup_context.h"
@@ -102,11 +100,8 @@ void ConnectWindows(StartupContext& startup, SdkContext& sdk) {
         UIManager::UIConfig.try_emplace(window, AssetPathOf(Format("hall/UI/{0}.yaml", window)));
 }
 
-/// What the hall's scripts ask of the device, and the fish login's way back.
-void ConnectScripts(ScriptContext& scripts) {
-    scripts.showVideo = [](const Callback<>& done) { AdBox::Instance()->ShowVideo(done); };
-    scripts.videoInfo = [] { return AdBox::Instance()->getVideoInfo(); };
-    scripts.address = [] { return AddrCheckVersion::Instance()->city; };
+/// The fish login's way back to the hall.
+void ConnectFishLogin() {
     FishLoginChain::exitFish = [] { PluginsManager::Instance()->ExitPlugin(PluginsManager::kFish); };
 }
 
@@ -120,7 +115,7 @@ void RegisterStartup() {
     ConnectFoundation();
     ConnectBridges();
     ConnectWindows(StartupContext::inst, SdkContext::inst);
-    ConnectScripts(ScriptContext::inst);
+    ConnectFishLogin();
 }
 
 }  // namespace Host
