@@ -25,7 +25,6 @@
 #include "host/resources/video/vibrate_manager.h"
 #include "host/startup/game_manager.h"
 #include "host/startup/host_objects.h"
-#include "host/startup/sdk/device/ad_box.h"
 #include "host/startup/sdk/device/ai_help_sdk.h"
 #include "host/startup/sdk/hall/bi_log_manager.h"
 #include "host/startup/sdk/hall/native_events.h"
@@ -74,7 +73,6 @@ void Main::OnCreate() {
     ReadDebugOverrides();
     Notification::Instance()->RegisterEvent(NativeEvents::kClientId, {this, &Main::onStart}, this);
     StartupContext::inst.startNativeBridge();
-    AdBox::Instance()->Init();  // The rewarded videos' answers come through the bridge.
 }
 
 void Main::ReadDebugOverrides() {

@@ -3,7 +3,6 @@
 #include "engine/base/format.h"
 #include "engine/scene/registry.h"
 #include "host/foundation/host_context.h"
-#include "host/resources/audio/audio_manager.h"
 #include "host/resources/bundles/asset_bundle_manager.h"
 #include "host/resources/bundles/asset_paths.h"
 #include "host/resources/bundles/atlas_manager.h"
@@ -68,36 +67,14 @@ void ConnectBridges() {
     };
 }
 
-/// The windows and the music of the hall, for the start-up, the login and the switch.
-void ConnectWindows(StartupContext& startup, SdkContext& sdk) {
-    startup.initWindows = [] { UIManager::Instance()->Init(); };
-    startup.openWindow = [](const std::string& name, const Value& parameter, const Callback<Ref<Node>>& loaded) {
-        UIManager::OpenUIAsyn(name, {kNoOwner, [loaded](const Ref<UIBase>& window) { loaded(window->GetNode()); }},
-                              parameter);
-    };
-    startup.closeWindow = [](const std::string& name) { UIManager::CloseUI(name); };
-    startup.destroyWindow = [](const std::string& name) { UIManager::DestroyUI(name); };
-    startup.destroyWindows = &UIManager::Destroy;
-    startup.releaseAllWindows = &UIManager::ReleaseAllZQUIs;
-    startup.initAudio = [] { AudioManager::Instance()->init(); };
-    startup.stopBgAudio = [] { AudioManager::Instance()->StopBgAudio(); };
-    startup.destroyAudioAssets = [] { AudioManager::Instance()->DestroyAudioAssets(); };
-
-    sdk.openUIAsyn = [](const std::string& name, const std::string& parameter) {
-        UIManager::OpenUIAsyn(name, {}, Value(parameter));
-    };
-    sdk.closeUI = [](const std::string& name) { UIManager::CloseUI(name); };
-    sdk.pauseBgAudio = [] { AudioManager::Instance()->PauseBgAudio(); };
-    sdk.startBgAudio = [] { AudioManager::Instance()->StartBgAudio(); };
-
+/// The host's own windows; the scripts name theirs, and the script layer connects the window manager.
+void AddHostWindows(StartupContext& startup) {
+    for (const char* window : {ExitConfirmDialog::kName, ClickPanel::kName, "NetLoading"})
+        UIManager::UIConfig.try_emplace(window, AssetPathOf(Format("hall/UI/{0}.yaml", window)));
     startup.keepTouchRipple = [] {
         if (AssetBundleManager::Instance)
             AssetBundleManager::Instance->PreLoad(UIManager::UIConfig.at(ClickPanel::kName), {});
     };
-
-    // The host's own windows; the scripts name theirs.
-    for (const char* window : {ExitConfirmDialog::kName, ClickPanel::kName, "NetLoading"})
-        UIManager::UIConfig.try_emplace(window, AssetPathOf(Format("hall/UI/{0}.yaml", window)));
 }
 
 /// The fish login's way back to the hall.
@@ -114,7 +91,7 @@ void RegisterStartup() {
     Register<LoginManager, AccountData, BILogManager, Http, AdBox, GPS, AIHelpSDK>();
     ConnectFoundation();
     ConnectBridges();
-    ConnectWindows(StartupContext::inst, SdkContext::inst);
+    AddHostWindows(StartupContext::inst);
     ConnectFishLogin();
 }
 
