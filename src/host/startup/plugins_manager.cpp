@@ -10,7 +10,6 @@
 #include "host/foundation/host_context.h"
 #include "host/resources/bundles/asset_bundle_manager.h"
 #include "host/resources/bundles/atlas_manager.h"
-#include "host/startup/fish_login/fish_login_chain.h"
 #include "host/startup/game_manager.h"
 #include "host/startup/host_objects.h"
 #include "host/startup/pre_down_lobby.h"
@@ -104,7 +103,7 @@ void PluginsFish::loadFishScene() {
     ViDAD::Instance()->MarkLoadlevel("launcher");
 }
 
-void PluginsFish::InitFish() { FishLoginChain::InitFish(PluginsManager::Instance()->loginData); }
+void PluginsFish::InitFish() { StartupContext::inst.initFish(); }
 
 void PluginsFish::ExistFish() {
     _clearGraphicRaycaster();

@@ -9,7 +9,6 @@
 #include "host/resources/ui/ui_manager.h"
 #include "host/startup/animator_extensions.h"
 #include "host/startup/click_panel.h"
-#include "host/startup/fish_login/fish_login_chain.h"
 #include "host/startup/game_manager.h"
 #include "host/startup/host_objects.h"
 #include "host/startup/main.h"
@@ -77,11 +76,6 @@ void AddHostWindows(StartupContext& startup) {
     };
 }
 
-/// The fish login's way back to the hall.
-void ConnectFishLogin() {
-    FishLoginChain::exitFish = [] { PluginsManager::Instance()->ExitPlugin(PluginsManager::kFish); };
-}
-
 }  // namespace
 
 void RegisterStartup() {
@@ -92,7 +86,6 @@ void RegisterStartup() {
     ConnectFoundation();
     ConnectBridges();
     AddHostWindows(StartupContext::inst);
-    ConnectFishLogin();
 }
 
 }  // namespace Host

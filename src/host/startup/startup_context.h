@@ -66,6 +66,10 @@ struct StartupContext {
     // Which scripts the loader finds.
     Callback<> enterFishScripts;
     Callback<> exitFishScripts;
+
+    // The fish game.
+    /// Its login chain, from the hall's login to the fish socket.
+    Callback<> initFish;
 };
 
 inline StartupContext StartupContext::inst;
