@@ -1,5 +1,6 @@
 #include "engine/assets/scenes.h"
 #include "engine/base/files.h"
+#include "engine/base/format.h"
 #include "host/foundation/configs.h"
 #include "host/startup/plugins_manager.h"
 #include "plugin/net/net_monitor.h"
@@ -14,6 +15,14 @@ namespace {
 class HallJourney : public FishJourney {
 protected:
     HallJourney() { content = Application::Content::Package; }
+
+    /// The lobby's series of windows: the hall's notice, then the day's sign-in, each once the last has closed.
+    void CloseLobbyWindows() {
+        for (const char* window : {"notice", "sign_in"}) {
+            Press(WaitFor(Format("{0}/close", window)));
+            WaitUntilGone(window);
+        }
+    }
 
     /// Until the fish server has had that many logins and the fish socket stands.
     void WaitForFishLogin(size_t logins) {
@@ -61,8 +70,7 @@ JOURNEY(HallJourney, HallToFishAndBack) {
     // The lobby's way out leads back to the hall.
     WaitUntil(
         "the fish game's lobby is open", [] { return Scenes::Current() == "lobby"; }, 60);
-    Press(WaitFor("notice/close"));  // The hall's notice opens with the lobby.
-    WaitUntilGone("notice");
+    CloseLobbyWindows();
     Screenshot("hall_fish_lobby");
     Press("top/back");
     Press("message_box/ok");
