@@ -186,9 +186,10 @@ void RegisterFishGame() {
     MonitorContext::inst.resumeForcedGuide = [] { SceneLobby::autoPlayed = false; };
     HandlerContext::inst.showForgeGuide = [] { Weapon::Inst()->isShowForgeGuide = true; };
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
+    Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
+    VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
     HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
     SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
-    Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
 }
 
