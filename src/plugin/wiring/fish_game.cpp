@@ -57,6 +57,7 @@
 #include "plugin/weapons/cannons/register_cannons.h"
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/fire/logic.h"
+#include "plugin/weapons/fire/register_fire.h"
 #include "plugin/weapons/skills/register_skills.h"
 #include "plugin/weapons/wings/register_wings.h"
 #include "plugin/wiring/scenes/scene_boot.h"
@@ -65,6 +66,7 @@
 #include "plugin/wiring/scenes/scene_guide.h"
 #include "plugin/wiring/scenes/scene_hooks.h"
 #include "plugin/wiring/scenes/scene_lobby.h"
+#include "plugin/wiring/scenes/scene_trial.h"
 
 namespace Fish {
 namespace {
@@ -81,9 +83,10 @@ void RegisterFeatures() {
     RegisterCannons();
     RegisterWings();
     Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin, SceneExit>();
-    Register<SceneBoot, ScenePreload>();
+    Register<SceneBoot, ScenePreload, SceneTrial>();
     RegisterEffects();
     RegisterSkillEffects();
+    RegisterFire();
     RegisterSkills();
     RegisterSwimmers();
     Register<HandlerPlayerProperty, Bag, Charge>();
