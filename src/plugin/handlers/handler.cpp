@@ -35,10 +35,14 @@ void Handler::Init() {
     InitPlayHammer();
     InitPlayLanternFish();
     InitPlaySbomb();
+    InitBag();
+    InitArtifact();
     InitGodOfWealth();
     InitPlayRuLaiShenZhang();
+    InitWeaponPrivilege();
     InitFlapFace();
     InitFmod();
+    InitEquipment();
 }
 
 std::string Handler::GetTime(const std::string& timeStamp) {

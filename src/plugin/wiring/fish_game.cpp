@@ -55,6 +55,7 @@
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/weapons/cannons/register_cannons.h"
 #include "plugin/weapons/cannons/weapon.h"
+#include "plugin/weapons/equipment/register_equipment.h"
 #include "plugin/weapons/fire/logic.h"
 #include "plugin/weapons/skills/register_skills.h"
 #include "plugin/weapons/wings/register_wings.h"
@@ -77,6 +78,7 @@ void RegisterFeatures() {
     RegisterSeats();
     RegisterCannons();
     RegisterWings();
+    RegisterEquipment();
     Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin>();
     RegisterEffects();
     RegisterSkillEffects();

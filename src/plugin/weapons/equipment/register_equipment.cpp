@@ -1,0 +1,13 @@
+#include "plugin/weapons/equipment/register_equipment.h"
+
+#include "engine/scene/registry.h"
+#include "plugin/weapons/equipment/change_gun.h"
+#include "plugin/weapons/equipment/equip.h"
+#include "plugin/weapons/equipment/forge_view.h"
+#include "plugin/weapons/equipment/wing_view.h"
+
+namespace Fish {
+
+void RegisterEquipment() { Register<Equip, ChangeGun, GunItem, ForgeView, WingView, WingItem, WingViewSkill>(); }
+
+}  // namespace Fish
