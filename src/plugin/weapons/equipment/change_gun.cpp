@@ -14,6 +14,7 @@
 #include "plugin/battle/table/play.h"
 #include "plugin/config/equipment_rows.h"
 #include "plugin/config/item_rows.h"
+#include "plugin/core/actions/g_action.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/ui/message_box.h"
@@ -27,6 +28,7 @@ namespace Fish {
 namespace {
 
 constexpr float kToastSeconds = 2;
+constexpr float kLayoutDelay = 0.01f;
 
 bool IsWorn(int cannonId) { return cannonId == Weapon::Inst()->gunCrgId; }
 
@@ -111,7 +113,11 @@ void ChangeGun::InitGunList() {
                                         if (on && index != selectedGunIndex) OnSelectGun(index);
                                     }});
     }
-    gunList->SetAnchoredPosition({0, kRowHeight * std::max(0, selectedGunIndex / kIconsARow - 1)});
+    // Once the grid has been laid out, or its scroll view would pull the rows back.
+    const Vec2 scrolled{0, kRowHeight * std::max(0, selectedGunIndex / kIconsARow - 1)};
+    RunAction(gunList, GAction::Sequence(
+                           GAction::DelayTime(kLayoutDelay),
+                           GAction::CallFunc({this, [this, scrolled] { gunList->SetAnchoredPosition(scrolled); }})));
 }
 
 void ChangeGun::OnSelectGun(int index) {

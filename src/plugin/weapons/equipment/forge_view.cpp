@@ -36,7 +36,7 @@ constexpr int kFirstForgedWeapon = 2136;
 constexpr int kFewDiamonds = 19;
 constexpr float kToastSeconds = 2;
 constexpr Color kShort = Color::Bytes(0xea, 0x32, 0x32);
-constexpr Vec3 kLabelWithRaw{0, 4, 0}, kLabelAlone{0, 15, 0};
+constexpr Vec2 kLabelWithRaw{0, 4}, kLabelAlone{0, 15};
 constexpr float kShakeStep = 0.04f;
 constexpr int kShakeTimes = 9;
 
@@ -202,7 +202,7 @@ void ForgeView::SetRawCrystal(bool on) {
     isUseRawCrystal = on ? 1 : 0;
     forgeFailText->GetNode()->SetActive(!on);
     selected->GetNode()->SetActive(on);
-    forgeText->GetNode()->SetLocalPosition(on ? kLabelWithRaw : kLabelAlone);
+    forgeText->GetNode()->SetAnchoredPosition(on ? kLabelWithRaw : kLabelAlone);
 }
 
 void ForgeView::OnBtnUseRawCrystal() {

@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "plugin/battle/table/player_info.h"
+#include "plugin/config/cannon_rows.h"
+#include "plugin/config/game_config.h"
+#include "plugin/core/events/weapon_events.h"
+#include "plugin/core/player/me.h"
+#include "plugin/core/ui/ui_popup.h"
+#include "plugin/core/util/utils.h"
+#include "plugin/messages/cannon_records.h"
+#include "plugin/shop/bag/bag.h"
+#include "plugin/weapons/cannons/weapon.h"
+#include "plugin/weapons/equipment/change_gun.h"
+#include "plugin/weapons/equipment/equip.h"
+#include "plugin/weapons/equipment/forge_view.h"
+#include "plugin/weapons/equipment/wing_view.h"
+#include "plugin/weapons/wings/wing.h"
+#include "tests/support/fish/fish_stage.h"
+
+namespace Fish {
+namespace {
+
+class EquipmentWindows : public FishStage {
+protected:
+    static constexpr int kMaterial = 3301;
+
+    /// Cannon 1 worn at level 1; cannon 11 owned at level 1 of 3, with material for level 2.
+    void Outfit() {
+        Me::userId = 10001;
+        Weapon::allGunList = {1, 2, 11, 12, 13, 14, 15, 16, 17};
+        Config::RefreshCannon(Weapon::allGunList);
+        Weapon& weapon = *Weapon::Inst();
+        weapon.unlockGunList = {
+            {.crgId = 1, .maxLevel = 1, .curLevel = 1},
+            {.crgId = 11, .maxLevel = 3, .curLevel = 1, .consumeItemId = kMaterial, .consumes = {5, 8}}};
+        weapon.gunCrgId = 1;
+        weapon.gunLevel = 1;
+        Hold(kMaterial, 6);
+    }
+
+    static void Hold(int itemId, int count) {
+        auto entry = std::make_shared<BagItemInfo>();
+        entry->itemId = itemId;
+        entry->count = count;
+        std::erase_if(Bag::itemArr, [itemId](const Bag::Entry& e) { return e->itemId == itemId; });
+        Bag::itemArr.push_back(entry);
+        Bag::itemMap[itemId] = entry;
+    }
+
+    Ref<ChangeGun> OpenCannons() {
+        UIPopup::Load("ui_lobby", "gun");
+        WaitFor("gun/changeGun");
+        Step(20);
+        return Find("changeGun")->Get<ChangeGun>();
+    }
+};
+
+TEST_F(EquipmentWindows, TheCannonPageOffersWhatTheChoiceAllows) {
+    Outfit();
+    const Ref<ChangeGun> page = OpenCannons();
+    Screenshot("equipment-cannons");
+    EXPECT_EQ(FindAll("changeGun/grid/viewport/content/gun_item").size(), 9u);
+    EXPECT_EQ(page->selectedGunIndex, 0);
+    EXPECT_FALSE(page->btn->interactable) << "the worn cannon at its level";
+    EXPECT_EQ(TextOf("changeGun/action/label"), Config::Str("string_yizhuangbei"));
+    EXPECT_FALSE(IsShown("changeGun/levels")) << "a cannon of one level has no level row";
+
+    page->OnSelectGun(2);  // cannon 11, owned at level 1 of 3
+    Step(2);
+    EXPECT_TRUE(IsShown("changeGun/levels"));
+    EXPECT_EQ(FindAll("changeGun/levels/row/viewport/content/level").size(), 3u);
+    EXPECT_EQ(page->selectedGunLevel, 1);
+    EXPECT_EQ(page->btnState, ChangeGun::kWear);
+    page->OnSelectLevel(3);
+    EXPECT_EQ(page->btnState, ChangeGun::kUpgrade);
+    EXPECT_EQ(TextOf("changeGun/action/label"), Config::Str("string_sheng_jie"));
+    Press("changeGun/action");
+    WaitForText(Config::StrFormat("string_qingxianshengjie", 2));
+    Step(10);
+    Screenshot("equipment-cannon-levels");
+    Press("message_box/ok");
+    Hold(kMaterial, 1);
+    page->OnSelectLevel(2);
+    EXPECT_EQ(page->btnState, ChangeGun::kGetMaterial);
+
+    page->OnSelectGun(1);  // cannon 2, not owned
+    EXPECT_EQ(page->btnState, ChangeGun::kGet);
+    EXPECT_FALSE(IsShown("changeGun/levels"));
+}
+
+TEST_F(EquipmentWindows, TheGridShowsTheWornCannonsRowSecond) {
+    Outfit();
+    Weapon::allGunList = {1, 2, 11, 12, 13, 14, 15, 16, 17, 18, 19, 108, 109, 110, 113};
+    const struct {
+        int worn;
+        float y;
+    } cases[] = {{17, 130}, {13, 0}, {1, 0}};
+    for (const auto& c : cases) {
+        Weapon::Inst()->gunCrgId = c.worn;
+        const Ref<ChangeGun> page = OpenCannons();
+        EXPECT_FLOAT_EQ(page->gunList->AnchoredPosition().y, c.y) << c.worn;
+        Press("gun/anchor/close");
+        WaitUntilGone("gun");
+    }
+}
+
+TEST_F(EquipmentWindows, TheForgeOpensAboveTheDiamondLevels) {
+    Outfit();
+    Me::weaponId = 2135;
+    Equip::showForge = true;
+    OpenCannons();
+    EXPECT_TRUE(Equip::showForge) << "kept for an opening that can show the forge";
+    Press("gun/tabs/forgeTab");
+    WaitForText(Config::Str("string_shengjidao1000beipaokaiqiduanzao"));
+    EXPECT_TRUE(IsShown("gun/changeGun"));
+
+    Me::weaponId = 2136;
+    for (const int id : {ForgeView::kRed, ForgeView::kBlue, ForgeView::kYellow}) Hold(id, 9);
+    Hold(ForgeView::kPurple, 2);
+    Hold(ForgeView::kRaw, 4);
+    Step(150);  // the tip goes
+    Press("gun/tabs/forgeTab");
+    WaitFor("gun/anchor/forge");
+    Step(20);
+    EXPECT_FALSE(IsShown("gun/changeGun"));
+    const Ref<ForgeView> forge = Find("forge")->Get<ForgeView>();
+    EXPECT_EQ(TextOf("forge/gems/purple/num"), "2/5");
+    EXPECT_TRUE(IsShown("forge/gems/purple/bubble")) << "the first fill points at what is short";
+    EXPECT_FALSE(IsShown("forge/gems/red/bubble"));
+    Screenshot("equipment-forge");
+
+    Press("forge/raw/box");
+    WaitForText(Config::Str("string_yuanjingshibuzu"));
+    Press("message_box/ok");
+    EXPECT_EQ(forge->isUseRawCrystal, 0);
+    Hold(ForgeView::kRaw, 10);
+    forge->InitData();
+    forge->GetNode()->SetActive(false);  // as the tab is shown again: the held raw crystals are counted anew
+    forge->GetNode()->SetActive(true);
+    Press("forge/raw/box");
+    EXPECT_EQ(forge->isUseRawCrystal, 1);
+    EXPECT_TRUE(IsShown("forge/raw/box/tick"));
+    forge->InitData();
+    EXPECT_TRUE(IsShown("forge/raw/box/tick")) << "the tick follows the choice";
+    EXPECT_FALSE(IsShown("forge/note"));
+
+    Press("forge/go");
+    WaitForText(Config::Str("string_shuijingbuzu2"));
+    Step(10);
+    Screenshot("equipment-forge-short");
+}
+
+TEST_F(EquipmentWindows, TheForgeTellsItsOutcome) {
+    Outfit();
+    Me::weaponId = 2136;
+    Equip::showForge = true;
+    for (const int id : {ForgeView::kRed, ForgeView::kBlue, ForgeView::kYellow, ForgeView::kPurple}) Hold(id, 9);
+    UIPopup::Load("ui_lobby", "gun");
+    WaitFor("gun/forge");
+    Step(5);
+    const Ref<ForgeView> forge = Find("forge")->Get<ForgeView>();
+    auto failure = std::make_shared<MsgWeaponForge>();
+    failure->reason = 3;
+    failure->errorInfo = {{3, "no raw"}};
+    EventCenter::Trigger(Events::EVT_WEAPON_FORGE, failure);
+    WaitForText("no raw");
+    EXPECT_TRUE(forge->btnForge->interactable);
+    EXPECT_EQ(Me::weaponId, 2136);
+
+    auto success = std::make_shared<MsgWeaponForge>();
+    success->level = 2137;
+    EventCenter::Trigger(Events::EVT_WEAPON_FORGE, success);
+    Step(60);
+    Screenshot("equipment-forge-success");
+    Wait(3);
+    EXPECT_EQ(Me::weaponId, 2137);
+    EXPECT_TRUE(forge->btnForge->interactable) << "the success animation ends the forge";
+    EXPECT_EQ(TextOf("forge/steps/now/value"), "15000") << "the page shows the forged weapon";
+}
+
+TEST_F(EquipmentWindows, TheWingPageFollowsTheModel) {
+    Outfit();
+    Wing& wings = *Wing::Inst();
+    wings.SetAvailableWingIds({3901, 3902, 3905});
+    wings.InitWingsInfo({{3901, Utils::GetTimeStamp() + 5400}, {3905, Utils::GetTimeStamp() + 90000}},
+                        {{3901, WingInfo::kSkillOn}});
+    wings.SetDressedWingId(0);
+    UIPopup::Load("ui_lobby", "gun");
+    WaitFor("gun/changeGun");
+    Press("gun/tabs/wingTab");
+    WaitFor("gun/wing");
+    Step(30);
+    Screenshot("equipment-wings");
+    const Ref<WingView> page = Find("wing")->Get<WingView>();
+    EXPECT_EQ(page->wingId, 3901) << "the first offered wing when none is worn";
+    EXPECT_EQ(TextOf("wing/time"), Config::StrFormat("string_youxiaoqishengyuXxiaoshi", 1));
+    EXPECT_TRUE(IsShown("wing/toggleSkill"));
+    EXPECT_EQ(page->btnTextStr, "string_zhuangbei");
+
+    EventCenter::Trigger(Events::EVT_CLICK_WING_ITEM, 3902);
+    EXPECT_EQ(page->btnTextStr, "string_huoqu") << "an expired wing";
+    EXPECT_FALSE(IsShown("wing/time"));
+    EXPECT_FALSE(IsShown("wing/toggleSkill"));
+    EventCenter::Trigger(Events::EVT_CLICK_WING_ITEM, 3905);
+    EXPECT_EQ(TextOf("wing/time"), Config::Str("永久"));
+
+    EventCenter::Trigger(Events::EVT_WING_DRESS, int64_t{77}, 3901);
+    EXPECT_EQ(page->wingId, 3905) << "another player's wing changes nothing here";
+    wings.SetDressedWingId(3901);
+    EventCenter::Trigger(Events::EVT_WING_DRESS, int64_t{10001}, 3901);
+    Step(2);
+    EXPECT_EQ(page->wingId, 3901);
+    EXPECT_EQ(page->btnTextStr, "string_xiezai");
+}
+
+}  // namespace
+}  // namespace Fish
