@@ -16,7 +16,7 @@
 namespace Fish {
 namespace {
 
-constexpr int kForged = 2136;
+constexpr int kLastSold = 2135, kForged = 2136;
 constexpr int kCrystals[] = {3111, 3112, 3113, 3114};
 
 /// The equipment window against the stand-in's cannons, forge and wings, and the seat that shows what was chosen.
@@ -43,15 +43,22 @@ protected:
 JOURNEY(EquipmentJourney, Equipment) {
     {
         standin::Account& account = standIn->accounts.Sample();
-        account.weaponId = kForged;
+        account.weaponId = kLastSold;
         account.diamonds = 500;
         for (const int crystal : kCrystals) account.items[crystal] = 40;
     }
-    LogIn();
-    Global::currentScene = "lobby";
+    SitDown();
     WaitUntil("the cannons are known", [] { return Weapon::Inst()->GetWeaponCrg(11) != nullptr; });
-    EXPECT_EQ(Me::weaponId, kForged);
     FillBag();
+
+    // The panel beside the cannon sells the last diamond weapon; then it goes, and the forge takes over.
+    WaitFor("game_ui_weapon_upgrade/card/award");
+    Wait(1);
+    Screenshot("equipment_unlock_panel");
+    Press("game_ui_weapon_upgrade/card");
+    WaitForRequest("table_call2/gup");
+    WaitUntil("the weapon is unlocked", [] { return Me::weaponId == kForged; });
+    WaitUntilGone("game_ui_weapon_upgrade");
 
     // Wear the second cannon that the player owns, which the grid lists second.
     OpenEquipment();
@@ -60,9 +67,10 @@ JOURNEY(EquipmentJourney, Equipment) {
     Step(5);
     EXPECT_EQ(TextOf("changeGun/action/label"), Config::Str("string_zhuangbei"));
     Press("changeGun/action");
-    EXPECT_EQ(WaitForRequest("game/chg_new_battery").GetInt("batteryId"), 11);
+    EXPECT_EQ(WaitForRequest("table_call2/chg_new_battery").GetInt("batteryId"), 11);
     WaitUntil("cannon 11 is worn", [] { return Weapon::Inst()->gunCrgId == 11; });
     WaitForText(Config::Str("string_yizhuangbei"));
+    EXPECT_EQ(Game::players->me()->cannonId, 11);
     Screenshot("equipment_cannon_worn");
 
     // The first forge fails, the second raises the weapon.
@@ -70,20 +78,21 @@ JOURNEY(EquipmentJourney, Equipment) {
     WaitFor("gun/anchor/forge");
     Wait(0.5f);
     Screenshot("equipment_forge");
-    standIn->fish.Refuse("game/wpForge", 1, "wpForge");
+    standIn->fish.Refuse("table_call2/wpForge", 1, "wpForge");
     Press("forge/go");
-    WaitForRequest("game/wpForge");
+    WaitForRequest("table_call2/wpForge");
     WaitForText(Config::StrFormat("string_duanzaoshibaihuodeyuanjingshi", 0));
     Screenshot("equipment_forge_failed");
     EXPECT_EQ(Me::weaponId, kForged);
     WaitUntil("the forge can be pressed again", [] { return !IsShown("message_tips"); });
     Press("forge/go");
-    WaitForRequest("game/wpForge", 2);
+    WaitForRequest("table_call2/wpForge", 2);
     WaitUntil("the weapon is forged", [] { return Me::weaponId == kForged + 1; });
-    Wait(1);
+    Wait(2.5f);
     Screenshot("equipment_forge_success");
     EXPECT_EQ(standIn->accounts.Sample().weaponId, kForged + 1);
-    Wait(3);
+    EXPECT_EQ(Game::players->me()->maxWeapon.weaponId, kForged + 1);
+    Wait(2);
 
     // Dress the first wing.
     Press("gun/tabs/wingTab");
@@ -91,7 +100,7 @@ JOURNEY(EquipmentJourney, Equipment) {
     Wait(0.5f);
     Screenshot("equipment_wings");
     Press("wing/action");
-    EXPECT_EQ(WaitForRequest("game/dressWing").GetInt("wingID"), 13901);
+    EXPECT_EQ(WaitForRequest("table_call2/dressWing").GetInt("wingID"), 13901);
     WaitUntil("the wing is dressed", [] { return Wing::Inst()->dressedWingId() == 3901; });
     WaitForText(Config::Str("string_xiezai"));
     Screenshot("equipment_wing_dressed");
@@ -99,12 +108,7 @@ JOURNEY(EquipmentJourney, Equipment) {
     WaitUntilGone("gun");
 
     // The seat shows both.
-    Logic::enterRoomId = kRoom;
-    SceneLoading::LoadScene("game", "game");
-    WaitUntil("the table stands",
-              [] { return Game::playing && GameView::inst && !Journey::IsShown("Canvas/loading"); });
     Wait(2.5f);
-    EXPECT_EQ(Game::players->me()->cannonId, 11);
     EXPECT_TRUE(IsShown("weapon/cannon_11"));
     EXPECT_TRUE(IsShown("wing/13901"));
     Screenshot("equipment_seat");

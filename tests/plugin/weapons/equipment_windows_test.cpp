@@ -2,13 +2,18 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "plugin/battle/table/game.h"
 #include "plugin/battle/table/player_info.h"
 #include "plugin/config/cannon_rows.h"
 #include "plugin/config/game_config.h"
+#include "plugin/core/assets/asset.h"
+#include "plugin/core/events/player_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/player/me.h"
+#include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/cannon_records.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/weapons/cannons/weapon.h"
@@ -16,6 +21,7 @@
 #include "plugin/weapons/equipment/equip.h"
 #include "plugin/weapons/equipment/forge_view.h"
 #include "plugin/weapons/equipment/wing_view.h"
+#include "plugin/weapons/unlock/game_weapon_upgrade.h"
 #include "plugin/weapons/wings/wing.h"
 #include "tests/support/fish/fish_stage.h"
 
@@ -213,6 +219,77 @@ TEST_F(EquipmentWindows, TheWingPageFollowsTheModel) {
     Step(2);
     EXPECT_EQ(page->wingId, 3901);
     EXPECT_EQ(page->btnTextStr, "string_xiezai");
+}
+
+}  // namespace
+}  // namespace Fish
+
+namespace Fish {
+namespace {
+
+class WeaponUnlockPanel : public FishStage {
+protected:
+    /// As the counters show them.
+    static void SetDiamonds(int64_t diamonds) {
+        Me::diamond = diamonds;
+        HandlerPlayerProperty::inst()->diamond = diamonds;
+    }
+
+    Ref<GameWeaponUpgrade> Open(int64_t diamonds) {
+        Me::userId = 10001;
+        Me::weaponId = 2101;  // the next costs 2 diamonds
+        SetDiamonds(diamonds);
+        const Ref<GameWeaponUpgrade> panel =
+            Asset::LoadPrefab<GameWeaponUpgrade>(UI::canvas, "ui_game_ui", "game_ui_weapon_upgrade");
+        Step(20);
+        return panel;
+    }
+};
+
+TEST_F(WeaponUnlockPanel, ItOpensWhenTappedAndClosesUnlessAffordable) {
+    const Ref<GameWeaponUpgrade> panel = Open(1);
+    EXPECT_FALSE(panel->isShow);
+    EXPECT_TRUE(IsShown("game_ui_weapon_upgrade/card/price"));
+    EXPECT_FALSE(IsShown("game_ui_weapon_upgrade/card/award"));
+    EXPECT_EQ(TextOf("card/price/num"), "1/2");
+    EXPECT_EQ(TextOf("card/multiple"), "20");
+    Press("game_ui_weapon_upgrade/weapon");
+    EXPECT_TRUE(panel->isShow);
+    Wait(1);
+    Screenshot("weapon-unlock-short");
+    EventCenter::Trigger(Events::EVT_DIAMOND_INFO_CHG, int64_t{10001}, int64_t{1}, false);
+    EXPECT_GT(panel->timer, 0.5f) << "the same count neither reopens it nor resets its time";
+    Wait(2.5f);
+    EXPECT_FALSE(panel->isShow);
+
+    SetDiamonds(2);
+    EventCenter::Trigger(Events::EVT_DIAMOND_INFO_CHG, int64_t{10001}, int64_t{2}, false);
+    EXPECT_TRUE(panel->isShow);
+    EXPECT_TRUE(IsShown("card/award"));
+    EXPECT_TRUE(IsShown("card/glow"));
+    EXPECT_EQ(TextOf("card/award/num"), "400");
+    Press("game_ui_weapon_upgrade/weapon");
+    EXPECT_TRUE(panel->isShow) << "a tap on the weapon does nothing while the price is met";
+    Wait(4);
+    EXPECT_TRUE(panel->isShow);
+    Screenshot("weapon-unlock-affordable");
+}
+
+TEST_F(WeaponUnlockPanel, ItGoesOnceTheForgeTakesOver) {
+    const Ref<GameWeaponUpgrade> panel = Open(5);
+    Game::seatId = 1;
+    EventCenter::Trigger(Events::EVT_WEAPON_UPGRADE, 1, 2102, 400);
+    EXPECT_EQ(panel->config->weaponId, 2102);
+    EventCenter::Trigger(Events::EVT_WEAPON_UPGRADE, 2, 2136, 0);
+    Step(2);
+    EXPECT_TRUE(panel) << "another seat's upgrade";
+    EventCenter::Trigger(Events::EVT_WEAPON_UPGRADE, 1, 2136, 0);
+    Step(2);
+    EXPECT_FALSE(panel);
+    Me::weaponId = 2140;
+    Asset::LoadPrefab(UI::canvas, "ui_game_ui", "game_ui_weapon_upgrade");
+    Step(2);
+    EXPECT_FALSE(IsShown("game_ui_weapon_upgrade")) << "a forged weapon has nothing to unlock";
 }
 
 }  // namespace

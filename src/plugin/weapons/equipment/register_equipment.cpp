@@ -5,9 +5,12 @@
 #include "plugin/weapons/equipment/equip.h"
 #include "plugin/weapons/equipment/forge_view.h"
 #include "plugin/weapons/equipment/wing_view.h"
+#include "plugin/weapons/unlock/game_weapon_upgrade.h"
 
 namespace Fish {
 
-void RegisterEquipment() { Register<Equip, ChangeGun, GunItem, ForgeView, WingView, WingItem, WingViewSkill>(); }
+void RegisterEquipment() {
+    Register<Equip, ChangeGun, GunItem, ForgeView, WingView, WingItem, WingViewSkill, GameWeaponUpgrade>();
+}
 
 }  // namespace Fish
