@@ -57,14 +57,17 @@ Json WingInfo(Account& account) {
     return {{"code", 0}, {"udata", {{"wingsInfo", left}, {"wing_effect_state", states}, {"have_lock", Json::Array()}}}};
 }
 
-void Welcome(Session& session) {
+// The client asks for its wings once its configs are asked for; the answer brings the cannons and wings on show and
+// the cannons owned as well.
+void SendWings(Request& request) {
+    Session& session = request.session;
     Account& account = session.GetAccount();
     session.Send("game_get_game_config",
                  {{"code", 0}, {"config_type", "display_gun_crg_new"}, {"config", Json(kShownCannons)}});
     session.Send("game_get_game_config",
                  {{"code", 0}, {"config_type", "display_wing_new"}, {"config", Json(kShownWings)}});
     session.Send("game_get_new_battery_upgrade_info", CannonInfo(account));
-    session.Send("game_update_wing_info", WingInfo(account));
+    request.Reply(WingInfo(account));
 }
 
 /// Wears a cannon that the account owns, at a level that it has reached.
@@ -181,7 +184,7 @@ const Feature equipment("equipment", [](Server& server) {
         const Outfit& outfit = OutfitOf(account);
         gdata.Set("gunCrgId", outfit.cannonId).Set("dressWing", outfit.wingId == 0 ? 0 : kKindOffset + outfit.wingId);
     });
-    server.fish.OnLoggedIn(Welcome);
+    server.fish.On("game/update_wing_info", SendWings);
     Tables::Of(server).describeSeat.Add([](Seat& seat, Json& player) {
         const Outfit& outfit = OutfitOf(seat.account);
         seat.cannonId = outfit.cannonId;

@@ -15,6 +15,7 @@
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/position.h"
+#include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/rooms/room_list.h"
@@ -31,6 +32,8 @@ constexpr int kNextRoom = 28002;
 constexpr int kRoomOpeners[] = {2114, 2127, 2134};
 constexpr float kHintScale = 0.7f, kHintAngle = 75;
 constexpr float kRaise = 50;
+/// Where the panel stands from the local cannon's mount, in UI units: to the right of the multiple buttons.
+constexpr Vec2 kBesideCannon{215, 40};
 constexpr float kLevelUpSeconds = 3, kFountainDelay = 0.8f, kFountainSeconds = 3.5f;
 
 int64_t ShownDiamonds() { return HandlerPlayerProperty::inst()->diamond; }
@@ -72,11 +75,18 @@ void GameWeaponUpgrade::OnDisable() {
 
 void GameWeaponUpgrade::Init() {
     if (Me::weaponId > kLastSoldWeapon) return Destroy(GetNode());
+    PlaceBesideCannon();
     config = Config::GetWeaponUnlock(Me::weaponId);
     diamondNum = ShownDiamonds();
     RefreshTexts();
     if (Affordable()) PanelAppare();
     ShowAffordability();
+}
+
+void GameWeaponUpgrade::PlaceBesideCannon() {
+    if (!Game::playing || !UI::canvas) return;
+    const Vec2 at = Position::GetBatteryPositionUI(Position::GetRelativeSeat(Game::seatId)) + kBesideCannon;
+    GetNode()->SetWorldPosition(UI::canvas->ToWorld({at.x, at.y, 0}));
 }
 
 void GameWeaponUpgrade::RefreshTexts() {

@@ -49,6 +49,7 @@ private:
     void OnDiamondChange(int64_t userId, int64_t diamonds, bool refreshed);
     void OnWeaponUpgrade(int seatId, int weaponId, int gold);
     bool Affordable() const { return config && diamondNum >= config->unlockCost; }
+    void PlaceBesideCannon();
     void RefreshTexts();
     void ShowAffordability();
     void PlayUpgradeEffect();
