@@ -1,5 +1,6 @@
 #include "app/register_classes.h"
 
+#include "app/host_audio_wiring.h"
 #include "app/video_views_wiring.h"
 #include "host/foundation/register_foundation.h"
 #include "host/resources/audio/audio_manager.h"
@@ -8,12 +9,15 @@
 #include "host/resources/render/register_host_render.h"
 #include "host/resources/ui/register_host_ui.h"
 #include "host/resources/video/register_host_video.h"
+#include "host/startup/fish_login/register_fish_login.h"
 #include "host/startup/register_startup.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "host/startup/sdk/register_sdk.h"
 #include "plugin/core/global.h"
+#include "plugin/hud/docks/dock_lua.h"
 #include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/wiring/fish_game.h"
+#include "scripting/lua_utils.h"
 #include "scripting/register_scripting.h"
 
 namespace app {
@@ -30,6 +34,18 @@ void ConnectLobby(Fish::LobbyContext& lobby) {
     };
 }
 
+// Script docks run their tables through the scripts' per-object helpers.
+void ConnectScriptDocks(Fish::ScriptDockContext& docks) {
+    using Fish::LuaUtils;
+    docks.doFile = [](const engine::Ref<engine::Node>& node, const std::string& path) {
+        return LuaUtils::DoFile(path, node).value_or("");
+    };
+    docks.call = [](const std::string& function, const engine::Ref<Fish::DockLua>& dock) {
+        LuaUtils::Call(function, engine::Value::OfObject(dock));
+    };
+    docks.removeTable = LuaUtils::RemoveTable;
+}
+
 }  // namespace
 
 // One line for each layer. The fish game's features are listed in plugin/wiring.
@@ -42,11 +58,14 @@ void RegisterClasses() {
     Host::RegisterHostAudio();
     Host::RegisterHostVideo();
     Host::RegisterStartup();
+    Host::RegisterFishLogin();
     Host::RegisterSdk();
     Fish::RegisterFishGame();
     WireVideoViews();
+    WireHostAudio();
     Scripting::RegisterScripting();
     ConnectLobby(*Fish::LobbyContext::Inst());
+    ConnectScriptDocks(Fish::ScriptDockContext::inst);
 }
 
 }  // namespace app

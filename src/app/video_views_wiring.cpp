@@ -1,8 +1,7 @@
 #include "app/video_views_wiring.h"
 
-#include "engine/assets/package.h"
-#include "engine/base/files.h"
 #include "host/resources/video/video_views.h"
+#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/global.h"
 
@@ -13,10 +12,9 @@ void WireVideoViews() {
     views.cdnUrl = [] { return Fish::Global::cdnUrl1; };
     views.cdnVer = [] { return Fish::Global::cdnVer; };
     views.platform = [] { return Fish::Global::platform; };
-    // The films that were installed with the application lie in its package.
+    // The native side reads the films that were installed with the application.
     views.packagedAsset = [](const std::string& name) {
-        const auto file = engine::Files::TryConfine(engine::Package::Dir(), name);
-        return file && engine::Files::Exists(*file) ? engine::Files::Read(*file) : std::string();
+        return Fish::Global::sdkInterface ? Fish::Global::sdkInterface->readAssetFile(name).value_or("") : "";
     };
     views.pauseMusic = [] { Fish::Audio::PauseMusic(); };
     views.continueMusic = [] { Fish::Audio::ContinueMusic(); };

@@ -16,7 +16,7 @@ constexpr std::string_view kTextAsset = ".bytes";
 constexpr const char* kHallBundle = "lua";
 constexpr const char* kAppPrefix = "app/";
 constexpr const char* kAppBundle = "lua_app";
-constexpr const char* kBindingBundle = "lua_tolua";
+constexpr const char* kBindingBundle = "lua_binding";
 
 std::string WithLuaExtension(std::string name) {
     if (!name.ends_with(kLuaExtension)) name += kLuaExtension;

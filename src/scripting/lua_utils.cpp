@@ -174,7 +174,7 @@ void LuaUtils::InitBundle() {
     // The packs are mounted by the patch framework here, so the asset layer hands out none of its own.
     Host::LuaFileUtils& loader = Host::LuaManager::Instance()->ActiveLoader();
     loader.beZip = true;
-    loader.AddSearchBundle("lua_tolua", nullptr);
+    loader.AddSearchBundle("lua_binding", nullptr);
     loader.AddSearchBundle("lua_app", nullptr);
 }
 

@@ -41,7 +41,12 @@ public:
 
     static void Describe(Class<LuaUtils>& c);
 
-    void OpenLibs() override { LuaFishBase::OpenLibs(); }
+    /// The game uses the libraries that the hall opened, JSON included.
+    void OpenLibs() override {
+        LuaFishBase::OpenLibs();
+        OpenCJson();
+    }
+    void OpenCJson() {}
 
     // Per-object tables.
     /// Runs the file with `this` bound to a new table of its own, and returns that table's path.

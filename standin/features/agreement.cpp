@@ -14,7 +14,7 @@ constexpr const char* kChildPrivacyPath = "/agreement/vk/vk_18_policy.html";
 WebResponse Page(const std::string& title, const std::string& body) {
     return WebResponse(200,
                        Format("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>{0}</title></head>"
-                              "<body><h1>{0}</h1><p>{1}</p></body></html>",
+                              "<body><p>{1}</p></body></html>",
                               title, body),
                        "text/html; charset=utf-8");
 }

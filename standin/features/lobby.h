@@ -16,7 +16,7 @@ struct Notice {
 
 /// What the lobby shows an account: its menu, its red dots and its greeting popups.
 struct LobbyState {
-    std::vector<std::string> menus{"btn_notice", "btn_music", "btn_help"};
+    std::vector<std::string> menus{"btn_checkin", "btn_mail", "btn_notice", "btn_music", "btn_help"};
     std::map<std::string, Notice> notices;
     /// The activity poster is due, with this many posters.
     bool flapFace = false;

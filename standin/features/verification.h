@@ -6,13 +6,15 @@
 
 namespace standin {
 
-/// What the account service knows of a player's real name. A new account is unverified with an hour of play.
+/// What the account service knows of a player's real name. Every account starts as a verified adult; a test that
+/// wants another makes it unverified, with the hour of trial play that an unverified player has.
 struct Verification {
     static constexpr int kTrialSeconds = 3600;
     static constexpr int kCheckPeriod = 900;
+    static constexpr int kAdult = 30;
 
-    bool verified = false;
-    int age = 0;
+    bool verified = true;
+    int age = kAdult;
     int remainingTime = kTrialSeconds;
     /// 0, or the limit that keeps the player out: 30003 play time used up, 30004 and 30005 the minors' limits.
     int loginLimitedCode = 0;

@@ -102,5 +102,27 @@ TEST_F(FishEntryJourney, AUserIdBeyond32BitsTravelsWhole) {
     EXPECT_EQ(standIn->web.Received("getconn").at(0).Param("userId"), std::to_string(bigId));
 }
 
+TEST_F(FishEntryJourney, TakesTheFishAccountOfTheSocialIdLogin) {
+    const standin::Account& sample = standIn->accounts.Sample();
+    const Json accounts = Json::Parse(R"([{"id": 1, "token": "a"}, {"id": 2, "token": "b"}])");
+    FishLoginChain::loginFish(Json{{"result",
+                                    {{"code", 0},
+                                     {"userId", sample.userId},
+                                     {"token", sample.token},
+                                     {"authorCode", sample.authorCode},
+                                     {"jwttoken", "jwt"},
+                                     {"userPwd", "pwd"},
+                                     {"mobile", "Iphone"},
+                                     {"userList", accounts}}}}
+                                  .Dump());
+    EXPECT_EQ(Me::mobile, 0);
+    EXPECT_EQ(Global::userPwd, "pwd");
+    EXPECT_EQ(Global::userList, accounts);
+    EXPECT_EQ(Json::Parse(*ProtectedStore::Get("login_userList")), accounts);
+    EXPECT_EQ(Me::level, 10);
+    WaitUntil("connected", [&] { return standIn->fish.SessionOf(sample.userId) != nullptr; });
+    EXPECT_EQ(NetMonitor::serverPort, standIn->ports.fish);
+}
+
 }  // namespace
 }  // namespace Fish

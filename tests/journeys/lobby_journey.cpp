@@ -38,6 +38,13 @@ JOURNEY(LobbyJourney, Lobby) {
     Screenshot("lobby-notice");
     Press("notice/close");
     WaitUntilGone("notice");
+    // Then the day's sign-in, whose window ends the series.
+    WaitFor("popup_canvas/sign_in");
+    EXPECT_EQ(standIn->fish.Received("month_checkin_fish/update_new").size(), 1);
+    Wait(0.5f);
+    Screenshot("lobby-sign-in");
+    Press("sign_in/close");
+    WaitUntilGone("popup_canvas/sign_in");
     Wait(1);
     EXPECT_TRUE(LobbyPopNotice::pops.empty());
 
@@ -52,13 +59,20 @@ JOURNEY(LobbyJourney, Lobby) {
     Wait(0.5f);
     EXPECT_FALSE(IsShown("menu_button/dot/mark"));
     Screenshot("lobby-menu");
-    Press("menu/board/m2");
+    EXPECT_TRUE(IsShown("board/m2/message/mark"));  // The mail's own dot.
+    Press("menu/board/m4");
     WaitFor("setting");
     Drag("setting/music/slider/handle", {-200, 0});
     Wait(0.2f);
     const float music = StoredSettings::GetFloat("music_volume", 1);
     EXPECT_LT(music, 0.7f);
     Screenshot("lobby-setting");
+    Press("setting/legal/btn_privacy");
+    WaitFor("popup_canvas/privacy");
+    Wait(0.5f);
+    Screenshot("lobby-privacy");
+    Back();
+    WaitUntilGone("popup_canvas/privacy");
     Press("setting/close");
     WaitUntilGone("setting");
     Press("menu_button");
@@ -90,6 +104,8 @@ JOURNEY(LobbyJourney, Lobby) {
 TEST_F(LobbyJourney, QuickStartLetsTheServerChooseAndTheBackButtonAsksFirst) {
     EnterLobby();
     Press("notice/close");
+    Press("sign_in/close");
+    WaitUntilGone("popup_canvas/sign_in");
     Press("lobby/top/back");
     WaitForText("Leave the fish game?");
     Press("message_box/cancel");

@@ -46,6 +46,21 @@ TEST_F(LoginPagesJourney, ShowTheAgreementWithItsTitleAndAddress) {
     WaitUntilGone("user_protocol");
 }
 
+// The privacy pages also learn which account asks, for the page that deletes it; the address shown leaves that out.
+TEST_F(LoginPagesJourney, ShowThePrivacyPolicyForTheAccount) {
+    Me::userId = standin::kSampleUserId;
+    Global::privacyUrl = standIn->BaseUrl() + "kr3d/web/privacy.html";
+    UIPopup::Load("ui_login", "privacy", false);
+    WaitForText("We keep your account");
+    Step(10);
+    Screenshot("legal-privacy");
+    EXPECT_EQ(TextOf("page/heading"), "Privacy Policy");
+    EXPECT_EQ(TextOf("page/bar/address"), Global::privacyUrl);
+    const standin::WebRequest page = standIn->web.Received("privacy.html").at(0);
+    EXPECT_EQ(page.Param("uid"), std::to_string(standin::kSampleUserId));
+    EXPECT_FALSE(page.Param("sign").empty());
+}
+
 TEST_F(LoginPagesJourney, OpenOnlyWebPagesAndFilesOfTheDataFolder) {
     Files::Write(Files::DataDir() / "rules.html", "<title>Saved Rules</title><p>Kept on the device.</p>");
     const Ref<Node> window = UIPopup::Load("ui_login", "user_protocol", false);

@@ -65,11 +65,18 @@ JOURNEY(OfflineSkillsJourney, OfflineSkills) {
     // The lock button locks for its cool-down; a click on the tutorial's fish takes it as the target.
     Press("built/column/lock");
     EXPECT_TRUE(Game::play->isSkillLock);
-    const int target = view->GetFishesInScreen().back()->fishId;
+    int target = 0;
+    WaitUntil("a fish swims well inside the screen", [&] {
+        for (const Ref<FishNode>& fish : view->GetFishesInScreen()) {
+            const Vec2 at = view->GetFishPosUI(fish->fishId);
+            if (std::abs(at.x) < 300 && std::abs(at.y) < 180) target = fish->fishId;
+        }
+        return target != 0;
+    });
     PressAt(ScreenPointOf(view, target));
     EXPECT_EQ(Game::players->me()->lockFishId, target);
     Press("built/column/lock");
-    EXPECT_TRUE(ShowsText("cooling down"));
+    WaitForText("cooling down", 1);
     Screenshot("offline_skills_lock");
     WaitUntil(
         "the lock ends with its cool-down", [] { return !Game::play->isSkillLock; }, 7);

@@ -2,12 +2,16 @@
 #include "engine/assets/scenes.h"
 #include "engine/assets/template.h"
 #include "engine/base/files.h"
+#include "engine/base/stored_settings.h"
 #include "engine/patch/patch_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "host/resources/patch/fsm_manager.h"
 #include "plugin/config/config.h"
+#include "plugin/core/assets/asset.h"
+#include "plugin/core/events/sdk_events.h"
+#include "plugin/core/game_context.h"
 #include "plugin/core/global.h"
 #include "plugin/core/loading/loading.h"
 #include "plugin/core/loading/scene_loading.h"
@@ -16,6 +20,7 @@
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/weapons/fire/logic.h"
+#include "plugin/wiring/scenes/scene_boot.h"
 #include "plugin/wiring/scenes/scene_hooks.h"
 #include "plugin/wiring/scenes/scene_lobby.h"
 #include "tests/journeys/fish_journey.h"
@@ -143,6 +148,66 @@ TEST_F(FishJourney, TheLobbyStartsByItselfOnceALogin) {
     Scenes::LoadNow("lobby");
     arriveAt("game");
     SceneHooks::inst = {};
+}
+
+// The preload brings the lobby up to date and boots; the boot asks whether a newer application is offered.
+TEST_F(FishJourney, TheBootOffersANewerApplicationOrGoesOnToTheLogin) {
+    const auto arriveAt = [&](const char* scene) {
+        WaitUntil(Format("the scene {0} is loaded", scene), [scene] { return Scenes::Current() == scene; });
+        Step(2);
+    };
+    Asset::InitAsset();
+    Scenes::LoadNow("preload");
+    arriveAt("login");
+    EXPECT_EQ(Global::currentScene, "login");
+    ASSERT_EQ(standIn->web.Received("kr3d_app_store").size(), 1u);
+    EXPECT_EQ(standIn->web.Received("kr3d_app_store")[0].Param("clientId"), Global::clientId);
+
+    bool forced = false;
+    std::string offered;
+    Ref<SceneBoot> boot;
+    SceneHooks::inst.openUpdatePrompt = [&](const Ref<Node>&, bool isForce, const std::string& url,
+                                            const Ref<SceneBoot>& from) {
+        forced = isForce, offered = url, boot = from;
+    };
+    standIn->web.Intercept("kr3d_app_store", [](standin::Server&, const standin::WebRequest&) -> standin::WebResponse {
+        return Json{{"code", 0},
+                    {"isGotoAppStore", true},
+                    {"isForce", true},
+                    {"login_cg_open", true},
+                    {"appStoreUrl", "https://store.example/fish"}};
+    });
+    Scenes::LoadNow("boot");
+    WaitUntil("the update is offered", [&] { return bool(boot); });
+    EXPECT_TRUE(forced);
+    EXPECT_EQ(offered, "https://store.example/fish");
+    EXPECT_EQ(StoredSettings::GetInt("prefs_login_anim_open", 0), 1);
+    boot->GotoLogin();
+    arriveAt("login");
+
+    standIn->web.Fail("kr3d_app_store");
+    Scenes::LoadNow("boot");
+    arriveAt("login");
+    SceneHooks::inst = {};
+}
+
+// Where the platform lets the back key leave, the lobby leaves at once or when the native SDK has asked.
+TEST_F(FishJourney, TheBackKeyLeavesTheLobbyAsThePlatformSays) {
+    std::vector<std::string> asked;
+    GameContext::inst.sdkExit = [&](const std::string& exitSdk) { asked.push_back(exitSdk); };
+    Me::exp = 5;
+    SceneLobby::autoPlayed = true;
+    Scenes::LoadNow("lobby");
+    Step(3);
+    Back();
+    EXPECT_THAT(asked, testing::IsEmpty()) << "by default the back key does not leave";
+
+    Global::exitSdk = "velko";
+    Back();
+    EXPECT_THAT(asked, ElementsAre("velko"));
+    EXPECT_FALSE(Application::IsQuitting());
+    EventCenter::Trigger(Events::USER_CLICK_VELKO_EXIT_IN_SDK);
+    EXPECT_TRUE(Application::IsQuitting());
 }
 
 }  // namespace

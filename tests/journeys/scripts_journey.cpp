@@ -91,7 +91,14 @@ JOURNEY(ScriptsJourney, Scripts) {
     WaitFor("/Welcome Captain Coral");
     const Ref<Node> rooms = WaitFor("/Rooms " + std::to_string(standin::Rooms().Size()));
     EXPECT_TRUE(rooms);
-    for (const char* secret : {"token-10001", "jwt."}) EXPECT_FALSE(WasLogged(secret)) << secret;
+    const standin::Account sample = standIn->accounts.Sample();
+    for (const std::string& secret : {sample.token, std::string("jwt."), "authorCode\":\"" + sample.authorCode}) {
+        EXPECT_FALSE(WasLogged(secret)) << secret;
+        for (const standin::WebRequest& report : standIn->web.Received("bilog5")) {
+            EXPECT_EQ(report.body.find(secret), std::string::npos) << secret;
+            EXPECT_EQ(report.query.find(secret), std::string::npos) << secret;
+        }
+    }
     Modules::Shutdown();
 }
 

@@ -49,7 +49,6 @@ protected:
             bag.tabs[0].items.push_back(
                 {.id = itemId, .kindId = itemId + 10000, .count = static_cast<int>(account.Count(itemId))});
         Bag::SetBagInfo(bag);
-        FollowProfileChanges();
         shown = HandlerPlayerProperty::inst();
         shown->SyncUserData();
         Step(2);
@@ -72,17 +71,6 @@ protected:
     }
 
     static Vec2 ScreenPointOfUI(Vec2 uiPoint) { return Position::UI2Screen(uiPoint); }
-
-    /// The new totals of "chg" reach the profile and the bag, as the login's handlers would have them do; the shown
-    /// counters fall back to those whenever nothing is being paid out.
-    void FollowProfileChanges() {
-        NetCenter::Listen("chg", {&listener, [](const MsgChg& change) {
-                                      if (change.userId != Me::userId) return;
-                                      if (change.ud && change.ud->chip >= 0) Me::gold = change.ud->chip;
-                                      if (change.ud && change.ud->diamond >= 0) Me::diamond = change.ud->diamond;
-                                      Bag::ChangeData(change);
-                                  }});
-    }
 
     /// Reports the local bullets' hits as the cannon's fire component does.
     void ReportHits() {

@@ -98,6 +98,7 @@ JOURNEY(SkillsJourney, Skills) {
     WaitUntilGone("GameEffect_Laser_1", 15);
     EXPECT_FALSE(Game::play->isSkillLaser);
     ExpectGoldSettles();
+    WaitUntilGone("gold_bigwin", 8);
 
     // A nuclear bomb is shown only when the server echoes its shot; the blast reports its fish 2.7 s later.
     Spawn("school_3");

@@ -87,6 +87,12 @@ TEST_F(LuaManagerTest, CallsGlobalFunctionsAndRunsFilesThroughTheActiveLoader) {
     EXPECT_THROW(manager.DoFile("app/Main.lua"), Error);
 }
 
+TEST_F(LuaManagerTest, APrecompiledScriptIsRefused) {
+    WriteHallPack({{"luainit.lua", std::string("\x1bLua\x53\x00\x19\x93\r\n\x1a\n", 12)}});
+    EXPECT_THAT([&] { manager.InitLuaManager(nullptr, "/nowhere/"); },
+                testing::Throws<Error>(testing::Property(&Error::what, testing::HasSubstr("binary"))));
+}
+
 TEST_F(LuaManagerTest, WithADamagedPackTheHallCannotStart) {
     const Files::Path file = Files::DataDir() / Configs::osDir / AssetBundlePathResolver::BundleSaveDirName / "lua";
     Files::Write(file, "not a pack");

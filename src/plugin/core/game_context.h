@@ -39,6 +39,9 @@ struct GameContext {
     Step startHotScripts = [] {};
     Step updateHotScripts = [] {};
 
+    /// Asks the native SDK whether to leave, in the way that `Global::exitSdk` names.
+    std::function<void(const std::string& exitSdk)> sdkExit = [](const std::string&) {};
+
     // The native SDK's answers.
     std::function<std::string()> originalDeviceId = [] { return std::string(); };
     std::function<std::string(int userId)> attributionDeviceId = [](int) { return std::string(); };

@@ -42,6 +42,7 @@
 #include "plugin/lobby/rooms/room_list.h"
 #include "plugin/lobby/rooms/unlock_fish_room_box.h"
 #include "plugin/lobby/share/rating.h"
+#include "plugin/lobby/signin/sign.h"
 #include "plugin/lobby/signin/sign_in.h"
 #include "plugin/lobby/vip/vip_view.h"
 #include "plugin/messages/msg_base.h"
@@ -59,6 +60,8 @@
 #include "plugin/weapons/fire/logic.h"
 #include "plugin/weapons/skills/register_skills.h"
 #include "plugin/weapons/wings/register_wings.h"
+#include "plugin/wiring/scenes/scene_boot.h"
+#include "plugin/wiring/scenes/scene_exit.h"
 #include "plugin/wiring/scenes/scene_game.h"
 #include "plugin/wiring/scenes/scene_guide.h"
 #include "plugin/wiring/scenes/scene_hooks.h"
@@ -79,7 +82,8 @@ void RegisterFeatures() {
     RegisterCannons();
     RegisterWings();
     RegisterEquipment();
-    Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin>();
+    Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin, SceneExit>();
+    Register<SceneBoot, ScenePreload>();
     RegisterEffects();
     RegisterSkillEffects();
     RegisterSkills();
@@ -130,6 +134,10 @@ void ConnectCore(GameContext& core) {
     core.pumpNetwork = NetCenter::Update;
     core.requestNewDay = RequestNewDay;
     core.enterRoomId = [] { return Logic::enterRoomId; };
+    core.roomMinWeapon = [](int roomId) -> std::optional<int> {
+        const auto room = RoomList::inst()->GetRoomInfo(roomId);
+        return room ? std::optional(room->minWeapon) : std::nullopt;
+    };
 }
 
 void EndLockMark(int seatId) {
@@ -182,6 +190,7 @@ void RegisterFishGame() {
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
     HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
     SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
+    Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
 }
 

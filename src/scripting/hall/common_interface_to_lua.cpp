@@ -13,9 +13,12 @@
 #include "host/foundation/hall/socket_connect.h"
 #include "host/foundation/util/util.h"
 #include "host/resources/bundles/asset_bundle_manager.h"
+#include "host/resources/bundles/atlas_manager.h"
+#include "host/resources/update/addr_check_version.h"
 #include "host/startup/plugins_manager.h"
 #include "host/startup/pre_down_lobby.h"
-#include "host/startup/sdk/script_context.h"
+#include "host/startup/sdk/device/ad_box.h"
+#include "host/startup/sdk/hall/common_sdk.h"
 
 namespace Host {
 namespace {
@@ -71,7 +74,9 @@ void CommonInterfaceToLua::Describe(Class<CommonInterfaceToLua>& c) {
 // A desktop reports no battery.
 float CommonInterfaceToLua::getSystemInfo_batteryLevel() { return -1; }
 
-Value CommonInterfaceToLua::getSpriteAtlas(const std::string& tag) { return ScriptContext::inst.spriteAtlas(tag); }
+std::shared_ptr<SpriteAtlas> CommonInterfaceToLua::getSpriteAtlas(const std::string& tag) {
+    return AtlasManager::Instance()->getSpriteAtlas(tag);
+}
 
 void CommonInterfaceToLua::SocketConnect_reConnect() { SocketConnect::Instance()->reConnect(); }
 
@@ -128,9 +133,9 @@ void CommonInterfaceToLua::LoadImageRes(const std::string& path, LoadCallback ca
 
 void CommonInterfaceToLua::initHallEnd() { PluginsManager::Instance()->initHallEnd(); }
 
-std::optional<std::string> CommonInterfaceToLua::getVideoInfo() { return ScriptContext::inst.videoInfo(); }
+std::optional<std::string> CommonInterfaceToLua::getVideoInfo() { return AdBox::Instance()->getVideoInfo(); }
 
-void CommonInterfaceToLua::ShowVideo(Callback<> callbackComplete) { ScriptContext::inst.showVideo(callbackComplete); }
+void CommonInterfaceToLua::ShowVideo(Callback<> callbackComplete) { AdBox::Instance()->ShowVideo(callbackComplete); }
 
 void CommonInterfaceToLua::PreloadAssetBundle(const std::string& path, LoadAssetCompleteHandler callback) {
     if (AssetBundleManager::Instance) AssetBundleManager::Instance->PreLoad(path, WhenLoaded(std::move(callback)));
@@ -142,7 +147,7 @@ void CommonInterfaceToLua::LoadAssetBundle(const std::string& path, LoadAssetCom
 
 int CommonInterfaceToLua::getUIkg() { return Configs::uikg; }
 
-std::string CommonInterfaceToLua::getAddress() { return ScriptContext::inst.address(); }
+std::string CommonInterfaceToLua::getAddress() { return AddrCheckVersion::Instance()->city; }
 
 bool CommonInterfaceToLua::isShowFirends() { return ZeRodurur::isShowFirends; }
 
@@ -169,7 +174,7 @@ std::string CommonInterfaceToLua::GetNetType() {
     return "4";
 }
 
-std::string CommonInterfaceToLua::GetFreeDiskSpace() { return ScriptContext::inst.freeDiskSpace(); }
+std::string CommonInterfaceToLua::GetFreeDiskSpace() { return CommonSDK::Instance()->GetFreeDiskSpace(); }
 
 void CommonInterfaceToLua::CleanFishData() {
     // With its contents: the scripts call this to force a fresh download, whatever the folder holds.

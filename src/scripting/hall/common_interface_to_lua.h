@@ -24,7 +24,8 @@ public:
 
     /// A fraction of 1; negative when the device reports none.
     static float getSystemInfo_batteryLevel();
-    static Value getSpriteAtlas(const std::string& tag);
+    /// None while it is not at hand; asking starts loading it.
+    static std::shared_ptr<SpriteAtlas> getSpriteAtlas(const std::string& tag);
     static void SocketConnect_reConnect();
     static bool SocketConnect_isConnectSuccess();
     static void SocketConnect_setLockState(bool state);

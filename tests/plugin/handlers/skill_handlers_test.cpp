@@ -53,7 +53,7 @@ TEST_F(SkillHandlers, ARefusalChangesNothingAndTellsOnlyTheSeatThatAsked) {
     EXPECT_THAT(Take(), IsEmpty());
     EXPECT_FALSE(Game::play->isSkillLock || Game::play->isSkillFrozen);
     EXPECT_EQ(FindAll("message_tips2").size(), std::size(refusals));
-    EXPECT_TRUE(ShowsText("Not enough props."));
+    EXPECT_TRUE(ShowsText("Not enough props"));
 }
 
 TEST_F(SkillHandlers, AFreezeThatExtendsAnotherKeepsTheFirstStart) {

@@ -6,6 +6,7 @@
 #include "plugin/lobby/login/account_views.h"
 #include "plugin/lobby/login/auth_limit.h"
 #include "plugin/lobby/login/login_buttons.h"
+#include "plugin/net/monitor_context.h"
 #include "tests/support/fish/fish_stage.h"
 
 namespace Fish {
@@ -69,6 +70,19 @@ TEST_F(AccountWindows, TheLimitPanelOffersToVerifyNow) {
     Press("auth_limit/now");
     WaitFor("authentication/tips_panel");
     EXPECT_FALSE(IsShown("auth_limit"));
+
+    // With a login limit, closing the window or leaving the panel goes back to the login.
+    std::vector<std::string> loaded;
+    MonitorContext::inst.loadScene = [&](const std::string& scene, const std::string&) { loaded.push_back(scene); };
+    Certificate::loginLimitCode = 30004;
+    Step(20);
+    Press("authentication/close");
+    EXPECT_EQ(loaded, std::vector<std::string>{"login"});
+    UIPopup::Load<AuthLimit>("ui_login", "auth_limit")->ShowLoginLimit();
+    WaitFor("auth_limit/loginLimit");
+    Step(20);
+    Press("auth_limit/exit");
+    EXPECT_EQ(loaded, (std::vector<std::string>{"login", "login"}));
 }
 
 TEST_F(AccountWindows, UpgradingChecksThePhoneAndTheCode) {

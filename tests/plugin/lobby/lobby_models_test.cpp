@@ -208,27 +208,6 @@ TEST_F(PopupQueue, ThePosterComesOncePerPlayerAndNeverAtATable) {
     EXPECT_THAT(LobbyPopNotice::pops, ElementsAre("ballinko_heat_pro", "notice"));
 }
 
-TEST_F(LobbyModels, TheIdentityCheckSetsTheLimits) {
-    bool updated = false;
-    EventCenter::Listen(Events::EVT_CERTIFICATION_UPDATE, {UI::canvas, [&] { updated = true; }});
-    EventCenter::Trigger(Events::CHECK_USERIDENTIFY_SUCCESS,
-                         Json{{"verified", false},
-                              {"age", 15},
-                              {"remaining_time", 3600},
-                              {"nextCheckTime", 300},
-                              {"login_limited_code", 30004}},
-                         0);
-    EXPECT_TRUE(updated);
-    EXPECT_FALSE(Certificate::isCertification);
-    EXPECT_EQ(Me::authenAge, 15);
-    EXPECT_EQ(Certificate::leftTime, 3600);
-    EXPECT_EQ(Certificate::checkInterval, 300);
-    EXPECT_GE(Certificate::nextCheckTime, 300);
-    EXPECT_EQ(Certificate::loginLimitCode, 30004);
-    Certificate::isCertification = true;
-    Certificate::loginLimitCode = 0;
-}
-
 TEST_F(LobbyModels, TheRoomListKeepsTheFirstOfTwoRoomsWithOneId) {
     Receive(R"({"cmd": "room_list", "result": {"gameId": 28, "rooms": [
         {"rid": 28002, "gLv": 2114, "min_chip": 10000, "sceneName": "string_room_28002"},

@@ -9,10 +9,10 @@
 #include "host/startup/sdk/hall/game_interface.h"
 #include "host/startup/sdk/hall/third_sdk.h"
 #include "host/startup/sdk/native/native_side.h"
-#include "host/startup/sdk/script_context.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/core/game_context.h"
 #include "plugin/core/global.h"
+#include "plugin/net/monitor_context.h"
 
 namespace Host {
 namespace {
@@ -45,7 +45,6 @@ void RegisterSdk() {
     SdkContext::inst.dispatchEvent = [](const std::string& name, const std::string& argument) {
         GameInterface::Instance()->DispatchEvent(name, {argument});
     };
-    ScriptContext::inst.freeDiskSpace = [] { return Bridge().GetFreeDiskSpace(); };
     Fish::RegisterFishSdk();
 }
 
@@ -65,6 +64,10 @@ void RegisterFishSdk() {
         return Framework4Kerno::Instance()->sdkInterface()->GetAppsFlyerDevId(userId);
     };
     game.displayMetrics = [] { return Framework4Kerno::Instance()->sdkInterface()->GetDisplayMetrics(); };
+    // The monitor's periodic identity re-check asks for fresh data.
+    MonitorContext::inst.checkUserIdentify = [](const std::string& token, int onlineSeconds) {
+        Framework4Kerno::Instance()->sdkInterface()->CheckUserIdentify(token, true, onlineSeconds);
+    };
 }
 
 }  // namespace Fish

@@ -22,7 +22,7 @@ void StoredLogin::Save() {
     ProtectedStore::Set("login_token", Global::token);
     ProtectedStore::Set("login_authorCode", Global::authorCode);
     ProtectedStore::Set("jwttoken", Global::jwttoken);
-    // The hall kept its web token in the clear under the same key; only the protected copy stays.
+    // The same key holds the hall's web token; a copy that an earlier build left in the clear goes.
     StoredSettings::DeleteKey("jwttoken");
     ProtectedStore::Set("login_userList", Global::userList.Dump(2));
 }

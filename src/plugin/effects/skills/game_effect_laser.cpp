@@ -213,10 +213,10 @@ void GameEffectLaser::_CheckCollision() {
 void GameEffectLaser::OnLaserEnd(int seat, int win) {
     if (seat != seatId || std::exchange(ending_, true)) return;
     if (seat == Game::seatId && Game::play) Game::play->isSkillLaser = false;
-    StartRoutine(LaserOver(win));
+    StartRoutine(_LaserOver(win));
 }
 
-Routine GameEffectLaser::LaserOver(int win) {
+Routine GameEffectLaser::_LaserOver(int win) {
     for (const Ref<Node>& body : laserBodies) {
         if (!body) continue;
         RunAction(body, GAction::ScaleTo(kFadeSeconds, 0, body->LocalScale().y, 1));

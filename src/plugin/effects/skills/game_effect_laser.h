@@ -55,7 +55,7 @@ private:
 
     Routine FireAfterDelay(Vec2 point);
     Routine PlaySounds();
-    Routine LaserOver(int win);
+    Routine _LaserOver(int win);
     void _FireLaser(Vec2 point);
     void _CreatLaser();
     void _MoveToEdgePoint();

@@ -62,8 +62,6 @@ constexpr int kGotRoomList = 120043;
 constexpr int kNewForgeOpen = 1;
 constexpr int kNewForgeLastWeapon = 2157, kForgeLastWeapon = 2149;
 
-void Box(const char* key) { MessageBox::Inst()->Show(Config::Str(key)); }
-
 // The hall's data and the profile.
 
 void OnMsgGameData() {
@@ -72,12 +70,13 @@ void OnMsgGameData() {
     scopes.try_emplace("scope2", "hall");
 }
 
+// After the profile's own handler, which gives `Me` its part.
 void OnMsgFishGameData(const MsgGameData& record) {
-    Me::SetGameData(record);
     Weapon::Inst()->SetWeaponData(record);
     Wing::Inst()->SetDressWingId(record);
     Bag::SetGameData(record);
     LobbyPopNotice::InitGameData(record);
+    Certificate::SetGameData(record);
     FreeGuideMgr::inst()->SetGameData(record);
     const auto& data = record.gdata;
     if (record.gameId == kFishGameId) {
@@ -95,52 +94,17 @@ void OnMsgFishGameData(const MsgGameData& record) {
     Utils::SetServerTime(data.nowServerTime);
 }
 
-void OnMsgUserInfo(const MsgUserInfo& record) {
+// The profile's own handler has taken the record into `Me` and the balances on screen already.
+void OnMsgUserInfo(const MsgUserInfo&) {
     BI::ReportBi(kGotUserInfo);
-    Me::SetUserInfo(record);
-    HandlerPlayerProperty::inst()->SetPlayerData(record);
     EventCenter::Trigger(Events::EVT_RECR_USER_INFO);
     NetSender::GetMenuList();
 }
 
 void OnMsgChange(const MsgChg& record) {
-    if (record.userId == Me::userId) {
-        Me::ChangeData(record);
-        Bag::ChangeData(record);
-        return;
-    }
+    if (record.userId == Me::userId) return Bag::ChangeData(record);  // `Me` is the profile's to change.
     if (!record.ud || Game::roomId < 1) return;
     if (const auto player = FindPlayer(record.userId)) player->ChangeData(*record.ud);
-}
-
-void OnMsgSetSex(const MsgUserSex& record) {
-    if (record.code != 0) return;
-    Me::sex = record.sex;
-    EventCenter::Trigger(Events::EVT_USER_CHG_SEX, record.code, record.sex);
-}
-
-void OnMsgSetName(const MsgUserSetName& record) {
-    switch (record.code) {
-        case 0:
-            Me::name = record.name;
-            EventCenter::Trigger(Events::EVT_USER_CHG_NAME, record.code, record.name, record.isFree);
-            break;
-        case 1: Box("string_yonghumingbunengweikong"); break;
-        case 2: Box("string_yonghumingweigui"); break;
-        case 3: Box("string_zuanshibuzu"); break;
-        case 4: Box("string_yonghumingbunengxiangtong"); break;
-        default: break;
-    }
-}
-
-void OnMsgSetPurl(const MsgUserSetPurl& record) {
-    if (record.code != 0) return;
-    Me::headUrl = record.purl;
-    EventCenter::Trigger(Events::EVT_USER_CHG_PURL);
-}
-
-void OnMsgSetFreeName(const MsgUserFreeSetName& record) {
-    EventCenter::Trigger(Events::EVT_USER_FREE_CHG_NAME, record.code);
 }
 
 void OnMsgVerifyId(const Json& message) {
@@ -169,9 +133,8 @@ void OnMsgGameRoomList(const MsgRoomList& record) {
 
 void OnMsgGameConfig(const MsgGameConfig& record) {
     const std::string& type = record.configType;
-    if (type == "vip_desc") {
-        GameConfig::inst.SetGameVipConfig(record.configs);
-    } else if ((type == "display_gun_crg" || type == "display_gun_crg_new") && record.guns) {
+    // "vip_desc" is the VIP window's.
+    if ((type == "display_gun_crg" || type == "display_gun_crg_new") && record.guns) {
         GameConfig::inst.SetGameGunConfig(*record.guns);
         Config::RefreshCannon(*record.guns);
     } else if ((type == "display_wing" || type == "display_wing_new") && record.wings) {
@@ -241,18 +204,6 @@ void OnMsgFlapFaceInfo(const Json& message) {
 // The pinball's offers have no window yet, so the lobby's series goes on past them.
 void OnPinballProInfo() { LobbyPopNotice::ShowNotice(); }
 
-// The native SDK's identity check: the verification, the age and the play time left.
-void OnSDKCheckUserIdentifySucess(Json identity, int) {
-    const auto record = ReadRecord<MsgCheckIdentify>(identity);
-    Certificate::isCertification = record->verified;
-    Certificate::nextCheckTime = record->nextCheckTime + static_cast<int>(FrameClock::Now());
-    Certificate::checkInterval = record->nextCheckTime;
-    Certificate::loginLimitCode = record->login_limited_code;
-    Me::authenAge = record->age;
-    Certificate::leftTime = record->remaining_time;
-    EventCenter::Trigger(Events::EVT_CERTIFICATION_UPDATE);
-}
-
 void OnNotificationParamUpdate(Json message) { LobbyPopNotice::UpdateNotificationParam(message.GetString("param")); }
 
 void OnMsgLedDate(const MsgLedData& record) {
@@ -278,10 +229,6 @@ void InitLed() {
 void InitLobby() {
     NetCenter::Listen(Messages::game_data, OnMsgGameData);
     NetCenter::Listen(Messages::game_data, OnMsgFishGameData);
-    NetCenter::Listen(Messages::user_set_sex, OnMsgSetSex);
-    NetCenter::Listen(Messages::user_set_name, OnMsgSetName);
-    NetCenter::Listen(Messages::user_set_purl, OnMsgSetPurl);
-    NetCenter::Listen(Messages::user_free_set_name, OnMsgSetFreeName);
     NetCenter::Listen(Messages::game_verifyUserId, OnMsgVerifyId);
     NetCenter::Listen(Messages::module_tip_update, OnMsgGameNotify);
     NetCenter::Listen(Messages::module_tip_report, OnMsgGameNotifyUpdate);
@@ -300,7 +247,6 @@ void InitLobby() {
     NetCenter::Listen(Messages::game_update_auto_fire_end_ts, OnMsgMonthMember);
     NetCenter::Listen(Messages::game_get_pinball_v1_info, OnPinballProInfo);
     EventCenter::Listen(Events::NOTIFICATION_PARAM_UPDATE, OnNotificationParamUpdate);
-    EventCenter::Listen(Events::CHECK_USERIDENTIFY_SUCCESS, OnSDKCheckUserIdentifySucess);
     RequestContext::inst.noticeNeedsReport = [](const std::string& name) {
         return GameNotify::Inst()->NeedsReport(name);
     };

@@ -78,6 +78,7 @@ void DockManagerLobby::Init() {
     node->Add<Dock3DayGift>();
     node->Add<DockDole>();
     node->Add<DockCert>();
+    node->Add<DockFestivalCheckIn>();
     node->Add<DockGrowthGift>();
     node->Add<DockLuckyStrike>();
     node->Add<DockHuntShark>();

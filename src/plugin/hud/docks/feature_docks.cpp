@@ -19,6 +19,7 @@
 #include "plugin/hud/lottery/lottery.h"
 #include "plugin/hud/relief/benefit.h"
 #include "plugin/lobby/hall/hall.h"
+#include "plugin/lobby/signin/sign.h"
 #include "plugin/minigames/mini_game/mini_game.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/shop/bag/bag.h"
@@ -53,6 +54,10 @@ void Dock3DayGift::OnDestroy() {
 }
 
 void Dock3DayGift::Refresh() { ThreeDayGiftModel::inst()->canShow ? Show() : Hide(); }
+
+void DockFestivalCheckIn::OnStart() {
+    if (Sign::festivalCheckIn) Show();
+}
 
 void DockGrowthGift::OnStart() {
     EventCenter::Listen(Events::EVT_GROWTH_GIFT_INFO, {this, &DockGrowthGift::OnInfo});

@@ -15,6 +15,14 @@ private:
     void Refresh();
 };
 
+class DockFestivalCheckIn : public Dock {
+public:
+    DockFestivalCheckIn() : Dock("ui_lobby", "festival_checkIn_btn", Position::Left, 10, false) {}
+
+private:
+    void OnStart() override;
+};
+
 class DockGrowthGift : public Dock {
 public:
     DockGrowthGift() : Dock("ui_growth_gift", "growth_gift_btn", Position::Left, 9, false) {}

@@ -14,6 +14,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/util/utils.h"
+#include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/net/net_sender.h"
 
 namespace Fish {
@@ -79,7 +80,9 @@ void Certification::OnEnable() {
     EventCenter::Listen(Events::EVT_BIND_PHONE_REWARD, {this, &Certification::OnBindPhoneReward});
 }
 
+// The lobby's series of windows goes on once this one is gone.
 void Certification::OnDisable() {
+    LobbyPopNotice::ShowNotice();
     EventCenter::Ignore(Events::DO_USERIDENTIFY_SUCCESS, {this, &Certification::OnIdentified});
     EventCenter::Ignore(Events::BIND_SNS_ID_SUCC, {this, &Certification::OnPhoneBound});
     EventCenter::Ignore(Events::EVT_CERTIFICATION_REWARD, {this, &Certification::OnCertificationReward});

@@ -146,6 +146,7 @@ public:
     Ref<Node> btnClose1, btnClose2, btnClose3, btnClose4;
 
 private:
+    void OnStart() override;
     void ShowOnly(const Ref<Node>& panel);
 };
 

@@ -118,6 +118,13 @@ void CertificationTip::Describe(Class<CertificationTip>& c) {
         .Method("OnCloseBtn", &CertificationTip::OnCloseBtn);
 }
 
+// The lobby's series opens the tip for a minor's login limit without choosing a panel.
+void CertificationTip::OnStart() {
+    const bool chosen = gameLimit->IsActiveSelf() || loginLimit->IsActiveSelf() || rechargeLimit->IsActiveSelf() ||
+                        adultLimit->IsActiveSelf();
+    if (!chosen) ShowAdultLimit();
+}
+
 void CertificationTip::ShowOnly(const Ref<Node>& panel) {
     for (const Ref<Node>& each : {gameLimit, loginLimit, rechargeLimit, adultLimit}) each->SetActive(each == panel);
     OnShowAction(panel);
@@ -165,12 +172,17 @@ void CertificationTip::OnCloseBtn() {
 
 bool ShowPaymentRefusal(int code) {
     constexpr int kUnverified = 30300, kUnder18 = 30301, kSingleLimit = 30302, kMonthLimit = 30303;
-    constexpr char kRule[] = "根据国家新闻出版署《关于防止未成年人沉迷网络游戏的通知》要求，";
     switch (code) {
         case kUnverified: EventCenter::Trigger(Events::EVT_CERTIFICATION_TIP, CertificationTip::kRechargeLimit); break;
-        case kUnder18: MessageBox::Inst()->Show(std::string(kRule) + "您未满18周岁，无法进行充值"); break;
+        case kUnder18:
+            MessageBox::Inst()->Show(
+                "根据国家新闻出版署《关于防止未成年人沉迷网络游戏的通知》要求，您未满18周岁，无法进行充值");
+            break;
         case kSingleLimit:
-        case kMonthLimit: MessageBox::Inst()->Show(std::string(kRule) + "您的充值金额已达上限，无法继续充值"); break;
+        case kMonthLimit:
+            MessageBox::Inst()->Show(
+                "根据国家新闻出版署《关于防止未成年人沉迷网络游戏的通知》要求，您的充值金额已达上限，无法继续充值");
+            break;
         default: return false;
     }
     return true;

@@ -56,7 +56,10 @@ void CertificationView::ShowCertificationView(int type) {
     viewType = type;
     if (type == kOneClickBinding) return Global::sdkInterface->shanyanBind();
     certView = UIPopup::Load<Certification>("ui_certification", "certification", false);
-    if (certView) certView->ShowCertification(type);
+    if (certView)
+        certView->ShowCertification(type);
+    else
+        viewType = -1;  // nothing is open, so a later request may try again
 }
 
 void CertificationView::OnOpen(const ValueList& args) {

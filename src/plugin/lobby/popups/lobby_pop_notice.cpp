@@ -9,6 +9,7 @@
 #include "plugin/core/res/res.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/ui_popup.h"
+#include "plugin/lobby/signin/sign.h"
 #include "plugin/messages/game_data_records.h"
 #include "plugin/net/net_sender.h"
 
@@ -67,6 +68,10 @@ void LobbyPopNotice::Init() {
         Add("certification");
     }
     if (isFirstFish && Played() && self.autoHallNotice) Add("notice");
+    if (Sign::canSign && self.isPop && Played()) {
+        Add("sign");
+        self.isPop = false;
+    }
     if (!Played() && !Certificate::isCertification) Certificate::isShowLobbyFirst = true;
     const NoticeFlapData& flap = *NoticeFlapData::inst();
     if (flap.FlapUserId != Me::userId && flap.needFlapFace && Played() && self.isFirstFlap) Add("flap_face");
@@ -81,6 +86,9 @@ void LobbyPopNotice::ShowNotice() {
     const std::string head = pops.front();
     if (head == "ballinko_heat_pro") {
         NetSender::SendBallInkoHeatProInfo(false);
+        RemoveHead();
+    } else if (head == "sign") {
+        NetSender::SignInInfo();  // Its reply opens the calendar.
         RemoveHead();
     } else if (head == "ballinko_heat") {
         NetSender::SendBallInkoHeatInfo();

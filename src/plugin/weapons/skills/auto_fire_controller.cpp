@@ -1,5 +1,6 @@
 #include "plugin/weapons/skills/auto_fire_controller.h"
 
+#include "engine/base/frame_clock.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "plugin/battle/field/fish/fish_node.h"
@@ -26,6 +27,8 @@ constexpr float kRetryDelay = 1;
 constexpr int kBonusFishType = 2;  ///< Fish above it are worth a new choice when they come and go.
 constexpr int kGoldFishType = 3;
 constexpr int kBossFishType = 4;  ///< Fish above it are bosses.
+/// How long a skill request may wait for its answer before auto-fire asks again.
+constexpr double kAnswerSeconds = 3;
 
 AutoFire& Settings() { return AutoFire::inst; }
 
@@ -63,6 +66,8 @@ void AutoFireController::OnEnable() {
     EventCenter::Listen(Events::DRILL_EXPLODE, {this, &AutoFireController::OnDrillExplode});
     EventCenter::Listen(Events::EVT_PAUSE_AUTO_FIRE_VIEW_OPEN, {this, &AutoFireController::OnPauseViewOpen});
     EventCenter::Listen(Events::EVT_PAUSE_AUTO_FIRE_VIEW_CLOSE, {this, &AutoFireController::OnPauseViewClose});
+    EventCenter::Listen(Events::EVT_ON_START_AUTO_LOCK, {this, &AutoFireController::OnStartAutoLock});
+    EventCenter::Listen(Events::EVT_ON_START_AUTO_FURY, {this, &AutoFireController::OnStartAutoFury});
 }
 
 void AutoFireController::OnDisable() {
@@ -79,6 +84,8 @@ void AutoFireController::OnDisable() {
     EventCenter::Ignore(Events::DRILL_EXPLODE, {this, &AutoFireController::OnDrillExplode});
     EventCenter::Ignore(Events::EVT_PAUSE_AUTO_FIRE_VIEW_OPEN, {this, &AutoFireController::OnPauseViewOpen});
     EventCenter::Ignore(Events::EVT_PAUSE_AUTO_FIRE_VIEW_CLOSE, {this, &AutoFireController::OnPauseViewClose});
+    EventCenter::Ignore(Events::EVT_ON_START_AUTO_LOCK, {this, &AutoFireController::OnStartAutoLock});
+    EventCenter::Ignore(Events::EVT_ON_START_AUTO_FURY, {this, &AutoFireController::OnStartAutoFury});
 }
 
 void AutoFireController::Schedule(float seconds) { StartRoutine(LockLater(seconds)); }
@@ -234,6 +241,14 @@ void AutoFireController::OnDrillExplode(int seat, Vec2 /*point*/, const FishGold
                          settings.isAutoFire || settings.isAutoLock || settings.isAutoFury);
 }
 
+void AutoFireController::OnStartAutoLock() { lockAskedAt_ = FrameClock::Now(); }
+
+void AutoFireController::OnStartAutoFury() { furyAskedAt_ = FrameClock::Now(); }
+
+bool AutoFireController::IsAsked(double askedAt) const {
+    return askedAt >= 0 && FrameClock::Now() - askedAt < kAnswerSeconds;
+}
+
 void AutoFireController::OnPauseViewOpen(const std::string& /*window*/) {
     if (!IsPlaying()) return;
     if (++pauseAutoFireViewNum < 1) return;
@@ -251,8 +266,11 @@ void AutoFireController::OnPauseViewClose(const std::string& /*window*/) {
     AutoFireTipView::SetAutoTip(true);
     if (!HasGoldForShot()) return;
     const bool isFury = Game::play && Game::play->isSkillFury, isLock = Game::play && Game::play->isSkillLock;
-    if (settings.isAutoFury && !isFury && settings.autoFuryNum >= 1) NetSender::UseSkill(SkillId::FURY, 0);
-    if (settings.isAutoLock && !isLock && settings.autoLockNum >= 1) NetSender::UseSkill(SkillId::LOCK, 0);
+    // The window's own start has pressed the buttons already; asking again would pay twice.
+    if (settings.isAutoFury && !isFury && settings.autoFuryNum >= 1 && !IsAsked(furyAskedAt_))
+        NetSender::UseSkill(SkillId::FURY, 0);
+    if (settings.isAutoLock && !isLock && settings.autoLockNum >= 1 && !IsAsked(lockAskedAt_))
+        NetSender::UseSkill(SkillId::LOCK, 0);
 }
 
 void AutoFireHelper::Describe(Class<AutoFireHelper>& /*c*/) {}

@@ -43,10 +43,17 @@ private:
     void OnDrillDrop(int seatId);
     void OnDrillExplode(int seatId, Vec2 point, const FishGold& caught, int64_t gain, int drillFishId);
     void OnPauseViewOpen(const std::string& window);
+    void OnStartAutoLock();
+    void OnStartAutoFury();
+    /// Whether a request of that skill may be on its way already, from a button that auto-fire pressed.
+    bool IsAsked(double askedAt) const;
     void OnPauseViewClose(const std::string& window);
 
     /// Whether a request would pay for a shot once the skill runs.
     static bool HasGoldForShot();
+
+    // When auto-fire last pressed the lock or the fury button; negative for never.
+    double lockAskedAt_ = -1, furyAskedAt_ = -1;
     static void StopAutoLock();
     static void StopAutoFury();
 };

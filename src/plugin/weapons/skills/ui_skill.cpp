@@ -26,8 +26,10 @@
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/core/ui/ui_popup.h"
+#include "plugin/effects/drops/item_flights.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/net_sender.h"
+#include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/fire/skill_id.h"
 #include "plugin/weapons/wings/wing.h"
@@ -437,6 +439,32 @@ void UI_AutoFire::Describe(Class<UI_AutoFire>& c) {
         .Method("ShowIcon", &UI_AutoFire::ShowIcon);
 }
 
+// On a newbie table the button comes with the effect of its unlock, and shows itself when that is over.
+void UI_AutoFire::OnStart() {
+    if (!FreeGuideMgr::inst()->RemoveAndCheckFirstUnlock("DockFreeAutoFire")) return;
+    SetShown(false);
+    if (const auto collect = Asset::LoadPrefab<GameEffectItemCollect>(GetNode(), "ui_effect", "item_collect")) {
+        collect->SrcBundle = collect->DstBundle = "effect";
+        collect->SrcPrefab = "ui_unlock_zidong00";
+        collect->DstPrefab = "ui_unlock_zidong01";
+        collect->SrcPoint = collect->GetBeginPosition().xy();
+        collect->DstPoint = GetNode()->WorldPosition().xy();
+        collect->Play();
+    }
+    StartRoutine(ShowIconLater());
+}
+
+Routine UI_AutoFire::ShowIconLater() {
+    co_await Seconds(FreeGuideDefine::DelayShowIcon);
+    ShowIcon();
+}
+
+void UI_AutoFire::SetShown(bool shown) {
+    if (const Ref<Image> image = GetNode()->Get<Image>()) image->SetEnabled(shown);
+    if (const Ref<Button> button = GetNode()->Get<Button>()) button->SetEnabled(shown);
+    if (frame) frame->SetActive(shown);
+}
+
 void UI_AutoFire::OnEnable() {
     EventCenter::Listen(Events::EVT_ON_SHOW_AUTO_FIRE, {this, &UI_AutoFire::OnShowAutoFire});
     const bool running = AutoFire::inst.isAutoFire || AutoFire::inst.isAutoLock || AutoFire::inst.isAutoFury;
@@ -454,11 +482,7 @@ void UI_AutoFire::OnShowAutoFire(bool shown) {
 
 void UI_AutoFire::OnClick() { UIPopup::Load("ui_auto_fire", "auto_fire"); }
 
-void UI_AutoFire::ShowIcon() {
-    if (const Ref<Image> image = GetNode()->Get<Image>()) image->SetEnabled(true);
-    if (const Ref<Button> button = GetNode()->Get<Button>()) button->SetEnabled(true);
-    if (frame) frame->SetActive(true);
-}
+void UI_AutoFire::ShowIcon() { SetShown(true); }
 
 // The weapon panel.
 

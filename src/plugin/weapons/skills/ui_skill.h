@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "plugin/core/prelude.h"
 
 namespace engine {
@@ -168,6 +169,9 @@ public:
     Ref<Node> frame;
 
 private:
+    void OnStart() override;
+    Routine ShowIconLater();
+    void SetShown(bool shown);
     void OnEnable() override;
     void OnDisable() override;
     void OnShowAutoFire(bool shown);

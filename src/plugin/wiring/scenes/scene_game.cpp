@@ -125,6 +125,7 @@ void SceneGame::OnTableInfo() {
     Asset::LoadPrefab(rootUI_, "ui_dock", "dock_game");
     Asset::LoadPrefab(rootUI_, "ui_skill", "skill_bar");
     Asset::LoadPrefab(view_, "ui_player", "player_tips");
+    view_->AddByName("CertificationView");
     if (loading) Destroy(loading->GetNode(), kOverlayLingerSeconds);
 }
 

@@ -14,6 +14,7 @@
 #include "host/startup/sdk/hall/game_interface.h"
 #include "host/startup/sdk/hall/login_manager.h"
 #include "host/startup/sdk/hall/native_events.h"
+#include "host/startup/sdk/hall/third_sdk.h"
 #include "host/startup/sdk/register_sdk.h"
 #include "host/startup/sdk/script_context.h"
 #include "host/startup/sdk/sdk_context.h"
@@ -119,6 +120,27 @@ TEST_F(HallBridge, StartsByAskingForTheClientIdUnderItsReceiverName) {
     EXPECT_EQ(native.calls.at(0).method, "getClientId");
     native.answers["GetFreeDiskSpace"] = int64_t{123456};
     EXPECT_EQ(Bridge().GetFreeDiskSpace(), "123456");
+}
+
+TEST_F(HallBridge, TheActivityBridgeRenamesNothingAndWordsItsOwnCommands) {
+    Hear("login_success_ret");
+    ThirdSDK& third = *ThirdSDK::Instance();
+    third.LoginByGuest();
+    EXPECT_THAT(native.calls, IsEmpty()) << "nothing goes out before Init";
+    third.Init();
+    third.OnCallScriptFunction(R"({"cmd":"login_success_ret","userId":"7"})");
+    third.WechatSharePic("", "1", "t", "d", "c");
+    third.LoginByWechat();
+    third.Logout();
+    third.InsZQ("/tmp/app.apk");
+    EXPECT_THAT(heard, ElementsAre(R"(login_success_ret {"cmd":"login_success_ret","userId":"7"})"));
+    std::vector<std::string> sent;
+    for (const Json& command : native.Commands()) sent.push_back(command.Dump());
+    EXPECT_THAT(sent, ElementsAre(R"({"cmd":"loginByType","loginType":"wechat"})", R"({"cmd":"logout"})",
+                                  R"({"cmd":"InstallAPK","apkPath":"/tmp/app.apk"})"));
+    EXPECT_EQ(native.calls.at(0).target, Native::activity.name);
+    EXPECT_EQ(ThirdSDK::isInstallWC(), ZeRodurur::isInstallWC);
+    EXPECT_TRUE(CommonSDK::isInstallWC());
 }
 
 /// The hall's scripts as a recording module.

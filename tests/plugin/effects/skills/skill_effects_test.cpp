@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/random.h"
+#include "engine/ui/text.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/effects/skills/game_effect_bomb.h"
 #include "plugin/effects/skills/game_effect_drill.h"
+#include "plugin/effects/skills/game_effect_hammer.h"
 #include "plugin/effects/skills/game_effect_laser.h"
+#include "plugin/effects/skills/game_effect_nbomb.h"
 #include "plugin/effects/skills/game_effect_ru_lai_shen_zhang.h"
 #include "plugin/effects/skills/skill_parts.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
@@ -96,6 +99,66 @@ TEST_F(SkillShows, ThePalmRollsOnlyItsLeadingDigitsAndHoldsItsRoundsToFive) {
         Destroy(palm->GetNode());
         Step();
     }
+}
+
+TEST_F(SkillShows, AnUnaimedDrillFiresByItselfAfterItsCountdown) {
+    SitWithEffects();
+    Game::play->lastFirePtUI = {120, 160};
+    AddFish("special_drill", 610, 4);
+    Record({"drill_set", "drill_fire"});
+    const auto drill = effects->AddEffect<GameEffectDrill>("1401_drill_effect");
+    drill->Init(1, view->GetFishPosUI(610), 610, 1401);
+    Wait(1.2f);
+    ASSERT_TRUE(drill->countdownText);
+    EXPECT_EQ(drill->countdownText->text, "32");
+    Wait(3);
+    EXPECT_THAT(Take(), ElementsAre("drill_set 1"));
+    EXPECT_TRUE(drill->readyFire);
+    Wait(28);
+    EXPECT_EQ(drill->countdownText->text, "1");
+    Wait(1);
+    EXPECT_THAT(Take(), ElementsAre("drill_fire 1 _ 610"));
+    EXPECT_TRUE(drill->alreadyFire);
+    EXPECT_TRUE(drill->transDrill) << "the local event starts the drill";
+    Step();
+    EXPECT_FALSE(drill->countdownText) << "the countdown goes with the shot";
+}
+
+TEST_F(SkillShows, ANuclearBombThatCatchesNothingSaysSoToItsOwnerOnly) {
+    SitWithEffects();
+    for (const int seatId : {2, 1}) {
+        const auto bomb = effects->AddEffect<GameEffectNbomb>("GameEffect_Nbomb_" + std::to_string(seatId));
+        bomb->Init(seatId, 5110);
+    }
+    Step();
+    EventCenter::Trigger(Events::NBOMB_EXPLODE, 2, int64_t{0});
+    EventCenter::Trigger(Events::NBOMB_EXPLODE, 1, int64_t{0});
+    Wait(2.2f);
+    EXPECT_EQ(FindAll("message_box").size(), 1u);
+    EXPECT_TRUE(ShowsText("The bomb caught nothing"));
+    EXPECT_FALSE(IsShown("GameEffect_Nbomb_1") || IsShown("GameEffect_Nbomb_2"));
+}
+
+TEST_F(SkillShows, TheOfflineHammerPaysItsOwnStrike) {
+    SitWithEffects();
+    Game::isSingleMode = true;
+    AddFish("special_hammer", 640, 4);
+    const auto shown = HandlerPlayerProperty::inst();
+    shown->gold = 1000;
+    const auto hammer = effects->AddEffect<GameEffectHammer>("1402_hammer_effect");
+    hammer->Init(1, 640, 1403);
+    EXPECT_EQ(hammer->skillId, 5117);
+    EXPECT_TRUE(hammer->crab_go);
+    Wait(9.2f);
+    EXPECT_EQ(hammer->gain, GameEffectHammer::kOfflineGain);
+    EXPECT_EQ(shown->gold, 1000) << "the gold lands with the payout display";
+    Wait(1.5f);
+    EXPECT_TRUE(hammer->turntableGo);
+    Step(2);
+    EXPECT_EQ(shown->gold, 1000 + GameEffectHammer::kOfflineGain);
+    Wait(5.6f);
+    EXPECT_FALSE(hammer);
+    Game::isSingleMode = false;
 }
 
 }  // namespace

@@ -197,6 +197,14 @@ void WindowsInterface::OpenUserProtocl() { desktopLibrary.Call("openProtocol"); 
 
 void WindowsInterface::OpenUserPirvacy() { desktopLibrary.Call("openPrivacy"); }
 
+void WindowsInterface::GamePayEx(Str serverId, Str authYId, Str userId, Str expandInfo) {
+    desktopLibrary.Call("GamePayEx", serverId, authYId, userId, expandInfo);
+}
+
+float WindowsInterface::GetDistance(float x1, float y1, float x2, float y2) {
+    return desktopLibrary.Call("GetDistance", x1, y1, x2, y2).AsFloat();
+}
+
 void WindowsInterface::CallBackLog(const std::string& msg) { Log::Info("callback log " + msg); }
 
 void WindowsInterface::CallBackFun(const std::string& msg) {

@@ -102,6 +102,9 @@ public:
     void UnInitSdk() override;
     void OpenUserProtocl() override;
     void OpenUserPirvacy() override;
+    // Entry points of the library that the game does not use.
+    void GamePayEx(Str serverId, Str authYId, Str userId, Str expandInfo);
+    float GetDistance(float x1, float y1, float x2, float y2);
 
     /// What the library sends, from its own thread.
     static void CallBackFun(const std::string& msg);

@@ -17,8 +17,8 @@ namespace {
 
 using Pairs = Utils::UrlParams;
 
-// The web routine counts seconds; the bound applied is its own.
-constexpr int kTimeout = 20000;
+// The service's figure of 20000 is milliseconds: the web routine counts seconds.
+constexpr int kTimeout = 20;
 constexpr float kToastSeconds = 2;
 constexpr const char* kLastLoginType = "lastLoginType";
 constexpr const char* kLastLoginToken = "lastLoginToken";
@@ -301,13 +301,16 @@ void SDKInterface::doOrder(Str prodId, Str prodOrderId) {
                                          {"prodId", prodId},
                                          {"prodCount", "1"},
                                          {"prodOrderId", prodOrderId}});
-    Get("open/v4/sk/ios/order?", pairs, [](const Reply& reply) {
-        if (!reply.reached) return ShowError("充值失败，请稍后重试");
-        if (!reply.Accepted()) return ShowError(reply.json ? reply.json->GetString("info") : "");
-        const std::string code = reply.Result()["chargeInfo"]["chargeData"].GetString("orderIosCode");
-        MessageTip::Inst()->Show("购买" + code, kToastSeconds);
-    });
+    Utils::HttpGet(Global::sdkUrl + "open/v4/sk/ios/order?" + Utils::GetUrlParams(pairs), kTimeout, &handleOrder);
     MessageTip::Inst()->Show("请稍候，充值请求处理中！", kToastSeconds);
+}
+
+void SDKInterface::handleOrder(int code, const std::string& text) {
+    if (code != Utils::kHttpOk) return ShowError("充值失败，请稍后重试");
+    const Reply reply{true, text, Json::TryParse(text)};
+    if (!reply.Accepted()) return ShowError(reply.json ? reply.json->GetString("info") : "");
+    const std::string orderCode = reply.Result()["chargeInfo"]["chargeData"].GetString("orderIosCode");
+    MessageTip::Inst()->Show("购买" + orderCode, kToastSeconds);
 }
 
 std::string SDKInterface::GetDeleteAccountParams() {

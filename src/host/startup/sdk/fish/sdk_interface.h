@@ -165,6 +165,8 @@ private:
     void OnShanyanLoginToken(const Json& message);
     void OnShanyanBindToken(const Json& message);
     void doOrder(Str prodId, Str prodOrderId);
+    /// The account service's answer to an order: routine code and reply text.
+    static void handleOrder(int code, const std::string& text);
 };
 
 }  // namespace Fish

@@ -6,7 +6,8 @@
 #include "host/foundation/configs.h"
 #include "host/foundation/core/notification.h"
 #include "host/foundation/core/q_debug.h"
-#include "host/foundation/host_context.h"
+#include "host/startup/sdk/device/ad_box.h"
+#include "host/startup/sdk/device/ai_help_sdk.h"
 #include "host/startup/sdk/device/http.h"
 #include "host/startup/sdk/fish/framework4kerno.h"
 #include "host/startup/sdk/hall/account_data.h"
@@ -26,18 +27,6 @@ constexpr int kHallGameId = 132;
 constexpr int kFishPayGameId = 20517;
 constexpr int kOrderSeconds = 30;
 constexpr const char* kOrderPath = "open/v4/sk/ios/order/v3?";
-
-float ParsePrice(const std::string& text) {
-    const std::optional<double> price = TryParseDouble(text);
-    if (!price) throw Error("The price \"{0}\" is no number", text);
-    return static_cast<float>(*price);
-}
-
-int ParseCount(const std::string& text) {
-    const std::optional<int64_t> count = TryParseInt64(text);
-    if (!count || *count < INT32_MIN || *count > INT32_MAX) throw Error("The count \"{0}\" is no number", text);
-    return static_cast<int>(*count);
-}
 
 void Raise(const std::string& name, const std::string& text) { Notification::Instance()->TriggerEvent(name, text); }
 
@@ -85,6 +74,7 @@ void CommonSDK::Describe(Class<CommonSDK>& c) {
 void CommonSDK::Init() {
     Fish::Framework4Kerno::Instance();
     Native::frameworkHelper.Call("getClientId");
+    AdBox::Instance()->Init();
     GetNode()->SetName(kReceiverName);
     started_ = true;
 }
@@ -251,7 +241,7 @@ void CommonSDK::InsZQ(const std::string& apkPath) {
 void CommonSDK::openUrl(const std::string& url) { OnCallNativeFunction({{"cmd", "OpenWebUrl"}, {"webUrl", url}}); }
 
 void CommonSDK::OpenAI(const std::string& userId, const std::string& userName, const std::string& vip) {
-    HostContext::inst.native.openAI(userId, userName, vip);
+    AIHelpSDK::Instance()->OpenAIHelp(userId, userName, vip);
 }
 
 void CommonSDK::ShowRewardedVideo() { OnCallNativeFunction({{"cmd", "ShowRewardedVideo"}}); }

@@ -1,5 +1,6 @@
 #include "host/startup/sdk/hall/hall_commands.h"
 
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "host/foundation/configs.h"
 #include "host/foundation/core/q_debug.h"
@@ -69,6 +70,18 @@ OptionalText HallCommands::SetBILog() const {
     if (SDKJo) return SDKJo->Call("SetBILog").AsString();
     QDebug::LogFormat("SDKJo is null");
     return std::nullopt;
+}
+
+float HallCommands::ParsePrice(const std::string& text) {
+    const std::optional<double> price = TryParseDouble(text);
+    if (!price) throw Error("The price \"{0}\" is no number", text);
+    return static_cast<float>(*price);
+}
+
+int HallCommands::ParseCount(const std::string& text) {
+    const std::optional<int64_t> count = TryParseInt64(text);
+    if (!count || *count < INT32_MIN || *count > INT32_MAX) throw Error("The count \"{0}\" is no number", text);
+    return static_cast<int>(*count);
 }
 
 void HallCommands::ReportLoginStart() { HostContext::inst.sendBiLog("BILOG_EVENT_LOGIN_START"); }

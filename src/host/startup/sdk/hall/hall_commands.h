@@ -41,6 +41,9 @@ protected:
     ~HallCommands() = default;
 
     static void ReportLoginStart();
+    // A price or count of a payment, given as text. Throws when it is not a number.
+    static float ParsePrice(const std::string& text);
+    static int ParseCount(const std::string& text);
     static Json PayCommand(float proPrice, int proCount, const std::string& proId, const std::string& proName,
                            int64_t userId, int gameId, const OptionalText& appInfo);
     static Json InitCommand();

@@ -4,24 +4,13 @@
 #include "engine/scene/registry.h"
 #include "host/foundation/core/notification.h"
 #include "host/foundation/core/q_debug.h"
+#include "host/foundation/core/stop_watch.h"
 #include "host/startup/sdk/hall/account_data.h"
 
 namespace Host {
 namespace {
 
 constexpr const char* kReceiverName = "VkSDKListener";
-
-float ParsePrice(const std::string& text) {
-    const std::optional<double> price = TryParseDouble(text);
-    if (!price) throw Error("The price \"{0}\" is no number", text);
-    return static_cast<float>(*price);
-}
-
-int ParseCount(const std::string& text) {
-    const std::optional<int64_t> count = TryParseInt64(text);
-    if (!count || *count < INT32_MIN || *count > INT32_MAX) throw Error("The count \"{0}\" is no number", text);
-    return static_cast<int>(*count);
-}
 
 }  // namespace
 
@@ -34,15 +23,19 @@ void ThirdSDK::Describe(Class<ThirdSDK>& c) {
 }
 
 void ThirdSDK::Init() {
+    SDKJc = Native::player;
     SDKJo = Native::activity;
     QDebug::LogFormat("Init");
     GetNode()->SetName(kReceiverName);
+    bIosInitState = false;
 }
 
 void ThirdSDK::OnCallNativeFunction(const Json& json) {
     TraceCommand(json);
     if (!SDKJo) return;
+    ProfilerSample::BeginSample("TestAndroid_" + json.GetString("cmd"));
     SDKJo->Call("onCallJavaFunction", json.Dump());
+    ProfilerSample::EndSample();
 }
 
 void ThirdSDK::OnCallScriptFunction(const std::string& text) {

@@ -42,6 +42,10 @@ public:
     void SetFPS(int fps);
     void GetPhoneInfo();
     void InsZQ(const std::string& apkPath);
+
+    /// The engine's player class on the native side, whose "currentActivity" receives the commands.
+    static inline std::optional<NativeHandle> SDKJc;
+    static inline bool bIosInitState = false;
 };
 
 }  // namespace Host

@@ -47,7 +47,8 @@ namespace Native {
 
 inline constexpr NativeHandle frameworkHelper{"com.velko.main.FrameworkHelper"};
 inline constexpr NativeHandle sdkManager{"com.velko.libs.sdk.SDKManager"};
-/// The application's main activity.
+/// The engine's player class, and the application's main activity that it names.
+inline constexpr NativeHandle player{"com.velko.main.GamePlayer"};
 inline constexpr NativeHandle activity{"currentActivity"};
 inline constexpr NativeHandle battery{"batterymanager"};
 inline constexpr NativeHandle location{"location"};

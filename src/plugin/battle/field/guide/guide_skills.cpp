@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "engine/base/frame_clock.h"
 #include "engine/base/log.h"
@@ -102,6 +103,7 @@ template <class Skill>
 void GuideSkillButton<Skill>::ForbidUse() {
     SetMask(1);
     isForbid = true;
+    if constexpr (std::is_same_v<Skill, GuideSingleModeFreeze>) Log::Info("Freeze.ForbidUse");
 }
 
 template <class Skill>
