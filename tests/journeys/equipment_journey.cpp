@@ -2,6 +2,7 @@
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
+#include "plugin/core/events/weapon_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/loading/scene_loading.h"
 #include "plugin/core/player/me.h"
@@ -33,8 +34,9 @@ protected:
         Bag::SetBagInfo(bag);
     }
 
+    /// As the table menu's cannon button does: the scripts open the window.
     void OpenEquipment() {
-        UIPopup::Load("ui_lobby", "gun");
+        EventCenter::Trigger(Events::EVT_SHOW_EQUIPMENT, std::string("cannon"));
         WaitFor("gun/changeGun");
         Wait(0.5f);
     }
