@@ -1,5 +1,5 @@
 // The player's equipment: the cannons owned and worn, the forge that raises the weapon above the diamond levels with
-// crystals, and the wings with their skill switches.
+// crystals, the wings with their skill switches, and the artifacts that pieces activate and level up.
 
 #include "standin/features/fish_login.h"
 #include "standin/features/table/table.h"
@@ -22,7 +22,23 @@ struct Outfit {
     std::map<int, int> cannons{{1, 1}, {11, 1}};  ///< Level by cannon id.
     int wingId = 0;                               ///< Plain, or 0.
     std::map<int, int> wingSkills{{3901, 1}, {3902, 0}};
+    /// Level by artifact; 0 is not activated.
+    std::map<int, int> artifacts{{3554, 0}, {3555, 0}, {3556, 0}};
 };
+
+/// An artifact: its pieces' item, its display texts, and the pieces that each activation or level takes.
+struct ArtifactKind {
+    int itemId;
+    const char* icon;
+    const char* name;
+};
+const ArtifactKind kArtifacts[] = {{3554, "icon_lihe", "string_artifact_lianjinlu"},
+                                   {3555, "icon_compass", "string_artifact_jubaopen"},
+                                   {3556, "icon_horn", "string_artifact_fantianyin"}};
+constexpr int kArtifactTop = 3;
+constexpr int kPiecesALevel = 10;
+/// The pieces of an artifact are an item of their own.
+int PiecesOf(int artifactId) { return artifactId + 100; }
 
 const std::vector<int> kShownCannons{1, 2, 11, 12, 13, 14, 15, 16, 17};
 const std::vector<int> kShownWings{3901, 3902, 3903, 3904};
@@ -178,6 +194,46 @@ void SwitchWingSkill(Request& request) {
     request.Reply({{"ret", {{"code", 0}, {"wingId", kindId}, {"state", state}}}});
 }
 
+void ArtifactConfig(Request& request) {
+    Json levels = Json::Object(), tips = Json::Object();
+    for (const ArtifactKind& kind : kArtifacts) {
+        levels.Set(RewardName(kind.itemId),
+                   Json::Array({"", "string_artifact_lv1", "string_artifact_lv2", "string_artifact_lv3"}));
+        tips.Set(RewardName(kind.itemId), "string_artifact_desc");
+    }
+    request.Reply({{"conf", levels}, {"tips", tips}});
+}
+
+Json ArtifactList(Account& account) {
+    Json list = Json::Array();
+    for (const ArtifactKind& kind : kArtifacts) {
+        const int level = OutfitOf(account).artifacts.at(kind.itemId);
+        const int state = level == 0 ? 1 : level >= kArtifactTop ? 3 : 2;
+        list.Add({{"itemId", RewardName(kind.itemId)},
+                  {"itemIcon", kind.icon},
+                  {"itemName", kind.name},
+                  {"level", level},
+                  {"state", state},
+                  {"currCount", account.Count(PiecesOf(kind.itemId))},
+                  {"needCount", kPiecesALevel},
+                  {"addition", level * 5}});
+    }
+    return {{"artifact_info", list}};
+}
+
+void ArtifactInfo(Request& request) { request.Reply(ArtifactList(request.GetAccount())); }
+
+void UseArtifact(Request& request) {
+    Account& account = request.GetAccount();
+    const int artifactId = request.params.GetInt("itemId") - kKindOffset;
+    auto& levels = OutfitOf(account).artifacts;
+    const auto level = levels.find(artifactId);
+    if (level == levels.end() || level->second >= kArtifactTop || !account.Spend(PiecesOf(artifactId), kPiecesALevel))
+        return request.Reply({{"code", 1}});
+    ++level->second;
+    request.Reply({{"code", 0}});
+}
+
 const Feature equipment("equipment", [](Server& server) {
     OnGameData(server, [](Account& account, int gameId, Json& gdata) {
         if (gameId != kFishGameId) return;
@@ -199,6 +255,9 @@ const Feature equipment("equipment", [](Server& server) {
     server.fish.On("game/dressWing", DressInLobby);
     OnSeat(server, "table_call2/dressWing", DressAtTable);
     server.fish.On("game/set_wing_state", SwitchWingSkill);
+    server.fish.On("game/get_artifact_upgrade_conf", ArtifactConfig);
+    server.fish.On("game/get_artifact_info", ArtifactInfo);
+    server.fish.On("game/use_artifact", UseArtifact);
 });
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/messages/bag_records.h"
 #include "plugin/shop/bag/bag.h"
+#include "plugin/weapons/artifacts/artifact.h"
+#include "plugin/weapons/artifacts/artifact_data.h"
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/fire/logic.h"
 #include "plugin/weapons/wings/wing.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr int kLastSold = 2135, kForged = 2136;
 constexpr int kCrystals[] = {3111, 3112, 3113, 3114};
+constexpr int kFurnacePieces = 3654;
 
 /// The equipment window against the stand-in's cannons, forge and wings, and the seat that shows what was chosen.
 class EquipmentJourney : public TableJourney {
@@ -48,6 +51,7 @@ JOURNEY(EquipmentJourney, Equipment) {
         account.weaponId = kLastSold;
         account.diamonds = 500;
         for (const int crystal : kCrystals) account.items[crystal] = 40;
+        account.items[kFurnacePieces] = 15;
     }
     SitDown();
     WaitUntil("the cannons are known", [] { return Weapon::Inst()->GetWeaponCrg(11) != nullptr; });
@@ -114,6 +118,23 @@ JOURNEY(EquipmentJourney, Equipment) {
     EXPECT_TRUE(IsShown("weapon/cannon_11"));
     EXPECT_TRUE(IsShown("wing/13901"));
     Screenshot("equipment_seat");
+
+    // Activate the first artifact with its pieces; the window shows its new level.
+    Artifact::initArtifact = "lianjinlu";
+    UIPopup::Load("ui_artifact", "main", false);
+    WaitFor("main/info/use");
+    WaitUntil("the artifacts are listed", [] { return ArtifactData::items.size() == 3; });
+    Wait(0.5f);
+    Screenshot("equipment_artifact");
+    Press("main/info/use");
+    WaitForText(Config::Str("string_querenjihuoshenqi"));
+    Press("message_box/ok");
+    EXPECT_EQ(WaitForRequest("game/use_artifact").GetInt("itemId"), 13554);
+    WaitUntil("the artifact is active", [] { return ArtifactData::items.at(0).level == 1; });
+    WaitForText(Config::Str("string_artifact_lv1"));
+    Wait(1);
+    Screenshot("equipment_artifact_upgraded");
+    EXPECT_EQ(standIn->accounts.Sample().Count(kFurnacePieces), 5);
 }
 
 }  // namespace

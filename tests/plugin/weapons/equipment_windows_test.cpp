@@ -5,6 +5,7 @@
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/player_info.h"
 #include "plugin/config/cannon_rows.h"
+#include "plugin/config/config.h"
 #include "plugin/config/game_config.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/player_events.h"
@@ -15,7 +16,10 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/cannon_records.h"
+#include "plugin/net/net_center.h"
 #include "plugin/shop/bag/bag.h"
+#include "plugin/weapons/artifacts/artifact.h"
+#include "plugin/weapons/artifacts/artifact_data.h"
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/equipment/change_gun.h"
 #include "plugin/weapons/equipment/equip.h"
@@ -290,6 +294,89 @@ TEST_F(WeaponUnlockPanel, ItGoesOnceTheForgeTakesOver) {
     Asset::LoadPrefab(UI::canvas, "ui_game_ui", "game_ui_weapon_upgrade");
     Step(2);
     EXPECT_FALSE(IsShown("game_ui_weapon_upgrade")) << "a forged weapon has nothing to unlock";
+}
+
+}  // namespace
+}  // namespace Fish
+
+namespace Fish {
+namespace {
+
+TEST(ArtifactCarousel, AMoveBringsTheRightItemToTheFront) {
+    // With three slots, the item now in front is i = 0; where it ends up says how far the carousel turned.
+    const struct {
+        float delta;
+        int frontSlot;
+    } cases[] = {{0.9f, 1}, {-0.9f, 2}, {1.0f, 0}, {1.5f, 1}, {1.6f, 2}, {-1.5f, 2}, {-1.6f, 1}, {0.4f, 0}};
+    for (const auto& c : cases) EXPECT_EQ(CarouselStep::Of(c.delta).SlotOf(0, 3, true), c.frontSlot) << c.delta;
+}
+
+class ArtifactWindow : public FishStage {
+protected:
+    static void Receive(const std::string& key, engine::Json result) {
+        NetCenter::OnRecv(engine::Json{{"cmd", key}, {"result", std::move(result)}});
+    }
+
+    static engine::Json Info(int state, int level, int have) {
+        return {{"artifact_info", engine::Json::Array({{{"itemId", "item:13554"},
+                                                        {"itemIcon", "icon_lihe"},
+                                                        {"itemName", "string_artifact_lianjinlu"},
+                                                        {"level", level},
+                                                        {"state", state},
+                                                        {"currCount", have},
+                                                        {"needCount", 10}},
+                                                       {{"itemId", "item:13555"},
+                                                        {"itemIcon", "icon_compass"},
+                                                        {"itemName", "string_artifact_jubaopen"},
+                                                        {"level", 0},
+                                                        {"state", 0},
+                                                        {"currCount", 0},
+                                                        {"needCount", 10}},
+                                                       {{"itemId", "item:13556"},
+                                                        {"itemIcon", "icon_horn"},
+                                                        {"itemName", "string_artifact_fantianyin"},
+                                                        {"level", 0},
+                                                        {"state", 0},
+                                                        {"currCount", 0},
+                                                        {"needCount", 10}}})}};
+    }
+};
+
+TEST_F(ArtifactWindow, AWindowOpenedBeforeTheListLoadsItsModelsWhenItComes) {
+    ArtifactData::items.clear();
+    ArtifactData::config.clear();
+    const Ref<Artifact> window = UIPopup::Load<Artifact>("ui_artifact", "main", false);
+    Step(10);
+    EXPECT_FALSE(window->inited);
+    EXPECT_FALSE(IsShown("slot0/artifact_3554"));
+    Receive("game_get_artifact_upgrade_conf",
+            {{"conf",
+              {{"item:13554",
+                engine::Json::Array({"", "string_artifact_lv1", "string_artifact_lv2", "string_artifact_lv3"})}}},
+             {"tips", {{"item:13554", "string_artifact_desc"}}}});
+    Receive("game_get_artifact_info", Info(0, 0, 3));
+    Step(10);
+    EXPECT_TRUE(window->inited);
+    EXPECT_TRUE(IsShown("slot0/artifact_3554"));
+    EXPECT_EQ(TextOf("info/next/text"), "???") << "an inactive artifact hides what it gives";
+    EXPECT_FALSE(window->btnUse->interactable);
+    EXPECT_EQ(TextOf("info/use/label"), "激 活");
+
+    Receive("game_get_artifact_info", Info(2, 1, 12));
+    Step(30);
+    Screenshot("artifact-window");
+    EXPECT_EQ(TextOf("info/name"), Config::Str("string_artifact_lianjinlu") + "1" + Config::Str("string_ji"));
+    EXPECT_EQ(TextOf("info/current/text"), Config::Str("string_artifact_lv1"));
+    EXPECT_EQ(TextOf("info/next/text"), Config::Str("string_artifact_lv2"));
+    EXPECT_EQ(TextOf("info/frame/count"), "12/10");
+    EXPECT_TRUE(window->btnUse->interactable);
+    Press("info/use");
+    WaitForText(Config::Str("string_querenshengjishenqi"));
+    Press("message_box/ok");
+    Press("info/about_button");
+    WaitForText("Each level raises its bonus.");
+    Press("about/close");
+    EXPECT_FALSE(IsShown("about"));
 }
 
 }  // namespace
