@@ -16,6 +16,7 @@
 #include "plugin/core/global.h"
 #include "plugin/hud/docks/dock_lua.h"
 #include "plugin/lobby/menu/lobby_context.h"
+#include "plugin/lobby/share/rating.h"
 #include "plugin/wiring/fish_game.h"
 #include "scripting/lua_utils.h"
 #include "scripting/register_scripting.h"
@@ -31,6 +32,17 @@ void ConnectLobby(Fish::LobbyContext& lobby) {
     };
     lobby.deleteAccount = [] {
         if (Global::sdkInterface) Global::sdkInterface->DeleteAccount();
+    };
+}
+
+// The rating prompt's store rating and help go to the native SDK too.
+void ConnectRating() {
+    using Fish::Global;
+    Fish::Rating::ratePraise = [] {
+        if (Global::sdkInterface) Global::sdkInterface->RatePraise();
+    };
+    Fish::Rating::showElva = [](std::string flag, int vip) {
+        if (Global::sdkInterface) Global::sdkInterface->ShowElva(flag, vip);
     };
 }
 
@@ -66,6 +78,7 @@ void RegisterClasses() {
     Scripting::RegisterScripting();
     ConnectLobby(*Fish::LobbyContext::Inst());
     ConnectScriptDocks(Fish::ScriptDockContext::inst);
+    ConnectRating();
 }
 
 }  // namespace app

@@ -1,15 +1,17 @@
 #include "engine/base/open_url.h"
 #include "engine/base/wall_clock.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/ui/image.h"
+#include "plugin/core/assets/asset.h"
 #include "plugin/core/events/sdk_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/lobby/profile/user_info.h"
+#include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/share/rating.h"
 #include "plugin/lobby/share/share_mgr.h"
-#include "plugin/lobby/vip/vip_view.h"
-#include "plugin/net/net_sender.h"
+#include "standin/features/lobby.h"
+#include "standin/features/verification.h"
 #include "standin/features/vip.h"
 #include "tests/journeys/fish_journey.h"
 
@@ -23,9 +25,34 @@ constexpr int64_t kCodeGold = 8888, kCodeDiamonds = 66;
 /// The account windows of the lobby, against the stand-in's mailbox, calendar, profile, codes and VIP ranks.
 class AccountJourney : public FishJourney {
 protected:
-    void Boot() override {
-        FishJourney::Boot();
-        Global::currentScene = "lobby";
+    /// Logs in to the lobby with a menu of the account windows, and lets its series of greeting popups run; it may end
+    /// with the day's sign-in, which stays open.
+    void EnterLobby() {
+        auto menu = std::vector<std::string>{"btn_checkin", "btn_mail", "btn_code", "btn_music"};
+        standIn->accounts.Sample().State<standin::LobbyState>().menus = menu;
+        standIn->accounts.Sample().State<standin::LobbyState>().autoHallNotice = false;
+        standIn->accounts.Sample().State<standin::Verification>().verified = true;  // No verification in between.
+        LogInToLobby();
+        WaitUntil("the lobby's popups have begun", [] { return !NoticeFlapData::inst()->isInitFlap; });
+        WaitUntil("the lobby's series of popups has come to its end", [] { return LobbyPopNotice::pops.empty(); });
+        Wait(1);
+    }
+
+    /// Closes the day's sign-in if the lobby's series has opened it.
+    void CloseSignIn() {
+        if (!IsShown("popup_canvas/sign_in")) return;
+        Press("sign_in/close");
+        WaitUntilGone("popup_canvas/sign_in");
+    }
+
+    /// The lobby menu's button of that place in the server's list.
+    void PressMenu(int button) {
+        const std::string path = Format("menu/board/m{0}", button);
+        if (!IsShown(path)) {
+            Press("menu_button");
+            Wait(0.5f);
+        }
+        Press(path);
     }
 
     /// What the counters on screen show is what the server holds.
@@ -47,12 +74,15 @@ protected:
 JOURNEY(AccountJourney, LobbyAccountWindows) {
     standIn->accounts.Sample().vipLevel = 3;
     standIn->accounts.Sample().State<standin::VipProgress>().exp = 1234;
-    LogIn();
+    standIn->accounts.Sample().exp = 2600;  // Level 5 starts at 2000 and takes 1500.
+    EnterLobby();
     NoteBalances();
+    ExpectBalancesAsTheServers();
 
-    // The lobby menu's sign-in button asks for the calendar; today's card glows.
-    NetSender::SignInInfo();
+    // The lobby's series or its menu's sign-in button asks for the calendar; today's card glows.
+    if (!IsShown("popup_canvas/sign_in")) PressMenu(1);
     WaitFor("sign_in/day1/sign_in_qiandao_liuguang");
+    EXPECT_EQ(standIn->fish.Received("month_checkin_fish/update_new").size(), 1u);
     Wait(0.5f);
     Screenshot("account_sign_in");
     Press("sign_in/day2");
@@ -67,13 +97,22 @@ JOURNEY(AccountJourney, LobbyAccountWindows) {
     EXPECT_FALSE(IsShown("sign_in/sign"));
     EXPECT_EQ(standIn->accounts.Sample().gold - serverGold, kFirstDayGold);
     ExpectBalancesAsTheServers();
+    Press("sign_in/close");
+    WaitUntilGone("popup_canvas/sign_in");
+
+    // The menu's sign-in button shows the day as taken.
+    PressMenu(1);
+    WaitFor("popup_canvas/sign_in");
+    WaitUntil("the first day is taken", [] { return IsShown("sign_in/day1/check"); });
+    EXPECT_FALSE(IsShown("sign_in/sign"));
+    Wait(0.5f);
     Screenshot("account_sign_in_taken");
     Press("sign_in/close");
-    WaitUntilGone("sign_in");
+    WaitUntilGone("popup_canvas/sign_in");
 
     // The menu's mail button lists the mail; the first is chosen and read.
     NoteBalances();
-    NetSender::RequestMailInfo();
+    PressMenu(2);
     WaitFor("mail/have_email");
     WaitForRequest("message/read");
     WaitUntil("the first mail is shown", [] { return ShowsText("5000"); });
@@ -104,10 +143,11 @@ JOURNEY(AccountJourney, LobbyAccountWindows) {
     Press("mail/close");
     WaitUntilGone("mail");
 
-    // The profile: rename for free.
-    UserInfo::Open();
+    // The lobby's head opens the profile: rename for free.
+    Press("lobby/top/head");
     WaitFor("user_info");
     Wait(0.5f);
+    EXPECT_EQ(TextOf("user_info/level/bar/label"), "600/1500");
     Screenshot("account_profile");
     Press(Find("user_info/window_body/name")->At("icon"));
     WaitFor("user_name");
@@ -118,12 +158,24 @@ JOURNEY(AccountJourney, LobbyAccountWindows) {
     WaitUntilGone("user_name");
     EXPECT_EQ(standIn->accounts.Sample().name, "Reef Ranger");
     EXPECT_EQ(TextOf("user_info/name/text"), "Reef Ranger");
+
+    // A new head picture, as the server confirms it.
+    Press("user_info/change_head");
+    WaitFor("user_info_head/pictures");
+    Wait(0.5f);
+    Screenshot("account_head_pictures");
+    Press("user_info_head/fish_head_clown");
+    EXPECT_EQ(WaitForRequest("user/setPurl").GetString("purl"),
+              "https://images.fishhall.example/kr2d/avatar/fish_head_clown.png");
+    WaitUntilGone("user_info_head");
+    EXPECT_EQ(Find<Image>("user_info/head_frame/head")->sprite, Asset::LoadSprite("atlas_head", "fish_head_clown"));
+    Screenshot("account_profile_renamed");
     Press("user_info/close");
     WaitUntilGone("user_info");
 
     // A redemption code pays once.
     NoteBalances();
-    CodeView::Open();
+    PressMenu(3);
     WaitFor("code_view");
     Fill("code_view/input", "FISHHALL2026");
     Screenshot("account_code");
@@ -135,14 +187,14 @@ JOURNEY(AccountJourney, LobbyAccountWindows) {
     EXPECT_EQ(standIn->accounts.Sample().gold - serverGold, kCodeGold);
     EXPECT_EQ(standIn->accounts.Sample().diamonds - serverDiamonds, kCodeDiamonds);
     ExpectBalancesAsTheServers();
-    CodeView::Open();
+    PressMenu(3);
     Fill("code_view/input", "FISHHALL2026");
     Press("code_view/exchange");
     WaitForText("already used");
 
-    // VIP 3 on its way to 4, and the privileges of a rank.
-    VipView::Open();
-    WaitFor("vip");
+    // The lobby's VIP badge: VIP 3 on its way to 4, and the privileges of a rank.
+    Press("lobby/top/vip");
+    WaitFor("vip/strip");
     Wait(0.5f);
     EXPECT_EQ(TextOf("vip/progress/bar/label"), "123/500");
     EXPECT_EQ(TextOf("vip/progress/more/amount"), "376");
@@ -156,11 +208,13 @@ JOURNEY(AccountJourney, LobbyAccountWindows) {
     Step();
     EXPECT_EQ(TextOf("vip/detail/name"), "VIP 4 Perks");
     Press("vip/close");
-    WaitUntilGone("vip");
+    WaitUntilGone("vip/strip");
+    Screenshot("account_lobby_after");
 }
 
 JOURNEY(AccountJourney, LobbyRatingAndShare) {
-    LogIn();
+    EnterLobby();
+    CloseSignIn();
     NoteBalances();
     WallClock::Freeze(1'798'000'000'000);
 
@@ -170,10 +224,12 @@ JOURNEY(AccountJourney, LobbyRatingAndShare) {
     WaitUntil("the moment is marked", [] { return Rating::source == Rating::Source::Lottery; });
     Rating::OpenIfAsked();
     WaitFor("rating");
+    Wait(0.5f);
     Screenshot("account_rating_prompt");
     WaitFor("rating_main_android", 5);
     EXPECT_FALSE(IsShown("rating"));
     EXPECT_EQ(Rating::source, Rating::Source::None);
+    Wait(0.5f);
     Screenshot("account_rating");
 
     // Back from the store too soon: no reward yet. Back after long enough: the reward.

@@ -41,12 +41,6 @@ protected:
                point.x < screen.x - kInsideEdge && point.y < screen.y - kInsideEdge;
     }
 
-    /// What a touch at that screen point queues for the local cannon.
-    static void TouchToFire(Vec2 screenPoint) {
-        Game::play->lastFirePtUI = Position::Screen2UI(screenPoint);
-        Game::bulletManager->Cache(Game::seatId, 0, false, Game::players->me()->curWeapon, 0, {});
-    }
-
     Object listener;
 };
 
@@ -66,7 +60,7 @@ JOURNEY(TopSeatJourney, TopSeat) {
                         {&listener, [&](int seatId, int, int fishId, Vec2) { hits.emplace_back(seatId, fishId); }});
     const Ref<FishNode> target = GameView::inst->GetFishesInScreen().at(0);
     const int targetId = target->fishId;
-    TouchToFire(ScreenPointOf(target));
+    PressAt(ScreenPointOf(target));
     WaitFor("bullet_1", 1);
     Screenshot("top_seat");
     WaitUntil(

@@ -58,6 +58,7 @@
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/equipment/register_equipment.h"
 #include "plugin/weapons/fire/logic.h"
+#include "plugin/weapons/fire/register_fire.h"
 #include "plugin/weapons/skills/register_skills.h"
 #include "plugin/weapons/wings/register_wings.h"
 #include "plugin/wiring/scenes/scene_boot.h"
@@ -66,6 +67,7 @@
 #include "plugin/wiring/scenes/scene_guide.h"
 #include "plugin/wiring/scenes/scene_hooks.h"
 #include "plugin/wiring/scenes/scene_lobby.h"
+#include "plugin/wiring/scenes/scene_trial.h"
 
 namespace Fish {
 namespace {
@@ -83,9 +85,10 @@ void RegisterFeatures() {
     RegisterWings();
     RegisterEquipment();
     Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin, SceneExit>();
-    Register<SceneBoot, ScenePreload>();
+    Register<SceneBoot, ScenePreload, SceneTrial>();
     RegisterEffects();
     RegisterSkillEffects();
+    RegisterFire();
     RegisterSkills();
     RegisterSwimmers();
     Register<HandlerPlayerProperty, Bag, Charge>();
@@ -188,9 +191,10 @@ void RegisterFishGame() {
     MonitorContext::inst.resumeForcedGuide = [] { SceneLobby::autoPlayed = false; };
     HandlerContext::inst.showForgeGuide = [] { Weapon::Inst()->isShowForgeGuide = true; };
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
+    Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
+    VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
     HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
     SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
-    Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
 }
 

@@ -55,11 +55,21 @@ protected:
         return mail.Set("attachment", {{"typeid", "gift"}, {"assets", lines}});
     }
 
+    /// Opens the mailbox as the lobby does when a list finds it closed.
+    void OpenMailAsTheLobby() {
+        EventCenter::Listen(Events::EVT_POPUP_MAIL_VIEW, {UI::canvas, [this] {
+                                                              ++mailOpened;
+                                                              MailView::Open();
+                                                          }});
+    }
+
     void ReceiveMailList(std::vector<Json> mails, std::string_view action = "list") {
         Json result = Parse("{'typeid': 1, 'recvCnt': 1, 'msgCnt': 2, 'readid': 0}");
         result.Set("action", std::string(action)).Set("msgs", Json::Array(std::move(mails)));
         Receive(Json{{"cmd", "message"}, {"result", result}});
     }
+
+    int mailOpened = 0;
 };
 
 // Mail
@@ -81,6 +91,7 @@ TEST_F(PlayerWindows, MailTextsTakeTheLanguagesSentenceWithTheMailsNumbers) {
 TEST_F(PlayerWindows, AListOpensTheMailboxAndShowsAtMostFiveAttachments) {
     std::vector<std::pair<std::string, int64_t>> seven;
     for (const int64_t count : {999999, 1000000, 1, 2, 3, 4, 5}) seven.emplace_back("user:chip", count);
+    OpenMailAsTheLobby();
     ReceiveMailList({Mail(7, seven), Mail(8)});
     WaitFor("mail/have_email");
     ASSERT_TRUE(Mail::Inst()->isShowMailView);
@@ -98,7 +109,7 @@ TEST_F(PlayerWindows, AListOpensTheMailboxAndShowsAtMostFiveAttachments) {
     // A second list refreshes the open window; one with nothing left shows the empty state.
     ReceiveMailList({Mail(8)});
     EXPECT_EQ(FindAll("mail_item").size(), 1u);
-    EXPECT_EQ(FindAll("mail").size(), 1u);
+    EXPECT_EQ(mailOpened, 1);
     ReceiveMailList({});
     EXPECT_TRUE(IsShown("mail/no_email"));
     EXPECT_FALSE(IsShown("mail/have_email"));
@@ -108,6 +119,7 @@ TEST_F(PlayerWindows, AListOpensTheMailboxAndShowsAtMostFiveAttachments) {
 TEST_F(PlayerWindows, ACollectedMailShowsItsMarksAndMayBeDeleted) {
     Json mail = Mail(3, {{"item:13101", 2}});
     mail.Set("isReceived", 1).Set("isRead", 1);
+    OpenMailAsTheLobby();
     ReceiveMailList({mail});
     ReceiveMailList({mail}, "read");
     EXPECT_TRUE(IsShown("mail/slot1/Text"));
@@ -132,6 +144,8 @@ TEST_F(PlayerWindows, TheRewardPageFitsTheCountAndLongListsChain) {
     EXPECT_EQ(FindAll("reward").size(), 1u);
     EXPECT_EQ(Find<GameRewardView>("reward")->giftItemTmp->size(), 13u);
     EXPECT_TRUE(IsShown("reward/bonus"));
+    Wait(0.6f);
+    Screenshot("reward_ten_with_bonus");
     // Items 11 to 20 fill another ten-slot page, and the last three a five-slot one.
     for (const char* next : {"reward", "reward_5"}) {
         const Ref<Node> shown = Find("reward");

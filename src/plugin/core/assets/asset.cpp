@@ -162,7 +162,11 @@ std::optional<std::string> Asset::LoadByte(std::string_view fileName) {
     return ResourceManager::Read(Format("{0}/{1}", *folder, fileName));
 }
 
-void Asset::BeginRecording() { isRecording = true; }
+void Asset::BeginRecording() {
+    if (std::exchange(isRecording, true)) return;
+    if (!recordedHandles.empty()) Log::Warning("Asset cache handles is not empty.");
+    recordedHandles.clear();
+}
 
 void Asset::EndRecording() {
     if (!std::exchange(isRecording, false)) return;

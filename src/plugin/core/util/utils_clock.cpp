@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/base/error.h"
 #include "engine/base/text.h"
 #include "plugin/core/events/app_events.h"
@@ -24,11 +26,12 @@ Routine AnnounceNextDay(double seconds) {
 }
 
 /// "2019-06-01 10:30" as month, day and time.
-std::string MonthDayTime(std::string_view text) {
+// Both of `FormatDate`'s texts, the month, the day and the time of each.
+std::array<std::string, 3> MonthDayTime(std::string_view text) {
     constexpr size_t kMonthAt = 5, kDayAt = 8, kTimeAt = 11, kTimeLength = 5;
     if (text.size() < kTimeAt + kTimeLength) throw Error("\"{0}\" is no date with a time", text);
-    return Format("{0}月{1}日{2}", ParseInt(text.substr(kMonthAt, 2)), ParseInt(text.substr(kDayAt, 2)),
-                  text.substr(kTimeAt, kTimeLength));
+    return {ToText(ParseInt(text.substr(kMonthAt, 2))), ToText(ParseInt(text.substr(kDayAt, 2))),
+            std::string(text.substr(kTimeAt, kTimeLength))};
 }
 
 }  // namespace
@@ -74,17 +77,19 @@ DateTime Utils::GetDateTime(std::string_view seconds) { return Timestamp2Date(Pa
 DateTime Utils::Timestamp2Date(int64_t seconds) { return WallClock::ToLocal(seconds); }
 
 std::string Utils::Timestamp2Date(int64_t from, int64_t to) {
-    constexpr char kPattern[] = "MM月dd日";
-    return Timestamp2Date(from).ToString(kPattern) + '-' + Timestamp2Date(to).ToString(kPattern);
+    const DateTime a = Timestamp2Date(from), b = Timestamp2Date(to);
+    return Format("{0:D2}月{1:D2}日-{2:D2}月{3:D2}日", a.month, a.day, b.month, b.day);
 }
 
 std::string Utils::Timestamp2Range(int64_t from, int64_t to) {
-    constexpr char kPattern[] = "yyyy.MM.dd";
-    return Timestamp2Date(from).ToString(kPattern) + '-' + Timestamp2Date(to).ToString(kPattern);
+    const DateTime a = Timestamp2Date(from), b = Timestamp2Date(to);
+    return Format("{0:D4}.{1:D2}.{2:D2}-{3:D4}.{4:D2}.{5:D2}", a.year, a.month, a.day, b.year, b.month, b.day);
 }
 
 std::string Utils::FormatDate(std::string_view start, std::string_view end) {
-    return MonthDayTime(start) + '-' + MonthDayTime(end);
+    const auto [startMonth, startDay, startTime] = MonthDayTime(start);
+    const auto [endMonth, endDay, endTime] = MonthDayTime(end);
+    return Format("{0}月{1}日{2}-{3}月{4}日{5}", startMonth, startDay, startTime, endMonth, endDay, endTime);
 }
 
 std::string Utils::FormatCountdown(int64_t seconds) {

@@ -286,7 +286,6 @@ void MailView::OnBtnDeleteAll() { NetSender::DeleteAllMail(); }
 void RegisterMail() {
     Register<Mail, MailView, MailItem>();
     InitMailHandlers();
-    EventCenter::Listen(Events::EVT_POPUP_MAIL_VIEW, {kNoOwner, [] { MailView::Open(); }});
 }
 
 }  // namespace Fish

@@ -59,7 +59,8 @@ void OnCodeViewReward(const MsgCodeGift& message) {
     MessageTip::Inst()->Show(Config::Str(tip), kTipSeconds);
 }
 
-// The profile that the windows read, and the balances on screen; the login's replies fill them, whoever else listens.
+// The profile that the windows read, and the balances on screen. The lobby's handlers of the same replies run after
+// these and rely on them.
 void OnMsgUserInfo(const MsgUserInfo& message) {
     Me::SetUserInfo(message);
     HandlerPlayerProperty::inst()->SetPlayerData(message);

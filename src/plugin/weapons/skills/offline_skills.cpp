@@ -26,6 +26,7 @@
 #include "plugin/core/ui/position.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/effects/game_effect.h"
+#include "plugin/weapons/fire/local_shot.h"
 #include "plugin/weapons/fire/skill_id.h"
 
 namespace Fish {
@@ -97,10 +98,7 @@ void SkillFireSingleMode::OnTouchEnd(Vec2 /*point*/) { isHold = false; }
 void SkillFireSingleMode::OnTouchEnd() { isHold = false; }
 
 void SkillFireSingleMode::CacheFire(int fishId) {
-    const auto me = Game::players ? Game::players->me() : nullptr;
-    if (!me || !Game::bulletManager || Game::bulletManager->GetReadyLength(Game::seatId) > 0) return;
-    lastCacheTime = Utils::Tick();
-    Game::bulletManager->Cache(Game::seatId, 0, false, me->curWeapon, fishId, {});
+    if (LocalShot::Queue(fishId, false)) lastCacheTime = Utils::Tick();
 }
 
 void SkillFireSingleMode::OnUpdate() {

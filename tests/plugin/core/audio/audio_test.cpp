@@ -100,6 +100,24 @@ TEST_F(FishAudio, ABundleCanBringItsOwnSounds) {
     EXPECT_EQ(Playing(), "");
 }
 
+// Names are looked up by their exact case: the two fountains are different sounds.
+TEST_F(FishAudio, SoundNamesAreMatchedByTheirExactCase) {
+    const std::pair<const char*, const char*> cases[] = {{"effect_goldfountain", "coin_shower"},
+                                                         {"Effect_Goldfountain", "gold_scroll"},
+                                                         {"boss_1410_roll", "gold_turntable"}};
+    for (const auto& [name, clip] : cases) {
+        Audio::StopEffect();
+        Wait(0.1f);
+        EXPECT_TRUE(Audio::PlayEffect(name)->IsLive()) << name;
+        EXPECT_EQ(Playing(), Format("{0}@1", clip)) << name;
+    }
+    Audio::StopEffect();
+    Wait(0.1f);
+    Audio::PlayEffect("EFFECT_GOLDFOUNTAIN");
+    EXPECT_EQ(Playing(), "");
+    EXPECT_THAT(LoggedLines(LogLevel::Warning), testing::Contains(testing::HasSubstr("\"EFFECT_GOLDFOUNTAIN\"")));
+}
+
 TEST_F(FishAudio, EverySampleSoundIsSound) {
     for (const std::string& path : Assets::List("fish/audio_fmod"))
         if (path.ends_with(".sound")) EXPECT_GT(Assets::Load<AudioClip>(AddressOf(path))->Length(), 0) << path;
