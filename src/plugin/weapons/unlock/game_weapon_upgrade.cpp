@@ -33,7 +33,7 @@ constexpr int kRoomOpeners[] = {2114, 2127, 2134};
 constexpr float kHintScale = 0.7f, kHintAngle = 75;
 constexpr float kRaise = 50;
 /// Where the panel stands from the local cannon's mount, in UI units: to the right of the multiple buttons.
-constexpr Vec2 kBesideCannon{215, 40};
+constexpr Vec2 kBesideCannon{270, 40};
 constexpr float kLevelUpSeconds = 3, kFountainDelay = 0.8f, kFountainSeconds = 3.5f;
 
 int64_t ShownDiamonds() { return HandlerPlayerProperty::inst()->diamond; }
