@@ -75,6 +75,7 @@ void Hall::OnCreate() {
     Notification::Instance()->RegisterEvent(Quality::kChangeEvent, {this, &Hall::SetGraphicQuality}, this);
     StartupContext::inst.initWindows();
     StartupContext::inst.openWindow("MainUI", {}, {});
+    StartupContext::inst.keepTouchRipple();
 }
 
 void Hall::OnDestroy() { Notification::Instance()->RemoveAllEvent(this); }

@@ -19,11 +19,13 @@
 #include "host/foundation/util/util.h"
 #include "host/resources/bundles/asset_bundle_manager.h"
 #include "host/resources/bundles/atlas_manager.h"
+#include "host/resources/ui/ui_manager.h"
 #include "host/resources/update/addr_controller.h"
 #include "host/resources/update/download_events.h"
 #include "host/resources/video/vibrate_manager.h"
 #include "host/startup/game_manager.h"
 #include "host/startup/host_objects.h"
+#include "host/startup/sdk/device/ai_help_sdk.h"
 #include "host/startup/sdk/hall/bi_log_manager.h"
 #include "host/startup/sdk/hall/native_events.h"
 #include "host/startup/start_loading_ui.h"
@@ -63,6 +65,7 @@ void Main::OnCreate() {
     GetNode()->MakePersistent();
     loadingVideoUIObj = LoadingVideoUI::Create(ui_camera);
     Instance = this;
+    GetNode()->Add<AIHelpSDK>();
     _gameManager = GameManager::Instance();
     _gameManager->VersionCode = Format("{0}", ZeRodurur::bundleVersion);
     _gameManager->game_running_time = Util::GetLocalTime();
@@ -153,6 +156,7 @@ Routine Main::Init() {
 
     try {
         StartupContext::inst.startLua(this, Files::ProgramDir().string() + Configs::LuaSrcDir);
+        UIManager::RegisterUIPath();  // Once: the start script has named the script windows.
     } catch (const std::exception& failure) {
         DeadEnd(Format("The hall's start script failed: {0}", failure.what()));
         co_return;
@@ -180,6 +184,7 @@ void Main::OnBundlesReady() {
     } catch (const std::exception& failure) {
         return DeadEnd(Format("The hall cannot start: {0}", failure.what()));
     }
+    StartupContext::inst.keepTouchRipple();
     isAbInitOk = true;
 }
 

@@ -16,6 +16,7 @@
 #include "host/startup/startup_context.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/global.h"
+#include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_monitor.h"
 
@@ -80,6 +81,7 @@ void PluginsFish::EnterFish() {
     SocketConnect::Instance()->DisConnect();
     HeartBeat::Instance()->StopHeartBeat();
     SwitchToPreRelease();
+    Fish::LobbyContext::Inst()->exitPlugin = [] { PluginsManager::Instance()->ExitPlugin(PluginsManager::kFish); };
     StartupContext::inst.enterFishScripts();
     if (!EnterFishScene()) return;
     loadFishScene();

@@ -1,22 +1,30 @@
 #include "host/startup/register_startup.h"
 
+#include "engine/base/format.h"
 #include "engine/scene/registry.h"
 #include "host/foundation/host_context.h"
 #include "host/resources/bundles/asset_bundle_manager.h"
+#include "host/resources/bundles/asset_paths.h"
 #include "host/resources/bundles/atlas_manager.h"
+#include "host/resources/ui/ui_manager.h"
 #include "host/startup/animator_extensions.h"
+#include "host/startup/click_panel.h"
 #include "host/startup/game_manager.h"
 #include "host/startup/host_objects.h"
 #include "host/startup/main.h"
 #include "host/startup/plugins_manager.h"
 #include "host/startup/pre_down_lobby.h"
 #include "host/startup/sdk/device/ad_box.h"
+#include "host/startup/sdk/device/ai_help_sdk.h"
+#include "host/startup/sdk/device/android_battery.h"
+#include "host/startup/sdk/device/gps.h"
 #include "host/startup/sdk/device/http.h"
 #include "host/startup/sdk/hall/account_data.h"
 #include "host/startup/sdk/hall/bi_log_manager.h"
 #include "host/startup/sdk/hall/login_manager.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "host/startup/start_loading_ui.h"
+#include "host/startup/startup_context.h"
 #include "plugin/core/game_context.h"
 
 namespace Host {
@@ -33,6 +41,12 @@ void ConnectFoundation() {
     host.userId = [] { return AccountData::Instance()->userId; };
     host.gameId = [] { return AccountData::Instance()->gameId; };
     host.native.startPerformanceMonitor = [] { ViDAD::Instance()->Init(); };
+    host.native.openAI = [](const std::string& userId, const std::string& userName, const std::string& vip) {
+        AIHelpSDK::Instance()->OpenAIHelp(userId, userName, vip);
+    };
+    host.native.batteryCapacity = &AndroidBattery::TotalCapacity;
+    host.native.batteryVoltage = &AndroidBattery::Voltage;
+    host.native.batteryCurrent = &AndroidBattery::Electricity;
     host.startFishLogin = [] { PluginsFish::Instance()->InitFish(); };
     host.resources.checkUnusedBundle = [] {
         if (AssetBundleManager::Instance) AssetBundleManager::Instance->CheckUnusedBundle();
@@ -52,15 +66,26 @@ void ConnectBridges() {
     };
 }
 
+/// The host's own windows; the scripts name theirs, and the script layer connects the window manager.
+void AddHostWindows(StartupContext& startup) {
+    for (const char* window : {ExitConfirmDialog::kName, ClickPanel::kName, "NetLoading"})
+        UIManager::UIConfig.try_emplace(window, AssetPathOf(Format("hall/UI/{0}.yaml", window)));
+    startup.keepTouchRipple = [] {
+        if (AssetBundleManager::Instance)
+            AssetBundleManager::Instance->PreLoad(UIManager::UIConfig.at(ClickPanel::kName), {});
+    };
+}
+
 }  // namespace
 
 void RegisterStartup() {
     Register<Main, LoadingVideoUI, StartLoadingUI, PrivacyContorller, GameManager>();
     Register<ChangeScene, ExitConfirmDialog, MainUIChannel, Hall, ViDAD, KernoStoreKitMgr>();
-    Register<PluginsManager, PluginsFish, UIDowning, AtlasManager, AnimatorExtensions>();
-    Register<LoginManager, AccountData, BILogManager, Http, AdBox>();
+    Register<PluginsManager, PluginsFish, UIDowning, AtlasManager, AnimatorExtensions, ClickPanel>();
+    Register<LoginManager, AccountData, BILogManager, Http, AdBox, GPS, AIHelpSDK>();
     ConnectFoundation();
     ConnectBridges();
+    AddHostWindows(StartupContext::inst);
 }
 
 }  // namespace Host

@@ -42,6 +42,8 @@ struct StartupContext {
     Callback<> destroyWindows;
     /// Every window, those kept across scenes too, and the manager.
     Callback<> releaseAllWindows;
+    /// Keeps the touch ripple's window at hand, so that a touch that leaves the hall at once finds it loaded.
+    Callback<> keepTouchRipple;
 
     // The hall's audio.
     Callback<> initAudio;

@@ -33,6 +33,7 @@ void Handler::Init() {
     InitPlayBoss();
     InitPlayDrill();
     InitPlayHammer();
+    InitPlayDragonPlate();
     InitPlayLanternFish();
     InitPlaySbomb();
     InitBag();

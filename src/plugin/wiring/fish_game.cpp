@@ -21,9 +21,11 @@
 #include "plugin/core/res/download_view.h"
 #include "plugin/core/res/res.h"
 #include "plugin/dev/setting_test.h"
+#include "plugin/effects/boss/register_boss_effects.h"
 #include "plugin/effects/game_effect.h"
 #include "plugin/effects/register_effects.h"
 #include "plugin/effects/skills/register_skill_effects.h"
+#include "plugin/effects/small/register_small_effects.h"
 #include "plugin/effects/swimmers/swimmers.h"
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/handler_context.h"
@@ -88,6 +90,8 @@ void RegisterFeatures() {
     Register<SceneBoot, ScenePreload, SceneTrial>();
     RegisterEffects();
     RegisterSkillEffects();
+    RegisterBossEffects();
+    RegisterSmallEffects();
     RegisterFire();
     RegisterSkills();
     RegisterSwimmers();

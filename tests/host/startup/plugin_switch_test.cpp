@@ -6,6 +6,7 @@
 #include "engine/assets/template.h"
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
+#include "engine/net/http.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
@@ -17,10 +18,13 @@
 #include "host/foundation/register_foundation.h"
 #include "host/foundation/util/data_storage.h"
 #include "host/foundation/util/util.h"
+#include "host/resources/bundles/asset_bundle_manager.h"
+#include "host/resources/bundles/atlas_manager.h"
 #include "host/startup/plugins_manager.h"
 #include "host/startup/pre_down_lobby.h"
 #include "host/startup/startup_context.h"
 #include "plugin/core/global.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/stage.h"
 
 using namespace Host;
@@ -37,7 +41,6 @@ protected:
         const std::pair<Callback<>*, const char*> entries[] = {{&context.enterFishScripts, "enterFishScripts"},
                                                                {&context.exitFishScripts, "exitFishScripts"},
                                                                {&context.pluginEnterZQ, "pluginEnterZQ"},
-                                                               {&context.initFish, "initFish"},
                                                                {&context.initAudio, "initAudio"},
                                                                {&context.releaseAllWindows, "releaseAllWindows"}};
         for (const auto& [entry, name] : entries)
@@ -83,9 +86,12 @@ TEST_F(PluginSwitch, TheFirstStayPatchesTheNextGoesStraightToTheLogin) {
     EXPECT_EQ(Scenes::Current(), "Hall");
     EXPECT_TRUE(Pointer::IsEnabled());
 
+    // Later stays go straight to the fish login, which starts from the hall's.
+    plugins->loginData = R"({"result": {"userId": 4242, "token": "t"}})";
     plugins->EnterPlugin("Fish");
-    EXPECT_THAT(TakeCalls(), ElementsAre("enterFishScripts", "initFish", "releaseAllWindows"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("enterFishScripts", "releaseAllWindows"));
     EXPECT_FALSE(Scenes::IsLoading());
+    EXPECT_EQ(engine::Http::InFlight(), 1) << "the login token is asked for";
 
     plugins->ExitPlugin("Fish");
     plugins->initHallEnd();
@@ -175,6 +181,29 @@ TEST_F(PluginSwitch, TheTileShowsThePacksProgressUntilItHasArrived) {
     Run(kFrame);
     EXPECT_FALSE(view) << "it has gone";
     Notification::Instance()->TriggerEvent(PluginEvent::EventDownProcess, "0.9");  // Reaches nobody now.
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PluginSwitch, AnAtlasThatCannotBeLoadedIsNoneAndSaysSo) {
+    Ref<AssetBundleManager> bundles = Node::Create("entry")->Add<AssetBundleManager>();
+    bundles->Init({});
+    Run(0.2f);
+    ExpectError("SpriteAtlas load ab error  Assets/DirazoZO/ABRes/Atlas/nowhere.spriteatlas");
+    Ref<AtlasManager> atlases = AtlasManager::Instance();
+    EXPECT_EQ(atlases->getSpriteAtlas("nowhere"), nullptr);
+    Run(0.5f);
+    EXPECT_EQ(atlases->getSpriteAtlas("nowhere"), nullptr);
+
+    int answers = 0;
+    atlases->PreCachedAtlas("nowhere", {this, [&] { ++answers; }});
+    Run(0.5f);
+    EXPECT_EQ(answers, 1);
+    atlases->OnAtlasRequested("nowhere",
+                              {this, [&](const AtlasManager::AtlasPtr& atlas) { answers += atlas ? 10 : 1; }});
+    EXPECT_EQ(answers, 2) << "cached as none, and answered at once";
 }
 
 }  // namespace

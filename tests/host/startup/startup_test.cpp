@@ -9,6 +9,7 @@
 #include "engine/base/open_url.h"
 #include "engine/base/stored_settings.h"
 #include "engine/render/camera.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -305,6 +306,30 @@ TEST_F(HostStartup, HotUpdateDataOfAnotherPackageIsThrownAway) {
     for (const char* folder : {"VORUZ", "AssetBundles", "ZQ_Android/AssetBundles"})
         EXPECT_FALSE(Files::Exists(data / folder)) << folder;
     EXPECT_TRUE(Files::Exists(data / "ZQ_Android/version.json"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostStartup, AnAccountChangeLeadsBackToTheLoginOverAFreshVideo) {
+    Ref<Node> uiCamera = Node::Create("UICamera", Node::Create("UIRoot"));
+    uiCamera->Add<Camera>();
+    LoadingVideoUI::Create(uiCamera);
+    StartLoadingUI::Create(uiCamera);
+    GameManager::Instance()->StartUp();
+    ChangeState(GameManager::kLogin);
+    Run(kFrame);
+    EXPECT_FALSE(Scene::Find("UIRoot/UICamera/StartLoadingUI(Clone)")) << "the login state has no loading screen";
+    EXPECT_EQ(uiCamera->ChildCount(), 1);
+
+    ChangeState(GameManager::kHall);
+    TakeCalls();
+    LoginManager::LogoutLogic();
+    EXPECT_TRUE(LoginManager::isChangeAccount());
+    EXPECT_TRUE(GameManager::Instance()->StateMachine()->IsInState(GameManager::kLogin));
+    EXPECT_THAT(TakeCalls(), Contains("open LoginView"));
+    EXPECT_EQ(uiCamera->ChildCount(), 2) << "a fresh video behind the login window";
 }
 
 }  // namespace

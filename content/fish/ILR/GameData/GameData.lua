@@ -22,11 +22,42 @@ local function OnLoginFinished()
     board.node = Node.Create("Rooms " .. board.rooms, nil)
 end
 
+-- A boss round's laser cards come with a banner of the round's gold, which shows itself to its winner alone. The
+-- round's "gain" lists what it won: gold as item 1, laser cards by their item ids.
+local kCoin, kFirstLaserCard, kLastLaserCard = 1, 3106, 3109
+
+local function OnCatchBoss(message)
+    local result = message.result or {}
+    if not IsAlive(GameEffect.inst) or type(result.gain) ~= "table" then return end
+    local gold, card, cards = 0, nil, 0
+    for _, item in ipairs(result.gain) do
+        local itemId, count = tonumber(item.itemId) or 0, tonumber(item.count) or 1
+        if itemId == kCoin then gold = gold + count end
+        if itemId >= kFirstLaserCard and itemId <= kLastLaserCard then
+            card = card or itemId
+            cards = cards + count
+        end
+    end
+    if not card then return end
+    local banner = Asset.LoadPrefab(GameEffect.inst.node, "effect", "laser_card_bigwin"):Get("GameEffectLaserDrop")
+    banner.seatId = tonumber(result.seatId) or 0
+    banner.gain = gold
+    banner.itemId = card - kFirstLaserCard + 1
+    banner.itemCount = cards
+end
+
+-- A boss's entrance, which the player may skip.
+local function OnBossCutScene()
+    if IsAlive(GameEffect.inst) then Asset.LoadPrefab(GameEffect.inst.node, "effect", "boss_cut_scene") end
+end
+
 HotGame.Main = {}
 
 function HotGame.Main.Start()
     ILRBindings.ListenMessage("room_list", OnRoomList)
     ILRBindings.ListenEvent("login_finish", OnLoginFinished)
+    ILRBindings.ListenMessage("catch_boss", OnCatchBoss)
+    ILRBindings.ListenEvent("boss_cg_bgn", OnBossCutScene)
 end
 
 function HotGame.Main.Update() end

@@ -25,6 +25,9 @@ end
 function GameData.DispatchEvent(name, ...)
     if name == "EVENT_TYPE_SOCKET_SUCCESS" then
         Hall.connected = true
+    elseif name == "ShowAntiAddiction" then
+        -- No minors' check stands in the way here: the login goes on to the hall server.
+        Notification.Instance:TriggerEvent("EnterHall", "")
     elseif name == "MSG_NET_RECONNECTED" then
         Hall.Tip("Reconnecting...")
     end

@@ -9,6 +9,7 @@
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/position.h"
+#include "plugin/effects/boss/game_effect_dragon_plate.h"
 #include "plugin/effects/game_effect.h"
 #include "plugin/effects/payout/game_effect_settle_box.h"
 #include "plugin/effects/skills/game_effect_bomb.h"
@@ -145,6 +146,14 @@ void OnMsgRuLaiShenZhangGet(const MsgRuLaiShenZhangStart& msg) {
     if (palm) palm->Init(msg.seatId, msg.fishId, msg.rounds, msg.chip, evtId);
 }
 
+// The fish is not looked up: a plate whose fish has gone starts from the middle.
+void OnMsgDragonPlateGet(const MsgDragonPlate& msg) {
+    const auto plate = AddEffect<GameEffectFishDragonPlate>("1410_dragonplate");
+    if (plate)
+        plate->Init(msg.seatId, FishPoint(msg.fishId), msg.fishId, {msg.scores.begin(), msg.scores.end()}, msg.index,
+                    msg.gain);
+}
+
 // The palm's effect kills the fish.
 void OnMsgRuLaiShenZhangExplode(const MsgRuLaiShenZhangFire& msg) {
     EventCenter::Trigger(Events::RULAISHENZHANG_FIRE, msg.items, msg.seatId, msg.gain, msg.weaponId);
@@ -170,6 +179,8 @@ void InitPlayHammer() {
     NetCenter::Listen("drammer_get", OnMsgHammerGet);
     NetCenter::Listen("drammer_fire", OnMsgHammerExplode);
 }
+
+void InitPlayDragonPlate() { NetCenter::Listen("dragonplate_get", OnMsgDragonPlateGet); }
 
 void InitPlaySbomb() {
     NetCenter::Listen("sbomb_get", OnMsgSbombGet);

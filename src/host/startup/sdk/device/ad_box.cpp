@@ -18,8 +18,10 @@ Routine MusicBackSoon() {
 
 }  // namespace
 
+// Once is enough, whoever asks again.
 void AdBox::Init() {
     Notification& bus = *Notification::Instance();
+    bus.RemoveAllEvent(this);
     bus.RegisterEvent(NativeEvents::kVideoLoaded, {this, &AdBox::OnLoaded}, this);
     bus.RegisterEvent(NativeEvents::kVideoCompleted, {this, &AdBox::OnCompleted}, this);
     bus.RegisterEvent(NativeEvents::kVideoFailed, {this, &AdBox::ResumeMusicSoon}, this);

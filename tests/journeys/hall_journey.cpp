@@ -1,0 +1,122 @@
+#include "engine/assets/scenes.h"
+#include "engine/base/files.h"
+#include "engine/base/format.h"
+#include "host/foundation/configs.h"
+#include "host/startup/plugins_manager.h"
+#include "plugin/net/net_monitor.h"
+#include "tests/journeys/fish_journey.h"
+#include "tests/support/expected_errors.h"
+
+using namespace Host;
+
+namespace {
+
+/// The program from its first scene, as a player starts it, against the stand-in.
+class HallJourney : public FishJourney {
+protected:
+    HallJourney() { content = Application::Content::Package; }
+
+    /// The lobby's series of windows: the hall's notice, then the day's sign-in, each once the last has closed.
+    void CloseLobbyWindows() {
+        for (const char* window : {"notice", "sign_in"}) {
+            Press(WaitFor(Format("{0}/close", window)));
+            WaitUntilGone(window);
+        }
+    }
+
+    /// Until the fish server has had that many logins and the fish socket stands.
+    void WaitForFishLogin(size_t logins) {
+        WaitUntil(
+            "the fish game has logged in",
+            [&] {
+                return standIn->fish.Received("bind_user").size() >= logins && Fish::NetMonitor::Inst()->CheckState();
+            },
+            60);
+    }
+};
+
+}  // namespace
+
+JOURNEY(HallJourney, HallToFishAndBack) {
+    Files::Write(Configs::getLoginPath(), R"({"isdebug": 1})");  // The console, with all that it writes.
+    StartClient();
+    WaitFor("StartLoadingUI(Clone)");
+    Screenshot("hall_start_loading");
+    WaitFor("LoginView/guest", 30);
+    Screenshot("hall_login");
+    Press("LoginView/guest");
+    WaitFor("MainUI/games/fish", 30);
+    const int64_t guest = standIn->hall.Received("bind_user").at(0).GetInt64("userId");
+    WaitUntilGone("NetLoading");
+    Screenshot("hall_main");
+
+    // The back key asks before it leaves.
+    Back();
+    WaitFor("ExitConfirmDialog/stay");
+    Wait(0.5f);
+    Screenshot("hall_exit_question");
+    Press("ExitConfirmDialog/stay");
+    WaitUntilGone("ExitConfirmDialog");
+
+    // The launcher patches the fish game, which then logs in from the hall's login. A player who has played before
+    // stays in the lobby rather than being led into the tutorial.
+    standIn->accounts.At(guest).exp = 1200;
+    Press("MainUI/games/fish");
+    WaitForFishLogin(1);
+    EXPECT_TRUE(PluginsFish::Instance()->isInFish);
+    EXPECT_EQ(standIn->fish.Received("bind_user").at(0).GetInt64("userId"), guest);
+    Screenshot("hall_fish_entered");
+
+    // The lobby's way out leads back to the hall.
+    WaitUntil(
+        "the fish game's lobby is open", [] { return Scenes::Current() == "lobby"; }, 60);
+    CloseLobbyWindows();
+    Screenshot("hall_fish_lobby");
+    Press("top/back");
+    Press("message_box/ok");
+    WaitFor("MainUI/games/fish", 30);
+    EXPECT_FALSE(PluginsFish::Instance()->isInFish);
+    WaitUntil("the hall socket is back", [&] { return standIn->hall.Received("bind_user").size() == 2; });
+
+    // Later stays log in at once.
+    Press("MainUI/games/fish");
+    WaitForFishLogin(2);
+    EXPECT_NE(Scenes::Current(), "launcher");
+
+    // A second launch has the last account's token.
+    Boot();
+    StartClient();
+    Press(WaitFor("LoginView/again", 30));
+    WaitFor("MainUI/games/fish", 30);
+    EXPECT_EQ(standIn->hall.Received("bind_user").back().GetInt64("userId"), guest);
+    Screenshot("hall_second_launch");
+
+    // No credential of the hall's account went anywhere in the clear.
+    Quit();
+    const standin::Account account = standIn->accounts.At(guest);
+    ASSERT_FALSE(account.token.empty());
+    const std::string settings = Files::Read(Files::DataDir() / "stored_settings.json");
+    std::string analytics;
+    for (const standin::WebRequest& report : standIn->web.Received("bilog5")) analytics += report.body;
+    for (const std::string& secret : {account.token, account.authorCode}) {
+        EXPECT_FALSE(WasLogged(secret));
+        EXPECT_EQ(settings.find(secret), std::string::npos);
+        EXPECT_EQ(analytics.find(secret), std::string::npos);
+    }
+}
+
+TEST_F(HallJourney, WithTheServersDownTheStartOffersARetryThatWorksOnceTheyAreUp) {
+    StartClient();
+    WaitFor("LoginView/guest", 30);  // This start leaves the version check's answer behind.
+
+    standIn.Stop();
+    Boot();
+    StartClient();
+    WaitForText("网络异常,请重试？", 30);
+    Wait(0.6f);  // The box pops up.
+    Screenshot("hall_start_offline");
+
+    standIn.Restart();
+    Press("ui_PopWindow/ui_node_btns/ui_btn_2");
+    WaitFor("LoginView/guest", 30);
+}

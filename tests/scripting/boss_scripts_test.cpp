@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "engine/patch/modules.h"
+#include "engine/scene/scene.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/core/events/event_center.h"
+#include "plugin/core/global.h"
+#include "plugin/core/ui/ui.h"
+#include "plugin/effects/boss/boss_scenes.h"
+#include "plugin/effects/effect_parts.h"
+#include "plugin/effects/game_effect.h"
+#include "plugin/net/net_center.h"
+#include "scripting/hot/ilr_manager.h"
+#include "tests/support/fish/fish_stage.h"
+
+using namespace Fish;
+
+namespace {
+
+/// The hot-update module at a table's effect layer.
+class BossScriptsTest : public FishStage {
+protected:
+    void Boot() override {
+        FishStage::Boot();
+        Modules::Initialize(Global::inst(), {});
+        Modules::Create<ILRManager>(std::any(ILRManager::CreateParameters{true}))->StartGame();
+        effects = Effects::Load<GameEffect>(UI::canvas, "effect_layer");
+        Step();
+    }
+    void TearDown() override { Modules::Shutdown(); }
+
+    static void CatchBoss(const std::string& result) {
+        NetCenter::OnRecv(Json::Parse(R"({"cmd":"catch_boss","result":)" + result + "}"));
+        NetCenter::Update();
+    }
+
+    Ref<GameEffect> effects;
+};
+
+TEST_F(BossScriptsTest, ABossRoundsLaserCardsGetTheirBanner) {
+    Game::seatId = 1;
+    CatchBoss(R"({"seatId":1,"fId":5,"gain":[{"itemId":3108,"count":2},{"itemId":1,"count":4200}],"items":[]})");
+    const auto banner = Scene::FindComponent<GameEffectLaserDrop>();
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->gain, 4200);
+    EXPECT_EQ(banner->itemId, 3);
+    EXPECT_EQ(banner->itemCount, 2);
+    Step();
+    EXPECT_TRUE(banner->bigWinGo->IsActiveSelf());
+    Destroy(banner->GetNode());
+    Step();
+
+    CatchBoss(R"({"seatId":1,"fId":6,"gain":[{"itemId":1,"count":900}],"items":[]})");
+    EXPECT_FALSE(Scene::FindComponent<GameEffectLaserDrop>()) << "no cards, no banner";
+}
+
+TEST_F(BossScriptsTest, ABossEntranceIsPlayedAndCanBeSkipped) {
+    EventCenter::Trigger("boss_cg_bgn");
+    Wait(0.5f);
+    const std::vector<Ref<Node>> shown = FindAll("boss_cut_scene");
+    ASSERT_FALSE(shown.empty());
+    Press(shown.front()->Find("skip"));
+    Step();
+    EXPECT_FALSE(shown.front());
+}
+
+}  // namespace
