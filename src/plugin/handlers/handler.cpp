@@ -36,10 +36,14 @@ void Handler::Init() {
     InitPlayDragonPlate();
     InitPlayLanternFish();
     InitPlaySbomb();
+    InitBag();
+    InitArtifact();
     InitGodOfWealth();
     InitPlayRuLaiShenZhang();
+    InitWeaponPrivilege();
     InitFlapFace();
     InitFmod();
+    InitEquipment();
 }
 
 std::string Handler::GetTime(const std::string& timeStamp) {

@@ -58,6 +58,7 @@
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/weapons/cannons/register_cannons.h"
 #include "plugin/weapons/cannons/weapon.h"
+#include "plugin/weapons/equipment/register_equipment.h"
 #include "plugin/weapons/fire/logic.h"
 #include "plugin/weapons/fire/register_fire.h"
 #include "plugin/weapons/idle/register_idle.h"
@@ -85,6 +86,7 @@ void RegisterFeatures() {
     RegisterSeats();
     RegisterCannons();
     RegisterWings();
+    RegisterEquipment();
     Register<Loading, SceneLoading, SceneGame, SceneGuide, SceneLobby, SceneLogin, SceneExit>();
     Register<SceneBoot, ScenePreload, SceneTrial>();
     RegisterEffects();

@@ -3,7 +3,9 @@ FishLua = FishLua or {}
 FishLua.insts = FishLua.insts or {}
 
 local Welcome = require "app/Welcome"
+local Equipment = require "app/Equipment"
 
 function Main()
     Welcome.Start()
+    Equipment.Start()
 end

@@ -1,0 +1,23 @@
+#include "plugin/weapons/equipment/cannon_preview.h"
+
+#include "engine/base/format.h"
+#include "engine/scene/node.h"
+#include "plugin/core/assets/asset.h"
+#include "plugin/weapons/cannons/player_weapon.h"
+#include "plugin/weapons/cannons/weapon.h"
+
+namespace Fish {
+
+Ref<Node> LoadCannonPreview(const Ref<Node>& parent, int cannonId, int level) {
+    DestroyChildren(parent);
+    Ref<Node> cannon = Asset::LoadPrefab(parent, "cannon", Format("cannon_{0}", cannonId));
+    if (!cannon) cannon = Asset::LoadPrefab(parent, "cannon", Format("cannon_{0}_{1}", cannonId, level));
+    if (!cannon) cannon = Asset::LoadPrefab(parent, "cannon", "cannon_1");
+    if (!cannon) return nullptr;
+    for (const Ref<PlayerWeapon>& seatView : cannon->GetAllInChildren<PlayerWeapon>(Search::All))
+        DestroyComponentImmediate(seatView);
+    cannon->GetOrAdd<WeaponBase>()->cannonId = cannonId;
+    return cannon;
+}
+
+}  // namespace Fish

@@ -1,0 +1,19 @@
+#include "plugin/weapons/equipment/register_equipment.h"
+
+#include "engine/scene/registry.h"
+#include "plugin/weapons/artifacts/artifact.h"
+#include "plugin/weapons/artifacts/artifact_data.h"
+#include "plugin/weapons/equipment/change_gun.h"
+#include "plugin/weapons/equipment/equip.h"
+#include "plugin/weapons/equipment/forge_view.h"
+#include "plugin/weapons/equipment/wing_view.h"
+#include "plugin/weapons/unlock/game_weapon_upgrade.h"
+
+namespace Fish {
+
+void RegisterEquipment() {
+    Register<Equip, ChangeGun, GunItem, ForgeView, WingView, WingItem, WingViewSkill, GameWeaponUpgrade>();
+    Register<ArtifactData, Artifact, ArtifactModels, ArtifactItem, ArtifactBtn>();
+}
+
+}  // namespace Fish

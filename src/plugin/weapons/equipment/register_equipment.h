@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Fish {
+
+void RegisterEquipment();
+
+}  // namespace Fish

@@ -1,0 +1,205 @@
+#include "plugin/weapons/unlock/game_weapon_upgrade.h"
+
+#include "engine/anim/animator.h"
+#include "engine/base/format.h"
+#include "engine/base/frame_clock.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/core/actions/g_action.h"
+#include "plugin/core/assets/asset.h"
+#include "plugin/core/audio/audio.h"
+#include "plugin/core/events/player_events.h"
+#include "plugin/core/events/weapon_events.h"
+#include "plugin/core/player/me.h"
+#include "plugin/core/ui/position.h"
+#include "plugin/core/ui/ui.h"
+#include "plugin/core/ui/ui_popup.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/rooms/room_list.h"
+#include "plugin/lobby/rooms/unlock_fish_room_box.h"
+#include "plugin/net/net_sender.h"
+#include "plugin/tutorial/free_guide/free_guide_hint_mgr.h"
+#include "plugin/weapons/fire/logic.h"
+
+namespace Fish {
+namespace {
+
+constexpr int kFirstForged = 2136;
+constexpr int kNextRoom = 28002;
+constexpr int kRoomOpeners[] = {2114, 2127, 2134};
+constexpr float kHintScale = 0.7f, kHintAngle = 75;
+constexpr float kRaise = 50;
+/// Where the panel stands from the local cannon's mount, in UI units: to the right of the multiple buttons.
+constexpr Vec2 kBesideCannon{270, 40};
+constexpr float kLevelUpSeconds = 3, kFountainDelay = 0.8f, kFountainSeconds = 3.5f;
+
+int64_t ShownDiamonds() { return HandlerPlayerProperty::inst()->diamond; }
+
+}  // namespace
+
+void GameWeaponUpgrade::Describe(Class<GameWeaponUpgrade>& c) {
+    c.Field("animator", &GameWeaponUpgrade::animator)
+        .Field("textDiamond", &GameWeaponUpgrade::textDiamond)
+        .Field("textMulpitle", &GameWeaponUpgrade::textMulpitle)
+        .Field("textGold", &GameWeaponUpgrade::textGold)
+        .Field("slider", &GameWeaponUpgrade::slider)
+        .Field("effectGo", &GameWeaponUpgrade::effectGo)
+        .Field("diamonGo", &GameWeaponUpgrade::diamonGo)
+        .Field("goldGo", &GameWeaponUpgrade::goldGo)
+        .Field("guideGo", &GameWeaponUpgrade::guideGo)
+        .RuntimeField("diamondNum", &GameWeaponUpgrade::diamondNum)
+        .RuntimeField("isShow", &GameWeaponUpgrade::isShow)
+        .RuntimeField("timer", &GameWeaponUpgrade::timer)
+        .Method("OnClickWeapon", &GameWeaponUpgrade::OnClickWeapon)
+        .Method("OnClickPanel", &GameWeaponUpgrade::OnClickPanel)
+        .Method("GotoNextRoom", &GameWeaponUpgrade::GotoNextRoom)
+        .Method("ShowGuideHint", &GameWeaponUpgrade::ShowGuideHint)
+        .Method("HideGuideHint", &GameWeaponUpgrade::HideGuideHint)
+        .Method("PanelAppare", &GameWeaponUpgrade::PanelAppare)
+        .Method("PanelDisAppare", &GameWeaponUpgrade::PanelDisAppare);
+}
+
+void GameWeaponUpgrade::OnEnable() {
+    EventCenter::Listen(Events::EVT_DIAMOND_INFO_CHG, {this, &GameWeaponUpgrade::OnDiamondChange});
+    EventCenter::Listen(Events::EVT_WEAPON_UPGRADE, {this, &GameWeaponUpgrade::OnWeaponUpgrade});
+    Init();
+}
+
+void GameWeaponUpgrade::OnDisable() {
+    EventCenter::Ignore(Events::EVT_DIAMOND_INFO_CHG, {this, &GameWeaponUpgrade::OnDiamondChange});
+    EventCenter::Ignore(Events::EVT_WEAPON_UPGRADE, {this, &GameWeaponUpgrade::OnWeaponUpgrade});
+}
+
+void GameWeaponUpgrade::Init() {
+    if (Me::weaponId > kLastSoldWeapon) return Destroy(GetNode());
+    PlaceBesideCannon();
+    config = Config::GetWeaponUnlock(Me::weaponId);
+    diamondNum = ShownDiamonds();
+    RefreshTexts();
+    if (Affordable()) PanelAppare();
+    ShowAffordability();
+}
+
+void GameWeaponUpgrade::PlaceBesideCannon() {
+    if (!Game::playing || !UI::canvas) return;
+    const Vec2 at = Position::GetBatteryPositionUI(Position::GetRelativeSeat(Game::seatId)) + kBesideCannon;
+    GetNode()->SetWorldPosition(UI::canvas->ToWorld({at.x, at.y, 0}));
+}
+
+void GameWeaponUpgrade::RefreshTexts() {
+    if (!config) return;
+    textDiamond->text = Format("{0}/{1}", diamondNum, config->unlockCost);
+    const auto next = Config::GetWeapon(config->nextWeaponId);
+    textMulpitle->text = ToText(next ? next->multiple : 0);
+    slider->SetNormalizedValue(config->unlockCost > 0 ? static_cast<float>(diamondNum) / config->unlockCost : 1.f);
+    textGold->text = Format("{0:N0}", config->unlockAward);
+}
+
+void GameWeaponUpgrade::ShowAffordability() {
+    const bool affordable = Affordable();
+    diamonGo->SetActive(!affordable);
+    goldGo->SetActive(affordable);
+    effectGo->SetActive(affordable);
+    if (affordable)
+        ShowGuideHint();
+    else
+        HideGuideHint();
+}
+
+void GameWeaponUpgrade::OnClickWeapon() {
+    if (Affordable()) return;
+    isShow ? PanelDisAppare() : PanelAppare();
+    timer = 0;
+}
+
+void GameWeaponUpgrade::OnClickPanel() {
+    if (Affordable()) NetSender::WeaponUpgrade();
+}
+
+void GameWeaponUpgrade::GotoNextRoom() {
+    Logic::enterRoomId = kNextRoom;
+    RoomList::inst()->autoQuickStart = true;
+    NetSender::LeaveGame();
+}
+
+void GameWeaponUpgrade::ShowGuideHint() {
+    FreeGuideHintMgr::SendShowFreeGuideHintEvent(EFreeGuideHintType::ClickUpgradeFireGun, GetNode(),
+                                                 guideGo->WorldPosition(), kHintScale, kHintAngle);
+}
+
+void GameWeaponUpgrade::HideGuideHint() {
+    FreeGuideHintMgr::SendHideFreeGuideHintEvent(EFreeGuideHintType::ClickUpgradeFireGun);
+}
+
+void GameWeaponUpgrade::PanelAppare() {
+    animator->SetBool("isShow", true);
+    if (Affordable()) effectGo->SetActive(true);
+    isShow = true;
+}
+
+void GameWeaponUpgrade::PanelDisAppare() {
+    animator->SetBool("isShow", false);
+    isShow = false;
+}
+
+void GameWeaponUpgrade::OnDiamondChange(int64_t userId, int64_t diamonds, bool) {
+    if (userId != Me::userId || diamonds == diamondNum) return;
+    diamondNum = ShownDiamonds();
+    RefreshTexts();
+    if (!isShow) PanelAppare();
+    timer = 0;
+    ShowAffordability();
+}
+
+void GameWeaponUpgrade::OnWeaponUpgrade(int seatId, int weaponId, int) {
+    if (seatId != Game::seatId) return;
+    if (weaponId == kFirstForged) return Destroy(GetNode());
+    config = Config::GetWeaponUnlock(weaponId);
+    RefreshTexts();
+    PlayUpgradeEffect();
+    if (std::ranges::find(kRoomOpeners, weaponId) != std::end(kRoomOpeners)) {
+        if (const Ref<UnlockFishRoomBox> box = UIPopup::Load<UnlockFishRoomBox>("ui_game_ui", "unlock_fishroom"))
+            box->Init(weaponId);
+    }
+}
+
+void GameWeaponUpgrade::PlayUpgradeEffect() {
+    const Ref<Node> root = Scene::FindWithTag("EffectRoot");
+    const Ref<Node> levelUp = root ? Asset::LoadPrefab(root, "ui_guide", "guide_level_up") : nullptr;
+    if (levelUp) {
+        const Vec2 at = Position::GetSeatPositionUI(Position::GetRelativeSeat(Game::seatId)) + Vec2{0, kRaise};
+        levelUp->SetLocalPosition({at.x, at.y, 0});
+        Destroy(levelUp, kLevelUpSeconds);
+        RunAction(root, GAction::Sequence(GAction::DelayTime(kFountainDelay),
+                                          GAction::CallFunc({this, [root, at] {
+                                                                 const Ref<Node> fountain =
+                                                                     Asset::LoadPrefab(root, "effect", "e_jinbi_03");
+                                                                 if (!fountain) return;
+                                                                 fountain->SetLocalPosition({at.x, at.y, 0});
+                                                                 Audio::PlayEffect("effect_goldfountain");
+                                                                 Destroy(fountain, kFountainSeconds);
+                                                             }})));
+    }
+    const bool affordable = Affordable();
+    diamonGo->SetActive(!affordable);
+    goldGo->SetActive(affordable);
+    if (!affordable) {
+        effectGo->SetActive(false);
+        HideGuideHint();
+    }
+    Audio::PlayEffect("weapon_upgrade");
+}
+
+void GameWeaponUpgrade::OnUpdate() {
+    if (!isShow) return;
+    timer += FrameClock::Delta();
+    if (timer > kOpenSeconds && !Affordable()) {
+        PanelDisAppare();
+        timer = 0;
+    }
+}
+
+}  // namespace Fish

@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "plugin/config/cannon_rows.h"
+#include "plugin/config/game_config.h"
+#include "plugin/core/ui/ui_popup.h"
+#include "plugin/handlers/equipment/reward_names.h"
+#include "plugin/weapons/artifacts/artifact_data.h"
+#include "plugin/weapons/cannons/weapon.h"
+#include "plugin/weapons/wings/wing.h"
+#include "tests/plugin/battle/skill_stage.h"
+
+namespace Fish {
+namespace {
+
+using testing::ElementsAre;
+
+using EquipmentHandlers = SkillStage;
+
+TEST(RewardNames, OnlyAnItemsKindIdNamesAnItem) {
+    const struct {
+        const char* name;
+        int itemId;
+    } cases[] = {{"item:13106", 3106}, {"item:13553", 3553}, {"item:10001", 1},  {"item:abc", 0},
+                 {"user:chip", 0},     {"item:1", 0},        {"item:", 0},       {"item:23106", 0},
+                 {"item:1310x", 0},    {"13106", 0},         {"item:-13106", 0}, {"item:1 3106", 0}};
+    for (const auto& c : cases) EXPECT_EQ(Handlers::ClientItemId(c.name), c.itemId) << c.name;
+}
+
+TEST_F(EquipmentHandlers, TheOwnedCannonsComeFirstInTheServersOrder) {
+    Sit();
+    GameConfig::inst.gunConfig = {1, 2, 3, 4};
+    Receive("game_get_new_battery_upgrade_info",
+            {{"ret",
+              {{"new_batterys", engine::Json::Array({3, 9, 2})},
+               {"upgraded_levels", engine::Json::Array({1, 1, 2})},
+               {"consumes",
+                engine::Json::Array(
+                    {engine::Json::Object(), engine::Json::Object(), {{"item:13301", engine::Json::Array({5, 8})}}})},
+               {"cur_battery", {{"2", 2}}}}}});
+    EXPECT_THAT(Weapon::allGunList, ElementsAre(3, 2, 1, 4));
+    std::vector<int> owned;
+    for (const auto& entry : Weapon::Inst()->unlockGunList) owned.push_back(entry.crgId);
+    EXPECT_THAT(owned, ElementsAre(3, 2));
+    EXPECT_EQ(Weapon::Inst()->gunCrgId, 2);
+    EXPECT_EQ(Weapon::Inst()->gunLevel, 2);
+}
+
+TEST_F(EquipmentHandlers, ASeatsCannonChangeReachesItsSeatAndTheLocalModel) {
+    Sit();
+    Record({"weapon_changed", "weapon_changed_view"});
+    Weapon::allGunList = {1, 2, 11};
+    Receive("chg_new_battery", {{"reason", 0}, {"userId", kNeighbour}, {"seatId", 2}, {"batteryId", 77}, {"level", 3}});
+    EXPECT_EQ(Game::players->Get(2)->cannonId, 1) << "an unknown cannon shows as the default one";
+    EXPECT_EQ(Game::players->Get(2)->cannonLevel, 3);
+    Receive("chg_new_battery", {{"reason", 0}, {"userId", kMe}, {"seatId", 1}, {"batteryId", 11}, {"level", 2}});
+    EXPECT_EQ(Game::players->me()->cannonId, 11);
+    EXPECT_EQ(Weapon::Inst()->gunCrgId, 11);
+    EXPECT_EQ(Weapon::Inst()->gunLevel, 2);
+    Receive("chg_new_battery", {{"reason", 5}, {"userId", kMe}, {"seatId", 1}, {"batteryId", 2}, {"level", 1}});
+    EXPECT_EQ(Game::players->me()->cannonId, 11) << "a refusal changes nothing";
+    Receive("chgGunCrg", {{"reason", 0}, {"userId", kNeighbour}, {"seatId", 2}, {"crgId", 2}});
+    EXPECT_THAT(Take(), ElementsAre("weapon_changed 2 77", "weapon_changed_view 10001 11", "weapon_changed 1 11",
+                                    "weapon_changed 2 2"));
+    EXPECT_TRUE(UIPopup::CheckViewExist("ui_base_message_box"));
+}
+
+TEST_F(EquipmentHandlers, ACannonChangeOutsideATableIsIgnored) {
+    Me::userId = kMe;
+    Game::Release();
+    Record({"weapon_changed", "weapon_changed_view"});
+    Weapon::Inst()->gunCrgId = 1;
+    Receive("chgGunCrg", {{"reason", 0}, {"userId", kMe}, {"seatId", 1}, {"crgId", 2}});
+    EXPECT_EQ(Weapon::Inst()->gunCrgId, 1);
+    Receive("game_chgGunCrg", {{"reason", 0}, {"userId", kMe}, {"crgId", 2}});
+    EXPECT_EQ(Weapon::Inst()->gunCrgId, 2) << "the lobby's own answer wears it";
+    EXPECT_THAT(Take(), ElementsAre("weapon_changed_view 10001 2"));
+}
+
+TEST_F(EquipmentHandlers, TheCannonListMarksWhatIsOwned) {
+    Sit();
+    Config::RefreshCannon({1, 2, 11});
+    Record({"evt_equipment_refresh", "evt_upgrade_cannon"});
+    Receive("game_get_cannon_list",
+            {{"ret", {{"cannon", 11}, {"list", engine::Json::Array({{{"cannonId", 11}, {"level", 2}}})}}}});
+    std::vector<std::string> marks;
+    for (const auto& cannon : Config::GetCannons())
+        marks.push_back(ToText(cannon->cannonId) + (cannon->unlocked ? "+" : "-") + ToText(cannon->curLevel));
+    EXPECT_THAT(marks, ElementsAre("1-0", "2-0", "11+2"));
+    EXPECT_EQ(Weapon::Inst()->gunCrgId, 11);
+    Receive("game_get_cannon_list", {{"ret", {{"cannon", 1}, {"list", engine::Json::Array()}}}});
+    for (const auto& cannon : Config::GetCannons()) EXPECT_FALSE(cannon->unlocked || cannon->curLevel);
+
+    Game::players->me()->cannonId = 2;
+    Receive("game_raise_cannon", {{"ret", {{"code", 0}, {"cannon_id", 2}, {"new_level", 3}}}});
+    EXPECT_TRUE(Config::GetCannon(2)->unlocked);
+    EXPECT_EQ(Game::players->me()->cannonLevel, 3);
+    Receive("game_raise_cannon", {{"ret", {{"code", 0}, {"cannon_id", 555}, {"new_level", 3}}}});
+    EXPECT_THAT(Take(), ElementsAre("evt_equipment_refresh", "evt_equipment_refresh", "evt_upgrade_cannon _"));
+}
+
+TEST_F(EquipmentHandlers, ForgingAtATableRaisesTheLocalWeapon) {
+    Sit();
+    Record({"weapon_forge"});
+    Game::roomId = 0;
+    Receive("wpForge", {{"reason", 0}, {"level", 2137}});
+    EXPECT_EQ(Me::weaponId, 2101) << "the lobby's forge page raises it itself";
+    Game::roomId = 28001;
+    Receive("wpForge", {{"reason", 1}, {"level", 2137}, {"spar", 4}});
+    EXPECT_EQ(Me::weaponId, 2101);
+    Receive("wpForge", {{"reason", 0}, {"level", 2137}});
+    EXPECT_EQ(Me::weaponId, 2137);
+    EXPECT_EQ(Game::players->me()->maxWeapon.weaponId, 2137);
+    EXPECT_EQ(Take().size(), 3u);
+}
+
+TEST_F(EquipmentHandlers, WingsAndArtifactsFollowTheirReplies) {
+    Me::userId = kMe;
+    Wing::Inst()->SetAvailableWingIds({3901, 3902});
+    Receive("game_update_wing_info", {{"code", 0},
+                                      {"udata",
+                                       {{"wingsInfo", {{"13902", 3600}}},
+                                        {"wing_effect_state", {{"13902", 0}}},
+                                        {"have_lock", engine::Json::Array()}}}});
+    Receive("game_set_wing_state", {{"ret", {{"code", 0}, {"wingId", 13902}, {"state", 1}}}});
+    EXPECT_EQ(Wing::Inst()->GetWingState(3902), 2);
+    Receive("game_dressWing", {{"code", 0}, {"userId", kMe}, {"wingID", 13902}});
+    EXPECT_EQ(Wing::Inst()->dressedWingId(), 3902);
+
+    Record({"artifact_update"});
+    Receive("game_get_artifact_info",
+            {{"artifact_info", engine::Json::Array({{{"itemId", "item:13556"}, {"state", 2}, {"addition", 5}},
+                                                    {{"itemId", "item:13555"}, {"state", 1}, {"addition", 9}},
+                                                    {{"itemId", "item:13555"}, {"state", 3}, {"addition", 7}}})}});
+    EXPECT_EQ(ArtifactData::items.size(), 3u);
+    EXPECT_EQ(ArtifactData::buy_addition, 5);
+    EXPECT_EQ(ArtifactData::reward_addition, 7) << "an inactive one gives no bonus";
+    EXPECT_THAT(Take(), ElementsAre("artifact_update"));
+}
+
+}  // namespace
+}  // namespace Fish
