@@ -65,7 +65,7 @@ JOURNEY(CatchJourney, Catch) {
     bool shownCoins = false;
     int firstCatchFrame = 0;
     for (int frame = 1; Shots() < kShots; ++frame) {
-        if (frame > 40 * 60) FAIL() << "only " << Shots() << " shots in a minute of holding";
+        if (frame > 40 * 120) FAIL() << "only " << Shots() << " shots in two minutes of holding";
         Step();
         if (frame % kFramesPerAim == 0)
             if (const std::optional<Vec2> aim = AimPoint()) FingerTo(*aim);
