@@ -62,7 +62,7 @@ JOURNEY(ScriptsJourney, Scripts) {
     EXPECT_EQ(Run("return (require 'Data/HallState').player.name").AsText(), "Captain Coral");
     WaitFor("/UIRoot/UIManager/MainUI");
     WaitForText("Captain Coral");
-    WaitForText("500000");
+    WaitForText("500,000");
     Screenshot("scripts_hall");
     Press("/UIRoot/UIManager/MainUI/top/exit");
     WaitForText("See you soon at the reef!");

@@ -3,6 +3,13 @@ local Hall = require "Data/HallState"
 
 local MainUI = {}
 
+-- 1234567 reads "1,234,567", as the fish game writes its balances.
+local function Grouped(amount)
+    local digits = string.format("%.0f", amount)
+    local sign, body = digits:match("^(-?)(%d+)$")
+    return sign .. body:reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", "")
+end
+
 function MainUI:Awake()
     self.name = self.node:FindDescendant("name"):Get("Text")
     self.gold = self.node:FindDescendant("gold"):Get("Text")
@@ -19,7 +26,7 @@ end
 
 function MainUI:Show(player)
     self.name.text = player.name or ""
-    self.gold.text = string.format("%.0f", player.chip or player.gold or 0)
+    self.gold.text = Grouped(player.chip or player.gold or 0)
 end
 
 function MainUI:OnDestroy()
