@@ -218,4 +218,8 @@ void Window::SetClipboard(const std::string& text) {
 // the current C library, which crashes the leak check at exit whenever a driver's thread holds one: it leaves them be.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\n"; }
-extern "C" const char* __tsan_default_suppressions() { return "race:_dri.so\nmutex:_dri.so\n"; }
+// The web library is a shared object built without the thread sanitizer: its own locking cannot be seen, so what it
+// calls from its worker threads would be reported as races.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:_dri.so\nmutex:_dri.so\ncalled_from_lib:libcpp-httplib.so\nrace:libcpp-httplib.so\n";
+}
