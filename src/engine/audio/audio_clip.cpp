@@ -10,17 +10,17 @@
 namespace engine {
 
 Waveform Waveform::FromWav(std::string_view bytes) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec stored;
     Uint8* data = nullptr;
     Uint32 size = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), Narrow<int>(bytes.size())), true, &spec, &data, &size))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), Narrow<int>(bytes.size())), true, &stored, &data, &size))
         throw Error("not a WAV file: {0}", SDL_GetError());
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(data, SDL_FreeWAV);
 
-    Waveform waveform{spec.freq, std::min<int>(spec.channels, 2)};
+    Waveform waveform{stored.freq, std::min<int>(stored.channels, 2)};
     SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, waveform.channels,
-                          spec.freq) < 0)
+    if (SDL_BuildAudioCVT(&conversion, stored.format, stored.channels, stored.freq, AUDIO_F32SYS, waveform.channels,
+                          stored.freq) < 0)
         throw Error("unsupported WAV format: {0}", SDL_GetError());
     waveform.samples.resize(size_t{size} * conversion.len_mult / sizeof(float) + 1);
     conversion.buf = static_cast<Uint8*>(std::memcpy(waveform.samples.data(), data, size));
