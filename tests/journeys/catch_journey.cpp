@@ -17,6 +17,9 @@ constexpr size_t kShots = 200;
 /// Frames between two moves of the finger onto a fish.
 constexpr int kFramesPerAim = 8;
 constexpr int kFramesToSpread = 16;
+/// Frames without a shot after which the player lifts the finger and presses again, as after a boss round that
+/// held the fire back.
+constexpr int kFramesToPressAgain = 80;
 /// How far the fish aimed at must be from the edges of the screen, in pixels.
 constexpr float kInsideEdge = 150;
 
@@ -64,9 +67,20 @@ JOURNEY(CatchJourney, Catch) {
     FingerDown(*AimPoint());
     bool shownCoins = false;
     int firstCatchFrame = 0;
+    size_t shotsBefore = 0;
+    int lastShotFrame = 0;
     for (int frame = 1; Shots() < kShots; ++frame) {
         if (frame > 40 * 120) FAIL() << "only " << Shots() << " shots in two minutes of holding";
         Step();
+        if (Shots() != shotsBefore) {
+            shotsBefore = Shots();
+            lastShotFrame = frame;
+        } else if (frame - lastShotFrame >= kFramesToPressAgain) {
+            FingerUp();
+            Step();
+            FingerDown(AimPoint().value_or(Screen::Size() / 2));
+            lastShotFrame = frame;
+        }
         if (frame % kFramesPerAim == 0)
             if (const std::optional<Vec2> aim = AimPoint()) FingerTo(*aim);
         if (catches > 0 && firstCatchFrame == 0) firstCatchFrame = frame;
