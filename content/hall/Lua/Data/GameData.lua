@@ -18,7 +18,9 @@ function GameData.ReceiveDate(text)
     if message.cmd == "user_info" and type(message.result) == "table" then
         Hall.SetPlayer(message.result.udata or message.result)
     elseif message.cmd == "login_failed_ret" or message.cmd == "native_login_failed" then
-        Hall.Open("LoginView")
+        -- The login comes back with the service's reason, if it gave one.
+        local result = type(message.result) == "table" and message.result or {}
+        Hall.Open("LoginView", result.info or message.msg)
     end
 end
 
