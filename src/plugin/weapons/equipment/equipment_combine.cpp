@@ -11,7 +11,7 @@
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/ui/sorting_node.h"
-#include "plugin/weapons/cannons/player_weapon.h"
+#include "plugin/weapons/equipment/cannon_preview.h"
 #include "plugin/weapons/wings/player_wing.h"
 
 namespace Fish {
@@ -30,11 +30,6 @@ constexpr const char* kFurySuffix = "_fury";
 
 /// Templates made for the table show in a window as UI nodes; their own scale stays.
 void ShowInWindow(const Ref<Node>& node) { ConvertToUiNode(node, false, true, true, true); }
-
-void RemoveSeatBehaviour(const Ref<Node>& cannon) {
-    for (const Ref<PlayerWeapon>& seatView : cannon->GetAllInChildren<PlayerWeapon>(Search::All))
-        DestroyComponentImmediate(seatView);
-}
 
 }  // namespace
 
