@@ -294,6 +294,7 @@ JOURNEY(TwoAtOneTable, TwoAtOneTable) {
     marksman.Lift();
     const int status = *SecondPlayerStatus();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << SecondPlayerLog();
+    EXPECT_THAT(SecondPlayerLog(), testing::HasSubstr("[  PASSED  ] 1 test")) << "it ran, and was not skipped";
     EXPECT_GE(marksman.Shots(Me::userId), kShotsToSee);
     EXPECT_GE(marksman.Catches(Me::userId), kCatchesToSee);
     WaitUntil("the second player has left", [] { return !Game::players->Get(kSecondUserId); });
