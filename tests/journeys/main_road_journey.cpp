@@ -219,6 +219,7 @@ protected:
                                    {"authorCode", "second"},
                                    {"name", "Second Mate"},
                                    {"gold", 500000},
+                                   {"diamonds", 200},
                                    {"exp", 2600},
                                    {"level", 5},
                                    {"weaponId", 2114}});
