@@ -381,6 +381,35 @@ TEST_F(HallWindows, TouchHelpersTellLongPressesAndPassClicksOn) {
     EXPECT_EQ(heard, "upper") << "only the topmost beneath the backdrop, a moment later";
 }
 
+TEST_F(HallWindows, ContactHelpersHearBodiesThatTouchTheirNode) {
+    Start();
+    const Ref<Node> stage = Build(R"(
+      Canvas: {}
+      children:
+        shelf: {size: [600, 40], position: [0, -200], Image: {}, BoxCollider2D: {size: [600, 40]}, MonoBehaviourEvent: {}}
+        coin: {size: [60, 60], position: [0, 100], Image: {}, Rigidbody2D: {}, CircleCollider2D: {radius: 30}}
+        glass: {size: [600, 60], position: [0, 0], BoxCollider2D: {size: [600, 60], isTrigger: true}, MonoBehaviourEvent: {}})");
+    const Ref<MonoBehaviourEvent> shelf = stage->At("shelf")->Get<MonoBehaviourEvent>();
+    const Ref<MonoBehaviourEvent> glass = stage->At("glass")->Get<MonoBehaviourEvent>();
+    std::vector<std::string> heard;
+    shelf->OnCollisionEnter2DCallback = {
+        kNoOwner, [&](const Collision2D& hit) { heard.push_back("shelf hit by " + hit.collider->GetNode()->Name()); }};
+    glass->OnTriggerEnter2DCallback = {kNoOwner, [&](const Ref<Collider2D>& other) {
+                                           heard.push_back("glass crossed by " + other->GetNode()->Name());
+                                       }};
+    glass->OnCollisionEnter2DCallback = {kNoOwner, [&](const Collision2D&) { heard.push_back("glass hit"); }};
+    Run(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"glass crossed by coin", "shelf hit by coin"}))
+        << "the coin falls through the trigger onto the shelf";
+    EXPECT_NEAR(stage->At("coin")->AnchoredPosition().y, -150, 2) << "it rests on the shelf";
+
+    heard.clear();
+    stage->At("coin")->SetAnchoredPosition({0, 100});
+    shelf->OnCollisionEnter2DCallback = nullptr;
+    Run(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"glass crossed by coin"})) << "an empty callback is left out";
+}
+
 TEST_F(HallWindows, AWindowWrittenInCodeFindsItsPartsAndRemembersMisses) {
     Start();
     const Ref<Node> window = Build(R"(
