@@ -180,6 +180,7 @@ TEST(ErrorCatch, ReportsAnUncaughtErrorByItsTypeAndLeavesOtherKindsAlone) {
     EXPECT_THAT(reported, ElementsAre("disk full\n***while saving"));
 }
 
+// Also when a crash reporter has put its own handler in place since.
 TEST(ErrorCatchDeathTest, AnErrorThatEndsTheProgramIsReportedFirst) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
@@ -188,9 +189,14 @@ TEST(ErrorCatchDeathTest, AnErrorThatEndsTheProgramIsReportedFirst) {
             ErrorCatch::SetCallback([](const std::string& name, const std::string& reason, const std::string&) {
                 std::fprintf(stderr, "shown: %s %s\n", name.c_str(), reason.c_str());
             });
+            std::set_terminate([] {
+                std::fputs("the crash reporter ends it\n", stderr);
+                std::abort();
+            });
+            ErrorCatch::KeepUncaughtHandlerFirst();
             std::thread([] { throw Error("disk full"); }).join();
         },
-        "shown: Error disk full");
+        "shown: Error disk full\n(.|\n)*the crash reporter ends it");
 }
 
 TEST_F(DebugOverlays, TheErrorPanelShowsTheFirstErrorUntilClosed) {

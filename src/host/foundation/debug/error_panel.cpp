@@ -173,6 +173,15 @@ void ErrorCatch::UnregisterExceptionHandler() {
     Log::RemoveListener(listener);
 }
 
+// A crash reporter that starts later puts its own handler in place of the report's; the report goes back in front.
+void ErrorCatch::KeepUncaughtHandlerFirst() {
+    Catcher& catcher = TheCatcher();
+    std::lock_guard lock(catcher.mutex);
+    if (!catcher.isInitialized) return;
+    const std::terminate_handler current = std::get_terminate();
+    if (current != &ReportAndEnd) catcher.previousTerminate = std::set_terminate(&ReportAndEnd);
+}
+
 void ErrorCatch::SetCallback(ReportCallback callback) {
     std::lock_guard lock(TheCatcher().mutex);
     TheCatcher().callback = std::move(callback);
@@ -294,6 +303,7 @@ void ErrorCatchPanelBehaviour::OnCreate() {
 }
 
 void ErrorCatchPanelBehaviour::OnUpdate() {
+    ErrorCatch::KeepUncaughtHandlerFirst();
     const DebugTouch touch = DebugTouch::OfThisFrame();
     if (touch.ended) {
         if (IsOnBox(closeButton, *touch.ended)) OnClose();

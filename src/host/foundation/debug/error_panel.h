@@ -26,6 +26,8 @@ public:
     /// Also forgets the callback.
     static void UnregisterExceptionHandler();
     static void SetCallback(ReportCallback callback);
+    /// Puts the uncaught-exception report back in front of a handler that was installed after it.
+    static void KeepUncaughtHandlerFirst();
 
     /// One line of the log. Only errors, asserts and exceptions count.
     static void OnLogCallback(std::string_view condition, std::string_view stackTrace, LogType type);
