@@ -12,6 +12,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "engine/script/lua_state.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -408,6 +409,18 @@ TEST_F(HallWindows, ContactHelpersHearBodiesThatTouchTheirNode) {
     shelf->OnCollisionEnter2DCallback = nullptr;
     Run(2);
     EXPECT_EQ(heard, (std::vector<std::string>{"glass crossed by coin"})) << "an empty callback is left out";
+
+    LuaState lua;
+    lua.BindClasses();
+    lua.Globals().Set("shelf", shelf);
+    lua.DoString(R"(shelf.OnCollisionEnter2DCallback = function(hit)
+                        landed = hit.collider.node.name .. " on " .. hit.otherCollider.node.name .. " at " ..
+                                 math.floor(hit.normal.y + 0.5)
+                    end)",
+                 "test");
+    stage->At("coin")->SetAnchoredPosition({0, 100});
+    Run(2);
+    EXPECT_EQ(lua.Globals().Get("landed").AsText(), "coin on shelf at 1") << "a script hears the landing";
 }
 
 TEST_F(HallWindows, AWindowWrittenInCodeFindsItsPartsAndRemembersMisses) {
