@@ -287,8 +287,10 @@ JOURNEY(TwoAtOneTable, TwoAtOneTable) {
     const auto seenEnough = [&] {
         return marksman.Shots(kSecondUserId) >= kShotsToSee && marksman.Catches(kSecondUserId) >= kCatchesToSee;
     };
-    while (!SecondPlayerStatus() || !seenEnough()) {
+    for (int framesSinceItEnded = 0; !SecondPlayerStatus() || !seenEnough();) {
         ASSERT_LT(marksman.Frames(), 2 * kMostFiringFrames) << SecondPlayerLog();
+        if (SecondPlayerStatus() && ++framesSinceItEnded > kFramesToPressAgain)
+            FAIL() << "the second player ended before its shots and catches showed here\n" << SecondPlayerLog();
         std::this_thread::sleep_for(pausePerWaitingFrame);  // The other client runs in real time.
         marksman.Fire();
     }
