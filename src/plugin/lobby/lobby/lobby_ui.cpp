@@ -54,6 +54,12 @@ void ShowPopups() {
 }
 
 // Once per video name and install.
+/// The start video's popup while it plays.
+Ref<Node>& StartVideo() {
+    static Ref<Node> popup;
+    return popup;
+}
+
 bool StartVideoDue() {
     return Sign::showStartVideo && StoredSettings::GetInt(Sign::showVideoName) == 0 && Me::exp != 0;
 }
@@ -153,8 +159,9 @@ void LobbyUI::OnStart() {
     if (luckyWheelTitle) luckyWheelTitle->SetActive(false);
 }
 
+// A start video that plays holds the series back until it ends.
 void LobbyUI::OnFocus(bool focused) {
-    if (focused) ShowPopups();
+    if (focused && !StartVideo()) ShowPopups();
 }
 
 void LobbyUI::ShowName() { textName->text = Me::name; }
@@ -174,6 +181,7 @@ void LobbyUI::StartPopups() {
     popup->SetLocalScale({kVideoSmall, kVideoSmall, 1});
     ShowFrames(popup, false);
     hasPrepareVideo = true;
+    StartVideo() = popup;
     LobbyContext::Inst()->playStartVideo(popup, [popup] { EndStartVideo(popup); });
     RunAction(popup, GAction::Sequence(GAction::DelayTime(kVideoDelay),
                                        GAction::CallFunc({kNoOwner, [popup] { ShowFrames(popup, true); }}),
