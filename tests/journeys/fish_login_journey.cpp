@@ -244,6 +244,12 @@ TEST_F(FishLoginJourney, AGuestVerifiesAndBindsAPhoneInTheLobby) {
     EXPECT_EQ(Me::mobile, 13600000004);
     EXPECT_TRUE(Certificate::isBindPhone);
     WaitForRequest("game/bindPhoneReward");
+    // The server pays the binding, and the reward shows.
+    WaitFor("popup_canvas/reward_5");
+    Wait(1);
+    EXPECT_TRUE(ShowsText("20"));
+    Screenshot("certification-phone-reward");
+    EXPECT_EQ(standIn->fish.Received("game/certificationReward").size(), 1);
 }
 
 }  // namespace
