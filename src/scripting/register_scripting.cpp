@@ -101,10 +101,6 @@ void RegisterScripting() {
     engine::Register<Fish::LuaFishBase, Fish::LuaUtils, Fish::LuaComponent>();
     engine::Register<Fish::ILRManager, Fish::ILRBindings, Fish::ILRBehaviour, Fish::ILRDock, Fish::ILRUtility,
                      Fish::ILRWindow>();
-    engine::RegisterEnum<Fish::DockPosition>({{"Left", Fish::DockPosition::Left},
-                                              {"Right", Fish::DockPosition::Right},
-                                              {"Top", Fish::DockPosition::Top},
-                                              {"Bottom", Fish::DockPosition::Bottom}});
     engine::ResourceManager::AddLocation(std::string(Host::LuaFishFileUtils::kScriptLocation) + "/", "fish/lua_app/");
 
     Fish::GameContext& game = Fish::GameContext::inst;

@@ -71,9 +71,9 @@ TEST_F(HotModuleTest, ABehaviourWithoutAClassStaysIdleUntilAwoken) {
     EXPECT_EQ(behaviour->ClassName, "HotGame.RoomBoard");
 
     const Ref<ILRDock> dock = Node::Create("dock")->Add<ILRDock>();
-    dock->InitDock("HotGame.RoomBoard", "ui_dock", "board", DockPosition::Right, 3, true);
+    dock->InitDock("HotGame.RoomBoard", "ui_dock", "board", Dock::Position::Right, 3, true);
     ExpectError("ILRDock HotGame.Second is initialized.");
-    dock->InitDock("HotGame.Second", "ui_other", "other", DockPosition::Left, 9, false);
+    dock->InitDock("HotGame.Second", "ui_other", "other", Dock::Position::Left, 9, false);
     EXPECT_EQ(dock->prefabName, "board");
     EXPECT_EQ(dock->order, 3);
 }
