@@ -242,6 +242,7 @@ const Feature equipment("equipment", [](Server& server) {
     });
     server.fish.On("game/update_wing_info", SendWings);
     Tables::Of(server).describeSeat.Add([](Seat& seat, Json& player) {
+        if (seat.IsRobot()) return;  // A robot wears the cannon of its looks.
         const Outfit& outfit = OutfitOf(seat.account);
         seat.cannonId = outfit.cannonId;
         player.Set("crgId", outfit.cannonId).Set("newBattery", {{std::to_string(outfit.cannonId), outfit.level}});
