@@ -86,6 +86,30 @@ TEST_F(SeatViews, TheCannonTurnsToItsPlayersAimAndNoFurther) {
     EXPECT_NEAR(Aim(neighbours), -45, 0.01f) << "a new cannon takes up the old one's aim";
 }
 
+TEST_F(SeatViews, TheLaserAndTheDrillTakeTheCannonsPlaceUntilTheyAreFired) {
+    Sit();
+    const Ref<PlayerBattery> battery = Mount(1, 110);
+    const auto shown = [&] { return battery->weapon ? battery->weapon->GetNode()->Name() : "nothing"; };
+    const Vec2 aim = Position::GetFirePositionUI(1) + Vec2{100, 100};
+    const struct {
+        std::function<void()> event;
+        std::string cannon;
+    } steps[] = {
+        {[] { EventCenter::Trigger(Events::LASER_BEGIN, 1, 5108); }, "laser_5108"},
+        {[&] { EventCenter::Trigger(Events::LASER_FIRE, 1, aim, 5108); }, "laser_5108"},
+        {[] { EventCenter::Trigger(Events::LASER_END, 1, 0); }, "cannon_110"},
+        {[] { EventCenter::Trigger(Events::DRILL_SET, 1); }, "cannon_drill"},
+        {[&] { EventCenter::Trigger(Events::DRILL_FIRE, 1, aim, 100); }, "cannon_110"},
+        {[] { EventCenter::Trigger(Events::LASER_BEGIN, 2, 5106); }, "cannon_110"},
+    };
+    for (const auto& step : steps) {
+        step.event();
+        Step();
+        EXPECT_EQ(shown(), step.cannon);
+    }
+    EXPECT_NEAR(Aim(battery), -45, 0.01f) << "each cannon points where the laser and the drill were aimed";
+}
+
 TEST_F(SeatViews, AFuryBeamHoldsTheLockedFishWhileTheGoldPaysForIt) {
     Sit();
     const PlayerPtr me = Game::players->me();
