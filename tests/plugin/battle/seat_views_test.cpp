@@ -125,6 +125,7 @@ TEST_F(SeatViews, AFuryBeamHoldsTheLockedFishWhileTheGoldPaysForIt) {
     ASSERT_TRUE(beam->IsActiveInHierarchy());
     EXPECT_LT((ScreenPointOf(strike) - ScreenPointOf(fish->GetNode())).Length(), 12)
         << "the cannon turns to the fish, and the beam ends on it";
+    Screenshot("cannon_108_fury");
 
     me->gold = 0;
     Step();
