@@ -32,8 +32,9 @@ constexpr int kNextRoom = 28002;
 constexpr int kRoomOpeners[] = {2114, 2127, 2134};
 constexpr float kHintScale = 0.7f, kHintAngle = 75;
 constexpr float kRaise = 50;
-/// Where the panel stands from the local cannon's mount, in UI units: beyond the multiple buttons.
-constexpr Vec2 kBesideCannon{270, 40};
+/// Where the panel stands from the local cannon's mount, in UI units, on the side of the table's middle: past the
+/// multiple buttons and the special weapons' button, short of the neighbour's mount.
+constexpr Vec2 kBesideCannon{292, 40};
 constexpr float kLevelUpSeconds = 3, kFountainDelay = 0.8f, kFountainSeconds = 3.5f;
 
 int64_t ShownDiamonds() { return HandlerPlayerProperty::inst()->diamond; }
@@ -85,13 +86,11 @@ void GameWeaponUpgrade::Init() {
 
 void GameWeaponUpgrade::PlaceBesideCannon() {
     if (!Game::playing || !UI::canvas) return;
-    const Vec2 cannon = Position::GetBatteryPositionUI(Position::GetRelativeSeat(Game::seatId));
-    // At the right-hand seat it stands on the cannon's other side, clear of the corner's currency panel, and its card
-    // slides out to the left.
-    const bool onLeft = cannon.x > 0;
-    const Vec2 at = cannon + Vec2{onLeft ? -kBesideCannon.x : kBesideCannon.x, kBesideCannon.y};
+    // The local player sits at the bottom, on the left or on the right.
+    const int seat = Position::GetRelativeSeat(Game::seatId);
+    const Vec2 at =
+        Position::GetBatteryPositionUI(seat) + Vec2{seat == 1 ? kBesideCannon.x : -kBesideCannon.x, kBesideCannon.y};
     GetNode()->SetWorldPosition(UI::canvas->ToWorld({at.x, at.y, 0}));
-    animator->SetBool("onLeft", onLeft);
 }
 
 void GameWeaponUpgrade::RefreshTexts() {
