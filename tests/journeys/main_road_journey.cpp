@@ -154,6 +154,11 @@ JOURNEY(MainRoadJourney, MainRoad) {
     WaitFor("LoginView/guest", 30);
     Picture("hall_login");
 
+    Tell("Press \"last account\", which a new player does not have: the login says why it failed.");
+    Press("LoginView/again");
+    WaitForText("log in again", 30);
+    Picture("hall_login_refused");
+
     Tell("Press \"guest\" on the hall's login.");
     Press("LoginView/guest");
     WaitFor("MainUI/games/fish", 30);
