@@ -1,3 +1,10 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -6,7 +13,6 @@
 #include "engine/base/format.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "host/foundation/configs.h"
 #include "host/startup/plugins_manager.h"
 #include "plugin/battle/field/fish/fish_node.h"
 #include "plugin/battle/field/game_view.h"
@@ -16,6 +22,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/net_monitor.h"
+#include "standin/features/fish_login.h"
 #include "tests/journeys/table_journey.h"
 #include "tests/support/expected_errors.h"
 
@@ -51,6 +58,10 @@ public:
     explicit FaultsJourney(const FaultCase& row) : row_(row) { content = Application::Content::Package; }
 
     void TestBody() override { (this->*row_.run)(); }
+    void TearDown() override {
+        TableJourney::TearDown();
+        if (!sealed_.empty()) Unseal(sealed_);
+    }
 
     // Update check.
     void UpdateCheckServerDown();
@@ -101,7 +112,6 @@ public:
 private:
     // The road.
     void ToHallLogin() {
-        if (getenv("FAULTS_DEBUG")) Files::Write(Host::Configs::getLoginPath(), R"({"isdebug": 1})");
         StartClient();
         WaitFor("LoginView/guest", kRoadPatience);
     }
@@ -160,8 +170,8 @@ private:
         WaitForRequest("bind_user", logins + 1, kRoadPatience);
         InLobby();
     }
-    /// From a table the way to the lobby takes the box along with the table's scene, and the reconnect goes ahead.
-    void ReconnectsFromTheTable(size_t logins) {
+    /// Away from the lobby, the way there takes the box along with the scene, and the reconnect goes ahead.
+    void ReconnectsOnItsOwn(size_t logins) {
         WaitForRequest("bind_user", logins + 1, kRoadPatience);
         InLobby();
         EXPECT_FALSE(Game::playing);
@@ -242,21 +252,52 @@ private:
         Press("message_box/ok");
     }
 
+    /// Makes the folder refuse new entries, also to root; false when that cannot be done here.
+    bool Seal(const Files::Path& folder) {
+        sealed_ = folder;
+        SetImmutable(folder, true);
+        chmod(folder.c_str(), 0500);
+        const Files::Path probe = folder / ".probe";
+        if (std::FILE* file = std::fopen(probe.c_str(), "w")) {
+            std::fclose(file);
+            std::remove(probe.c_str());
+            return false;
+        }
+        return true;
+    }
+    static void Unseal(const Files::Path& folder) {
+        SetImmutable(folder, false);
+        chmod(folder.c_str(), 0700);
+    }
+    static void SetImmutable(const Files::Path& folder, bool immutable) {
+        const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (descriptor < 0) return;
+        int flags = 0;
+        if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+        }
+        close(descriptor);
+    }
+
     const FaultCase& row_;
+    Files::Path sealed_;
     int64_t userId_ = 0;
     bool greeted_ = false;
 };
 
 // ---- Update check
 
+// A first start has no earlier answer to fall back on: it goes on without an update, to a login that fails until the
+// servers are back.
 void FaultsJourney::UpdateCheckServerDown() {
     standIn.Stop();
     StartClient();
-    WaitForText(kStartFailed, kRoadPatience);
+    WaitFor("LoginView/guest", kRoadPatience);
     Screenshot("faults-update-server-down");
     standIn.Restart();
-    Press(kStartRetry);
-    WaitFor("LoginView/guest", kRoadPatience);
+    PressGuest();
+    HallShowsServersGold();
 }
 
 void FaultsJourney::UpdateCheckHelloRefused() {
@@ -296,10 +337,10 @@ void FaultsJourney::UpdateCheckVersionRefused() {
 }
 
 void FaultsJourney::UpdateCheckDataFolderNotWritable() {
-    // A file where the data folder's parent should be: nothing can be made below it, not even by root.
-    const Files::Path blocker = Files::DataDir().parent_path() / "blocker";
-    Files::Write(blocker, "");
-    Files::SetDataDir(blocker / "data");
+    if (!Seal(Files::DataDir())) GTEST_SKIP() << "this machine lets the test write into any folder";
+    // Each write that fails is logged, and the program goes on with what it holds in memory.
+    AllowError("cannot write");
+    AllowError("cannot create directories");
     ToLobby();
     LobbyShowsServersGold();
 }
@@ -365,12 +406,18 @@ void FaultsJourney::HallSilent() {
     HallShowsServersGold();
 }
 
+// A frame that does not unpack is dropped; the stream goes on.
 void FaultsJourney::HallGarbled() {
     ToHall();
     ServerPaysWhileAway();
-    standIn->hall.Sessions().at(0)->SendBytes("zz!!bad");  // not a length
-    WaitUntil("the hall socket is back", [&] { return standIn->hall.Received("bind_user").size() == 2; });
+    {
+        const standin::StandIn::Locked server = standIn.Lock();
+        standin::Session& session = *server->hall.Sessions().at(0);
+        session.SendBytes("0003bad");
+        standin::SendUserInfo(session);
+    }
     HallShowsServersGold();
+    EXPECT_EQ(standIn->hall.Received("bind_user").size(), 1);
 }
 
 // ---- Fish login
@@ -403,11 +450,12 @@ void FaultsJourney::FishLoginAddressCutOff() {
     InLobby();
 }
 
+// Dropped before the lobby: the way there takes the box along, and the reconnect goes ahead.
 void FaultsJourney::FishLoginDropped() {
     ToHall();
     standIn->fish.Intercept("bind_user", [](standin::Request& request) { request.session.Close(); });
     Press("MainUI/games/fish");
-    ReconnectsAfter(kLost);
+    ReconnectsOnItsOwn(1);
     LobbyShowsServersGold();
 }
 
@@ -503,7 +551,7 @@ void FaultsJourney::QuickStartDropped() {
     const size_t logins = standIn->fish.Received("bind_user").size();
     standIn->fish.Intercept("game/quick_start", [](standin::Request& request) { request.session.Close(); });
     Press("lobby/quick");
-    ReconnectsFromTheTable(logins);
+    ReconnectsOnItsOwn(logins);
     LobbyShowsServersGold();
     Press("lobby/quick");
     AtTable();
@@ -514,7 +562,7 @@ void FaultsJourney::QuickStartGarbled() {
     const size_t logins = standIn->fish.Received("bind_user").size();
     standIn->fish.Corrupt("game/quick_start");
     Press("lobby/quick");
-    ReconnectsFromTheTable(logins);
+    ReconnectsOnItsOwn(logins);
     LobbyShowsServersGold();
 }
 
@@ -526,7 +574,7 @@ void FaultsJourney::ShootingDropped() {
     ShootUntil("fire_verify");
     standIn->fish.Drop();
     FingerUp();
-    ReconnectsFromTheTable(logins);
+    ReconnectsOnItsOwn(logins);
     LobbyShowsServersGold();
 }
 
@@ -540,7 +588,7 @@ void FaultsJourney::ShootingSilent() {
     WaitUntil(
         "the table is given up", [] { return !Game::playing; }, kRoadPatience);
     standIn->fish.SetSilent(false);
-    ReconnectsFromTheTable(logins);
+    ReconnectsOnItsOwn(logins);
     LobbyShowsServersGold();
 }
 
@@ -553,7 +601,7 @@ void FaultsJourney::CatchGarbled() {
     standIn->fish.Corrupt("catch_verify");
     ShootUntil("catch_verify");
     FingerUp();
-    ReconnectsFromTheTable(logins);
+    ReconnectsOnItsOwn(logins);
     LobbyShowsServersGold();
 }
 
@@ -575,7 +623,7 @@ void FaultsJourney::CatchDropped() {
     standIn->fish.Intercept("catch_verify", [](standin::Request& request) { request.session.Close(); });
     ShootUntil("catch_verify");
     FingerUp();
-    ReconnectsFromTheTable(logins);
+    ReconnectsOnItsOwn(logins);
     LobbyShowsServersGold();
 }
 
@@ -610,7 +658,7 @@ void FaultsJourney::LeavingDropped() {
     const size_t logins = standIn->fish.Received("bind_user").size();
     standIn->fish.Intercept("table_call/leave", [](standin::Request& request) { request.session.Close(); });
     AskToLeave();
-    ReconnectsFromTheTable(logins);
+    ReconnectsOnItsOwn(logins);
     LobbyShowsServersGold();
 }
 
