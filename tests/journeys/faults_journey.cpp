@@ -164,6 +164,7 @@ private:
     /// Confirms the box that says what happened, and waits until the lobby stands on a new connection.
     void ReconnectsAfter(std::string_view text) {
         WaitForText(text, kRoadPatience);
+        Wait(0.5f);  // The box pops up.
         Screenshot(Format("faults-{0}", row_.name));
         const size_t logins = standIn->fish.Received("bind_user").size();
         Press("message_box/ok");
@@ -178,6 +179,7 @@ private:
     }
     void BackToHall() {
         WaitForText(kFishEntryFailed, kRoadPatience);
+        Wait(0.5f);  // The box pops up.
         Screenshot(Format("faults-{0}", row_.name));
         const size_t hallLogins = standIn->hall.Received("bind_user").size();
         Press("message_box/ok");
@@ -360,6 +362,8 @@ void FaultsJourney::HallLoginRefused() {
     Press("LoginView/guest");
     WaitUntil("the login has been refused", [&] { return !standIn->web.Received(kGuestPath).empty(); });
     WaitFor("LoginView/guest", kRoadPatience);
+    WaitUntil("the login window says why", [] { return !TextOf("LoginView/tips").empty(); });
+    Wait(0.5f);
     Screenshot("faults-hall-login-refused");
     PressGuest();
     HallShowsServersGold();
@@ -372,6 +376,7 @@ void FaultsJourney::HallLoginGarbled() {
     Press("LoginView/guest");
     WaitUntil("the login has been answered", [&] { return !standIn->web.Received(kGuestPath).empty(); });
     WaitFor("LoginView/guest", kRoadPatience);
+    WaitUntil("the login window says why", [] { return !TextOf("LoginView/tips").empty(); });
     PressGuest();
     HallShowsServersGold();
 }
@@ -382,6 +387,7 @@ void FaultsJourney::HallLoginCutOff() {
     Press("LoginView/guest");
     WaitUntil("the login has been answered", [&] { return !standIn->web.Received(kGuestPath).empty(); });
     WaitFor("LoginView/guest", kRoadPatience);
+    WaitUntil("the login window says why", [] { return !TextOf("LoginView/tips").empty(); });
     PressGuest();
     HallShowsServersGold();
 }
