@@ -18,7 +18,6 @@
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/bullet_manager.h"
 #include "plugin/battle/table/game.h"
-#include "plugin/core/global.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/net_monitor.h"
