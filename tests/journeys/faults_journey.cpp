@@ -74,6 +74,7 @@ public:
     void HallLoginRefused();
     void HallLoginGarbled();
     void HallLoginCutOff();
+    void HallLoginLate();
     // Hall.
     void HallDropped();
     void HallSilent();
@@ -85,10 +86,13 @@ public:
     void FishLoginDropped();
     void FishLoginSilent();
     void FishLoginStoredSettingsCorrupt();
+    void FishLoginLate();
+    void FishLoginRefused();
     // Lobby.
     void LobbyDropped();
     void LobbySilent();
     void LobbyGarbled();
+    void LobbyRefused();
     // Table: quick start.
     void QuickStartRefused();
     void QuickStartUnanswered();
@@ -98,6 +102,8 @@ public:
     // Table: shooting.
     void ShootingDropped();
     void ShootingSilent();
+    void ShootingDataFolderNotWritable();
+    void ShootingStoredSettingsCorrupt();
     // Table: catches.
     void CatchGarbled();
     void CatchLate();
@@ -107,6 +113,7 @@ public:
     void LeavingUnanswered();
     void LeavingDropped();
     void LeavingRefused();
+    void LeavingLate();
 
 private:
     // The road.
@@ -391,6 +398,15 @@ void FaultsJourney::HallLoginCutOff() {
     HallShowsServersGold();
 }
 
+// The hall server takes longer over the login than the socket waits for its first answer: the socket tries again.
+void FaultsJourney::HallLoginLate() {
+    ToHallLogin();
+    standIn->hall.Delay("bind_user", 5);
+    PressGuest();
+    WaitUntil("the hall has logged in again", [&] { return standIn->hall.Received("bind_user").size() >= 2; });
+    HallShowsServersGold();
+}
+
 // ---- Hall
 
 void FaultsJourney::HallDropped() {
@@ -484,6 +500,32 @@ void FaultsJourney::FishLoginStoredSettingsCorrupt() {
     LobbyShowsServersGold();
 }
 
+void FaultsJourney::FishLoginLate() {
+    ToHall();
+    standIn->fish.Delay("bind_user", 4);
+    Press("MainUI/games/fish");
+    InLobby();
+    LobbyShowsServersGold();
+}
+
+// The game server turns the login down: the player is told, and led to the fish game's own login.
+void FaultsJourney::FishLoginRefused() {
+    ToHall();
+    standIn->fish.Intercept("bind_user", [](standin::Request& request) {
+        request.session.Send(standin::Data("login/refusal"));
+        request.session.Close();
+    });
+    Press("MainUI/games/fish");
+    WaitForText("Your login has expired", kRoadPatience);
+    Wait(0.5f);
+    Screenshot("faults-fish-login-refused");
+    Press("message_box/ok");
+    WaitUntil(
+        "the fish game's login is open", [] { return Scenes::Current() == "login"; }, kRoadPatience);
+    Wait(2);
+    Screenshot("faults-fish-login-refused-then");
+}
+
 // ---- Lobby
 
 void FaultsJourney::LobbyDropped() {
@@ -510,6 +552,26 @@ void FaultsJourney::LobbyGarbled() {
     ServerPaysWhileAway();
     standIn->fish.SessionOf(userId_)->SendBytes("0003bad");
     ReconnectsAfter(kLost);
+    LobbyShowsServersGold();
+}
+
+// The day's sign-in is turned down: nothing is shown as paid, and the window closes as usual.
+void FaultsJourney::LobbyRefused() {
+    ToHall();
+    Press("MainUI/games/fish");
+    WaitUntil(
+        "the lobby is open", [] { return Scenes::Current() == "lobby"; }, kRoadPatience);
+    Press(WaitFor("notice/close"));
+    WaitUntilGone("notice");
+    WaitFor("sign_in/sign");
+    standIn->fish.Refuse("month_checkin_fish/checkin_new", 2);
+    Press("sign_in/sign");
+    WaitForRequest("month_checkin_fish/checkin_new");
+    Wait(1);
+    Screenshot("faults-lobby-refused");
+    EXPECT_FALSE(IsShown("message_box"));
+    Press("sign_in/close");
+    WaitUntilGone("sign_in");
     LobbyShowsServersGold();
 }
 
@@ -597,6 +659,29 @@ void FaultsJourney::ShootingSilent() {
     LobbyShowsServersGold();
 }
 
+void FaultsJourney::ShootingDataFolderNotWritable() {
+    Rules().catchChance = 1;
+    ToTable();
+    if (!Seal(Files::DataDir())) GTEST_SKIP() << "this machine lets the test write into any folder";
+    AllowError("cannot write");
+    Shoot(20);
+    TableShowsServersGold();
+    AskToLeave();
+    InLobby();
+    LobbyShowsServersGold();
+}
+
+// Settings of the right names and the wrong kinds, as an older or a foreign build might leave them.
+void FaultsJourney::ShootingStoredSettingsCorrupt() {
+    Files::Write(Files::DataDir() / "stored_settings.json",
+                 R"({"quality_level": "best", "fps_level": 99, "music_volume": "loud", "sound_volume": [1],)"
+                 R"( "login_userId": "someone", "userAgreePrivacy": {}})");
+    Rules().catchChance = 1;
+    ToTable();
+    Shoot(10);
+    TableShowsServersGold();
+}
+
 // ---- Table: catches
 
 void FaultsJourney::CatchGarbled() {
@@ -680,6 +765,14 @@ void FaultsJourney::LeavingRefused() {
     LobbyShowsServersGold();
 }
 
+void FaultsJourney::LeavingLate() {
+    ToTable();
+    standIn->fish.Delay("table_call/leave", 3);
+    AskToLeave();
+    InLobby();
+    LobbyShowsServersGold();
+}
+
 const FaultCase kCases[] = {
     {"UpdateCheckServerDown", &FaultsJourney::UpdateCheckServerDown},
     {"UpdateCheckHelloRefused", &FaultsJourney::UpdateCheckHelloRefused},
@@ -691,6 +784,7 @@ const FaultCase kCases[] = {
     {"HallLoginRefused", &FaultsJourney::HallLoginRefused},
     {"HallLoginGarbled", &FaultsJourney::HallLoginGarbled},
     {"HallLoginCutOff", &FaultsJourney::HallLoginCutOff},
+    {"HallLoginLate", &FaultsJourney::HallLoginLate},
     {"HallDropped", &FaultsJourney::HallDropped},
     {"HallSilent", &FaultsJourney::HallSilent},
     {"HallGarbled", &FaultsJourney::HallGarbled},
@@ -700,9 +794,12 @@ const FaultCase kCases[] = {
     {"FishLoginDropped", &FaultsJourney::FishLoginDropped},
     {"FishLoginSilent", &FaultsJourney::FishLoginSilent},
     {"FishLoginStoredSettingsCorrupt", &FaultsJourney::FishLoginStoredSettingsCorrupt},
+    {"FishLoginLate", &FaultsJourney::FishLoginLate},
+    {"FishLoginRefused", &FaultsJourney::FishLoginRefused},
     {"LobbyDropped", &FaultsJourney::LobbyDropped},
     {"LobbySilent", &FaultsJourney::LobbySilent},
     {"LobbyGarbled", &FaultsJourney::LobbyGarbled},
+    {"LobbyRefused", &FaultsJourney::LobbyRefused},
     {"QuickStartRefused", &FaultsJourney::QuickStartRefused},
     {"QuickStartUnanswered", &FaultsJourney::QuickStartUnanswered},
     {"QuickStartLate", &FaultsJourney::QuickStartLate},
@@ -710,6 +807,8 @@ const FaultCase kCases[] = {
     {"QuickStartGarbled", &FaultsJourney::QuickStartGarbled},
     {"ShootingDropped", &FaultsJourney::ShootingDropped},
     {"ShootingSilent", &FaultsJourney::ShootingSilent},
+    {"ShootingDataFolderNotWritable", &FaultsJourney::ShootingDataFolderNotWritable},
+    {"ShootingStoredSettingsCorrupt", &FaultsJourney::ShootingStoredSettingsCorrupt},
     {"CatchGarbled", &FaultsJourney::CatchGarbled},
     {"CatchLate", &FaultsJourney::CatchLate},
     {"CatchDropped", &FaultsJourney::CatchDropped},
@@ -717,6 +816,7 @@ const FaultCase kCases[] = {
     {"LeavingUnanswered", &FaultsJourney::LeavingUnanswered},
     {"LeavingDropped", &FaultsJourney::LeavingDropped},
     {"LeavingRefused", &FaultsJourney::LeavingRefused},
+    {"LeavingLate", &FaultsJourney::LeavingLate},
 };
 
 // Registered under the suite of the other journeys, whose fixture type they share.
