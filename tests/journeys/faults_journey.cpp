@@ -67,6 +67,7 @@ public:
     void UpdateCheckHelloRefused();
     void UpdateCheckHelloGarbled();
     void UpdateCheckHelloCutOff();
+    void UpdateCheckHelloLate();
     void UpdateCheckVersionRefused();
     void UpdateCheckDataFolderNotWritable();
     void UpdateCheckStoredSettingsCorrupt();
@@ -83,6 +84,8 @@ public:
     void FishLoginTokenRefused();
     void FishLoginSocialIdGarbled();
     void FishLoginAddressCutOff();
+    void FishLoginAddressSilent();
+    void FishLoginTokenLate();
     void FishLoginDropped();
     void FishLoginSilent();
     void FishLoginStoredSettingsCorrupt();
@@ -337,6 +340,12 @@ void FaultsJourney::UpdateCheckHelloCutOff() {
     WaitFor("LoginView/guest", kRoadPatience);
 }
 
+void FaultsJourney::UpdateCheckHelloLate() {
+    standIn->web.Delay("addr5/hello", 1);
+    ToHall();
+    HallShowsServersGold();
+}
+
 // Without an answer the build runs as it is.
 void FaultsJourney::UpdateCheckVersionRefused() {
     standIn->web.Fail("client_control_new_conf", 500, WebService::kAlways);
@@ -469,6 +478,24 @@ void FaultsJourney::FishLoginAddressCutOff() {
     BackToHall();
     Press("MainUI/games/fish");
     InLobby();
+}
+
+// The address request has a few seconds of real time; a service that says nothing in them counts as failed.
+void FaultsJourney::FishLoginAddressSilent() {
+    ToHall();
+    standIn->web.Delay("nodrel/getconn", 7);
+    Press("MainUI/games/fish");
+    BackToHall();
+    Press("MainUI/games/fish");
+    InLobby();
+}
+
+void FaultsJourney::FishLoginTokenLate() {
+    ToHall();
+    standIn->web.Delay("get_login_token", 1);
+    Press("MainUI/games/fish");
+    InLobby();
+    LobbyShowsServersGold();
 }
 
 // Dropped before the lobby: the way there takes the box along, and the reconnect goes ahead.
@@ -778,6 +805,7 @@ const FaultCase kCases[] = {
     {"UpdateCheckHelloRefused", &FaultsJourney::UpdateCheckHelloRefused},
     {"UpdateCheckHelloGarbled", &FaultsJourney::UpdateCheckHelloGarbled},
     {"UpdateCheckHelloCutOff", &FaultsJourney::UpdateCheckHelloCutOff},
+    {"UpdateCheckHelloLate", &FaultsJourney::UpdateCheckHelloLate},
     {"UpdateCheckVersionRefused", &FaultsJourney::UpdateCheckVersionRefused},
     {"UpdateCheckDataFolderNotWritable", &FaultsJourney::UpdateCheckDataFolderNotWritable},
     {"UpdateCheckStoredSettingsCorrupt", &FaultsJourney::UpdateCheckStoredSettingsCorrupt},
@@ -791,6 +819,8 @@ const FaultCase kCases[] = {
     {"FishLoginTokenRefused", &FaultsJourney::FishLoginTokenRefused},
     {"FishLoginSocialIdGarbled", &FaultsJourney::FishLoginSocialIdGarbled},
     {"FishLoginAddressCutOff", &FaultsJourney::FishLoginAddressCutOff},
+    {"FishLoginAddressSilent", &FaultsJourney::FishLoginAddressSilent},
+    {"FishLoginTokenLate", &FaultsJourney::FishLoginTokenLate},
     {"FishLoginDropped", &FaultsJourney::FishLoginDropped},
     {"FishLoginSilent", &FaultsJourney::FishLoginSilent},
     {"FishLoginStoredSettingsCorrupt", &FaultsJourney::FishLoginStoredSettingsCorrupt},
