@@ -153,16 +153,25 @@ private:
             "the lobby is open",
             [] { return Scenes::Current() == "lobby" && NetMonitor::Inst()->CheckState() && IsShown("lobby/quick"); },
             kRoadPatience);
-        // The first visit of a run greets with the hall's notice, then the day's sign-in; later ones may not.
-        const bool greeted = std::exchange(greeted_, true);
-        for (const char* window : {"notice", "sign_in"}) {
-            const std::string close = Format("{0}/close", window);
-            if (greeted) {
-                Wait(1);
-                if (!IsShown(close)) continue;
+        // The first visit of a run greets with the hall's notice, then the day's sign-in. Later ones may greet again,
+        // a little later: they are closed as they come, until none has come for a while.
+        if (!std::exchange(greeted_, true)) {
+            for (const char* window : {"notice", "sign_in"}) {
+                Press(WaitFor(Format("{0}/close", window)));
+                WaitUntilGone(window);
             }
-            Press(WaitFor(close));
-            WaitUntilGone(window);
+            return;
+        }
+        constexpr float kQuietSeconds = 3;
+        for (float quiet = 0; quiet < kQuietSeconds; quiet += kFrameSeconds) {
+            Step();
+            for (const char* window : {"notice", "sign_in"}) {
+                const std::string close = Format("{0}/close", window);
+                if (!IsShown(close)) continue;
+                Press(close);
+                WaitUntilGone(window);
+                quiet = 0;
+            }
         }
     }
     void AtTable() {
@@ -276,6 +285,12 @@ private:
         }
         return true;
     }
+    /// Each write that fails is logged by the store that it belongs to, which goes on with what it holds in memory.
+    static void AllowWriteFailures() {
+        for (const char* store : {"stored_settings.json", "credentials.json", "log.txt", "Saving the version check"})
+            AllowError(Format("{0}: cannot write", store));
+        AllowError("cannot create directories");  // where the fish game's pack would be fetched to
+    }
     static void Unseal(const Files::Path& folder) {
         SetImmutable(folder, false);
         chmod(folder.c_str(), 0700);
@@ -355,9 +370,7 @@ void FaultsJourney::UpdateCheckVersionRefused() {
 
 void FaultsJourney::UpdateCheckDataFolderNotWritable() {
     if (!Seal(Files::DataDir())) GTEST_SKIP() << "this machine lets the test write into any folder";
-    // Each write that fails is logged, and the program goes on with what it holds in memory.
-    AllowError("cannot write");
-    AllowError("cannot create directories");
+    AllowWriteFailures();
     ToLobby();
     LobbyShowsServersGold();
 }
@@ -367,6 +380,7 @@ void FaultsJourney::UpdateCheckStoredSettingsCorrupt() {
     Files::Write(Files::DataDir() / "credentials.json", "\x01\x02 not json");
     ToLobby();
     LobbyShowsServersGold();
+    EXPECT_TRUE(Json::Parse(Files::Read(Files::DataDir() / "stored_settings.json")).IsObject()) << "written afresh";
 }
 
 // ---- Hall login
@@ -690,7 +704,7 @@ void FaultsJourney::ShootingDataFolderNotWritable() {
     Rules().catchChance = 1;
     ToTable();
     if (!Seal(Files::DataDir())) GTEST_SKIP() << "this machine lets the test write into any folder";
-    AllowError("cannot write");
+    AllowWriteFailures();
     Shoot(20);
     TableShowsServersGold();
     AskToLeave();
@@ -736,12 +750,19 @@ void FaultsJourney::CatchLate() {
 void FaultsJourney::CatchDropped() {
     Rules().catchChance = 1;
     ToTable();
+    const int seat = Game::seatId;
     const size_t logins = standIn->fish.Received("bind_user").size();
     standIn->fish.Intercept("catch_verify", [](standin::Request& request) { request.session.Close(); });
     ShootUntil("catch_verify");
     FingerUp();
     ReconnectsOnItsOwn(logins);
     LobbyShowsServersGold();
+
+    // The server kept the seat, and the next quick start returns to it.
+    Press("lobby/quick");
+    AtTable();
+    EXPECT_EQ(Game::seatId, seat);
+    TableShowsServersGold();
 }
 
 void FaultsJourney::CatchClaimRefused() {
