@@ -76,6 +76,7 @@ public:
     void HallLoginGarbled();
     void HallLoginCutOff();
     void HallLoginLate();
+    void HallLoginDropped();
     // Hall.
     void HallDropped();
     void HallSilent();
@@ -112,6 +113,7 @@ public:
     void CatchLate();
     void CatchDropped();
     void CatchClaimRefused();
+    void CatchRefused();
     // Table: leaving.
     void LeavingUnanswered();
     void LeavingDropped();
@@ -425,6 +427,14 @@ void FaultsJourney::HallLoginCutOff() {
 void FaultsJourney::HallLoginLate() {
     ToHallLogin();
     standIn->hall.Delay("bind_user", 5);
+    PressGuest();
+    WaitUntil("the hall has logged in again", [&] { return standIn->hall.Received("bind_user").size() >= 2; });
+    HallShowsServersGold();
+}
+
+void FaultsJourney::HallLoginDropped() {
+    ToHallLogin();
+    standIn->hall.Intercept("bind_user", [](standin::Request& request) { request.session.Close(); });
     PressGuest();
     WaitUntil("the hall has logged in again", [&] { return standIn->hall.Received("bind_user").size() >= 2; });
     HallShowsServersGold();
@@ -774,6 +784,21 @@ void FaultsJourney::CatchClaimRefused() {
     TableShowsServersGold();
 }
 
+// The server decides that the fish got away: nothing is shown as paid.
+void FaultsJourney::CatchRefused() {
+    Rules().catchChance = 1;
+    ToTable();
+    standIn->fish.Intercept("catch_verify", [](standin::Request& request) {
+        request.session.SendRecord(Json{{"cmd", "catch_failed"},
+                                        {"bulletId", request.params.GetInt("bulletId")},
+                                        {"fishId", request.params.GetInt("fishId")},
+                                        {"reason", 3}});
+    });
+    ShootUntil("catch_verify");
+    FingerUp();
+    TableShowsServersGold();
+}
+
 // ---- Table: leaving
 
 // Only the server's word ends a seat, so a leave that goes unheard leaves the player seated, free to ask again.
@@ -834,6 +859,7 @@ const FaultCase kCases[] = {
     {"HallLoginGarbled", &FaultsJourney::HallLoginGarbled},
     {"HallLoginCutOff", &FaultsJourney::HallLoginCutOff},
     {"HallLoginLate", &FaultsJourney::HallLoginLate},
+    {"HallLoginDropped", &FaultsJourney::HallLoginDropped},
     {"HallDropped", &FaultsJourney::HallDropped},
     {"HallSilent", &FaultsJourney::HallSilent},
     {"HallGarbled", &FaultsJourney::HallGarbled},
@@ -864,6 +890,7 @@ const FaultCase kCases[] = {
     {"CatchLate", &FaultsJourney::CatchLate},
     {"CatchDropped", &FaultsJourney::CatchDropped},
     {"CatchClaimRefused", &FaultsJourney::CatchClaimRefused},
+    {"CatchRefused", &FaultsJourney::CatchRefused},
     {"LeavingUnanswered", &FaultsJourney::LeavingUnanswered},
     {"LeavingDropped", &FaultsJourney::LeavingDropped},
     {"LeavingRefused", &FaultsJourney::LeavingRefused},
