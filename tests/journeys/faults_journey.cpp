@@ -264,6 +264,17 @@ private:
             return standIn->fish.Received(key).size() > before;
         });
     }
+    /// After a leave that the server did not grant: still seated, and a second leave goes.
+    void StaysSeatedThenLeaves() {
+        AskToLeave();
+        WaitForRequest("table_call/leave");
+        Wait(2);
+        EXPECT_TRUE(Game::playing) << "the server still seats the player";
+        TableShowsServersGold();
+        AskToLeave();
+        InLobby();
+        LobbyShowsServersGold();
+    }
     void AskToLeave() {
         if (!IsShown("game_ui_menu/frame/leave")) {
             Press("game_ui_menu/open");
@@ -806,14 +817,7 @@ void FaultsJourney::CatchRefused() {
 void FaultsJourney::LeavingUnanswered() {
     ToTable();
     standIn->fish.Intercept("table_call/leave", [](standin::Request&) {});
-    AskToLeave();
-    WaitForRequest("table_call/leave");
-    Wait(2);
-    EXPECT_TRUE(Game::playing) << "the server still seats the player";
-    TableShowsServersGold();
-    AskToLeave();
-    InLobby();
-    LobbyShowsServersGold();
+    StaysSeatedThenLeaves();
 }
 
 void FaultsJourney::LeavingDropped() {
@@ -828,14 +832,7 @@ void FaultsJourney::LeavingDropped() {
 void FaultsJourney::LeavingRefused() {
     ToTable();
     standIn->fish.Refuse("table_call/leave", 1);
-    AskToLeave();
-    WaitForRequest("table_call/leave");
-    Wait(2);
-    EXPECT_TRUE(Game::playing) << "the server still seats the player";
-    TableShowsServersGold();
-    AskToLeave();
-    InLobby();
-    LobbyShowsServersGold();
+    StaysSeatedThenLeaves();
 }
 
 void FaultsJourney::LeavingLate() {
