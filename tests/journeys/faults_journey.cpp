@@ -138,6 +138,17 @@ private:
         // Has played before, so the lobby stays rather than leading into the tutorial.
         standIn->accounts.At(userId_).exp = 1200;
     }
+    /// The login window comes back and says why; the next try goes through.
+    void GuestLoginFailsThenWorks() {
+        Press("LoginView/guest");
+        WaitUntil("the login has been answered", [&] { return !standIn->web.Received(kGuestPath).empty(); });
+        WaitFor("LoginView/guest", kRoadPatience);
+        WaitUntil("the login window says why", [] { return !TextOf("LoginView/tips").empty(); });
+        Wait(0.5f);
+        Screenshot(Format("faults-{0}", row_.name));
+        PressGuest();
+        HallShowsServersGold();
+    }
     void ToLobby() {
         ToHall();
         Press("MainUI/games/fish");
@@ -401,37 +412,20 @@ void FaultsJourney::UpdateCheckStoredSettingsCorrupt() {
 void FaultsJourney::HallLoginRefused() {
     ToHallLogin();
     standIn->web.Fail(kGuestPath, 503);
-    Press("LoginView/guest");
-    WaitUntil("the login has been refused", [&] { return !standIn->web.Received(kGuestPath).empty(); });
-    WaitFor("LoginView/guest", kRoadPatience);
-    WaitUntil("the login window says why", [] { return !TextOf("LoginView/tips").empty(); });
-    Wait(0.5f);
-    Screenshot("faults-hall-login-refused");
-    PressGuest();
-    HallShowsServersGold();
+    GuestLoginFailsThenWorks();
 }
 
 void FaultsJourney::HallLoginGarbled() {
     ToHallLogin();
     standIn->web.Intercept(kGuestPath,
                            [](auto&, auto&) { return standin::WebResponse(200, "<html>busy</html>", "text/html"); });
-    Press("LoginView/guest");
-    WaitUntil("the login has been answered", [&] { return !standIn->web.Received(kGuestPath).empty(); });
-    WaitFor("LoginView/guest", kRoadPatience);
-    WaitUntil("the login window says why", [] { return !TextOf("LoginView/tips").empty(); });
-    PressGuest();
-    HallShowsServersGold();
+    GuestLoginFailsThenWorks();
 }
 
 void FaultsJourney::HallLoginCutOff() {
     ToHallLogin();
     standIn->web.CutOff(kGuestPath, 10);
-    Press("LoginView/guest");
-    WaitUntil("the login has been answered", [&] { return !standIn->web.Received(kGuestPath).empty(); });
-    WaitFor("LoginView/guest", kRoadPatience);
-    WaitUntil("the login window says why", [] { return !TextOf("LoginView/tips").empty(); });
-    PressGuest();
-    HallShowsServersGold();
+    GuestLoginFailsThenWorks();
 }
 
 // The hall server takes longer over the login than the socket waits for its first answer: the socket tries again.
