@@ -33,7 +33,7 @@ constexpr double kFilled = 0.9;
 /// How much of each thing is measured. `--quick` only shows that the whole run works.
 struct Plan {
     float warmSeconds = 8;
-    int busyFrames = 400;
+    int busyFrames = 200;
     int crowdedFrames = 120;
     int visits = 100;
     /// The visit after which the memory is first noted.
@@ -84,7 +84,7 @@ void FillSea(TableRig& rig, size_t fish, float atLeastSeconds) {
 struct BusyFigures {
     double logic = 0, drawing = 0, bare = 0;
     std::vector<double> frameMs;
-    double meanFish = 0, catchesPerSecond = 0;
+    double meanFish = 0, catchesPerSecond = 0, shownPerSecond = 0;
     int drawCalls = 0;
     size_t vertices = 0;
 };
@@ -107,7 +107,7 @@ BusyFigures MeasureBusyTable(TableRig& rig, int frames) {
     drawFrame();
     bare.Replay();  // The first replay makes its framebuffers.
 
-    const int catchesBefore = rig.Catches();
+    const int catchesBefore = rig.Catches(), shownBefore = rig.ShownCatches();
     for (int frame = 0; frame < frames; ++frame) {
         rig.KeepBusy(kBusyFish, kCatchesPerSecond);
         const double logic = rig.Step();
@@ -118,7 +118,9 @@ BusyFigures MeasureBusyTable(TableRig& rig, int frames) {
         figures.frameMs.push_back((logic + drawing) * 1000);
         figures.meanFish += static_cast<double>(rig.LiveFish()) / frames;
     }
-    figures.catchesPerSecond = (rig.Catches() - catchesBefore) / (frames * TableRig::kFrameSeconds);
+    const float seconds = static_cast<float>(frames) * TableRig::kFrameSeconds;
+    figures.catchesPerSecond = (rig.Catches() - catchesBefore) / seconds;
+    figures.shownPerSecond = (rig.ShownCatches() - shownBefore) / seconds;
     return figures;
 }
 
@@ -157,8 +159,10 @@ Json Run(const Plan& plan) {
     FillSea(rig, kBusyFish, plan.warmSeconds);
     const BusyFigures busy = MeasureBusyTable(rig, plan.busyFrames);
     const double peakMb = StatusMegabytes("VmHWM:");
-    Say(Format("busy table: {0:F0} fish on average, {1:F1} catches a second, {2} draw calls, {3} vertices a frame",
-               busy.meanFish, busy.catchesPerSecond, busy.drawCalls, busy.vertices));
+    Say(
+        Format("busy table: {0:F0} fish on average, {1:F1} catches a second ({2:F1} shown), {3} draw calls, {4} "
+               "vertices a frame",
+               busy.meanFish, busy.catchesPerSecond, busy.shownPerSecond, busy.drawCalls, busy.vertices));
     Say(Format("a busy frame: logic {0:F2} ms, drawing {1:F2} ms, bare GL {2:F2} ms",
                busy.logic * 1000 / plan.busyFrames, busy.drawing * 1000 / plan.busyFrames,
                busy.bare * 1000 / plan.busyFrames));

@@ -93,6 +93,9 @@ TableRig::TableRig() {
     if (!mkdtemp(dataFolder_.data())) throw Error("cannot create {0}", dataFolder_);
     Files::SetDataDir(Files::Path(dataFolder_) / "data");
     Settings::Load(Settings::DefaultFile());
+    // The wall clock keeps to game time, as the frame clock does: cannons fire at their intervals of game time,
+    // however fast or slow the frames run here.
+    WallClock::Freeze(WallClock::UnixMillis());
 
     standIn_ = std::make_unique<standin::StandIn>(
         standin::StandIn::Options{.cdnFolder = Files::ProgramDir().parent_path() / "cdn", .unixNow = UnixNow()});
@@ -105,10 +108,11 @@ TableRig::TableRig() {
         rules.robots = true;
         rules.catchChance = catchChance_;
         server->accounts.Sample().gold = kGold;
+        rules.caught.Add([this](const standin::Catch&) { ++serverCatches_; });
     }
     client_ = std::make_unique<app::Client>();
     Fish::EventCenter::Listen(Fish::Events::CATCH_SUCCESS, {&listener_, [this](int, int, int, int, Fish::CommonItems,
-                                                                               int, bool, int) { ++catches_; }});
+                                                                               int, bool, int) { ++shownCatches_; }});
 }
 
 TableRig::~TableRig() {
@@ -123,6 +127,7 @@ double TableRig::Step(float seconds) {
     client_->Step(seconds);
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     gameTime_ += seconds;
+    WallClock::Advance(seconds);
     Settle();
     standIn_->Lock()->clock.Advance(seconds, UnixNow());
     Settle();
@@ -200,9 +205,11 @@ void TableRig::KeepBusy(size_t count, double catchesPerSecond) {
         const standin::Tables& tables = standin::Tables::Of(*server);
         if (!tables.open.empty()) {
             standin::Table& table = *tables.open.front();
-            if (table.sea.LiveFishes().size() < count) {
-                const std::string& track = OrdinaryTracks().at(nextTrack_++ % OrdinaryTracks().size());
+            const std::string& track = OrdinaryTracks().at(nextTrack_ % OrdinaryTracks().size());
+            // Half a track over the count is as near as whole tracks come.
+            if (table.sea.LiveFishes().size() + standin::TrackWaves(track).size() / 2 < count) {
                 table.Spawn(track, ThroughEntrances(track));
+                ++nextTrack_;
             }
         }
     }
@@ -248,8 +255,9 @@ void TableRig::KeepRobotsFiring() {
 
 void TableRig::SteerCatches(double catchesPerSecond) {
     if (gameTime_ - steeredAt_ < kSteeringPeriod) return;
-    const double rate = (catches_ - steeredCatches_) / (gameTime_ - steeredAt_);
-    steeredCatches_ = catches_;
+    const int catches = serverCatches_;
+    const double rate = (catches - steeredCatches_) / (gameTime_ - steeredAt_);
+    steeredCatches_ = catches;
     steeredAt_ = gameTime_;
     // Halfway towards the chance that would have given the rate asked for.
     const double wanted = rate > 0 ? catchChance_ * catchesPerSecond / rate : catchChance_ * 2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,7 +35,9 @@ public:
     void KeepBusy(size_t count, double catchesPerSecond);
     /// The fish that the client shows.
     size_t LiveFish() const;
-    int Catches() const { return catches_; }
+    /// The catches that the server has paid for, and those that the client has shown.
+    int Catches() const { return serverCatches_; }
+    int ShownCatches() const { return shownCatches_; }
 
     const WireTap& Tap() const { return *tap_; }
 
@@ -51,7 +54,8 @@ private:
     std::unique_ptr<app::Client> client_;
     engine::Object listener_;
     double gameTime_ = 0;
-    int catches_ = 0;
+    std::atomic<int> serverCatches_ = 0;
+    int shownCatches_ = 0;
     // For steering the catches: the count and game time when last steered.
     int steeredCatches_ = 0;
     double steeredAt_ = 0;
