@@ -173,6 +173,8 @@ Json Run(const Plan& plan) {
     Say(Format("logic at {0} fish {1:F2} ms, at {2} fish {3:F2} ms", kBusyFish, logicAtBusy * 1000, rig.LiveFish(),
                logicAtCrowded * 1000));
     rig.LeaveTable();
+    // The messages of the login and the tables so far are enough, and a growing copy would count as growth.
+    rig.Tap().StopKeeping();
 
     const auto [rssBefore, rssAfter] = VisitTables(rig, plan);
     Say(Format("resident after visit {0}: {1:F1} MB, after visit {2}: {3:F1} MB", plan.firstNotedVisit, rssBefore,

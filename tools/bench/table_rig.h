@@ -39,7 +39,7 @@ public:
     int Catches() const { return serverCatches_; }
     int ShownCatches() const { return shownCatches_; }
 
-    const WireTap& Tap() const { return *tap_; }
+    WireTap& Tap() { return *tap_; }
 
 private:
     void Settle();

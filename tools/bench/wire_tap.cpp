@@ -57,6 +57,11 @@ std::string WireTap::Received() const {
     return received_;
 }
 
+void WireTap::StopKeeping() {
+    const std::scoped_lock lock(mutex_);
+    full_ = true;
+}
+
 // Pumps are only added here, and joined after this thread has ended.
 void WireTap::Accept() {
     while (!stopping_) {

@@ -19,6 +19,8 @@ public:
     int Port() const { return port_; }
     /// The server's bytes on the first connection, from its first byte on.
     std::string Received() const;
+    /// Keeps no more from now on, so that the copy no longer grows.
+    void StopKeeping();
 
 private:
     void Accept();
