@@ -152,7 +152,8 @@ void DesktopNativeSide::Command(const Json& command) {
     if (cmd == "GetSchemeStr") return Answer({{"cmd", "schemeStr"}, {"schemeStr", ""}});
     if (cmd == "OpenWebUrl") return static_cast<void>(OpenUrl(command.GetString("webUrl")));
     if (cmd == "OpenAppStore") return static_cast<void>(OpenUrl(command.GetString("appUrl")));
-    // The rest (analytics, crash reports, permissions, installing a package) has no answer, and nothing to do here.
+    // The rest (analytics, crash reports, permissions, installing a package, vibrating) has no answer, and nothing to
+    // do here.
     Log::Debug("The desktop leaves the native command {0} alone", cmd);
 }
 
