@@ -34,6 +34,7 @@ constexpr double kFilled = 0.9;
 struct Plan {
     float warmSeconds = 8;
     int busyFrames = 200;
+    size_t crowdedFish = kCrowdedFish;
     int crowdedFrames = 120;
     int visits = 100;
     /// The visit after which the memory is first noted.
@@ -41,8 +42,13 @@ struct Plan {
     int decodeRounds = 5;
 };
 
-constexpr Plan kQuick{
-    .warmSeconds = 1, .busyFrames = 10, .crowdedFrames = 5, .visits = 3, .firstNotedVisit = 2, .decodeRounds = 1};
+constexpr Plan kQuick{.warmSeconds = 1,
+                      .busyFrames = 10,
+                      .crowdedFish = 400,
+                      .crowdedFrames = 5,
+                      .visits = 3,
+                      .firstNotedVisit = 2,
+                      .decodeRounds = 1};
 
 using Clock = std::chrono::steady_clock;
 
@@ -168,8 +174,8 @@ Json Run(const Plan& plan) {
                busy.bare * 1000 / plan.busyFrames));
 
     const double logicAtBusy = MeasureLogic(rig, kBusyFish, plan.crowdedFrames);
-    FillSea(rig, kCrowdedFish, 0);
-    const double logicAtCrowded = MeasureLogic(rig, kCrowdedFish, plan.crowdedFrames);
+    FillSea(rig, plan.crowdedFish, 0);
+    const double logicAtCrowded = MeasureLogic(rig, plan.crowdedFish, plan.crowdedFrames);
     Say(Format("logic at {0} fish {1:F2} ms, at {2} fish {3:F2} ms", kBusyFish, logicAtBusy * 1000, rig.LiveFish(),
                logicAtCrowded * 1000));
     rig.LeaveTable();
