@@ -3,7 +3,9 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <memory>
 
 #include "engine/base/error.h"
@@ -47,6 +49,49 @@ std::string Inflate(std::string_view stream, size_t limit) {
         if (bytes.size() > limit) throw Error("cannot inflate: more than {0} bytes", limit);
     }
     return bytes;
+}
+
+struct Inflater::State {
+    State() {
+        if (inflateInit(&stream) != Z_OK) throw Error("cannot start to inflate");
+    }
+    ~State() { inflateEnd(&stream); }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    z_stream stream{};
+    /// All of it is room for output; only the front holds the last result.
+    std::string output = std::string(kInflateChunk, '\0');
+};
+
+Inflater::Inflater() : state_(std::make_unique<State>()) {}
+Inflater::~Inflater() = default;
+Inflater::Inflater(Inflater&&) noexcept = default;
+Inflater& Inflater::operator=(Inflater&&) noexcept = default;
+
+std::string_view Inflater::Inflate(std::string_view stream, size_t limit) {
+    z_stream& state = state_->stream;
+    std::string& output = state_->output;
+    if (inflateReset(&state) != Z_OK) throw Error("cannot start to inflate");
+    state.next_in = Unsigned(stream);
+    state.avail_in = Narrow<uInt>(stream.size());
+
+    // With all of the input at hand, Z_FINISH lets zlib skip copying into its sliding window when the output fits.
+    // When it does not, zlib reports a full buffer and goes on in the next call as if nothing had been said.
+    size_t size = 0;
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+        if (size == output.size()) output.resize(output.size() * 2);
+        const size_t room = std::min(output.size() - size, size_t{std::numeric_limits<uInt>::max()});
+        state.next_out = reinterpret_cast<Bytef*>(output.data() + size);
+        state.avail_out = static_cast<uInt>(room);
+        status = inflate(&state, Z_FINISH);
+        size += room - state.avail_out;
+        const bool full = status == Z_BUF_ERROR && state.avail_out == 0;
+        if (status != Z_OK && status != Z_STREAM_END && !full)
+            throw Error("cannot inflate: {0}", state.msg ? state.msg : "the stream is incomplete");
+        if (size > limit) throw Error("cannot inflate: more than {0} bytes", limit);
+    }
+    return std::string_view(output).substr(0, size);
 }
 
 uint32_t Crc32(std::string_view bytes) { return static_cast<uint32_t>(crc32_z(0, Unsigned(bytes), bytes.size())); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,23 @@ std::string Deflate(std::string_view bytes);
 inline constexpr size_t kDefaultInflateLimit = 256 << 20;
 /// Ignores what follows the stream's end. Throws too when the result would exceed `limit` bytes.
 std::string Inflate(std::string_view stream, size_t limit = kDefaultInflateLimit);
+
+/// Inflates one zlib stream after another, as Inflate does, but keeps zlib's state and its output between them: a
+/// connection's small frames then cost no allocation each. Not for several threads at once.
+class Inflater {
+public:
+    Inflater();
+    ~Inflater();
+    Inflater(Inflater&&) noexcept;
+    Inflater& operator=(Inflater&&) noexcept;
+
+    /// The result lasts until the next call.
+    std::string_view Inflate(std::string_view stream, size_t limit = kDefaultInflateLimit);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 uint32_t Crc32(std::string_view bytes);
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "engine/base/error.h"
@@ -13,6 +14,13 @@ namespace engine {
 namespace {
 
 constexpr int kLongestQuote = 60;
+/// Room for a float's shortest decimal form, such as "-1.1754944e-38".
+constexpr size_t kShortestFloat = 32;
+
+/// Most names differ in length or in their first letter, which is cheaper to see than a comparison.
+bool SameKey(const std::string& name, std::string_view key) {
+    return name.size() == key.size() && (key.empty() || name[0] == key[0]) && name == key;
+}
 
 const Json& AbsentValue() {
     static const Json absent;
@@ -87,13 +95,34 @@ private:
 
 }  // namespace
 
-Json::Json(float value) : Json(TryParseDouble(fmt::format("{}", value)).value_or(value)) {}
+Json::Json(float value) : kind_(Kind::Double), double_(value) {
+    char text[kShortestFloat];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+    double shortest = 0;
+    if (written.ec == std::errc() && std::from_chars(text, written.ptr, shortest).ec == std::errc() &&
+        std::isfinite(shortest))
+        double_ = shortest;
+}
+
 Json::Json(std::string text) : kind_(Kind::String), content_(std::make_shared<std::string>(std::move(text))) {}
 Json::Json(std::string_view text) : Json(std::string(text)) {}
 Json::Json(const char* text) : Json(std::string(text)) {}
 
 Json::Json(std::initializer_list<Member> members) : kind_(Kind::Object) {
-    for (const Member& member : members) Set(member.key, member.value);
+    if (members.size() == 0) return;
+    // As Set would, but with the room taken once: a later member of one name replaces the earlier one.
+    auto& own = Unshared<std::vector<Member>>(Kind::Object);
+    own.reserve(members.size());
+    for (const Member& member : members) {
+        const auto found = std::ranges::find_if(own, [&](const Member& kept) { return SameKey(kept.key, member.key); });
+        if (member.value.IsAbsent()) {
+            if (found != own.end()) own.erase(found);
+        } else if (found != own.end()) {
+            found->value = member.value;
+        } else {
+            own.push_back(member);
+        }
+    }
 }
 
 Json Json::Object() { return Json(std::initializer_list<Member>{}); }
@@ -190,7 +219,7 @@ std::string Json::GetString(std::string_view key, std::string_view fallback) con
 
 const Json& Json::operator[](std::string_view key) const {
     for (const Member& member : Members())
-        if (member.key == key) return member.value;
+        if (SameKey(member.key, key)) return member.value;
     return AbsentValue();
 }
 
@@ -235,7 +264,7 @@ Content& Json::Unshared(Kind kind) {
 
 Json& Json::Edit(std::string_view key) {
     auto& members = Unshared<std::vector<Member>>(Kind::Object);
-    auto found = std::ranges::find(members, key, &Member::key);
+    auto found = std::ranges::find_if(members, [key](const Member& member) { return SameKey(member.key, key); });
     return found != members.end() ? found->value : members.emplace_back(std::string(key), nullptr).value;
 }
 

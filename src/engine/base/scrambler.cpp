@@ -19,9 +19,14 @@ Scrambler Scrambler::FromSettings(std::string_view socket) {
 }
 
 void Scrambler::Apply(uint32_t key, std::span<char> body) const {
+    // The key stream's remainders by a multiplication, not a division a byte: with the 15-bit outputs of Next and a
+    // modulus of at most 256, floor(k * m / 2^32) is exactly k / modulus (the rounding error of m times k stays
+    // below 2^32).
+    const uint64_t reciprocal = (uint64_t{1} << 32) / modulus + 1;
     for (char& byte : body) {
         key = Next(key);
-        byte = static_cast<char>(byte ^ key % modulus);
+        const auto quotient = static_cast<uint32_t>(key * reciprocal >> 32);
+        byte = static_cast<char>(byte ^ (key - quotient * modulus));
     }
 }
 

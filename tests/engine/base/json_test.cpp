@@ -21,6 +21,12 @@ TEST(Json, IsBuiltFromListsAndCopiesAreIndependent) {
     EXPECT_EQ(request.Dump(), R"({"cmd":"fire","params":{"angle":0.1,"ids":[7,9]}})");
     EXPECT_EQ(copy["self"]["params"]["ids"], Json::Array({7, 9, 11.0}));
     EXPECT_THROW(request.Add(1), Error);
+    // A later member of one name holds, as with Set, and the absent value takes the earlier one away.
+    EXPECT_EQ((Json{{"a", 1}, {"b", 2}, {"a", 3}, {"b", Json()}}).Dump(), R"({"a":3})");
+    // A float is its shortest decimal, also at the ends of its range.
+    const std::pair<float, const char*> floats[] = {
+        {0.1f, "0.1"}, {-2.5f, "-2.5"}, {1e-45f, "1e-45"}, {3.4028235e38f, "3.4028235e+38"}, {16777217.0f, "16777216"}};
+    for (const auto& [value, text] : floats) EXPECT_EQ(Json(value).Dump(), text) << text;
 }
 
 TEST(Json, TellsAbsentFromNullAndChecksConversions) {

@@ -5,6 +5,7 @@
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/open_url.h"
+#include "engine/base/scrambler.h"
 #include "engine/base/settings.h"
 #include "engine/base/stored_settings.h"
 #include "engine/base/zip.h"
@@ -85,6 +86,32 @@ TEST(Codec, MatchesKnownAnswersAndRefusesDamage) {
     EXPECT_EQ(Inflate(stream), shoal);
     EXPECT_THROW(Inflate(stream, 1000), Error);
     EXPECT_THROW(Inflate(stream.substr(0, stream.size() - 1)), Error);
+}
+
+TEST(Codec, AnInflaterReadsOneStreamAfterAnotherAsInflateDoes) {
+    const std::string shoal(100000, 'f'), stream = Deflate(shoal);
+    const std::string broken = stream.substr(0, stream.size() - 1), tail = stream + "after the end";
+    Inflater inflater;
+    // Small after large after small: the kept buffer grows and is reused, and a failure spoils nothing after it.
+    for (const std::string& input : {Deflate("tuna"), stream, Deflate(""), tail, Deflate("$fs\x05")})
+        EXPECT_EQ(inflater.Inflate(input), Inflate(input));
+    EXPECT_THROW(inflater.Inflate(broken), Error);
+    EXPECT_THROW(inflater.Inflate(stream, 1000), Error);
+    EXPECT_THROW(inflater.Inflate("not compressed"), Error);
+    EXPECT_EQ(inflater.Inflate(stream, shoal.size()), shoal);
+    EXPECT_THROW(inflater.Inflate(stream, shoal.size() - 1), Error);
+}
+
+TEST(Scrambler, GivesTheKeyStreamsRemaindersForEveryModulus) {
+    const std::string plain(600, '\0');
+    for (uint32_t modulus = 1; modulus <= 256; ++modulus) {
+        const Scrambler scrambler{.modulus = modulus};
+        std::string expected = plain, scrambled = plain;
+        uint32_t key = 0x0a1b + modulus;
+        for (char& byte : expected) byte = static_cast<char>(key = scrambler.Next(key), key % modulus);
+        scrambler.Apply(0x0a1b + modulus, scrambled);
+        EXPECT_EQ(scrambled, expected) << modulus;
+    }
 }
 
 TEST(Zip, ExtractsInsideItsFolderOnlyAndNeedsThePassword) {

@@ -14,7 +14,16 @@ FrameReader::Step FrameReader::Advance(size_t count) {
     if (recvHeader_) return OnHeader(NetCoder::DecodeNumber(recvBuffer_));
 
     recvHeader_ = true;
-    return {Step::Kind::Message, coder_->Decode(std::exchange(recvBuffer_, std::string(NetCoder::kHeaderSize, '\0')))};
+    // The buffer keeps its room for the next body; a body that does not decode leaves it waiting for a header too.
+    Step step{Step::Kind::Message};
+    try {
+        step.message = coder_->Decode(recvBuffer_, inflater_);
+    } catch (...) {
+        recvBuffer_.resize(NetCoder::kHeaderSize);
+        throw;
+    }
+    recvBuffer_.resize(NetCoder::kHeaderSize);
+    return step;
 }
 
 FrameReader::Step FrameReader::OnHeader(uint16_t value) {

@@ -126,10 +126,14 @@ std::string NetCoder::EncodeCatchVerify(const Shooter& shooter, const HitReport&
 }
 
 std::optional<Json> NetCoder::Decode(std::string body) const {
+    Inflater inflater;
+    return Decode(body, inflater);
+}
+
+std::optional<Json> NetCoder::Decode(std::span<char> body, Inflater& inflater) const {
     XorCodeing(body);
-    const std::string content = Inflate(body, kMaxInflatedSize);
-    if (content.starts_with(kRecordMark))
-        return DecodeRecord(RecordReader(std::string_view(content).substr(kRecordMark.size())));
+    const std::string_view content = inflater.Inflate(std::string_view(body.data(), body.size()), kMaxInflatedSize);
+    if (content.starts_with(kRecordMark)) return DecodeRecord(RecordReader(content.substr(kRecordMark.size())));
 
     Json message = Json::Parse(content);
     if (!message.IsObject()) throw Error("A message is no JSON object");
@@ -144,7 +148,7 @@ uint16_t NetCoder::DecodeNumber(std::string_view header) {
     return static_cast<uint16_t>(number);
 }
 
-void NetCoder::XorCodeing(std::string& body) const {
+void NetCoder::XorCodeing(std::span<char> body) const {
     scrambler_.Apply(static_cast<uint32_t>(seed_ + body.size()), body);
 }
 

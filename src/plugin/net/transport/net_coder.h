@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "engine/base/codec.h"
 #include "engine/base/json.h"
 #include "engine/base/scrambler.h"
 #include "plugin/net/transport/verify_frames.h"
@@ -42,13 +44,15 @@ public:
     /// The message in a received body; none for a binary record of an unknown type. Binary records become flat JSON
     /// objects. Throws when the body does not inflate, is no JSON object, or is too short for its record.
     std::optional<engine::Json> Decode(std::string body) const;
+    /// The same, descrambling `body` in place and inflating with the connection's own `inflater`.
+    std::optional<engine::Json> Decode(std::span<char> body, engine::Inflater& inflater) const;
 
     static std::string EncodeNumber(uint16_t number);
     /// Letters past "f" count on from 16, and any other character counts 0.
     static uint16_t DecodeNumber(std::string_view header);
 
 private:
-    void XorCodeing(std::string& body) const;
+    void XorCodeing(std::span<char> body) const;
 
     engine::Scrambler scrambler_;
     uint16_t seed_;
