@@ -10,6 +10,7 @@
 #include "engine/assets/template.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
+#include "engine/base/frame_clock.h"
 #include "engine/net/http.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/raw_events.h"
@@ -49,6 +50,7 @@ Clock::duration FramePeriod() {
 
 Application::Application(Content content) {
     quitting_ = false;
+    FrameClock::SetTimeScale(1);  // A slowed or paused game is over with the run that slowed it.
     RegisterEngine();
     if (content == Content::Package)
         Package::MountBuiltin();
