@@ -1,41 +1,26 @@
-#include "host/startup/sdk/native/credentials.h"
+#include "engine/base/credentials.h"
 
-#include <array>
+#include "engine/base/log.h"
 
-#include "engine/base/text.h"
+namespace engine {
 
-namespace Host {
-namespace {
-
-constexpr std::array kHidden{"token",      "jwttoken", "pwd",       "password",      "userpwd",
-                             "smscode",    "vcode",    "appsecret", "citizenid",     "citizenname",
-                             "authorcode", "sy_token", "usertoken", "idcard",        "idcardno",
-                             "truename",   "passwd",   "snstoken",  "lastlogintoken"};
-
-bool IsHidden(std::string_view key) {
-    const std::string lower = engine::ToLower(key);
-    return std::ranges::find(kHidden, lower) != kHidden.end();
-}
-
-}  // namespace
-
-engine::Json WithoutCredentials(const engine::Json& message) {
-    if (message.IsArray()) {
-        engine::Json items = engine::Json::Array();
-        for (const engine::Json& item : message.Items()) items.Add(WithoutCredentials(item));
+Json WithoutCredentials(const Json& value) {
+    if (value.IsString()) {
+        // Messages carry objects as text too, such as "oprInfo" and "responseData", and text inside those.
+        const std::optional<Json> inner = Json::TryParse(value.AsString());
+        if (inner && (inner->IsObject() || inner->IsArray())) return Json(WithoutCredentials(*inner).Dump());
+        return Json(MaskCredentials(value.AsString()));
+    }
+    if (value.IsArray()) {
+        Json items = Json::Array();
+        for (const Json& item : value.Items()) items.Add(WithoutCredentials(item));
         return items;
     }
-    if (message.IsString()) {
-        // Messages carry objects as text too, such as "oprInfo" and "responseData".
-        const std::optional<engine::Json> inner = engine::Json::TryParse(message.AsString());
-        return inner && (inner->IsObject() || inner->IsArray()) ? engine::Json(WithoutCredentials(*inner).Dump())
-                                                                : message;
-    }
-    if (!message.IsObject()) return message;
-    engine::Json kept = engine::Json::Object();
-    for (const auto& [key, value] : message.Members())
-        if (!IsHidden(key)) kept.Set(key, WithoutCredentials(value));
+    if (!value.IsObject()) return value;
+    Json kept = Json::Object();
+    for (const auto& [key, member] : value.Members())
+        if (!NamesCredential(key)) kept.Set(key, WithoutCredentials(member));
     return kept;
 }
 
-}  // namespace Host
+}  // namespace engine

@@ -2,9 +2,10 @@
 
 #include "engine/base/json.h"
 
-namespace Host {
+namespace engine {
 
-/// A copy without the members that hold credentials or a person's identity, at any depth, also inside JSON text.
-engine::Json WithoutCredentials(const engine::Json& message);
+/// A copy without the members that name a credential or a person's identity, at any depth, also inside JSON text;
+/// other text keeps what the log's masking lets through.
+Json WithoutCredentials(const Json& value);
 
-}  // namespace Host
+}  // namespace engine
