@@ -14,6 +14,7 @@
 #include "engine/net/http.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/raw_events.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/display.h"
 #include "engine/render/register_render.h"
@@ -50,7 +51,10 @@ Clock::duration FramePeriod() {
 
 Application::Application(Content content) {
     quitting_ = false;
-    FrameClock::SetTimeScale(1);  // A slowed or paused game is over with the run that slowed it.
+    // A run starts at normal speed on a screen of the design's size: what an earlier run changed ended with it.
+    FrameClock::SetTimeScale(1);
+    Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight);
+    Screen::SetOrientation(DeviceOrientation::LandscapeLeft);
     RegisterEngine();
     if (content == Content::Package)
         Package::MountBuiltin();
