@@ -7,6 +7,7 @@
 #include "engine/anim/anim_classes.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/package.h"
+#include "engine/assets/scenes.h"
 #include "engine/assets/template.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
@@ -65,6 +66,7 @@ Application::Application(Content content) {
 Application::~Application() {
     Frame::Off(Frame::Stage::Draw, &Display::Present);
     Scene::Shutdown();
+    Scenes::Shutdown();
     Http::Shutdown();
     Sound::Shutdown();
     Assets::Shutdown();
