@@ -92,6 +92,7 @@ JOURNEY(LobbyJourney, Lobby) {
     Screenshot("table-menu-open");
     Press("game_ui_menu/frame/leave");
     WaitForText("go back to the lobby");
+    Wait(0.5f);  // The box pops up.
     Screenshot("table-leave");
     Press("message_box/ok");
     WaitForRequest("table_call/leave");
