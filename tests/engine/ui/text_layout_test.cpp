@@ -26,7 +26,6 @@ std::vector<std::string> Lines(std::string_view text, float width) {
 TEST(TextLayout, WrapsBetweenWordsBetweenChineseCharactersAndInsideWordsThatAreTooLong) {
     EXPECT_THAT(Lines("big fish swim", WidthOf("big fish ")), ElementsAre("big fish ", "swim"));
     EXPECT_THAT(Lines("捕鱼达人游戏", WidthOf("捕鱼达人")), ElementsAre("捕鱼达人", "游戏"));
-    EXPECT_THAT(Lines("捕鱼达人，游戏", WidthOf("捕鱼达人")), ElementsAre("捕鱼达", "人，游戏"));
     EXPECT_THAT(Lines("00000", WidthOf("000") + 1), ElementsAre("000", "00"));
     EXPECT_THAT(Lines("ab", 1), ElementsAre("a", "b"));
     EXPECT_THAT(Lines("a\n\nb\n", 500), ElementsAre("a\n", "\n", "b\n", ""));

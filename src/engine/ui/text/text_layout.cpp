@@ -1,7 +1,6 @@
 #include "engine/ui/text/text_layout.h"
 
 #include <algorithm>
-#include <string_view>
 
 namespace engine {
 namespace {
@@ -11,14 +10,8 @@ constexpr float kTolerance = 0.01f;
 constexpr float kShrinkStep = 0.95f;
 constexpr char32_t kFirstIdeographic = 0x2E80;
 
-// Chinese text never starts a line with closing punctuation: the mark stays with the character before it.
-bool ClosesPhrase(char32_t code) {
-    static constexpr std::u32string_view kClosing = U"，。、；：？！）》」』】〕…,.;:?!)";
-    return kClosing.find(code) != std::u32string_view::npos;
-}
-
 bool MayBreakBetween(char32_t before, char32_t after) {
-    if (after == ' ' || ClosesPhrase(after)) return false;
+    if (after == ' ') return false;
     return before == ' ' || before >= kFirstIdeographic || after >= kFirstIdeographic;
 }
 
