@@ -83,6 +83,7 @@ JOURNEY(LobbyJourney, Lobby) {
     // A room beyond the cannon is refused with its tip; one within it is entered.
     Press("room3");
     WaitForText("opens with the x");
+    Wait(0.3f);  // The tip fades in.
     Screenshot("lobby-refused");
     Press("room2");
     EXPECT_EQ(WaitForRequest("game/quick_start").GetInt("roomId"), 28002);
