@@ -93,16 +93,16 @@ protected:
                 {"GameEffect_Laser_1", body}};
     }
 
-    /// A nuclear bomb on its way to where the player touched.
-    Show Bomb(const std::string& button) {
+    /// A nuclear bomb `seconds` after the server has sent it on its way.
+    Show Bomb(const std::string& button, float seconds) {
         return {"nbomb_" + button,
-                [this, button] {
+                [this, button, seconds] {
                     Spawn("school_3");
                     UseWeapon(button);
                     WaitFor("GameEffect_Nbomb_1");
                     PressAt(ScreenPointOfUI({0, 40}));
                     WaitFor("e_hedan_super_fly");
-                    Wait(1.2f);
+                    Wait(seconds);
                 },
                 {"GameEffect_Nbomb_1", "e_hedan_super_fly"}};
     }
@@ -147,8 +147,8 @@ JOURNEY(LeftMidShowJourney, SkillsLeftMidShow) {
         Laser(2),
         Laser(3),
         Laser(4),
-        Bomb("nbomb"),
-        Bomb("super"),
+        Bomb("nbomb", 1.2f),  // In flight.
+        Bomb("super", 2.8f),  // Bursting.
         {"auto_fire",
          [this] {
              Me::isMonthMember = true;

@@ -73,6 +73,7 @@ JOURNEY(SkillsJourney, Skills) {
     Press(kSummon);
     EXPECT_EQ(UsedSkill().GetInt("skillId"), 5103);
     WaitFor("e_zhaohuan_fly");
+    Wait(0.3f);  // Out of the cannon, on its way.
     Screenshot("skills_summon");
     WaitUntil("the summoned fish comes", [&] { return appeared != 0; });
     EXPECT_EQ(shown->summon, ServerCount(3103));
