@@ -43,7 +43,7 @@ JOURNEY(SpecialWeaponsJourney, SpecialWeapons) {
     Screenshot("special_drill_flight");
     WaitForRequest("table_call/skill/drill_explode", 1, 40);
     WaitFor("gold_drill_turntable", 3);
-    Wait(0.6f);  // It has opened.
+    Wait(1.2f);  // It has opened.
     Screenshot("special_drill_payout");
     WaitUntilGone("1401_drill_effect", 10);
     EXPECT_FALSE(Game::play->isSkillDrill);
@@ -60,6 +60,7 @@ JOURNEY(SpecialWeaponsJourney, SpecialWeapons) {
     Screenshot("special_bomb_burst");
     WaitForRequest("table_call/skill/sbomb_burst", 3, 20);
     WaitFor("gold_bomb_turntable", 4);
+    Wait(1.2f);  // It has opened.
     Screenshot("special_bomb_payout");
     ExpectGoldSettles();
     EXPECT_THAT(bossEnds, testing::ElementsAre(bomb));
@@ -74,7 +75,7 @@ JOURNEY(SpecialWeaponsJourney, SpecialWeapons) {
     Screenshot("special_hammer_strike");
     EXPECT_EQ(WaitForRequest("table_call/skill/drammer_fire", 1, 5).GetInt("seatId"), Game::seatId);
     WaitFor("gold_hammer_turntable", 3);
-    Wait(0.6f);  // It has opened.
+    Wait(1.2f);  // It has opened.
     Screenshot("special_hammer_payout");
     ExpectGoldSettles();
     WaitUntilGone("1402_hammer_effect", 8);
