@@ -235,5 +235,104 @@ JOURNEY(LeftMidShowJourney, SpecialWeaponsLeftMidShow) {
     EXPECT_FALSE(Game::isBossEvent);
 }
 
+// Another player leaves in the middle of a show at their seat: what belongs to that seat alone goes at once, the rest
+// plays out, and nothing of it is left behind.
+JOURNEY(LeftMidShowJourney, SkillsOfALeavingSeat) {
+    const int seat = kOtherSeat;
+    const auto special = [&](const std::string& track, const std::string& key, Json grant) {
+        grant.Set("userId", kNeighbour);
+        grant.Set("seatId", seat);
+        const int fishId = Spawn(track);
+        grant.Set("fishId", fishId);
+        TellTable(key, std::move(grant));
+        return fishId;
+    };
+    Json plate = Json::Array();
+    for (const int score : {100, 200, 300, 400, 500, 600, 800, 1000, 1500, 2000, 8888}) plate.Add(Json::Array({score}));
+    const std::vector<Show> shows{
+        {"lock",
+         [&] {
+             TellTable("focus_use", {{"reason", 0}, {"seatId", seat}, {"useDmd", 0}});
+             TellTable("focus_fish", {{"seatId", seat}, {"fId", Spawn("bonus_1201")}});
+         },
+         {}},
+        {"fury",
+         [&] {
+             TellTable("storm_use", {{"reason", 0}, {"seatId", seat}, {"useDmd", 0}});
+         },
+         {}},
+        {"laser",
+         [&] {
+             TellTable("laser_use", {{"reason", 0}, {"seatId", seat}, {"skillId", 5108}});
+             TellTable("laser_shot", {{"seatId", seat}, {"loc", Json::Array({-0.2, 0.3})}});
+             Wait(1);
+         },
+         {"GameEffect_Laser_2"}},
+        {"nbomb",
+         [&] {
+             TellTable("nbomb_use", {{"reason", 0}, {"seatId", seat}, {"useDmd", 0}});
+             TellTable("nbomb_shot", {{"seatId", seat}, {"loc", Json::Array({0.1, 0.1})}});
+             Wait(1);
+         },
+         {"GameEffect_Nbomb_2"}},
+        {"super_nbomb",
+         [&] {
+             TellTable("supper_nbomb_use", {{"reason", 0}, {"seatId", seat}, {"useDmd", 0}});
+             TellTable("supper_nbomb_shot", {{"seatId", seat}, {"loc", Json::Array({-0.1, 0.1})}});
+             Wait(2.8f);
+         },
+         {"GameEffect_Nbomb_2"}},
+        {"bomb_crab",
+         [&] {
+             special("special_bomb", "sbomb_get", {{"burstTimes", 3}});
+             TellTable("sbomb_locs", {{"locs", Json::Array({"4", "2", "0"})}});
+             Wait(3.5f);
+         },
+         {"bomb_panel"}},
+        {"drill_crab",
+         [&] {
+             const int drill = special("special_drill", "drill_get", Json::Object());
+             Wait(3.3f);
+             TellTable("drill_fire",
+                       {{"reason", 0}, {"seatId", seat}, {"drill_fishId", drill}, {"loc", Json::Array({0.2, 0.3})}});
+             Wait(0.5f);
+         },
+         {"1401_drill_effect"}},
+        {"hammer_crab",
+         [&] {
+             special("special_hammer", "drammer_get", Json::Object());
+             Wait(4);
+         },
+         {"hammer_panel"}},
+        {"palm",
+         [&] {
+             special("special_palm", "rulaishenzhang_get", {{"rounds", 3}, {"chip", 1800}});
+             Wait(6);
+         },
+         {}},
+        {"dragon_plate",
+         [&] {
+             special("special_dragon_plate", "dragonplate_get",
+                     {{"score_list", plate}, {"choice_index", 5}, {"gain", 600}});
+             Wait(4);
+         },
+         {}},
+    };
+    Arrive();
+    const int layerChildren = GameEffect::inst->GetNode()->ChildCount();
+    for (const Show& show : shows) {
+        SCOPED_TRACE(show.name);
+        SeatNeighbour();
+        show.start();
+        Screenshot("leaving_seat_" + show.name);
+        TellTable("leave", {{"userId", kNeighbour}, {"seatId", seat}, {"isForce", true}});
+        EXPECT_FALSE(Game::players->Get(seat));
+        for (const std::string& trace : show.traces) EXPECT_FALSE(IsShown(trace)) << trace;
+        EXPECT_FALSE(GameEffect::inst->LockGo[seat - 1]) << "no mark at an empty seat";
+        WaitUntil(
+            "the show has played out", [&] { return GameEffect::inst->GetNode()->ChildCount() == layerChildren; }, 40);
+    }
+}
+
 }  // namespace
 }  // namespace Fish
