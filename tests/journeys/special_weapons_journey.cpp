@@ -119,6 +119,7 @@ JOURNEY(SpecialWeaponsJourney, SpecialWeaponsOfOtherSeats) {
     EXPECT_TRUE(Take("table_call2/sbomb_locs").empty());
     EXPECT_TRUE(Take("table_call/skill/sbomb_burst").empty());
     WaitFor("gold_bomb_turntable", 3);
+    WaitUntilGone("gold_bomb_turntable", 8);
 
     // Another seat's drill shot is replayed from the server's broadcast.
     const int drill = Spawn("special_drill");
