@@ -227,7 +227,7 @@ JOURNEY(LeftMidShowJourney, SpecialWeaponsLeftMidShow) {
                                             {"chip", 10000},
                                             {"seatId", Game::seatId},
                                             {"catchFishes", Json::Object()}});
-             Wait(0.6f);
+             Wait(2.2f);  // The round's coins are on their way.
          },
          {}},
     };

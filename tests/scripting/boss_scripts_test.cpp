@@ -70,6 +70,7 @@ TEST_F(BossScriptsTest, ABossOfRoundsCountsTheirGoldOnAPanelUntilTheLastRound) {
     EventCenter::Trigger(Events::BOSS_CATCH_ROUND.name, {9, 1, int64_t{5000}});
     Wait(3);
     EXPECT_EQ(panel->text->text, "1,200");
+    Screenshot("boss_rounds_panel");
     EventCenter::Trigger(Events::BOSS_CATCH_ROUND.name, {7, 2, int64_t{800}});
     Wait(2.5f);
     EXPECT_EQ(panel->text->text, "2,000");
