@@ -33,7 +33,7 @@ protected:
     }
 
     /// Only the servers run here, in real time, while the launches run as programs of their own.
-    void Boot() override { Launch<Servers>(standIn); }
+    void Boot() override { Launch<Servers>(&standIn); }
 
     /// Runs PlayerLaunch.`name` until it has ended; whether it passed.
     bool RunLaunch(std::string_view name) {
@@ -62,9 +62,9 @@ protected:
 
 private:
     struct Servers {
-        explicit Servers(SteppedStandIn& servers) : standIn(servers) {}
-        void Step(float seconds) { standIn.Advance(seconds); }
-        SteppedStandIn& standIn;
+        explicit Servers(SteppedStandIn* servers) : standIn(servers) {}
+        void Step(float seconds) { standIn->Advance(seconds); }
+        SteppedStandIn* standIn;
     };
 };
 
