@@ -66,10 +66,13 @@ JOURNEY(OfflineSkillsJourney, OfflineSkills) {
     Press("built/column/lock");
     EXPECT_TRUE(Game::play->isSkillLock);
     int target = 0;
-    WaitUntil("a fish swims well inside the screen", [&] {
+    WaitUntil("a fish swims well inside the screen, with no other over it", [&] {
         for (const Ref<FishNode>& fish : view->GetFishesInScreen()) {
             const Vec2 at = view->GetFishPosUI(fish->fishId);
-            if (std::abs(at.x) < 300 && std::abs(at.y) < 180) target = fish->fishId;
+            const Vec3 world = fish->GetNode()->WorldPosition();
+            if (std::abs(at.x) < 300 && std::abs(at.y) < 180 &&
+                view->GetFishAtPosition({world.x, world.y}) == fish->fishId)
+                target = fish->fishId;
         }
         return target != 0;
     });
