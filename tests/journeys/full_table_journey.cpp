@@ -81,6 +81,8 @@ protected:
         Rules().preferredSeat = seatId;
         FillTheTable();
         ASSERT_EQ(Game::seatId, seatId);
+        EXPECT_EQ(FindAll("player_skill_weapon").size(), 1) << "the special weapons are the local player's alone";
+        EXPECT_TRUE(IsShown(Format("seat_{0}/player_skill_weapon", seatId)));
         Screenshot(name);
         ExpectThePanelsToStandApart();
 
