@@ -21,6 +21,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "plugin/core/global.h"
 #include "plugin/net/net_center.h"
 #include "tests/journeys/fish_journey.h"
 #include "tests/support/expected_errors.h"
@@ -364,17 +365,20 @@ protected:
         for (step_ = 0; step_ < steps_; ++step_) {
             if (random_() % 4 == 0) PushGarbage();
             Act();
+            scenes_.insert(Global::currentScene);
             CheckErrors();
             if (HasFatalFailure()) break;
         }
         running = false;
         if (HasFatalFailure()) return;
-        std::fprintf(stderr, "monkey: %lld steps in %.1f s\n", static_cast<long long>(steps_),
-                     std::chrono::duration<double>(Clock::now() - start).count());
+        std::fprintf(stderr, "monkey: %lld steps in %.1f s; %zu things pressed; scenes: %s\n",
+                     static_cast<long long>(steps_), std::chrono::duration<double>(Clock::now() - start).count(),
+                     pressed_.size(), Join(std::vector<std::string>(scenes_.begin(), scenes_.end()), ", ").c_str());
     }
 
 private:
     static constexpr const char* kCorpus = "tests/fuzz/corpus/record_factory";
+    static constexpr std::string_view kRefusal = "NetCenter exception: ";
 
     int Below(size_t count) { return static_cast<int>(random_() % count); }
 
@@ -407,6 +411,7 @@ private:
 
     int Touch(const Target& target) {
         const std::string path = target.node->Path();
+        pressed_.insert(path);
         switch (target.kind) {
             case Target::Kind::Drag: {
                 const Vec2 to = target.point + Vec2{float(Below(400)) - 200, float(Below(200)) - 100};
@@ -474,9 +479,11 @@ private:
 
     void OnError(const std::string& text) {
         const std::scoped_lock lock(errorsMutex_);
-        // An object followed after its end is the client's own fault, whatever led to it.
+        // The pump refuses a message that it cannot read, and says so. An object followed after its end is the
+        // client's own fault, whatever led to it.
+        const bool refused = text.starts_with(kRefusal);
         const bool lifetime = Contains(text, "has been destroyed") || Contains(text, "reference is empty");
-        if (garbageSteps_ > 0 && !lifetime) {
+        if (garbageSteps_ > 0 && refused && !lifetime) {
             AllowError(text);
             return;
         }
@@ -506,6 +513,7 @@ private:
     Samples samples_;
     std::atomic<bool> pushing_ = false;
     int idleFrames_ = 0;
+    std::set<std::string> scenes_, pressed_;
     int logListener_ = 0;
 
     std::mutex errorsMutex_;
