@@ -348,7 +348,7 @@ protected:
     void TearDown() override {
         standIn->fish.WatchSent(nullptr);
         Log::RemoveListener(logListener_);
-        if (HasFailure()) PrintTrail();
+        if (HasFailure() && !reported_) PrintTrail();
         std::signal(SIGSEGV, SIG_DFL);
         std::signal(SIGABRT, SIG_DFL);
         std::signal(SIGFPE, SIG_DFL);
@@ -423,7 +423,8 @@ private:
             }
             case Target::Kind::Field: {
                 const std::string text = SomeText();
-                Note(Format("type {0} chars into {1}", TextLength(text), path));
+                Note(Format("type \"{0}\" into {1}",
+                            TextLength(text) > 20 ? Format("{0} chars", TextLength(text)) : text, path));
                 PressAt(target.point);
                 Type(text);
                 PressKey(Key::Enter);
@@ -502,7 +503,10 @@ private:
     }
 
     void Note(std::string what) { trail.Add(Format("{0}: {1}", step_, what)); }
-    std::string Trace() const { return Format("\n{0}\nlast steps:\n{1}", replayLine, trail.Text()); }
+    std::string Trace() {
+        reported_ = true;
+        return Format("\n{0}\nlast steps:\n{1}", replayLine, trail.Text());
+    }
 
     uint64_t seed_ = 1;
     int64_t steps_ = kDefaultSteps;
@@ -513,6 +517,7 @@ private:
     Samples samples_;
     std::atomic<bool> pushing_ = false;
     int idleFrames_ = 0;
+    bool reported_ = false;
     std::set<std::string> scenes_, pressed_;
     int logListener_ = 0;
 
