@@ -49,8 +49,9 @@ constexpr int64_t kDefaultSteps = 400;
 /// A screen that offers nothing to touch for this long is stuck.
 constexpr float kStuckSeconds = 90;
 constexpr size_t kTrailLength = 40;
-/// The steps, from the one that sends a damaged message, in which an error counts as its answer.
-constexpr int kGarbageSteps = 2;
+/// The steps, from the one that sends a damaged message, in which an error of a pump counts as its answer: about a
+/// second of the game's time.
+constexpr int kGarbageSteps = 12;
 constexpr size_t kSamplesPerKey = 6;
 constexpr size_t kLongListLength = 300;
 constexpr size_t kLongTextLength = 5000;
@@ -355,8 +356,19 @@ protected:
         FishJourney::TearDown();
     }
 
+    MonkeyJourney() { content = Application::Content::Package; }
+
+    /// As a player comes: from the first scene, through the hall's guest login, into the fish game's lobby.
+    void EnterAsAPlayer() {
+        StartClient();
+        Press(WaitFor("LoginView/guest", kEntryPatience));
+        Press(WaitFor("MainUI/games/fish", kEntryPatience));
+        WaitUntil(
+            "the fish game's lobby is open", [] { return Global::currentScene == "lobby"; }, kEntryPatience);
+    }
+
     void Run() {
-        LogInToLobby();
+        EnterAsAPlayer();
         keys_ = NetCenter::ListenedKeys();
         std::fprintf(stderr, "monkey: %zu keys listened to, %zu with real messages\n", keys_.size(),
                      samples_.CountOf(keys_));
@@ -378,7 +390,11 @@ protected:
 
 private:
     static constexpr const char* kCorpus = "tests/fuzz/corpus/record_factory";
-    static constexpr std::string_view kRefusal = "NetCenter exception: ";
+    static constexpr float kEntryPatience = 60;
+    /// How the pumps that carry a message's effects log what they refuse: the network centre, the event centre, and
+    /// the routines, timers and frame steps that a handler starts.
+    static constexpr std::string_view kRefusals[] = {
+        "NetCenter exception: ", "Crash report: ", "Routine: ", "Timer: ", "Frame step: ", "Scheduled call: "};
 
     int Below(size_t count) { return static_cast<int>(random_() % count); }
 
@@ -480,9 +496,11 @@ private:
 
     void OnError(const std::string& text) {
         const std::scoped_lock lock(errorsMutex_);
-        // The pump refuses a message that it cannot read, and says so. An object followed after its end is the
-        // client's own fault, whatever led to it.
-        const bool refused = text.starts_with(kRefusal);
+        // The pump refuses a message that it cannot read, the event centre an event whose values a listener cannot
+        // take, and so on; each says so. An object followed after its end is the client's own fault, whatever led to
+        // it.
+        const bool refused =
+            std::ranges::any_of(kRefusals, [&](std::string_view start) { return text.starts_with(start); });
         const bool lifetime = Contains(text, "has been destroyed") || Contains(text, "reference is empty");
         if (garbageSteps_ > 0 && refused && !lifetime) {
             AllowError(text);
