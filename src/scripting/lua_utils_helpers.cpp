@@ -5,7 +5,6 @@
 #include "engine/base/stored_settings.h"
 #include "engine/base/text.h"
 #include "engine/base/wall_clock.h"
-#include "engine/render/particle_system.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
@@ -156,21 +155,10 @@ Ref<Component> LuaUtils::GetComponentInChildren(const Ref<Node>& root, const std
     return nullptr;
 }
 
-void LuaUtils::SetSortingNodes(const Ref<Node>& node) {
-    if (node->Get<Renderer>() && !node->Get<SortingNode>() && !node->Get<ParticleSystem>()) node->Add<SortingNode>();
-    for (const Ref<Node>& child : node->ChildrenView()) SetSortingNodes(child);
-}
+void LuaUtils::SetSortingNodes(const Ref<Node>& node) { AddSortingNodes(node); }
 
 void LuaUtils::Convert2UINode(const Ref<Node>& go, bool setScale, bool setRoot, bool setChildren, bool setParticle) {
-    SetLayer(go, "UI");
-    if (setScale) go->SetLocalScale({100, 100, 100});
-    if (setRoot) go->GetOrAdd<SortingNode>();
-    if (setChildren) SetSortingNodes(go);
-    if (setParticle && !go->Get<ParticleSystem>()) {
-        const Ref<ParticleSystem> particles = go->Add<ParticleSystem>();
-        particles->emission = false;
-        particles->SetEnabled(false);
-    }
+    ConvertToUiNode(go, setScale, setRoot, setChildren, setParticle);
 }
 
 bool LuaUtils::IsInvestNewUser() { return Me::investNewUserEndTS > Utils::GetServerNowTime() / 1000; }

@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+
 #include "app/client.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
+#include "engine/audio/sound_event.h"
+#include "engine/base/format.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite.h"
+#include "plugin/config/raw_table.h"
+#include "plugin/core/audio/event_map.h"
+#include "plugin/weapons/cannons/player_weapon.h"
 
 using namespace engine;
 
@@ -46,6 +54,63 @@ TEST(Content, EveryShaderCompilesAndIsFoundByItsName) {
         EXPECT_EQ(Shader::Find(shader->Name()), shader) << address;
         for (int pass = 0; pass < shader->PassCount(); ++pass) EXPECT_TRUE(shader->ProgramFor(pass, false)) << address;
     });
+}
+
+/// The sound names that the sample content asks for: the tables' sound columns, the sounds that templates play and
+/// those that the scripts play, each with the file that names it.
+std::map<std::string, std::string> SoundNamesOfTheContent() {
+    std::map<std::string, std::string> names;
+    const auto column = [&](const char* table, const char* name) {
+        const std::string path = Format("fish/config/ct/{0}.tsv", table);
+        for (const Fish::TableRow& row : Fish::RawTable(table, Assets::Read(path).value().bytes))
+            for (const std::string& sound : row.Texts(name)) names.emplace(sound, path);
+    };
+    column("ct_cannon", "audio");
+    column("ct_paotai", "fire_audio");
+    column("ct_paotai", "fury_audio");
+    column("ct_scene", "BGM");
+    // A plain shot picks one of its numbered variants.
+    if (names.contains(std::string(Fish::PlayerWeapon::kPlainShot)))
+        for (int variant = 1; variant <= Fish::PlayerWeapon::kPlainShotVariants; ++variant)
+            names.emplace(Format("{0}{1}", Fish::PlayerWeapon::kPlainShot, variant), "a plain shot");
+
+    const std::regex inTemplates{R"re((?:SoundName|audioName):\s*"?([A-Za-z0-9_]+))re"};
+    const std::regex inScripts{R"re(Audio[.:](?:PlayEffect|PlayMusic|SetParameterEffect)\(\s*"([^"]+)")re"};
+    for (const std::string& path : Assets::List("fish")) {
+        const bool isTemplate = path.ends_with(".yaml"), isScript = path.ends_with(".lua");
+        if (!isTemplate && !isScript) continue;
+        const std::string text = Assets::Read(path).value().bytes;
+        for (std::sregex_iterator found(text.begin(), text.end(), isTemplate ? inTemplates : inScripts), end;
+             found != end; ++found)
+            names.emplace((*found)[1], path);
+    }
+    return names;
+}
+
+// A name matches only in its very case, so a name that differs from the map's by case is as silent as a missing one.
+TEST(Content, EverySoundThatTheContentNamesIsInTheEventMap) {
+    app::Client client;
+    const auto map = Assets::Load<Fish::FmodEventMapScriptable>("fish/audio_fmod/EventMapConfig");
+    std::set<std::string> events;
+    for (const std::string& bankName : map->bankNames) {
+        const auto bank = Assets::Load<SoundBank>("fish/audio_fmod/" + bankName);
+        map->AddEventsOf(*bank);
+        for (const SoundEvent& event : bank->events) {
+            events.insert(event.path);
+            for (const std::string& clip : event.sections)
+                EXPECT_TRUE(Assets::Read(clip)) << event.path << " plays the missing clip " << clip;
+        }
+    }
+    const std::map<std::string, std::string> names = SoundNamesOfTheContent();
+    EXPECT_TRUE(names.contains("fire_fury") && names.contains("gold_scroll")) << "tables and templates were read";
+    for (const auto& [name, where] : names) {
+        const std::optional<Fish::EventParam> sound = map->GetSoundEventParam(name);
+        if (!sound) {
+            ADD_FAILURE() << where << " names the sound \"" << name << "\", which the event map lacks";
+            continue;
+        }
+        EXPECT_TRUE(events.contains(sound->Path())) << name << " stands for " << sound->Path() << ", which no bank has";
+    }
 }
 
 }  // namespace

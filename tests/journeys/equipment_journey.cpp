@@ -12,6 +12,7 @@
 #include "plugin/weapons/artifacts/artifact.h"
 #include "plugin/weapons/artifacts/artifact_data.h"
 #include "plugin/weapons/cannons/weapon.h"
+#include "plugin/weapons/equipment/equip.h"
 #include "plugin/weapons/fire/logic.h"
 #include "plugin/weapons/wings/wing.h"
 #include "tests/journeys/table_journey.h"
@@ -110,6 +111,13 @@ JOURNEY(EquipmentJourney, Equipment) {
     WaitUntil("the wing is dressed", [] { return Wing::Inst()->dressedWingId() == 3901; });
     WaitForText(Config::Str("string_xiezai"));
     Screenshot("equipment_wing_dressed");
+    Press("gun/anchor/close");
+    WaitUntilGone("gun");
+
+    // Asked for the forge, now that the weapon has reached it, the scripts open the window on that page.
+    EventCenter::Trigger(Events::EVT_SHOW_EQUIPMENT, std::string("forge"));
+    WaitFor("gun/anchor/forge");
+    EXPECT_FALSE(Equip::showForge);
     Press("gun/anchor/close");
     WaitUntilGone("gun");
 

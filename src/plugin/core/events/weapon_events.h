@@ -30,6 +30,8 @@ inline constexpr Event<std::shared_ptr<Config::Cannon>> EVT_UPGRADE_CANNON{"evt_
 /// tab
 inline constexpr Event<std::string> EVT_SHOW_EQUIPMENT{"evt_show_equipment"};
 inline constexpr Event<> EVT_EQUIPMENT_REFRESH{"evt_equipment_refresh"};
+/// server wing id, cannon id: the scripts show the two together
+inline constexpr Event<int, int> EVT_SHOW_EQUIPMENT_PREVIEW{"evt_show_equipment_preview"};
 
 // Wings and artifacts
 /// userId, wingId

@@ -1,6 +1,7 @@
 #include "plugin/core/ui/sorting_node.h"
 
 #include "engine/render/particle_system.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 
@@ -47,6 +48,27 @@ void SortingNodeManager::Walk(const Ref<Node>& node, bool belowSortingNode) {
         renderer->sortingOrder = sortingOrder_++;
     }
     for (const Ref<Node>& child : node->ChildrenView()) Walk(child, belowSortingNode || marker);
+}
+
+void AddSortingNodes(const Ref<Node>& node) {
+    if (node->Get<Renderer>() && !node->Get<SortingNode>() && !node->Get<ParticleSystem>()) node->Add<SortingNode>();
+    for (const Ref<Node>& child : node->ChildrenView()) AddSortingNodes(child);
+}
+
+void ConvertToUiNode(const Ref<Node>& node, bool setScale, bool setRoot, bool setChildren, bool setParticle) {
+    const auto putOnUiLayer = [](const auto& self, const Ref<Node>& each) -> void {
+        each->SetLayer(kLayerUI);
+        for (const Ref<Node>& child : each->ChildrenView()) self(self, child);
+    };
+    putOnUiLayer(putOnUiLayer, node);
+    if (setScale) node->SetLocalScale({100, 100, 100});
+    if (setRoot) node->GetOrAdd<SortingNode>();
+    if (setChildren) AddSortingNodes(node);
+    if (setParticle && !node->Get<ParticleSystem>()) {
+        const Ref<ParticleSystem> placeholder = node->Add<ParticleSystem>();
+        placeholder->emission = false;
+        placeholder->SetEnabled(false);
+    }
 }
 
 }  // namespace Fish

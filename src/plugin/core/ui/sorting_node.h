@@ -32,6 +32,14 @@ private:
     int sortingOrder_ = 0;
 };
 
+/// Gives a sorting node to the node and to each node below it that draws, unless it has one or is a particle system.
+void AddSortingNodes(const Ref<Node>& node);
+
+/// Makes a template of the table show in a window: the node and all below it go onto the "UI" layer; `setScale`
+/// makes it 100 UI units to a view unit, `setRoot` gives the node a sorting node, `setChildren` gives them to its
+/// drawn children, and `setParticle` adds a silent particle system where the node has none, to hold its place.
+void ConvertToUiNode(const Ref<Node>& node, bool setScale, bool setRoot, bool setChildren, bool setParticle);
+
 /// A mask for a list with particles in it. A canvas draws the particles below it in their place, so any mask cuts them.
 class ParticleMask : public Mask {
 public:

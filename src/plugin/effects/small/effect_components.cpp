@@ -143,6 +143,10 @@ void ImageGlow::OnUpdate() {
     timer += FrameClock::Delta();
     alpha = timer / glowTime;
     material->SetVector("_GlowUV", {0.5f - alpha, 0, 0, 0});
+    // The sweep crosses the sprite's own part of its atlas page; the sprite may have changed since the last frame.
+    Rect region = kWholeTexture;
+    if (image && image->sprite) region = image->sprite->Region().uv;
+    material->SetVector("_GlowRect", {region.x, region.y, region.width, region.height});
 }
 
 void FishMask::Describe(Class<FishMask>& c) {

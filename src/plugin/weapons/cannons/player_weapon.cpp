@@ -10,12 +10,6 @@
 #include "plugin/core/player/me.h"
 
 namespace Fish {
-namespace {
-
-constexpr std::string_view kPlainShot = "fire";
-constexpr int kPlainShotVariants = 6;
-
-}  // namespace
 
 void PlayerWeapon::Describe(Class<PlayerWeapon>& c) {
     c.Method("Fire", &PlayerWeapon::Fire)

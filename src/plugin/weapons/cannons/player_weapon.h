@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "plugin/core/prelude.h"
@@ -16,6 +17,10 @@ struct PlayerInfo;
 /// The cannon that a seat shows. It only presents, and decides nothing about shots. This base is still and silent.
 class PlayerWeapon : public Component {
 public:
+    /// A cannon whose look names this sound plays one of its numbered variants: "fire1" to "fire6".
+    static constexpr std::string_view kPlainShot = "fire";
+    static constexpr int kPlainShotVariants = 6;
+
     static void Describe(Class<PlayerWeapon>& c);
 
     /// Shows one shot.

@@ -14,10 +14,14 @@ Ref<Node> LoadCannonPreview(const Ref<Node>& parent, int cannonId, int level) {
     if (!cannon) cannon = Asset::LoadPrefab(parent, "cannon", Format("cannon_{0}_{1}", cannonId, level));
     if (!cannon) cannon = Asset::LoadPrefab(parent, "cannon", "cannon_1");
     if (!cannon) return nullptr;
-    for (const Ref<PlayerWeapon>& seatView : cannon->GetAllInChildren<PlayerWeapon>(Search::All))
-        DestroyComponentImmediate(seatView);
+    RemoveSeatBehaviour(cannon);
     cannon->GetOrAdd<WeaponBase>()->cannonId = cannonId;
     return cannon;
+}
+
+void RemoveSeatBehaviour(const Ref<Node>& cannon) {
+    for (const Ref<PlayerWeapon>& seatView : cannon->GetAllInChildren<PlayerWeapon>(Search::All))
+        DestroyComponentImmediate(seatView);
 }
 
 }  // namespace Fish

@@ -9,4 +9,7 @@ namespace Fish {
 /// cannon; without its seat behaviour, so that it doesn't react to the table. Replaces whatever `parent` held.
 Ref<Node> LoadCannonPreview(const Ref<Node>& parent, int cannonId, int level);
 
+/// Takes the seat's behaviour off a cannon that is only shown.
+void RemoveSeatBehaviour(const Ref<Node>& cannon);
+
 }  // namespace Fish

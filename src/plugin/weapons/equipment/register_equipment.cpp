@@ -5,6 +5,7 @@
 #include "plugin/weapons/artifacts/artifact_data.h"
 #include "plugin/weapons/equipment/change_gun.h"
 #include "plugin/weapons/equipment/equip.h"
+#include "plugin/weapons/equipment/equipment_combine.h"
 #include "plugin/weapons/equipment/forge_view.h"
 #include "plugin/weapons/equipment/wing_view.h"
 #include "plugin/weapons/unlock/game_weapon_upgrade.h"
@@ -12,7 +13,8 @@
 namespace Fish {
 
 void RegisterEquipment() {
-    Register<Equip, ChangeGun, GunItem, ForgeView, WingView, WingItem, WingViewSkill, GameWeaponUpgrade>();
+    Register<Equip, EquipmentCombine, EquipmentCannon, ChangeGun, GunItem, ForgeView, WingView, WingItem, WingViewSkill,
+             GameWeaponUpgrade>();
     Register<ArtifactData, Artifact, ArtifactModels, ArtifactItem, ArtifactBtn>();
 }
 

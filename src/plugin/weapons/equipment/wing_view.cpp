@@ -17,6 +17,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/net/net_sender.h"
+#include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/wings/wing.h"
 
 namespace Fish {
@@ -109,6 +110,7 @@ void WingView::Describe(Class<WingView>& c) {
         .RuntimeField("wingId", &WingView::wingId)
         .RuntimeField("btnTextStr", &WingView::btnTextStr)
         .Method("OnBtnEquip", &WingView::OnBtnEquip)
+        .Method("OnBtnPreview", &WingView::OnBtnPreview)
         .Method("SetLeftTime", &WingView::SetLeftTime);
 }
 
@@ -180,6 +182,12 @@ void WingView::OnBtnEquip() {
     if (btnTextStr == "string_xiezai") return NetSender::SendDressWingMsg(0);
     if (btnTextStr != "string_huoqu") return;
     if (const auto row = Config::GetConfigWing(wingId)) MessageBox::Inst()->Show(Config::Str(row->obtain));
+}
+
+void WingView::OnBtnPreview() {
+    if (wingId > 0)
+        EventCenter::Trigger(Events::EVT_SHOW_EQUIPMENT_PREVIEW, ItemId::kServerOffset + wingId,
+                             Weapon::Inst()->gunCrgId);
 }
 
 void WingView::OnWingDress(int64_t userId, int dressedId) {

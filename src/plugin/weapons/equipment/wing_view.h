@@ -54,6 +54,8 @@ public:
     static void Describe(Class<WingView>& c);
 
     void OnBtnEquip();
+    /// Shows the chosen wing behind the cannon that the player wears, firing.
+    void OnBtnPreview();
     /// The label of the time left, in seconds.
     void SetLeftTime(int64_t seconds);
 

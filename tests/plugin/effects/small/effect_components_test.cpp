@@ -81,14 +81,20 @@ TEST_F(EffectComponents, TurnsAreByTheFrameAndAnUprightNodeStaysUpright) {
 }
 
 TEST_F(EffectComponents, AGlowSweepsItsImageAndRests) {
-    const Ref<Node> effect =
-        Build("{use: image, sprite: atlas_effect/crown, ImageGlow: {glowTime: 0.5, intervalTime: 1}}");
+    const Ref<Node> effect = Build(
+        "{use: image, sprite: atlas_effect/crown, size: [300, 240], "
+        "ImageGlow: {glowImage: atlas_effect/light_sweep, glowTime: 0.5, intervalTime: 1}}");
     const auto glow = effect->Get<ImageGlow>();
     Step();
     ASSERT_TRUE(glow->material) << "the sweep's shader is there";
     EXPECT_EQ(effect->Get<Image>()->material, glow->material);
+    const Rect region = effect->Get<Image>()->sprite->Region().uv;
+    ASSERT_NE(region, kWholeTexture) << "the crown lies on an atlas page";
+    EXPECT_EQ(glow->material->GetVector("_GlowRect"), (Vec4{region.x, region.y, region.width, region.height}))
+        << "the sweep crosses the crown's own part of the page";
     Wait(0.25f);
     EXPECT_NEAR(glow->alpha, 0.5f, 0.1f);
+    Screenshot("effect-image-glow");
     Wait(0.5f);
     EXPECT_GT(glow->timer, glow->glowTime) << "resting";
     Wait(0.8f);
