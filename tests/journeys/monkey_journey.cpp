@@ -49,6 +49,7 @@ constexpr int64_t kDefaultSteps = 400;
 /// A screen that offers nothing to touch for this long is stuck.
 constexpr float kStuckSeconds = 90;
 constexpr size_t kTrailLength = 40;
+constexpr int64_t kProgressSteps = 1000;
 /// The steps, from the one that sends a damaged message, in which an error of a pump counts as its answer: about a
 /// second of the game's time.
 constexpr int kGarbageSteps = 12;
@@ -378,6 +379,9 @@ protected:
             if (random_() % 4 == 0) PushGarbage();
             Act();
             scenes_.insert(Global::currentScene);
+            if (step_ > 0 && step_ % kProgressSteps == 0)
+                std::fprintf(stderr, "monkey: step %lld of %lld, in the scene %s\n", static_cast<long long>(step_),
+                             static_cast<long long>(steps_), Global::currentScene.c_str());
             CheckErrors();
             if (HasFatalFailure()) break;
         }
