@@ -40,6 +40,8 @@ struct WebResponse {
     std::string contentType;
     /// The connection breaks after this many bytes of what would be sent of the body.
     size_t cutOffAfter = std::string::npos;
+    /// Seconds of real time to wait before answering.
+    double delaySeconds = 0;
 };
 
 }  // namespace standin

@@ -1,6 +1,8 @@
 #include "standin/web_service.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -58,6 +60,15 @@ void WebService::CutOff(std::string pathPart, size_t bytes, int times) {
     Intercept(std::move(pathPart), cutOff, times);
 }
 
+void WebService::Delay(std::string pathPart, double seconds, int times) {
+    const auto late = [this, seconds](Server&, const WebRequest& request) {
+        WebResponse response = Handle(request);
+        response.delaySeconds = seconds;
+        return response;
+    };
+    Intercept(std::move(pathPart), late, times);
+}
+
 std::vector<WebRequest> WebService::Received(std::string_view pathPart) const {
     std::vector<WebRequest> matching;
     std::ranges::copy_if(received_, std::back_inserter(matching),
@@ -67,9 +78,14 @@ std::vector<WebRequest> WebService::Received(std::string_view pathPart) const {
 
 int WebService::Listen(int port) {
     listener_ = std::make_unique<HttpListener>(port, [this](const WebRequest& request) {
-        const std::scoped_lock lock(server_.mutex_);
         WebResponse response(kInternalError);
-        Guarded(Format("Stand-in handler of {0}", request.path), [&] { response = Accept(request); });
+        {
+            const std::scoped_lock lock(server_.mutex_);
+            Guarded(Format("Stand-in handler of {0}", request.path), [&] { response = Accept(request); });
+        }
+        // Outside the lock, so that the rest of the servers go on meanwhile.
+        if (response.delaySeconds > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(response.delaySeconds));
         return response;
     });
     return listener_->Port();

@@ -41,6 +41,8 @@ public:
     void Fail(std::string pathPart, int status = 503, int times = 1);
     /// Breaks the connection after that many bytes of the body.
     void CutOff(std::string pathPart, size_t bytes, int times = 1);
+    /// Answers that many seconds of real time late, as the client's web time-outs count real time.
+    void Delay(std::string pathPart, double seconds, int times = 1);
     /// Ends all of the above.
     void Restore() { intercepts_.clear(); }
 

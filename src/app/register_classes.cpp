@@ -9,12 +9,14 @@
 #include "host/resources/render/register_host_render.h"
 #include "host/resources/ui/register_host_ui.h"
 #include "host/resources/video/register_host_video.h"
+#include "host/resources/video/video_views.h"
 #include "host/startup/fish_login/register_fish_login.h"
 #include "host/startup/register_startup.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "host/startup/sdk/register_sdk.h"
 #include "plugin/core/global.h"
 #include "plugin/hud/docks/dock_lua.h"
+#include "plugin/lobby/lobby/lobby_ui.h"
 #include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/lobby/share/rating.h"
 #include "plugin/wiring/fish_game.h"
@@ -32,6 +34,13 @@ void ConnectLobby(Fish::LobbyContext& lobby) {
     };
     lobby.deleteAccount = [] {
         if (Global::sdkInterface) Global::sdkInterface->DeleteAccount();
+    };
+    lobby.playStartVideo = [](const engine::Ref<engine::Node>& popup, std::function<void()> finished) {
+        const engine::Ref<Fish::PlayMoviePopup> movie = popup->Get<Fish::PlayMoviePopup>();
+        if (!movie) return finished();
+        Fish::PlayMoviePopup::hasPrepareVideo = Fish::LobbyUI::hasPrepareVideo;
+        movie->finishMovie = {movie, [finished] { finished(); }};
+        movie->PlayFunc();
     };
 }
 

@@ -17,6 +17,7 @@
 #include "scripting/hall/lua_ui_base.h"
 #include "scripting/hot/ilr_behaviour.h"
 #include "scripting/hot/ilr_manager.h"
+#include "scripting/hot/ilr_window.h"
 #include "scripting/lua_manager.h"
 #include "scripting/lua_utils.h"
 
@@ -98,11 +99,8 @@ void RegisterScripting() {
     engine::Register<Host::CommonInterfaceToLua, Host::LuaUIBase>();
     engine::RegisterWith<Host::EventMgr>(&DescribeEventMgr);
     engine::Register<Fish::LuaFishBase, Fish::LuaUtils, Fish::LuaComponent>();
-    engine::Register<Fish::ILRManager, Fish::ILRBindings, Fish::ILRBehaviour, Fish::ILRDock, Fish::ILRUtility>();
-    engine::RegisterEnum<Fish::DockPosition>({{"Left", Fish::DockPosition::Left},
-                                              {"Right", Fish::DockPosition::Right},
-                                              {"Top", Fish::DockPosition::Top},
-                                              {"Bottom", Fish::DockPosition::Bottom}});
+    engine::Register<Fish::ILRManager, Fish::ILRBindings, Fish::ILRBehaviour, Fish::ILRDock, Fish::ILRUtility,
+                     Fish::ILRWindow>();
     engine::ResourceManager::AddLocation(std::string(Host::LuaFishFileUtils::kScriptLocation) + "/", "fish/lua_app/");
 
     Fish::GameContext& game = Fish::GameContext::inst;

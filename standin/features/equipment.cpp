@@ -40,7 +40,7 @@ constexpr int kPiecesALevel = 10;
 /// The pieces of an artifact are an item of their own.
 int PiecesOf(int artifactId) { return artifactId + 100; }
 
-const std::vector<int> kShownCannons{1, 2, 11, 12, 13, 14, 15, 16, 17};
+const std::vector<int> kShownCannons{1, 2, 11, 12, 13, 14, 15, 16, 17, 18, 19, 108, 109, 110, 113};
 const std::vector<int> kShownWings{3901, 3902, 3903, 3904};
 const std::map<int, int> kUpgradeMaterial{{11, 3301}};  ///< The item that levels up a cannon.
 const std::vector<int> kUpgradeCosts{5, 8};
@@ -242,6 +242,7 @@ const Feature equipment("equipment", [](Server& server) {
     });
     server.fish.On("game/update_wing_info", SendWings);
     Tables::Of(server).describeSeat.Add([](Seat& seat, Json& player) {
+        if (seat.IsRobot()) return;  // A robot wears the cannon of its looks.
         const Outfit& outfit = OutfitOf(seat.account);
         seat.cannonId = outfit.cannonId;
         player.Set("crgId", outfit.cannonId).Set("newBattery", {{std::to_string(outfit.cannonId), outfit.level}});

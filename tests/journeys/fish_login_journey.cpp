@@ -219,8 +219,8 @@ TEST_F(FishLoginJourney, AGuestVerifiesAndBindsAPhoneInTheLobby) {
     Press("startView/play");
     WaitFor("certification/step1");
     Step(40);
-    // The day's sign-in may come up over it, as the lobby's series of windows goes on.
-    if (IsShown("sign_in")) Press("sign_in/close");
+    // The lobby's series of windows waits behind it: one window at a time.
+    EXPECT_FALSE(IsShown("sign_in"));
     Screenshot("certification-in-lobby");
     EXPECT_EQ(TextOf("step1/left/time"), "59:59");  // an hour of trial, a second of it gone
     Fill("step1/name", "Li Lei");
@@ -244,6 +244,12 @@ TEST_F(FishLoginJourney, AGuestVerifiesAndBindsAPhoneInTheLobby) {
     EXPECT_EQ(Me::mobile, 13600000004);
     EXPECT_TRUE(Certificate::isBindPhone);
     WaitForRequest("game/bindPhoneReward");
+    // The server pays the binding, and the reward shows.
+    WaitFor("popup_canvas/reward_5");
+    Wait(1);
+    EXPECT_TRUE(ShowsText("20"));
+    Screenshot("certification-phone-reward");
+    EXPECT_EQ(standIn->fish.Received("game/certificationReward").size(), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/ui/slider.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/audio/audio.h"
+#include "plugin/core/events/lobby_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/util/utils.h"
@@ -148,6 +149,31 @@ TEST_F(LobbyJourney, TheEntryGateAsksForTheCannonFirstThenTheGold) {
     EXPECT_EQ(tipAfter(28001, true), "");
     Wait(1);
     EXPECT_TRUE(IsShown("lobby/quick"));
+}
+
+// The hall's game data may offer a start video: it plays before the greeting windows, once per video name.
+TEST_F(LobbyJourney, AStartVideoPlaysOnceBeforeTheGreetingWindows) {
+    standIn->accounts.Sample().hallData = Json{{"show_ad_video", 1}, {"show_video_name", "start_video_1"}};
+    EnterLobby();
+    WaitFor("popup_canvas/play_movie_popup");
+    Wait(1);
+    EXPECT_TRUE(IsShown("play_movie_popup/mask"));
+    EXPECT_TRUE(IsShown("play_movie_popup/anchor/side/topUI/btn_skip"));
+    Screenshot("lobby-start-video");
+    EXPECT_FALSE(IsShown("notice")) << "the greeting windows wait for the video";
+    EXPECT_EQ(StoredSettings::GetInt("start_video_1"), 0);
+
+    Press("play_movie_popup/anchor/side/topUI/btn_skip");
+    WaitUntilGone("popup_canvas/play_movie_popup");
+    WaitFor("notice");
+    EXPECT_EQ(StoredSettings::GetInt("start_video_1"), 1);
+
+    // The next visit to the lobby goes straight to its windows.
+    Press("notice/close");
+    LobbyPopNotice::Release();
+    EventCenter::Trigger(Events::EVT_NOTICE_INIT);
+    Step(3);
+    EXPECT_FALSE(IsShown("play_movie_popup"));
 }
 
 }  // namespace

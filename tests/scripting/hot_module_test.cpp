@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/patch/modules.h"
+#include "engine/ui/canvas.h"
 #include "plugin/core/events/event_center.h"
 #include "plugin/core/global.h"
 #include "plugin/net/net_center.h"
 #include "scripting/hot/ilr_behaviour.h"
 #include "scripting/hot/ilr_manager.h"
 #include "scripting/hot/ilr_register.h"
+#include "scripting/hot/ilr_window.h"
 #include "scripting/lua_manager.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/fish/fish_stage.h"
@@ -69,9 +71,9 @@ TEST_F(HotModuleTest, ABehaviourWithoutAClassStaysIdleUntilAwoken) {
     EXPECT_EQ(behaviour->ClassName, "HotGame.RoomBoard");
 
     const Ref<ILRDock> dock = Node::Create("dock")->Add<ILRDock>();
-    dock->InitDock("HotGame.RoomBoard", "ui_dock", "board", DockPosition::Right, 3, true);
+    dock->InitDock("HotGame.RoomBoard", "ui_dock", "board", Dock::Position::Right, 3, true);
     ExpectError("ILRDock HotGame.Second is initialized.");
-    dock->InitDock("HotGame.Second", "ui_other", "other", DockPosition::Left, 9, false);
+    dock->InitDock("HotGame.Second", "ui_other", "other", Dock::Position::Left, 9, false);
     EXPECT_EQ(dock->prefabName, "board");
     EXPECT_EQ(dock->order, 3);
 }
@@ -113,6 +115,90 @@ TEST_F(HotModuleTest, AnAdaptedMethodFailsOnceWhenRequiredAndFallsBackWhenNot) {
     EXPECT_TRUE(sort.ShouldInvokeBase());
     EXPECT_TRUE(sort.Invoke({1}).IsNil());
     EXPECT_TRUE(sort.ShouldInvokeBase());
+}
+
+TEST_F(HotModuleTest, ABuildWithSymbolsNamesTheModulesSourceInItsErrors) {
+    ASSERT_TRUE(ILRManager::kDebugBuild) << "the tests are built unoptimised";
+    const Ref<ILRManager> manager = Start();
+    EXPECT_TRUE(manager->_pdbStream.has_value());
+    const LuaFunction start = manager->ILRDomain_->GetType("HotGame.Main").GetFunction("Start");
+    const Value moduleSource = Lua()
+                                   .DoString("return function(f) return debug.getinfo(f).source end", "test")
+                                   .at(0)
+                                   .As<LuaFunction>()
+                                   .Call({Convert<LuaFunction>::To(start)})
+                                   .at(0);
+    EXPECT_EQ(moduleSource.AsText(), "@fish/ILR/GameData/GameData.lua");
+}
+
+/// A window class of the module that records what its window tells it.
+class HotWindowTest : public HotModuleTest {
+protected:
+    Ref<ILRWindow> OpenWindow(const std::string& members) {
+        manager = Start();
+        const LuaTable type = Lua()
+                                  .DoString(R"(local Window = {__typename = "HotGame.TestWindow", __base = "ILRWindow"}
+                                    Window.told = {}
+                                    local function tell(what) table.insert(Window.told, what) end
+                                    function Window.new() return setmetatable({}, {__index = Window}) end
+                                    function Window:OnCreate() tell("create") end
+                                    function Window:OnDestroy() tell("destroy") end
+                                    function Window:OnUpdate() self.updates = (self.updates or 0) + 1 end
+                                    )" + members +
+                                                "\nreturn Window",
+                                            "test_window")
+                                  .at(0)
+                                  .As<LuaTable>();
+        manager->ILRDomain_->GetType("HotGame").Set("TestWindow", Convert<LuaTable>::To(type));
+        told = type;
+        const Ref<ILRWindow> window =
+            Build("ILRWindow: {ClassName: HotGame.TestWindow, depth: 120}\nsize: [200, 100]")->Get<ILRWindow>();
+        Step(2);
+        return window;
+    }
+    std::vector<std::string> Told() const {
+        std::vector<std::string> lines;
+        const Value contents = told.GetTable("told").Contents();
+        for (const Value& line : contents.AsList()) lines.push_back(line.AsText());
+        return lines;
+    }
+
+    Ref<ILRManager> manager;
+    LuaTable told;
+};
+
+TEST_F(HotWindowTest, AWindowWithoutSortingOrShowingOfItsOwnSortsAndShowsItself) {
+    const Ref<ILRWindow> window = OpenWindow("function Window:OnRefresh() tell('refresh') end");
+    EXPECT_EQ(Told(), (std::vector<std::string>{"create", "refresh"}));
+    EXPECT_GE(window->instance.Get("updates").AsInteger(), 1);
+    EXPECT_EQ(window->instance.Get("window").As<Ref<ILRWindow>>(), window);
+    ASSERT_TRUE(window->GetNode()->Get<Canvas>());
+    EXPECT_TRUE(window->GetNode()->Get<Canvas>()->overrideSorting);
+    EXPECT_EQ(window->GetNode()->Get<Canvas>()->sortingOrder, 120);
+
+    window->SortDepth(130);
+    EXPECT_EQ(window->GetNode()->Get<Canvas>()->sortingOrder, 130);
+    window->SetVisible(false);
+    EXPECT_FALSE(window->GetNode()->IsActiveSelf());
+    window->SetVisible(true);
+    DestroyImmediate(window->GetNode());
+    EXPECT_EQ(Told().back(), "destroy");
+}
+
+TEST_F(HotWindowTest, AWindowThatSortsAndShowsItselfIsLeftToIt) {
+    const Ref<ILRWindow> window = OpenWindow(R"(function Window:OnRefresh() end
+        function Window:OnSortDepth(depth) tell("sort " .. depth) end
+        function Window:OnSetVisible(visible) tell("visible " .. tostring(visible)) end)");
+    EXPECT_EQ(Told(), (std::vector<std::string>{"create", "sort 120", "visible true"}));
+    EXPECT_FALSE(window->GetNode()->Get<Canvas>());
+    window->SetVisible(false);
+    EXPECT_TRUE(window->GetNode()->IsActiveSelf()) << "the class shows and hides its window itself";
+}
+
+TEST_F(HotWindowTest, AClassWithoutARefreshFailsOnTheFirstRefreshOnly) {
+    ExpectError("Can't find the hotfix method: HotGame.TestWindow.OnRefresh:ILRWindow, paramCount=0");
+    const Ref<ILRWindow> window = OpenWindow("");
+    EXPECT_NO_THROW(window->Refresh());
 }
 
 }  // namespace

@@ -27,9 +27,10 @@ void JsonFile::Clear() {
     Store();
 }
 
+// Like every change, a flush that cannot write is logged and leaves the content in memory for the next one.
 void JsonFile::Flush() {
     std::lock_guard lock(mutex_);
-    if (unwritten_) Write();
+    if (unwritten_) Guarded(name_, [&] { Write(); });
 }
 
 void JsonFile::LoadIfMoved() {

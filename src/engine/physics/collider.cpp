@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/physics/physics2d.h"
 #include "engine/scene/registry.h"
 
 namespace engine {
 
-void RegisterPhysics() { Register<Collider, BoxCollider, SphereCollider>(); }
+void RegisterPhysics() {
+    Register<Collider, BoxCollider, SphereCollider>();
+    RegisterPhysics2D();
+}
 
 void Collider::Describe(Class<Collider>& c) { c.Field("center", &Collider::center); }
 

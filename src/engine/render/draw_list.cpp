@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/error.h"
 #include "engine/render/material.h"
@@ -11,7 +12,9 @@ namespace {
 
 constexpr uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 
-uint8_t ToByte(float channel) { return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.f) * 255 + 0.5f) : 0; }
+uint8_t ToByte(float channel) {
+    return channel > 0 ? static_cast<uint8_t>(std::lround(std::min(channel, 1.f) * 255)) : 0;
+}
 
 /// With premultiplied alpha, light is a colour that covers nothing.
 Pixel Pack(Color c, bool additive) {

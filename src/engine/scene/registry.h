@@ -41,7 +41,8 @@ struct ErasedPointer {
     template <class T>
     static ErasedPointer Of(T pointer) {
         ErasedPointer erased;
-        std::memcpy(erased.bytes, &pointer, sizeof pointer);
+        // The pointer itself is what is kept, whatever it points to.
+        std::memcpy(erased.bytes, &pointer, sizeof pointer);  // NOLINT(bugprone-sizeof-expression)
         return erased;
     }
     template <class T>

@@ -131,7 +131,8 @@ void GridLayout::Arrange(std::vector<Cell>& cells, Vec2 room) const {
     for (size_t i = 0; i < cells.size(); ++i) {
         cells[i].size = cellSize;
         cells[i].corner.*along = static_cast<float>(i % perLine) * step.*along;
-        cells[i].corner.*across = static_cast<float>(i / perLine) * step.*across;
+        // The line that the cell falls in.
+        cells[i].corner.*across = static_cast<float>(i / perLine) * step.*across;  // NOLINT(bugprone-integer-division)
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/late_atlas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
@@ -44,7 +45,7 @@ void RegisterUi() {
                              {"bottom", Alignment::Bottom},
                              {"bottom-right", Alignment::BottomRight}});
     Register<Canvas, CanvasScaler, CanvasGroup, Mask, SafeArea>();
-    Register<Font, Graphic, Image, RawImage, Text, TextMesh>();
+    Register<Font, Graphic, Image, RawImage, Text, TextMesh, LateAtlasImage>();
     Register<PointerEvent, Button, Toggle, ToggleGroup, Slider, Scrollbar, InputField, Dropdown, ScrollView>();
     Register<RowLayout, ColumnLayout, GridLayout, SizeFitter, IgnoreLayout>();
     Assets::AddLoader<Font>({".font"}, &Font::Parse);

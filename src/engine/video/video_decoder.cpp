@@ -44,8 +44,11 @@ struct Ffmpeg {
     void* resample = LoadLibrary("swresample", LIBSWRESAMPLE_VERSION_MAJOR);
     void* scale = LoadLibrary("swscale", LIBSWSCALE_VERSION_MAJOR);
 
+// The name is a declarator, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define FUNCTION(library, name) \
     decltype(&::name) name = reinterpret_cast<decltype(&::name)>(LoadFunction(library, #name))
+// NOLINTEND(bugprone-macro-parentheses)
     FUNCTION(util, av_frame_alloc);
     FUNCTION(util, av_frame_free);
     FUNCTION(util, av_free);

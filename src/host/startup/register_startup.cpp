@@ -68,7 +68,7 @@ void ConnectBridges() {
 
 /// The host's own windows; the scripts name theirs, and the script layer connects the window manager.
 void AddHostWindows(StartupContext& startup) {
-    for (const char* window : {ExitConfirmDialog::kName, ClickPanel::kName, "NetLoading"})
+    for (const char* window : {ExitConfirmDialog::kName, ClickPanel::kName, "NetLoading", "NetLoadingPay"})
         UIManager::UIConfig.try_emplace(window, AssetPathOf(Format("hall/UI/{0}.yaml", window)));
     startup.keepTouchRipple = [] {
         if (AssetBundleManager::Instance)

@@ -70,18 +70,18 @@ Ref<Node> ILRBehaviour::GetCacheObjectAt(int index) const {
 }
 
 void ILRDock::Describe(Class<ILRDock>& c) {
-    c.OptionalField("ClassName", &ILRDock::ClassName).Method("InitDock", &ILRDock::InitDock);
+    c.Base<Dock>().OptionalField("ClassName", &ILRDock::ClassName).Method("InitDock", &ILRDock::InitDock);
 }
 
 void ILRDock::InitDock(const std::string& className, const std::string& bundle, const std::string& prefab,
-                       DockPosition where, int dockOrder, bool isVisible) {
+                       Position where, int dockOrder, bool isVisible) {
     if (_isInit) {
         Log::Error("ILRDock " + className + " is initialized.");
         return;
     }
     bundleName = bundle;
     prefabName = prefab;
-    position = where;
+    pos = where;
     order = dockOrder;
     visible = isVisible;
     ClassName = className;

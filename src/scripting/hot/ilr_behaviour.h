@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "plugin/core/prelude.h"
+#include "plugin/hud/docks/dock.h"
 
 namespace Fish {
 
@@ -30,22 +31,17 @@ private:
     bool _isInit = false;
 };
 
-/// Where a side dock stands.
-enum class DockPosition { Left, Right, Top, Bottom };
-
-/// A side dock of the game driven by a class of the hot-update module.
-class ILRDock : public Component {
+/// A side dock of the game driven by a class of the hot-update module; the dock system places and shows it.
+class ILRDock : public Dock {
 public:
     static void Describe(Class<ILRDock>& c);
+    ILRDock() : Dock("", "", Position::Left, 1, false) {}
 
     /// Once; a second call is refused.
-    void InitDock(const std::string& className, const std::string& bundleName, const std::string& prefabName,
-                  DockPosition position, int order, bool visible);
+    void InitDock(const std::string& className, const std::string& bundle, const std::string& prefab, Position where,
+                  int dockOrder, bool isVisible);
 
-    std::string bundleName, prefabName, ClassName;
-    DockPosition position = DockPosition::Left;
-    int order = 1;
-    bool visible = false;
+    std::string ClassName;
 
 private:
     void OnDestroy() override;

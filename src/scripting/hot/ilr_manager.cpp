@@ -3,6 +3,7 @@
 #include "engine/assets/resource_manager.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/scene/registry.h"
 #include "plugin/core/events/event_center.h"
 #include "plugin/net/net_center.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr const char* kEntryType = "HotGame.Main";
 constexpr const char* kModuleAsset = "Assets/ILR/GameData/GameData";
+constexpr const char* kSymbolsAsset = "Assets/ILR/GameData/GameDataDebug";
 
 }  // namespace
 
@@ -84,21 +86,46 @@ ILRManager::ILRManager(const std::any& param) {
     _isEnableInterpreter = parameters->IsEnableInterpreter;
 }
 
+// No build opens a port for a script debugger: the symbols serve the log alone.
 void ILRManager::StartGame() {
-    // Every build loads the plain module: there are no debug symbols, and no port opens for a debugger.
-    LoadGameData();
+    if (kDebugBuild) {
+        LoadGameDataWithDebug();
+    } else {
+        LoadGameData();
+    }
     InitGameProgram();
     if (_startFun) _startFun->Invoke();
 }
 
-void ILRManager::LoadGameData() {
-    std::optional<std::string> bytes = ResourceManager::Read(kModuleAsset);
-    if (!bytes) throw Error("The hot-update module {0} is missing", kModuleAsset);
+std::optional<std::string> ILRManager::ReadModule(const char* location) const {
+    std::optional<std::string> bytes = ResourceManager::Read(location);
+    if (!bytes) throw Error("The hot-update module {0} is missing", location);
     if (!_isEnableInterpreter) throw Error("A natively compiled build must run the hot-update module interpreted");
-    _dllStream = std::move(bytes);
+    return bytes;
+}
+
+namespace {
+
+LuaState& ScriptState() {
     Host::LuaManager& manager = *Host::LuaManager::Instance();
     if (!manager.lua) throw Error("The script state is not running");
-    ILRDomain_ = std::make_unique<ILRDomain>(*manager.lua, *_dllStream, ILRDefine::StrMyGameDataFileName);
+    return *manager.lua;
+}
+
+}  // namespace
+
+void ILRManager::LoadGameData() {
+    _dllStream = ReadModule(kModuleAsset);
+    ILRDomain_ = std::make_unique<ILRDomain>(ScriptState(), *_dllStream, ILRDefine::StrMyGameDataFileName);
+}
+
+void ILRManager::LoadGameDataWithDebug() {
+    _dllStream = ReadModule(kModuleAsset);
+    _pdbStream = ReadModule(kSymbolsAsset);
+    // The symbols name the module's source file, on their first line.
+    const std::string source = Trim(_pdbStream->substr(0, _pdbStream->find('\n')));
+    if (source.empty()) throw Error("The hot-update module's symbols {0} name no source", kSymbolsAsset);
+    ILRDomain_ = std::make_unique<ILRDomain>(ScriptState(), *_dllStream, source);
 }
 
 void ILRManager::InitGameProgram() {

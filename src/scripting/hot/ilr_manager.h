@@ -108,8 +108,18 @@ public:
     std::unique_ptr<ILRDomain> ILRDomain_;
     std::vector<std::string> GameAssemblyTypes;
 
+    /// Builds that are not optimised load the module with its symbols.
+#ifdef NDEBUG
+    static constexpr bool kDebugBuild = false;
+#else
+    static constexpr bool kDebugBuild = true;
+#endif
+
 private:
+    std::optional<std::string> ReadModule(const char* location) const;
     void LoadGameData();
+    /// With the symbols: the name of the module's source, so that its errors and tracebacks name that file.
+    void LoadGameDataWithDebug();
     void InitGameProgram();
 
     std::map<std::string, std::string> _cacheAttributes;

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
 #include "engine/base/text.h"
+#include "engine/net/tcp.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
@@ -142,6 +143,60 @@ TEST(ErrorCatch, CompactsTheStackAndCutsPathsToTheAssets) {
     EXPECT_THAT(reported, ElementsAre("IOException", "disk full",
                                       "Hall.Save.Write (at /Assets/Scripts/Save.cs:12)\nHall.Main.Run ()\n"));
     ErrorCatch::UnregisterExceptionHandler();
+}
+
+// Only the program's general error is named by the uncaught path; more specific kinds are the crash reporter's.
+TEST(ErrorCatch, ReportsAnUncaughtErrorByItsTypeAndLeavesOtherKindsAlone) {
+    struct Thrown {
+        std::exception_ptr exception;
+        std::vector<std::string> reported;
+    };
+    const Thrown cases[] = {
+        {std::make_exception_ptr(Error("disk full")), {"Error", "disk full", "Empty"}},
+        {std::make_exception_ptr(SocketError(SocketError::Reason::Broken, "gone")), {}},
+        {std::make_exception_ptr(std::out_of_range("index 3")), {}},
+        {std::make_exception_ptr(42), {}},
+        {nullptr, {}},
+    };
+    AllowError("");
+    ErrorCatch::RegisterExceptionHandler();
+    for (const Thrown& thrown : cases) {
+        std::vector<std::string> reported;
+        ErrorCatch::SetCallback([&](const std::string& name, const std::string& reason, const std::string& stack) {
+            reported = {name, reason, stack};
+        });
+        ErrorCatch::OnUncaughtException(thrown.exception);
+        EXPECT_EQ(reported, thrown.reported) << &thrown - cases;
+    }
+    EXPECT_TRUE(WasLogged("ErrorCatch: Failed to report uncaught exception")) << "a type that cannot be told";
+
+    std::vector<std::string> reported;
+    ErrorCatch::SetCallback(
+        [&](const std::string&, const std::string& reason, const std::string&) { reported = {reason}; });
+    ErrorCatch::HandleException(Error("disk full"), "while saving");
+    EXPECT_THAT(reported, ElementsAre("disk full\n***while saving"));
+    ErrorCatch::UnregisterExceptionHandler();
+    ErrorCatch::OnUncaughtException(std::make_exception_ptr(Error("too late")));
+    EXPECT_THAT(reported, ElementsAre("disk full\n***while saving"));
+}
+
+// Also when a crash reporter has put its own handler in place since.
+TEST(ErrorCatchDeathTest, AnErrorThatEndsTheProgramIsReportedFirst) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            ErrorCatch::RegisterExceptionHandler();
+            ErrorCatch::SetCallback([](const std::string& name, const std::string& reason, const std::string&) {
+                std::fprintf(stderr, "shown: %s %s\n", name.c_str(), reason.c_str());
+            });
+            std::set_terminate([] {
+                std::fputs("the crash reporter ends it\n", stderr);
+                std::abort();
+            });
+            ErrorCatch::KeepUncaughtHandlerFirst();
+            std::thread([] { throw Error("disk full"); }).join();
+        },
+        "shown: Error disk full\n(.|\n)*the crash reporter ends it");
 }
 
 TEST_F(DebugOverlays, TheErrorPanelShowsTheFirstErrorUntilClosed) {

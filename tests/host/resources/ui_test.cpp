@@ -12,6 +12,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "engine/script/lua_state.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -379,6 +380,47 @@ TEST_F(HallWindows, TouchHelpersTellLongPressesAndPassClicksOn) {
     EXPECT_EQ(heard, "");
     Run(0.1f);
     EXPECT_EQ(heard, "upper") << "only the topmost beneath the backdrop, a moment later";
+}
+
+TEST_F(HallWindows, ContactHelpersHearBodiesThatTouchTheirNode) {
+    Start();
+    const Ref<Node> stage = Build(R"(
+      Canvas: {}
+      children:
+        shelf: {size: [600, 40], position: [0, -200], Image: {}, BoxCollider2D: {size: [600, 40]}, MonoBehaviourEvent: {}}
+        coin: {size: [60, 60], position: [0, 100], Image: {}, Rigidbody2D: {}, CircleCollider2D: {radius: 30}}
+        glass: {size: [600, 60], position: [0, 0], BoxCollider2D: {size: [600, 60], isTrigger: true}, MonoBehaviourEvent: {}})");
+    const Ref<MonoBehaviourEvent> shelf = stage->At("shelf")->Get<MonoBehaviourEvent>();
+    const Ref<MonoBehaviourEvent> glass = stage->At("glass")->Get<MonoBehaviourEvent>();
+    std::vector<std::string> heard;
+    shelf->OnCollisionEnter2DCallback = {
+        kNoOwner, [&](const Collision2D& hit) { heard.push_back("shelf hit by " + hit.collider->GetNode()->Name()); }};
+    glass->OnTriggerEnter2DCallback = {kNoOwner, [&](const Ref<Collider2D>& other) {
+                                           heard.push_back("glass crossed by " + other->GetNode()->Name());
+                                       }};
+    glass->OnCollisionEnter2DCallback = {kNoOwner, [&](const Collision2D&) { heard.push_back("glass hit"); }};
+    Run(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"glass crossed by coin", "shelf hit by coin"}))
+        << "the coin falls through the trigger onto the shelf";
+    EXPECT_NEAR(stage->At("coin")->AnchoredPosition().y, -150, 2) << "it rests on the shelf";
+
+    heard.clear();
+    stage->At("coin")->SetAnchoredPosition({0, 100});
+    shelf->OnCollisionEnter2DCallback = nullptr;
+    Run(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"glass crossed by coin"})) << "an empty callback is left out";
+
+    LuaState lua;
+    lua.BindClasses();
+    lua.Globals().Set("shelf", shelf);
+    lua.DoString(R"(shelf.OnCollisionEnter2DCallback = function(hit)
+                        landed = hit.collider.node.name .. " on " .. hit.otherCollider.node.name .. " at " ..
+                                 math.floor(hit.normal.y + 0.5)
+                    end)",
+                 "test");
+    stage->At("coin")->SetAnchoredPosition({0, 100});
+    Run(2);
+    EXPECT_EQ(lua.Globals().Get("landed").AsText(), "coin on shelf at 1") << "a script hears the landing";
 }
 
 TEST_F(HallWindows, AWindowWrittenInCodeFindsItsPartsAndRemembersMisses) {

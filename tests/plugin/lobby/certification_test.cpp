@@ -5,7 +5,9 @@
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
+#include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/messages/game_data_records.h"
+#include "plugin/net/net_center.h"
 #include "tests/support/fish/fish_stage.h"
 
 namespace Fish {
@@ -186,6 +188,80 @@ TEST_F(Certifications, RefusedPaymentsSayWhy) {
     }
     EXPECT_TRUE(ShowsText("您的充值金额已达上限，无法继续充值"));
     EXPECT_FALSE(ShowPaymentRefusal(1));
+}
+
+}  // namespace
+}  // namespace Fish
+
+namespace Fish {
+namespace {
+
+/// The rewards that the server pays for a verified name, a bound phone and the month card's day.
+class ProofRewards : public Certifications {
+protected:
+    static void Receive(const std::string& action, const std::string& result) {
+        NetCenter::OnRecv(
+            Json::Parse(Format(R"({{"cmd": "game", "result": {{"action": "{0}", {1}}}}})", action, result)));
+        NetCenter::Update();
+    }
+};
+
+TEST_F(ProofRewards, AVerifiedNameOrABoundPhoneIsPaidWithTheRewardPopup) {
+    std::vector<std::string> heard;
+    for (const Event<>& event : {Events::EVT_CERTIFICATION_REWARD, Events::EVT_BIND_PHONE_REWARD})
+        EventCenter::Listen(event, {&listener, [&heard, name = std::string(event.name)] { heard.push_back(name); }});
+    Receive("certificationReward", R"("code": 0, "rwd": [{"name": "user:chip", "count": 5000}])");
+    WaitFor("reward_5");
+    Wait(1);
+    EXPECT_TRUE(ShowsText("5000"));
+    Screenshot("certification-reward");
+    Destroy(Find("reward_5"));
+    Step(2);
+    Receive("bindPhoneReward", R"("code": 0, "rwd": [{"name": "user:diamond", "count": 20}])");
+    WaitFor("reward_5");
+    EXPECT_EQ(heard, (std::vector<std::string>{"certification_reward", "bind_phone_reward"}));
+
+    Destroy(Find("reward_5"));
+    Step(2);
+    Receive("bindPhoneReward", R"("code": 1)");
+    WaitForText("The reward could not be collected");
+    EXPECT_FALSE(IsShown("reward_5"));
+    EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(ProofRewards, TheMonthCardsDayIsClaimedOnceWhateverTheAnswer) {
+    for (const auto& [code, shown] : std::vector<std::pair<int, std::string>>{
+             {1, "collected already"}, {2, "month card has expired"}, {0, "30K"}}) {
+        Me::monthMemCanCheckin = true;
+        Receive("member_daily_reward",
+                Format(R"("code": {0}, "reward": [{{"itemId": "user:chip", "count": 30000}}])", code));
+        WaitForText(shown);
+        EXPECT_FALSE(Me::monthMemCanCheckin) << code;
+        EXPECT_EQ(IsShown("reward_5"), code == 0);
+        Wait(2.5f);  // The tip goes.
+    }
+}
+
+// The verification opens by itself and may follow itself; the lobby's series waits until it has gone for good.
+TEST_F(ProofRewards, TheLobbysSeriesWaitsBehindTheVerification) {
+    Answer(R"({"verified": false, "is_adult": true, "remaining_time": 4000})");
+    Build("CertificationView: {}");
+    WaitFor("certification");
+    LobbyPopNotice::pops = {"notice"};
+    LobbyPopNotice::ShowNotice();
+    Step(3);
+    EXPECT_FALSE(IsShown("notice"));
+
+    Press("certification/close");  // Still unverified: the step comes back, and the series still waits.
+    Step(3);
+    EXPECT_TRUE(IsShown("certification"));
+    EXPECT_FALSE(IsShown("notice"));
+
+    Global::verified = true;
+    Press("certification/close");
+    WaitFor("notice");
+    EXPECT_FALSE(IsShown("certification"));
+    EXPECT_TRUE(LobbyPopNotice::pops.empty());
 }
 
 }  // namespace

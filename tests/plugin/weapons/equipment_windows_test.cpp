@@ -379,5 +379,36 @@ TEST_F(ArtifactWindow, AWindowOpenedBeforeTheListLoadsItsModelsWhenItComes) {
     EXPECT_FALSE(IsShown("about"));
 }
 
+TEST_F(ArtifactWindow, AFingerOnTheFrontModelTurnsItAndItsTrailsGlowWhileItIsInFront) {
+    ArtifactData::items.clear();
+    Receive("game_get_artifact_info", Info(1, 1, 3));
+    const Ref<Artifact> window = UIPopup::Load<Artifact>("ui_artifact", "main", false);
+    Step(10);
+    ASSERT_TRUE(window->inited);
+    const Ref<ArtifactItem> front = window->items.at(0), side = window->items.at(1);
+    ASSERT_EQ(front->trailEffects.size(), 2u);
+    EXPECT_TRUE(front->spin);
+    EXPECT_TRUE(front->trailEffects[0]->IsActiveInHierarchy());
+    EXPECT_FALSE(side->trailEffects[0]->IsActiveInHierarchy());
+    Step(30);
+    Screenshot("artifact-trails");
+
+    const Vec2 at = ScreenPoint("carousel/center");
+    FingerDown(at);
+    Step();
+    EXPECT_FALSE(front->spin);
+    const float before = front->model->LocalEuler().y;
+    FingerTo(at + Vec2{-120, 0}, 6);
+    Step();
+    EXPECT_GT(front->model->LocalEuler().y - before, 20) << "a drag to the left turns it to the left";
+    EXPECT_TRUE(front->trailEffects[0]->IsActiveInHierarchy()) << "its effects stay while it is turned";
+    FingerUp();
+    Wait(0.5f);
+    EXPECT_FALSE(front->spin);
+    Wait(0.7f);
+    EXPECT_TRUE(front->spin) << "it spins again a second after the finger left";
+    EXPECT_EQ(window->currItem, 0) << "turning the model is no swipe";
+}
+
 }  // namespace
 }  // namespace Fish

@@ -18,7 +18,9 @@ function GameData.ReceiveDate(text)
     if message.cmd == "user_info" and type(message.result) == "table" then
         Hall.SetPlayer(message.result.udata or message.result)
     elseif message.cmd == "login_failed_ret" or message.cmd == "native_login_failed" then
-        Hall.Open("LoginView")
+        -- The login window says why, so that the player knows to try again.
+        local result = type(message.result) == "table" and message.result or {}
+        Hall.Open("LoginView", type(result.info) == "string" and result.info or nil)
     end
 end
 

@@ -1,10 +1,13 @@
 #include "host/foundation/debug/error_panel.h"
 
 #include <array>
+#include <atomic>
 #include <mutex>
+#include <typeinfo>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
+#include "engine/base/error.h"
 #include "engine/base/frame_clock.h"
 #include "engine/base/log.h"
 #include "engine/base/regex.h"
@@ -36,6 +39,8 @@ struct Catcher {
     bool isInitialized = false;
     int listener = 0;
     ErrorCatch::ReportCallback callback;
+    /// What ends the program after the report: the crash reporter's, or the standard abort.
+    std::atomic<std::terminate_handler> previousTerminate = nullptr;
 };
 
 Catcher& TheCatcher() {
@@ -58,6 +63,17 @@ Shown& TheShown() {
 bool IsInitialized() {
     std::lock_guard lock(TheCatcher().mutex);
     return TheCatcher().isInitialized;
+}
+
+// The program ends either way; the report only comes first.
+[[noreturn]] void ReportAndEnd() {
+    try {
+        ErrorCatch::OnUncaughtException(std::current_exception());
+    } catch (...) {
+    }
+    const std::terminate_handler previous = TheCatcher().previousTerminate.load();
+    if (previous) previous();
+    std::abort();
 }
 
 /// -1 when absent, as the rules below count positions.
@@ -140,6 +156,7 @@ void ErrorCatch::RegisterExceptionHandler() {
     if (catcher.isInitialized) return;
     catcher.listener = Log::AddListener(
         [](LogLevel level, const std::string& message) { OnLogCallback(message, "", LogTypeOf(level)); });
+    catcher.previousTerminate = std::set_terminate(&ReportAndEnd);
     catcher.isInitialized = true;
 }
 
@@ -150,8 +167,19 @@ void ErrorCatch::UnregisterExceptionHandler() {
     catcher.callback = nullptr;
     if (!std::exchange(catcher.isInitialized, false)) return;
     const int listener = catcher.listener;
+    // Another handler that came later stays.
+    if (std::get_terminate() == &ReportAndEnd) std::set_terminate(catcher.previousTerminate.exchange(nullptr));
     lock.unlock();
     Log::RemoveListener(listener);
+}
+
+// A crash reporter that starts later puts its own handler in place of the report's; the report goes back in front.
+void ErrorCatch::KeepUncaughtHandlerFirst() {
+    Catcher& catcher = TheCatcher();
+    std::lock_guard lock(catcher.mutex);
+    if (!catcher.isInitialized) return;
+    const std::terminate_handler current = std::get_terminate();
+    if (current != &ReportAndEnd) catcher.previousTerminate = std::set_terminate(&ReportAndEnd);
 }
 
 void ErrorCatch::SetCallback(ReportCallback callback) {
@@ -178,6 +206,29 @@ void ErrorCatch::HandleException(LogType logLevel, std::string_view name, std::s
     if (shownName.empty()) shownName = parsed.name;
     if (shownName.empty()) shownName = Format("Kerno{0}", NameOf(logLevel));
     ReportException(shownName, reason, std::move(stackTrace));
+}
+
+void ErrorCatch::OnUncaughtException(const std::exception_ptr& exception) {
+    if (!exception) return;
+    try {
+        std::rethrow_exception(exception);
+    } catch (const Error& error) {
+        if (typeid(error) == typeid(Error) && IsInitialized()) HandleException(error, "");
+    } catch (const std::exception&) {
+    } catch (...) {
+#ifndef NDEBUG
+        Log::Warning("ErrorCatch: Failed to report uncaught exception");
+#endif
+    }
+}
+
+void ErrorCatch::HandleException(const std::exception& exception, std::string_view message) {
+    if (!IsInitialized()) return;
+    std::string name = TypeName(typeid(exception));
+    if (size_t scope = name.rfind("::"); scope != std::string::npos) name.erase(0, scope + 2);
+    std::string reason = exception.what();
+    if (!message.empty()) reason = Format("{0}{1}***{2}", reason, "\n", message);
+    ReportException(name, reason, "");  // A C++ exception carries no frames.
 }
 
 void ErrorCatch::ReportException(std::string_view name, std::string_view reason, std::string stackTrace) {
@@ -252,6 +303,7 @@ void ErrorCatchPanelBehaviour::OnCreate() {
 }
 
 void ErrorCatchPanelBehaviour::OnUpdate() {
+    ErrorCatch::KeepUncaughtHandlerFirst();
     const DebugTouch touch = DebugTouch::OfThisFrame();
     if (touch.ended) {
         if (IsOnBox(closeButton, *touch.ended)) OnClose();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,9 @@ class Text;
 
 namespace Host {
 
-/// Turns the errors of the log into a name, a reason and a compact stack, drops those that are known to be harmless
-/// or that the fish game raised, and hands the rest to a callback. The log may call it from any thread.
+/// Turns the errors of the log, and the exceptions that end the program, into a name, a reason and a compact stack,
+/// drops those that are known to be harmless or that the fish game raised, and hands the rest to a callback. The log
+/// and the end of the program may call it from any thread.
 class ErrorCatch {
 public:
     using ReportCallback =
@@ -24,12 +26,19 @@ public:
     /// Also forgets the callback.
     static void UnregisterExceptionHandler();
     static void SetCallback(ReportCallback callback);
+    /// Puts the uncaught-exception report back in front of a handler that was installed after it.
+    static void KeepUncaughtHandlerFirst();
 
     /// One line of the log. Only errors, asserts and exceptions count.
     static void OnLogCallback(std::string_view condition, std::string_view stackTrace, LogType type);
     /// Parses a log line into name and reason, then reports it. An empty `name` is taken from the line.
     static void HandleException(LogType logLevel, std::string_view name, std::string_view message,
                                 std::string stackTrace);
+    /// An exception that nothing caught. Only the program's general `Error` counts; its more specific kinds, and those
+    /// of the libraries, are left to the crash reporter.
+    static void OnUncaughtException(const std::exception_ptr& exception);
+    /// Names the exception by its type, and gives its text, and `message` after "***" when there is one.
+    static void HandleException(const std::exception& exception, std::string_view message);
     /// Compacts the stack, logs the error and filters it.
     static void ReportException(std::string_view name, std::string_view reason, std::string stackTrace);
     /// The filter before the callback.

@@ -19,10 +19,22 @@ AtlasManager::AtlasPtr AtlasOf(const std::shared_ptr<AssetBundleInfo>& bundle) {
 }  // namespace
 
 std::optional<AtlasManager::AtlasPtr> AtlasManager::AtHand(const std::string& path) const {
-    if (auto cached = atlascache_.find(path); cached != atlascache_.end()) return cached->second;
+    if (auto cached = atlascache.find(path); cached != atlascache.end()) return cached->second;
     if (!AssetBundleManager::Instance) return std::nullopt;
     if (std::shared_ptr<AssetBundleInfo> held = AssetBundleManager::Instance->GetBundleInfo(path)) return AtlasOf(held);
     return std::nullopt;
+}
+
+void AtlasManager::OnCreate() { LateAtlasRequests::Subscribe({this, &AtlasManager::OnLateRequest}); }
+
+void AtlasManager::OnDisable() { LateAtlasRequests::Unsubscribe({this, &AtlasManager::OnLateRequest}); }
+
+void AtlasManager::OnLateRequest(const std::string& tag, const LateAtlasRequests::Answer& answer) {
+    OnAtlasRequested(tag, {kNoOwner, [answer](const AtlasPtr& atlas) {
+                               if (!atlas) return answer(nullptr);
+                               answer(std::make_shared<const LateAtlas>(
+                                   LateAtlas{[atlas](const std::string& name) { return atlas->GetSprite(name); }}));
+                           }});
 }
 
 void AtlasManager::OnAtlasRequested(const std::string& tag, Callback<AtlasPtr> action) {
@@ -38,7 +50,7 @@ void AtlasManager::PreCachedAtlas(const std::string& tag, Callback<> action) {
     const std::string path = PathOf(tag);
     AssetBundleManager::Instance->Load(path, 0,
                                        {this, [this, path, action](const std::shared_ptr<AssetBundleInfo>& bundle) {
-                                            atlascache_[path] = AtlasOf(bundle);
+                                            atlascache[path] = AtlasOf(bundle);
                                             if (bundle) bundle->Retain();
                                             action();
                                         }});

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/late_atlas.h"
 #include "host/foundation/core/singleton.h"
 
 namespace Host {
@@ -25,12 +26,17 @@ public:
     void PreCachedAtlas(const std::string& tag, Callback<> action);
     /// Null while it is not at hand; that starts loading it.
     AtlasPtr getSpriteAtlas(const std::string& tag);
-    void DestroyAll() { atlascache_.clear(); }
+    void DestroyAll() { atlascache.clear(); }
+
+    /// By the atlas's path; an entry is null when that bundle holds no atlas.
+    std::map<std::string, AtlasPtr> atlascache;
 
 private:
+    /// The engine's images ask for their atlases while the manager lives.
+    void OnCreate() override;
+    void OnDisable() override;
+    void OnLateRequest(const std::string& tag, const LateAtlasRequests::Answer& answer);
     std::optional<AtlasPtr> AtHand(const std::string& path) const;
-
-    std::map<std::string, AtlasPtr> atlascache_;
 };
 
 }  // namespace Host

@@ -102,7 +102,9 @@ void MonoBehaviourEvent::Describe(Class<MonoBehaviourEvent>& c) {
         .RuntimeField("OnEndDragCallback", &MonoBehaviourEvent::OnEndDragCallback)
         .RuntimeField("OnDragCallback", &MonoBehaviourEvent::OnDragCallback)
         .RuntimeField("OnPointerDownCallback", &MonoBehaviourEvent::OnPointerDownCallback)
-        .RuntimeField("OnPointerUpCallback", &MonoBehaviourEvent::OnPointerUpCallback);
+        .RuntimeField("OnPointerUpCallback", &MonoBehaviourEvent::OnPointerUpCallback)
+        .RuntimeField("OnCollisionEnter2DCallback", &MonoBehaviourEvent::OnCollisionEnter2DCallback)
+        .RuntimeField("OnTriggerEnter2DCallback", &MonoBehaviourEvent::OnTriggerEnter2DCallback);
 }
 
 void BGPassEvent::Describe(Class<BGPassEvent>& c) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/physics/physics2d.h"
 #include "engine/scene/signal.h"
 #include "engine/ui/pointer.h"
 #include "host/foundation/prelude.h"
@@ -74,10 +75,12 @@ public:
     Callback<> SuccessAction;
 };
 
-/// Drag and press callbacks for code that is no component of its own.
-class MonoBehaviourEvent final : public Component, public PressHandler, public DragHandler {
+/// Drag, press and 2D contact callbacks for code that is no component of its own.
+class MonoBehaviourEvent final : public Component, public PressHandler, public DragHandler, public ContactHandler2D {
 public:
     using PointerCallback = Callback<PointerEvent>;
+    using CollisionCallback = Callback<Collision2D>;
+    using TriggerCallback = Callback<Ref<Collider2D>>;
 
     static void Describe(Class<MonoBehaviourEvent>& c);
 
@@ -86,12 +89,19 @@ public:
     void OnEndDrag(const PointerEvent& event) override { Call(OnEndDragCallback, event); }
     void OnPointerDown(const PointerEvent& event) override { Call(OnPointerDownCallback, event); }
     void OnPointerUp(const PointerEvent& event) override { Call(OnPointerUpCallback, event); }
+    /// Another body first touches one of the node's colliders.
+    void OnCollisionEnter2D(const Collision2D& collision) override { Call(OnCollisionEnter2DCallback, collision); }
+    /// Another collider enters the node's trigger, or the node's collider enters another's.
+    void OnTriggerEnter2D(const Ref<Collider2D>& other) override { Call(OnTriggerEnter2DCallback, other); }
 
     PointerCallback OnBeginDragCallback, OnEndDragCallback, OnDragCallback, OnPointerDownCallback, OnPointerUpCallback;
+    CollisionCallback OnCollisionEnter2DCallback;
+    TriggerCallback OnTriggerEnter2DCallback;
 
 private:
-    static void Call(const PointerCallback& callback, const PointerEvent& event) {
-        if (callback) callback(event);
+    template <class Argument>
+    static void Call(const Callback<Argument>& callback, const Argument& argument) {
+        if (callback) callback(argument);
     }
 };
 

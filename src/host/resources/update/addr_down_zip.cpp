@@ -4,6 +4,7 @@
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/base/text.h"
+#include "engine/base/wall_clock.h"
 #include "host/foundation/util/util.h"
 #include "host/resources/update/addr_hello.h"
 #include "host/resources/update/download_events.h"
@@ -54,6 +55,12 @@ void AddrDownZip::OnFixedUpdate() {
         case PackTransfer::State::Succeeded:
             return End(unit_.downType != "zip" || Guarded("Version record", [&] { WriteVersionRecord(); }));
         case PackTransfer::State::Failed: Log::Warning("Exception: {0}", transfer_->Problem()); return End(false);
+        case PackTransfer::State::Unpacking:
+            if (!std::exchange(unpackTraced_, true) && unit_.downType == "zip") {
+                TraceUpdate("解压开始-----------------= {0}", WallClock::Now().ToString());
+                TraceUpdate("Unzip to target!");
+            }
+            [[fallthrough]];
         default:
             if (++stepsSinceReport_ == kStepsPerReport) Report();
     }

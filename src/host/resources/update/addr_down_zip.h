@@ -42,6 +42,7 @@ private:
     Progress onProgress_;
     Finish onFinish_;
     int stepsSinceReport_ = 0;
+    bool unpackTraced_ = false;
 };
 
 }  // namespace Host

@@ -28,6 +28,7 @@ void ConnectFoundation(HostContext& host) {
     };
     host.freeDiskMegabytes = [] { return Native::frameworkHelper.Call("GetFreeDiskSpace").AsInt64(); };
     host.installPackage = [](const std::string& path) { Bridge().InsZQ(path); };
+    host.vibrate = [] { Bridge().OnCallNativeFunction({{"cmd", "vibrate"}}); };
     host.native.getSchemeStr = [] { Bridge().GetSchemeStr(); };
     host.native.requestPermission = [](const std::string& permissions) { Bridge().requestPermission(permissions); };
     host.native.reportLBS = [] { Bridge().reportLBS(); };

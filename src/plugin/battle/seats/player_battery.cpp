@@ -57,7 +57,7 @@ void PlayerBattery::ListenForSeat(Event<Id, Args...> event, Handler handler) {
 }
 
 void PlayerBattery::OnEnable() {
-    ListenForSeat(Events::ROTATE_BATTERY, &PlayerBattery::Rotate);
+    ListenForSeat(Events::ROTATE_BATTERY, &PlayerBattery::OnEventRotateBattery);
     ListenForSeat(Events::FIRE_BATTERY, &PlayerBattery::OnEventFireBattery);
     ListenForSeat(Events::EVT_MULTIPLE_CHANGED, &PlayerBattery::OnEventSetMultiple);
     ListenForSeat(Events::EVT_WEAPON_CHANGED, &PlayerBattery::OnEvtWeaponChanged);

@@ -48,6 +48,7 @@ private:
     template <class Id, class... Args, class Handler>
     void ListenForSeat(Event<Id, Args...> event, Handler handler);
 
+    void OnEventRotateBattery(Vec2 point) { Rotate(point); }
     void OnEventFireBattery();
     void OnEventSetMultiple(int multiple, bool locked);
     void OnEvtWeaponChanged();

@@ -14,9 +14,27 @@ float FixedVolume(Emitter&) {
     return 1;
 }
 
+// Scripts reach an emitter's event and its playing through these.
+void DescribeEvent(Class<SoundEvent>& c) {
+    c.ReadOnlyField("path", &SoundEvent::path)
+        .ReadOnlyField("loop", &SoundEvent::loop)
+        .Method("LoadSampleData", &SoundEvent::LoadSampleData);
+}
+
+void DescribeInstance(Class<SoundEventInstance>& c) {
+    c.Method("Start", &SoundEventInstance::Start)
+        .Method("Stop", &SoundEventInstance::Stop)
+        .Method("IsStopped", &SoundEventInstance::IsStopped)
+        .Method("SetPaused", &SoundEventInstance::SetPaused)
+        .Method("SetVolume", &SoundEventInstance::SetVolume)
+        .Method("SetParameter", &SoundEventInstance::SetParameter);
+}
+
 }  // namespace
 
 void FmodSoundStudioEmitter::Describe(Class<Emitter>& c) {
+    RegisterWith<SoundEvent>(&DescribeEvent);
+    RegisterWith<SoundEventInstance>(&DescribeInstance);
     c.Property("eventNmae", &Emitter::EventPath, &Emitter::SetEventPath)
         .Field("AllowFadeout", &Emitter::AllowFadeout)
         .Field("TriggerOnce", &Emitter::TriggerOnce)
@@ -29,7 +47,10 @@ void FmodSoundStudioEmitter::Describe(Class<Emitter>& c) {
         .Method("Pause", &Emitter::Pause)
         .Method("Reuse", &Emitter::Reuse)
         .Method("SetParameter", &Emitter::SetParameter)
-        .Method("IsPlaying", &Emitter::IsPlaying);
+        .Method("IsPlaying", &Emitter::IsPlaying)
+        .Method("PlayFinish", &Emitter::PlayFinish)
+        .ReadOnlyProperty("EventDescription", &Emitter::EventDescription)
+        .ReadOnlyProperty("EventInstance", &Emitter::EventInstance);
 }
 
 void FmodSoundStudioEmitter::OnStart() {
@@ -49,6 +70,11 @@ void FmodSoundStudioEmitter::LetGo() {
     instance_.reset();
 }
 
+std::shared_ptr<const SoundEvent> FmodSoundStudioEmitter::EventDescription() {
+    Lookup();
+    return event_;
+}
+
 bool FmodSoundStudioEmitter::Lookup() {
     if (!event_ && !path_.empty()) event_ = SoundBank::FindEvent(path_);
     return event_ != nullptr;
@@ -56,7 +82,7 @@ bool FmodSoundStudioEmitter::Lookup() {
 
 void FmodSoundStudioEmitter::Play(float initVolume) {
     if ((TriggerOnce && hasTriggered_) || !Lookup()) return;
-    if (!instance_ || !event_->loop) instance_.emplace(event_);
+    if (!instance_ || !event_->loop) instance_ = std::make_shared<SoundEventInstance>(event_);
     for (const auto& [name, value] : Params) instance_->SetParameter(name, value);
     if (initVolume > kOwnVolume) instance_->SetVolume(initVolume);
     instance_->Start();

@@ -36,6 +36,12 @@ public:
     bool IsLive() const { return instance_ && !instance_->IsStopped(); }
     /// What scripts ask: false only once a sound has ended by itself, so also true before any has played.
     bool IsPlaying() const { return !instance_ || IsLive(); }
+    /// The event of the path; null when the path is empty or no bank knows it.
+    std::shared_ptr<const SoundEvent> EventDescription();
+    /// The playing held, if any: it stays after its sound has ended, until a one-shot starts again or `Stop`.
+    const std::shared_ptr<SoundEventInstance>& EventInstance() const { return instance_; }
+    /// For emitters that do something once their sound is over; this one does nothing.
+    virtual void PlayFinish() {}
 
     bool AllowFadeout = true;
     bool TriggerOnce = false;
@@ -52,7 +58,7 @@ private:
 
     std::string path_;
     std::shared_ptr<const SoundEvent> event_;
-    std::optional<SoundEventInstance> instance_;
+    std::shared_ptr<SoundEventInstance> instance_;
     bool hasTriggered_ = false;
 };
 

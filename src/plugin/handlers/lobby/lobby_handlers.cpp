@@ -21,6 +21,7 @@
 #include "plugin/core/player/certificate.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_box.h"
+#include "plugin/core/ui/message_tip.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/lobby/marquee.h"
@@ -31,12 +32,14 @@
 #include "plugin/lobby/menu/lobby_menu.h"
 #include "plugin/lobby/notices/game_notify.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/lobby/reward/game_reward.h"
 #include "plugin/lobby/rooms/room_list.h"
 #include "plugin/messages/account_records.h"
 #include "plugin/messages/activity_records.h"
 #include "plugin/messages/fields.h"
 #include "plugin/messages/game_config_records.h"
 #include "plugin/messages/game_data_records.h"
+#include "plugin/messages/gift_code_records.h"
 #include "plugin/messages/lobby_records.h"
 #include "plugin/messages/lottery_records.h"
 #include "plugin/messages/membership_records.h"
@@ -61,6 +64,8 @@ constexpr int kGotUserInfo = 120042;
 constexpr int kGotRoomList = 120043;
 constexpr int kNewForgeOpen = 1;
 constexpr int kNewForgeLastWeapon = 2157, kForgeLastWeapon = 2149;
+constexpr float kTipSeconds = 2;
+constexpr int kAlreadyTaken = 1;
 
 // The hall's data and the profile.
 
@@ -187,6 +192,32 @@ void OnMsgBuyGoldAddtion(const Json& message) {
     EventCenter::Trigger(Events::EVT_SHOP_THEME_ADDITION, ReadRecord<MsgShopThemeAddition>(message));
 }
 
+// The rewards of the month card, of a verified name and of a bound phone.
+
+void ShowTip(const char* key) { MessageTip::Inst()->Show(Config::Str(key), kTipSeconds); }
+
+void OnMonthMemReward(const MsgMonthMemReward& record) {
+    Me::monthMemCanCheckin = false;  // Whatever the answer, today's claim has been made.
+    if (record.code == 0) return GameReward::Inst().ShowReward(record.rewards, record.artifactAddition);
+    ShowTip(record.code == kAlreadyTaken ? "string_jianglibunengchongfuliangqu" : "string_yuekaguoqi");
+}
+
+/// The verification and the phone binding answer alike; each reply names what it rewards.
+void OnProofReward(const MsgCertificationReward& record, const char* action, Event<> done) {
+    if (record.action != action) return;
+    if (record.code != 0) return ShowTip("string_jianglilingqushibai2");
+    EventCenter::Trigger(done);
+    if (record.giftItems) GameReward::Inst().ShowReward(*record.giftItems);
+}
+
+void OnMsgCertificationReward(const MsgCertificationReward& record) {
+    OnProofReward(record, "certificationReward", Events::EVT_CERTIFICATION_REWARD);
+}
+
+void OnMsgBindPhoneReward(const MsgCertificationReward& record) {
+    OnProofReward(record, "bindPhoneReward", Events::EVT_BIND_PHONE_REWARD);
+}
+
 // The red dots and the poster.
 
 void OnMsgGameNotify(const MsgGameNotify& record) { GameNotify::Inst()->OnMsgGameNotify(record); }
@@ -246,6 +277,9 @@ void InitLobby() {
     NetCenter::Listen(Messages::game_get_privilege_add_ratio_info, OnMsgBuyGoldAddtion);
     NetCenter::Listen(Messages::game_update_auto_fire_end_ts, OnMsgMonthMember);
     NetCenter::Listen(Messages::game_get_pinball_v1_info, OnPinballProInfo);
+    NetCenter::Listen(Messages::game_member_daily_reward, OnMonthMemReward);
+    NetCenter::Listen(Messages::game_certificationReward, OnMsgCertificationReward);
+    NetCenter::Listen(Messages::game_bindPhoneReward, OnMsgBindPhoneReward);
     EventCenter::Listen(Events::NOTIFICATION_PARAM_UPDATE, OnNotificationParamUpdate);
     RequestContext::inst.noticeNeedsReport = [](const std::string& name) {
         return GameNotify::Inst()->NeedsReport(name);

@@ -74,22 +74,27 @@ void Certification::OnStart() {
 }
 
 void Certification::OnEnable() {
+    ++LobbyPopNotice::holdingWindows;
     EventCenter::Listen(Events::DO_USERIDENTIFY_SUCCESS, {this, &Certification::OnIdentified});
     EventCenter::Listen(Events::BIND_SNS_ID_SUCC, {this, &Certification::OnPhoneBound});
     EventCenter::Listen(Events::EVT_CERTIFICATION_REWARD, {this, &Certification::OnCertificationReward});
     EventCenter::Listen(Events::EVT_BIND_PHONE_REWARD, {this, &Certification::OnBindPhoneReward});
 }
 
-// The lobby's series of windows goes on once this one is gone.
 void Certification::OnDisable() {
-    LobbyPopNotice::ShowNotice();
+    --LobbyPopNotice::holdingWindows;
     EventCenter::Ignore(Events::DO_USERIDENTIFY_SUCCESS, {this, &Certification::OnIdentified});
     EventCenter::Ignore(Events::BIND_SNS_ID_SUCC, {this, &Certification::OnPhoneBound});
     EventCenter::Ignore(Events::EVT_CERTIFICATION_REWARD, {this, &Certification::OnCertificationReward});
     EventCenter::Ignore(Events::EVT_BIND_PHONE_REWARD, {this, &Certification::OnBindPhoneReward});
 }
 
-void Certification::OnDestroy() { EventCenter::Trigger(Events::EVT_CERTIFICATION_DESTROY, certType); }
+// The lobby's series of windows goes on once this one is gone, unless another verification step has taken its place:
+// one window at a time.
+void Certification::OnDestroy() {
+    EventCenter::Trigger(Events::EVT_CERTIFICATION_DESTROY, certType);
+    LobbyPopNotice::ShowNotice();
+}
 
 void Certification::ShowCertification(int type) {
     certType = type;

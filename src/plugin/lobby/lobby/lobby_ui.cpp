@@ -1,6 +1,7 @@
 #include "plugin/lobby/lobby/lobby_ui.h"
 
 #include "engine/base/format.h"
+#include "engine/base/stored_settings.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -25,6 +26,7 @@
 #include "plugin/lobby/menu/lobby_menu.h"
 #include "plugin/lobby/notices/game_red_dot.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/lobby/signin/sign.h"
 #include "plugin/net/net_monitor.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/weapons/cannons/weapon.h"
@@ -37,6 +39,42 @@ constexpr int kBalanceDigits = 9;
 /// The cannon that opens the forge.
 constexpr int kForgeWeapon = 2136;
 constexpr float kForgeTipSeconds = 3;
+// The start video's popup grows out of a tenth of its size, and shrinks back into it.
+constexpr float kVideoSmall = 0.1f, kVideoDelay = 0.3f, kVideoGrowSeconds = 0.2f;
+constexpr const char* kVideoFrames[] = {"mask", "anchor/side/img_bg"};
+
+void ShowFrames(const Ref<Node>& popup, bool shown) {
+    for (const char* frame : kVideoFrames)
+        if (const Ref<Node> part = popup->Find(frame)) part->SetActive(shown);
+}
+
+void ShowPopups() {
+    LobbyPopNotice::Init();
+    LobbyPopNotice::ShowNotice();
+}
+
+// Once per video name and install.
+/// The start video's popup while it plays.
+Ref<Node>& StartVideo() {
+    static Ref<Node> popup;
+    return popup;
+}
+
+bool StartVideoDue() {
+    return Sign::showStartVideo && StoredSettings::GetInt(Sign::showVideoName) == 0 && Me::exp != 0;
+}
+
+void EndStartVideo(const Ref<Node>& popup) {
+    if (!popup) return ShowPopups();
+    RunAction(popup, GAction::Sequence(GAction::ScaleTo(kVideoGrowSeconds, kVideoSmall, kVideoSmall, 1),
+                                       GAction::CallFunc({kNoOwner,
+                                                          [] {
+                                                              ShowPopups();
+                                                              StoredSettings::SetInt(Sign::showVideoName, 1);
+                                                              StoredSettings::Flush();
+                                                          }}),
+                                       GAction::RemoveSelf()));
+}
 
 }  // namespace
 
@@ -121,10 +159,9 @@ void LobbyUI::OnStart() {
     if (luckyWheelTitle) luckyWheelTitle->SetActive(false);
 }
 
+// A start video that plays holds the series back until it ends.
 void LobbyUI::OnFocus(bool focused) {
-    if (!focused) return;
-    LobbyPopNotice::Init();
-    LobbyPopNotice::ShowNotice();
+    if (focused && !StartVideo()) ShowPopups();
 }
 
 void LobbyUI::ShowName() { textName->text = Me::name; }
@@ -136,10 +173,19 @@ void LobbyUI::ShowConch() {
 void LobbyUI::ShowHead() { Utils::SetHeadSprite(Me::headUrl, head); }
 void LobbyUI::OnMenuList() { menu->InitList(); }
 
-// No start video is offered, so the series starts at once.
+// A start video that is due plays before the series of popups.
 void LobbyUI::StartPopups() {
-    LobbyPopNotice::Init();
-    LobbyPopNotice::ShowNotice();
+    if (!StartVideoDue()) return ShowPopups();
+    const Ref<Node> popup = UIPopup::Load("ui_lobby", "play_movie_popup", false);
+    if (!popup) return ShowPopups();
+    popup->SetLocalScale({kVideoSmall, kVideoSmall, 1});
+    ShowFrames(popup, false);
+    hasPrepareVideo = true;
+    StartVideo() = popup;
+    LobbyContext::Inst()->playStartVideo(popup, [popup] { EndStartVideo(popup); });
+    RunAction(popup, GAction::Sequence(GAction::DelayTime(kVideoDelay),
+                                       GAction::CallFunc({kNoOwner, [popup] { ShowFrames(popup, true); }}),
+                                       GAction::ScaleTo(kVideoGrowSeconds, 1, 1, 1)));
 }
 
 void LobbyUI::OnLogout() {

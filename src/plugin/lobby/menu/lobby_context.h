@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/node.h"
+
 namespace Fish {
 
 /// What the lobby's buttons ask of the native SDK. The application puts each step in place.
@@ -20,6 +22,10 @@ struct LobbyContext {
     std::function<void()> exitPlugin = [] {};
     /// Opens the shop on a tab: "chip", "diamond", "conch" or "gift". The shop puts it in place.
     std::function<void(const std::string& tab, bool showPenny)> showShop = [](const std::string&, bool) {};
+    /// Plays the start video in the lobby's video popup; `finished` runs once when the video ends or is skipped.
+    /// The video views put it in place; without them there is no video to wait for.
+    std::function<void(const engine::Ref<engine::Node>& popup, std::function<void()> finished)> playStartVideo =
+        [](const engine::Ref<engine::Node>&, const std::function<void()>& finished) { finished(); };
 };
 
 }  // namespace Fish

@@ -82,7 +82,7 @@ void LobbyPopNotice::RemoveHead() {
 }
 
 void LobbyPopNotice::ShowNotice() {
-    if (pops.empty()) return;
+    if (pops.empty() || holdingWindows > 0) return;
     const std::string head = pops.front();
     if (head == "ballinko_heat_pro") {
         NetSender::SendBallInkoHeatProInfo(false);

@@ -33,6 +33,9 @@ public:
 
     /// The queue; the head is first.
     static inline std::vector<std::string> pops;
+    /// Windows outside the series that are open over the lobby, such as the verification, which opens by itself
+    /// and may follow itself. The series waits until the last of them has gone and asks for the next window.
+    static inline int holdingWindows = 0;
     static inline bool isFirstFish = false;
 
     bool isPop = true;

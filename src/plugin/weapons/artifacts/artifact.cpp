@@ -20,6 +20,7 @@
 #include "plugin/core/ui/position.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
+#include "plugin/effects/small/effect_components.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/weapons/artifacts/artifact_data.h"
@@ -53,20 +54,29 @@ void ArtifactItem::Describe(Class<ArtifactItem>& c) {
 void ArtifactItem::Init(int itemId) {
     model = Asset::LoadPrefab(GetNode(), kBundle, Format("artifact_{0}", itemId));
     effect = Asset::LoadPrefab(GetNode(), kBundle, Format("effect_{0}", itemId));
+    const Ref<ArtifactItemTrailEffects> trails = model ? model->Get<ArtifactItemTrailEffects>() : nullptr;
+    trailEffects = trails ? trails->effects : std::vector<Ref<Node>>{};
 }
 
+// Only the model's own animator counts: its trails animate themselves.
 void ArtifactItem::ShowEffect() {
     spin = true;
-    if (const Ref<Animator> animator = model ? model->GetInChildren<Animator>() : nullptr) {
+    if (const Ref<Animator> animator = model ? model->Get<Animator>() : nullptr) {
         spin = false;
         animator->speed = 1;
     }
-    if (effect) effect->SetActive(true);
+    ShowEffects(true);
 }
 
 void ArtifactItem::HideEffect() {
-    if (const Ref<Animator> animator = model ? model->GetInChildren<Animator>() : nullptr) animator->speed = 0;
-    if (effect) effect->SetActive(false);
+    if (const Ref<Animator> animator = model ? model->Get<Animator>() : nullptr) animator->speed = 0;
+    ShowEffects(false);
+}
+
+void ArtifactItem::ShowEffects(bool shown) {
+    if (effect) effect->SetActive(shown);
+    for (const Ref<Node>& trail : trailEffects)
+        if (trail) trail->SetActive(shown);
 }
 
 void ArtifactItem::StopSpin(bool hideEffect) {
@@ -173,7 +183,22 @@ void ArtifactModels::AutoSpin() {
 }
 
 void ArtifactModels::StopAutoSpin(bool hideEffect) {
+    StopRoutine(pendingSpin_);
     for (const Ref<ArtifactItem>& item : items) item->StopSpin(hideEffect);
+}
+
+void ArtifactModels::AutoSpinLater(float seconds) {
+    StopRoutine(pendingSpin_);
+    pendingSpin_ = StartRoutine(SpinAfter(seconds));
+}
+
+Routine ArtifactModels::SpinAfter(float seconds) {
+    co_await Seconds(seconds);
+    AutoSpin();
+}
+
+Ref<ArtifactItem> ArtifactModels::FrontItem() const {
+    return currItem >= 0 && currItem < static_cast<int>(items.size()) ? items[currItem] : nullptr;
 }
 
 void ArtifactModels::OnPointerDown(const PointerEvent& event) {
@@ -204,6 +229,31 @@ void ArtifactModels::OnPointerUp(const PointerEvent& event) {
     }
     AutoSpin();
 }
+
+// The turning area.
+
+void ArtifactModelsCenter::Describe(Class<ArtifactModelsCenter>& c) {
+    c.Field("models", &ArtifactModelsCenter::models).RuntimeField("prevX", &ArtifactModelsCenter::prevX);
+}
+
+void ArtifactModelsCenter::OnPointerDown(const PointerEvent&) {
+    prevX = 0;
+    models->StopAutoSpin(false);
+}
+
+void ArtifactModelsCenter::OnDrag(const PointerEvent& event) {
+    const float x = event.position.x;
+    const Ref<ArtifactItem> front = models->FrontItem();
+    if (prevX != 0 && front && front->model) {
+        if (const Ref<Animator> animator = front->model->Get<Animator>()) animator->speed = 0;
+        const Vec3 euler = front->model->LocalEuler();
+        const float turn = FrameClock::Delta() * (prevX - x) * kTurnRate;
+        front->model->SetLocalEuler({euler.x, euler.y + turn, euler.z});
+    }
+    prevX = x;
+}
+
+void ArtifactModelsCenter::OnPointerUp(const PointerEvent&) { models->AutoSpinLater(kSpinAgainAfter); }
 
 // The window.
 

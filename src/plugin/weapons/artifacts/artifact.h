@@ -19,8 +19,8 @@ namespace Fish {
 
 class Artifact;
 
-/// One slot of the artifact carousel: the model and the effect of the artifact that it shows, which turn while in
-/// front.
+/// One slot of the artifact carousel: the model, the effect and the trails of the artifact that it shows, which turn
+/// and glow while in front.
 class ArtifactItem : public Component {
 public:
     static constexpr float kDegreesASecond = 25;
@@ -34,11 +34,13 @@ public:
 
     Ref<Node> model;
     Ref<Node> effect;
+    std::vector<Ref<Node>> trailEffects;
     bool spin = false;
     float angle = 0;
 
 private:
     void OnUpdate() override;
+    void ShowEffects(bool shown);
 };
 
 /// Which slot an item goes to when the carousel moves by `delta` half screen widths (positive to the right), and
@@ -64,7 +66,11 @@ public:
     void Move(float delta);
     void HandleRelease(float pixels);
     void AutoSpin();
+    /// Also cancels an auto-spin that waits.
     void StopAutoSpin(bool hideEffect);
+    void AutoSpinLater(float seconds);
+    /// The slot in front, if there is one.
+    Ref<ArtifactItem> FrontItem() const;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -81,8 +87,27 @@ public:
 private:
     void OnStart() override;
     void Place(float delta, bool tween);
+    Routine SpinAfter(float seconds);
 
     bool dragged_ = false;
+    RoutineHandle pendingSpin_;
+};
+
+/// The area over the front model, where a drag turns that model about its up axis.
+class ArtifactModelsCenter : public Component, public PressHandler, public DragHandler {
+public:
+    /// Degrees per pixel of drag per second of frame.
+    static constexpr float kTurnRate = 15;
+    static constexpr float kSpinAgainAfter = 1;
+
+    static void Describe(Class<ArtifactModelsCenter>& c);
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+
+    Ref<ArtifactModels> models;
+    float prevX = 0;  ///< 0 until the drag's first move.
 };
 
 /// The window of the artifacts: one at a time, with its privileges and its activate or upgrade button.

@@ -23,6 +23,7 @@ constexpr int kAwakened = 1;
 constexpr float kShotSeconds = 0.27f;
 constexpr float kTransformSeconds = 3;
 constexpr float kWingsOpenAfter = 1.5f;
+constexpr float kWingsHiddenAgainAfter = 0.2f;
 
 }  // namespace
 
@@ -153,6 +154,12 @@ void PlayerWeaponCannon109::StopRareGunEffect() {
     skeleton->SetAnimation(0, "changeafter", false);
     skeleton->AddAnimation(0, "standby", true, kTransformSeconds);
     StopRoutine(unfolding_);
+    unfolding_ = StartRoutine(HideCannonEffect());
+}
+
+Routine PlayerWeaponCannon109::HideCannonEffect() {
+    chibang->SetActive(false);
+    co_await Seconds(kWingsHiddenAgainAfter);
     chibang->SetActive(false);
 }
 

@@ -66,6 +66,8 @@ private:
     int RareLevel() const;
     void AnimateShot();
     Routine ShowCannonEffect();
+    /// Hides the wings, and again a moment later, in case a show was on its way.
+    Routine HideCannonEffect();
 
     RoutineHandle unfolding_;
 };

@@ -15,7 +15,7 @@ namespace Fish {
 void RegisterEquipment() {
     Register<Equip, EquipmentCombine, EquipmentCannon, ChangeGun, GunItem, ForgeView, WingView, WingItem, WingViewSkill,
              GameWeaponUpgrade>();
-    Register<ArtifactData, Artifact, ArtifactModels, ArtifactItem, ArtifactBtn>();
+    Register<ArtifactData, Artifact, ArtifactModels, ArtifactModelsCenter, ArtifactItem, ArtifactBtn>();
 }
 
 }  // namespace Fish

@@ -188,14 +188,9 @@ void AutoFireController::OnSetLock(int seat, bool on, bool /*isUseDiamond*/) {
         settings.pauseAutoFire = true;
         return;
     }
-    if (!HasGoldForShot()) {
-        StopAutoLock();
-    } else if (settings.isAutoLock && settings.autoLockNum >= 1) {
-        NetSender::UseSkill(SkillId::LOCK, 0);
-        return;
-    } else if (settings.isAutoLock) {
-        StopAutoLock();
-    }
+    const bool hasGold = HasGoldForShot();
+    if (hasGold && settings.isAutoLock && settings.autoLockNum >= 1) return NetSender::UseSkill(SkillId::LOCK, 0);
+    if (!hasGold || settings.isAutoLock) StopAutoLock();
     settings.CheckAutoFire();
 }
 
@@ -214,15 +209,10 @@ void AutoFireController::OnSetFury(int seat, bool on, bool /*isUseDiamond*/) {
         settings.pauseAutoFire = true;
         return;
     }
-    if (!HasGoldForShot()) {
-        StopAutoFury();
-    } else if (settings.isAutoFury && settings.autoFuryNum >= 1) {
-        return NetSender::UseSkill(SkillId::FURY, 0);
-    } else if (settings.isAutoLock && settings.autoLockNum >= 1) {
-        return NetSender::UseSkill(SkillId::LOCK, 0);
-    } else if (settings.isAutoFury) {
-        StopAutoFury();
-    }
+    const bool hasGold = HasGoldForShot();
+    if (hasGold && settings.isAutoFury && settings.autoFuryNum >= 1) return NetSender::UseSkill(SkillId::FURY, 0);
+    if (hasGold && settings.isAutoLock && settings.autoLockNum >= 1) return NetSender::UseSkill(SkillId::LOCK, 0);
+    if (!hasGold || settings.isAutoFury) StopAutoFury();
     settings.CheckAutoFire();
 }
 

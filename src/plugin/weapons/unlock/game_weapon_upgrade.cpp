@@ -32,8 +32,9 @@ constexpr int kNextRoom = 28002;
 constexpr int kRoomOpeners[] = {2114, 2127, 2134};
 constexpr float kHintScale = 0.7f, kHintAngle = 75;
 constexpr float kRaise = 50;
-/// Where the panel stands from the local cannon's mount, in UI units: to the right of the multiple buttons.
-constexpr Vec2 kBesideCannon{270, 40};
+/// Where the panel stands from the local cannon's mount, in UI units, on the side of the table's middle: past the
+/// multiple buttons and the special weapons' button, short of the neighbour's mount.
+constexpr Vec2 kBesideCannon{292, 40};
 constexpr float kLevelUpSeconds = 3, kFountainDelay = 0.8f, kFountainSeconds = 3.5f;
 
 int64_t ShownDiamonds() { return HandlerPlayerProperty::inst()->diamond; }
@@ -85,7 +86,10 @@ void GameWeaponUpgrade::Init() {
 
 void GameWeaponUpgrade::PlaceBesideCannon() {
     if (!Game::playing || !UI::canvas) return;
-    const Vec2 at = Position::GetBatteryPositionUI(Position::GetRelativeSeat(Game::seatId)) + kBesideCannon;
+    // The local player sits at the bottom, on the left or on the right.
+    const int seat = Position::GetRelativeSeat(Game::seatId);
+    const Vec2 at =
+        Position::GetBatteryPositionUI(seat) + Vec2{seat == 1 ? kBesideCannon.x : -kBesideCannon.x, kBesideCannon.y};
     GetNode()->SetWorldPosition(UI::canvas->ToWorld({at.x, at.y, 0}));
 }
 

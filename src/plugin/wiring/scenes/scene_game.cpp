@@ -1,6 +1,7 @@
 #include "plugin/wiring/scenes/scene_game.h"
 
 #include "engine/application/application.h"
+#include "engine/base/log.h"
 #include "engine/base/stored_settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/shader.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/config/config.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/app_events.h"
@@ -15,7 +17,9 @@
 #include "plugin/core/events/sdk_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/loading/loading.h"
+#include "plugin/core/loading/scene_loading.h"
 #include "plugin/core/player/me.h"
+#include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
@@ -32,6 +36,8 @@ namespace {
 /// The rooms above it are the arena's.
 constexpr int kLastStakeRoom = 28009;
 constexpr float kOverlayLingerSeconds = 0.25f;
+/// Game seconds that a quick start may go unanswered, on a connection that stands, before the player is told.
+constexpr float kSeatPatienceSeconds = 15;
 
 /// What one of the player's three quality levels means.
 struct Quality {
@@ -114,7 +120,24 @@ void SceneGame::OnStart() {
 
 void SceneGame::EnterRoom() {
     const int roomId = std::exchange(Logic::enterRoomId, 0);
-    if (roomId <= kLastStakeRoom) NetSender::QuickStart(roomId);
+    if (roomId > kLastStakeRoom) return;
+    NetSender::QuickStart(roomId);
+    StartRoutine(AwaitSeat());
+}
+
+// A quick start that the server never answers would otherwise leave the player under the loading cover for good.
+// A lost connection is the monitor's to handle; this is for a request lost on one that stands.
+Routine SceneGame::AwaitSeat() {
+    co_await Seconds(kSeatPatienceSeconds);
+    if (Game::playing) co_return;
+    Log::Warning("No table after {0} s; back to the lobby", kSeatPatienceSeconds);
+    MessageBox::Inst()->Show({kNoOwner,
+                              [] {
+                                  if (Game::playing) return;
+                                  Game::Release();
+                                  SceneLoading::LoadScene("lobby", "lobby");
+                              }},
+                             Config::Str("string_table_no_answer"));
 }
 
 void SceneGame::OnTableInfo() {

@@ -26,6 +26,7 @@ private:
     void OnDestroy() override;
 
     void EnterRoom();
+    Routine AwaitSeat();
     void OnTableInfo();
     void ApplyGraphicsSettings();
     void OnLogout();

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/files.h"
+#include "engine/base/open_url.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
 #include "host/foundation/core/notification.h"
+#include "host/startup/sdk/device/ai_help_sdk.h"
+#include "host/startup/sdk/device/gps.h"
 #include "host/startup/sdk/fish/android_interface.h"
 #include "host/startup/sdk/hall/common_sdk.h"
+#include "host/startup/sdk/native/desktop_device.h"
 #include "host/startup/sdk/native/native_side.h"
 #include "tests/support/fish/fish_stage.h"
 #include "tests/support/network/stepped_standin.h"
@@ -83,6 +87,36 @@ TEST_F(DesktopNativeSideTest, ReadsTheRealFreeSpaceAndClipboard) {
     Fish::AndroidInterface android;
     android.WriteClipboard("pearl 42");
     EXPECT_EQ(android.ReadClipboard(), "pearl 42");
+}
+
+TEST_F(DesktopNativeSideTest, ReadsTheBatteryOfTheKernelsPowerSupplies) {
+    const Files::Path root = Files::DataDir() / "power_supply";
+    Files::Write(root / "AC/type", "Mains\n");
+    Files::Write(root / "AC/current_now", "999\n");
+    EXPECT_EQ(DesktopBattery(root).Property(2), std::nullopt) << "a mains adapter is no battery";
+    for (const auto& [name, value] : std::map<std::string, std::string>{{"type", "Battery"},
+                                                                        {"charge_now", "2500000"},
+                                                                        {"current_now", "1500000"},
+                                                                        {"capacity", "50"},
+                                                                        {"voltage_now", "12300000"}})
+        Files::Write(root / "BAT0" / name, value + "\n");
+    const DesktopBattery battery(root);
+    EXPECT_EQ(battery.Property(1), 2500000);
+    EXPECT_EQ(battery.Property(2), 1500000);
+    EXPECT_EQ(battery.Property(4), 50);
+    EXPECT_EQ(battery.Property(3), std::nullopt);
+    EXPECT_EQ(battery.Voltage(), 12300);
+    EXPECT_EQ(DesktopBattery(Files::DataDir() / "nowhere").Voltage(), std::nullopt);
+}
+
+TEST_F(DesktopNativeSideTest, HasNoLocationAndOpensSupportAtItsSite) {
+    bool located = false;
+    GPS::Instance()->StartGPS({kNoOwner, [&](float, float) { located = true; }});
+    Step(3);
+    EXPECT_FALSE(located) << "a desktop has no location service to enable";
+
+    AIHelpSDK::Instance()->OpenAIHelp("10001", "Captain Coral", "vip3");
+    EXPECT_THAT(engine::OpenedUrls(), Contains("https://" + Settings::GetString("support.hall.site")));
 }
 
 }  // namespace

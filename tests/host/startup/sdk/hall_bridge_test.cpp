@@ -9,6 +9,7 @@
 #include "host/foundation/core/q_debug.h"
 #include "host/foundation/hall/socket_connect.h"
 #include "host/foundation/host_context.h"
+#include "host/resources/video/vibrate_manager.h"
 #include "host/startup/sdk/hall/account_data.h"
 #include "host/startup/sdk/hall/common_sdk.h"
 #include "host/startup/sdk/hall/game_interface.h"
@@ -95,6 +96,23 @@ TEST_F(HallBridge, WordsPaymentsAndSharesAsTheNativeSideExpects) {
     EXPECT_FALSE(shares[0].Has("pic"));
     EXPECT_EQ(shares[0].GetString("shareType"), "url");
     EXPECT_EQ(native.calls.at(0).arguments.at(0).AsString().substr(0, 4), "{\n  ") << "indented, two spaces";
+}
+
+TEST_F(HallBridge, AVibrationIsACommandToTheNativeSide) {
+    RegisterSdk();
+    const Ref<VibrateManager> vibrator = VibrateManager::Instance();
+    vibrator->IsOpenVibrate = false;
+    vibrator->DoVibrate();
+    EXPECT_THAT(native.Commands("vibrate"), IsEmpty());
+    vibrator->IsOpenVibrate = true;
+    vibrator->DoVibrate();
+    EXPECT_EQ(native.Commands("vibrate").size(), 1u);
+
+    NativeSide::Use(nullptr);  // The desktop's has nothing to vibrate, and says nothing back.
+    vibrator->DoVibrate();
+    Frame::Step(0.02f);
+    Frame::Step(0.02f);
+    EXPECT_TRUE(WasLogged("The desktop leaves the native command vibrate alone"));
 }
 
 TEST_F(HallBridge, TracesCommandsAndMessagesWithoutCredentials) {

@@ -8,6 +8,7 @@
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/scene/scene.h"
+#include "engine/script/lua_state.h"
 #include "plugin/core/audio/audio_sample.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/fish/fish_stage.h"
@@ -97,6 +98,36 @@ TEST_F(FishAudio, ABundleCanBringItsOwnSounds) {
     EXPECT_EQ(Playing(), "low@0.5");
     AudioSample::StopEffect();
     Step();
+    EXPECT_EQ(Playing(), "");
+}
+
+TEST_F(FishAudio, ScriptsDriveAnEmitterThroughItsEventAndItsPlaying) {
+    LuaState lua;
+    lua.BindClasses();
+    lua.DoString(R"(
+        local emitter = Node.Create("voice", nil):Add("FmodSoundStudioEmitter")
+        assert(emitter.EventDescription == nil and emitter.EventInstance == nil)
+        emitter.eventNmae = "  event:/effects/lock "
+        local event = emitter.EventDescription
+        assert(event.path == "event:/effects/lock" and not event.loop, event.path)
+        emitter:Play(0.5)
+        local first = emitter.EventInstance
+        assert(not first:IsStopped())
+        emitter:Play()
+        first:Stop(false)
+        emitter.EventInstance:SetVolume(0.25)
+        emitter:PlayFinish()
+        voice = emitter)",
+                 "test");
+    EXPECT_EQ(Playing(), "lock@0.25") << "the first one-shot stopped at once, the second plays on";
+
+    lua.DoString(R"(
+        voice:Stop()
+        assert(voice.EventInstance == nil)
+        voice.eventNmae = "event:/effects/nothing"
+        assert(voice.EventDescription == nil))",
+                 "test");
+    Wait(0.2f);
     EXPECT_EQ(Playing(), "");
 }
 

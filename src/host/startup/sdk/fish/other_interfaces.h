@@ -27,7 +27,8 @@ public:
     void setAppsFlyerCustomerUId() override;
     void showSDKAuthView(Str sdk) override;
 
-    // What this distribution leaves to the base.
+    // What this distribution leaves to the base, past the Android layer.
+    // NOLINTBEGIN(bugprone-parent-virtual-call)
     std::string GetClientId() override { return SDKInterface::GetClientId(); }
     void shareUrl(int type, Str title, Str content, OptionalStr url) override {
         SDKInterface::shareUrl(type, title, content, url);
@@ -43,6 +44,7 @@ public:
     int64_t GetDeviceAvailableSpace() override { return SDKInterface::GetDeviceAvailableSpace(); }
     int IsAllowedNotification() override { return SDKInterface::IsAllowedNotification(); }
     void shanyanBind() override { SDKInterface::shanyanBind(); }
+    // NOLINTEND(bugprone-parent-virtual-call)
 
 private:
     void OnThirdExtendSuccess(const Json& message);

@@ -12,6 +12,7 @@
 #include "engine/platform/window.h"
 #include "engine/scene/frame.h"
 #include "host/foundation/configs.h"
+#include "host/startup/sdk/native/desktop_device.h"
 #include "plugin/core/util/utils.h"
 
 namespace Host {
@@ -79,7 +80,34 @@ Json DesktopNativeSide::Call(std::string_view target, std::string_view method, c
     if (target == Native::frameworkHelper.name || target == Native::activity.name)
         return FrameworkCall(method, arguments);
     if (target == Native::sdkManager.name && method == "getTypeName") return arguments.at(0);
-    if (target == Native::battery.name) return 0;
+    if (target == Native::battery.name && method == "getIntProperty")
+        return DesktopBattery().Property(arguments.at(0).AsInt()).value_or(0);
+    if (target == Native::location.name) return LocationCall(method);
+    if (target == Native::support.name) return SupportCall(method, arguments);
+    throw Error("Unable to find method for p/invoke: '{0}'", method);
+}
+
+// A desktop has no location service, so location is never enabled.
+Json DesktopNativeSide::LocationCall(std::string_view method) {
+    constexpr int kStopped = 0;
+    if (method == "isEnabledByUser") return false;
+    if (method == "status") return kStopped;
+    if (method == "Start" || method == "Stop" || method == "lastData") return {};
+    throw Error("Unable to find method for p/invoke: '{0}'", method);
+}
+
+// There is no support app on a desktop; its conversation opens at the support site in the browser.
+Json DesktopNativeSide::SupportCall(std::string_view method, const std::vector<Json>& arguments) {
+    if (method == "init") {
+        supportSite_ = arguments.at(1).AsString();
+        return {};
+    }
+    if (method == "updateUserInfo") return {};
+    if (method == "showConversation") {
+        if (supportSite_.empty()) throw Error("Customer support has not been set up");
+        OpenUrl("https://" + supportSite_);
+        return {};
+    }
     throw Error("Unable to find method for p/invoke: '{0}'", method);
 }
 
@@ -101,6 +129,8 @@ Json DesktopNativeSide::FrameworkCall(std::string_view method, const std::vector
         const std::filesystem::space_info space = std::filesystem::space(Files::DataDir().parent_path(), failure);
         return failure ? 0 : static_cast<int64_t>(space.available / kMegabyte);
     }
+    if (method == "getBatteryChangedExtra")
+        return arguments.at(1).AsString() == "voltage" ? Json(DesktopBattery().Voltage().value_or(0)) : Json();
     if (method == "readTextFromClipboard") return Window::Clipboard();
     if (method == "writeTextToClipboard") {
         Window::SetClipboard(arguments.at(0).AsString());
@@ -152,7 +182,8 @@ void DesktopNativeSide::Command(const Json& command) {
     if (cmd == "GetSchemeStr") return Answer({{"cmd", "schemeStr"}, {"schemeStr", ""}});
     if (cmd == "OpenWebUrl") return static_cast<void>(OpenUrl(command.GetString("webUrl")));
     if (cmd == "OpenAppStore") return static_cast<void>(OpenUrl(command.GetString("appUrl")));
-    // The rest (analytics, crash reports, permissions, installing a package) has no answer, and nothing to do here.
+    // The rest (analytics, crash reports, permissions, installing a package, vibrating) has no answer, and nothing to
+    // do here.
     Log::Debug("The desktop leaves the native command {0} alone", cmd);
 }
 

@@ -39,7 +39,9 @@ constexpr int kMillisPerSecond = 1000;
 void Say(const char* key) { MessageTip2::Inst()->Show(Config::Str(key), MessageTip2::MessageTypes::skill); }
 
 /// Whole seconds of the server's clock.
-double ServerSeconds() { return static_cast<double>(Utils::GetServerNowTime() / kMillisPerSecond); }
+double ServerSeconds() {
+    return static_cast<double>(Utils::GetServerNowTime() / kMillisPerSecond);  // NOLINT(bugprone-integer-division)
+}
 
 PlayerPtr LocalSeat() { return Game::players ? Game::players->Get(Game::seatId) : nullptr; }
 

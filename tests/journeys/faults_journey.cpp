@@ -1,0 +1,901 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "engine/assets/scenes.h"
+#include "engine/base/files.h"
+#include "engine/base/format.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "host/startup/plugins_manager.h"
+#include "plugin/battle/field/fish/fish_node.h"
+#include "plugin/battle/field/game_view.h"
+#include "plugin/battle/table/bullet_manager.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/core/util/utils.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/net/net_monitor.h"
+#include "standin/features/fish_login.h"
+#include "tests/journeys/table_journey.h"
+#include "tests/support/expected_errors.h"
+
+// Faults at each stage of the road, from the first screen to leaving a table: each must end in a tip, a retry or a
+// reconnect, never in a crash or a screen that waits for ever, and the balances shown must come back to the server's.
+// Each row is a test of its own, Journey.Faults/<row>.
+
+namespace Fish {
+namespace {
+
+using standin::WebService;
+
+/// What the desktop's stand-in for the native SDK asks the account service for a guest.
+constexpr const char* kGuestPath = "user/ios/creategt";
+constexpr const char* kStartFailed = "网络异常,请重试？";
+constexpr const char* kStartRetry = "ui_PopWindow/ui_node_btns/ui_btn_2";
+constexpr const char* kFishEntryFailed = "网络连接失败，请稍后重试";
+constexpr const char* kLost = "The connection was lost";
+constexpr const char* kSlow = "The network is slow";
+constexpr const char* kStopped = "The server stopped answering";
+/// The road's own waits are long, for a loaded machine; a fault must not make them longer than this.
+constexpr float kRoadPatience = 60;
+
+class FaultsJourney;
+
+struct FaultCase {
+    const char* name;
+    void (FaultsJourney::*run)();
+};
+
+class FaultsJourney : public TableJourney {
+public:
+    explicit FaultsJourney(const FaultCase& row) : row_(row) { content = Application::Content::Package; }
+
+    void TestBody() override { (this->*row_.run)(); }
+    void TearDown() override {
+        TableJourney::TearDown();
+        if (!sealed_.empty()) Unseal(sealed_);
+    }
+
+    // Update check.
+    void UpdateCheckServerDown();
+    void UpdateCheckHelloRefused();
+    void UpdateCheckHelloGarbled();
+    void UpdateCheckHelloCutOff();
+    void UpdateCheckHelloLate();
+    void UpdateCheckVersionRefused();
+    void UpdateCheckDataFolderNotWritable();
+    void UpdateCheckStoredSettingsCorrupt();
+    // Hall login.
+    void HallLoginRefused();
+    void HallLoginGarbled();
+    void HallLoginCutOff();
+    void HallLoginLate();
+    void HallLoginDropped();
+    // Hall.
+    void HallDropped();
+    void HallSilent();
+    void HallGarbled();
+    // Fish login.
+    void FishLoginTokenRefused();
+    void FishLoginSocialIdGarbled();
+    void FishLoginAddressCutOff();
+    void FishLoginAddressSilent();
+    void FishLoginTokenLate();
+    void FishLoginDropped();
+    void FishLoginSilent();
+    void FishLoginStoredSettingsCorrupt();
+    void FishLoginLate();
+    void FishLoginRefused();
+    // Lobby.
+    void LobbyDropped();
+    void LobbySilent();
+    void LobbyGarbled();
+    void LobbyRefused();
+    // Table: quick start.
+    void QuickStartRefused();
+    void QuickStartUnanswered();
+    void QuickStartLate();
+    void QuickStartDropped();
+    void QuickStartGarbled();
+    // Table: shooting.
+    void ShootingDropped();
+    void ShootingSilent();
+    void ShootingDataFolderNotWritable();
+    void ShootingStoredSettingsCorrupt();
+    // Table: catches.
+    void CatchGarbled();
+    void CatchLate();
+    void CatchDropped();
+    void CatchClaimRefused();
+    void CatchRefused();
+    // Table: leaving.
+    void LeavingUnanswered();
+    void LeavingDropped();
+    void LeavingRefused();
+    void LeavingLate();
+
+private:
+    // The road.
+    void ToHallLogin() {
+        StartClient();
+        WaitFor("LoginView/guest", kRoadPatience);
+    }
+    void ToHall() {
+        ToHallLogin();
+        PressGuest();
+    }
+    void PressGuest() {
+        Press("LoginView/guest");
+        WaitFor("MainUI/games/fish", kRoadPatience);
+        WaitUntilGone("NetLoading");
+        if (userId_ == 0) userId_ = standIn->hall.Received("bind_user").at(0).GetInt64("userId");
+        // Has played before, so the lobby stays rather than leading into the tutorial.
+        standIn->accounts.At(userId_).exp = 1200;
+    }
+    /// The login window comes back and says why; the next try goes through.
+    void GuestLoginFailsThenWorks() {
+        Press("LoginView/guest");
+        WaitUntil("the login has been answered", [&] { return !standIn->web.Received(kGuestPath).empty(); });
+        WaitFor("LoginView/guest", kRoadPatience);
+        WaitUntil("the login window says why", [] { return !TextOf("LoginView/tips").empty(); });
+        Wait(0.5f);
+        Screenshot(Format("faults-{0}", row_.name));
+        PressGuest();
+        HallShowsServersGold();
+    }
+    void ToLobby() {
+        ToHall();
+        Press("MainUI/games/fish");
+        InLobby();
+    }
+    void ToTable() {
+        ToLobby();
+        Press("lobby/quick");
+        AtTable();
+    }
+
+    /// Waits for the lobby and closes the series of windows that greets a login.
+    void InLobby() {
+        WaitUntil(
+            "the lobby is open",
+            [] { return Scenes::Current() == "lobby" && NetMonitor::Inst()->CheckState() && IsShown("lobby/quick"); },
+            kRoadPatience);
+        // The first visit of a run greets with the hall's notice, then the day's sign-in. Later ones may greet again,
+        // a little later: they are closed as they come, until none has come for a while.
+        if (!std::exchange(greeted_, true)) {
+            for (const char* window : {"notice", "sign_in"}) {
+                Press(WaitFor(Format("{0}/close", window)));
+                WaitUntilGone(window);
+            }
+            return;
+        }
+        constexpr float kQuietSeconds = 3;
+        for (float quiet = 0; quiet < kQuietSeconds; quiet += kFrameSeconds) {
+            Step();
+            for (const char* window : {"notice", "sign_in"}) {
+                const std::string close = Format("{0}/close", window);
+                if (!IsShown(close)) continue;
+                Press(close);
+                WaitUntilGone(window);
+                quiet = 0;
+            }
+        }
+    }
+    void AtTable() {
+        WaitUntil(
+            "the table stands", [] { return Game::playing && GameView::inst && !IsShown("Canvas/loading"); },
+            kRoadPatience);
+    }
+    /// Confirms the box that says what happened, and waits until the lobby stands on a new connection.
+    void ReconnectsAfter(std::string_view text) {
+        WaitForText(text, kRoadPatience);
+        Wait(0.5f);  // The box pops up.
+        Screenshot(Format("faults-{0}", row_.name));
+        const size_t logins = standIn->fish.Received("bind_user").size();
+        Press("message_box/ok");
+        WaitForRequest("bind_user", logins + 1, kRoadPatience);
+        InLobby();
+    }
+    /// Away from the lobby, the way there takes the box along with the scene, and the reconnect goes ahead.
+    void ReconnectsOnItsOwn(size_t logins) {
+        WaitForRequest("bind_user", logins + 1, kRoadPatience);
+        InLobby();
+        EXPECT_FALSE(Game::playing);
+    }
+    void BackToHall() {
+        WaitForText(kFishEntryFailed, kRoadPatience);
+        Wait(0.5f);  // The box pops up.
+        Screenshot(Format("faults-{0}", row_.name));
+        const size_t hallLogins = standIn->hall.Received("bind_user").size();
+        Press("message_box/ok");
+        WaitFor("MainUI/games/fish", kRoadPatience);
+        WaitUntil("the hall socket is back", [&] { return standIn->hall.Received("bind_user").size() > hallLogins; });
+        EXPECT_FALSE(Host::PluginsFish::Instance()->isInFish);
+    }
+
+    // Balances.
+    int64_t AccountGold() { return standIn->accounts.At(userId_).gold; }
+    void HallShowsServersGold() {
+        WaitUntil("the hall shows the server's gold",
+                  [&] { return TextOf("MainUI/gold") == Utils::GetGainNumberString(AccountGold()); });
+    }
+    void LobbyShowsServersGold() {
+        WaitUntil("the lobby shows the server's gold",
+                  [&] { return TextOf("lobby/top/gold") == Utils::MoneyFormat(AccountGold(), 9); });
+    }
+    void TableShowsServersGold() {
+        WaitUntil(
+            "the table shows the server's gold",
+            [&] {
+                return Game::bulletManager && Game::bulletManager->GetFireLength(Game::seatId) == 0 &&
+                       Game::bulletManager->GetReadyLength(Game::seatId) == 0 &&
+                       HandlerPlayerProperty::inst()->gold == AccountGold();
+            },
+            30);
+    }
+    /// Moves the server's gold while the client is away, so that a stale display shows.
+    void ServerPaysWhileAway() { standIn->accounts.At(userId_).gold += 7777; }
+
+    // At the table.
+    static std::optional<Vec2> AimPoint() {
+        constexpr float kInsideEdge = 150;
+        const Vec2 screen = Screen::Size();
+        for (const Ref<FishNode>& fish : GameView::inst->GetFishesInScreen()) {
+            const Vec3 point = Camera::Main()->WorldToScreen(fish->GetNode()->WorldPosition());
+            if (point.x > kInsideEdge && point.y > kInsideEdge && point.x < screen.x - kInsideEdge &&
+                point.y < screen.y - kInsideEdge)
+                return Vec2{point.x, point.y};
+        }
+        return std::nullopt;
+    }
+    /// Holds the finger on fish until the server has had `shots` more shots.
+    void Shoot(size_t shots) {
+        const size_t target = standIn->fish.Received("fire_verify").size() + shots;
+        WaitUntil("a fish swims where it can be aimed at", [] { return AimPoint().has_value(); });
+        FingerDown(*AimPoint());
+        WaitUntil("the shots have reached the server", [&] {
+            if (const std::optional<Vec2> aim = AimPoint()) FingerTo(*aim);
+            return standIn->fish.Received("fire_verify").size() >= target;
+        });
+        FingerUp();
+    }
+    /// Shoots until the request of that key has come, with the finger still down.
+    void ShootUntil(std::string_view key) {
+        const size_t before = standIn->fish.Received(key).size();
+        WaitUntil("a fish swims where it can be aimed at", [] { return AimPoint().has_value(); });
+        FingerDown(*AimPoint());
+        WaitUntil(Format("\"{0}\" has reached the server", key), [&] {
+            if (const std::optional<Vec2> aim = AimPoint()) FingerTo(*aim);
+            return standIn->fish.Received(key).size() > before;
+        });
+    }
+    /// After a leave that the server did not grant: still seated, and a second leave goes.
+    void StaysSeatedThenLeaves() {
+        AskToLeave();
+        WaitForRequest("table_call/leave");
+        Wait(2);
+        EXPECT_TRUE(Game::playing) << "the server still seats the player";
+        TableShowsServersGold();
+        AskToLeave();
+        InLobby();
+        LobbyShowsServersGold();
+    }
+    void AskToLeave() {
+        if (!IsShown("game_ui_menu/frame/leave")) {
+            Press("game_ui_menu/open");
+            Wait(0.3f);
+        }
+        Press("game_ui_menu/frame/leave");
+        WaitForText("go back to the lobby");
+        Press("message_box/ok");
+    }
+
+    /// Makes the folder refuse new entries, also to root; false when that cannot be done here.
+    bool Seal(const Files::Path& folder) {
+        sealed_ = folder;
+        SetImmutable(folder, true);
+        chmod(folder.c_str(), 0500);
+        const Files::Path probe = folder / ".probe";
+        if (std::FILE* file = std::fopen(probe.c_str(), "w")) {
+            std::fclose(file);
+            std::remove(probe.c_str());
+            return false;
+        }
+        return true;
+    }
+    /// Each write that fails is logged by the store that it belongs to, which goes on with what it holds in memory.
+    static void AllowWriteFailures() {
+        for (const char* store : {"stored_settings.json", "credentials.json", "log.txt", "Saving the version check"})
+            AllowError(Format("{0}: cannot write", store));
+        AllowError("cannot create directories");  // where the fish game's pack would be fetched to
+    }
+    static void Unseal(const Files::Path& folder) {
+        SetImmutable(folder, false);
+        chmod(folder.c_str(), 0700);
+    }
+    static void SetImmutable(const Files::Path& folder, bool immutable) {
+        const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (descriptor < 0) return;
+        int flags = 0;
+        if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+        }
+        close(descriptor);
+    }
+
+    const FaultCase& row_;
+    Files::Path sealed_;
+    int64_t userId_ = 0;
+    bool greeted_ = false;
+};
+
+// ---- Update check
+
+// A first start has no earlier answer to fall back on: it goes on without an update, to a login that fails until the
+// servers are back.
+void FaultsJourney::UpdateCheckServerDown() {
+    standIn.Stop();
+    StartClient();
+    WaitFor("LoginView/guest", kRoadPatience);
+    Screenshot("faults-update-server-down");
+    standIn.Restart();
+    PressGuest();
+    HallShowsServersGold();
+}
+
+void FaultsJourney::UpdateCheckHelloRefused() {
+    standIn->web.Fail("addr5/hello", 503, WebService::kAlways);
+    StartClient();
+    WaitForText(kStartFailed, kRoadPatience);
+    standIn->web.Restore();
+    Press(kStartRetry);
+    WaitFor("LoginView/guest", kRoadPatience);
+}
+
+void FaultsJourney::UpdateCheckHelloGarbled() {
+    standIn->web.Intercept(
+        "addr5/hello", [](auto&, auto&) { return standin::WebResponse(200, "{\"code\": 0, \"da", "text/plain"); },
+        WebService::kAlways);
+    StartClient();
+    WaitForText(kStartFailed, kRoadPatience);
+    standIn->web.Restore();
+    Press(kStartRetry);
+    WaitFor("LoginView/guest", kRoadPatience);
+}
+
+void FaultsJourney::UpdateCheckHelloCutOff() {
+    standIn->web.CutOff("addr5/hello", 8, WebService::kAlways);
+    StartClient();
+    WaitForText(kStartFailed, kRoadPatience);
+    standIn->web.Restore();
+    Press(kStartRetry);
+    WaitFor("LoginView/guest", kRoadPatience);
+}
+
+void FaultsJourney::UpdateCheckHelloLate() {
+    standIn->web.Delay("addr5/hello", 1);
+    ToHall();
+    HallShowsServersGold();
+}
+
+// Without an answer the build runs as it is.
+void FaultsJourney::UpdateCheckVersionRefused() {
+    standIn->web.Fail("client_control_new_conf", 500, WebService::kAlways);
+    ToHall();
+    HallShowsServersGold();
+}
+
+void FaultsJourney::UpdateCheckDataFolderNotWritable() {
+    if (!Seal(Files::DataDir())) GTEST_SKIP() << "this machine lets the test write into any folder";
+    AllowWriteFailures();
+    ToLobby();
+    LobbyShowsServersGold();
+}
+
+void FaultsJourney::UpdateCheckStoredSettingsCorrupt() {
+    Files::Write(Files::DataDir() / "stored_settings.json", "{\"music_volume\": 0.5, \"login_");
+    Files::Write(Files::DataDir() / "credentials.json", "\x01\x02 not json");
+    ToLobby();
+    LobbyShowsServersGold();
+    EXPECT_TRUE(Json::Parse(Files::Read(Files::DataDir() / "stored_settings.json")).IsObject()) << "written afresh";
+}
+
+// ---- Hall login
+
+void FaultsJourney::HallLoginRefused() {
+    ToHallLogin();
+    standIn->web.Fail(kGuestPath, 503);
+    GuestLoginFailsThenWorks();
+}
+
+void FaultsJourney::HallLoginGarbled() {
+    ToHallLogin();
+    standIn->web.Intercept(kGuestPath,
+                           [](auto&, auto&) { return standin::WebResponse(200, "<html>busy</html>", "text/html"); });
+    GuestLoginFailsThenWorks();
+}
+
+void FaultsJourney::HallLoginCutOff() {
+    ToHallLogin();
+    standIn->web.CutOff(kGuestPath, 10);
+    GuestLoginFailsThenWorks();
+}
+
+// The hall server takes longer over the login than the socket waits for its first answer: the socket tries again.
+void FaultsJourney::HallLoginLate() {
+    ToHallLogin();
+    standIn->hall.Delay("bind_user", 5);
+    PressGuest();
+    WaitUntil("the hall has logged in again", [&] { return standIn->hall.Received("bind_user").size() >= 2; });
+    HallShowsServersGold();
+}
+
+void FaultsJourney::HallLoginDropped() {
+    ToHallLogin();
+    standIn->hall.Intercept("bind_user", [](standin::Request& request) { request.session.Close(); });
+    PressGuest();
+    WaitUntil("the hall has logged in again", [&] { return standIn->hall.Received("bind_user").size() >= 2; });
+    HallShowsServersGold();
+}
+
+// ---- Hall
+
+void FaultsJourney::HallDropped() {
+    ToHall();
+    ServerPaysWhileAway();
+    standIn->hall.Drop();
+    WaitUntil("the hall socket is back", [&] { return standIn->hall.Received("bind_user").size() == 2; });
+    HallShowsServersGold();
+}
+
+void FaultsJourney::HallSilent() {
+    ToHall();
+    standIn->hall.SetSilent(true);
+    ServerPaysWhileAway();
+    Wait(12);
+    standIn->hall.SetSilent(false);
+    WaitUntil("the hall socket is back", [&] { return standIn->hall.Received("bind_user").size() >= 2; });
+    HallShowsServersGold();
+}
+
+// A frame that does not unpack is dropped; the stream goes on.
+void FaultsJourney::HallGarbled() {
+    ToHall();
+    ServerPaysWhileAway();
+    {
+        const standin::StandIn::Locked server = standIn.Lock();
+        standin::Session& session = *server->hall.Sessions().at(0);
+        session.SendBytes("0003bad");
+        standin::SendUserInfo(session);
+    }
+    HallShowsServersGold();
+    EXPECT_EQ(standIn->hall.Received("bind_user").size(), 1);
+}
+
+// ---- Fish login
+
+void FaultsJourney::FishLoginTokenRefused() {
+    ToHall();
+    standIn->web.Fail("get_login_token", 503);
+    Press("MainUI/games/fish");
+    BackToHall();
+    Press("MainUI/games/fish");
+    InLobby();
+}
+
+void FaultsJourney::FishLoginSocialIdGarbled() {
+    ToHall();
+    standIn->web.Intercept("processSnsId",
+                           [](auto&, auto&) { return standin::WebResponse(200, "{\"result\":", "text/plain"); });
+    Press("MainUI/games/fish");
+    BackToHall();
+    Press("MainUI/games/fish");
+    InLobby();
+}
+
+void FaultsJourney::FishLoginAddressCutOff() {
+    ToHall();
+    standIn->web.CutOff("nodrel/getconn", 6);
+    Press("MainUI/games/fish");
+    BackToHall();
+    Press("MainUI/games/fish");
+    InLobby();
+}
+
+// The address request has a few seconds of real time; a service that says nothing in them counts as failed.
+void FaultsJourney::FishLoginAddressSilent() {
+    ToHall();
+    standIn->web.Delay("nodrel/getconn", 7);
+    Press("MainUI/games/fish");
+    BackToHall();
+    Press("MainUI/games/fish");
+    InLobby();
+}
+
+void FaultsJourney::FishLoginTokenLate() {
+    ToHall();
+    standIn->web.Delay("get_login_token", 1);
+    Press("MainUI/games/fish");
+    InLobby();
+    LobbyShowsServersGold();
+}
+
+// Dropped before the lobby: the way there takes the box along, and the reconnect goes ahead.
+void FaultsJourney::FishLoginDropped() {
+    ToHall();
+    standIn->fish.Intercept("bind_user", [](standin::Request& request) { request.session.Close(); });
+    Press("MainUI/games/fish");
+    ReconnectsOnItsOwn(1);
+    LobbyShowsServersGold();
+}
+
+void FaultsJourney::FishLoginSilent() {
+    ToHall();
+    standIn->fish.SetSilent(true);
+    Press("MainUI/games/fish");
+    WaitForText(kStopped, kRoadPatience);
+    standIn->fish.SetSilent(false);
+    ReconnectsAfter(kStopped);
+    LobbyShowsServersGold();
+}
+
+// The fish login's stored state comes back damaged from an earlier run.
+void FaultsJourney::FishLoginStoredSettingsCorrupt() {
+    ToHall();
+    Files::Write(Files::DataDir() / "credentials.json", "[[[");
+    Files::Write(Files::DataDir() / "stored_settings.json", "\"login_userId\": 12");
+    Press("MainUI/games/fish");
+    InLobby();
+    LobbyShowsServersGold();
+}
+
+void FaultsJourney::FishLoginLate() {
+    ToHall();
+    standIn->fish.Delay("bind_user", 4);
+    Press("MainUI/games/fish");
+    InLobby();
+    LobbyShowsServersGold();
+}
+
+// The game server turns the login down: the player is told, and led to the fish game's own login.
+void FaultsJourney::FishLoginRefused() {
+    ToHall();
+    standIn->fish.Intercept("bind_user", [](standin::Request& request) {
+        request.session.Send(standin::Data("login/refusal"));
+        request.session.Close();
+    });
+    Press("MainUI/games/fish");
+    WaitForText("Your login has expired", kRoadPatience);
+    Wait(0.5f);
+    Screenshot("faults-fish-login-refused");
+    Press("message_box/ok");
+    WaitUntil(
+        "the fish game's login is open", [] { return Scenes::Current() == "login"; }, kRoadPatience);
+    Wait(2);
+    Screenshot("faults-fish-login-refused-then");
+}
+
+// ---- Lobby
+
+void FaultsJourney::LobbyDropped() {
+    ToLobby();
+    ServerPaysWhileAway();
+    standIn->fish.Drop();
+    ReconnectsAfter(kLost);
+    LobbyShowsServersGold();
+}
+
+void FaultsJourney::LobbySilent() {
+    ToLobby();
+    standIn->fish.SetSilent(true);
+    WaitForText(kSlow, kRoadPatience);
+    ServerPaysWhileAway();
+    WaitForText(kStopped, kRoadPatience);
+    standIn->fish.SetSilent(false);
+    ReconnectsAfter(kStopped);
+    LobbyShowsServersGold();
+}
+
+void FaultsJourney::LobbyGarbled() {
+    ToLobby();
+    ServerPaysWhileAway();
+    standIn->fish.SessionOf(userId_)->SendBytes("0003bad");
+    ReconnectsAfter(kLost);
+    LobbyShowsServersGold();
+}
+
+// The day's sign-in is turned down: nothing is shown as paid, and the window closes as usual.
+void FaultsJourney::LobbyRefused() {
+    ToHall();
+    Press("MainUI/games/fish");
+    WaitUntil(
+        "the lobby is open", [] { return Scenes::Current() == "lobby"; }, kRoadPatience);
+    Press(WaitFor("notice/close"));
+    WaitUntilGone("notice");
+    WaitFor("sign_in/sign");
+    standIn->fish.Refuse("month_checkin_fish/checkin_new", 2);
+    Press("sign_in/sign");
+    WaitForRequest("month_checkin_fish/checkin_new");
+    Wait(1);
+    Screenshot("faults-lobby-refused");
+    EXPECT_FALSE(IsShown("message_box"));
+    Press("sign_in/close");
+    WaitUntilGone("sign_in");
+    LobbyShowsServersGold();
+}
+
+// ---- Table: quick start
+
+// The server says no: back to the lobby, from which the next try sits down.
+void FaultsJourney::QuickStartRefused() {
+    ToLobby();
+    standIn->fish.Refuse("game/quick_start", 3, "quick_start");
+    Press("lobby/quick");
+    WaitForRequest("game/quick_start");
+    InLobby();
+    LobbyShowsServersGold();
+    Press("lobby/quick");
+    AtTable();
+}
+
+// The request is lost on a connection that stands: the player is told, and goes back to try again.
+void FaultsJourney::QuickStartUnanswered() {
+    ToLobby();
+    standIn->fish.Intercept("game/quick_start", [](standin::Request&) {});
+    Press("lobby/quick");
+    WaitForRequest("game/quick_start");
+    WaitForText("The table did not answer", kRoadPatience);
+    Wait(0.5f);  // The box pops up.
+    Screenshot("faults-quick-start-unanswered");
+    Press("message_box/ok");
+    InLobby();
+    LobbyShowsServersGold();
+    Press("lobby/quick");
+    AtTable();
+}
+
+void FaultsJourney::QuickStartLate() {
+    ToLobby();
+    standIn->fish.Delay("game/quick_start", 4);
+    Press("lobby/quick");
+    AtTable();
+    TableShowsServersGold();
+}
+
+void FaultsJourney::QuickStartDropped() {
+    ToLobby();
+    const size_t logins = standIn->fish.Received("bind_user").size();
+    standIn->fish.Intercept("game/quick_start", [](standin::Request& request) { request.session.Close(); });
+    Press("lobby/quick");
+    ReconnectsOnItsOwn(logins);
+    LobbyShowsServersGold();
+    Press("lobby/quick");
+    AtTable();
+}
+
+void FaultsJourney::QuickStartGarbled() {
+    ToLobby();
+    const size_t logins = standIn->fish.Received("bind_user").size();
+    standIn->fish.Corrupt("game/quick_start");
+    Press("lobby/quick");
+    ReconnectsOnItsOwn(logins);
+    LobbyShowsServersGold();
+}
+
+// ---- Table: shooting
+
+void FaultsJourney::ShootingDropped() {
+    ToTable();
+    const size_t logins = standIn->fish.Received("bind_user").size();
+    ShootUntil("fire_verify");
+    standIn->fish.Drop();
+    FingerUp();
+    ReconnectsOnItsOwn(logins);
+    LobbyShowsServersGold();
+}
+
+void FaultsJourney::ShootingSilent() {
+    ToTable();
+    const size_t logins = standIn->fish.Received("bind_user").size();
+    Shoot(5);
+    standIn->fish.SetSilent(true);
+    ShootUntil("fire_verify");
+    FingerUp();
+    WaitUntil(
+        "the table is given up", [] { return !Game::playing; }, kRoadPatience);
+    standIn->fish.SetSilent(false);
+    ReconnectsOnItsOwn(logins);
+    LobbyShowsServersGold();
+}
+
+void FaultsJourney::ShootingDataFolderNotWritable() {
+    Rules().catchChance = 1;
+    ToTable();
+    if (!Seal(Files::DataDir())) GTEST_SKIP() << "this machine lets the test write into any folder";
+    AllowWriteFailures();
+    Shoot(20);
+    TableShowsServersGold();
+    AskToLeave();
+    InLobby();
+    LobbyShowsServersGold();
+}
+
+// Settings of the right names and the wrong kinds, as an older or a foreign build might leave them.
+void FaultsJourney::ShootingStoredSettingsCorrupt() {
+    Files::Write(Files::DataDir() / "stored_settings.json",
+                 R"({"quality_level": "best", "fps_level": 99, "music_volume": "loud", "sound_volume": [1],)"
+                 R"( "login_userId": "someone", "userAgreePrivacy": {}})");
+    Rules().catchChance = 1;
+    ToTable();
+    Shoot(10);
+    TableShowsServersGold();
+}
+
+// ---- Table: catches
+
+void FaultsJourney::CatchGarbled() {
+    Rules().catchChance = 1;
+    ToTable();
+    const size_t logins = standIn->fish.Received("bind_user").size();
+    standIn->fish.Corrupt("catch_verify");
+    ShootUntil("catch_verify");
+    FingerUp();
+    ReconnectsOnItsOwn(logins);
+    LobbyShowsServersGold();
+}
+
+void FaultsJourney::CatchLate() {
+    Rules().catchChance = 1;
+    ToTable();
+    standIn->fish.Delay("catch_verify", 3);
+    ShootUntil("catch_verify");
+    FingerUp();
+    TableShowsServersGold();
+    Wait(3);
+    TableShowsServersGold();
+}
+
+void FaultsJourney::CatchDropped() {
+    Rules().catchChance = 1;
+    ToTable();
+    const int seat = Game::seatId;
+    const size_t logins = standIn->fish.Received("bind_user").size();
+    standIn->fish.Intercept("catch_verify", [](standin::Request& request) { request.session.Close(); });
+    ShootUntil("catch_verify");
+    FingerUp();
+    ReconnectsOnItsOwn(logins);
+    LobbyShowsServersGold();
+
+    // The server kept the seat, and the next quick start returns to it.
+    Press("lobby/quick");
+    AtTable();
+    EXPECT_EQ(Game::seatId, seat);
+    TableShowsServersGold();
+}
+
+void FaultsJourney::CatchClaimRefused() {
+    Rules().catchChance = 1;
+    ToTable();
+    standIn->fish.Refuse("table_call2/get_settle_box", 1);
+    ShootUntil("table_call2/get_settle_box");
+    FingerUp();
+    TableShowsServersGold();
+}
+
+// The server decides that the fish got away: nothing is shown as paid.
+void FaultsJourney::CatchRefused() {
+    Rules().catchChance = 1;
+    ToTable();
+    standIn->fish.Intercept("catch_verify", [](standin::Request& request) {
+        request.session.SendRecord(Json{{"cmd", "catch_failed"},
+                                        {"bulletId", request.params.GetInt("bulletId")},
+                                        {"fishId", request.params.GetInt("fishId")},
+                                        {"reason", 3}});
+    });
+    ShootUntil("catch_verify");
+    FingerUp();
+    TableShowsServersGold();
+}
+
+// ---- Table: leaving
+
+// Only the server's word ends a seat, so a leave that goes unheard leaves the player seated, free to ask again.
+
+void FaultsJourney::LeavingUnanswered() {
+    ToTable();
+    standIn->fish.Intercept("table_call/leave", [](standin::Request&) {});
+    StaysSeatedThenLeaves();
+}
+
+void FaultsJourney::LeavingDropped() {
+    ToTable();
+    const size_t logins = standIn->fish.Received("bind_user").size();
+    standIn->fish.Intercept("table_call/leave", [](standin::Request& request) { request.session.Close(); });
+    AskToLeave();
+    ReconnectsOnItsOwn(logins);
+    LobbyShowsServersGold();
+}
+
+void FaultsJourney::LeavingRefused() {
+    ToTable();
+    standIn->fish.Refuse("table_call/leave", 1);
+    StaysSeatedThenLeaves();
+}
+
+void FaultsJourney::LeavingLate() {
+    ToTable();
+    standIn->fish.Delay("table_call/leave", 3);
+    AskToLeave();
+    InLobby();
+    LobbyShowsServersGold();
+}
+
+const FaultCase kCases[] = {
+    {"UpdateCheckServerDown", &FaultsJourney::UpdateCheckServerDown},
+    {"UpdateCheckHelloRefused", &FaultsJourney::UpdateCheckHelloRefused},
+    {"UpdateCheckHelloGarbled", &FaultsJourney::UpdateCheckHelloGarbled},
+    {"UpdateCheckHelloCutOff", &FaultsJourney::UpdateCheckHelloCutOff},
+    {"UpdateCheckHelloLate", &FaultsJourney::UpdateCheckHelloLate},
+    {"UpdateCheckVersionRefused", &FaultsJourney::UpdateCheckVersionRefused},
+    {"UpdateCheckDataFolderNotWritable", &FaultsJourney::UpdateCheckDataFolderNotWritable},
+    {"UpdateCheckStoredSettingsCorrupt", &FaultsJourney::UpdateCheckStoredSettingsCorrupt},
+    {"HallLoginRefused", &FaultsJourney::HallLoginRefused},
+    {"HallLoginGarbled", &FaultsJourney::HallLoginGarbled},
+    {"HallLoginCutOff", &FaultsJourney::HallLoginCutOff},
+    {"HallLoginLate", &FaultsJourney::HallLoginLate},
+    {"HallLoginDropped", &FaultsJourney::HallLoginDropped},
+    {"HallDropped", &FaultsJourney::HallDropped},
+    {"HallSilent", &FaultsJourney::HallSilent},
+    {"HallGarbled", &FaultsJourney::HallGarbled},
+    {"FishLoginTokenRefused", &FaultsJourney::FishLoginTokenRefused},
+    {"FishLoginSocialIdGarbled", &FaultsJourney::FishLoginSocialIdGarbled},
+    {"FishLoginAddressCutOff", &FaultsJourney::FishLoginAddressCutOff},
+    {"FishLoginAddressSilent", &FaultsJourney::FishLoginAddressSilent},
+    {"FishLoginTokenLate", &FaultsJourney::FishLoginTokenLate},
+    {"FishLoginDropped", &FaultsJourney::FishLoginDropped},
+    {"FishLoginSilent", &FaultsJourney::FishLoginSilent},
+    {"FishLoginStoredSettingsCorrupt", &FaultsJourney::FishLoginStoredSettingsCorrupt},
+    {"FishLoginLate", &FaultsJourney::FishLoginLate},
+    {"FishLoginRefused", &FaultsJourney::FishLoginRefused},
+    {"LobbyDropped", &FaultsJourney::LobbyDropped},
+    {"LobbySilent", &FaultsJourney::LobbySilent},
+    {"LobbyGarbled", &FaultsJourney::LobbyGarbled},
+    {"LobbyRefused", &FaultsJourney::LobbyRefused},
+    {"QuickStartRefused", &FaultsJourney::QuickStartRefused},
+    {"QuickStartUnanswered", &FaultsJourney::QuickStartUnanswered},
+    {"QuickStartLate", &FaultsJourney::QuickStartLate},
+    {"QuickStartDropped", &FaultsJourney::QuickStartDropped},
+    {"QuickStartGarbled", &FaultsJourney::QuickStartGarbled},
+    {"ShootingDropped", &FaultsJourney::ShootingDropped},
+    {"ShootingSilent", &FaultsJourney::ShootingSilent},
+    {"ShootingDataFolderNotWritable", &FaultsJourney::ShootingDataFolderNotWritable},
+    {"ShootingStoredSettingsCorrupt", &FaultsJourney::ShootingStoredSettingsCorrupt},
+    {"CatchGarbled", &FaultsJourney::CatchGarbled},
+    {"CatchLate", &FaultsJourney::CatchLate},
+    {"CatchDropped", &FaultsJourney::CatchDropped},
+    {"CatchClaimRefused", &FaultsJourney::CatchClaimRefused},
+    {"CatchRefused", &FaultsJourney::CatchRefused},
+    {"LeavingUnanswered", &FaultsJourney::LeavingUnanswered},
+    {"LeavingDropped", &FaultsJourney::LeavingDropped},
+    {"LeavingRefused", &FaultsJourney::LeavingRefused},
+    {"LeavingLate", &FaultsJourney::LeavingLate},
+};
+
+// Registered under the suite of the other journeys, whose fixture type they share.
+const bool registered = [] {
+    for (const FaultCase& row : kCases) {
+        testing::RegisterTest("Journey", Format("Faults/{0}", row.name).c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                              [&row]() -> ::Journey* { return new FaultsJourney(row); });
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace Fish
