@@ -3,6 +3,7 @@
 #include "app/register_classes.h"
 #include "engine/assets/scenes.h"
 #include "engine/base/settings.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "host/foundation/host_context.h"
 #include "host/foundation/register_foundation.h"
@@ -29,6 +30,8 @@ Client::~Client() {
 void Client::Start() { Scenes::Load(Settings::GetString("client.firstScene")); }
 
 void Client::Play() {
+    Screen::Resize(Settings::GetInt("client.window.width", Screen::kDesignWidth),
+                   Settings::GetInt("client.window.height", Screen::kDesignHeight));
     Start();
     application_.OpenWindow("Fish Hall");
     application_.Run();

@@ -10,6 +10,7 @@
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/player/me.h"
+#include "plugin/net/net_center.h"
 #include "plugin/weapons/skills/offline_skills.h"
 #include "tests/journeys/fish_journey.h"
 #include "tests/support/fish/fish_stage.h"
@@ -66,15 +67,28 @@ JOURNEY(OfflineSkillsJourney, OfflineSkills) {
     Press("built/column/lock");
     EXPECT_TRUE(Game::play->isSkillLock);
     int target = 0;
-    WaitUntil("a fish swims well inside the screen", [&] {
+    WaitUntil("a fish swims well inside the screen, with no other over it", [&] {
         for (const Ref<FishNode>& fish : view->GetFishesInScreen()) {
             const Vec2 at = view->GetFishPosUI(fish->fishId);
-            if (std::abs(at.x) < 300 && std::abs(at.y) < 180) target = fish->fishId;
+            const Vec3 world = fish->GetNode()->WorldPosition();
+            if (std::abs(at.x) < 300 && std::abs(at.y) < 180 &&
+                view->GetFishAtPosition({world.x, world.y}) == fish->fishId)
+                target = fish->fishId;
         }
         return target != 0;
     });
+    std::vector<int> hits;
+    bool counting = true;
+    EventCenter::Listen(Events::INNER_BULLET_HIT_FISH, {&listener, [&](int seatId, int, int fishId, Vec2) {
+                                                            if (counting && seatId == Game::seatId)
+                                                                hits.push_back(fishId);
+                                                        }});
     PressAt(ScreenPointOf(view, target));
     EXPECT_EQ(Game::players->me()->lockFishId, target);
+    WaitUntil(
+        "the locked cannon fires at the target by itself",
+        [&] { return std::ranges::count(hits, target) >= 3 || caught.back() == target; }, 4);
+    counting = false;
     Press("built/column/lock");
     WaitForText("cooling down", 1);
     Screenshot("offline_skills_lock");
@@ -96,6 +110,7 @@ JOURNEY(OfflineSkillsJourney, OfflineSkills) {
     Wait(0.5f);
     EXPECT_NE(view->GetFishPosUI(still), stood);
     EXPECT_FALSE(IsShown("e_ui_bingdong02"));
+    EXPECT_FALSE(NetCenter::HasSocket()) << "all of it without a server";
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ JOURNEY(SkillsJourney, Skills) {
     Press(kSummon);
     EXPECT_EQ(UsedSkill().GetInt("skillId"), 5103);
     WaitFor("e_zhaohuan_fly");
+    Wait(0.3f);  // Out of the cannon, on its way.
     Screenshot("skills_summon");
     WaitUntil("the summoned fish comes", [&] { return appeared != 0; });
     EXPECT_EQ(shown->summon, ServerCount(3103));
@@ -177,6 +178,14 @@ JOURNEY(SkillsJourney, AutoFire) {
     EXPECT_TRUE(IsShown("auto_fire/lock/highlight"));
     Press("auto_fire/lock/uses/minus");
     EXPECT_EQ(Find<AutoFireView>("auto_fire")->sliderLockNum, 9);
+    for (const std::string mode : {"boss", "smart"}) {
+        Press("auto_fire/target/options/" + mode);
+        EXPECT_EQ(Find("auto_fire/target/options/marker")->LocalPosition().x,
+                  Find("auto_fire/target/options/" + mode)->LocalPosition().x)
+            << "the marker stands on the chosen mode";
+    }
+    EXPECT_EQ(Find<AutoFireView>("auto_fire")->autoMode, 0);
+    Wait(0.5f);
     Screenshot("skills_auto_fire_window");
     Press("auto_fire/start");
     EXPECT_TRUE(AutoFire::inst.isAutoLock && AutoFire::inst.isAutoFire);

@@ -6,6 +6,7 @@
 
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_observer.h"
 #include "engine/render/gl.h"
 #include "engine/render/material.h"
 
@@ -156,6 +157,7 @@ void Graphics::Draw(const DrawList& list, const Mat4& viewProjection, RenderTarg
     target.Bind(masks);
     if (masks) glClear(GL_STENCIL_BUFFER_BIT);
     Upload(list.Vertices(), list.Indices());
+    if (drawObserver) drawObserver({target, viewProjection, list.Vertices(), list.Indices(), list.Batches()});
 
     glEnable(GL_BLEND);
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -181,6 +183,11 @@ void Graphics::Blit(const Texture& source, RenderTarget& destination, const Mate
 
     destination.Bind();
     Upload(kCorners, kIndices);
+    if (drawObserver) {
+        static const Mat4 kUntransformed;
+        const DrawList::Batch whole{&source, material, pixels, 0, DrawList::MaskStep::None, 0, std::size(kIndices)};
+        drawObserver({destination, kUntransformed, kCorners, kIndices, std::span(&whole, 1)});
+    }
     UseMaterial(material, pass, false, {}, source);
     SetClip(pixels, PixelProjection(destination.Size()), destination.Size());
     DrawIndexed(0, std::size(kIndices));

@@ -37,6 +37,15 @@ auto DrawingKey(const Ref<Canvas>& canvas) {
                       camera ? -camera->DistanceTo(position) : 0);
 }
 
+/// The node's place in a walk of the scene from its roots, ancestors first: it orders canvases that sort alike.
+std::vector<int> TreeOrder(const Node& node) {
+    std::vector<int> order{node.SiblingIndex()};
+    for (Ref<Node> ancestor = node.Parent(); ancestor; ancestor = ancestor->Parent())
+        order.push_back(ancestor->SiblingIndex());
+    std::ranges::reverse(order);
+    return order;
+}
+
 }  // namespace
 
 std::optional<Vec2> RayOnNode(const Ray& ray, const Node& node) {
@@ -85,15 +94,23 @@ bool Canvas::StandsApart(const Node& node) {
     return canvas && (canvas->overrideSorting || !canvas->IsEnabled());
 }
 
+// The enabled canvases are listed, so that no walk of the whole scene is needed on every touch and frame.
 std::vector<Ref<Canvas>> Canvas::TopmostFirst() {
-    std::vector<Ref<Canvas>> canvases;
-    for (const Ref<Node>& root : Scene::Roots()) {
-        for (const Ref<Canvas>& canvas : root->GetAllInChildren<Canvas>()) {
-            if (canvas->IsActiveAndEnabled() && canvas->SortsItself()) canvases.push_back(canvas);
-        }
+    struct Sorted {
+        decltype(DrawingKey(std::declval<const Ref<Canvas>&>())) key;
+        std::vector<int> order;
+        Ref<Canvas> canvas;
+
+        bool operator<(const Sorted& other) const { return std::tie(key, order) < std::tie(other.key, other.order); }
+    };
+    std::vector<Sorted> sorted;
+    for (const Ref<Canvas>& canvas : activeCanvases) {
+        if (canvas && canvas->IsActiveAndEnabled() && canvas->SortsItself())
+            sorted.push_back({DrawingKey(canvas), TreeOrder(*canvas->GetNode()), canvas});
     }
-    std::ranges::stable_sort(canvases, {}, DrawingKey);
-    std::ranges::reverse(canvases);
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<Ref<Canvas>> canvases;
+    for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) canvases.push_back(it->canvas);
     return canvases;
 }
 

@@ -93,6 +93,24 @@ TEST_F(Ui, TouchesLandOnWhatIsDrawnOnTop) {
     }
 }
 
+// Canvases that sort alike go by their place in the tree, whatever the order in which they were shown.
+TEST_F(Ui, TopmostCanvasesComeFirst) {
+    const Ref<Node> canvas = Show(
+        "first: {size: [20, 20], active: false, Canvas: {overrideSorting: true, sortingOrder: 1}},"
+        "second: {size: [20, 20], Canvas: {overrideSorting: true, sortingOrder: 1}},"
+        "low: {size: [20, 20], Canvas: {overrideSorting: true, sortingOrder: -1}},"
+        "hidden: {size: [20, 20], active: false, Canvas: {overrideSorting: true, sortingOrder: 5}}");
+    canvas->At("first")->SetActive(true);
+    const auto names = [] {
+        std::vector<std::string> shown;
+        for (const Ref<Canvas>& each : Canvas::TopmostFirst()) shown.push_back(each->GetNode()->Name());
+        return shown;
+    };
+    EXPECT_THAT(names(), ElementsAre("second", "first", "canvas", "low"));
+    Find("second")->Get<Canvas>()->SetEnabled(false);
+    EXPECT_THAT(names(), ElementsAre("first", "canvas", "low"));
+}
+
 TEST_F(Ui, WorldRenderersBelowACanvasDrawWhereTheyStandInTheTree) {
     Show(
         "ground: {size: [200, 200], Image: {color: '#00ff00'}},"

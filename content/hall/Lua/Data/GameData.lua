@@ -20,7 +20,8 @@ function GameData.ReceiveDate(text)
     elseif message.cmd == "login_failed_ret" or message.cmd == "native_login_failed" then
         -- The login window says why, so that the player knows to try again.
         local result = type(message.result) == "table" and message.result or {}
-        Hall.Open("LoginView", type(result.info) == "string" and result.info or nil)
+        local reason = result.info or message.msg
+        Hall.Open("LoginView", type(reason) == "string" and reason or nil)
     end
 end
 

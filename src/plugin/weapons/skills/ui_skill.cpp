@@ -494,7 +494,13 @@ void UI_WeaponPanel::Describe(Class<UI_WeaponPanel>& c) {
 }
 
 void UI_WeaponPanel::OnStart() {
-    GetNode()->SetLocalPosition(Position::GetSeatPositionUI(Position::GetRelativeSeat(Game::seatId)));
+    const Vec2 seat = Position::GetSeatPositionUI(Position::GetRelativeSeat(Game::seatId));
+    GetNode()->SetLocalPosition(seat);
+    // At the right-hand seat the button stands on the cannon's other side, clear of the corner's currency panel.
+    if (const Ref<Node> toggle = GetNode()->Find("toggle"); toggle && seat.x > 0) {
+        const Vec3 at = toggle->LocalPosition();
+        toggle->SetLocalPosition({-at.x, at.y, at.z});
+    }
     listener = std::make_shared<TouchListener>();
     listener->onTouchBegin.Add(this, &UI_WeaponPanel::HideWeapon);
     TouchEngine::Add(listener);
