@@ -63,9 +63,9 @@ protected:
     }
 
     void UseWeapon(const std::string& button) {
-        Press("skill_bar/weapons/toggle");
+        Press("player_skill_weapon/toggle");
         Wait(0.2f);
-        Use("skill_bar/weapons/root/row/" + button);
+        Use("player_skill_weapon/root/row/" + button);
     }
 
     /// Shoots at a special fish until the server grants its weapon.

@@ -11,7 +11,7 @@ namespace {
 
 constexpr char kLock[] = "skill_bar/column/lock", kFury[] = "skill_bar/column/fury";
 constexpr char kFreeze[] = "skill_bar/column/freeze", kSummon[] = "skill_bar/column/summon";
-constexpr char kPanel[] = "skill_bar/weapons/toggle";
+constexpr char kPanel[] = "player_skill_weapon/toggle";
 
 class SkillsJourney : public SkillTableJourney {
 protected:
@@ -85,7 +85,7 @@ JOURNEY(SkillsJourney, Skills) {
     // A laser: a touch aims it, the beam rebounds three times, and each crossed fish is reported.
     const int aim = Spawn("school_2");
     OpenWeapons();
-    Press("skill_bar/weapons/root/row/laser2");
+    Press("player_skill_weapon/root/row/laser2");
     EXPECT_EQ(UsedSkill().GetInt("skillId"), 5107);
     WaitFor("GameEffect_Laser_1");
     EXPECT_EQ(shown->laser2, ServerCount(3107));
@@ -104,7 +104,7 @@ JOURNEY(SkillsJourney, Skills) {
     // A nuclear bomb is shown only when the server echoes its shot; the blast reports its fish 2.7 s later.
     Spawn("school_3");
     OpenWeapons();
-    Press("skill_bar/weapons/root/row/nbomb");
+    Press("player_skill_weapon/root/row/nbomb");
     EXPECT_EQ(UsedSkill().GetInt("skillId"), 5110);
     WaitFor("GameEffect_Nbomb_1");
     PressAt(ScreenPointOfUI({0, 40}));
