@@ -19,9 +19,15 @@ void Session::Send(std::string_view cmd, const Json& result) {
     Send({{"cmd", cmd}, {"result", result.IsAbsent() ? Json::Object() : result}});
 }
 
-void Session::Send(const Json& message) { SendBody(message.Dump()); }
+void Session::Send(const Json& message) {
+    if (service_.sentWatcher_) service_.sentWatcher_(message);
+    SendBody(message.Dump());
+}
 
-void Session::SendRecord(const Json& record) { SendBody(PackRecord(record)); }
+void Session::SendRecord(const Json& record) {
+    if (service_.sentWatcher_) service_.sentWatcher_(record);
+    SendBody(PackRecord(record));
+}
 
 void Session::SendBody(std::string_view body) {
     SendBytes(std::exchange(corruptNextFrame_, false) ? wire_.CorruptFrame(body) : wire_.Frame(body));

@@ -72,6 +72,9 @@ public:
     /// The keys of all requests received so far, in order.
     std::vector<std::string> ReceivedKeys() const;
     void ForgetReceived() { received_.clear(); }
+    /// Shows `watcher` every message that goes out as JSON, fire and catch results in their flat form; null ends it.
+    /// It runs on whichever thread sends, under the server's lock.
+    void WatchSent(std::function<void(const Json&)> watcher) { sentWatcher_ = std::move(watcher); }
 
 private:
     friend class Session;
@@ -111,6 +114,7 @@ private:
     std::deque<std::pair<std::string, Json>> received_;
     size_t pieceSize_ = 0;
     bool silent_ = false;
+    std::function<void(const Json&)> sentWatcher_;
 };
 
 }  // namespace standin

@@ -10,6 +10,7 @@
 #include "plugin/core/assets/content_maps.h"
 #include "plugin/core/global.h"
 #include "plugin/wiring/fish_game.h"
+#include "scripting/register_scripting.h"
 
 namespace app {
 
@@ -24,6 +25,7 @@ Client::Client(Application::Content content) : application_(content) {
 Client::~Client() {
     Scene::Shutdown();
     Fish::ShutDownFishGame();
+    Scripting::ShutdownScripting();
     Host::ShutdownFoundation();  // Last, since it closes the log file.
 }
 

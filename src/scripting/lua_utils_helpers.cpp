@@ -202,8 +202,7 @@ void LuaUtils::GotoVIP() {
 std::string LuaUtils::CalcCountdown(const std::string& endTime) {
     const int64_t s = ParseLocalDate(endTime) - NowSeconds();
     if (s < 1) return "";
-    return Format("{0}天{1:D2}:{2:D2}:{3:D2}", s / kSecondsPerDay, s % kSecondsPerDay / kSecondsPerHour,
-                  s % kSecondsPerHour / kSecondsPerMinute, s % kSecondsPerMinute);
+    return Format("{0}天{1}", s / kSecondsPerDay, Utils::FormatCountdown(s % kSecondsPerDay));
 }
 
 std::string LuaUtils::CalcWeekLeft(const std::string& startTime, int week) {
@@ -229,8 +228,7 @@ std::string LuaUtils::CalcLeftTime(const std::string& endTime) {
     const int64_t s = end - NowSeconds();
     if (s <= 0) return "";
     if (s >= kSecondsPerDay) return Config::StrFormat("string_Xtian2", s / kSecondsPerDay);
-    return Format("\n{0:D2}:{1:D2}:{2:D2}", s / kSecondsPerHour, s % kSecondsPerHour / kSecondsPerMinute,
-                  s % kSecondsPerMinute);
+    return "\n" + Utils::FormatCountdown(s);
 }
 
 void LuaUtils::Buy(const std::string& name, int price, const std::string& cmd, const std::string& action,

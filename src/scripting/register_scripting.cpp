@@ -95,6 +95,8 @@ void ConnectStartup(Host::StartupContext& startup) {
 
 }  // namespace
 
+void ShutdownScripting() { Host::LuaManager::Instance()->Destory(); }
+
 void RegisterScripting() {
     engine::Register<Host::CommonInterfaceToLua, Host::LuaUIBase>();
     engine::RegisterWith<Host::EventMgr>(&DescribeEventMgr);

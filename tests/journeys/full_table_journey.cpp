@@ -43,24 +43,62 @@ protected:
         Wait(1);
     }
 
-    /// The open panel hides no other seat's cannon or money, nor the local player's own buttons.
-    static void ExpectThePanelToStandApart() {
-        std::vector<std::string> parts = {Format("seat_{0}/sub", Game::seatId), Format("seat_{0}/add", Game::seatId)};
-        for (int seatId = 1; seatId <= kSeatCount; ++seatId) {
-            if (seatId == Game::seatId) continue;
-            for (const char* part : {"mount", "player_property"}) parts.push_back(Format("seat_{0}/{1}", seatId, part));
-        }
-        for (const char* panelPart : {"game_ui_weapon_upgrade/card", "game_ui_weapon_upgrade/weapon"})
-            for (const std::string& part : parts)
-                EXPECT_FALSE(BoxOf(panelPart).Overlaps(BoxOf(part))) << panelPart << " covers " << part;
+    /// The local player's panels: money, multiple, unlock panel, special weapons, skills and menu.
+    static std::vector<std::string> LocalPanels() {
+        std::vector<std::string> panels = {"game_ui_weapon_upgrade/card", "game_ui_weapon_upgrade/weapon",
+                                           "player_skill_weapon/toggle", "skill_bar/column", "game_ui_menu/open"};
+        for (const char* part : {"player_property", "sub", "add"})
+            panels.push_back(Format("seat_{0}/{1}", Game::seatId, part));
+        return panels;
     }
+
+    /// Every seat's cannon, and the other seats' money.
+    static std::vector<std::string> SeatParts() {
+        std::vector<std::string> parts;
+        for (int seatId = 1; seatId <= kSeatCount; ++seatId) {
+            parts.push_back(Format("seat_{0}/mount", seatId));
+            if (seatId != Game::seatId) parts.push_back(Format("seat_{0}/player_property", seatId));
+        }
+        return parts;
+    }
+
+    static void ExpectApart(const std::string& a, const std::string& b) {
+        EXPECT_FALSE(BoxOf(a).Overlaps(BoxOf(b))) << a << " covers " << b << " at seat " << Game::seatId;
+    }
+
+    /// No local panel covers another, nor any seat's cannon or money.
+    static void ExpectThePanelsToStandApart() {
+        const std::vector<std::string> panels = LocalPanels(), parts = SeatParts();
+        for (size_t i = 0; i < panels.size(); ++i) {
+            for (size_t j = i + 1; j < panels.size(); ++j) ExpectApart(panels[i], panels[j]);
+            for (const std::string& part : parts) ExpectApart(panels[i], part);
+        }
+    }
+
+    /// Looks at the table from that seat, with the special weapons folded and unfolded. Unfolded, they cover nothing
+    /// either.
+    void LookAround(int seatId, const std::string& name) {
+        Rules().preferredSeat = seatId;
+        FillTheTable();
+        ASSERT_EQ(Game::seatId, seatId);
+        EXPECT_EQ(FindAll("player_skill_weapon").size(), 1) << "the special weapons are the local player's alone";
+        EXPECT_TRUE(IsShown(Format("seat_{0}/player_skill_weapon", seatId)));
+        Screenshot(name);
+        ExpectThePanelsToStandApart();
+
+        Press("player_skill_weapon/toggle");
+        Wait(0.2f);
+        Screenshot(name + "_weapons");
+        for (const std::string& other : LocalPanels())
+            if (other.find("player_skill_weapon") == std::string::npos) ExpectApart(kWeaponRow, other);
+        for (const std::string& part : SeatParts()) ExpectApart(kWeaponRow, part);
+    }
+
+    static constexpr char kWeaponRow[] = "player_skill_weapon/root/backing";
 };
 
 JOURNEY(FullTableJourney, FullTable) {
-    FillTheTable();
-    Screenshot("full_table");
-    ExpectThePanelToStandApart();
-    EXPECT_FALSE(BoxOf("game_ui_weapon_upgrade/weapon").Overlaps(BoxOf("weapons/toggle")));
+    LookAround(1, "full_table");
 
     // The robots' looks come in turn; the first ones wear the special cannons, each in its own template.
     std::vector<std::string> worn;
@@ -69,12 +107,12 @@ JOURNEY(FullTableJourney, FullTable) {
     EXPECT_THAT(worn, testing::IsSupersetOf({"cannon_108", "cannon_109", "cannon_110"}));
 }
 
-JOURNEY(FullTableJourney, FullTableFromTheRight) {
-    Rules().preferredSeat = 2;
-    FillTheTable();
-    Screenshot("full_table_from_the_right");
-    ExpectThePanelToStandApart();
-}
+// Each of the other seats, which the local player sees at the bottom on the left or on the right.
+JOURNEY(FullTableJourney, FullTableFromTheRight) { LookAround(2, "full_table_from_the_right"); }
+
+JOURNEY(FullTableJourney, FullTableFromTheTopRight) { LookAround(3, "full_table_from_the_top_right"); }
+
+JOURNEY(FullTableJourney, FullTableFromTheTopLeft) { LookAround(4, "full_table_from_the_top_left"); }
 
 }  // namespace
 }  // namespace Fish

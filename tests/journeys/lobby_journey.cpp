@@ -83,6 +83,7 @@ JOURNEY(LobbyJourney, Lobby) {
     // A room beyond the cannon is refused with its tip; one within it is entered.
     Press("room3");
     WaitForText("opens with the x");
+    Wait(0.3f);  // The tip fades in.
     Screenshot("lobby-refused");
     Press("room2");
     EXPECT_EQ(WaitForRequest("game/quick_start").GetInt("roomId"), 28002);
@@ -93,6 +94,7 @@ JOURNEY(LobbyJourney, Lobby) {
     Screenshot("table-menu-open");
     Press("game_ui_menu/frame/leave");
     WaitForText("go back to the lobby");
+    Wait(0.5f);  // The box pops up.
     Screenshot("table-leave");
     Press("message_box/ok");
     WaitForRequest("table_call/leave");

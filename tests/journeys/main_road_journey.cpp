@@ -1,8 +1,5 @@
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -27,8 +24,7 @@
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/net/net_monitor.h"
 #include "tests/journeys/table_journey.h"
-
-extern char** environ;
+#include "tests/support/child_test.h"
 
 namespace Fish {
 namespace {
@@ -230,52 +226,23 @@ protected:
                                    {"weaponId", 2114}});
     }
 
-    ~TwoAtOneTable() override {
-        if (second_ > 0 && waitpid(second_, nullptr, WNOHANG) == 0) {
-            kill(second_, SIGKILL);
-            waitpid(second_, nullptr, 0);
-        }
-    }
-
     /// Starts the second player's client against this stand-in.
     void StartSecondPlayer() {
         const standin::Account account = standIn->accounts.At(kSecondUserId);
         const std::string assignment =
             Format("{0}={1}|{2}|{3}|{4}", kSecondPlayerVariable, (Files::DataDir() / "journey_settings.yaml").string(),
                    account.userId, account.authorCode, account.token);
-        std::vector<std::string> environment{assignment};
-        for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
-        std::vector<char*> variables;
-        for (std::string& variable : environment) variables.push_back(variable.data());
-        variables.push_back(nullptr);
-
-        secondLog_ = Files::DataDir() / "second_player.log";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, secondLog_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        std::string program = (Files::ProgramDir() / "journey_tests").string(),
-                    filter = "--gtest_filter=SecondPlayer.AtTheTableOfAnother";
-        char* arguments[] = {program.data(), filter.data(), nullptr};
-        const int failed = posix_spawn(&second_, program.c_str(), &actions, nullptr, arguments, variables.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (failed) throw Error("cannot start {0}", program);
+        second_ = std::make_unique<ChildTest>("SecondPlayer.AtTheTableOfAnother", std::vector{assignment},
+                                              Files::DataDir() / "second_player.log");
     }
 
     /// The second player's exit status once it has ended.
-    std::optional<int> SecondPlayerStatus() {
-        int status = 0;
-        if (!finished_ && waitpid(second_, &status, WNOHANG) == second_) finished_ = status;
-        return finished_;
-    }
+    std::optional<int> SecondPlayerStatus() { return second_->Status(); }
 
-    std::string SecondPlayerLog() const { return Files::Exists(secondLog_) ? Files::Read(secondLog_) : ""; }
+    std::string SecondPlayerLog() const { return second_ ? second_->Output() : ""; }
 
 private:
-    pid_t second_ = 0;
-    std::optional<int> finished_;
-    Files::Path secondLog_;
+    std::unique_ptr<ChildTest> second_;
 };
 
 JOURNEY(TwoAtOneTable, TwoAtOneTable) {

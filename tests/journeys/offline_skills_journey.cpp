@@ -10,6 +10,7 @@
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/player/me.h"
+#include "plugin/net/net_center.h"
 #include "plugin/weapons/skills/offline_skills.h"
 #include "tests/journeys/fish_journey.h"
 #include "tests/support/fish/fish_stage.h"
@@ -76,8 +77,18 @@ JOURNEY(OfflineSkillsJourney, OfflineSkills) {
         }
         return target != 0;
     });
+    std::vector<int> hits;
+    bool counting = true;
+    EventCenter::Listen(Events::INNER_BULLET_HIT_FISH, {&listener, [&](int seatId, int, int fishId, Vec2) {
+                                                            if (counting && seatId == Game::seatId)
+                                                                hits.push_back(fishId);
+                                                        }});
     PressAt(ScreenPointOf(view, target));
     EXPECT_EQ(Game::players->me()->lockFishId, target);
+    WaitUntil(
+        "the locked cannon fires at the target by itself",
+        [&] { return std::ranges::count(hits, target) >= 3 || caught.back() == target; }, 4);
+    counting = false;
     Press("built/column/lock");
     WaitForText("cooling down", 1);
     Screenshot("offline_skills_lock");
@@ -99,6 +110,7 @@ JOURNEY(OfflineSkillsJourney, OfflineSkills) {
     Wait(0.5f);
     EXPECT_NE(view->GetFishPosUI(still), stood);
     EXPECT_FALSE(IsShown("e_ui_bingdong02"));
+    EXPECT_FALSE(NetCenter::HasSocket()) << "all of it without a server";
 }
 
 }  // namespace

@@ -166,6 +166,7 @@ TEST_F(Payouts, CoinsStayOnScreenAndChinkOnlyAtTheLocalSeat) {
     effects->GoldFly(kTheirs, 1113, {-568, -320}, 1, 0, true, true, 0);
     Wait(0.8f);
     for (const Ref<Node>& coin : FindAll("coin")) EXPECT_GE(coin->LocalPosition().x, 56 - 568);
+    EXPECT_GE(Find("gold_fly/number")->LocalPosition().x, 56 - 568) << "the number stays over its coins";
     WaitUntilGone("gold_fly");
     EXPECT_EQ(chinks(), 0);
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr char kLock[] = "skill_bar/column/lock", kFury[] = "skill_bar/column/fury";
 constexpr char kFreeze[] = "skill_bar/column/freeze", kSummon[] = "skill_bar/column/summon";
-constexpr char kPanel[] = "skill_bar/weapons/toggle";
+constexpr char kPanel[] = "player_skill_weapon/toggle";
 
 class SkillsJourney : public SkillTableJourney {
 protected:
@@ -73,6 +73,7 @@ JOURNEY(SkillsJourney, Skills) {
     Press(kSummon);
     EXPECT_EQ(UsedSkill().GetInt("skillId"), 5103);
     WaitFor("e_zhaohuan_fly");
+    Wait(0.3f);  // Out of the cannon, on its way.
     Screenshot("skills_summon");
     WaitUntil("the summoned fish comes", [&] { return appeared != 0; });
     EXPECT_EQ(shown->summon, ServerCount(3103));
@@ -84,7 +85,7 @@ JOURNEY(SkillsJourney, Skills) {
     // A laser: a touch aims it, the beam rebounds three times, and each crossed fish is reported.
     const int aim = Spawn("school_2");
     OpenWeapons();
-    Press("skill_bar/weapons/root/row/laser2");
+    Press("player_skill_weapon/root/row/laser2");
     EXPECT_EQ(UsedSkill().GetInt("skillId"), 5107);
     WaitFor("GameEffect_Laser_1");
     EXPECT_EQ(shown->laser2, ServerCount(3107));
@@ -103,7 +104,7 @@ JOURNEY(SkillsJourney, Skills) {
     // A nuclear bomb is shown only when the server echoes its shot; the blast reports its fish 2.7 s later.
     Spawn("school_3");
     OpenWeapons();
-    Press("skill_bar/weapons/root/row/nbomb");
+    Press("player_skill_weapon/root/row/nbomb");
     EXPECT_EQ(UsedSkill().GetInt("skillId"), 5110);
     WaitFor("GameEffect_Nbomb_1");
     PressAt(ScreenPointOfUI({0, 40}));
@@ -177,6 +178,14 @@ JOURNEY(SkillsJourney, AutoFire) {
     EXPECT_TRUE(IsShown("auto_fire/lock/highlight"));
     Press("auto_fire/lock/uses/minus");
     EXPECT_EQ(Find<AutoFireView>("auto_fire")->sliderLockNum, 9);
+    for (const std::string mode : {"boss", "smart"}) {
+        Press("auto_fire/target/options/" + mode);
+        EXPECT_EQ(Find("auto_fire/target/options/marker")->LocalPosition().x,
+                  Find("auto_fire/target/options/" + mode)->LocalPosition().x)
+            << "the marker stands on the chosen mode";
+    }
+    EXPECT_EQ(Find<AutoFireView>("auto_fire")->autoMode, 0);
+    Wait(0.5f);
     Screenshot("skills_auto_fire_window");
     Press("auto_fire/start");
     EXPECT_TRUE(AutoFire::inst.isAutoLock && AutoFire::inst.isAutoFire);

@@ -32,6 +32,7 @@ JOURNEY(SpecialWeaponsJourney, SpecialWeapons) {
     Spawn("school_4");
     EXPECT_TRUE(Game::play->isSkillDrill);
     WaitFor("crab_ztp");
+    Wait(2.2f);  // At its largest, halfway to the cannon.
     Screenshot("special_drill_crab");
     WaitUntil(
         "the crab reaches the cannon", [] { return !IsShown("crab_ztp"); }, 5);
@@ -42,6 +43,7 @@ JOURNEY(SpecialWeaponsJourney, SpecialWeapons) {
     Screenshot("special_drill_flight");
     WaitForRequest("table_call/skill/drill_explode", 1, 40);
     WaitFor("gold_drill_turntable", 3);
+    Wait(1.2f);  // It has opened.
     Screenshot("special_drill_payout");
     WaitUntilGone("1401_drill_effect", 10);
     EXPECT_FALSE(Game::play->isSkillDrill);
@@ -58,6 +60,7 @@ JOURNEY(SpecialWeaponsJourney, SpecialWeapons) {
     Screenshot("special_bomb_burst");
     WaitForRequest("table_call/skill/sbomb_burst", 3, 20);
     WaitFor("gold_bomb_turntable", 4);
+    Wait(1.2f);  // It has opened.
     Screenshot("special_bomb_payout");
     ExpectGoldSettles();
     EXPECT_THAT(bossEnds, testing::ElementsAre(bomb));
@@ -72,6 +75,7 @@ JOURNEY(SpecialWeaponsJourney, SpecialWeapons) {
     Screenshot("special_hammer_strike");
     EXPECT_EQ(WaitForRequest("table_call/skill/drammer_fire", 1, 5).GetInt("seatId"), Game::seatId);
     WaitFor("gold_hammer_turntable", 3);
+    Wait(1.2f);  // It has opened.
     Screenshot("special_hammer_payout");
     ExpectGoldSettles();
     WaitUntilGone("1402_hammer_effect", 8);
@@ -84,7 +88,7 @@ JOURNEY(SpecialWeaponsJourney, SpecialWeapons) {
     Wait(6);
     Screenshot("special_palm_strike");
     EXPECT_EQ(WaitForRequest("table_call/skill/rulaishenzhang_fire", 1, 6).GetInt("seatId"), Game::seatId);
-    Wait(2.5f);
+    Wait(3.5f);
     Screenshot("special_palm_gain");
     WaitUntil(
         "the palm ends", [&] { return bossEnds.size() == 2; }, 15);
@@ -115,6 +119,7 @@ JOURNEY(SpecialWeaponsJourney, SpecialWeaponsOfOtherSeats) {
     EXPECT_TRUE(Take("table_call2/sbomb_locs").empty());
     EXPECT_TRUE(Take("table_call/skill/sbomb_burst").empty());
     WaitFor("gold_bomb_turntable", 3);
+    WaitUntilGone("gold_bomb_turntable", 8);
 
     // Another seat's drill shot is replayed from the server's broadcast.
     const int drill = Spawn("special_drill");

@@ -2,11 +2,15 @@
 
 #include "engine/patch/modules.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text_mesh.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/event_center.h"
 #include "plugin/core/global.h"
+#include "plugin/core/ui/position.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/effects/boss/boss_scenes.h"
+#include "plugin/effects/counters/boss_displays.h"
 #include "plugin/effects/effect_parts.h"
 #include "plugin/effects/game_effect.h"
 #include "plugin/net/net_center.h"
@@ -52,6 +56,26 @@ TEST_F(BossScriptsTest, ABossRoundsLaserCardsGetTheirBanner) {
 
     CatchBoss(R"({"seatId":1,"fId":6,"gain":[{"itemId":1,"count":900}],"items":[]})");
     EXPECT_FALSE(Scene::FindComponent<GameEffectLaserDrop>()) << "no cards, no banner";
+}
+
+TEST_F(BossScriptsTest, ABossOfRoundsCountsTheirGoldOnAPanelUntilTheLastRound) {
+    CatchBoss(R"({"seatId":2,"fId":7,"rounds":2,"max_rounds":2,"gain":[],"items":[]})");
+    CatchBoss(R"({"seatId":2,"fId":8,"gain":[{"itemId":1,"count":900}],"items":[]})");
+    ASSERT_EQ(FindAll("boss_round_gain").size(), 1u) << "a boss without rounds has no panel";
+    const auto panel = Scene::FindComponent<GameEffectBossPanelRoundGain>();
+    EXPECT_EQ(panel->bossId, 7);
+    EXPECT_EQ(panel->GetNode()->LocalPosition().xy(), Position::GetBossScorePanelPositionUI()) << "where the coins go";
+
+    EventCenter::Trigger(Events::BOSS_CATCH_ROUND.name, {7, 1, int64_t{1200}});
+    EventCenter::Trigger(Events::BOSS_CATCH_ROUND.name, {9, 1, int64_t{5000}});
+    Wait(3);
+    EXPECT_EQ(panel->text->text, "1,200");
+    Screenshot("boss_rounds_panel");
+    EventCenter::Trigger(Events::BOSS_CATCH_ROUND.name, {7, 2, int64_t{800}});
+    Wait(2.5f);
+    EXPECT_EQ(panel->text->text, "2,000");
+    Wait(1);
+    EXPECT_FALSE(panel) << "gone after its last round";
 }
 
 TEST_F(BossScriptsTest, ABossEntranceIsPlayedAndCanBeSkipped) {

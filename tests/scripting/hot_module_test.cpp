@@ -51,6 +51,18 @@ TEST_F(HotModuleTest, StartsTheModuleWhichHearsEventsAndMessagesInAnEnvironmentO
     EXPECT_FALSE(Lua().Globals().Get("HotGame").IsNil() && false);
 }
 
+TEST_F(HotModuleTest, AModuleStartedAgainHearsEachEventOnce) {
+    const Ref<ILRManager> manager = Start();
+    manager->StartGame();
+    NetCenter::OnRecv(Json::Parse(R"({"cmd":"room_list","result":{"rooms":[{"rid":1}]}})"));
+    NetCenter::Update();
+    EventCenter::Trigger("login_finish");
+    Step();
+    const auto boards =
+        std::ranges::count_if(Scene::Roots(), [](const Ref<Node>& root) { return root && root->Name() == "Rooms 1"; });
+    EXPECT_EQ(boards, 1);
+}
+
 TEST_F(HotModuleTest, ChecksTheArgumentsOfAnEntryMethod) {
     const Ref<ILRManager> manager = Start();
     EXPECT_THROW(manager->_createBehaviour->Invoke(Value()), std::out_of_range);

@@ -7,12 +7,15 @@
 #include "engine/anim/anim_classes.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/package.h"
+#include "engine/assets/scenes.h"
 #include "engine/assets/template.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
+#include "engine/base/frame_clock.h"
 #include "engine/net/http.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/raw_events.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/display.h"
 #include "engine/render/register_render.h"
@@ -49,6 +52,10 @@ Clock::duration FramePeriod() {
 
 Application::Application(Content content) {
     quitting_ = false;
+    // A run starts at normal speed on a screen of the design's size: what an earlier run changed ended with it.
+    FrameClock::SetTimeScale(1);
+    Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight);
+    Screen::SetOrientation(DeviceOrientation::LandscapeLeft);
     RegisterEngine();
     if (content == Content::Package)
         Package::MountBuiltin();
@@ -59,6 +66,7 @@ Application::Application(Content content) {
 Application::~Application() {
     Frame::Off(Frame::Stage::Draw, &Display::Present);
     Scene::Shutdown();
+    Scenes::Shutdown();
     Http::Shutdown();
     Sound::Shutdown();
     Assets::Shutdown();

@@ -58,4 +58,11 @@ bool Scenes::IsLoading() { return requested != nullptr; }
 
 const std::string& Scenes::Current() { return current; }
 
+void Scenes::Shutdown() {
+    Frame::Off(Frame::Stage::Load, &ChangeIfRequested);
+    requested = nullptr;
+    onLoaded = nullptr;
+    current.clear();
+}
+
 }  // namespace engine

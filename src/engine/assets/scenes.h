@@ -20,6 +20,8 @@ public:
     static bool IsLoading();
     /// The name of the scene that is loaded.
     static const std::string& Current();
+    /// Forgets the scene and a change that is still waiting; at the engine's end.
+    static void Shutdown();
 };
 
 }  // namespace engine

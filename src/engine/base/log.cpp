@@ -17,8 +17,9 @@ constexpr std::array<const char*, 4> kLevelNames{"debug", "info", "warning", "er
 
 // Compared in lower case and without underscores or hyphens.
 constexpr std::string_view kSecretEndings[] = {
-    "password",      "passwd", "pwd",      "token",  "secret",  "authcode",   "smscode", "vcode",      "verifycode",
-    "authorization", "idcard", "idnumber", "appkey", "signkey", "sessionkey", "usersig", "authorcode", "idcardno"};
+    "password",   "passwd",     "pwd",           "token",    "secret",    "authcode",    "smscode",
+    "vcode",      "verifycode", "authorization", "idcard",   "idnumber",  "appkey",      "signkey",
+    "sessionkey", "usersig",    "authorcode",    "idcardno", "citizenid", "citizenname", "truename"};
 
 struct LogState {
     std::recursive_mutex mutex;

@@ -102,6 +102,14 @@ public:
         return callback;
     }
 
+    /// This callback, skipped also once `owner` is dead; it equals only copies made with the same owner. For a
+    /// function that is handed out by a party that ends before it.
+    Callback OwnedBy(const Ref<Object>& owner) const {
+        Callback owned = *this;
+        owned.owner_ = owner;
+        return owned;
+    }
+
     bool operator==(const Callback& other) const { return SameAs(other); }
 
     /// Does nothing when the callback tests false.

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/base/error.h"
 #include "engine/scene/registry.h"
@@ -31,10 +32,13 @@ std::string Describe(const Value& value) {
         case Value::Kind::Map: return "a map";
         case Value::Kind::Boxed: return TypeName(*value.AsBox().actual);
         case Value::Kind::Function: return "a function";
-        case Value::Kind::Object: break;
+        case Value::Kind::Object: {
+            const Object* object = value.AsObject().Peek();
+            return object ? TypeName(typeid(*object)) : "a destroyed object";
+        }
     }
-    const Object* object = value.AsObject().Peek();
-    return object ? TypeName(typeid(*object)) : "a destroyed object";
+    // Only memory that is no value gets here. Nothing that can throw is called, since a mismatch describes its value.
+    return "no value";
 }
 
 /// Reads [1, 2] or {x: 1, y: 2} over `numbers`; those beyond the first `required` may be left out.
@@ -68,9 +72,25 @@ Value::Value(ValueList list) : kind_(Kind::List), shared_(std::make_shared<Value
 Value::Value(ValueMap map) : kind_(Kind::Map), shared_(std::make_shared<ValueMap>(std::move(map))) {}
 Value::Value(Box box) : kind_(Kind::Boxed), shared_(std::make_shared<Box>(std::move(box))) {}
 Value::Value(const Value&) = default;
-Value::Value(Value&&) noexcept = default;
+// What a move leaves is nothing, never a kind without its contents.
+Value::Value(Value&& other) noexcept
+    : kind_(std::exchange(other.kind_, Kind::Nil)),
+      integer_(std::exchange(other.integer_, 0)),
+      number_(std::exchange(other.number_, 0)),
+      object_(std::move(other.object_)),
+      shared_(std::move(other.shared_)),
+      origin_(std::move(other.origin_)) {}
 Value& Value::operator=(const Value&) = default;
-Value& Value::operator=(Value&&) noexcept = default;
+Value& Value::operator=(Value&& other) noexcept {
+    if (this == &other) return *this;
+    kind_ = std::exchange(other.kind_, Kind::Nil);
+    integer_ = std::exchange(other.integer_, 0);
+    number_ = std::exchange(other.number_, 0);
+    object_ = std::move(other.object_);
+    shared_ = std::move(other.shared_);
+    origin_ = std::move(other.origin_);
+    return *this;
+}
 Value::~Value() = default;
 
 Value Value::OfBool(bool flag) {

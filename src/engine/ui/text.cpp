@@ -24,6 +24,7 @@ void Text::Describe(Class<Text>& c) {
         .Field("wrap", &Text::wrap)
         .Field("bestFit", &Text::bestFit)
         .Field("minFontSize", &Text::minFontSize)
+        .Field("keepPunctuation", &Text::keepPunctuation)
         .ReadOnlyProperty("preferredWidth", &Text::PreferredWidth)
         .ReadOnlyProperty("preferredHeight", &Text::PreferredHeight);
 }
@@ -35,8 +36,12 @@ std::string Text::Translated(const std::string& authored) {
 }
 
 TextFormat Text::Format() const {
-    return {
-        .fontSize = fontSize, .alignment = alignment, .lineSpacing = lineSpacing, .richText = richText, .wrap = wrap};
+    return {.fontSize = fontSize,
+            .alignment = alignment,
+            .lineSpacing = lineSpacing,
+            .richText = richText,
+            .wrap = wrap,
+            .keepClosingPunctuation = keepPunctuation};
 }
 
 float Text::PreferredWidth() { return unwrapped_.Get(text, font, Format()).size.x; }

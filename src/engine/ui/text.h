@@ -41,6 +41,8 @@ public:
     /// Shrinks the letters, to `minFontSize` at most, until the text fits the node.
     bool bestFit = false;
     float minFontSize = 10;
+    /// Wraps without starting a line on a comma, a full stop or a closing bracket.
+    bool keepPunctuation = false;
 
 private:
     TextFormat Format() const;

@@ -81,6 +81,7 @@ Ref<Global> Global::inst() {
     if (instance) return instance;
     const Ref<Node> node = Node::Create("Global");
     instance = node->Add<Global>();
+    loadLuaFlag = false;  // The script bridge lives on this object, so a new one needs it again.
     Init();
     node->MakePersistent();
     node->Add<UI>();

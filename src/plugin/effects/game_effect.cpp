@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "plugin/battle/field/fish/fish_view.h"
+#include "plugin/core/events/battle_events.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/effects/effect_parts.h"
 
@@ -65,6 +66,14 @@ void GameEffect::Describe(Class<GameEffect>& c) {
             "FloatTurntable", +[](GameEffect& self, int seat, int fish, int resId, Vec2 pos, int64_t gold, int box) {
                 self.FloatTurntable(seat, fish, resId, pos, gold, box);
             });
+}
+
+void GameEffect::OnEnable() { EventCenter::Listen(Events::PLAYER_LEAVE, {this, &GameEffect::OnPlayerLeave}); }
+
+void GameEffect::OnDisable() { EventCenter::Ignore(Events::PLAYER_LEAVE, {this, &GameEffect::OnPlayerLeave}); }
+
+void GameEffect::OnPlayerLeave(int64_t /*userId*/, int seatId) {
+    if (seatId >= 1 && seatId <= kSeatCount) UnLockEffect(seatId);
 }
 
 Ref<Node> GameEffect::AddEffectNode(std::string name) {

@@ -120,6 +120,10 @@ public:
 
 private:
     void OnCreate() override { inst = this; }
+    void OnEnable() override;
+    void OnDisable() override;
+    /// A seat that empties keeps no lock or fury mark: the server ends no skill of a player who has gone.
+    void OnPlayerLeave(int64_t userId, int seatId);
 
     Ref<Node> AddEffectNode(std::string name);
     void SetMark(int seatId, std::string_view prefabName);

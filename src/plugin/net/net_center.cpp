@@ -1,9 +1,11 @@
 #include "plugin/net/net_center.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "engine/base/error.h"
@@ -36,6 +38,11 @@ public:
         if (found == lists_.end()) return {};
         std::erase_if(found->second, [](const Listener& listener) { return !listener; });
         return found->second;
+    }
+
+    void AddKeys(std::set<std::string>& keys) const {
+        for (const auto& [key, list] : lists_)
+            if (std::ranges::any_of(list, [](const Listener& listener) { return bool(listener); })) keys.insert(key);
     }
 
 private:
@@ -153,6 +160,15 @@ void NetCenter::ListenHot(std::string_view cmdAction, const HotListener& listene
 
 void NetCenter::IgnoreHot(std::string_view cmdAction, const HotListener& listener) {
     Inst().listeners.hotmsgs.Remove(cmdAction, listener);
+}
+
+std::vector<std::string> NetCenter::ListenedKeys() {
+    std::set<std::string> keys;
+    const Listeners& listeners = Inst().listeners;
+    listeners.msgs.AddKeys(keys);
+    listeners.csmsgs.AddKeys(keys);
+    listeners.hotmsgs.AddKeys(keys);
+    return {keys.begin(), keys.end()};
 }
 
 void NetCenter::Connect(const std::string& server, int port) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/net/socket_traffic.h"
 #include "plugin/net/message_listener.h"
@@ -28,6 +29,8 @@ public:
     static void IgnoreCS(std::string_view cmd, const ScriptListener& listener);
     static void ListenHot(std::string_view cmdAction, const HotListener& listener);
     static void IgnoreHot(std::string_view cmdAction, const HotListener& listener);
+    /// The dispatch keys that a listener of any kind waits for now, in alphabetical order.
+    static std::vector<std::string> ListenedKeys();
 
     /// Ends the current connection and begins another; the outcome arrives as an event.
     static void Connect(const std::string& server, int port);

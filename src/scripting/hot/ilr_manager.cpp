@@ -187,8 +187,16 @@ void ILRBindings::Describe(Class<ILRBindings>& c) {
 
 namespace {
 
+/// The running module's domain, which owns what the module listens to: a module that is loaded again starts deaf.
+Ref<Object> RunningDomain() {
+    const Ref<ILRManager> manager = ILRManager::Instance();
+    return manager && manager->ILRDomain_ ? Ref<Object>(manager->ILRDomain_.get()) : Ref<Object>();
+}
+
 // Made from one function, they are equal, so that the module can remove what it added.
-DynamicCallback EventListener(const LuaFunction& func) { return Convert<LuaFunction>::To(func).AsFunction(); }
+DynamicCallback EventListener(const LuaFunction& func) {
+    return Convert<LuaFunction>::To(func).AsFunction().OwnedBy(RunningDomain());
+}
 
 NetCenter::HotListener HotMessageListener(const LuaFunction& func) {
     const DynamicCallback call = EventListener(func);

@@ -28,7 +28,7 @@ struct ILRDefine {
 
 /// The domain that runs the hot-update module: a script chunk whose globals are a table of its own, over the shared
 /// state's. Its "types" are the tables it defines, found by dotted name.
-class ILRDomain {
+class ILRDomain : public Object {
 public:
     ILRDomain(LuaState& lua, const std::string& source, const std::string& chunkName);
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/credentials.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/regex.h"
@@ -68,6 +69,17 @@ TEST(Regex, KnowsUnicodeAndGroups) {
     EXPECT_EQ(Regex("x*").Replace("捕鱼", "-"), "-捕-鱼-");
     EXPECT_TRUE(Regex("b").IsMatch("\xFF b"));
     EXPECT_THROW(Regex("("), Error);
+}
+
+TEST(Log, LeavesOutTheMembersThatNameACredentialAtAnyDepth) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"uid":7,"Sy_Token":"t","trueName":"Someone","list":[{"citizenId":"1","n":2}]})",
+         R"({"uid":7,"list":[{"n":2}]})"},
+        {R"({"oprInfo":"{\"authorCode\":\"c\",\"x\":\"[{\\\"pwd\\\":1}]\"}"})", R"({"oprInfo":"{\"x\":\"[{}]\"}"})"},
+        {R"({"note":"login?pwd=abc","n":"12"})", R"({"note":"login?pwd=***","n":"12"})"},
+        {R"(["plain",3,null])", R"(["plain",3,null])"},
+    };
+    for (auto [message, kept] : cases) EXPECT_EQ(WithoutCredentials(Json::Parse(message)).Dump(), kept) << message;
 }
 
 TEST(Log, MasksCredentialsWhereverTheyStand) {

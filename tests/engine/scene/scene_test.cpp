@@ -160,6 +160,21 @@ TEST(Callback, KeepsItsIdentityAndChecksArgumentsWhenMadeDynamic) {
         EXPECT_THROW(ToDynamic(typed)({bad}), Error);
 }
 
+TEST(Value, AMismatchSaysWhatItGotEvenOfAValueThatWasMovedFrom) {
+    Value text = "fish", list = ValueList{1, 2};
+    const Value kept = std::move(text), keptList = std::move(list);
+    for (const Value* emptied : {&text, &list}) {  // NOLINT(bugprone-use-after-move): what a move leaves is the point
+        EXPECT_TRUE(emptied->IsNil());
+        EXPECT_THAT([&] { emptied->AsBox(); }, testing::ThrowsMessage<Error>("expected a record, got nothing"));
+    }
+    EXPECT_THAT([&] { kept.AsList(); }, testing::ThrowsMessage<Error>("expected a list, got \"fish\""));
+    EXPECT_THAT([&] { keptList.AsText(); }, testing::ThrowsMessage<Error>("expected a text, got a list of 2"));
+    const Ref<Node> gone = Node::Create("gone");
+    Value object = Value::OfObject(gone);
+    DestroyImmediate(gone);
+    EXPECT_THAT([&] { object.AsText(); }, testing::ThrowsMessage<Error>("expected a text, got a destroyed object"));
+}
+
 TEST(Node, AnchorsFollowTheParentsRectangle) {
     Ref<Node> panel = Node::Create("panel"), bar = Node::Create("bar", panel);
     panel->SetSize({200, 100});

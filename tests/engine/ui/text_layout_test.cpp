@@ -11,8 +11,8 @@ namespace {
 
 float WidthOf(std::string_view text) { return TextLayout(text, {}).size.x; }
 
-std::vector<std::string> Lines(std::string_view text, float width) {
-    const TextLayout layout(text, {.box = {0, 0, width, 0}, .wrap = true});
+std::vector<std::string> Lines(std::string_view text, float width, bool keepPunctuation = false) {
+    const TextLayout layout(text, {.box = {0, 0, width, 0}, .wrap = true, .keepClosingPunctuation = keepPunctuation});
     std::vector<std::string> lines;
     for (const TextLine& line : layout.lines) {
         lines.emplace_back();
@@ -26,6 +26,8 @@ std::vector<std::string> Lines(std::string_view text, float width) {
 TEST(TextLayout, WrapsBetweenWordsBetweenChineseCharactersAndInsideWordsThatAreTooLong) {
     EXPECT_THAT(Lines("big fish swim", WidthOf("big fish ")), ElementsAre("big fish ", "swim"));
     EXPECT_THAT(Lines("捕鱼达人游戏", WidthOf("捕鱼达人")), ElementsAre("捕鱼达人", "游戏"));
+    EXPECT_THAT(Lines("捕鱼达人，游戏", WidthOf("捕鱼达人")), ElementsAre("捕鱼达人", "，游戏"));
+    EXPECT_THAT(Lines("捕鱼达人，游戏", WidthOf("捕鱼达人"), true), ElementsAre("捕鱼达", "人，游戏"));
     EXPECT_THAT(Lines("00000", WidthOf("000") + 1), ElementsAre("000", "00"));
     EXPECT_THAT(Lines("ab", 1), ElementsAre("a", "b"));
     EXPECT_THAT(Lines("a\n\nb\n", 500), ElementsAre("a\n", "\n", "b\n", ""));

@@ -29,6 +29,7 @@ class HallLogin : public testing::Test, public Object {
 protected:
     HallLogin() {
         Configs::SetLoginUrl(standIn->BaseUrl());
+        LoginManager::loginUrl.clear();  // Kept from the first login on, so an earlier test's stand-in lies in it.
         SdkContext& sdk = SdkContext::inst;
         sdk.setLoginData = {this, [this](const std::string& data) { loginData = data; }};
         sdk.dispatchEvent = {this, [this](const std::string& name, const std::string& argument) {

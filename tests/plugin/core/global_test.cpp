@@ -32,7 +32,8 @@ TEST_F(GlobalObject, PumpsTheNetworkBeforeTheEventsAndOutlivesTheScene) {
         if (steps.empty()) EventCenter::Post(Events::LOGIN_FINISH);
         steps += "net ";
     };
-    EventCenter::Listen(Events::LOGIN_FINISH, {kNoOwner, [&] { steps += "event "; }});
+    const Object ear;  // Ends the listener with the test, whose locals it writes to.
+    EventCenter::Listen(Events::LOGIN_FINISH, {&ear, [&] { steps += "event "; }});
     Step(2);
     EXPECT_EQ(steps, "net net event ");
 

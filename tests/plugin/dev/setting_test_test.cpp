@@ -32,7 +32,8 @@ TEST_F(DeveloperPanel, EditsABosssRounds) {
 
 TEST_F(DeveloperPanel, HidesTheInterfaceAndSendsBursts) {
     int requests = 0;
-    EventCenter::Listen(Events::SOCKET_NOT_CONNECTED, {kNoOwner, [&] { ++requests; }});
+    const Object ear;  // Ends the listener with the test, whose locals it writes to.
+    EventCenter::Listen(Events::SOCKET_NOT_CONNECTED, {&ear, [&] { ++requests; }});
     Build("use: ui_base/setting_test");
     const Ref<Node> view = Build("{}"), earlier = Build("HideGameUIChecker: {}");
     view->SetName("View");

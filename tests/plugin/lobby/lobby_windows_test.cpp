@@ -126,7 +126,7 @@ TEST_F(LobbyWindows, ThePickersLockWhatTheCannonDoesNotOpenAndDropTheFirstRoomLa
     Step();
     Me::weaponId = 2127;
     Me::level = 13;
-    Build("{anchor: fill, children: {old: {use: ui_lobby/lobby_mode}}}");
+    const Ref<Node> oldPicker = Build("{anchor: fill, children: {old: {use: ui_lobby/lobby_mode}}}");
     Step(2);
     EXPECT_FALSE(IsShown("old/room1"));
     EXPECT_FALSE(IsShown("old/room3/lock"));
@@ -134,6 +134,7 @@ TEST_F(LobbyWindows, ThePickersLockWhatTheCannonDoesNotOpenAndDropTheFirstRoomLa
     EXPECT_EQ(Find("old/room2")->LocalPosition().x, -350);
     EXPECT_EQ(Find("old/room4")->LocalPosition().x, 350);
     Screenshot("lobby-mode-old");
+    Destroy(oldPicker);  // One picker on screen at a time, as in the lobby.
 
     const Ref<Node> picker = Build("{anchor: fill, children: {new: {use: ui_lobby/lobby_mode_new}}}");
     Step(2);

@@ -66,7 +66,8 @@ TEST_F(NetCenterTest, GivesEachListenerWhatItTakesInOrder) {
     NetCenter::Listen("logout", {this, &NetCenterTest::OnLogout});
     NetCenter::Listen("logout", {this, &NetCenterTest::OnAnything});
     NetCenter::Listen("logout", {this, &NetCenterTest::OnLogout});
-    NetCenter::Listen("logout", {kNoOwner, [&](std::shared_ptr<const MsgLogout> msg) { kept = msg; }});
+    const Object ear;  // Ends the listener with the test, whose locals it writes to.
+    NetCenter::Listen("logout", {&ear, [&](std::shared_ptr<const MsgLogout> msg) { kept = msg; }});
 
     Receive(R"({"cmd": "logout", "reason": "x"})");
     EXPECT_THAT(Pump(), ElementsAre("anything", "record x", R"(logout{"cmd":"logout","reason":"x"})", "hot x"));

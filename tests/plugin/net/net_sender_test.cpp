@@ -27,7 +27,15 @@ protected:
         NetCenter::Connect("127.0.0.1", standIn->ports.fish);
         standIn.Settle();
     }
-    ~NetSenderTest() override { NetCenter::Shutdown(); }
+    // The hooks and the table outlive a test, and some hooks capture its locals: each test leaves them as they were.
+    ~NetSenderTest() override {
+        NetCenter::Shutdown();
+        RequestContext::inst = savedContext;
+        Game::playing = false;
+        Game::roomId = 0;
+        Game::tableId = 0;
+        Game::seatId = 0;
+    }
 
     static void SitDown() {
         Game::playing = true;
@@ -57,6 +65,7 @@ protected:
     }
 
     SteppedStandIn standIn;
+    const RequestContext savedContext = RequestContext::inst;
     RequestContext& context = RequestContext::inst;
 };
 

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "plugin/core/assets/asset.h"
 #include "plugin/core/events/player_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/player/me.h"
+#include "plugin/core/ui/position.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/skills/auto_fire_controller.h"
@@ -65,6 +69,62 @@ TEST_F(SkillButtons, FuryAndTheBombsWantAVipLevelWithoutProps) {
     Me::vipLevel = 5;
     EventCenter::Trigger(Events::EVT_VIP_INFO_CHANGE);
     EXPECT_EQ(Me::furyLevel, 2);
+}
+
+TEST_F(SkillButtons, TheWeaponPanelStandsOnTheTablesSideOfTheCannon) {
+    // The local player sees every seat at the bottom: seats 1 and 3 on the left, 2 and 4 on the right.
+    const struct {
+        int seatId;
+        float side;
+    } cases[] = {{1, 1}, {2, -1}, {3, 1}, {4, -1}};
+    for (const auto& c : cases) {
+        SitWithEffects(c.seatId);
+        const Ref<Node> panel = Asset::LoadPrefab(UI::canvas, "ui_player", "player_skill_weapon");
+        Step();
+        const Vec3 at = panel->LocalPosition();
+        EXPECT_EQ((Vec2{at.x, at.y}), Position::GetSeatPositionUI(Position::GetRelativeSeat(c.seatId))) << c.seatId;
+        EXPECT_EQ(panel->Find("toggle")->LocalPosition().x, c.side * 210) << c.seatId;
+        EXPECT_EQ(panel->Find("root")->LocalPosition().x, c.side * 100) << c.seatId;
+        Destroy(panel);
+        Step();
+    }
+}
+
+TEST_F(SkillButtons, TheWeaponPanelFoldsAtAnyTouchAndForAnySeatsLaserOrBomb) {
+    SitWithEffects();
+    Build("{anchor: fill, TouchEngine: {}}");
+    const Ref<UI_WeaponPanel> panel = Asset::LoadPrefab<UI_WeaponPanel>(UI::canvas, "ui_player", "player_skill_weapon");
+    Wait(0.2f);
+    EXPECT_FALSE(panel->isOpen);
+    EXPECT_EQ(panel->root->LocalScale().x, 0) << "it starts folded";
+
+    Press("player_skill_weapon/toggle");
+    Wait(0.2f);
+    EXPECT_TRUE(panel->isOpen);
+    EXPECT_EQ(panel->root->LocalScale().x, 1);
+    PressAt(Position::UI2Screen({0, 100}));
+    Wait(0.2f);
+    EXPECT_FALSE(panel->isOpen) << "a touch of the table folds it";
+    EXPECT_EQ(panel->root->LocalScale().x, 0);
+    Press("player_skill_weapon/toggle");
+    Press("player_skill_weapon/toggle");
+    EXPECT_FALSE(panel->isOpen) << "and so does its button";
+
+    Game::play->isSkillDrill = true;
+    Press("player_skill_weapon/toggle");
+    EXPECT_FALSE(panel->isOpen) << "not while the drill is held";
+    Game::play->isSkillDrill = false;
+
+    const std::function<void()> otherSeatsSkills[] = {
+        [] { EventCenter::Trigger(Events::LASER_BEGIN, 2, 5106); },
+        [] { EventCenter::Trigger(Events::NBOMB_BEGIN, 2, 5110, 0, false); },
+    };
+    for (const auto& begin : otherSeatsSkills) {
+        Press("player_skill_weapon/toggle");
+        ASSERT_TRUE(panel->isOpen);
+        begin();
+        EXPECT_FALSE(panel->isOpen);
+    }
 }
 
 class AutoFireControl : public SkillStage {

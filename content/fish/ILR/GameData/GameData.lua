@@ -22,13 +22,50 @@ local function OnLoginFinished()
     board.node = Node.Create("Rooms " .. board.rooms, nil)
 end
 
+-- A boss that plays rounds counts their gold on a panel where the round's coins land. It goes a little after the
+-- last round, or when the boss's show ends.
+local kRoundPanelLinger = 3
+local roundPanels = {}
+
+local function CloseRoundPanel(bossId, delay)
+    local shown = roundPanels[bossId]
+    roundPanels[bossId] = nil
+    if shown and IsAlive(shown.panel) then
+        GAction.RunAction(shown.panel.node, GAction.Sequence(GAction.DelayTime(delay), GAction.RemoveSelf()))
+    end
+end
+
+local function ShowBossRounds(result)
+    local rounds = math.max(tonumber(result.max_rounds) or 0, tonumber(result.rounds) or 0)
+    local bossId = tonumber(result.fId) or 0
+    if (tonumber(result.rounds) or 0) <= 0 or roundPanels[bossId] then return end
+    local panel = Asset.LoadPrefab(GameEffect.inst.node, "effect", "boss_round_gain"):Get("GameEffectBossPanelRoundGain")
+    panel.bossId = bossId
+    panel.seatId = tonumber(result.seatId) or 0
+    roundPanels[bossId] = {panel = panel, gain = 0, rounds = rounds}
+end
+
+local function OnBossRound(bossId, round, chip)
+    local shown = roundPanels[bossId]
+    if not shown or not IsAlive(shown.panel) then return end
+    shown.gain = shown.gain + (tonumber(chip) or 0)
+    shown.panel:StartRolling(shown.gain, 1)
+    if (tonumber(round) or 0) >= shown.rounds then CloseRoundPanel(bossId, kRoundPanelLinger) end
+end
+
+local function OnBossEnd(bossId)
+    CloseRoundPanel(bossId, kRoundPanelLinger)
+end
+
 -- A boss round's laser cards come with a banner of the round's gold, which shows itself to its winner alone. The
 -- round's "gain" lists what it won: gold as item 1, laser cards by their item ids.
 local kCoin, kFirstLaserCard, kLastLaserCard = 1, 3106, 3109
 
 local function OnCatchBoss(message)
     local result = message.result or {}
-    if not IsAlive(GameEffect.inst) or type(result.gain) ~= "table" then return end
+    if not IsAlive(GameEffect.inst) then return end
+    ShowBossRounds(result)
+    if type(result.gain) ~= "table" then return end
     local gold, card, cards = 0, nil, 0
     for _, item in ipairs(result.gain) do
         local itemId, count = tonumber(item.itemId) or 0, tonumber(item.count) or 1
@@ -58,6 +95,8 @@ function HotGame.Main.Start()
     ILRBindings.ListenEvent("login_finish", OnLoginFinished)
     ILRBindings.ListenMessage("catch_boss", OnCatchBoss)
     ILRBindings.ListenEvent("boss_cg_bgn", OnBossCutScene)
+    ILRBindings.ListenEvent("boss_catch_round", OnBossRound)
+    ILRBindings.ListenEvent("boss_end", OnBossEnd)
 end
 
 function HotGame.Main.Update() end

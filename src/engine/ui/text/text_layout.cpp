@@ -1,6 +1,7 @@
 #include "engine/ui/text/text_layout.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -10,8 +11,13 @@ constexpr float kTolerance = 0.01f;
 constexpr float kShrinkStep = 0.95f;
 constexpr char32_t kFirstIdeographic = 0x2E80;
 
-bool MayBreakBetween(char32_t before, char32_t after) {
-    if (after == ' ') return false;
+bool ClosesPhrase(char32_t code) {
+    static constexpr std::u32string_view kClosing = U"，。、；：？！）》」』】〕…,.;:?!)";
+    return kClosing.find(code) != std::u32string_view::npos;
+}
+
+bool MayBreakBetween(char32_t before, char32_t after, bool keepPunctuation) {
+    if (after == ' ' || (keepPunctuation && ClosesPhrase(after))) return false;
     return before == ' ' || before >= kFirstIdeographic || after >= kFirstIdeographic;
 }
 
@@ -61,7 +67,7 @@ int TextLayout::EndOfLine(int first) const {
     for (int i = first; i < count; ++i) {
         const char32_t code = characters[i].code;
         if (code == '\n') return i + 1;
-        if (i > first && MayBreakBetween(characters[i - 1].code, code)) lastBreak = i;
+        if (i > first && MayBreakBetween(characters[i - 1].code, code, format.keepClosingPunctuation)) lastBreak = i;
         width += characters[i].advance;
         if (wraps && i > first && code != ' ' && width > format.box.width + kTolerance) {
             return lastBreak > first ? lastBreak : i;

@@ -20,6 +20,8 @@ struct TextFormat {
     bool wrap = false;
     /// When above zero, the letters shrink down to this size until the text fits the box.
     float smallestSize = 0;
+    /// Chinese typesetting: no wrapped line starts with closing punctuation, which stays with the character before it.
+    bool keepClosingPunctuation = false;
 
     bool operator==(const TextFormat&) const = default;
 };

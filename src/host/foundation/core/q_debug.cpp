@@ -91,6 +91,9 @@ void QDebug::Destroy() {
     engine::Log::RemoveListener(hook);
     File().Flush();
     File().Close();
+    // The switches are the run's, so that a log started later begins as the program does.
+    IsOutputConsole = false;
+    IsOutputFile = true;
 }
 
 std::string QDebug::GetPersistentPath() {

@@ -19,8 +19,12 @@ public:
     }
 
     static void SetInstance(std::unique_ptr<T> instance) {
-        // The old one may be in the middle of a call, so it is kept until the program ends.
-        if (instance_) retired_.push_back(std::move(instance_));
+        // The old one may be in the middle of a call, so it is kept until the program ends; but it is dead to
+        // everyone else, so that what it listens to no longer reaches it.
+        if (instance_) {
+            instance_->RevokeRefs();
+            retired_.push_back(std::move(instance_));
+        }
         instance_ = std::move(instance);
     }
 

@@ -83,4 +83,10 @@ void Timers::Count(Anymous_T& timer, float dt) {
     Guarded("Timer", [&] { timer.callback(param); });
 }
 
+void TimersEngine::OnDestroy() {
+    Timers& timers = Timers::inst();
+    timers._items.clear();
+    timers._toAdd.clear();
+}
+
 }  // namespace Fish

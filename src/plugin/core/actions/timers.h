@@ -48,9 +48,10 @@ private:
     Ref<Component> _engine;
 };
 
-/// Pumps the timers from a node that survives scene changes.
+/// Pumps the timers from a node that survives scene changes. The timers end with it, at the program's end.
 class TimersEngine : public Component {
     void OnUpdate() override { Timers::inst().Update(); }
+    void OnDestroy() override;
 };
 
 }  // namespace Fish

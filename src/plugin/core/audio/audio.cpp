@@ -8,10 +8,8 @@
 namespace Fish {
 namespace {
 
+// What the service remembers lives on the deck, so that it goes with the deck's scene.
 Ref<SoundDeck> deck;
-bool stopEffect = false;
-std::string lastMusic;       // The name that was asked for last.
-std::string lastMusicEvent;  // The path of the event on the music emitter.
 
 SoundDeck& Deck() {
     if (!deck) deck = SoundDeck::Create();
@@ -22,7 +20,7 @@ bool IsReady() { return deck && deck->IsLoaded(); }
 
 void PlayFunc(FmodSoundStudioEmitter& emitter, const EventParam& sound, float volume) {
     SoundDeck::Cue(emitter, sound);
-    const bool movesOn = sound.isTransition && sound.Path() == lastMusicEvent;
+    const bool movesOn = sound.isTransition && sound.Path() == deck->lastMusicEvent;
     if (!movesOn) emitter.Play(volume);
 }
 
@@ -66,7 +64,7 @@ void Audio::InitAudio() {
 }
 
 Audio::Emitter Audio::PlayEffect(std::string_view soundName, bool is3D, const Ref<Node>& node) {
-    if (!IsReady() || stopEffect) return {};
+    if (!IsReady() || deck->effectsStopped) return {};
     const std::optional<EventParam> sound = deck->Find(soundName);
     if (is3D && !sound) return {};
     const Emitter emitter = is3D                       ? deck->TakeSpare(node)
@@ -77,12 +75,12 @@ Audio::Emitter Audio::PlayEffect(std::string_view soundName, bool is3D, const Re
 }
 
 Audio::Emitter Audio::PlayMusic(std::string_view soundName, bool is3D, const Ref<Node>& node) {
-    if (std::exchange(lastMusic, soundName) == soundName) return {};
+    if (!deck || std::exchange(deck->lastMusic, soundName) == soundName) return {};
     const std::optional<EventParam> sound = FindSound(soundName);
     if (!sound) return {};
     const Emitter emitter = is3D ? deck->TakeSpare(node) : deck->asMusic;
     PlayFunc(*emitter, *sound, deck->musicVolume);
-    if (!is3D) lastMusicEvent = sound->Path();
+    if (!is3D) deck->lastMusicEvent = sound->Path();
     return emitter;
 }
 
@@ -95,9 +93,10 @@ void Audio::SetParameterEffect(std::string_view soundName) {
 }
 
 void Audio::StopMusic() {
-    lastMusic.clear();
-    lastMusicEvent.clear();
-    if (deck) deck->asMusic->Stop();
+    if (!deck) return;
+    deck->lastMusic.clear();
+    deck->lastMusicEvent.clear();
+    deck->asMusic->Stop();
 }
 
 void Audio::StopEffect() {
@@ -115,10 +114,12 @@ void Audio::ContinueMusic() { Deck().asMusic->Reuse(); }
 
 void Audio::PauseEffect() {
     StopEffect();
-    stopEffect = true;
+    Deck().effectsStopped = true;
 }
 
-void Audio::ContinueEffect() { stopEffect = false; }
+void Audio::ContinueEffect() {
+    if (deck) deck->effectsStopped = false;
+}
 
 void Audio::SetMusicVolume(float volume) { Deck().SetMusicVolume(volume); }
 

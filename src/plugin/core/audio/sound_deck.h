@@ -37,6 +37,9 @@ public:
 
     Emitter asMusic, asEffect;
     float musicVolume = 1, effectVolume = 1;
+    bool effectsStopped = false;
+    std::string lastMusic;       ///< The name that was asked for last.
+    std::string lastMusicEvent;  ///< The path of the event on the music emitter.
 
 private:
     void OnQuit() override;

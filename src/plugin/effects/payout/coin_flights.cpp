@@ -49,7 +49,10 @@ struct Heap {
         return anchor + Vec2{column * kPitch + indent, 20 - row * kPitch};
     }
 
-    float LabelHeight() const { return anchor.y + (count > kLongestRow ? kPitch : kPitch / 2); }
+    /// Above the middle of the heap, so that it stays over the coins where they were kept on screen.
+    Vec2 LabelPoint() const {
+        return {anchor.x + (perRow - 1) * kPitch / 2, anchor.y + (count > kLongestRow ? kPitch : kPitch / 2)};
+    }
 
     int count, perRow;
     Vec2 anchor;  // The left end of the first row.
@@ -112,7 +115,7 @@ Vec2 CoinFlight::Launch(Edges edges) {
                 flightTime);
     }
     Destroy(GetNode(), flightTime + kSecondsAfterFlight + goldDelayTime);
-    return {ptFrom.x, heap.LabelHeight()};
+    return heap.LabelPoint();
 }
 
 void CoinFlight::FlyCoin(int index, Vec2 start, float wait, float hover, float flightTime) const {

@@ -72,6 +72,8 @@ Routine GameEffectHammer::Run() {
     co_await Seconds(kStrikeDelay);
     if (!Game::isSingleMode) {
         _SendHammerFire();
+        hasStruck_ = true;
+        EndIfUnanswered();
         co_return;
     }
     GameEffectFakeCoin::Inst().PlayFishPos(seatId, kReach, kSpacing, true, true);
@@ -122,6 +124,13 @@ void GameEffectHammer::OnPlayerLeave(int64_t /*userId*/, int seat) {
     if (seat != seatId) return;
     Destroy(std::exchange(turntableGo, {}));
     Destroy(std::exchange(titlePanel, {}));
+    seatLeft_ = true;
+    EndIfUnanswered();
+}
+
+// The crab would otherwise stand in the middle of the table for good.
+void GameEffectHammer::EndIfUnanswered() {
+    if (seatLeft_ && hasStruck_ && !hasResult_) Destroy(GetNode());
 }
 
 }  // namespace Fish

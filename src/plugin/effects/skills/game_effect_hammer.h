@@ -41,7 +41,12 @@ private:
     Routine OnTurntableOverBIEvent();
     void OnPlayerLeave(int64_t userId, int seat);
 
+    /// Once its seat has emptied, a strike that has had no answer never gets one.
+    void EndIfUnanswered();
+
     bool hasResult_ = false;
+    bool hasStruck_ = false;
+    bool seatLeft_ = false;
 };
 
 }  // namespace Fish

@@ -1,6 +1,7 @@
 #include "plugin/lobby/certificate/certification.h"
 
 #include "engine/base/format.h"
+#include "engine/base/wall_clock.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/running_routine.h"
 #include "engine/ui/button.h"
@@ -21,7 +22,6 @@ namespace Fish {
 namespace {
 
 constexpr int64_t kMillisPerSecond = 1000;
-constexpr int kSecondsPerDay = 86400, kSecondsPerHour = 3600, kSecondsPerMinute = 60;
 constexpr char kWrongPhoneOrCode[] = "手机号验证码错误";
 constexpr char kSendCode[] = "发送验证码";
 constexpr Color kGrey{0.6f, 0.6f, 0.6f, 1};

@@ -207,7 +207,8 @@ void GameRewardView::FlyToSeat() {
         EventCenter::Trigger(Events::MAGIC_RESULT_FINISH);
         return;
     }
-    if (!UI::canvas) return;
+    // A player who has left the table has no seat to fly to.
+    if (!UI::canvas || Game::seatId < 1 || Game::seatId > kSeatCount) return;
     const int seat = Position::GetRelativeSeat(Game::seatId);
     for (const Ref<GameRewardItem>& item : itemList) {
         if (!item || item->GetNode()->ChildCount() == 0) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/error.h"
+#include "engine/base/wall_clock.h"
 #include "engine/scene/registry.h"
 #include "plugin/config/equipment_rows.h"
 #include "plugin/config/item_id.h"
@@ -159,8 +160,9 @@ bool Bag::IsInPresentLimitItems(int itemId) {
 }
 
 std::string Bag::GetOverDueTime(int expires) {
-    constexpr std::pair<int, const char*> kUnits[] = {
-        {86400, "string_Xtian2"}, {3600, "string_Xxiaoshi"}, {60, "string_Xfenzhong"}};
+    constexpr std::pair<int, const char*> kUnits[] = {{kSecondsPerDay, "string_Xtian2"},
+                                                      {kSecondsPerHour, "string_Xxiaoshi"},
+                                                      {kSecondsPerMinute, "string_Xfenzhong"}};
     const int64_t milliseconds = int64_t{expires} * 1000 - Utils::GetServerNowTime();
     if (milliseconds <= 0) return {};
     const int64_t seconds = milliseconds / 1000;

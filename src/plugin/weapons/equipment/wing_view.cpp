@@ -4,6 +4,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
+#include "engine/base/wall_clock.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -23,7 +24,6 @@
 namespace Fish {
 namespace {
 
-constexpr int kSecondsAMinute = 60, kSecondsAnHour = 3600, kSecondsADay = 86400;
 constexpr Vec3 kWearTipStart{-68, 0, 0};
 
 Wing& Wings() { return *Wing::Inst(); }
@@ -167,14 +167,14 @@ void WingView::SetLeftTime(int64_t seconds) {
     if (seconds < 1) return;
     if (!HasTimeLimit(wingId))
         lebTimeText->text = Config::Str("永久");
-    else if (seconds < kSecondsAMinute)
+    else if (seconds < kSecondsPerMinute)
         lebTimeText->text = Config::Str("string_youxiaoqishengyu1fen");
-    else if (seconds < kSecondsAnHour)
-        lebTimeText->text = Config::StrFormat("string_youxiaoqishengyuXfen", seconds / kSecondsAMinute);
-    else if (seconds < kSecondsADay)
-        lebTimeText->text = Config::StrFormat("string_youxiaoqishengyuXxiaoshi", seconds / kSecondsAnHour);
+    else if (seconds < kSecondsPerHour)
+        lebTimeText->text = Config::StrFormat("string_youxiaoqishengyuXfen", seconds / kSecondsPerMinute);
+    else if (seconds < kSecondsPerDay)
+        lebTimeText->text = Config::StrFormat("string_youxiaoqishengyuXxiaoshi", seconds / kSecondsPerHour);
     else
-        lebTimeText->text = Config::StrFormat("string_youxiaoqishengyuXtian", seconds / kSecondsADay);
+        lebTimeText->text = Config::StrFormat("string_youxiaoqishengyuXtian", seconds / kSecondsPerDay);
 }
 
 void WingView::OnBtnEquip() {

@@ -45,6 +45,7 @@ constexpr float kWeaponSeconds = 18;  ///< Lasers and bombs.
 constexpr float kMaskHeight = 19;
 constexpr float kDiamondPad = 25, kCountPad = 10;
 constexpr float kFoldSeconds = 0.1f;
+constexpr int kRightSeat = 2;  ///< The local player sits at the bottom, on the left (1) or on the right (2).
 constexpr int kLockItem = 3101, kFreezeItem = 3102, kSummonItem = 3103, kFuryItem = 3104;
 constexpr int kFirstLaserItem = 3105;  ///< A laser item minus it numbers its "no laser" text.
 
@@ -494,13 +495,9 @@ void UI_WeaponPanel::Describe(Class<UI_WeaponPanel>& c) {
 }
 
 void UI_WeaponPanel::OnStart() {
-    const Vec2 seat = Position::GetSeatPositionUI(Position::GetRelativeSeat(Game::seatId));
-    GetNode()->SetLocalPosition(seat);
-    // At the right-hand seat the button stands on the cannon's other side, clear of the corner's currency panel.
-    if (const Ref<Node> toggle = GetNode()->Find("toggle"); toggle && seat.x > 0) {
-        const Vec3 at = toggle->LocalPosition();
-        toggle->SetLocalPosition({-at.x, at.y, at.z});
-    }
+    const int seat = Position::GetRelativeSeat(Game::seatId);
+    GetNode()->SetLocalPosition(Position::GetSeatPositionUI(seat));
+    if (seat == kRightSeat) MirrorChildren();
     listener = std::make_shared<TouchListener>();
     listener->onTouchBegin.Add(this, &UI_WeaponPanel::HideWeapon);
     TouchEngine::Add(listener);
@@ -516,6 +513,15 @@ void UI_WeaponPanel::OnDisable() {
     EventCenter::Ignore(Events::LASER_BEGIN, {this, &UI_WeaponPanel::OnLaserBegin});
     EventCenter::Ignore(Events::NBOMB_BEGIN, {this, &UI_WeaponPanel::OnNbombBegin});
     if (listener) TouchEngine::Remove(std::exchange(listener, nullptr));
+}
+
+// The template is laid out for the seat on the left; the seat on the right keeps it clear of the screen's edge.
+void UI_WeaponPanel::MirrorChildren() {
+    for (const Ref<Node>& child : GetNode()->ChildrenView()) {
+        Vec3 position = child->LocalPosition();
+        position.x = -position.x;
+        child->SetLocalPosition(position);
+    }
 }
 
 // The touch goes on to the table: folding the panel takes nothing from it.

@@ -177,7 +177,7 @@ private:
     void OnShowAutoFire(bool shown);
 };
 
-/// The fold-out panel of special weapons at the local seat.
+/// The fold-out panel of special weapons beside the local cannon, on the side of it nearer the table's middle.
 class UI_WeaponPanel : public Component {
 public:
     static void Describe(Class<UI_WeaponPanel>& c);
@@ -194,6 +194,7 @@ private:
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
+    void MirrorChildren();
     void OnLaserBegin(int seatId, int skillId);
     void OnNbombBegin(int seatId, int skillId, int reason, bool isUseDiamond);
 };

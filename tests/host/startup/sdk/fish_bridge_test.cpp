@@ -161,6 +161,14 @@ TEST_F(FishBridge, AResetPasswordLogsInAgainOutsideTheBattle) {
     EXPECT_EQ(standIn->web.Received("checkpd").at(0).Param("userId"), "");
 }
 
+// The signature takes no character beyond Latin-1; such a password goes nowhere, and the window says so.
+TEST_F(FishBridge, APasswordThatCannotBeSignedIsRefusedWithATip) {
+    SDKInterface base;
+    base.sdkResetPassword("13800000001", "鱼鱼鱼鱼鱼鱼", "123456");
+    WaitForText("网络连接失败，请重试");
+    EXPECT_TRUE(standIn->web.Received("changepd").empty());
+}
+
 TEST_F(FishBridge, ARefusedTokenForgetsTheLastLogin) {
     Hear("login_failed_ret");
     StoredSettings::SetString("lastLoginType", "vkAccount");

@@ -25,7 +25,17 @@ struct Ear : Object {
 
 void HearAsScript(const std::string& name, const ValueList& args) { heard += Format("{0}:{1} ", name, args.size()); }
 
+/// The bus and its switch outlive a test, so each test leaves them as it found them, however it ends.
+struct CleanBus {
+    CleanBus() { heard.clear(); }
+    ~CleanBus() {
+        EventCenter::IgnoreCS("read_mail", &HearAsScript);
+        Global::enableHandleEventException = true;
+    }
+};
+
 TEST(EventCenter, CallsEachLivingListenerOnceInTheOrderOfItsLastListen) {
+    const CleanBus clean;
     Ear a('a'), b('b'), c('c');
     auto gone = std::make_unique<Ear>('x');
     for (Ear* ear : {&a, &b, gone.get(), &c, &a}) EventCenter::Listen(EVT_READ_MAIL, {ear, &Ear::Hear});
@@ -38,6 +48,7 @@ TEST(EventCenter, CallsEachLivingListenerOnceInTheOrderOfItsLastListen) {
 }
 
 TEST(EventCenter, AFailingListenerEndsTheOwnListButNotTheScripts) {
+    const CleanBus clean;
     Ear a('a'), b('b'), c('c');
     EventCenter::Listen(EVT_READ_MAIL, {&a, &Ear::Hear});
     EventCenter::Listen(EVT_READ_MAIL, {&b, &Ear::Fail});
@@ -59,8 +70,10 @@ TEST(EventCenter, AFailingListenerEndsTheOwnListButNotTheScripts) {
 
 TEST(EventCenter, PostsFromThreadsArriveOnceInOrderAndNeverInTheirOwnFrame) {
     constexpr int kCount = 2000;
+    const CleanBus clean;
     std::vector<int> received;
-    EventCenter::Listen(EVT_READ_MAIL, {kNoOwner, [&](int id) { received.push_back(id); }});
+    const Ear owner('r');  // Ends the listener with the test, which owns what it writes to.
+    EventCenter::Listen(EVT_READ_MAIL, {&owner, [&](int id) { received.push_back(id); }});
     EventCenter::Post(EVT_READ_MAIL, 0);
     EventCenter::Update();
     EXPECT_TRUE(received.empty());

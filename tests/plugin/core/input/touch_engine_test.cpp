@@ -66,7 +66,8 @@ TEST_F(TableTouches, AListenerAddedDuringAPressDisturbsNobody) {
 
 TEST_F(TableTouches, RippleOnlyBesideTheTable) {
     int releases = 0;
-    EventCenter::Listen(Events::EVT_TOUCH_UP, {kNoOwner, [&] { ++releases; }});
+    const Object ear;  // Ends the listener with the test, whose locals it writes to.
+    EventCenter::Listen(Events::EVT_TOUCH_UP, {&ear, [&] { ++releases; }});
     const Ref<ParticleSystem> ripple = UIPopup::Load("ui_base", "touch_effect")->GetInChildren<ParticleSystem>();
     Step();
     PressAt({568, 320});

@@ -37,7 +37,8 @@ TEST(Me, FollowsItsOwnChangesOnly) {
 
 TEST(Me, TakesTheFishGamesDataAndTheHallsSupportText) {
     std::pair<int, bool> seenByListener;
-    EventCenter::Listen(Events::EVT_GET_HALL_GAMEDATA_SUCESS, {kNoOwner, [&] {
+    const Object ear;  // Ends the listener with the test, whose locals it writes to.
+    EventCenter::Listen(Events::EVT_GET_HALL_GAMEDATA_SUCESS, {&ear, [&] {
                                                                    seenByListener = {Me::weaponId, Me::showChat};
                                                                }});
     MsgGameData data;

@@ -15,7 +15,8 @@ using FishScreen = FishStage;
 
 TEST_F(FishScreen, TheSideSpaceFollowsTheNotch) {
     std::vector<Vec2> announced;
-    EventCenter::Listen(Events::DEVICE_ORIENTATION, {kNoOwner, [&] {
+    const Object listener;  // Ends the listener with the test, which owns what it writes to.
+    EventCenter::Listen(Events::DEVICE_ORIENTATION, {&listener, [&] {
                                                          announced.push_back({UI::leftSpace, UI::rightSpace});
                                                      }});
     Screen::Resize(2340, 1080);

@@ -122,7 +122,8 @@ TEST(Utils, FollowTheServersClock) {
 
 TEST_F(UtilsOnStage, AnnounceTheNextDayOnce) {
     std::string happened;
-    EventCenter::Listen(Events::NEXT_DAY_TRIGGER, {kNoOwner, [&] { happened += "event "; }});
+    const Object ear;  // Ends the listener with the test, whose locals it writes to.
+    EventCenter::Listen(Events::NEXT_DAY_TRIGGER, {&ear, [&] { happened += "event "; }});
     GameContext::inst.requestNewDay = [&] { happened += "request "; };
     Utils::SetServerTime(WallClock::ToUnixSeconds({2024, 3, 9, 23, 59, 50}));
     Utils::ListenNextDay();

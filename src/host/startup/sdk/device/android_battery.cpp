@@ -32,21 +32,30 @@ struct Readings {
     int totalCapacity = 0;
 };
 
-// An empty battery, or one that reports no level, has no capacity to work out.
+Readings Read() {
+    Readings taken;
+    const int percent = Property(kCapacityPercent);
+    if (percent > 0) taken.totalCapacity = static_cast<int>(InMilli(Property(kChargeCounter)) * 100 / percent);
+    try {
+        const Json extra =
+            Native::activity.Call("getBatteryChangedExtra", "android.intent.action.BATTERY_CHANGED", "voltage");
+        taken.voltage = static_cast<float>(extra.AsInt()) / kMillivoltsPerVolt;
+    } catch (const std::exception& failure) {
+        Log::Debug("The battery reports no voltage: {0}", failure.what());
+    }
+    return taken;
+}
+
+// An empty battery, or one that reports no level, has no capacity to work out. The readings belong to the native
+// side they were taken from, so that a side put in its place is asked again.
 const Readings& Once() {
-    static const Readings readings = [] {
-        Readings taken;
-        const int percent = Property(kCapacityPercent);
-        if (percent > 0) taken.totalCapacity = static_cast<int>(InMilli(Property(kChargeCounter)) * 100 / percent);
-        try {
-            const Json extra =
-                Native::activity.Call("getBatteryChangedExtra", "android.intent.action.BATTERY_CHANGED", "voltage");
-            taken.voltage = static_cast<float>(extra.AsInt()) / kMillivoltsPerVolt;
-        } catch (const std::exception& failure) {
-            Log::Debug("The battery reports no voltage: {0}", failure.what());
-        }
-        return taken;
-    }();
+    static Readings readings;
+    static uint64_t readFrom = 0;
+    const uint64_t side = NativeSide::Current().InstanceId();
+    if (side != readFrom) {
+        readings = Read();
+        readFrom = side;
+    }
     return readings;
 }
 

@@ -1,10 +1,10 @@
 #include "host/startup/sdk/fish/framework4kerno.h"
 
+#include "engine/base/credentials.h"
 #include "engine/base/log.h"
 #include "engine/scene/registry.h"
 #include "host/startup/sdk/fish/android_interface.h"
 #include "host/startup/sdk/hall/common_sdk.h"
-#include "host/startup/sdk/native/credentials.h"
 #include "host/startup/sdk/native/native_side.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/core/events/event_center.h"
@@ -57,7 +57,7 @@ void Framework4Kerno::Init() { sdkInterface_ = std::make_shared<AndroidInterface
 
 void Framework4Kerno::OnJavaMessage(const std::string& msg) {
     const std::optional<Json> logged = Json::TryParse(msg);
-    Log::Info("A native message: {0}", logged ? Host::WithoutCredentials(*logged).Dump() : "(not JSON)");
+    Log::Info("A native message: {0}", logged ? WithoutCredentials(*logged).Dump() : "(not JSON)");
     if (!Host::SdkContext::inst.isInFish()) return Host::CommonSDK::Instance()->OnCallScriptFunction(msg);
     SDKCallback::Dispatch(msg);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/credentials.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
@@ -9,7 +10,6 @@
 #include "engine/platform/window.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/registry.h"
-#include "host/startup/sdk/native/credentials.h"
 #include "host/startup/sdk/native/native_side.h"
 #include "plugin/core/events/sdk_events.h"
 #include "plugin/core/global.h"
@@ -226,7 +226,7 @@ void WindowsInterface::TakeMessages() {
 void WindowsInterface::Handle(const std::string& msg) {
     try {
         const Json message = Json::Parse(msg);
-        Log::Info("A desktop message: {0}", Host::WithoutCredentials(message).Dump());
+        Log::Info("A desktop message: {0}", WithoutCredentials(message).Dump());
         const std::string cmd = message.At("cmd").AsString();
         WinSdkHelper::instance().parseCmd(message);
         EventCenter::Post(cmd, {Convert<Json>::To(message)});

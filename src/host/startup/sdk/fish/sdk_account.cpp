@@ -44,8 +44,15 @@ struct Reply {
 
 void Get(const std::string& path, const Pairs& pairs, std::function<void(const Reply&)> done,
          Signing signing = Signing::Code) {
-    const std::string query =
-        signing == Signing::Code ? Utils::GetUrlParams(pairs) : Utils::GetUrlParamsWithoutDazav(pairs);
+    std::string query;
+    try {
+        query = signing == Signing::Code ? Utils::GetUrlParams(pairs) : Utils::GetUrlParamsWithoutDazav(pairs);
+    } catch (const std::exception& failure) {
+        // What a player typed may hold characters that the signature cannot take. Nothing goes out, and the window
+        // hears of it as of a request that was not answered.
+        Log::Warning("{0}: {1}", path, failure.what());
+        return done(Reply{});
+    }
     Utils::HttpGet(Global::sdkUrl + path + query, kTimeout,
                    {kNoOwner, [done](int code, const std::string& text) {
                         Reply reply{code == Utils::kHttpOk, text, std::nullopt};

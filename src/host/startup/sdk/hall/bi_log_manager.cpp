@@ -1,5 +1,6 @@
 #include "host/startup/sdk/hall/bi_log_manager.h"
 
+#include "engine/base/credentials.h"
 #include "engine/base/log.h"
 #include "engine/scene/registry.h"
 #include "host/foundation/util/util.h"
@@ -10,31 +11,6 @@ namespace Host {
 namespace {
 
 constexpr const char* kEmptyMessage = "{}";
-
-Json WithoutCredentials(const Json& value);
-
-/// Messages often carry JSON written as text, itself with JSON text inside.
-Json WithoutCredentialsInText(const std::string& text) {
-    if (!text.starts_with('{') && !text.starts_with('[')) return text;
-    std::optional<Json> parsed = Json::TryParse(text);
-    return parsed ? Json(WithoutCredentials(*parsed).Dump()) : Json(MaskCredentials(text));
-}
-
-/// The same value without any member that names a credential, however deep it lies.
-Json WithoutCredentials(const Json& value) {
-    if (value.IsString()) return WithoutCredentialsInText(value.AsString());
-    if (value.IsArray()) {
-        Json items = Json::Array();
-        for (const Json& item : value.Items()) items.Add(WithoutCredentials(item));
-        return items;
-    }
-    if (!value.IsObject()) return value;
-    Json members = Json::Object();
-    for (const auto& member : value.Members()) {
-        if (!NamesCredential(member.key)) members.Set(member.key, WithoutCredentials(member.value));
-    }
-    return members;
-}
 
 /// A message is JSON text as a rule; what is not JSON keeps only what the log's masking lets through.
 std::string StripMessage(const std::string& message) {

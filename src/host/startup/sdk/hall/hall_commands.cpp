@@ -1,12 +1,12 @@
 #include "host/startup/sdk/hall/hall_commands.h"
 
+#include "engine/base/credentials.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "host/foundation/configs.h"
 #include "host/foundation/core/q_debug.h"
 #include "host/foundation/host_context.h"
 #include "host/startup/sdk/hall/account_data.h"
-#include "host/startup/sdk/native/credentials.h"
 
 namespace Host {
 
