@@ -48,7 +48,7 @@ TEST_F(HotModuleTest, StartsTheModuleWhichHearsEventsAndMessagesInAnEnvironmentO
     NetCenter::Update();
     EventCenter::Trigger("login_finish");
     EXPECT_TRUE(Scene::Find("/Rooms 3"));
-    EXPECT_FALSE(Lua().Globals().Get("HotGame").IsNil() && false);
+    EXPECT_TRUE(Lua().Globals().Get("HotGame").IsNil()) << "the module's names stay in its own environment";
 }
 
 TEST_F(HotModuleTest, AModuleStartedAgainHearsEachEventOnce) {

@@ -45,8 +45,13 @@ void FishNode::Init(const FishWave& wave) {
     isAlive = true;
 }
 
+// The whole sea is restacked whenever a fish joins it, and most fish keep their slice: moving a view to where it
+// stands would only make its subtree's poses stale.
 void FishNode::SetZ(float z) {
-    if (fishView && fishView->GetNode()->Parent() == GetNode()) fishView->GetNode()->SetLocalPosition({0, 0, z});
+    if (!fishView) return;
+    const Ref<Node>& view = fishView->GetNode();
+    const Vec3 stacked{0, 0, z};
+    if (view->Parent() == GetNode() && view->LocalPosition() != stacked) view->SetLocalPosition(stacked);
 }
 
 bool FishNode::IsInScreen() const { return controller && controller->isInScreen; }
