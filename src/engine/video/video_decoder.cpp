@@ -48,7 +48,7 @@ struct Ffmpeg {
 // NOLINTBEGIN(bugprone-macro-parentheses)
 #define FUNCTION(library, name) \
     decltype(&::name) name = reinterpret_cast<decltype(&::name)>(LoadFunction(library, #name))
-// NOLINTEND(bugprone-macro-parentheses)
+    // NOLINTEND(bugprone-macro-parentheses)
     FUNCTION(util, av_frame_alloc);
     FUNCTION(util, av_frame_free);
     FUNCTION(util, av_free);
