@@ -13,8 +13,10 @@ int EggRewardId(const Json& in) {
     const std::string type = MsgBase::String(in, "type");
     if (type == "item") return RewardId::FromKind(MsgBase::Int(in, "kindId"));
     if (type != "asset") return 0;
+    // The event itself names only gold and diamonds; another currency, such as coupons, is the configuration's.
     const std::string name = MsgBase::String(in, "kindId");
-    return name == "user:chip" ? ItemId::kGold : name == "user:diamond" ? ItemId::kDiamond : 0;
+    if (name == "user:chip") return ItemId::kGold;
+    return name == "user:diamond" ? ItemId::kDiamond : RewardId::FromConfig(name);
 }
 
 OrderedMap<int, int> EggReward(const Json& list) {

@@ -421,6 +421,121 @@ TEST_F(RecordsTest, WheelsAndGifts) {
     });
 }
 
+TEST_F(RecordsTest, ArenaAndTable) {
+    Check({
+        {"match_result", "{'rank': 3}", "{'rank': 3, 'reason': -1}"},
+        {"match_info", "{}", "{'weekCp': {}, 'rkLst': []}"},
+        {"match_info", "{'weekCp': {'nm': null, 's': '7'}}", "{'weekCp': {'nm': '', 's': 7}}"},
+        {"match_info_ystd", "{'rkLst': [{'rk': 1, 'nm': 'a'}]}", "{'weekCp': {'nm': '', 's': 0}, 'rkLst[0].nm': 'a'}"},
+        {"match_info_ystd", "{}", kFails},
+        {"match_reward", "{'reward': [{'name': 'item:10025', 'count': 2}, {'name': 'gold', 'count': 1}]}",
+         "{'reward[0]._id': 25, 'reward[1]._id': 0}"},
+        {"match_reward", "{'reward': [{'name': 'item:123'}]}", kFails},
+        {"match_reward_list", "{'goto': [{'canEnter': 1}], 'lst': [{'rwx': {'user:chip': 5, 'item:13111': '6'}}]}",
+         "{'gotoArena[0].canEnter': true, 'lst[0].rwx': {'user:chip': 5, 'item:13111': 6}}"},
+        {"match_reward_list", "{'goto': [], 'lst': [{'rwx': {'user:chip': '5.5'}}]}", kFails},
+        {"tlmt_task_finish", "{'action': 'finish', 'score': 0}", "{'action': 'finish', 'score': 0}"},
+        {"game_activeGunCrg", "{'crgIds': [3, 1, 2]}", "{'activeGuns': [1, 2, 3]}"},
+        {"game_activeGunCrg", "{'crgIds': [4294967296]}", kFails},
+        {"add_group", "{'groups': [{'grpId': 'boss_1', 'enT': 2.5}]}",
+         "{'groups[0].enT': 2.5, 'groups[0].fStartId': 0}"},
+        {"bkrpt", "{}", "{'seatId': 0}"},
+        {"fish_benefits_countdown", "{'senconds': 60, 'seconds': 5, 'sendChips': 9}",
+         "{'cdLeftTime': 60, 'gainChips': 9}"},
+        {"chg", "{'ud': {'chip': 1200}}",
+         "{'ud': {'chip': 1200, 'diamond': -1, 'coupon': -1, 'charm': -1, 'conch': -1}, 'gd': null, 'itm': {}}"},
+        {"chg", "{'itm': {'item:x': 1}}", kFails},
+        {"boss_warning", "{'anything': 1}", "{}"},
+    });
+    TakeCredits();
+    EXPECT_EQ(CreditsOf("match_reward", "{'reward': [{'name': 'user:medal', 'count': 3}]}"), "103:3@40");
+}
+
+TEST_F(RecordsTest, EventBoards) {
+    Check({
+        {"activity_fish_reward", "{'activityId': 'daily', 'rwx': {'item:13111': 5}}", "{'rewards': {}}"},
+        {"activity_fish_reward", "{'activityId': 'charge', 'rwx': {'item:13111': 5, 'user:chip': 9}}",
+         "{'rewards': {'3111': 5}}"},
+        {"activity_fish_reward", "{'activityId': 'charge', 'rwx': {'item:13111': 5, 'item:1311x1': 5}}", kFails},
+        {"game_get_artifact_upgrade_conf",
+         "{'conf': {'item:13201': ['a', 2], 'chest': []}, 'tips': {'item:13201': 'd'}}",
+         "{'dict': {'3201': ['a', '2'], '0': []}, 'desc': {'3201': 'd'}}"},
+        {"game_get_golden_pig_lottery_record",
+         "{'highestRecord': {'lotteryChip': 5000000000}, 'lotteryPool': [1, 2, 3], 'recordList': [{'spoils': 60}]}",
+         "{'highestRecord.lotteryChip': 5000000000, 'lotteryPool': [1, 2, 3], 'recordList[0].spoils': 60}"},
+        {"game_get_pinball_info", "{}", kFails},
+        {"game_get_pinball_info", "{'bucket_list': [5000000000], 'buy_exchange': {'count': 6, 'product_id': 'p'}}",
+         "{'bucketPool': [5000000000], 'gameType': -1, 'price': 6, 'product_id': 'p'}"},
+        {"game_get_pinball_path", "{'chip_count': 5000000000, 'total_chip_count': 6000000000}",
+         "{'chipNum': 5000000000, 'totalChip': 6000000000, 'path': [], 'bucketPool': null}"},
+        {"game_get_pinball_v1_path",
+         "{'reward_a': [{'name': 'item:13111'}, {'name': 'user:diamond'}, {'name': 'user:coupon', 'count': 2}]}",
+         "{'rewardA[0].itemId': 3111, 'rewardA[1].itemId': 102, 'rewardA[2].itemId': 103, 'rewardB': "
+         "null}"},
+        {"game_get_pinball_v1_path", "{'path': '%%'}", kFails},
+        {"game_server_big_nian_get_reward",
+         "{'rewards': [{'name': 'user:coupon', 'count': 5000000000}, {'name': 'item:13554', 'count': 1}]}",
+         "{'rewards[0]._id': 103, 'rewards[0]._count': 5000000000, 'rewards[1]._id': 3554}"},
+        {"game_egg_act_get_reward",
+         "{'rewards': [{'type': 'item', 'kindId': 13554, 'count': 2}, {'type': 'item', 'kindId': 13555}]}",
+         "{'rewards': {'3554': 2}}"},
+        {"game_egg_act_get_reward", "{'rewards': [{'type': 'asset', 'kindId': 'user:diamond', 'count': 3}]}",
+         "{'rewards': {'102': 3}}"},
+        {"game_egg_act_get_reward", "{'rewards': [{'type': 'asset', 'kindId': 'user:coupon', 'count': 3}]}",
+         "{'rewards': {'103': 3}}"},
+        {"game_egg_act_get_reward", "{'rewards': [{'type': 'asset', 'kindId': 'shell', 'count': 3}]}",
+         "{'rewards': {'0': 3}}"},
+        {"game_egg_act_get_reward", "{}", kFails},
+        {"game_egg_active_reward", "{'reward': []}", kFails},
+        {"game_egg_active_reward", "{'reward': [{'name': 'item:13554', 'count': 4}]}", "{'rewards': {'3554': 4}}"},
+        {"game_egg_active_info", "{'info': {'Id': 'x', 'info': {'task': [{'Id': 5, 'finished': 1}]}}}",
+         "{'info1.Id': 'x', 'info1.info2.Tasks[0].Id': 0, 'info1.info2.Tasks[0].finished': 1}"},
+        {"game_egg_act_score_rank", "{'rankInfo': {'mineRank': {'rank': 2}}}", kFails},
+        {"game_pirate_move", "{'code': 3, 'res': {'nextPos': 4}}", "{'code': 3, 'nextPos': 0, 'items': []}"},
+        {"game_pirate_move", "{'res': {'dir': [], 'rewards': [{'name': 'shell', 'count': 2}]}}",
+         "{'dirX': 0, 'items': [{'itemId': 0, 'itemCount': 2, 'gain': 0}], 'isPirate': false}"},
+        {"game_pirate_move", "{'res': {'dir': [1]}}", kFails},
+        {"game_pirate_move", "{'res': {}}", kFails},
+        {"game_notify_pirate_info", "{'res': {'rewards': [{'name': 'item:13554', 'count': 0}]}}",
+         "{'itemCount': 0, 'isGetReward': false}"},
+        {"game_notify_pirate_info", "{'res': {'rewards': []}}", kFails},
+    });
+    EXPECT_TRUE(WasLogged("_pirate == null"));
+}
+
+TEST_F(RecordsTest, GiftsAndShopLines) {
+    Check({
+        {"user_fishExCode", "{'rwitems': [{'name': 'item:13554', 'count': 2}, {'name': 'user:coupon'}]}",
+         "{'giftItems[0]._id': 3554, 'giftItems[1]._id': 103}"},
+        {"game_bindPhoneReward", "{'code': 1, 'rwd': [{'name': 'user:chip'}]}", "{'code': 1, 'giftItems': null}"},
+        {"daily_quest_reward", "{'gotReward': [1], 'rwx': {'item:10005': 1, 'x:9999': 2, '10000': 3}}",
+         "{'gifts[0]._id': 5, 'gifts[1]._id': 9999, 'gifts[2]._id': 10000}"},
+        {"daily_quest_reward", "{'gotReward': [], 'rwx': {'shell': 1}}", kFails},
+        {"MsgCheckIdentify", "{'verified': 1, 'month_pay_limit': 5000000000, 'tips': {'a': 'b', 'c': 5}}",
+         "{'verified': true, 'month_pay_limit': 5000000000, 'tips': {'a': 'b', 'c': '5'}}"},
+        {"gunbox_get_products",
+         "{'res': {'prodlist': [{'price': {'old': 9, 'new': 6}, 'open_time': [5000000000, 6000000000], 'wings': "
+         "['shell', 'item:13005'], 'content': [{'name': 'user:chip', 'count': 3}]}]}}",
+         "{'products[0].newPrice': 6, 'products[0].bgnTime': 5000000000, 'products[0].endTime': 6000000000, "
+         "'products[0].wings': [0, 3005], 'products[0].items[0].itemId': 101}"},
+        {"gunbox_notify_products",
+         "{'res': {'prodlist': [{'price': {}, 'open_time': [1], 'wings': [], 'content': []}]}}", kFails},
+        {"gunbox_notify_products", "{'code': 4}", "{'code': 4, 'products': []}"},
+        {"MsgCardBookInfo",
+         "{'info': {'user_card_info': {'101': '3'}, 'flash_card_lottery_info': {'7': 1}, 'has_collected': {}, "
+         "'general_card_info': {'count': 2}}}",
+         "{'info.user_card_info': {'101': 3}, 'info.flash_card_lottery_info': {'7': 1}, "
+         "'info.general_card_info.count': 2}"},
+        {"MsgCardBookInfo", "{'info': {'user_card_info': {}, 'flash_card_lottery_info': {}, 'has_collected': {}}}",
+         kFails},
+        {"MsgCardBookMainInfo", "{'info': []}", "{'info': []}"},
+    });
+    TakeCredits();
+    EXPECT_EQ(CreditsOf("gunbox_buy_product", "{'code': 2, 'res': {'items': [{'name': 'user:chip', 'count': 1}]}}"),
+              "");
+    EXPECT_EQ(CreditsOf("gunbox_buy_product", "{'res': {'items': [{'name': 'item:13554', 'count': 2}]}}"), "3554:2@40");
+}
+
 TEST_F(RecordsTest, OnlyRewardsThatWerePaidQueueCredits) {
     EXPECT_EQ(CreditsOf("daily_quest_reward", "{'gotReward': [], 'rwx': {'chip': 500, 'card_book': 42}}"),
               "101:500@40 42:1@40");
