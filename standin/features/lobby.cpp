@@ -43,9 +43,9 @@ void ListMenu(Request& request) {
     request.ReplyAs("menu_list", {{"menus", request.GetAccount().State<LobbyState>().menus}});
 }
 
-// The lobby asks for its login benefit when it starts; the poster's news follows, and starts the popups.
+// The lobby asks for its login benefit when it starts. The client has no answer of that name: the poster's news is
+// what follows, and it starts the popups.
 void LoginBenefit(Request& request) {
-    request.Reply({{"code", 0}});
     const LobbyState& lobby = request.GetAccount().State<LobbyState>();
     Json posters = Json::Array();
     for (int i = 0; i < lobby.posters; ++i) posters.Add({{"id", i + 1}});

@@ -32,11 +32,33 @@ TEST_F(StandInTest, TheLoginTellsOfTheAccountAndWhatFeaturesAdd) {
 
     Client client(ports.fish);
     const std::vector<Json> login = client.LogIn();
+    EXPECT_FALSE(login[0].Has("action"));
     EXPECT_EQ(login[1]["udata"].GetInt64("chip"), 5'000'000'000);
+    EXPECT_EQ(login[2].GetInt("gameId"), kHallGameId);
     EXPECT_EQ(login[2]["gdata"].GetInt("mine"), kHallGameId);
+    EXPECT_EQ(login[2]["gdata"].GetDouble("nowServerTime"), 1000.5);
+    EXPECT_EQ(login[3].GetInt("gameId"), kFishGameId);
     EXPECT_EQ(login[3]["gdata"].GetDouble("nowServerTime"), 1000.5);
+    EXPECT_GT(login[3]["gdata"].GetInt("exp"), 0);
     EXPECT_EQ(login[3]["gdata"].GetInt("show_chat", -1), 0);
     EXPECT_EQ(client.Next().GetString("cmd"), "welcome");
+}
+
+// The heartbeat keeps its pace whatever else is said, both ways.
+TEST_F(StandInTest, BeatsEveryFiveSecondsThroughOtherTraffic) {
+    Client client(ports.fish);
+    client.LogIn();
+    std::vector<std::string> heard;
+    for (int second = 1; second <= 10; ++second) {
+        client.Send("user_info", {});
+        heard.push_back(client.Next().GetString("cmd"));
+        standIn->clock.Advance(1, 0);
+        if (second % 5 == 0) heard.push_back(client.Next().AsString());
+    }
+    EXPECT_EQ(std::ranges::count(heard, "heartbeat"), 2);
+    EXPECT_EQ(heard.at(5), "heartbeat");
+    EXPECT_EQ(heard.back(), "heartbeat");
+    EXPECT_EQ(std::ranges::count(heard, "user_info"), 10);
 }
 
 TEST_F(StandInTest, ServesNobodyWithoutTheRightCodeOrToken) {

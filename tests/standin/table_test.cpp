@@ -73,6 +73,7 @@ protected:
 TEST_F(TableTest, TwoClientsSeeEachOthersShotsAndRaceForOneFish) {
     Rules().catchChance = 1;
     Player first(port, kSampleUserId), second(port, kGuestId);
+    for (const char* bare : {"quick_start", "table_info"}) EXPECT_FALSE(first.heard[bare]["result"].Has("action"));
     EXPECT_EQ(second.seat.tableId, first.seat.tableId);
     EXPECT_EQ(second.info["players"].Size(), 2);
     const int fishId = TheTable().Spawn("bonus_1201");  // Its multiple is 60.
