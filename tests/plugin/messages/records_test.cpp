@@ -220,6 +220,8 @@ TEST_F(RecordsTest, TableAndAccount) {
          "'players[0].focus': -1, 'players[0].score': -1, 'players[0].wingInfo.remain_seconds': {'3001': 600, '3002': "
          "0}, 'players[1].crgId': 105, 'players[1].crgLevel': 3}"},
         {"table_info", "{'gunUp': {}, 'groups': [], 'players': [{'wingInfo': {}}]}", kFails},
+        {"table_info", "{'gunUp': {}, 'groups': [], 'players': [{'wingInfo': {'remain_seconds': {'03001': null}}}]}",
+         kFails},
         {"table_info", "{'gunUp': {}, 'groups': [], 'players': [], 'cmTbMatch': null}", kFails},
         {"game_fish_sync", "{'groups': [{'grpId': 'a'}]}", kFails},
         {"sit", "{'info': {'crgId': 9, 'focus': 4, 'wingInfo': {}}}", "{'player.crgId': 9, 'player.focus': 0}"},
@@ -292,6 +294,31 @@ TEST_F(RecordsTest, CatchesAndSkills) {
         {"drill_hit", "{}", kFails},
         {"round_catch_gain", "{'catchFishes': {'3': 9}}", "{'catchFishes.3[0].itemCount': 9}"},
         {"dragonplate_get", "{'score_list': [[1], [2], [3], [4], [5], [6], [7], [8], [9], [10]]}", kFails},
+    });
+}
+
+// A win beyond 32 bits is an ordinary win at a high stake, not a malformed message.
+TEST_F(RecordsTest, BigWinsKeepTheirSixtyFourBits) {
+    Check({
+        {"fire_response", "{'reason': 0, 'gold': 5000000000, 'totalGold': 9000000000}",
+         "{'gold': 5000000000, 'totalGold': 9000000000}"},
+        {"laser_release", "{'win': 5000000000}", "{'win': 5000000000}"},
+        {"drill_hit", "{'gain': {'chip': 5000000000}}", "{'gain': 5000000000, 'items[0].itemCount': 5000000000}"},
+        {"drill_explode", "{'loc': [0, 0], 'catchedFids': {'4': 6000000000}, 'gain': 6000000000}",
+         "{'items': {'4': 6000000000}, 'gain': 6000000000}"},
+        {"sbomb_burst", "{'catchedFids': {'3': '6000000000'}, 'gain': {'chip': 5000000000}}",
+         "{'items': {'3': 6000000000}, 'gain': 5000000000}"},
+        {"supper_nbomb_explode", "{'win': 7000000000, 'catched': {'9': '7000000000'}}",
+         "{'win': 7000000000, 'items': {'9': 7000000000}}"},
+        {"rulaishenzhang_get", "{'chip': 5000000000}", "{'chip': 5000000000}"},
+        {"fire_phoenix_dead", "{'chip': 5000000000, 'catchFishes': {'2': 5000000000}}",
+         "{'chip': 5000000000, 'catchFishes.2[0].itemCount': 5000000000}"},
+        {"specialFish", "{'struck': [], 'gain': {'chip': 5000000000}}", "{'chip': 5000000000}"},
+        {"dragonKing_ballSkillEffect", "{'allPunishChipNow': 5000000000, 'seatsPunishChipList': [5000000000]}",
+         "{'allPunishChipNow': 5000000000, 'seatsPunishChipList': [5000000000]}"},
+        {"skill_return", "{'gain': {'itemId': 13101, 'count': 2}}",
+         "{'item': {'itemId': 3101, 'itemCount': 2, 'gain': 0}}"},
+        {"sbomb_burst", "{'catchedFids': {'3': '6e9'}}", kFails},
     });
 }
 
@@ -419,6 +446,27 @@ TEST_F(RecordsTest, WheelsAndGifts) {
          "{'rewards': [{'name': 'user:chip', 'count': 9}, {'name': 'item:13005', 'count': 3}]}",
          "{'rewards': {'101': 9, '3005': 1}}"},
     });
+}
+
+// Where a record's own rule for reward names can't read gold, diamonds or coupons, the configuration reads them.
+TEST_F(RecordsTest, AnOrdinaryRewardNameDoesNotFailTheMessage) {
+    Check({
+        {"message_receive", "{'rewards': {'user:medal': 2, 'user:chip': 5, 'item:13104': 1}}",
+         "{'msgGiftItems[0]._id': 103, 'msgGiftItems[1]._id': 101, 'msgGiftItems[2]._id': 3104}"},
+        {"get_share_info_share_complete_reward",
+         "{'reward': [{'name': 'user:medal', 'count': 1}, {'name': 'user:chip', 'count': 3}]}",
+         "{'giftItems[0]._id': 103, 'giftItems[1]._id': 101, 'giftItems[1]._count': 3}"},
+        {"MsgFestivalCheckInRewards",
+         "{'res_reward': [{'name': 'user:coupon', 'count': 3}, {'name': 'user:diamond', 'count': 2}, {'name': "
+         "'item:13101', 'count': 1}]}",
+         "{'rewards': {'103': 3, '102': 2, '3101': 1}}"},
+        {"game_duanwu_active_reward",
+         "{'reward': [{'name': 'user:diamond', 'count': 2}, {'name': 'user:coupon', 'count': 1}]}",
+         "{'rewards[0]._id': 102, 'rewards[1]._id': 103}"},
+        // A reward still comes once.
+        {"MsgFestivalCheckInRewards", "{'res_reward': [{'name': 'user:chip'}, {'name': 'user:chip'}]}", kFails},
+    });
+    TakeCredits();
 }
 
 TEST_F(RecordsTest, OnlyRewardsThatWerePaidQueueCredits) {
