@@ -490,6 +490,23 @@ TEST_F(RecordsTest, OnlyRewardsThatWerePaidQueueCredits) {
     EXPECT_EQ(CreditsOf("game_monopoly_move", move), "101:7@40 102:9@0");
 }
 
+// The scripts hand over the check-in flag and the array of maps from a reply of their own.
+TEST_F(RecordsTest, ScriptsBuildTheTreasureMapsFromAFlagAndAnArray) {
+    const auto build = [](const char* maps) {
+        return AsScriptsSee(Registry::Find("TreasureMapInfo")->FindMethod("New", 2)->Call({}, {3, Parse(maps)}));
+    };
+    const Json info = build(
+        "[{'treasure_map_id': 'gold', 'treasure_map_count': 2, 'treasure_map_dig_1': 5, 'treasure_map_dig_10': 40, "
+        "'treasure_map_dig_base': 1}, {'treasure_map_id': 7}]");
+    EXPECT_TRUE(info == Parse("{'treasure_map_check_in': 3, 'treasure_map_list': [{'treasure_map_id': 'gold', "
+                              "'treasure_map_count': 2, 'treasure_map_dig_1': 5, 'treasure_map_dig_10': 40, "
+                              "'treasure_map_dig_base': 1}, {'treasure_map_id': '7', 'treasure_map_count': 0, "
+                              "'treasure_map_dig_1': 0, 'treasure_map_dig_10': 0, 'treasure_map_dig_base': 0}]}"))
+        << info.Dump();
+    EXPECT_THROW(build("[5]"), std::exception);
+    EXPECT_THROW(build("{}"), std::exception);
+}
+
 TEST_F(RecordsTest, ACannonCanBeUpgradedOnlyWithinItsLevelsAndWithItsMaterial) {
     const Json result = Parse(
         "{'ret': {'new_batterys': [1], 'upgraded_levels': [1], 'cur_battery': {}, 'consumes': [{'item:13578': [10, 20, "
