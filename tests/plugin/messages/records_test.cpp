@@ -448,6 +448,48 @@ TEST_F(RecordsTest, WheelsAndGifts) {
     });
 }
 
+// Where a record says so, a list or map that the server leaves out or sends empty is not there at all; elsewhere it
+// is there, empty. Null stands for "not there".
+TEST_F(RecordsTest, AnAbsentListIsNotAnEmptyOne) {
+    Check({
+        {"lvup", "{}", "{'gain': null}"},
+        {"table_info", "{'gunUp': {}, 'groups': [], 'players': []}",
+         "{'goldenPigInfo': null, 'newUserMissionInfo': null, 'allMiniGameSids': [], 'stageHpInfo': []}"},
+        {"prod_delivery", "{'prodId': 'p'}", "{'content2': {}, 'artifactAddition': null}"},
+        {"gunbox_open_box", "{'code': 1}", "{'rewards': []}"},
+        {"get_share_info_share_complete_reward", "{'reward': []}", "{'giftItems': null}"},
+        {"get_share_info_share_complete_reward", "{}", "{'giftItems': null}"},
+        {"lottery_task", "{}", "{'reward': null}"},
+        {"lottery_task", "{'reward': {'level': 2}}", "{'reward.level': 2}"},
+        {"MsgHappyTycoon",
+         "{'info': {'random_reward': {}, 'scratch_off': {}, 'aleatorycontract': {'a': '12'}, 'huanqu_list': []}}",
+         "{'info.huanqu_list': null, 'info.aleatorycontract': {'a': 12}}"},
+        {"MsgHappyAleatoryContract", "{}", "{'record': null}"},
+        {"MsgHappyAleatoryContract", "{'record': []}", "{'record': []}"},
+        {"friends_read_info", "{'info': {'new': [], 'old': []}}", "{'info': {}}"},
+        {"friends_read_info", "{'info': {'new': [{}], 'old': []}}", "{'info.new[0].isGiftsGot': 1}"},
+        {"friends_read_applicants", "{'applicants': {'new': [], 'old': []}}", "{'applicants': {'new': [], 'old': []}}"},
+        {"MsgWishPoolBaseInfo", "{'info': {'week_reward_info': {'week_lottery_reward_states': []}}}",
+         "{'weekLotteryRewardStates': null}"},
+        {"MsgWishPoolBaseInfo", "{'info': {'week_reward_info': {'week_lottery_reward_states': [0, 1, 2]}}}",
+         "{'weekLotteryRewardStates': [0, 1, 2]}"},
+        {"MsgWishPoolCompose", "{'res': []}", "{'rewards': null}"},
+        {"MsgWishPoolHuanquCoin", "{'res': []}", "{'huanquRewards': null}"},
+        {"MsgWishPoolWeekReward", "{'rewards': []}", "{'rewards': null}"},
+        {"MsgTreasureRankInfo", "{'tabs': {'rank_info': []}}", "{'my_rank_info': null, 'rank_info': []}"},
+        {"game_second_anniversary_lottery_ranking", "{'rankInfo': {'rank_info': []}}",
+         "{'rankInfo.rankInfo.my_rank_info': {}, 'rankInfo.rankInfo.rank_info': []}"},
+        {"game_second_anniversary_buy_egg", "{'code': 1}", "{'res.rewards': {}}"},
+        {"egg_collect_get_hatch_rewards", "{'res': {}}", "{'rewards': null}"},
+        {"egg_collect_get_hatch_rewards", "{'res': {'rewards': []}}", "{'rewards': []}"},
+        {"egg_collect_get_static_info", "{'res': {}}",
+         "{'matureInfoDict': null, 'eggTipsDict': null, 'unclockHatchPosConfigs': null}"},
+        {"egg_collect_get_total_info", "{'res': {}}", "{'hatchPits': null, 'matureEndTime': null}"},
+        {"game_monopoly_task_notify", "{'code': 1}", "{'items': []}"},
+        {"MsgPearlGift", "{'res': {}}", "{'isOpen': false, 'usedPositions': null, 'canUsePos': null}"},
+    });
+}
+
 // Where a record's own rule for reward names can't read gold, diamonds or coupons, the configuration reads them.
 TEST_F(RecordsTest, AnOrdinaryRewardNameDoesNotFailTheMessage) {
     Check({
