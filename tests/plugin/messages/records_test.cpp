@@ -6,6 +6,7 @@
 #include "plugin/activities/monopoly/monopoly_data.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
+#include "plugin/core/events/player_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/cannon_records.h"
@@ -446,6 +447,32 @@ TEST_F(RecordsTest, WheelsAndGifts) {
          "{'rewards': [{'name': 'user:chip', 'count': 9}, {'name': 'item:13005', 'count': 3}]}",
          "{'rewards': {'101': 9, '3005': 1}}"},
     });
+}
+
+// A line built with two values queues its credit at once, shown or not; one built with three queues nothing.
+TEST_F(RecordsTest, AGiftLineCreditsItsCountOnce) {
+    const Ref<HandlerPlayerProperty> shown = HandlerPlayerProperty::inst();
+    TakeCredits();
+    const MsgGiftItem nothing(ItemId::kGold, 0);
+    const MsgGiftItem bagItem(3500, 4);
+    const MsgGiftItem first(ItemId::kGold, 5);
+    const MsgGiftItem second(ItemId::kGold, 7);
+    const MsgGiftItem byView(ItemId::kDiamond, 9, MsgGiftItem::kCreditByView);
+    const MsgGiftItem byNone(ItemId::kDiamond, 9, MsgGiftItem::kNoCredit);
+    EXPECT_GT(nothing._evtId, 0);
+    EXPECT_THAT((std::vector{bagItem._evtId, first._evtId, second._evtId}),
+                testing::ElementsAre(nothing._evtId + 1, nothing._evtId + 2, nothing._evtId + 3));
+    EXPECT_EQ(byView._evtId, -1);
+    EXPECT_EQ(byNone._evtId, -2);
+    EXPECT_EQ(shown->evtLists.size(), 4u);
+
+    const int64_t gold = shown->gold;
+    const int64_t diamond = shown->diamond;
+    for (const MsgGiftItem* line : {&nothing, &bagItem, &first, &second, &first, &byView, &byNone})
+        EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, line->_evtId);
+    EXPECT_EQ(shown->gold, gold + 12);
+    EXPECT_EQ(shown->diamond, diamond);
+    EXPECT_TRUE(shown->evtLists.empty());
 }
 
 // Where a record says so, a list or map that the server leaves out or sends empty is not there at all; elsewhere it
