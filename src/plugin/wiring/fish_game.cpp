@@ -10,6 +10,7 @@
 #include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/play.h"
+#include "plugin/battle/table/player_info.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
 #include "plugin/config/player_stock.h"
@@ -182,6 +183,9 @@ void ConnectStock(PlayerStock& stock) {
     stock.bagCount = Bag::GetItemCount;
     stock.displayedCount = [](int itemId) { return HandlerPlayerProperty::inst()->GetItemCount(itemId); };
     stock.displayedDiamonds = [] { return HandlerPlayerProperty::inst()->diamond; };
+    // The game data moves the top when the new forge opens.
+    stock.minWeaponId = [] { return PlayerInfo::WeaponInfo::minWeaponId; };
+    stock.maxWeaponId = [] { return PlayerInfo::WeaponInfo::maxWeaponId; };
 }
 
 }  // namespace
