@@ -1,14 +1,18 @@
+#include "engine/assets/assets.h"
 #include "engine/audio/sound.h"
+#include "engine/base/files.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/assets/asset.h"
+#include "plugin/core/assets/content_maps.h"
 #include "plugin/core/ui/common_count.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/fish/fish_stage.h"
 
 namespace Fish {
@@ -77,6 +81,37 @@ TEST_F(Popups, StackByOrderAndGoWithTheScene) {
     UIPopup::Clear();
     WaitUntilGone("message_box");
     EXPECT_THROW(PopUpQueue::Show("ui_base", "message_box"), Error);
+}
+
+TEST_F(Popups, OrderAndDepthPlaceEachPopup) {
+    const auto folder = Files::DataDir() / "popups";
+    Files::Write(folder / "ui_base/stack_a.yaml", "size: [100, 100]");
+    Files::Write(folder / "ui_base/stack_b.yaml", "UIPopupProperty: {order: 5}");
+    Files::Write(folder / "ui_base/stack_c.yaml", "UIPopupProperty: {depth: 3}");
+    Files::Write(folder / "ui_base/3day_gift.yaml", "{}");
+    Files::Write(folder / "ui_base/sign_in.yaml", "{}");
+    Assets::MountFolder(folder, "fish/");
+    MountContentMaps();
+    Asset::InitAsset();
+
+    const Ref<Node> a = UIPopup::Load("ui_base", "stack_a"), b = UIPopup::Load("ui_base", "stack_b");
+    Node::Create("dragged", UIPopup::inst()->canvas);  // As a dragged copy of an item is.
+    const Ref<Node> c = UIPopup::Load("ui_base", "stack_c");
+    EXPECT_TRUE(WasLogged("Popup child error dragged"));
+    const auto indexOf = [](const Ref<Node>& node) { return node->SiblingIndex(); };
+    EXPECT_LT(indexOf(a), indexOf(c));
+    EXPECT_LT(indexOf(c), indexOf(b)) << "an equal order goes above, a higher one stays above";
+    EXPECT_EQ(a->Get<UIPopupProperty>()->nodeName, "ui_base_stack_a");
+    EXPECT_EQ(c->LocalPosition().z - a->LocalPosition().z, -1);
+    EXPECT_EQ(b->LocalPosition().z - c->LocalPosition().z, -3);
+
+    PopUpQueue::Show("ui_base", "sign_in");
+    PopUpQueue::Show("ui_base", "3day_gift");
+    PopUpQueue::StartPopTask();
+    EXPECT_TRUE(UIPopup::CheckViewExist("ui_base_3day_gift"));
+    EXPECT_FALSE(UIPopup::CheckViewExist("ui_base_sign_in"));
+    PopUpQueue::ContinuePopTask();
+    EXPECT_TRUE(UIPopup::CheckViewExist("ui_base_sign_in"));
 }
 
 TEST_F(Popups, AFeatureWindowPopsInAndClosesByItsButton) {
