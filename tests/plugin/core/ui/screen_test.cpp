@@ -1,5 +1,6 @@
 #include "engine/platform/screen.h"
 
+#include "engine/anim/skeleton.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
@@ -40,6 +41,27 @@ TEST_F(FishScreen, CamerasAndPicturesFitEachShape) {
     Screen::Resize(2340, 1080);
     Step();
     EXPECT_FLOAT_EQ(Camera::Main()->orthographicSize, 3.2f);
+}
+
+TEST_F(FishScreen, AnimationsCoverTheCanvasAndTheLoadingOneSuitsTheShape) {
+    const Ref<Node> cover = Build("{size: [568, 320], UISpineAdapt: {}}");
+    Step();
+    EXPECT_FLOAT_EQ(cover->LocalScale().x, Canvas::RootOf(cover)->GetNode()->Size().x / 568);
+
+    constexpr char kLoading[] = R"(
+Skeleton: {animations: {main_start: {}, main_start_iPhoneX: {}, main_start_ipad: {}}}
+UISpineAdaptLoading: {})";
+    for (const auto& [width, height, animation] : {std::tuple(2340, 1080, "main_start_iPhoneX"),
+                                                   std::tuple(1920, 1080, "main_start"),
+                                                   std::tuple(2048, 1536, "main_start_ipad")}) {
+        Screen::Resize(width, height);
+        Step();
+        const Ref<Node> loading = Build(kLoading);
+        Step();
+        EXPECT_EQ(loading->Get<Skeleton>()->CurrentAnimation(), animation);
+        const float canvasHeight = Canvas::RootOf(loading)->GetNode()->Size().y;
+        EXPECT_FLOAT_EQ(loading->LocalScale().y, height == 1536 ? canvasHeight / 640 : 1) << animation;
+    }
 }
 
 TEST_F(FishScreen, SortingNodesAndTheirParticlesAreNumberedDepthFirst) {

@@ -141,5 +141,42 @@ children:
     EXPECT_EQ(Find("menu/arrow")->LocalScale().y, 1);
 }
 
+TEST_F(FishWidgets, SlidersSayWhenLetGoAndTabsSwapFonts) {
+    Build(R"(
+anchor: fill
+children:
+  volume: {use: slider, position: [0, 200], Slider: remove, UISlider: {fill: track/fill, handle: travel/handle}}
+  knob: {use: panel, position: [0, 0], size: [90, 90], SliderHandlerUp: {}}
+  tabs:
+    use: row
+    position: [0, -200]
+    ToggleGroup: {}
+    UIToggleGroupFnt: {normal: fnt/plain, select: fnt/outline}
+    children:
+      one: {use: tab, isOn: true, children: {Text: {use: label, font: fnt/bold, text: One}}}
+      two: {use: tab, children: {Text: {use: label, font: fnt/bold, text: Two}}})");
+    std::string heard;
+    const auto note = [&](const char* word) { return Callback<>{kNoOwner, [&heard, word] { heard += word; }}; };
+    Find<UISlider>("volume")->OnPointerUpCallback = note("let go ");
+    Find<SliderHandlerUp>("knob")->OnUpHandler.Add(note("up "));
+    Find<SliderHandlerUp>("knob")->OnExitHandler.Add(note("off "));
+    Hold("volume");
+    EXPECT_EQ(heard, "");
+    FingerUp();
+    Press("knob");
+    Hold("knob");
+    FingerTo({10, 10}, 3);
+    FingerUp();
+    EXPECT_EQ(heard, "let go up off up ") << "the lift still reaches the node that was pressed";
+
+    const Ref<UIToggleGroupFnt> tabs = Find<UIToggleGroupFnt>("tabs");
+    const auto fontOf = [&](const char* path) { return Find<Text>(path)->font; };
+    tabs->Refresh();
+    EXPECT_EQ(fontOf("one/Text"), fontOf("two/Text")) << "the template's fonts stand until a change";
+    Press("two");
+    EXPECT_EQ(fontOf("one/Text"), tabs->normal);
+    EXPECT_EQ(fontOf("two/Text"), tabs->select);
+}
+
 }  // namespace
 }  // namespace Fish
