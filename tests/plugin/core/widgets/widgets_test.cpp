@@ -1,4 +1,8 @@
+#include "engine/assets/assets.h"
+#include "engine/base/files.h"
 #include "engine/ui/text.h"
+#include "plugin/core/assets/asset.h"
+#include "plugin/core/assets/content_maps.h"
 #include "plugin/core/widgets/control_widgets.h"
 #include "plugin/core/widgets/list_widgets.h"
 #include "plugin/core/widgets/roll_widgets.h"
@@ -47,6 +51,43 @@ TEST_F(FishWidgets, AListPlacesItsItemsAndHidesThoseOutOfSight) {
     Step();
     EXPECT_EQ(list->GetNode()->ChildCount(), 1);
     EXPECT_FALSE(list->GetItem(0)->IsActiveSelf());
+}
+
+TEST_F(FishWidgets, AColumnGrowsDownwardsAndSlidesItsRowsIn) {
+    const auto folder = Files::DataDir() / "rows";
+    Files::Write(folder / "ui_common/test_row.yaml", "{use: panel, anchor: top-left, size: [200, 80]}");
+    Assets::MountFolder(folder, "fish/");
+    MountContentMaps();
+    Asset::InitAsset();
+    const Ref<UIScrollView> list = Build(R"(
+size: [300, 300]
+children:
+  list:
+    anchor: fill-top
+    UIScrollView: {contentAddSize: 20}
+    children: {row: {use: panel, anchor: top-left, position: [110, -50], size: [200, 80]}})")
+                                       ->GetInChildren<UIScrollView>();
+    const float top = list->GetItem(0)->OffsetMax().y;
+    for (int index = 0; index < 3; ++index) list->Copy(index);
+    const Ref<Node> loaded = list->Load("ui_common", "test_row", -1);
+    EXPECT_EQ(list->GetItem(3), loaded);
+    EXPECT_EQ(loaded->OffsetMax().y, top - 240);
+    EXPECT_EQ(loaded->OffsetMin().y, top - 320);
+    EXPECT_EQ(list->GetNode()->OffsetMin().y, top - 320 - 20);
+    EXPECT_EQ(list->GetNode()->OffsetMax().y, 0);
+
+    const float lastX = loaded->AnchoredPosition().x;
+    list->AnimListX(100);
+    Wait(0.05f);
+    EXPECT_GT(list->GetItem(0)->AnchoredPosition().x, 0);
+    EXPECT_EQ(loaded->AnchoredPosition().x, lastX + 100) << "the last row waits its turn";
+    Wait(0.6f);
+    for (int index = 0; index < 4; ++index) EXPECT_EQ(list->GetItem(index)->AnchoredPosition().x, 0);
+
+    list->Clear(true);
+    EXPECT_EQ(list->GetNode()->ChildCount(), 0);
+    EXPECT_EQ(list->itemCount(), 0);
+    EXPECT_FALSE(list->Copy(1)) << "without its template a list makes nothing";
 }
 
 TEST_F(FishWidgets, AnItemLargerThanTheViewportStaysShown) {
