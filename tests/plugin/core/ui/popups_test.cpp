@@ -129,7 +129,11 @@ TEST_F(Popups, ToastsLeaveOnTime) {
     Game::seatId = 3;
     MessageTip::Inst()->Show("First");
     MessageTip2::Inst()->Show("Not enough diamonds", skill);
-    MessageTip2::Inst()->Show("The tide is coming in", center);
+    const Ref<MessageTip2> centered = MessageTip2::Inst();
+    const float depth = centered->GetNode()->LocalPosition().z;
+    centered->Show("The tide is coming in", center);
+    EXPECT_NE(depth, 0);
+    EXPECT_EQ(centered->GetNode()->LocalPosition().z, depth) << "the layer's depth stays";
     Wait(1.5f);
     MessageTip::Inst()->Show("Your name has been changed");
     Screenshot("toasts");

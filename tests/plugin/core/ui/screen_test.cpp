@@ -51,9 +51,9 @@ TEST_F(FishScreen, AnimationsCoverTheCanvasAndTheLoadingOneSuitsTheShape) {
     constexpr char kLoading[] = R"(
 Skeleton: {animations: {main_start: {}, main_start_iPhoneX: {}, main_start_ipad: {}}}
 UISpineAdaptLoading: {})";
-    for (const auto& [width, height, animation] : {std::tuple(2340, 1080, "main_start_iPhoneX"),
-                                                   std::tuple(1920, 1080, "main_start"),
-                                                   std::tuple(2048, 1536, "main_start_ipad")}) {
+    for (const auto& [width, height, animation] :
+         {std::tuple(2340, 1080, "main_start_iPhoneX"), std::tuple(1920, 1080, "main_start"),
+          std::tuple(2048, 1536, "main_start_ipad")}) {
         Screen::Resize(width, height);
         Step();
         const Ref<Node> loading = Build(kLoading);
