@@ -107,6 +107,15 @@ TEST_F(FishWidgets, AGridGrowsByRowsEvenWhenNarrowerThanACell) {
         for (int index = 0; index < 5; ++index) node->Get<UIGrid>()->Copy(index);
         EXPECT_EQ(node->Size(), (Vec2{width, height}));
     }
+    // Filled by columns, it grows to the right.
+    for (const auto& [height, width] : {std::pair(230.f, 340.f), std::pair(50.f, 560.f)}) {
+        const Ref<Node> node = Build(
+            "{UIGrid: {}, GridLayout: {cellSize: [100, 100], spacing: [10, 10], padding: 5, vertical: true}, "
+            "children: {cell: {}}}");
+        node->SetSize({0, height});
+        for (int index = 0; index < 5; ++index) node->Get<UIGrid>()->Copy(index);
+        EXPECT_EQ(node->Size(), (Vec2{width, height}));
+    }
 }
 
 TEST_F(FishWidgets, NumbersRollUpButNeverDown) {
