@@ -12,6 +12,7 @@
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
+#include "plugin/core/ui/window_base.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/fish/fish_stage.h"
 
@@ -114,14 +115,41 @@ TEST_F(Popups, OrderAndDepthPlaceEachPopup) {
     EXPECT_TRUE(UIPopup::CheckViewExist("ui_base_sign_in"));
 }
 
+/// Counts the windows that have finished popping in.
+class ShownProbe : public WindowBase {
+public:
+    static void Describe(Class<ShownProbe>& c) { c.Base<WindowBase>(); }
+    static inline int shown = 0;
+
+private:
+    void OnShown() override { ++shown; }
+};
+
 TEST_F(Popups, AFeatureWindowPopsInAndClosesByItsButton) {
-    const Ref<Node> window = Build("{use: ui_base/popup_window, title: string_title_notice, WindowBase: {}}");
+    Register<ShownProbe>();
+    const Ref<Node> window = Build("{use: ui_base/popup_window, title: string_title_notice, ShownProbe: {}}");
+    EXPECT_EQ(window->At("mask")->Get<Graphic>()->color, Color::Bytes(0, 0, 0, 240));
     EXPECT_EQ(window->At("anchor")->LocalScale().x, 0.2f);
-    Wait(0.4f);
+    Wait(0.2f);
+    EXPECT_EQ(ShownProbe::shown, 0);
+    Wait(0.2f);
     EXPECT_EQ(window->At("anchor")->LocalScale().x, 1);
+    EXPECT_EQ(ShownProbe::shown, 1);
     EXPECT_EQ(TextOf("window_caption"), "Notice");
     Press("close");
     EXPECT_FALSE(window);
+    EXPECT_EQ(Sound::Played().back(), "window_hide");
+
+    // Without an anchor nothing pops in, and closing by its own code is silent and leaves the back key alone.
+    const Ref<Node> plain = Build("{size: [200, 100], scale: 0.5, ShownProbe: {}}");
+    Wait(0.4f);
+    EXPECT_EQ(plain->LocalScale().x, 0.5f);
+    EXPECT_EQ(ShownProbe::shown, 1);
+    Destroy(plain);
+    Step();
+    const size_t sounds = Sound::Played().size();
+    Back();
+    EXPECT_EQ(Sound::Played().size(), sounds);
 }
 
 TEST_F(Popups, ToastsLeaveOnTime) {
