@@ -16,8 +16,11 @@ constexpr uint16_t kSeed = 0x0a1b;
 const NetCoder coder({}, kSeed);
 const standin::Wire server({}, kSeed);
 
+/// With one inflater for all, as a connection has, so that what a body leaves behind could show in the next.
 std::optional<Json> Decode(std::string_view content) {
-    return coder.Decode(server.Frame(content).substr(NetCoder::kHeaderSize));
+    static Inflater inflater;
+    std::string body = server.Frame(content).substr(NetCoder::kHeaderSize);
+    return coder.Decode(body, inflater);
 }
 
 /// A frame's header, then its descrambled body in hexadecimal.
@@ -152,8 +155,10 @@ TEST(NetCoder, DecodesBinaryRecordsAndRefusesShortOnes) {
         const std::string record = "$fs" + HexDecode(hex);
         EXPECT_EQ(Decode(record).value().Dump(), text);
         EXPECT_EQ(standin::PackRecord(Json::Parse(text)), record);
-        for (size_t size = 3; size < record.size(); ++size)
+        for (size_t size = 3; size < record.size(); ++size) {
+            ASSERT_TRUE(Decode(record));  // The whole record first, whose bytes a short one must not take up.
             EXPECT_THROW(Decode(record.substr(0, size)), Error) << text << size;
+        }
     }
     EXPECT_EQ(Decode("$fs\x04"), std::nullopt);
 }
