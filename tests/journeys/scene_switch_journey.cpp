@@ -58,9 +58,9 @@ protected:
         Global::currentScene = "lobby";
     }
 
-    Ref<Node> OpenWindow(std::string_view title) {
-        const std::string yaml =
-            "{use: ui_base/popup_window, title: " + std::string(title) + ", size: [700, 420], WindowBase: {}}";
+    Ref<Node> OpenWindow(std::string_view title, std::string_view size) {
+        const std::string yaml = "{use: ui_base/popup_window, title: " + std::string(title) +
+                                 ", size: " + std::string(size) + ", WindowBase: {}}";
         return Template::Parse({"fish/journey_window.yaml", "fish/journey_window", yaml})->Instantiate(UI::canvas);
     }
 };
@@ -72,6 +72,9 @@ JOURNEY(SceneSwitchJourney, SceneSwitch) {
 
     Me::exp = 5;
     Logic::enterRoomId = 28003;
+    constexpr int64_t kMegabyte = 1 << 20;
+    const int64_t megabytes =
+        (Res::CheckGroups({"lobby", "activity", "game", "game2", "game3"}) + kMegabyte - 1) / kMegabyte;
     SceneLoading::LoadScene("guide", "game");
     EXPECT_EQ(SceneLoading::LastSceneName, "lobby");
     EXPECT_THAT(*SceneLoading::syncGroupName, ElementsAre("lobby", "activity", "game", "game2", "game3"));
@@ -79,7 +82,7 @@ JOURNEY(SceneSwitchJourney, SceneSwitch) {
 
     // The bar only moves forward, through values between the ends, while the groups arrive.
     std::vector<float> shown;
-    std::string status, size;
+    std::string status, size, expectedSize;
     WaitUntil("the tutorial's scene is loaded", [&] {
         if (Scenes::Current() != "loading") return true;
         const Ref<Node> bar = Scene::Find("bar");
@@ -89,6 +92,7 @@ JOURNEY(SceneSwitchJourney, SceneSwitch) {
         if (value > 0 && value < 1 && status.empty()) {
             status = TextOf("status");
             size = TextOf("percent");
+            expectedSize = Format(Config::Str("共{0}MB 已加载{1}%"), megabytes, static_cast<int>(value * 100));
             Screenshot("scene_switch-loading");
         }
         return false;
@@ -98,7 +102,7 @@ JOURNEY(SceneSwitchJourney, SceneSwitch) {
         << testing::PrintToString(shown);
     EXPECT_EQ(shown.back(), 1);
     EXPECT_EQ(status, Config::Str("正在为您下载更新资源包"));
-    EXPECT_THAT(size, testing::HasSubstr("MB"));
+    EXPECT_EQ(size, expectedSize) << "whole megabytes, rounded up, and the whole percent done";
     EXPECT_EQ(standIn->web.Received(HashOf("effect")).size(), 2u) << "the failed fetch is tried again";
     EXPECT_EQ(Res::CheckGroups({"lobby", "game"}), 0);
 
@@ -108,7 +112,10 @@ JOURNEY(SceneSwitchJourney, SceneSwitch) {
 
     // Two windows and a message box on top; the back key closes them from the top down.
     std::vector<std::string> closed;
-    const Ref<Node> first = OpenWindow("string_title_notice"), second = OpenWindow("Rules");
+    const Ref<Node> first = OpenWindow("string_title_notice", "[960, 560]");
+    const Ref<Node> second = OpenWindow("Rules", "[620, 360]");
+    Wait(0.5f);
+    Screenshot("scene_switch-two_windows");
     MessageBox::Inst()->ShowWithDestroy({kNoOwner, [] {}}, "Leave the table?",
                                         {kNoOwner, [&] { closed.push_back("box"); }});
     Wait(0.5f);
