@@ -42,6 +42,23 @@ TEST_F(FishAssets, LoadByBundleAndName) {
     EXPECT_TRUE(WasLogged("Not found general prefab bundle name in build map : ui_nowhere"));
 }
 
+TEST_F(FishAssets, AFolderThatTheMapLacksIsNamedInTheWarning) {
+    EXPECT_FALSE(Asset::LoadText("ct_item", "nowhere"));
+    EXPECT_FALSE(Asset::LoadAudio("lock", "nowhere"));
+    EXPECT_FALSE(Asset::LoadFnt("no_font", "nowhere"));
+    EXPECT_FALSE(Asset::LoadSprite("atlas_nowhere", "icon_gold"));
+    EXPECT_FALSE(Asset::LoadText("ct_nothing", "config")) << "a missing file gives nothing";
+    AddFile("config/build.bytes", "ui_lobby\tAssets/UI/Prefab/ui_lobby\n");
+    Asset::InitAsset();
+    EXPECT_TRUE(Asset::LoadFmodObject("bank").IsNil());
+    EXPECT_FALSE(Asset::LoadByte("ct_item"));
+    for (const char* warning :
+         {"Not found config folder name in build map : nowhere", "Not found audio folder name in build map : nowhere",
+          "Not found font folder name in build map : nowhere", "Not found atlas name in build map : atlas_nowhere",
+          "Not found fomd folder name in build map : audio_fmod", "Not found config folder name in build map : config"})
+        EXPECT_TRUE(WasLogged(warning)) << warning;
+}
+
 TEST_F(FishAssets, NewEffectsAreFoundInAnyEffectFolderAndUnloadedWithTheRecording) {
     AddFile("effect_test/deep/splash.yaml", "position: [1, 2]");
     AddFile("effect_test/kept.yaml", "position: [1, 2]");

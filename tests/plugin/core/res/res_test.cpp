@@ -15,7 +15,8 @@ namespace {
 using ResFiles = FishStage;
 
 TEST(ResManifest, GroupsFollowTheirHeaders) {
-    const Res::Manifest manifest = Res::ParseManifest("loose 5 ee\r\nlobby\r\na 1 AA\nb 2 bb extra\n  \ngame\nc 300 cc\n");
+    const Res::Manifest manifest =
+        Res::ParseManifest("loose 5 ee\r\nlobby\r\na 1 AA\nb 2 bb extra\n  \ngame\nc 300 cc\n");
     ASSERT_EQ(manifest.size(), 4u);
     EXPECT_EQ(manifest.at("loose")->group, "");
     EXPECT_EQ(manifest.at("a")->group, "lobby");
