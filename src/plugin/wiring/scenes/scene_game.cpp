@@ -148,7 +148,8 @@ void SceneGame::OnTableInfo() {
     Asset::LoadPrefab(rootUI_, "ui_dock", "dock_game");
     Asset::LoadPrefab(rootUI_, "ui_skill", "skill_bar");
     Asset::LoadPrefab(view_, "ui_player", "player_tips");
-    view_->AddByName("CertificationView");
+    // The table's feature views, in the order that they are added; the features to come join the list.
+    for (const char* feature : {"WingTip", "CertificationView"}) view_->AddByName(feature);
     if (loading) Destroy(loading->GetNode(), kOverlayLingerSeconds);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "plugin/core/assets/content_maps.h"
 #include "plugin/core/assets/location_map.h"
+#include "plugin/core/game_context.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/fish/fish_stage.h"
 
@@ -57,6 +58,20 @@ TEST_F(FishAssets, AFolderThatTheMapLacksIsNamedInTheWarning) {
           "Not found font folder name in build map : nowhere", "Not found atlas name in build map : atlas_nowhere",
           "Not found fomd folder name in build map : audio_fmod", "Not found config folder name in build map : config"})
         EXPECT_TRUE(WasLogged(warning)) << warning;
+}
+
+TEST_F(FishAssets, AReplacedFileRefreshesWhatWasBuiltFromIt) {
+    std::vector<std::string> reloaded;
+    const GameContext saved = GameContext::inst;
+    GameContext::inst.reloadConfig = [&] { reloaded.push_back("config"); };
+    GameContext::inst.reloadLua = [&] { reloaded.push_back("lua"); };
+    Asset::Reload("ui_lobby");
+    EXPECT_TRUE(reloaded.empty());
+    EXPECT_TRUE(WasLogged("Reload AssetBundle ui_lobby"));
+    Asset::Reload("config");
+    Asset::Reload("lua_app");
+    EXPECT_EQ(reloaded, (std::vector<std::string>{"config", "lua"}));
+    GameContext::inst = saved;
 }
 
 TEST_F(FishAssets, NewEffectsAreFoundInAnyEffectFolderAndUnloadedWithTheRecording) {
