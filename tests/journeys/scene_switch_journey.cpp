@@ -2,6 +2,7 @@
 #include "engine/assets/scenes.h"
 #include "engine/assets/template.h"
 #include "engine/base/files.h"
+#include "engine/base/open_url.h"
 #include "engine/base/stored_settings.h"
 #include "engine/patch/patch_manager.h"
 #include "engine/scene/scene.h"
@@ -170,26 +171,44 @@ TEST_F(FishJourney, TheBootOffersANewerApplicationOrGoesOnToTheLogin) {
     ASSERT_EQ(standIn->web.Received("kr3d_app_store").size(), 1u);
     EXPECT_EQ(standIn->web.Received("kr3d_app_store")[0].Param("clientId"), Global::clientId);
 
-    bool forced = false;
-    std::string offered;
-    Ref<SceneBoot> boot;
-    SceneHooks::inst.openUpdatePrompt = [&](const Ref<Node>&, bool isForce, const std::string& url,
-                                            const Ref<SceneBoot>& from) {
-        forced = isForce, offered = url, boot = from;
+    RecordOpenedUrls();
+    // Offered twice: at the boot, and when the player has gone to the store.
+    const auto offer = [&](bool isForce, std::string url) {
+        standIn->web.Intercept(
+            "kr3d_app_store",
+            [isForce, url](standin::Server&, const standin::WebRequest&) -> standin::WebResponse {
+                return Json{{"code", 0},
+                            {"isGotoAppStore", true},
+                            {"isForce", isForce},
+                            {"login_cg_open", true},
+                            {"appStoreUrl", url}};
+            },
+            2);
     };
-    standIn->web.Intercept("kr3d_app_store", [](standin::Server&, const standin::WebRequest&) -> standin::WebResponse {
-        return Json{{"code", 0},
-                    {"isGotoAppStore", true},
-                    {"isForce", true},
-                    {"login_cg_open", true},
-                    {"appStoreUrl", "https://store.example/fish"}};
-    });
+    const auto asked = [&] { return standIn->web.Received("kr3d_app_store").size(); };
+    offer(true, "https://store.example/fish");
     Scenes::LoadNow("boot");
-    WaitUntil("the update is offered", [&] { return bool(boot); });
-    EXPECT_TRUE(forced);
-    EXPECT_EQ(offered, "https://store.example/fish");
+    WaitFor("update_main");
+    Wait(0.5f);
+    EXPECT_FALSE(IsShown("update_main/close")) << "a forced update cannot be declined";
     EXPECT_EQ(StoredSettings::GetInt("prefs_login_anim_open", 0), 1);
-    boot->GotoLogin();
+    Screenshot("boot-update_offered");
+    Press("update_main/update");
+    EXPECT_THAT(OpenedUrls(), ElementsAre("https://store.example/fish"));
+    WaitUntil("the store is asked again", [&] { return asked() == 3; });
+    WaitFor("update_main");
+
+    // What the server offers is opened only as a web or store address.
+    offer(false, "file:///etc/passwd; touch opened");
+    Scenes::LoadNow("boot");
+    WaitFor("update_main");
+    Wait(0.5f);
+    Press("update_main/update");
+    EXPECT_EQ(OpenedUrls().size(), 1u);
+    WaitUntil("the store is asked again", [&] { return asked() == 5; });
+    WaitFor("update_main");
+    Wait(0.5f);
+    Press("update_main/close");
     arriveAt("login");
 
     standIn->web.Fail("kr3d_app_store");
