@@ -6,6 +6,7 @@
 #include "plugin/core/events/app_events.h"
 #include "plugin/core/loading/loading.h"
 #include "plugin/core/ui/position.h"
+#include "plugin/lobby/rooms/room_picker.h"
 #include "plugin/weapons/wings/wing_tip.h"
 #include "tests/plugin/battle/battle_stage.h"
 
@@ -40,6 +41,7 @@ TEST_F(GameScene, TheOverlayStaysUntilTheTableStandsOnItsRoomsSea) {
         EXPECT_TRUE(IsShown(sea));
         EXPECT_NEAR(GameView::inst->GetNode()->WorldEuler().z, 180, 0.01f);
         EXPECT_TRUE(Scene::FindWithTag("View")->Get<WingTip>()) << "the wing's captions have a view to show them";
+        EXPECT_TRUE(LobbyModeTips::enteredRoom);
         Screenshot(sea);
         Game::Release();
     }
