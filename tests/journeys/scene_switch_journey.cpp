@@ -20,6 +20,7 @@
 #include "plugin/core/res/res.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/ui.h"
+#include "plugin/shop/products/shop_data.h"
 #include "plugin/weapons/fire/logic.h"
 #include "plugin/wiring/scenes/scene_boot.h"
 #include "plugin/wiring/scenes/scene_hooks.h"
@@ -165,9 +166,11 @@ TEST_F(FishJourney, TheBootOffersANewerApplicationOrGoesOnToTheLogin) {
         Step(2);
     };
     Asset::InitAsset();
+    ShopData::inst.SetShopList(std::make_shared<ShopData::CommonProduct>(ShopData::CommonProduct{.productId = "p1"}));
     Scenes::LoadNow("preload");
     arriveAt("login");
     EXPECT_EQ(Global::currentScene, "login");
+    EXPECT_FALSE(ShopData::inst.CheckIsProductExist("p1")) << "the login screen forgets the last login's shop";
     ASSERT_EQ(standIn->web.Received("kr3d_app_store").size(), 1u);
     EXPECT_EQ(standIn->web.Received("kr3d_app_store")[0].Param("clientId"), Global::clientId);
 
