@@ -24,6 +24,7 @@ TEST(ResManifest, GroupsFollowTheirHeaders) {
     EXPECT_EQ(manifest.at("c")->group, "game");
     EXPECT_EQ(manifest.at("c")->size, 300);
     EXPECT_EQ(manifest.at("c")->state, Res::FileInfo::FILE_STATE_INIT);
+    EXPECT_EQ(Res::ParseManifest("video 5000000000 aa").at("video")->size, 5'000'000'000) << "sizes past 2 GiB";
 
     for (const char* broken : {"a 1", "a x aa", "a 1 aa\na 2 bb", "a  1 aa", "a 99999999999999999999 aa"})
         EXPECT_THROW(Res::ParseManifest(broken), Error) << broken;
