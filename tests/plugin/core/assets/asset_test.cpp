@@ -108,6 +108,12 @@ TEST_F(FishAssets, TheBuildMapSkipsCommentsAndRefusesRepeats) {
     EXPECT_THAT(Asset::InitAsset, testing::ThrowsMessage<Error>("Found same bundle name : a"));
     AddFile("config/build.bytes", "");
     EXPECT_THAT(Asset::InitAsset, testing::ThrowsMessage<Error>("Failed Parse Assets/Config/build.bytes"));
+
+    AddFile("config/build.bytes", "a\tx");
+    AddFile("config/PrefabManifest.bytes", "orca\tAssets/fish/orca\r\norca\tAssets/fish2/orca");
+    EXPECT_THAT(Asset::InitAsset, testing::ThrowsMessage<Error>("Found same prefab name : orca"));
+    AddFile("config/PrefabManifest.bytes", "");
+    EXPECT_THAT(Asset::InitAsset, testing::ThrowsMessage<Error>("Failed Parse Assets/Config/PrefabManifest.bytes"));
 }
 
 }  // namespace
