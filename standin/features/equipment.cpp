@@ -42,7 +42,8 @@ int PiecesOf(int artifactId) { return artifactId + 100; }
 
 const std::vector<int> kShownCannons{1, 2, 11, 12, 13, 14, 15, 16, 17, 18, 19, 108, 109, 110, 113};
 const std::vector<int> kShownWings{3901, 3902, 3903, 3904};
-const std::map<int, int> kUpgradeMaterial{{11, 3301}};  ///< The item that levels up a cannon.
+/// The item that levels up a cannon: a crystal of the items table.
+const std::map<int, int> kUpgradeMaterial{{11, 3111}};
 const std::vector<int> kUpgradeCosts{5, 8};
 
 Outfit& OutfitOf(Account& account) { return account.State<Outfit>(); }

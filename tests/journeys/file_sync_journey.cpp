@@ -73,6 +73,12 @@ TEST_F(FileSync, ARawBundleThatFailedToOpenIsTriedAgain) {
     EXPECT_TRUE(RawBundles::Release("extra"));
     EXPECT_FALSE(RawBundles::Release("extra"));
     EXPECT_THAT(RawBundles::LoadTextAsset("cj_public", "config").value(), testing::HasSubstr("cloudId"));
+
+    // A script's bundle name opens nothing outside the two folders.
+    AllowError("Load AssetBundle Failed");
+    for (const char* refused : {"", "/etc/passwd", "../1.220n/extra", "config/../../package/config"})
+        EXPECT_FALSE(RawBundles::LoadTextAsset("cj_public", refused)) << refused;
+    EXPECT_TRUE(WasLogged("AssetBundle name is null or empty."));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "plugin/core/player/stored_login.h"
 #include "plugin/lobby/login/login_ui.h"
 #include "plugin/net/monitor_context.h"
+#include "plugin/shop/products/shop_data.h"
 #include "standin/features/agreement.h"
 #include "tests/journeys/fish_journey.h"
 
@@ -70,6 +71,15 @@ protected:
     std::shared_ptr<RecordingSdk> sdk = std::make_shared<RecordingSdk>();
     std::vector<std::string> loaded;
 };
+
+TEST_F(FishLoginScreen, ForgetsTheShopOfTheLastLogin) {
+    const auto product = std::make_shared<ShopData::CommonProduct>();
+    product->productId = "gold_6";
+    ShopData::inst.SetShopList(product);
+    ASSERT_TRUE(ShopData::inst.CheckIsProductExist("gold_6"));
+    Open();
+    EXPECT_FALSE(ShopData::inst.CheckIsProductExist("gold_6"));
+}
 
 TEST_F(FishLoginScreen, DecidesHowToLogIn) {
     const struct {

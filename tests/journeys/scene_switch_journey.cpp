@@ -2,6 +2,7 @@
 #include "engine/assets/scenes.h"
 #include "engine/assets/template.h"
 #include "engine/base/files.h"
+#include "engine/base/open_url.h"
 #include "engine/base/stored_settings.h"
 #include "engine/patch/patch_manager.h"
 #include "engine/scene/scene.h"
@@ -19,6 +20,7 @@
 #include "plugin/core/res/res.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/ui.h"
+#include "plugin/shop/products/shop_data.h"
 #include "plugin/weapons/fire/logic.h"
 #include "plugin/wiring/scenes/scene_boot.h"
 #include "plugin/wiring/scenes/scene_hooks.h"
@@ -58,9 +60,9 @@ protected:
         Global::currentScene = "lobby";
     }
 
-    Ref<Node> OpenWindow(std::string_view title) {
-        const std::string yaml =
-            "{use: ui_base/popup_window, title: " + std::string(title) + ", size: [700, 420], WindowBase: {}}";
+    Ref<Node> OpenWindow(std::string_view title, std::string_view size) {
+        const std::string yaml = "{use: ui_base/popup_window, title: " + std::string(title) +
+                                 ", size: " + std::string(size) + ", WindowBase: {}}";
         return Template::Parse({"fish/journey_window.yaml", "fish/journey_window", yaml})->Instantiate(UI::canvas);
     }
 };
@@ -72,6 +74,9 @@ JOURNEY(SceneSwitchJourney, SceneSwitch) {
 
     Me::exp = 5;
     Logic::enterRoomId = 28003;
+    constexpr int64_t kMegabyte = 1 << 20;
+    const int64_t megabytes =
+        (Res::CheckGroups({"lobby", "activity", "game", "game2", "game3"}) + kMegabyte - 1) / kMegabyte;
     SceneLoading::LoadScene("guide", "game");
     EXPECT_EQ(SceneLoading::LastSceneName, "lobby");
     EXPECT_THAT(*SceneLoading::syncGroupName, ElementsAre("lobby", "activity", "game", "game2", "game3"));
@@ -79,7 +84,7 @@ JOURNEY(SceneSwitchJourney, SceneSwitch) {
 
     // The bar only moves forward, through values between the ends, while the groups arrive.
     std::vector<float> shown;
-    std::string status, size;
+    std::string status, size, expectedSize;
     WaitUntil("the tutorial's scene is loaded", [&] {
         if (Scenes::Current() != "loading") return true;
         const Ref<Node> bar = Scene::Find("bar");
@@ -89,6 +94,7 @@ JOURNEY(SceneSwitchJourney, SceneSwitch) {
         if (value > 0 && value < 1 && status.empty()) {
             status = TextOf("status");
             size = TextOf("percent");
+            expectedSize = Format(Config::Str("共{0}MB 已加载{1}%"), megabytes, static_cast<int>(value * 100));
             Screenshot("scene_switch-loading");
         }
         return false;
@@ -98,7 +104,7 @@ JOURNEY(SceneSwitchJourney, SceneSwitch) {
         << testing::PrintToString(shown);
     EXPECT_EQ(shown.back(), 1);
     EXPECT_EQ(status, Config::Str("正在为您下载更新资源包"));
-    EXPECT_THAT(size, testing::HasSubstr("MB"));
+    EXPECT_EQ(size, expectedSize) << "whole megabytes, rounded up, and the whole percent done";
     EXPECT_EQ(standIn->web.Received(HashOf("effect")).size(), 2u) << "the failed fetch is tried again";
     EXPECT_EQ(Res::CheckGroups({"lobby", "game"}), 0);
 
@@ -108,7 +114,10 @@ JOURNEY(SceneSwitchJourney, SceneSwitch) {
 
     // Two windows and a message box on top; the back key closes them from the top down.
     std::vector<std::string> closed;
-    const Ref<Node> first = OpenWindow("string_title_notice"), second = OpenWindow("Rules");
+    const Ref<Node> first = OpenWindow("string_title_notice", "[960, 560]");
+    const Ref<Node> second = OpenWindow("Rules", "[620, 360]");
+    Wait(0.5f);
+    Screenshot("scene_switch-two_windows");
     MessageBox::Inst()->ShowWithDestroy({kNoOwner, [] {}}, "Leave the table?",
                                         {kNoOwner, [&] { closed.push_back("box"); }});
     Wait(0.5f);
@@ -157,32 +166,52 @@ TEST_F(FishJourney, TheBootOffersANewerApplicationOrGoesOnToTheLogin) {
         Step(2);
     };
     Asset::InitAsset();
+    ShopData::inst.SetShopList(std::make_shared<ShopData::CommonProduct>(ShopData::CommonProduct{.productId = "p1"}));
     Scenes::LoadNow("preload");
     arriveAt("login");
     EXPECT_EQ(Global::currentScene, "login");
+    EXPECT_FALSE(ShopData::inst.CheckIsProductExist("p1")) << "the login screen forgets the last login's shop";
     ASSERT_EQ(standIn->web.Received("kr3d_app_store").size(), 1u);
     EXPECT_EQ(standIn->web.Received("kr3d_app_store")[0].Param("clientId"), Global::clientId);
 
-    bool forced = false;
-    std::string offered;
-    Ref<SceneBoot> boot;
-    SceneHooks::inst.openUpdatePrompt = [&](const Ref<Node>&, bool isForce, const std::string& url,
-                                            const Ref<SceneBoot>& from) {
-        forced = isForce, offered = url, boot = from;
+    RecordOpenedUrls();
+    // Offered twice: at the boot, and when the player has gone to the store.
+    const auto offer = [&](bool isForce, std::string url) {
+        standIn->web.Intercept(
+            "kr3d_app_store",
+            [isForce, url](standin::Server&, const standin::WebRequest&) -> standin::WebResponse {
+                return Json{{"code", 0},
+                            {"isGotoAppStore", true},
+                            {"isForce", isForce},
+                            {"login_cg_open", true},
+                            {"appStoreUrl", url}};
+            },
+            2);
     };
-    standIn->web.Intercept("kr3d_app_store", [](standin::Server&, const standin::WebRequest&) -> standin::WebResponse {
-        return Json{{"code", 0},
-                    {"isGotoAppStore", true},
-                    {"isForce", true},
-                    {"login_cg_open", true},
-                    {"appStoreUrl", "https://store.example/fish"}};
-    });
+    const auto asked = [&] { return standIn->web.Received("kr3d_app_store").size(); };
+    offer(true, "https://store.example/fish");
     Scenes::LoadNow("boot");
-    WaitUntil("the update is offered", [&] { return bool(boot); });
-    EXPECT_TRUE(forced);
-    EXPECT_EQ(offered, "https://store.example/fish");
+    WaitFor("update_main");
+    Wait(0.5f);
+    EXPECT_FALSE(IsShown("update_main/close")) << "a forced update cannot be declined";
     EXPECT_EQ(StoredSettings::GetInt("prefs_login_anim_open", 0), 1);
-    boot->GotoLogin();
+    Screenshot("boot-update_offered");
+    Press("update_main/update");
+    EXPECT_THAT(OpenedUrls(), ElementsAre("https://store.example/fish"));
+    WaitUntil("the store is asked again", [&] { return asked() == 3; });
+    WaitFor("update_main");
+
+    // What the server offers is opened only as a web or store address.
+    offer(false, "file:///etc/passwd; touch opened");
+    Scenes::LoadNow("boot");
+    WaitFor("update_main");
+    Wait(0.5f);
+    Press("update_main/update");
+    EXPECT_EQ(OpenedUrls().size(), 1u);
+    WaitUntil("the store is asked again", [&] { return asked() == 5; });
+    WaitFor("update_main");
+    Wait(0.5f);
+    Press("update_main/close");
     arriveAt("login");
 
     standIn->web.Fail("kr3d_app_store");

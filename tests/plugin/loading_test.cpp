@@ -1,6 +1,7 @@
 #include "plugin/core/loading/loading.h"
 
 #include "engine/ui/slider.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/fish/fish_stage.h"
 
 namespace Fish {
@@ -32,6 +33,27 @@ TEST_F(LoadingOverlay, ShowsTipsAndABarThatNeverMovesBack) {
     EXPECT_TRUE(synced);
     EXPECT_EQ(TextOf("status"), "Ready. Good hunting!");
     EXPECT_EQ(loading->slider1->GetValue(), 1);
+}
+
+// The download behind the overlay never gives up, and the next scene waits for it.
+TEST_F(LoadingOverlay, TriesAFailedDownloadAgainUntilItSucceeds) {
+    const Ref<Loading> loading = Build("use: ui_base/loading")->Get<Loading>();
+    Step();
+    int synced = 0;
+    loading->Sync({loading, [&] { ++synced; }}, {"game", "game2"});
+    ASSERT_EQ(synced, 1);
+
+    loading->OnFinish(false);
+    EXPECT_TRUE(WasLogged("sync failed! groupNames=game,game2"));
+    Wait(0.4f);
+    EXPECT_EQ(synced, 1);
+    Wait(0.2f);
+    EXPECT_EQ(synced, 2) << "the second try finds the groups present";
+
+    loading->OnFinish(false);
+    Destroy(loading->GetNode());
+    Wait(1);
+    EXPECT_EQ(synced, 2) << "no overlay, no more tries";
 }
 
 }  // namespace

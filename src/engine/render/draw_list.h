@@ -33,6 +33,7 @@ class DrawList {
 public:
     /// Takes the positions of everything added from now on to the world.
     void SetTransform(const Mat4& localToWorld) { transform_ = localToWorld; }
+    const Mat4& Transform() const { return transform_; }
     /// Multiplies the colour of everything added from now on.
     void SetTint(Color tint) { tint_ = tint; }
 

@@ -161,6 +161,12 @@ Color ParticleSystem::ColorOf(const Particle& particle) const {
 
 void ParticleSystem::Draw(DrawList& list) {
     if (particles_.empty() || !sprite) return;
+    if (clipBox) {
+        const Mat4 local = list.Transform();
+        list.SetTransform({});
+        list.PushClip(*clipBox);
+        list.SetTransform(local);
+    }
     if (worldSpace) list.SetTransform(Mat4::Pose({0, 0, GetNode()->WorldPosition().z}, {}, Vec3::All(1)));
     const TextureRegion& region = sprite->Region();
     for (const Particle& particle : particles_) {
@@ -177,6 +183,7 @@ void ParticleSystem::Draw(DrawList& list) {
         }
         list.AddQuads(quad, *region.texture, {color * ColorOf(particle), SharedMaterial().get(), additive});
     }
+    if (clipBox) list.PopClip();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -75,6 +76,9 @@ public:
     std::vector<Color> palette;  ///< When not empty, each particle is also tinted by one of these.
     Color endTint = kWhite;
     float fadeIn = 0, fadeOut = 0.4f;  ///< Shares of the lifetime.
+    /// When set, the particles show only inside this upright box of the world. A mask that holds the system sets it,
+    /// since the system may be drawn apart from the canvas that the mask cuts.
+    std::optional<Rect> clipBox;
 
 private:
     struct Particle {

@@ -36,8 +36,8 @@ struct GameContext {
 
     /// Whether the player has been in the fish game before in this run.
     std::function<bool()> againEnterFish = [] { return false; };
+    /// Creates the hot-update script module and starts its game.
     Step startHotScripts = [] {};
-    Step updateHotScripts = [] {};
 
     /// Asks the native SDK whether to leave, in the way that `Global::exitSdk` names.
     std::function<void(const std::string& exitSdk)> sdkExit = [](const std::string&) {};

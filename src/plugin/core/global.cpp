@@ -5,6 +5,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
+#include "engine/patch/modules.h"
 #include "engine/platform/window.h"
 #include "engine/scene/registry.h"
 #include "plugin/core/actions/g_action_manager.h"
@@ -136,10 +137,12 @@ void Global::OnUpdate() {
 }
 
 void Global::InitHotScripts() {
-    if (!GameContext::inst.againEnterFish()) GameContext::inst.startHotScripts();
+    if (GameContext::inst.againEnterFish()) return;
+    Modules::Initialize(inst(), &HandlePatchFrameworkLog);
+    GameContext::inst.startHotScripts();
 }
 
-void Global::UpdateHotScripts() { GameContext::inst.updateHotScripts(); }
+void Global::UpdateHotScripts() { Modules::Update(); }
 
 void Global::HandlePatchFrameworkLog(int level, const std::string& text) {
     constexpr std::array kLevels{LogLevel::Info, LogLevel::Warning, LogLevel::Error, LogLevel::Error};

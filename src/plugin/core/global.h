@@ -29,8 +29,11 @@ public:
     static void LoadConfig();
     static void LoadLua();
 
+    /// Starts the hot-update scripts on this object, unless the player has been in the fish game before in this run.
     static void InitHotScripts();
+    /// Steps the patching layer's modules once.
     static void UpdateHotScripts();
+    /// The patching layer's log: 0 plain, 1 warning, 2 and 3 error. Another level throws.
     static void HandlePatchFrameworkLog(int level, const std::string& text);
 
     /// Sets both `sdkUrl` and `srvUrl`.

@@ -24,7 +24,8 @@ Player SeatedPlayer(const Json& in) {
     const Json& seconds = At(in, "wingInfo.remain_seconds");
     for (const auto& [name, value] : Members(seconds)) {
         const int wingId = ParseInt(name);
-        AddOnce(player.wingInfo.remain_seconds, wingId, name == std::to_string(wingId) ? ToInt(value) : 0);
+        const int seconds = ToInt(value);  // A number even where the name is not plain, such as "03001".
+        AddOnce(player.wingInfo.remain_seconds, wingId, name == std::to_string(wingId) ? seconds : 0);
     }
     return player;
 }

@@ -10,6 +10,7 @@
 #include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/play.h"
+#include "plugin/battle/table/player_info.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
 #include "plugin/config/player_stock.h"
@@ -55,6 +56,7 @@
 #include "plugin/net/request_context.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/charge.h"
+#include "plugin/shop/products/shop_data.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/weapons/cannons/register_cannons.h"
 #include "plugin/weapons/cannons/weapon.h"
@@ -182,6 +184,9 @@ void ConnectStock(PlayerStock& stock) {
     stock.bagCount = Bag::GetItemCount;
     stock.displayedCount = [](int itemId) { return HandlerPlayerProperty::inst()->GetItemCount(itemId); };
     stock.displayedDiamonds = [] { return HandlerPlayerProperty::inst()->diamond; };
+    // The game data moves the top when the new forge opens.
+    stock.minWeaponId = [] { return PlayerInfo::WeaponInfo::minWeaponId; };
+    stock.maxWeaponId = [] { return PlayerInfo::WeaponInfo::maxWeaponId; };
 }
 
 }  // namespace
@@ -201,6 +206,7 @@ void RegisterFishGame() {
     VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
     HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
     SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
+    SceneHooks::inst.clearShopData = [] { ShopData::inst.Release(); };
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
 }
 

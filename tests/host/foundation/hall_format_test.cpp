@@ -29,16 +29,24 @@ TEST(HallFrames, AreCutFromAnyPiecesAndBadBodiesStillCount) {
     FTCode code = FTCode::ForSeed(100);
     std::string stream =
         Serialize(Deflate("one"), code) + "0000" + Serialize("junk", code) + Serialize(Deflate("鱼"), code);
-    for (size_t piece : {1, 5, 1000}) {
+    const auto read = [&](const std::vector<std::string_view>& pieces) {
         DataHolder holder(code);
         std::vector<std::optional<std::string>> frames;
-        for (size_t at = 0; at < stream.size(); at += piece) {
-            holder.PushData(stream.substr(at, piece));
+        for (std::string_view piece : pieces) {
+            holder.PushData(piece);
             for (; holder.IsFinished(); holder.RemoveFromHead()) frames.push_back(holder.RecvData());
         }
-        EXPECT_THAT(frames, ElementsAre("one", std::nullopt, std::nullopt, "鱼"));
         EXPECT_EQ(holder.Count(), 0u);
+        return frames;
+    };
+    const std::string_view whole = stream;
+    std::vector<std::string_view> byteByByte;
+    for (size_t at = 0; at < whole.size(); ++at) {
+        EXPECT_THAT(read({whole.substr(0, at), whole.substr(at)}), ElementsAre("one", std::nullopt, std::nullopt, "鱼"))
+            << "split at " << at;
+        byteByByte.push_back(whole.substr(at, 1));
     }
+    EXPECT_THAT(read(byteByByte), ElementsAre("one", std::nullopt, std::nullopt, "鱼"));
 }
 
 TEST(HallFrames, HeadersInEitherCaseAndKeysOfSeedPlusLength) {

@@ -2,9 +2,12 @@
 #include "engine/assets/scenes.h"
 #include "engine/base/stored_settings.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/scene.h"
 #include "plugin/core/events/app_events.h"
 #include "plugin/core/loading/loading.h"
 #include "plugin/core/ui/position.h"
+#include "plugin/lobby/rooms/room_picker.h"
+#include "plugin/weapons/wings/wing_tip.h"
 #include "tests/plugin/battle/battle_stage.h"
 
 namespace Fish {
@@ -37,6 +40,8 @@ TEST_F(GameScene, TheOverlayStaysUntilTheTableStandsOnItsRoomsSea) {
         WaitUntilGone("Canvas/loading", 0.5f);
         EXPECT_TRUE(IsShown(sea));
         EXPECT_NEAR(GameView::inst->GetNode()->WorldEuler().z, 180, 0.01f);
+        EXPECT_TRUE(Scene::FindWithTag("View")->Get<WingTip>()) << "the wing's captions have a view to show them";
+        EXPECT_TRUE(LobbyModeTips::enteredRoom);
         Screenshot(sea);
         Game::Release();
     }

@@ -38,19 +38,25 @@ protected:
 auto FailsWith(const std::string& message) { return ThrowsMessage<std::exception>(HasSubstr(message)); }
 
 TEST_F(ConfigTest, ABadCellIsReportedWithItsPlaceAndTheWorkingTablesStay) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"1 2 3 4\n\n2 2 many 4", "ct_user_level, line 4, column total_exp"},
-        {"1  3 4", "ct_user_level, line 2, column exp"},
-        {"1 2 3 99999999999", "line 2, column upgrade_reward"},
-        {"   ", "line 2, column level"},
-        {"7 1 1 1\n07 1 1 1", "line 3, column level"},
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"ct_user_level", "1 2 3 4\n\n2 2 many 4", "ct_user_level, line 4, column total_exp"},
+        {"ct_user_level", "1  3 4", "ct_user_level, line 2, column exp"},
+        {"ct_user_level", "1 2 3 99999999999", "line 2, column upgrade_reward"},
+        {"ct_user_level", "   ", "line 2, column level"},
+        {"ct_user_level", "7 1 1 1\n07 1 1 1", "line 3, column level"},
+        {"ct_fish", "1 a 1 1 1.5.5 1 1 1 1", "ct_fish, line 2, column value"},
+        {"ct_fish", "1 a 1 1 1  1 1 1", "ct_fish, line 2, column coin_effect"},
+        {"ct_cannon_speciality", "1 a b c 2:10;5", "ct_cannon_speciality, line 2, column unlock"},
+        {"ct_recording", "9         ", "ct_recording, line 2, column default: Recording round content is empty."},
     };
     const auto level = Config::GetUserLvel(50);
-    for (const auto& [rows, place] : cases) {
-        SetRows("ct_user_level", rows);
+    for (const auto& [table, rows, place] : cases) {
+        const std::string working = Asset::LoadText(table, "config").value();
+        SetRows(table, rows);
         EXPECT_THAT(Config::Reload, FailsWith(place));
         EXPECT_EQ(Config::GetUserLvel(50), level);
         EXPECT_TRUE(Config::GetPaotai(1));
+        Override("ct/" + table + ".tsv", working);
     }
     Override("ct/ct_user_level.tsv", "level\texp\n1\t2");
     EXPECT_THAT(Config::Reload, FailsWith("column total_exp"));
@@ -207,6 +213,79 @@ TEST_F(ConfigTest, SearchesFollowTheOrderOfTheFile) {
     EXPECT_TRUE(Config::GetAchievement("only"));
     EXPECT_EQ(Config::GetLotterPrize(1, "prize6"), ItemId::kGold);
     EXPECT_EQ(Config::GetLotterPrize(1, "Prize6"), 0);
+}
+
+// Callers test for absence, so a missing key must give null, 0 or the empty text and never throw.
+TEST_F(ConfigTest, EveryLookupOfAMissingKeyReportsAbsence) {
+    constexpr int kNone = 987654;
+    const std::string index = "prize1";
+    EXPECT_FALSE(Config::GetFish(kNone) || Config::GetFishFrame(kNone) || Config::GetConfigBossEffect(kNone) ||
+                 Config::GetRecording(kNone) || Config::GetItem(kNone) || Config::GetWeapon(kNone) ||
+                 Config::GetWeaponUnlock(kNone) || Config::GetWeaponForge(kNone) || Config::GetForge(kNone) ||
+                 Config::GetSkill(kNone) || Config::GetCannon(kNone) || Config::GetCannonEffect(kNone) ||
+                 Config::GetCannonMethod(kNone) || Config::GetCannonSpeciality(kNone) || Config::GetSeries(kNone) ||
+                 Config::GetConfigWing(kNone) || Config::GetPaotai(kNone) || Config::GetLottery(kNone) ||
+                 Config::GetLotteryUnion(kNone) || Config::GetTurnTable(kNone) || Config::GetUserLvel(kNone) ||
+                 Config::GetUserName(kNone) || Config::GetScene("none") || Config::GetConfigGuideInfo(kNone) ||
+                 Config::GetExperssionById(kNone) || Config::GetNewShare(kNone) || Config::GetDailyQuest(kNone) ||
+                 Config::GetDailyQuestReward(kNone) || Config::GetDailyQuestLucky(kNone) ||
+                 Config::GetNewbieTask(kNone) || Config::GetMatchTask(kNone) || Config::GetDuanWuTask(kNone) ||
+                 Config::GetRebateTask(kNone) || Config::GetAchievement("none") || Config::GetCompetition(kNone) ||
+                 Config::GetArenaReward(kNone) || Config::GetMiniGame1(kNone) || Config::GetMiniGame2(kNone) ||
+                 Config::GetMerryChristmas(kNone) || Config::GetMerryChristmasRanking(kNone) ||
+                 Config::GetMerryChristmasTask(kNone) || Config::GetMerryChristmasTtips(kNone) ||
+                 Config::GetBigMonsterReward(kNone) || Config::GetConfigMonopoly(kNone) || Config::GetCardSys(kNone) ||
+                 Config::GetCardSysInfo(kNone) || Config::GetStoreConfig(kNone) || Config::GetProduct("none") ||
+                 Config::GetMoneyTree(kNone));
+    EXPECT_EQ(Config::GetFishPriority(kNone), 0);
+    EXPECT_FALSE(Config::NormalFrames(kNone) || Config::CatchFrames(kNone));
+    EXPECT_THAT(Config::GetRecordRounds(kNone, 3), IsEmpty());
+    EXPECT_FALSE(Config::HasRecordingFishBoss(kNone));
+    const int numbers[] = {
+        Config::GetServeId(kNone),
+        Config::GetItemIdByIcon("none"),
+        Config::GetWeaponCost(kNone),
+        Config::GetWeaponSpeed(kNone),
+        Config::GetWeaponAddition(kNone),
+        Config::GetSkillCost(kNone),
+        Config::GetSkillWeapon(kNone),
+        Config::GetLotteryThreshold(kNone),
+        Config::GetLotterPrize(kNone, index),
+        Config::GetLotteryPrizeNum(kNone, index),
+        Config::GetLotteryUnionThreshold(kNone),
+        Config::GetLotteryUnionPrize(kNone, index),
+        Config::GetLotteryUnionPrizeNum(kNone, index),
+        Config::GetUulockWeapon(3),
+        Config::GetMinGold(3),
+        Config::GetConfigEggId(kNone),
+        Config::GetEggInnerId(kNone),
+        Config::GetInnerId(kNone),
+    };
+    EXPECT_THAT(numbers, Each(0));
+    const std::string texts[] = {
+        Config::GetItemIcon(kNone),
+        Config::GetItemBigIcon("item:1987654"),
+        Config::GetWeaponName(kNone),
+        Config::GetLotteryPrizeIcon(kNone, index),
+        Config::GetLotteryUnionPrizeIcon(1, "prize7"),
+        Config::GetCannonSpecialityDesc(kNone, 1),
+        Config::GetCannonUnlockedSpecialityDesc(kNone, 1),
+        Config::GetAccumulativeAmount(kNone),
+    };
+    EXPECT_THAT(texts, Each(IsEmpty()));
+    EXPECT_EQ(Config::GetCannonResStr(kNone), "1");
+    EXPECT_FALSE(Config::GetRebateTaskTips1(kNone) || Config::GetRebateTaskTips2(kNone) ||
+                 Config::GetRebateTaskTips3(kNone));
+    std::string text = "kept";
+    EXPECT_EQ(Config::GetCannonSpecialityUnlockedDesc(kNone, 9, text), 0);
+    EXPECT_EQ(Config::GetCannonSpecialityUnlockedDesc(3, 9, text), 0);  // a speciality without levels
+    EXPECT_EQ(text, "kept");
+
+    // The server's choice of cannons lasts until the next load.
+    Config::RefreshCannon({1});
+    EXPECT_TRUE(Config::GetCannon(1));
+    Config::Reload();
+    EXPECT_THAT(Config::GetCannons(), IsEmpty());
 }
 
 TEST_F(ConfigTest, ScriptsReachLookupsAndRows) {

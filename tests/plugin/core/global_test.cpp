@@ -1,9 +1,14 @@
 #include "plugin/core/global.h"
 
+#include <gmock/gmock.h>
+
+#include "engine/base/error.h"
+#include "engine/patch/modules.h"
 #include "engine/scene/scene.h"
 #include "plugin/core/events/app_events.h"
 #include "plugin/core/fps.h"
 #include "plugin/core/game_context.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/fish/fish_stage.h"
 
 namespace Fish {
@@ -39,6 +44,53 @@ TEST_F(GlobalObject, PumpsTheNetworkBeforeTheEventsAndOutlivesTheScene) {
 
     Step(30);
     EXPECT_EQ(Global::inst()->Get<FPS>()->fps, "40.0/40.0");
+}
+
+Routine CountFrames(std::shared_ptr<int> frames) {
+    for (;;) {
+        ++*frames;
+        co_await NextFrame();
+    }
+}
+
+struct Counted : Module {
+    void Update() override { ++updates; }
+    int updates = 0;
+};
+
+TEST_F(GlobalObject, StartsTheHotScriptsOnItsOwnObjectAndLogsWhatTheyReport) {
+    int starts = 0;
+    bool enteredBefore = true;
+    GameContext::inst.againEnterFish = [&] { return enteredBefore; };
+    GameContext::inst.startHotScripts = [&] { ++starts; };
+    Global::InitHotScripts();
+    EXPECT_EQ(starts, 0);
+
+    enteredBefore = false;
+    Global::InitHotScripts();
+    EXPECT_EQ(starts, 1);
+    const Ref<Counted> module = Modules::Create<Counted>();
+    Global::UpdateHotScripts();
+    EXPECT_EQ(module->updates, 1);
+
+    const auto routineFrames = std::make_shared<int>(0);
+    Modules::StartRoutine(CountFrames(routineFrames));
+    Scene::Unload();
+    Step(3);
+    EXPECT_GE(*routineFrames, 3) << "the routines run on the global object, which outlives every scene";
+
+    ExpectError("a broken bundle");
+    Modules::Log(Modules::LogLevel::Plain, "a plain line");
+    Modules::Log(Modules::LogLevel::Warning, "a late host");
+    Modules::Log(Modules::LogLevel::Exception, "a broken bundle");
+    EXPECT_THAT(LoggedLines(LogLevel::Info), testing::Contains("a plain line"));
+    EXPECT_THAT(LoggedLines(LogLevel::Warning), testing::Contains("a late host"));
+    try {
+        Global::HandlePatchFrameworkLog(4, "a level nobody knows");
+        ADD_FAILURE() << "level 4 was taken";
+    } catch (const Error& failure) {
+        EXPECT_STREQ(failure.what(), "4");
+    }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ using DeveloperPanel = FishStage;
 TEST_F(DeveloperPanel, EditsABosssRounds) {
     Build("use: ui_base/setting_test");
     Press("CfgBtn");
+    ExpectError("BOSS ID 为空");
+    Press("Read");
     Fill("BossID", "7");
     ExpectError("BOSS ID ：7");
     Press("Read");

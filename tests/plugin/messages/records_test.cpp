@@ -6,6 +6,7 @@
 #include "plugin/activities/monopoly/monopoly_data.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
+#include "plugin/core/events/player_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/cannon_records.h"
@@ -220,6 +221,8 @@ TEST_F(RecordsTest, TableAndAccount) {
          "'players[0].focus': -1, 'players[0].score': -1, 'players[0].wingInfo.remain_seconds': {'3001': 600, '3002': "
          "0}, 'players[1].crgId': 105, 'players[1].crgLevel': 3}"},
         {"table_info", "{'gunUp': {}, 'groups': [], 'players': [{'wingInfo': {}}]}", kFails},
+        {"table_info", "{'gunUp': {}, 'groups': [], 'players': [{'wingInfo': {'remain_seconds': {'03001': null}}}]}",
+         kFails},
         {"table_info", "{'gunUp': {}, 'groups': [], 'players': [], 'cmTbMatch': null}", kFails},
         {"game_fish_sync", "{'groups': [{'grpId': 'a'}]}", kFails},
         {"sit", "{'info': {'crgId': 9, 'focus': 4, 'wingInfo': {}}}", "{'player.crgId': 9, 'player.focus': 0}"},
@@ -292,6 +295,31 @@ TEST_F(RecordsTest, CatchesAndSkills) {
         {"drill_hit", "{}", kFails},
         {"round_catch_gain", "{'catchFishes': {'3': 9}}", "{'catchFishes.3[0].itemCount': 9}"},
         {"dragonplate_get", "{'score_list': [[1], [2], [3], [4], [5], [6], [7], [8], [9], [10]]}", kFails},
+    });
+}
+
+// A win beyond 32 bits is an ordinary win at a high stake, not a malformed message.
+TEST_F(RecordsTest, BigWinsKeepTheirSixtyFourBits) {
+    Check({
+        {"fire_response", "{'reason': 0, 'gold': 5000000000, 'totalGold': 9000000000}",
+         "{'gold': 5000000000, 'totalGold': 9000000000}"},
+        {"laser_release", "{'win': 5000000000}", "{'win': 5000000000}"},
+        {"drill_hit", "{'gain': {'chip': 5000000000}}", "{'gain': 5000000000, 'items[0].itemCount': 5000000000}"},
+        {"drill_explode", "{'loc': [0, 0], 'catchedFids': {'4': 6000000000}, 'gain': 6000000000}",
+         "{'items': {'4': 6000000000}, 'gain': 6000000000}"},
+        {"sbomb_burst", "{'catchedFids': {'3': '6000000000'}, 'gain': {'chip': 5000000000}}",
+         "{'items': {'3': 6000000000}, 'gain': 5000000000}"},
+        {"supper_nbomb_explode", "{'win': 7000000000, 'catched': {'9': '7000000000'}}",
+         "{'win': 7000000000, 'items': {'9': 7000000000}}"},
+        {"rulaishenzhang_get", "{'chip': 5000000000}", "{'chip': 5000000000}"},
+        {"fire_phoenix_dead", "{'chip': 5000000000, 'catchFishes': {'2': 5000000000}}",
+         "{'chip': 5000000000, 'catchFishes.2[0].itemCount': 5000000000}"},
+        {"specialFish", "{'struck': [], 'gain': {'chip': 5000000000}}", "{'chip': 5000000000}"},
+        {"dragonKing_ballSkillEffect", "{'allPunishChipNow': 5000000000, 'seatsPunishChipList': [5000000000]}",
+         "{'allPunishChipNow': 5000000000, 'seatsPunishChipList': [5000000000]}"},
+        {"skill_return", "{'gain': {'itemId': 13101, 'count': 2}}",
+         "{'item': {'itemId': 3101, 'itemCount': 2, 'gain': 0}}"},
+        {"sbomb_burst", "{'catchedFids': {'3': '6e9'}}", kFails},
     });
 }
 
@@ -536,6 +564,95 @@ TEST_F(RecordsTest, GiftsAndShopLines) {
     EXPECT_EQ(CreditsOf("gunbox_buy_product", "{'res': {'items': [{'name': 'item:13554', 'count': 2}]}}"), "3554:2@40");
 }
 
+// A line built with two values queues its credit at once, shown or not; one built with three queues nothing.
+TEST_F(RecordsTest, AGiftLineCreditsItsCountOnce) {
+    const Ref<HandlerPlayerProperty> shown = HandlerPlayerProperty::inst();
+    TakeCredits();
+    const MsgGiftItem nothing(ItemId::kGold, 0);
+    const MsgGiftItem bagItem(3500, 4);
+    const MsgGiftItem first(ItemId::kGold, 5);
+    const MsgGiftItem second(ItemId::kGold, 7);
+    const MsgGiftItem byView(ItemId::kDiamond, 9, MsgGiftItem::kCreditByView);
+    const MsgGiftItem byNone(ItemId::kDiamond, 9, MsgGiftItem::kNoCredit);
+    EXPECT_GT(nothing._evtId, 0);
+    EXPECT_THAT((std::vector{bagItem._evtId, first._evtId, second._evtId}),
+                testing::ElementsAre(nothing._evtId + 1, nothing._evtId + 2, nothing._evtId + 3));
+    EXPECT_EQ(byView._evtId, -1);
+    EXPECT_EQ(byNone._evtId, -2);
+    EXPECT_EQ(shown->evtLists.size(), 4u);
+
+    const int64_t gold = shown->gold;
+    const int64_t diamond = shown->diamond;
+    for (const MsgGiftItem* line : {&nothing, &bagItem, &first, &second, &first, &byView, &byNone})
+        EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, line->_evtId);
+    EXPECT_EQ(shown->gold, gold + 12);
+    EXPECT_EQ(shown->diamond, diamond);
+    EXPECT_TRUE(shown->evtLists.empty());
+}
+
+// Where a record says so, a list or map that the server leaves out or sends empty is not there at all; elsewhere it
+// is there, empty. Null stands for "not there".
+TEST_F(RecordsTest, AnAbsentListIsNotAnEmptyOne) {
+    Check({
+        {"lvup", "{}", "{'gain': null}"},
+        {"table_info", "{'gunUp': {}, 'groups': [], 'players': []}",
+         "{'goldenPigInfo': null, 'newUserMissionInfo': null, 'allMiniGameSids': [], 'stageHpInfo': []}"},
+        {"prod_delivery", "{'prodId': 'p'}", "{'content2': {}, 'artifactAddition': null}"},
+        {"gunbox_open_box", "{'code': 1}", "{'rewards': []}"},
+        {"get_share_info_share_complete_reward", "{'reward': []}", "{'giftItems': null}"},
+        {"get_share_info_share_complete_reward", "{}", "{'giftItems': null}"},
+        {"lottery_task", "{}", "{'reward': null}"},
+        {"lottery_task", "{'reward': {'level': 2}}", "{'reward.level': 2}"},
+        {"MsgHappyTycoon",
+         "{'info': {'random_reward': {}, 'scratch_off': {}, 'aleatorycontract': {'a': '12'}, 'huanqu_list': []}}",
+         "{'info.huanqu_list': null, 'info.aleatorycontract': {'a': 12}}"},
+        {"MsgHappyAleatoryContract", "{}", "{'record': null}"},
+        {"MsgHappyAleatoryContract", "{'record': []}", "{'record': []}"},
+        {"friends_read_info", "{'info': {'new': [], 'old': []}}", "{'info': {}}"},
+        {"friends_read_info", "{'info': {'new': [{}], 'old': []}}", "{'info.new[0].isGiftsGot': 1}"},
+        {"friends_read_applicants", "{'applicants': {'new': [], 'old': []}}", "{'applicants': {'new': [], 'old': []}}"},
+        {"MsgWishPoolBaseInfo", "{'info': {'week_reward_info': {'week_lottery_reward_states': []}}}",
+         "{'weekLotteryRewardStates': null}"},
+        {"MsgWishPoolBaseInfo", "{'info': {'week_reward_info': {'week_lottery_reward_states': [0, 1, 2]}}}",
+         "{'weekLotteryRewardStates': [0, 1, 2]}"},
+        {"MsgWishPoolCompose", "{'res': []}", "{'rewards': null}"},
+        {"MsgWishPoolHuanquCoin", "{'res': []}", "{'huanquRewards': null}"},
+        {"MsgWishPoolWeekReward", "{'rewards': []}", "{'rewards': null}"},
+        {"MsgTreasureRankInfo", "{'tabs': {'rank_info': []}}", "{'my_rank_info': null, 'rank_info': []}"},
+        {"game_second_anniversary_lottery_ranking", "{'rankInfo': {'rank_info': []}}",
+         "{'rankInfo.rankInfo.my_rank_info': {}, 'rankInfo.rankInfo.rank_info': []}"},
+        {"game_second_anniversary_buy_egg", "{'code': 1}", "{'res.rewards': {}}"},
+        {"egg_collect_get_hatch_rewards", "{'res': {}}", "{'rewards': null}"},
+        {"egg_collect_get_hatch_rewards", "{'res': {'rewards': []}}", "{'rewards': []}"},
+        {"egg_collect_get_static_info", "{'res': {}}",
+         "{'matureInfoDict': null, 'eggTipsDict': null, 'unclockHatchPosConfigs': null}"},
+        {"egg_collect_get_total_info", "{'res': {}}", "{'hatchPits': null, 'matureEndTime': null}"},
+        {"game_monopoly_task_notify", "{'code': 1}", "{'items': []}"},
+        {"MsgPearlGift", "{'res': {}}", "{'isOpen': false, 'usedPositions': null, 'canUsePos': null}"},
+    });
+}
+
+// Where a record's own rule for reward names can't read gold, diamonds or coupons, the configuration reads them.
+TEST_F(RecordsTest, AnOrdinaryRewardNameDoesNotFailTheMessage) {
+    Check({
+        {"message_receive", "{'rewards': {'user:medal': 2, 'user:chip': 5, 'item:13104': 1}}",
+         "{'msgGiftItems[0]._id': 103, 'msgGiftItems[1]._id': 101, 'msgGiftItems[2]._id': 3104}"},
+        {"get_share_info_share_complete_reward",
+         "{'reward': [{'name': 'user:medal', 'count': 1}, {'name': 'user:chip', 'count': 3}]}",
+         "{'giftItems[0]._id': 103, 'giftItems[1]._id': 101, 'giftItems[1]._count': 3}"},
+        {"MsgFestivalCheckInRewards",
+         "{'res_reward': [{'name': 'user:coupon', 'count': 3}, {'name': 'user:diamond', 'count': 2}, {'name': "
+         "'item:13101', 'count': 1}]}",
+         "{'rewards': {'103': 3, '102': 2, '3101': 1}}"},
+        {"game_duanwu_active_reward",
+         "{'reward': [{'name': 'user:diamond', 'count': 2}, {'name': 'user:coupon', 'count': 1}]}",
+         "{'rewards[0]._id': 102, 'rewards[1]._id': 103}"},
+        // A reward still comes once.
+        {"MsgFestivalCheckInRewards", "{'res_reward': [{'name': 'user:chip'}, {'name': 'user:chip'}]}", kFails},
+    });
+    TakeCredits();
+}
+
 TEST_F(RecordsTest, OnlyRewardsThatWerePaidQueueCredits) {
     EXPECT_EQ(CreditsOf("daily_quest_reward", "{'gotReward': [], 'rwx': {'chip': 500, 'card_book': 42}}"),
               "101:500@40 42:1@40");
@@ -555,6 +672,23 @@ TEST_F(RecordsTest, OnlyRewardsThatWerePaidQueueCredits) {
     EXPECT_EQ(CreditsOf("game_monopoly_move", move), "101:7@40");
     MonopolyData::missionId = 3;
     EXPECT_EQ(CreditsOf("game_monopoly_move", move), "101:7@40 102:9@0");
+}
+
+// The scripts hand over the check-in flag and the array of maps from a reply of their own.
+TEST_F(RecordsTest, ScriptsBuildTheTreasureMapsFromAFlagAndAnArray) {
+    const auto build = [](const char* maps) {
+        return AsScriptsSee(Registry::Find("TreasureMapInfo")->FindMethod("New", 2)->Call({}, {3, Parse(maps)}));
+    };
+    const Json info = build(
+        "[{'treasure_map_id': 'gold', 'treasure_map_count': 2, 'treasure_map_dig_1': 5, 'treasure_map_dig_10': 40, "
+        "'treasure_map_dig_base': 1}, {'treasure_map_id': 7}]");
+    EXPECT_TRUE(info == Parse("{'treasure_map_check_in': 3, 'treasure_map_list': [{'treasure_map_id': 'gold', "
+                              "'treasure_map_count': 2, 'treasure_map_dig_1': 5, 'treasure_map_dig_10': 40, "
+                              "'treasure_map_dig_base': 1}, {'treasure_map_id': '7', 'treasure_map_count': 0, "
+                              "'treasure_map_dig_1': 0, 'treasure_map_dig_10': 0, 'treasure_map_dig_base': 0}]}"))
+        << info.Dump();
+    EXPECT_THROW(build("[5]"), std::exception);
+    EXPECT_THROW(build("{}"), std::exception);
 }
 
 TEST_F(RecordsTest, ACannonCanBeUpgradedOnlyWithinItsLevelsAndWithItsMaterial) {

@@ -18,12 +18,18 @@ bool HasProperty(const Renderer& renderer, std::string_view name) {
 
 void GActionFadeTo::StartWithTarget(const Ref<Node>& node) {
     GActionInterval::StartWithTarget(node);
-    appearance = node->Get<SpriteRenderer>() || node->Get<Graphic>() ? Appearance(*node) : Appearance();
-    startOpacity = appearance.GetColor().a;
+    sr = node->Get<SpriteRenderer>();
+    graphic = sr ? nullptr : node->Get<Graphic>();
+    if (sr) startOpacity = sr->color.a;
+    if (graphic) startOpacity = graphic->color.a;
 }
 
 void GActionFadeTo::Update(float t) {
-    appearance.SetColor(appearance.GetColor().WithAlpha(Lerp(startOpacity, endOpacity, Eased(t))));
+    const float alpha = Lerp(startOpacity, endOpacity, Eased(t));
+    if (sr)
+        sr->color.a = alpha;
+    else if (graphic)
+        graphic->color.a = alpha;
 }
 
 void GActionTintTo::StartWithTarget(const Ref<Node>& node) {

@@ -4,6 +4,7 @@
 
 #include "engine/anim/appearance.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/graphic.h"
 #include "plugin/core/actions/g_action_interval.h"
 
 namespace Fish {
@@ -18,7 +19,8 @@ public:
 
 private:
     float startOpacity = 1, endOpacity;
-    Appearance appearance;
+    Ref<SpriteRenderer> sr;
+    Ref<Graphic> graphic;  // Only when there is no sprite renderer.
 };
 
 /// Colours the node's own sprite renderer, and makes it opaque.

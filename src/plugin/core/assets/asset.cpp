@@ -25,6 +25,7 @@ using Handles = std::set<std::shared_ptr<const void>>;
 constexpr std::string_view kConfigBundle = "config";
 constexpr std::string_view kScriptBundle = "lua_app";
 constexpr std::string_view kSoundBundle = "audio_fmod";
+constexpr std::string_view kNoConfigFolder = "Not found config folder name in build map : ";
 
 BuildMap buildMap;
 PrefabManifest prefabManifest;
@@ -33,9 +34,10 @@ Handles keptHandles;      // For the whole run.
 Handles recordedHandles;  // Until the recording ends.
 bool isRecording = false;
 
-std::optional<std::string> FolderOf(std::string_view bundle, std::string_view kind) {
+/// `missing` is the start of the warning when the map lacks the name.
+std::optional<std::string> FolderOf(std::string_view bundle, std::string_view missing) {
     std::optional<std::string> folder = buildMap.TryGetValue(bundle);
-    if (!folder) Log::Warning("Not found {0} name in build map : {1}", kind, bundle);
+    if (!folder) Log::Warning("{0}{1}", missing, bundle);
     return folder;
 }
 
@@ -46,8 +48,8 @@ std::shared_ptr<T> Hold(Handles& handles, std::shared_ptr<T> asset) {
 }
 
 template <class T>
-std::shared_ptr<T> LoadKept(std::string_view bundle, std::string_view kind, std::string_view name) {
-    const std::optional<std::string> folder = FolderOf(bundle, kind);
+std::shared_ptr<T> LoadKept(std::string_view bundle, std::string_view missing, std::string_view name) {
+    const std::optional<std::string> folder = FolderOf(bundle, missing);
     if (!folder) return nullptr;
     return Hold(keptHandles, ResourceManager::Load<T>(Format("{0}/{1}", *folder, name)));
 }
@@ -72,7 +74,7 @@ std::string_view TextSubFolder(std::string_view fileName) {
 /// Null when the atlas doesn't exist.
 const std::vector<SpritePtr>* LoadAtlas(std::string_view name) {
     if (const auto loaded = atlases.find(name); loaded != atlases.end()) return &loaded->second;
-    const std::optional<std::string> location = FolderOf(name, "atlas");
+    const std::optional<std::string> location = FolderOf(name, "Not found atlas name in build map : ");
     if (!location) return nullptr;
     std::vector<SpritePtr> sprites = ResourceManager::LoadSubAssets<Sprite>(*location);
     if (sprites.empty()) return nullptr;
@@ -117,9 +119,10 @@ Ref<Node> Asset::LoadPrefab(const Ref<Node>& parent, std::string_view bundleName
         Log::Warning("LoadPrefabNew : prefab name is null or empty. Bundle name : {0}", bundleName);
         return {};
     }
-    const auto prefab = IsFishOrEffectBundle(bundleName)
-                            ? LoadFishOrEffect(prefabName)
-                            : LoadKept<const Template>(bundleName, "general prefab bundle", prefabName);
+    const auto prefab =
+        IsFishOrEffectBundle(bundleName)
+            ? LoadFishOrEffect(prefabName)
+            : LoadKept<const Template>(bundleName, "Not found general prefab bundle name in build map : ", prefabName);
     return prefab ? prefab->Instantiate(parent) : nullptr;
 }
 
@@ -135,15 +138,16 @@ SpritePtr Asset::LoadSprite(std::string_view atlasName, std::string_view spriteN
 FontPtr Asset::LoadFnt(std::string_view fontName, std::string_view folderName) {
     // The fonts that the kit has serve every bundle.
     if (FontPtr shared = Assets::Find<Font>(Format("kit/fnt/{0}", fontName))) return shared;
-    return LoadKept<Font>(folderName, "font folder", Format("{0}.fontsettings", fontName));
+    return LoadKept<Font>(folderName,
+                          "Not found font folder name in build map : ", Format("{0}.fontsettings", fontName));
 }
 
 std::shared_ptr<AudioClip> Asset::LoadAudio(std::string_view fileName, std::string_view folderName) {
-    return LoadKept<AudioClip>(folderName, "audio folder", fileName);
+    return LoadKept<AudioClip>(folderName, "Not found audio folder name in build map : ", fileName);
 }
 
 Value Asset::LoadFmodObject(std::string_view fileName) {
-    const std::optional<std::string> folder = FolderOf(kSoundBundle, "fomd folder");
+    const std::optional<std::string> folder = FolderOf(kSoundBundle, "Not found fomd folder name in build map : ");
     if (!folder) return {};
     const std::string location = Format("{0}/{1}", *folder, fileName);
     if (const auto bank = ResourceManager::Load<SoundBank>(location)) return Hold(keptHandles, bank);
@@ -151,13 +155,13 @@ Value Asset::LoadFmodObject(std::string_view fileName) {
 }
 
 std::optional<std::string> Asset::LoadText(std::string_view fileName, std::string_view folderName) {
-    const std::optional<std::string> folder = FolderOf(folderName, "config folder");
+    const std::optional<std::string> folder = FolderOf(folderName, kNoConfigFolder);
     if (!folder) return std::nullopt;
     return ResourceManager::Read(Format("{0}{1}{2}", *folder, TextSubFolder(fileName), fileName));
 }
 
 std::optional<std::string> Asset::LoadByte(std::string_view fileName) {
-    const std::optional<std::string> folder = FolderOf(kConfigBundle, "config folder");
+    const std::optional<std::string> folder = FolderOf(kConfigBundle, kNoConfigFolder);
     if (!folder) return std::nullopt;
     return ResourceManager::Read(Format("{0}/{1}", *folder, fileName));
 }

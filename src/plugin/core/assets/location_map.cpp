@@ -12,7 +12,7 @@ std::optional<std::string> LocationMap::TryGetValue(std::string_view name) const
     return found->second;
 }
 
-void LocationMap::Read(std::string_view location, std::string_view kind) {
+void LocationMap::Read(std::string_view location, std::string_view repeated) {
     const std::string text = ResourceManager::Read(location).value_or("");
     if (text.empty()) throw Error("Failed Parse {0}", location);
 
@@ -21,7 +21,7 @@ void LocationMap::Read(std::string_view location, std::string_view kind) {
         const std::string_view line = TrimView(rawLine);
         const std::vector<std::string> fields = Split(line, '\t');
         if (line.starts_with("//") || fields.size() < 2) continue;
-        if (!locations_.emplace(fields[0], fields[1]).second) throw Error("Found same {0} name : {1}", kind, fields[0]);
+        if (!locations_.emplace(fields[0], fields[1]).second) throw Error("{0}{1}", repeated, fields[0]);
     }
 }
 

@@ -30,8 +30,8 @@ public:
     std::optional<std::string> TryGetValue(std::string_view name) const;
 
 protected:
-    /// Replaces the map. Throws for a missing or empty file, and at a `kind` of name that comes twice.
-    void Read(std::string_view location, std::string_view kind);
+    /// Replaces the map. Throws for a missing or empty file, and at a name that comes twice (`repeated` and the name).
+    void Read(std::string_view location, std::string_view repeated);
 
     std::map<std::string, std::string, std::less<>> locations_;
 };
@@ -44,7 +44,7 @@ public:
         std::string BundlePath;
     };
 
-    void Parse() { Read(AssetDefine::BuildFileAssetPath, "bundle"); }
+    void Parse() { Read(AssetDefine::BuildFileAssetPath, "Found same bundle name : "); }
 
     std::vector<BundleInfo> GetLuaFolderList() const;
     std::vector<std::string> GetEffectAndFishFolderList() const;
@@ -54,7 +54,7 @@ public:
 /// The location of every fish and effect template.
 class PrefabManifest : public LocationMap {
 public:
-    void Parse() { Read(AssetDefine::PrefabManifestAssetPath, "prefab"); }
+    void Parse() { Read(AssetDefine::PrefabManifestAssetPath, "Found same prefab name : "); }
 };
 
 }  // namespace Fish

@@ -82,16 +82,22 @@ int64_t Loading::Sync(Callback<> onSync, std::vector<std::string> groups) {
 
 // The finish has no owner, because a success that comes after the overlay has gone still completes.
 int64_t Loading::Download() {
-    const auto onFinish = [self = Ref(this), onSync = onSync_, groups = groupNames_](bool success) {
-        if (success) {
-            if (self) self->FinishLoading();
-            onSync();
-        } else {
-            Log::Warning("sync failed! groupNames={0}", Join(groups, ","));
-            if (self) self->StartRoutine(self->Retry());
-        }
+    const auto onFinish = [self = Ref(this), onSync = onSync_](bool success) {
+        if (self) return self->OnFinish(success);
+        if (success) onSync();
     };
     return Res::SyncGroups({this, &Loading::OnProgress}, {kNoOwner, onFinish}, groupNames_);
+}
+
+void Loading::OnFinish(bool success) {
+    if (success) {
+        FinishLoading();
+        const Callback<> onSync = onSync_;
+        onSync();
+        return;
+    }
+    Log::Warning("sync failed! groupNames={0}", Join(groupNames_, ","));
+    StartRoutine(Retry());
 }
 
 Routine Loading::Retry() {

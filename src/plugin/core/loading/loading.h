@@ -27,6 +27,9 @@ public:
     void FinishLoading();
     /// The bar never moves back.
     void OnProgress(float progress);
+    /// The end of a download: a success fills the bar and runs the completion action, a failure tries again a moment
+    /// later.
+    void OnFinish(bool success);
     /// Starts with the tip that the overlay before it showed last.
     void KeepTip() { keepTip_ = true; }
 

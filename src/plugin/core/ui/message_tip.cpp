@@ -65,7 +65,7 @@ void MessageTip2::Show(std::string text, MessageTypes type) {
     const TipStyle& style = kStyles[index];
     Destroy(GetNode(), style.seconds);
     textTips->text = std::move(text);
-    GetNode()->SetLocalPosition(PlaceOf(type));
+    GetNode()->SetLocalPosition({PlaceOf(type), GetNode()->LocalPosition().z});  // The depth is the layer's.
     animator->Play(style.state);
     bg->GetNode()->SetSize(style.size);
 }

@@ -71,4 +71,25 @@ void ConvertToUiNode(const Ref<Node>& node, bool setScale, bool setRoot, bool se
     }
 }
 
+void ParticleMask::OnLateUpdate() {
+    const Node& node = *GetNode();
+    const Rect local = node.LocalRect();
+    Vec2 min = node.ToWorld(local.Min()).xy(), max = min;
+    for (const Vec2 corner : {Vec2{local.Max().x, local.y}, local.Max(), Vec2{local.x, local.Max().y}}) {
+        const Vec2 world = node.ToWorld(corner).xy();
+        min = {std::min(min.x, world.x), std::min(min.y, world.y)};
+        max = {std::max(max.x, world.x), std::max(max.y, world.y)};
+    }
+    std::vector<Ref<ParticleSystem>> systems = node.GetAllInChildren<ParticleSystem>();
+    Release(systems);
+    for (const Ref<ParticleSystem>& system : systems) system->clipBox = Rect::Between(min, max);
+    clipped_ = std::move(systems);
+}
+
+void ParticleMask::Release(const std::vector<Ref<ParticleSystem>>& kept) {
+    for (const Ref<ParticleSystem>& system : clipped_)
+        if (system && std::ranges::find(kept, system) == kept.end()) system->clipBox.reset();
+    if (kept.empty()) clipped_.clear();
+}
+
 }  // namespace Fish

@@ -4,6 +4,10 @@
 #include "engine/ui/mask.h"
 #include "plugin/core/prelude.h"
 
+namespace engine {
+class ParticleSystem;
+}  // namespace engine
+
 namespace Fish {
 
 /// Lifts its node onto the "Popup" sorting layer, where such nodes stack in the order of the tree: those of the scene's
@@ -40,10 +44,20 @@ void AddSortingNodes(const Ref<Node>& node);
 /// drawn children, and `setParticle` adds a silent particle system where the node has none, to hold its place.
 void ConvertToUiNode(const Ref<Node>& node, bool setScale, bool setRoot, bool setChildren, bool setParticle);
 
-/// A mask for a list with particles in it. A canvas draws the particles below it in their place, so any mask cuts them.
+/// A mask for a list with particles in it. Any mask cuts the particles that its own canvas draws; this one also cuts
+/// those below it that a window with a canvas of its own draws apart, by giving them its box in the world.
 class ParticleMask : public Mask {
 public:
     static void Describe(Class<ParticleMask>& c) { c.Base<Mask>(); }
+
+private:
+    // Each frame, so that a window that pops in, or a list that is filled later, is cut where it stands.
+    void OnLateUpdate() override;
+    void OnDisable() override { Release({}); }
+    /// Lets go of the systems that are no longer below it.
+    void Release(const std::vector<Ref<ParticleSystem>>& kept);
+
+    std::vector<Ref<ParticleSystem>> clipped_;
 };
 
 }  // namespace Fish

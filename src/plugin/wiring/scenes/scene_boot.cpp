@@ -6,13 +6,14 @@
 #include "engine/scene/registry.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/analytics/bi_events.h"
+#include "plugin/core/assets/asset.h"
 #include "plugin/core/global.h"
 #include "plugin/core/loading/loading.h"
 #include "plugin/core/loading/scene_loading.h"
 #include "plugin/core/res/res.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/util/utils.h"
-#include "plugin/wiring/scenes/scene_hooks.h"
+#include "plugin/lobby/popups/update_view.h"
 
 namespace Fish {
 namespace {
@@ -66,8 +67,16 @@ void SceneBoot::ShowUpdate() {
         StartRoutine(ShowUpdateLater());
         return;
     }
-    if (!SceneHooks::inst.openUpdatePrompt) return GotoLogin();
-    SceneHooks::inst.openUpdatePrompt(GetNode(), isForce_, updateUrl_, Ref<SceneBoot>(this));
+    const Ref<UpdateView> prompt = Asset::LoadPrefab<UpdateView>(GetNode(), "ui_update", "update_main");
+    if (!prompt) return GotoLogin();
+    prompt->isForce = isForce_;
+    prompt->updateUrl = updateUrl_;
+    prompt->gotoUpdate = [boot = Ref(this)] {
+        if (boot) boot->GotoUpdate();
+    };
+    prompt->gotoLogin = [boot = Ref(this)] {
+        if (boot) boot->GotoLogin();
+    };
 }
 
 Routine SceneBoot::ShowUpdateLater() {

@@ -24,9 +24,11 @@
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/rooms/room_picker.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_monitor.h"
 #include "plugin/net/net_sender.h"
+#include "plugin/tutorial/gifts/three_day_gift_model.h"
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/fire/logic.h"
 
@@ -36,6 +38,7 @@ namespace {
 /// The rooms above it are the arena's.
 constexpr int kLastStakeRoom = 28009;
 constexpr float kOverlayLingerSeconds = 0.25f;
+constexpr float kGiftOfferSeconds = 0.5f;
 /// Game seconds that a quick start may go unanswered, on a connection that stands, before the player is told.
 constexpr float kSeatPatienceSeconds = 15;
 
@@ -141,6 +144,7 @@ Routine SceneGame::AwaitSeat() {
 }
 
 void SceneGame::OnTableInfo() {
+    LobbyModeTips::enteredRoom = true;
     Asset::LoadPrefab(root3D_, "effect", BackgroundOf(Game::roomId));
     // The local cannon is always at the bottom.
     if (Game::seatId > 2) GameView::inst->GetNode()->SetLocalEuler({0, 0, 180});
@@ -148,8 +152,18 @@ void SceneGame::OnTableInfo() {
     Asset::LoadPrefab(rootUI_, "ui_dock", "dock_game");
     Asset::LoadPrefab(rootUI_, "ui_skill", "skill_bar");
     Asset::LoadPrefab(view_, "ui_player", "player_tips");
-    view_->AddByName("CertificationView");
+    // The table's feature views, in the order that they are added; the features to come join the list.
+    for (const char* feature : {"WingTip", "CertificationView"}) view_->AddByName(feature);
     if (loading) Destroy(loading->GetNode(), kOverlayLingerSeconds);
+    StartRoutine(OfferThreeDayGift());
+}
+
+// A newcomer at an ordinary table is reminded of the gift that is still to be taken.
+Routine SceneGame::OfferThreeDayGift() {
+    co_await Seconds(kGiftOfferSeconds);
+    const ThreeDayGiftModel& gift = *ThreeDayGiftModel::inst();
+    if (Me::exp == 0 && gift.canShow && !gift.isRewardGeted && !Game::isNewbiePlayer)
+        UIPopup::Load("ui_lobby", "3day_gift", false);
 }
 
 void SceneGame::ApplyGraphicsSettings() {

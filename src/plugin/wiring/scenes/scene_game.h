@@ -28,6 +28,7 @@ private:
     void EnterRoom();
     Routine AwaitSeat();
     void OnTableInfo();
+    Routine OfferThreeDayGift();
     void ApplyGraphicsSettings();
     void OnLogout();
 

@@ -1,13 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <string>
-
-#include "engine/scene/object.h"
 
 namespace Fish {
-
-class SceneBoot;
 
 /// What the lobby's and the login's scene scripts ask of the features that take part in them. Each feature sets its
 /// own when it registers; until then the scene does without.
@@ -20,11 +15,6 @@ struct SceneHooks {
     std::function<int()> luckyWheelStep = [] { return 0; };
     /// Empties what the shop keeps of the last login, when the login screen opens.
     std::function<void()> clearShopData = [] {};
-    /// Opens the prompt to install a newer application under the boot scene's root; its buttons call `boot`'s
-    /// `GotoUpdate` and `GotoLogin`. Without one the boot goes on to the login.
-    std::function<void(const engine::Ref<engine::Node>& root, bool isForce, const std::string& updateUrl,
-                       const engine::Ref<SceneBoot>& boot)>
-        openUpdatePrompt;
     /// Forgets the lobby's notices when the login screen goes.
     std::function<void()> releaseLobbyNotice = [] {};
 };

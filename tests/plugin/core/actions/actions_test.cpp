@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/script/lua_state.h"
+#include "engine/ui/graphic.h"
 #include "plugin/core/actions/flip_card.h"
 #include "plugin/core/actions/frame_animation.h"
 #include "plugin/core/actions/g_action_manager.h"
@@ -145,9 +146,15 @@ TEST_F(Actions, ChangeHowASpriteLooks) {
     const AnimationParam animation{std::make_shared<AnimationParam::Frames>(frames), 0.25f};
     RunAction(node, GAction::Spawn(std::make_shared<GActionAnimate>(animation), GAction::FlipX(),
                                    GAction::Sequence(GAction::FadeTo(0.5f, 0.2f), GAction::TintTo(0.5f, 1, 0, 0))));
+    // A label fades through its UI graphic; a node that shows nothing is left alone.
+    const Ref<Graphic> label = Node::Create("label")->Add<Graphic>();
+    label->color = {0, 0, 1, 0.5f};
+    RunAction(label->GetNode(), GAction::FadeTo(0.5f, 1)->Ease(EaseType::QuadIn));
+    RunAction(Node::Create("bare"), GAction::FadeTo(0.5f, 0));
     Pass(3);
     EXPECT_NEAR(renderer->color.a, 0.6f, kClose);
     EXPECT_EQ(renderer->sprite, frames[1]);
+    EXPECT_EQ(label->color, (Color{0, 0, 1, 0.625f}));
     Pass(8);
     EXPECT_EQ(renderer->color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(renderer->sprite, frames[3]);

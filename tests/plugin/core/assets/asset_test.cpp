@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "plugin/core/assets/content_maps.h"
 #include "plugin/core/assets/location_map.h"
+#include "plugin/core/game_context.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/fish/fish_stage.h"
 
@@ -40,6 +41,37 @@ TEST_F(FishAssets, LoadByBundleAndName) {
     EXPECT_TRUE(WasLogged("Not found sprite nothing in altas atlas_icon"));
     EXPECT_FALSE(Asset::LoadPrefab({}, "ui_nowhere", "x"));
     EXPECT_TRUE(WasLogged("Not found general prefab bundle name in build map : ui_nowhere"));
+}
+
+TEST_F(FishAssets, AFolderThatTheMapLacksIsNamedInTheWarning) {
+    EXPECT_FALSE(Asset::LoadText("ct_item", "nowhere"));
+    EXPECT_FALSE(Asset::LoadAudio("lock", "nowhere"));
+    EXPECT_FALSE(Asset::LoadFnt("no_font", "nowhere"));
+    EXPECT_FALSE(Asset::LoadSprite("atlas_nowhere", "icon_gold"));
+    EXPECT_FALSE(Asset::LoadText("ct_nothing", "config")) << "a missing file gives nothing";
+    AddFile("config/build.bytes", "ui_lobby\tAssets/UI/Prefab/ui_lobby\n");
+    Asset::InitAsset();
+    EXPECT_TRUE(Asset::LoadFmodObject("bank").IsNil());
+    EXPECT_FALSE(Asset::LoadByte("ct_item"));
+    for (const char* warning :
+         {"Not found config folder name in build map : nowhere", "Not found audio folder name in build map : nowhere",
+          "Not found font folder name in build map : nowhere", "Not found atlas name in build map : atlas_nowhere",
+          "Not found fomd folder name in build map : audio_fmod", "Not found config folder name in build map : config"})
+        EXPECT_TRUE(WasLogged(warning)) << warning;
+}
+
+TEST_F(FishAssets, AReplacedFileRefreshesWhatWasBuiltFromIt) {
+    std::vector<std::string> reloaded;
+    const GameContext saved = GameContext::inst;
+    GameContext::inst.reloadConfig = [&] { reloaded.push_back("config"); };
+    GameContext::inst.reloadLua = [&] { reloaded.push_back("lua"); };
+    Asset::Reload("ui_lobby");
+    EXPECT_TRUE(reloaded.empty());
+    EXPECT_TRUE(WasLogged("Reload AssetBundle ui_lobby"));
+    Asset::Reload("config");
+    Asset::Reload("lua_app");
+    EXPECT_EQ(reloaded, (std::vector<std::string>{"config", "lua"}));
+    GameContext::inst = saved;
 }
 
 TEST_F(FishAssets, NewEffectsAreFoundInAnyEffectFolderAndUnloadedWithTheRecording) {
@@ -76,6 +108,12 @@ TEST_F(FishAssets, TheBuildMapSkipsCommentsAndRefusesRepeats) {
     EXPECT_THAT(Asset::InitAsset, testing::ThrowsMessage<Error>("Found same bundle name : a"));
     AddFile("config/build.bytes", "");
     EXPECT_THAT(Asset::InitAsset, testing::ThrowsMessage<Error>("Failed Parse Assets/Config/build.bytes"));
+
+    AddFile("config/build.bytes", "a\tx");
+    AddFile("config/PrefabManifest.bytes", "orca\tAssets/fish/orca\r\norca\tAssets/fish2/orca");
+    EXPECT_THAT(Asset::InitAsset, testing::ThrowsMessage<Error>("Found same prefab name : orca"));
+    AddFile("config/PrefabManifest.bytes", "");
+    EXPECT_THAT(Asset::InitAsset, testing::ThrowsMessage<Error>("Failed Parse Assets/Config/PrefabManifest.bytes"));
 }
 
 }  // namespace

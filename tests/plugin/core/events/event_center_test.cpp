@@ -4,6 +4,7 @@
 
 #include "engine/base/error.h"
 #include "plugin/core/events/app_events.h"
+#include "plugin/core/events/gift_events.h"
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/global.h"
 #include "tests/support/expected_errors.h"
@@ -66,6 +67,19 @@ TEST(EventCenter, AFailingListenerEndsTheOwnListButNotTheScripts) {
     EventCenter::Update();
     EventCenter::Update();
     EXPECT_EQ(heard, "a1 read_mail:1 a2 a3 a4 ");
+}
+
+TEST(EventCenter, TwoNamesForOneEventMeetButABlankStillCounts) {
+    const CleanBus clean;
+    Ear quality('q');
+    EventCenter::Listen(Events::SET_GRAPHIC_QUALITY, {&quality, &Ear::Hear});
+    EventCenter::Trigger(Events::SET_FPS_LEVEL, 2);
+
+    const Object ear;
+    EventCenter::Listen("hatch_show_book_tip", {&ear, [] { heard += "trimmed "; }});
+    EventCenter::Listen(Events::HATCH_SHOW_BOOK_TIP, {&ear, [] { heard += "tip "; }});
+    EventCenter::Trigger(Events::HATCH_SHOW_BOOK_TIP, 1, Vec3());
+    EXPECT_EQ(heard, "q2 tip ");
 }
 
 TEST(EventCenter, PostsFromThreadsArriveOnceInOrderAndNeverInTheirOwnFrame) {

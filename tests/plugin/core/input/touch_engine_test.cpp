@@ -64,6 +64,31 @@ TEST_F(TableTouches, AListenerAddedDuringAPressDisturbsNobody) {
     EXPECT_EQ(Swipe(), "b+ a+ a~ a- ");
 }
 
+TEST_F(TableTouches, AReleaseThatNeverCameIsMadeUpInTheNextFrame) {
+    const auto a = AddListener("a"), b = AddListener("b");
+    std::vector<Vec2> ends;
+    b->onTouchEnd.Add({surface, [&](Vec2 point) { ends.push_back(point); }});
+    // The finger goes down and the surface hears it, but no release reaches it: the finger is already up.
+    surface->Get<TouchEngine>()->OnPointerDown({.position = {568, 320}});
+    EXPECT_EQ(std::exchange(heard, {}), "b+ a+ ");
+    Step();
+    EXPECT_EQ(std::exchange(heard, {}), "b- a- ");
+    EXPECT_EQ(ends, std::vector<Vec2>{Vec2()});
+    Step();
+    EXPECT_EQ(heard, "");
+}
+
+TEST_F(TableTouches, ARemovedListenerHearsTheEndOfItsTouch) {
+    const auto a = AddListener("a"), b = AddListener("b");
+    FingerDown({568, 320});
+    TouchEngine::Remove(a);
+    TouchEngine::Remove(b);
+    TouchEngine::Add(b);
+    FingerUp();
+    EXPECT_EQ(std::exchange(heard, {}), "b+ a+ a- b- ");
+    EXPECT_EQ(Swipe(), "b+ b~ b- ") << "b was added again before it left, and stays once";
+}
+
 TEST_F(TableTouches, RippleOnlyBesideTheTable) {
     int releases = 0;
     const Object ear;  // Ends the listener with the test, whose locals it writes to.

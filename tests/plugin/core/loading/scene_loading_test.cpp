@@ -2,8 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/assets.h"
+#include "engine/assets/scenes.h"
+#include "engine/assets/template.h"
+#include "engine/base/frame_clock.h"
+#include "plugin/core/assets/asset.h"
 #include "plugin/core/game_context.h"
+#include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
+#include "tests/support/fish/fish_stage.h"
 
 namespace Fish {
 namespace {
@@ -60,6 +67,33 @@ TEST_F(SceneLoadingGroups, TheLobbyNeedsEveryTierOnceThePlayerHasPlayed) {
     EXPECT_EQ(SceneLoading::GroupsOf("lobby"), kAll);
     EXPECT_EQ(SceneLoading::GroupsOf("idle"), Groups{"idle"});
     EXPECT_FALSE(SceneLoading::GroupsOf(""));
+}
+
+class SceneSwitch : public FishStage {
+protected:
+    /// The game seconds that the switch took.
+    float SwitchTo(const std::string& scene) {
+        const double start = FrameClock::Now();
+        SceneLoading::LoadScene(scene, "");
+        WaitUntil("the scene " + scene, [&] { return Scenes::Current() == scene; });
+        return static_cast<float>(FrameClock::Now() - start);
+    }
+};
+
+// The battle's templates are held for the stay at a table, and let go when the player leaves it.
+TEST_F(SceneSwitch, WithNothingToFetchGoesOnAtOnceAndTheTableKeepsItsTemplatesForItsStay) {
+    Global::currentScene = "lobby";
+    EXPECT_NEAR(SwitchTo("game"), 0.1f, 0.05f);
+    EXPECT_EQ(SceneLoading::LastSceneName, "lobby");
+    EXPECT_FALSE(SceneLoading::syncGroupName);
+
+    EXPECT_TRUE(Asset::LoadPrefab({}, "effect", "scene_bg_1"));
+    const std::weak_ptr recorded = Assets::Find<const Template>("fish/effect/scene_bg_1");
+    ASSERT_FALSE(recorded.expired());
+    SwitchTo("game");
+    EXPECT_FALSE(recorded.expired()) << "from one table to the next";
+    SwitchTo("login");
+    EXPECT_TRUE(recorded.expired());
 }
 
 }  // namespace

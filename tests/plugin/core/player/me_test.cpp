@@ -1,11 +1,13 @@
 #include "plugin/core/player/me.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "engine/base/files.h"
 #include "engine/base/settings.h"
 #include "engine/base/stored_settings.h"
 #include "plugin/core/events/player_events.h"
 #include "plugin/core/global.h"
+#include "plugin/core/player/stored_login.h"
 #include "plugin/messages/account_records.h"
 #include "plugin/messages/game_data_records.h"
 
@@ -69,6 +71,21 @@ TEST(Me, LogoutForgetsTheCredentials) {
     EXPECT_FALSE(ProtectedStore::Get("login_token"));
     EXPECT_FALSE(StoredSettings::HasKey("login_userId"));
     EXPECT_EQ(StoredSettings::GetInt("disable_auto_login"), 1);
+}
+
+TEST(Me, KeepsTheCredentialsOutOfThePlainSettings) {
+    Me::userId = 10001;
+    Global::token = "token-secret";
+    Global::authorCode = "code-secret";
+    Global::jwttoken = "jwt-secret";
+    Global::userList = {};
+    StoredLogin::Save();
+    EXPECT_EQ(StoredLogin::Token(), "token-secret");
+    EXPECT_EQ(StoredLogin::UserId(), 10001);
+    EXPECT_EQ(ProtectedStore::Get("login_authorCode"), "code-secret");
+    const std::string plain = Files::Read(Files::DataDir() / "stored_settings.json");
+    EXPECT_THAT(plain, testing::HasSubstr("10001"));
+    EXPECT_THAT(plain, testing::Not(testing::HasSubstr("secret")));
 }
 
 }  // namespace

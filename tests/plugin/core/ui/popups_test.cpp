@@ -1,14 +1,19 @@
+#include "engine/assets/assets.h"
 #include "engine/audio/sound.h"
+#include "engine/base/files.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/assets/asset.h"
+#include "plugin/core/assets/content_maps.h"
 #include "plugin/core/ui/common_count.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
+#include "plugin/core/ui/window_base.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/fish/fish_stage.h"
 
 namespace Fish {
@@ -79,14 +84,72 @@ TEST_F(Popups, StackByOrderAndGoWithTheScene) {
     EXPECT_THROW(PopUpQueue::Show("ui_base", "message_box"), Error);
 }
 
+TEST_F(Popups, OrderAndDepthPlaceEachPopup) {
+    const auto folder = Files::DataDir() / "popups";
+    Files::Write(folder / "ui_base/stack_a.yaml", "size: [100, 100]");
+    Files::Write(folder / "ui_base/stack_b.yaml", "UIPopupProperty: {order: 5}");
+    Files::Write(folder / "ui_base/stack_c.yaml", "UIPopupProperty: {depth: 3}");
+    Files::Write(folder / "ui_base/3day_gift.yaml", "{}");
+    Files::Write(folder / "ui_base/sign_in.yaml", "{}");
+    Assets::MountFolder(folder, "fish/");
+    MountContentMaps();
+    Asset::InitAsset();
+
+    const Ref<Node> a = UIPopup::Load("ui_base", "stack_a"), b = UIPopup::Load("ui_base", "stack_b");
+    Node::Create("dragged", UIPopup::inst()->canvas);  // As a dragged copy of an item is.
+    const Ref<Node> c = UIPopup::Load("ui_base", "stack_c");
+    EXPECT_TRUE(WasLogged("Popup child error dragged"));
+    const auto indexOf = [](const Ref<Node>& node) { return node->SiblingIndex(); };
+    EXPECT_LT(indexOf(a), indexOf(c));
+    EXPECT_LT(indexOf(c), indexOf(b)) << "an equal order goes above, a higher one stays above";
+    EXPECT_EQ(a->Get<UIPopupProperty>()->nodeName, "ui_base_stack_a");
+    EXPECT_EQ(c->LocalPosition().z - a->LocalPosition().z, -1);
+    EXPECT_EQ(b->LocalPosition().z - c->LocalPosition().z, -3);
+
+    PopUpQueue::Show("ui_base", "sign_in");
+    PopUpQueue::Show("ui_base", "3day_gift");
+    PopUpQueue::StartPopTask();
+    EXPECT_TRUE(UIPopup::CheckViewExist("ui_base_3day_gift"));
+    EXPECT_FALSE(UIPopup::CheckViewExist("ui_base_sign_in"));
+    PopUpQueue::ContinuePopTask();
+    EXPECT_TRUE(UIPopup::CheckViewExist("ui_base_sign_in"));
+}
+
+/// Counts the windows that have finished popping in.
+class ShownProbe : public WindowBase {
+public:
+    static void Describe(Class<ShownProbe>& c) { c.Base<WindowBase>(); }
+    static inline int shown = 0;
+
+private:
+    void OnShown() override { ++shown; }
+};
+
 TEST_F(Popups, AFeatureWindowPopsInAndClosesByItsButton) {
-    const Ref<Node> window = Build("{use: ui_base/popup_window, title: string_title_notice, WindowBase: {}}");
+    Register<ShownProbe>();
+    const Ref<Node> window = Build("{use: ui_base/popup_window, title: string_title_notice, ShownProbe: {}}");
+    EXPECT_EQ(window->At("mask")->Get<Graphic>()->color, Color::Bytes(0, 0, 0, 240));
     EXPECT_EQ(window->At("anchor")->LocalScale().x, 0.2f);
-    Wait(0.4f);
+    Wait(0.2f);
+    EXPECT_EQ(ShownProbe::shown, 0);
+    Wait(0.2f);
     EXPECT_EQ(window->At("anchor")->LocalScale().x, 1);
+    EXPECT_EQ(ShownProbe::shown, 1);
     EXPECT_EQ(TextOf("window_caption"), "Notice");
     Press("close");
     EXPECT_FALSE(window);
+    EXPECT_EQ(Sound::Played().back(), "window_hide");
+
+    // Without an anchor nothing pops in, and closing by its own code is silent and leaves the back key alone.
+    const Ref<Node> plain = Build("{size: [200, 100], scale: 0.5, ShownProbe: {}}");
+    Wait(0.4f);
+    EXPECT_EQ(plain->LocalScale().x, 0.5f);
+    EXPECT_EQ(ShownProbe::shown, 1);
+    Destroy(plain);
+    Step();
+    const size_t sounds = Sound::Played().size();
+    Back();
+    EXPECT_EQ(Sound::Played().size(), sounds);
 }
 
 TEST_F(Popups, ToastsLeaveOnTime) {
@@ -94,7 +157,11 @@ TEST_F(Popups, ToastsLeaveOnTime) {
     Game::seatId = 3;
     MessageTip::Inst()->Show("First");
     MessageTip2::Inst()->Show("Not enough diamonds", skill);
-    MessageTip2::Inst()->Show("The tide is coming in", center);
+    const Ref<MessageTip2> centered = MessageTip2::Inst();
+    const float depth = centered->GetNode()->LocalPosition().z;
+    centered->Show("The tide is coming in", center);
+    EXPECT_NE(depth, 0);
+    EXPECT_EQ(centered->GetNode()->LocalPosition().z, depth) << "the layer's depth stays";
     Wait(1.5f);
     MessageTip::Inst()->Show("Your name has been changed");
     Screenshot("toasts");

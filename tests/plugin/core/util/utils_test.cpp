@@ -1,5 +1,6 @@
 #include "plugin/core/util/utils.h"
 
+#include "engine/base/files.h"
 #include "engine/base/settings.h"
 #include "engine/base/stored_settings.h"
 #include "engine/ui/image.h"
@@ -75,6 +76,37 @@ TEST(Utils, CheckWhatPlayersType) {
     for (const auto& each : cases) EXPECT_EQ(each.check(each.text), each.valid) << each.text;
 }
 
+TEST(Utils, SmallHelpers) {
+    EXPECT_EQ(Utils::Clamp({5, -5}, {0, 0}, {2, 2}), (Vec2{2, 0}));
+    const Vec2 turned = Utils::Rotate({2, 1}, {1, 1}, kPi / 2);
+    EXPECT_NEAR(turned.x, 1, 1e-6);
+    EXPECT_NEAR(turned.y, 2, 1e-6) << "counter-clockwise";
+    EXPECT_EQ(Utils::DistanceSquared({1, 1}, {4, 5}), 25);
+    EXPECT_EQ(Utils::StrArr2IntArr({"3", "x", "-2"}), (std::vector{3, 0, -2}));
+    EXPECT_EQ(Utils::GetFishResId(1519), 1502);
+    EXPECT_EQ(Utils::GetFishResId(1501), 1501);
+    EXPECT_EQ(Utils::AdjustUrl("http://a.example"), "http://a.example/");
+    EXPECT_EQ(Utils::AdjustUrl("http://a.example/"), "http://a.example/");
+    EXPECT_EQ(Utils::DecodeBase64("ZmlzaA=="), "fish");
+    EXPECT_THROW(Utils::DecodeBase64("no base64!"), Error);
+
+    std::vector<Vec3> curve;
+    Utils::GetCubicBezierVertices({0, 0, 1}, {0, 1}, {1, 1}, {1, 0, 3}, 2, curve);
+    EXPECT_EQ(curve, (std::vector<Vec3>{{0, 0, 1}, {0.5f, 0.75f, 2}, {1, 0, 3}}));
+    curve.clear();
+    Utils::GetCubicBezierVertices({0, 0, 1}, {0, 1}, {1, 1}, {1, 0, 3}, 0, curve);
+    EXPECT_EQ(curve, (std::vector<Vec3>{{1, 0, 3}}));
+}
+
+// The padding always adds one to eight "0" characters, and no further block.
+TEST(Utils, EncipherInWholeBlocks) {
+    for (const auto& [length, blocks] :
+         {std::pair(0, 1), std::pair(7, 1), std::pair(8, 2), std::pair(24, 4), std::pair(25, 4)})
+        EXPECT_EQ(Utils::EncryptDesEcb(std::string(length, 'a'), "wendrakx").size(), 8u * blocks) << length;
+    EXPECT_EQ(Utils::EncryptDesEcb("a", "wendrakx"), Utils::EncryptDesEcb("a0000000", "wendrakx").substr(0, 8));
+    EXPECT_EQ(Utils::EncryptDesEcb("é", "wendrakx").size(), 8u) << "Latin-1, one byte a character";
+}
+
 TEST(Utils, IntersectSegmentsAndCircles) {
     EXPECT_EQ(Utils::GetIntersectPoint({0, 0}, {4, 4}, {0, 2}, {2, 0}), (Vec2{1, 1}));
     EXPECT_FALSE(Utils::GetIntersectPoint({0, 0}, {4, 4}, {0, 2}, {0.5f, 1.5f}));
@@ -133,6 +165,59 @@ TEST_F(UtilsOnStage, AnnounceTheNextDayOnce) {
     EXPECT_EQ(happened, "");
     Wait(2);
     EXPECT_EQ(happened, "event request ");
+}
+
+TEST_F(UtilsOnStage, ReshapeNodes) {
+    const Ref<Node> root = Build(R"(
+children:
+  left: {anchor: top-left, children: {a: {use: icon}, b: {use: icon, children: {c: {use: icon}}}}}
+  right: {anchor: bottom-right, position: [-50, 40]})");
+    const Ref<Node> left = root->At("left"), right = root->At("right");
+    Utils::SetGray(left->At("b")->Get<Graphic>(), true);
+    EXPECT_FALSE(left->At("a")->Get<Graphic>()->IsGray());
+    EXPECT_TRUE(left->At("b")->Get<Graphic>()->IsGray());
+    EXPECT_TRUE(left->At("b/c")->Get<Graphic>()->IsGray());
+    Utils::SetNormal(left->At("b")->Get<Graphic>());
+    EXPECT_FALSE(left->At("b")->Get<Graphic>()->IsGray());
+    EXPECT_TRUE(left->At("b/c")->Get<Graphic>()->IsGray());
+
+    const Ref<Node> moved = left->At("a");
+    const Vec3 place = moved->LocalPosition();
+    const Vec2 anchorMin = moved->AnchorMin(), offsetMax = moved->OffsetMax();
+    Utils::SetParent(moved, right);
+    EXPECT_EQ(moved->Parent(), right);
+    EXPECT_EQ(moved->LocalPosition(), place);
+    EXPECT_EQ(moved->AnchorMin(), anchorMin);
+    EXPECT_EQ(moved->OffsetMax(), offsetMax);
+
+    const Ref<Node> copy = Utils::Duplicate(right);
+    EXPECT_EQ(copy->Parent(), root);
+    EXPECT_EQ(copy->ChildCount(), 1);
+
+    Utils::Duplicate(left->At("b"));
+    Utils::Duplicate(left->At("b"));
+    Utils::ClearChildren(left, false);
+    Step();
+    EXPECT_EQ(left->ChildCount(), 1);
+    Utils::ClearChildren(left, true);
+    Step();
+    EXPECT_EQ(left->ChildCount(), 0);
+}
+
+TEST_F(UtilsOnStage, ListFilesAndFrameAWebView) {
+    const auto folder = Files::DataDir() / "listed";
+    for (const char* file : {"a.txt", "a.txt.meta", "inner/b.txt", "inner/deeper/c.txt", "z.txt"})
+        Files::Write(folder / file, "x");
+    std::vector<std::string> found;
+    for (const std::string& path : Utils::GetAllFiles(folder.string()))
+        found.push_back(std::filesystem::relative(path, folder).generic_string());
+    std::ranges::sort(found.begin(), found.begin() + 2);  // The file system chooses the order within a folder.
+    EXPECT_EQ(found, (std::vector<std::string>{"a.txt", "z.txt", "inner/b.txt", "inner/deeper/c.txt"}));
+
+    GameContext::inst.displayMetrics = [] { return Vec2{2272, 1280}; };
+    const Vec2 half{Position::uiWidth / 2, Position::uiHeight / 2};
+    EXPECT_EQ(Utils::GetWebViewFrame(-half, {0, 0}), (Rect{0, 1280 - 640, 1136, 640}));
+    EXPECT_EQ(Utils::GetWebViewFrame({0, 0}, half), (Rect{1136, 0, 1136, 640}));
 }
 
 TEST_F(UtilsOnStage, PositionTurnsTheTableForTheUpperSeats) {

@@ -8,6 +8,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/util/utils.h"
 #include "standin/standin.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/fish/fish_stage.h"
 
 namespace Fish {
@@ -76,6 +77,22 @@ TEST_F(FishWeb, ReportsReachTheCollector) {
     const Json attribution = BI::BuildReport(BIEvents::AF_REPORT);
     EXPECT_EQ(attribution.GetString("event"), "af_report");
     EXPECT_TRUE(attribution["properties"].Has("proj_af_device_id"));
+}
+
+TEST_F(FishWeb, AReportWithoutANetworkIsBuiltAndItsFailureLogged) {
+    Device::Current().network = Device::Network::None;
+    const Json report = BI::BuildReport(BIEvents::ENTER_BOOT_SCENE);
+    std::vector<std::string> names;
+    for (const auto& [name, value] : report["properties"].Members()) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"phone_number", "phone_model", "phone_maker", "network", "os_name",
+                                               "os_version"}));
+    EXPECT_EQ(report["properties"].GetString("network"), "NotReachable");
+    EXPECT_EQ(BI::GetNetType(), "0");
+
+    server.Stop();
+    BI::InitFromConfig(Json{{"cloudId", 3}, {"BIReportUrl", base + "/collect"}}.Dump());
+    BI::ReportBi(BIEvents::ENTER_BOOT_SCENE);
+    WaitUntil("the failed post", [] { return WasLogged("bi report send callback:-1,"); });
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include "engine/assets/assets.h"
+#include "engine/base/files.h"
 #include "engine/ui/text.h"
+#include "plugin/core/assets/asset.h"
+#include "plugin/core/assets/content_maps.h"
 #include "plugin/core/widgets/control_widgets.h"
 #include "plugin/core/widgets/list_widgets.h"
 #include "plugin/core/widgets/roll_widgets.h"
@@ -49,6 +53,43 @@ TEST_F(FishWidgets, AListPlacesItsItemsAndHidesThoseOutOfSight) {
     EXPECT_FALSE(list->GetItem(0)->IsActiveSelf());
 }
 
+TEST_F(FishWidgets, AColumnGrowsDownwardsAndSlidesItsRowsIn) {
+    const auto folder = Files::DataDir() / "rows";
+    Files::Write(folder / "ui_common/test_row.yaml", "{use: panel, anchor: top-left, size: [200, 80]}");
+    Assets::MountFolder(folder, "fish/");
+    MountContentMaps();
+    Asset::InitAsset();
+    const Ref<UIScrollView> list = Build(R"(
+size: [300, 300]
+children:
+  list:
+    anchor: fill-top
+    UIScrollView: {contentAddSize: 20}
+    children: {row: {use: panel, anchor: top-left, position: [110, -50], size: [200, 80]}})")
+                                       ->GetInChildren<UIScrollView>();
+    const float top = list->GetItem(0)->OffsetMax().y;
+    for (int index = 0; index < 3; ++index) list->Copy(index);
+    const Ref<Node> loaded = list->Load("ui_common", "test_row", -1);
+    EXPECT_EQ(list->GetItem(3), loaded);
+    EXPECT_EQ(loaded->OffsetMax().y, top - 240);
+    EXPECT_EQ(loaded->OffsetMin().y, top - 320);
+    EXPECT_EQ(list->GetNode()->OffsetMin().y, top - 320 - 20);
+    EXPECT_EQ(list->GetNode()->OffsetMax().y, 0);
+
+    const float lastX = loaded->AnchoredPosition().x;
+    list->AnimListX(100);
+    Wait(0.05f);
+    EXPECT_GT(list->GetItem(0)->AnchoredPosition().x, 0);
+    EXPECT_EQ(loaded->AnchoredPosition().x, lastX + 100) << "the last row waits its turn";
+    Wait(0.6f);
+    for (int index = 0; index < 4; ++index) EXPECT_EQ(list->GetItem(index)->AnchoredPosition().x, 0);
+
+    list->Clear(true);
+    EXPECT_EQ(list->GetNode()->ChildCount(), 0);
+    EXPECT_EQ(list->itemCount(), 0);
+    EXPECT_FALSE(list->Copy(1)) << "without its template a list makes nothing";
+}
+
 TEST_F(FishWidgets, AnItemLargerThanTheViewportStaysShown) {
     const Ref<UIScrollView> list = Populate(Build(Strip(900)), 2);
     Step();
@@ -63,6 +104,15 @@ TEST_F(FishWidgets, AGridGrowsByRowsEvenWhenNarrowerThanACell) {
         const Ref<Node> node = Build(
             "{UIGrid: {}, GridLayout: {cellSize: [100, 100], spacing: [10, 10], padding: 5}, children: {cell: {}}}");
         node->SetSize({width, 0});
+        for (int index = 0; index < 5; ++index) node->Get<UIGrid>()->Copy(index);
+        EXPECT_EQ(node->Size(), (Vec2{width, height}));
+    }
+    // Filled by columns, it grows to the right.
+    for (const auto& [height, width] : {std::pair(230.f, 340.f), std::pair(50.f, 560.f)}) {
+        const Ref<Node> node = Build(
+            "{UIGrid: {}, GridLayout: {cellSize: [100, 100], spacing: [10, 10], padding: 5, vertical: true}, "
+            "children: {cell: {}}}");
+        node->SetSize({0, height});
         for (int index = 0; index < 5; ++index) node->Get<UIGrid>()->Copy(index);
         EXPECT_EQ(node->Size(), (Vec2{width, height}));
     }
@@ -139,6 +189,43 @@ children:
     EXPECT_EQ(Find("menu/arrow")->LocalScale().y, -1);
     PressAt({10, 10});
     EXPECT_EQ(Find("menu/arrow")->LocalScale().y, 1);
+}
+
+TEST_F(FishWidgets, SlidersSayWhenLetGoAndTabsSwapFonts) {
+    Build(R"(
+anchor: fill
+children:
+  volume: {use: slider, position: [0, 200], Slider: remove, UISlider: {fill: track/fill, handle: travel/handle}}
+  knob: {use: panel, position: [0, 0], size: [90, 90], SliderHandlerUp: {}}
+  tabs:
+    use: row
+    position: [0, -200]
+    ToggleGroup: {}
+    UIToggleGroupFnt: {normal: fnt/plain, select: fnt/outline}
+    children:
+      one: {use: tab, isOn: true, children: {Text: {use: label, font: fnt/bold, text: One}}}
+      two: {use: tab, children: {Text: {use: label, font: fnt/bold, text: Two}}})");
+    std::string heard;
+    const auto note = [&](const char* word) { return Callback<>{kNoOwner, [&heard, word] { heard += word; }}; };
+    Find<UISlider>("volume")->OnPointerUpCallback = note("let go ");
+    Find<SliderHandlerUp>("knob")->OnUpHandler.Add(note("up "));
+    Find<SliderHandlerUp>("knob")->OnExitHandler.Add(note("off "));
+    Hold("volume");
+    EXPECT_EQ(heard, "");
+    FingerUp();
+    Press("knob");
+    Hold("knob");
+    FingerTo({10, 10}, 3);
+    FingerUp();
+    EXPECT_EQ(heard, "let go up off up ") << "the lift still reaches the node that was pressed";
+
+    const Ref<UIToggleGroupFnt> tabs = Find<UIToggleGroupFnt>("tabs");
+    const auto fontOf = [&](const char* path) { return Find<Text>(path)->font; };
+    tabs->Refresh();
+    EXPECT_EQ(fontOf("one/Text"), fontOf("two/Text")) << "the template's fonts stand until a change";
+    Press("two");
+    EXPECT_EQ(fontOf("one/Text"), tabs->normal);
+    EXPECT_EQ(fontOf("two/Text"), tabs->select);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/codec.h"
+#include "engine/base/settings.h"
 #include "plugin/net/transport/frame_reader.h"
 #include "standin/wire.h"
 
@@ -15,8 +16,11 @@ constexpr uint16_t kSeed = 0x0a1b;
 const NetCoder coder({}, kSeed);
 const standin::Wire server({}, kSeed);
 
+/// With one inflater for all, as a connection has, so that what a body leaves behind could show in the next.
 std::optional<Json> Decode(std::string_view content) {
-    return coder.Decode(server.Frame(content).substr(NetCoder::kHeaderSize));
+    static Inflater inflater;
+    std::string body = server.Frame(content).substr(NetCoder::kHeaderSize);
+    return coder.Decode(body, inflater);
 }
 
 /// A frame's header, then its descrambled body in hexadecimal.
@@ -48,6 +52,29 @@ TEST(NetCoder, ScramblesARequestAsTheServerExpects) {
     EXPECT_EQ(coder.Encode(R"({"cmd":"heart_beat"})"), "0014" + HexDecode("67f8a488c753f740fa53ee823c1a2a93ec5f4e3e"));
     EXPECT_EQ(coder.Encode(std::string(0xffff, 'x')).substr(0, 4), "ffff");
     EXPECT_THROW(coder.Encode(std::string(0x10000, 'x')), Error);
+}
+
+// Client and stand-in both take the scrambler from the settings, so that they change together.
+TEST(NetCoder, TakesTheModulusFromTheSettings) {
+    const std::string_view request = R"({"cmd":"heart_beat"})";
+    const Json usual = Settings::Get("fish.scrambler.modulus");
+    EXPECT_EQ(usual.AsInt(), 251);
+    EXPECT_EQ(NetCoder(Scrambler::FromSettings("fish"), kSeed).Encode(request), coder.Encode(request));
+
+    Settings::Set("fish.scrambler.modulus", 97);
+    const Scrambler changed = Scrambler::FromSettings("fish");
+    EXPECT_EQ(changed.modulus, 97u);
+    std::string frame = NetCoder(changed, kSeed).Encode(request);
+    EXPECT_NE(frame, coder.Encode(request));
+    standin::Wire reader(changed, kSeed);
+    reader.Feed(frame);
+    EXPECT_EQ(reader.TakeBody(), request);
+
+    for (int modulus : {0, 257}) {
+        Settings::Set("fish.scrambler.modulus", modulus);
+        EXPECT_THROW(Scrambler::FromSettings("fish"), Error) << modulus;
+    }
+    Settings::Set("fish.scrambler.modulus", usual);
 }
 
 TEST(NetCoder, ReadsHeadersLeniently) {
@@ -128,8 +155,10 @@ TEST(NetCoder, DecodesBinaryRecordsAndRefusesShortOnes) {
         const std::string record = "$fs" + HexDecode(hex);
         EXPECT_EQ(Decode(record).value().Dump(), text);
         EXPECT_EQ(standin::PackRecord(Json::Parse(text)), record);
-        for (size_t size = 3; size < record.size(); ++size)
+        for (size_t size = 3; size < record.size(); ++size) {
+            ASSERT_TRUE(Decode(record));  // The whole record first, whose bytes a short one must not take up.
             EXPECT_THROW(Decode(record.substr(0, size)), Error) << text << size;
+        }
     }
     EXPECT_EQ(Decode("$fs\x04"), std::nullopt);
 }

@@ -1,6 +1,11 @@
 #include "plugin/net/transport/net_socket.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "standin/standin.h"
 #include "tests/support/expected_errors.h"
@@ -15,6 +20,51 @@ using testing::ElementsAre;
 std::string Request(std::string_view cmd, const Json& params = Json::Object()) {
     return Json{{"cmd", cmd}, {"params", params}}.Dump();
 }
+
+/// A peer on loopback that greets one client with a seed and then only listens, whatever the client does.
+class PatientPeer {
+public:
+    PatientPeer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        listen(listener_, 1);
+        port = ntohs(address.sin_port);
+        thread_ = std::thread([this] {
+            client_ = accept(listener_, nullptr, nullptr);
+            send(client_, "0a1b", 4, MSG_NOSIGNAL);
+        });
+    }
+
+    ~PatientPeer() {
+        shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        close(client_);
+        close(listener_);
+    }
+
+    /// The descriptor of this process's end of the connection.
+    int ClientEnd() const {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            const int descriptor = std::stoi(entry.path().filename());
+            sockaddr_in peer{};
+            socklen_t size = sizeof peer;
+            if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) == 0 && peer.sin_family == AF_INET &&
+                ntohs(peer.sin_port) == port) {
+                return descriptor;
+            }
+        }
+        return -1;
+    }
+
+    int port = 0;
+
+private:
+    int listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    int client_ = -1;
+    std::thread thread_;
+};
 
 /// A socket to the stand-in, and what it has reported.
 class NetSocketTest : public testing::Test {
@@ -88,6 +138,17 @@ TEST_F(NetSocketTest, EndsWithOneReportWhenThingsGoWrong) {
 
     standIn.Stop();
     EXPECT_THAT(ReportsAtEndOf(*Open(Recording())), ElementsAre("failed"));
+}
+
+// The reading side stays sound, so only the send can tell that the connection is no good.
+TEST_F(NetSocketTest, ReportsASendThatFails) {
+    PatientPeer peer;
+    NetSocket socket("127.0.0.1", peer.port, Recording());
+    WaitFor("the seed", [&] { return socket.Traffic().bytesHandled > 0; });
+    ASSERT_EQ(shutdown(peer.ClientEnd(), SHUT_WR), 0);
+    socket.Send(Request("lost"));
+    EXPECT_THAT(ReportsAtEndOf(socket), ElementsAre("tcp", "ready", "error"));
+    EXPECT_TRUE(WasLogged("Close socket by SendOnce Exception"));
 }
 
 TEST_F(NetSocketTest, SendsABurstWholeAndInOrder) {
