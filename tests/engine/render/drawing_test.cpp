@@ -66,7 +66,7 @@ TEST_F(Drawing, SpritesKeepTheirPivotFlipAndBorder) {
     EXPECT_EQ(PixelAt(Shoot(), {0.55f, 2.55f, 0}), kGreen);
 }
 
-TEST_F(Drawing, ImagesFillFromTheirEdgeOrClockwiseAndTakeTheirSpritesSize) {
+TEST_F(Drawing, ImagesFillFromTheirEdgeOrClockwiseAreNineSlicedAndTakeTheirSpritesSize) {
     const Ref<Node> canvas = Build(R"(
       use: canvas
       children:
@@ -85,6 +85,18 @@ TEST_F(Drawing, ImagesFillFromTheirEdgeOrClockwiseAndTakeTheirSpritesSize) {
     image->sprite = CornerSprite();
     image->SetNativeSize();
     EXPECT_EQ(image->GetNode()->Size(), (Vec2{100, 100}));
+
+    // A red frame 20 pixels wide keeps its width when the picture is stretched to 400 x 300.
+    for (const Ref<Node>& child : canvas->Children()) DestroyImmediate(child);
+    const Ref<Image> framed = Node::Create("framed", canvas)->Add<Image>();
+    framed->sprite = Sprite::FromSvg("frame", R"(<svg width='100' height='100' data-border='20'>
+        <rect width='100' height='100' fill='#f00'/><rect x='20' y='20' width='60' height='60' fill='#0f0'/></svg>)");
+    framed->GetNode()->SetSize({400, 300});
+    const Bitmap sliced = Shoot();
+    for (const Vec3 edge : {Vec3{-1.9f, 0, 0}, Vec3{1.9f, 0, 0}, Vec3{0, 1.4f, 0}, Vec3{-1.9f, -1.4f, 0}})
+        EXPECT_EQ(PixelAt(sliced, edge), kRed) << edge.x << ", " << edge.y;
+    for (const Vec3 inside : {Vec3{-1.7f, 0, 0}, Vec3{1.7f, 0, 0}, Vec3{0, 1.2f, 0}, Vec3{0, -1.2f, 0}})
+        EXPECT_EQ(PixelAt(sliced, inside), kGreen) << inside.x << ", " << inside.y;
 }
 
 TEST_F(Drawing, BlendsAndAddsInOneBatchAndGraysThroughAMaterial) {
