@@ -66,7 +66,7 @@ TEST_F(Drawing, SpritesKeepTheirPivotFlipAndBorder) {
     EXPECT_EQ(PixelAt(Shoot(), {0.55f, 2.55f, 0}), kGreen);
 }
 
-TEST_F(Drawing, ImagesFillFromTheirEdgeOrClockwiseAreNineSlicedAndTakeTheirSpritesSize) {
+TEST_F(Drawing, ImagesFillFromTheirEdgeOrClockwiseAreNineSlicedGrayedAndTakeTheirSpritesSize) {
     const Ref<Node> canvas = Build(R"(
       use: canvas
       children:
@@ -97,6 +97,11 @@ TEST_F(Drawing, ImagesFillFromTheirEdgeOrClockwiseAreNineSlicedAndTakeTheirSprit
         EXPECT_EQ(PixelAt(sliced, edge), kRed) << edge.x << ", " << edge.y;
     for (const Vec3 inside : {Vec3{-1.7f, 0, 0}, Vec3{1.7f, 0, 0}, Vec3{0, 1.2f, 0}, Vec3{0, -1.2f, 0}})
         EXPECT_EQ(PixelAt(sliced, inside), kGreen) << inside.x << ", " << inside.y;
+
+    framed->SetGray(true);
+    EXPECT_PRED2(LooksLike, PixelAt(Shoot(), {-1.9f, 0, 0}), (Pixel{76, 76, 76, 255}));
+    framed->SetGray(false);
+    EXPECT_EQ(PixelAt(Shoot(), {-1.9f, 0, 0}), kRed);
 }
 
 TEST_F(Drawing, BlendsAndAddsInOneBatchAndGraysThroughAMaterial) {
