@@ -51,11 +51,8 @@ Vec2 DrawableSize() {
 }
 
 void FitScreen() {
-    const Vec2 room = DrawableSize();
-    const float width = std::min(room.x, std::round(room.y * state.aspect));
-    const float height = std::min(room.y, std::round(room.x / state.aspect));
-    state.viewport = {std::floor((room.x - width) / 2), std::floor((room.y - height) / 2), width, height};
-    Screen::Resize(static_cast<int>(width), static_cast<int>(height));
+    state.viewport = Window::Fit(DrawableSize(), state.aspect);
+    Screen::Resize(static_cast<int>(state.viewport.width), static_cast<int>(state.viewport.height));
 }
 
 /// `x` and `y` count from the window's upper left corner, in units that may be larger than a pixel.
@@ -175,6 +172,12 @@ void Window::RequireContext() {
 }
 
 Rect Window::Viewport() { return state.viewport; }
+
+Rect Window::Fit(Vec2 room, float aspect) {
+    const float width = std::min(room.x, std::round(room.y * aspect));
+    const float height = std::min(room.y, std::round(room.x / aspect));
+    return {std::floor((room.x - width) / 2), std::floor((room.y - height) / 2), width, height};
+}
 
 void Window::Present() {
     if (state.shown) SDL_GL_SwapWindow(state.window);

@@ -20,6 +20,8 @@ public:
     static void RequireContext();
     /// Where the screen lies in the window, in pixels from the lower left corner.
     static Rect Viewport();
+    /// The largest rectangle of that aspect (width over height) in the middle of `room`, in whole pixels.
+    static Rect Fit(Vec2 room, float aspect);
     static void Present();
 
     /// Posts what happened since the last call to RawEvents, and keeps Screen up to date.

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/base/codec.h"
 #include "engine/base/crypto.h"
 #include "engine/base/error.h"
@@ -9,6 +12,7 @@
 #include "engine/base/settings.h"
 #include "engine/base/stored_settings.h"
 #include "engine/base/zip.h"
+#include "tests/support/child_test.h"
 
 using namespace engine;
 using namespace testing;
@@ -68,6 +72,35 @@ TEST(StoredSettings, OutliveTheRunAndADamagedFileStartsAfresh) {
     EXPECT_EQ(fs::status(home / "credentials.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
     ProtectedStore::Delete("token");
     EXPECT_THAT(Files::Read(home / "credentials.json"), Not(HasSubstr("abc")));
+}
+
+constexpr const char* kWriterFolder = "FISH_SETTINGS_WRITER_FOLDER";
+constexpr size_t kShoalLength = 300000;
+
+// Killed at three moments while it writes a large value again and again, the writer leaves one whole value behind.
+TEST(StoredSettings, SurviveAKillInTheMiddleOfAWrite) {
+    const fs::path folder = Files::DataDir() / "killed";
+    for (const int millis : {3, 17, 41}) {
+        {
+            ChildTest writer("StoredSettingsWriter.WritesUntilKilled", {Format("{0}={1}", kWriterFolder, folder)},
+                             Files::DataDir() / "writer.log");
+            for (int tries = 0; !Files::Exists(folder / "stored_settings.json") && tries < 2000; ++tries)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(millis));
+            ASSERT_FALSE(writer.Status()) << writer.Output();
+        }  // SIGKILL
+        Files::SetDataDir(folder);
+        const std::string shoal = StoredSettings::GetString("shoal");
+        ASSERT_EQ(shoal.size(), kShoalLength) << millis;
+        EXPECT_EQ(shoal.find_first_not_of(shoal[0]), std::string::npos) << millis;
+    }
+}
+
+TEST(StoredSettingsWriter, WritesUntilKilled) {
+    const char* folder = std::getenv(kWriterFolder);
+    if (!folder) GTEST_SKIP() << "StoredSettings.SurviveAKillInTheMiddleOfAWrite runs it in a process of its own";
+    Files::SetDataDir(folder);
+    for (int round = 0;; ++round) StoredSettings::SetString("shoal", std::string(kShoalLength, 'a' + round % 26));
 }
 
 TEST(Codec, MatchesKnownAnswersAndRefusesDamage) {

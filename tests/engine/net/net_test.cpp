@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "engine/base/files.h"
 #include "engine/base/text.h"
@@ -145,6 +149,58 @@ TEST(HttpThreads, PlainHttpStaysOnThisMachine) {
         EXPECT_THAT(HttpFetch({url}).error, HasSubstr("this machine only")) << url;
     EXPECT_THAT(HttpFetch({server.Url()}).error, HasSubstr("this machine only"));
     EXPECT_EQ(HttpFetch({"file:///etc/passwd"}).error, "Not a web address");
+}
+
+/// A TLS server on loopback whose certificate nobody signed, run by the system's own TLS tool.
+class SelfSignedServer {
+public:
+    SelfSignedServer() {
+        const Files::Path folder = Files::DataDir();
+        const std::string made = Format(
+            "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+            "-keyout {0}/key.pem -out {0}/cert.pem 2>/dev/null",
+            folder.string());
+        EXPECT_EQ(std::system(made.c_str()), 0);
+        port = ScriptedServer().port;  // A free one.
+        std::vector<std::string> words = {"openssl", "s_server",
+                                          "-quiet",  "-www",
+                                          "-accept", Format("127.0.0.1:{0}", port),
+                                          "-cert",   (folder / "cert.pem").string(),
+                                          "-key",    (folder / "key.pem").string()};
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        EXPECT_EQ(posix_spawnp(&pid_, "openssl", nullptr, nullptr, arguments.data(), environ), 0);
+        for (int tries = 0; tries < 500 && !Accepts(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+    ~SelfSignedServer() {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+
+    int port = 0;
+
+private:
+    bool Accepts() const {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<uint16_t>(port)),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        const bool connected = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        close(probe);
+        return connected;
+    }
+
+    pid_t pid_ = 0;
+};
+
+TEST(HttpThreads, ACertificateThatNoAuthoritySignedIsRefused) {
+    SelfSignedServer server;
+    const HttpResponse response = HttpFetch({Format("https://127.0.0.1:{0}/", server.port)});
+    EXPECT_THAT(response.error, HasSubstr("certificate"));
+    EXPECT_EQ(response.status, 0);
 }
 
 TEST(HttpThreads, ASilentServerTimesOutAndDoesNotHoldUpShutdown) {

@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/stage.h"
 
@@ -63,6 +64,44 @@ TEST_F(Drawing, SpritesKeepTheirPivotFlipAndBorder) {
     renderer->size = {4, 3};
     EXPECT_EQ(PixelAt(Shoot(), {0.45f, 2.55f, 0}), kRed);
     EXPECT_EQ(PixelAt(Shoot(), {0.55f, 2.55f, 0}), kGreen);
+}
+
+TEST_F(Drawing, ImagesFillFromTheirEdgeOrClockwiseAreNineSlicedGrayedAndTakeTheirSpritesSize) {
+    const Ref<Node> canvas = Build(R"(
+      use: canvas
+      children:
+        half: {position: [-300, 0], size: [200, 200], Image: {fill: horizontal, fillAmount: 0.5}}
+        low: {size: [200, 200], Image: {fill: vertical, fillAmount: 0.25}}
+        clock: {position: [300, 0], size: [200, 200], Image: {fill: radial, fillAmount: 0.25}})");
+    constexpr Pixel kWhite{255, 255, 255, 255};
+    const Bitmap screen = Shoot();
+    const std::pair<Vec3, Pixel> cases[] = {
+        {{-3.5f, 0, 0}, kWhite},   {{-2.5f, 0, 0}, kNothing},                                   // the left half
+        {{0, -0.75f, 0}, kWhite},  {{0, 0.25f, 0}, kNothing},                                   // the bottom quarter
+        {{3.5f, 0.5f, 0}, kWhite}, {{2.5f, 0.5f, 0}, kNothing}, {{3.5f, -0.5f, 0}, kNothing}};  // noon to three
+    for (const auto& [point, colour] : cases) EXPECT_EQ(PixelAt(screen, point), colour) << point.x << ", " << point.y;
+
+    const Ref<Image> image = Node::Create("native", canvas)->Add<Image>();
+    image->sprite = CornerSprite();
+    image->SetNativeSize();
+    EXPECT_EQ(image->GetNode()->Size(), (Vec2{100, 100}));
+
+    // A red frame 20 pixels wide keeps its width when the picture is stretched to 400 x 300.
+    for (const Ref<Node>& child : canvas->Children()) DestroyImmediate(child);
+    const Ref<Image> framed = Node::Create("framed", canvas)->Add<Image>();
+    framed->sprite = Sprite::FromSvg("frame", R"(<svg width='100' height='100' data-border='20'>
+        <rect width='100' height='100' fill='#f00'/><rect x='20' y='20' width='60' height='60' fill='#0f0'/></svg>)");
+    framed->GetNode()->SetSize({400, 300});
+    const Bitmap sliced = Shoot();
+    for (const Vec3 edge : {Vec3{-1.9f, 0, 0}, Vec3{1.9f, 0, 0}, Vec3{0, 1.4f, 0}, Vec3{-1.9f, -1.4f, 0}})
+        EXPECT_EQ(PixelAt(sliced, edge), kRed) << edge.x << ", " << edge.y;
+    for (const Vec3 inside : {Vec3{-1.7f, 0, 0}, Vec3{1.7f, 0, 0}, Vec3{0, 1.2f, 0}, Vec3{0, -1.2f, 0}})
+        EXPECT_EQ(PixelAt(sliced, inside), kGreen) << inside.x << ", " << inside.y;
+
+    framed->SetGray(true);
+    EXPECT_PRED2(LooksLike, PixelAt(Shoot(), {-1.9f, 0, 0}), (Pixel{76, 76, 76, 255}));
+    framed->SetGray(false);
+    EXPECT_EQ(PixelAt(Shoot(), {-1.9f, 0, 0}), kRed);
 }
 
 TEST_F(Drawing, BlendsAndAddsInOneBatchAndGraysThroughAMaterial) {

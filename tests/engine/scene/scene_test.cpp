@@ -67,6 +67,32 @@ TEST(Lifecycle, RunsHooksInOrderAndDefersDestruction) {
     EXPECT_THROW(traced->GetNode(), Error);
 }
 
+TEST(Lifecycle, AFrameRunsFixedStepsThenUpdateLateUpdateAndEndOfFramePastAFailingHook) {
+    struct Failing : Component {
+        void OnUpdate() override { throw Error("broken update"); }
+    };
+    struct Stepped : Component {
+        void OnFixedUpdate() override { trace.push_back("fixed"); }
+        void OnUpdate() override { trace.push_back("update"); }
+        void OnLateUpdate() override { trace.push_back("late"); }
+        void OnEndOfFrame() override { trace.push_back("end"); }
+    };
+    ExpectError("broken update");
+    const Ref<Node> failing = Node::Create("failing"), stepped = Node::Create("stepped");
+    failing->Add<Failing>();
+    stepped->Add<Stepped>();
+    Step();
+    std::vector<std::string> frame = TakeTrace();
+    frame.erase(std::unique(frame.begin(), frame.end()), frame.end());
+    EXPECT_THAT(frame, ElementsAre("fixed", "update", "late", "end"));
+
+    Step(40);  // One second at 0.025 s a frame: fifty fixed steps of 0.02 s.
+    EXPECT_NEAR(std::ranges::count(trace, "fixed"), 50, 1);
+    EXPECT_EQ(std::ranges::count(trace, "end"), 40);
+    for (const Ref<Node>& node : {failing, stepped}) DestroyImmediate(node);
+    TakeTrace();
+}
+
 TEST(Lifecycle, ABaseStepSurvivesAnOverrideAndAFailingHook) {
     struct Base : Component {
         Base() { Always(Hook::Destroy, &Base::CleanUp); }
@@ -173,6 +199,31 @@ TEST(Value, AMismatchSaysWhatItGotEvenOfAValueThatWasMovedFrom) {
     Value object = Value::OfObject(gone);
     DestroyImmediate(gone);
     EXPECT_THAT([&] { object.AsText(); }, testing::ThrowsMessage<Error>("expected a text, got a destroyed object"));
+}
+
+TEST(Node, IsFoundByNamePathAndTagAndFindsComponentsAboveAndBelow) {
+    Ref<Node> hall = Node::Create("hall"), room = Node::Create("room", hall), seat = Node::Create("seat", room);
+    Ref<Node> hidden = Node::Create("hidden", room);
+    seat->SetTag("Player");
+    hidden->SetActive(false);
+    const Ref<Traced> above = hall->Add<Traced>(), below = hidden->Add<Traced>();
+    EXPECT_EQ(Scene::Find("room/seat"), seat);
+    EXPECT_EQ(Scene::Find("/hall/room"), room);
+    EXPECT_EQ(hall->Find("room/hidden"), hidden) << "a path reaches inactive nodes";
+    EXPECT_FALSE(Scene::Find("hidden")) << "the scene sees active nodes only";
+    EXPECT_EQ(hall->FindDescendant("seat"), seat);
+    EXPECT_EQ(Scene::FindWithTag("Player"), seat);
+    EXPECT_EQ(seat->GetInParent<Traced>(), above);
+    EXPECT_EQ(room->GetInChildren<Traced>(), nullptr);
+    EXPECT_EQ(room->GetInChildren<Traced>(Search::All), below);
+    EXPECT_EQ(hall->GetAllInChildren<Traced>(Search::All).size(), 2u);
+
+    hidden->SetAsFirstSibling();
+    EXPECT_EQ(room->Child(0), hidden);
+    EXPECT_EQ(seat->SiblingIndex(), 1);
+    EXPECT_THROW(room->At("nowhere"), Error);
+    DestroyImmediate(hall);
+    TakeTrace();
 }
 
 TEST(Node, AnchorsFollowTheParentsRectangle) {

@@ -44,7 +44,7 @@ TEST_F(Video, PlaysOnceWithItsSoundAndKeepsItsLastPicture) {
 
 TEST_F(Video, ShowsTheSamePictureHoweverItGotThere) {
     player->loop = true;
-    player->OpenPackaged("cgVideo.mp4", true);
+    ASSERT_TRUE(player->OpenPackaged("cgVideo.mp4", true));
     const Bitmap first = player->Picture()->Read();
     Run(1.5f);
     const Bitmap middle = player->Picture()->Read();
