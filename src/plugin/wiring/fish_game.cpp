@@ -66,6 +66,8 @@
 #include "plugin/weapons/idle/register_idle.h"
 #include "plugin/weapons/skills/register_skills.h"
 #include "plugin/weapons/wings/register_wings.h"
+#include "plugin/weapons/wings/wing.h"
+#include "plugin/weapons/wings/wing_tip.h"
 #include "plugin/wiring/scenes/scene_boot.h"
 #include "plugin/wiring/scenes/scene_exit.h"
 #include "plugin/wiring/scenes/scene_game.h"
@@ -178,6 +180,8 @@ void ConnectEffects(BattleContext& battle) {
         if (GuideSingleModeLock::inst) GuideSingleModeLock::inst->ForbidUse();
         if (GuideSingleModeFreeze::inst) GuideSingleModeFreeze::inst->ForbidUse();
     };
+    battle.isWingSpeedUp = [] { return Wing::Inst()->speedUp(); };
+    battle.showWingSpeedUpTip = [] { WingTip::Show(WingTip::Types::speedUp); };
 }
 
 void ConnectStock(PlayerStock& stock) {
