@@ -192,6 +192,8 @@ TEST_F(FishJourney, TheBootOffersANewerApplicationOrGoesOnToTheLogin) {
     offer(true, "https://store.example/fish");
     Scenes::LoadNow("boot");
     WaitFor("update_main");
+    Step(2);
+    EXPECT_FALSE(IsShown("update_main/close")) << "not even while the prompt pops in";
     Wait(0.5f);
     EXPECT_FALSE(IsShown("update_main/close")) << "a forced update cannot be declined";
     EXPECT_EQ(StoredSettings::GetInt("prefs_login_anim_open", 0), 1);

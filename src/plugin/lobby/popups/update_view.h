@@ -23,6 +23,8 @@ public:
     std::function<void()> gotoUpdate, gotoLogin;
 
 private:
+    // Before its first frame, so that a forced prompt never shows the button while it pops in.
+    void OnStart() override { OnShown(); }
     void OnShown() override;
 };
 
