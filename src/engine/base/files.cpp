@@ -1,6 +1,7 @@
 #include "engine/base/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -129,9 +130,39 @@ fs::path Files::Confine(const Path& folder, std::string_view name) {
     return *path;
 }
 
+namespace {
+
+// ".PID-N.tmp": what an AtomicFile writes under until it commits.
+std::optional<pid_t> WriterOf(const fs::path& file) {
+    const std::string name = file.filename().string();
+    if (!name.starts_with('.') || !name.ends_with(".tmp")) return std::nullopt;
+    const size_t dash = name.find('-');
+    if (dash == std::string::npos) return std::nullopt;
+    const auto pid = TryParseInt(std::string_view(name).substr(1, dash - 1));
+    return pid && *pid > 0 ? std::optional<pid_t>(*pid) : std::nullopt;
+}
+
+// A writer that was killed before it committed leaves its temporary file behind; the first write into a folder
+// clears those whose process has gone.
+void RemoveLeftovers(const fs::path& folder) {
+    static std::mutex mutex;
+    static std::vector<fs::path> cleared;
+    const std::lock_guard lock(mutex);
+    if (std::ranges::find(cleared, folder) != cleared.end()) return;
+    cleared.push_back(folder);
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const auto writer = WriterOf(entry.path());
+        if (writer && *writer != getpid() && kill(*writer, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), error);
+    }
+}
+
+}  // namespace
+
 AtomicFile::AtomicFile(fs::path target, Files::Access access) : target_(std::move(target)) {
     static std::atomic<int> serial;
     CreateParents(target_);
+    RemoveLeftovers(target_.parent_path());
     temporary_ = target_.parent_path() / Format(".{0}-{1}.tmp", getpid(), ++serial);
     mode_t mode = access == Files::Access::OwnerOnly ? 0600 : 0666;
     descriptor_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);

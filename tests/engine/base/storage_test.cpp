@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "engine/base/codec.h"
@@ -94,6 +97,17 @@ TEST(StoredSettings, SurviveAKillInTheMiddleOfAWrite) {
         ASSERT_EQ(shoal.size(), kShoalLength) << millis;
         EXPECT_EQ(shoal.find_first_not_of(shoal[0]), std::string::npos) << millis;
     }
+    // A writer killed between its temporary file and the rename leaves the first behind; the next write into the
+    // folder clears it, unless its writer still runs.
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const fs::path leftover = folder / Format(".{0}-1.tmp", gone), running = folder / ".1-1.tmp";
+    std::ofstream(leftover) << "half";
+    std::ofstream(running) << "half";
+    StoredSettings::SetString("after", "the kills");
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_TRUE(fs::exists(running));
 }
 
 TEST(StoredSettingsWriter, WritesUntilKilled) {
