@@ -19,7 +19,7 @@ public:
     /// A record without keys is built only by scripts, or by the code that holds its message.
     template <class Record>
     void Add(std::initializer_list<std::string_view> keys = {}) {
-        AddKeys(keys, [](const Json& message) -> std::shared_ptr<MsgBase> { return ReadRecord<Record>(message); });
+        AddKeys(keys, &Build<Record>);
         AddElement<Record>();
     }
     /// For a struct that scripts may use although no record holds one.
@@ -35,6 +35,10 @@ public:
     void RegisterClasses() const;
 
 private:
+    template <class Record>
+    static std::shared_ptr<MsgBase> Build(const Json& message) {
+        return ReadRecord<Record>(message);
+    }
     void AddKeys(std::initializer_list<std::string_view> keys, Builder builder);
 
     std::unordered_map<std::string_view, Builder> builders_;
