@@ -65,6 +65,7 @@ RecordTable EveryFamily() {
     AddTravelRecords(table);
     AddTreasureHunterRecords(table);
     AddUnionRecords(table);
+    AddUnionBankRecords(table);
     AddWingRecords(table);
     AddWishPoolRecords(table);
     return table;

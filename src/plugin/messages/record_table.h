@@ -101,6 +101,7 @@ void AddTournamentRecords(RecordTable& table);
 void AddTravelRecords(RecordTable& table);
 void AddTreasureHunterRecords(RecordTable& table);
 void AddUnionRecords(RecordTable& table);
+void AddUnionBankRecords(RecordTable& table);
 void AddWingRecords(RecordTable& table);
 void AddWishPoolRecords(RecordTable& table);
 
