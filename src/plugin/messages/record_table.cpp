@@ -20,6 +20,7 @@ RecordTable EveryFamily() {
     AddBossRecords(table);
     AddBossSlotRecords(table);
     AddCannonRecords(table);
+    AddCannonBatteryRecords(table);
     AddCardBookRecords(table);
     AddCatchRecords(table);
     AddChristmasRecords(table);

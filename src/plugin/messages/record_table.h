@@ -56,6 +56,7 @@ void AddBigMonsterRecords(RecordTable& table);
 void AddBossRecords(RecordTable& table);
 void AddBossSlotRecords(RecordTable& table);
 void AddCannonRecords(RecordTable& table);
+void AddCannonBatteryRecords(RecordTable& table);
 void AddCardBookRecords(RecordTable& table);
 void AddCatchRecords(RecordTable& table);
 void AddChristmasRecords(RecordTable& table);
