@@ -37,6 +37,7 @@ RecordTable EveryFamily() {
     AddGrowthRecords(table);
     AddGunTaskRecords(table);
     AddHatchRecords(table);
+    AddHatchRulesRecords(table);
     AddLobbyRecords(table);
     AddLotteryRecords(table);
     AddLuckyGameRecords(table);

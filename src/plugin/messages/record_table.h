@@ -73,6 +73,7 @@ void AddGoldenPigRecords(RecordTable& table);
 void AddGrowthRecords(RecordTable& table);
 void AddGunTaskRecords(RecordTable& table);
 void AddHatchRecords(RecordTable& table);
+void AddHatchRulesRecords(RecordTable& table);
 void AddLobbyRecords(RecordTable& table);
 void AddLotteryRecords(RecordTable& table);
 void AddLuckyGameRecords(RecordTable& table);
