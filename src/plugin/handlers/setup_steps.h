@@ -15,6 +15,8 @@ void InitActivityMagic();
 void InitGame();
 void InitLed();
 void InitLobby();
+/// The lobby's rewards, red dots and poster; right after `InitLobby`.
+void InitLobbyNotices();
 void InitMain();
 void InitPlay();
 /// The skills' part of the table.
