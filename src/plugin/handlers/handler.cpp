@@ -28,6 +28,7 @@ void Handler::Init() {
     InitGame();
     InitLed();
     InitLobby();
+    InitLobbyRooms();
     InitLobbyNotices();
     InitPlay();
     InitPlaySkill();

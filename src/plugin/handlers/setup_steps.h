@@ -15,7 +15,9 @@ void InitActivityMagic();
 void InitGame();
 void InitLed();
 void InitLobby();
-/// The lobby's rewards, red dots and poster; right after `InitLobby`.
+/// The rooms, the configuration and the menu; right after `InitLobby`.
+void InitLobbyRooms();
+/// The lobby's rewards, red dots and poster; right after `InitLobbyRooms`.
 void InitLobbyNotices();
 void InitMain();
 void InitPlay();
