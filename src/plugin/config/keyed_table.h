@@ -15,7 +15,7 @@ class KeyedTable {
 public:
     /// False, and nothing is added, when the key is taken.
     bool Add(Key key, std::shared_ptr<T> row) {
-        if (!byKey_.emplace(std::move(key), row).second) return false;
+        if (!byKey_.emplace(std::move(key), rows_.size()).second) return false;
         rows_.push_back(std::move(row));
         return true;
     }
@@ -24,7 +24,7 @@ public:
 
     std::shared_ptr<T> Find(const Key& key) const {
         const auto found = byKey_.find(key);
-        return found == byKey_.end() ? nullptr : found->second;
+        return found == byKey_.end() ? nullptr : rows_[found->second];
     }
 
     template <class Predicate>
@@ -35,7 +35,8 @@ public:
 
 private:
     std::vector<std::shared_ptr<T>> rows_;
-    std::unordered_map<Key, std::shared_ptr<T>> byKey_;
+    /// Positions in `rows_`: a map that is the same for every row type is compiled once, not once a table.
+    std::unordered_map<Key, size_t> byKey_;
 };
 
 /// A field of a row, or its zero value when there is no row.

@@ -28,6 +28,8 @@ void Handler::Init() {
     InitGame();
     InitLed();
     InitLobby();
+    InitLobbyRooms();
+    InitLobbyNotices();
     InitPlay();
     InitPlaySkill();
     InitPlayBoss();

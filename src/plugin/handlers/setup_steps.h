@@ -15,6 +15,10 @@ void InitActivityMagic();
 void InitGame();
 void InitLed();
 void InitLobby();
+/// The rooms, the configuration and the menu; right after `InitLobby`.
+void InitLobbyRooms();
+/// The lobby's rewards, red dots and poster; right after `InitLobbyRooms`.
+void InitLobbyNotices();
 void InitMain();
 void InitPlay();
 /// The skills' part of the table.

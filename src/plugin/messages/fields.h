@@ -125,7 +125,8 @@ void RegisterStructs();
 /// Builds a record from a whole message. Throws when the message is malformed.
 template <class T>
 std::shared_ptr<T> ReadRecord(const Json& message) {
-    std::shared_ptr<T> record = std::make_shared<T>();
+    // Not make_shared, whose control block with its allocator is a good part of what a record costs to compile.
+    std::shared_ptr<T> record(new T());
     if constexpr (Wire::Described<T>) Wire::ReadLeaf(message, *record);
     return record;
 }

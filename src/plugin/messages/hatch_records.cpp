@@ -1,7 +1,5 @@
 #include "plugin/messages/hatch_records.h"
 
-#include "engine/base/text.h"
-#include "plugin/config/config.h"
 #include "plugin/messages/record_table.h"
 #include "plugin/messages/rewards.h"
 
@@ -25,26 +23,6 @@ MsgGiftItem HatchReward(const Json& line) {
     return {itemId, count};
 }
 
-HatchCostType CostType(const Json& in) {
-    return MsgBase::String(in, "cost_type") == "chip" ? HatchCostType::CostChip : HatchCostType::CostTime;
-}
-
-std::map<int, MatureInfo> RulesByStar(const Json& list) {
-    std::map<int, MatureInfo> rules;
-    for (const MatureInfo& rule : ReadAs<std::vector<MatureInfo>>(list)) AddOnce(rules, rule.star, rule);
-    return rules;
-}
-
-/// The display text reads "reward：odds|reward：odds", with full-width colons.
-std::vector<EggTips> Odds(const Json& textKey) {
-    std::vector<EggTips> tips;
-    for (const std::string& entry : Split(Config::Str(TextOf(textKey)), '|')) {
-        const std::vector<std::string> parts = Split(entry, "：");
-        tips.push_back({.probability = parts.at(1), .reward = parts.at(0)});
-    }
-    return tips;
-}
-
 int64_t EndOfHatching(const Json& in) { return CheckedSum(MsgBase::Long(in, "sts"), MsgBase::Long(in, "left")); }
 
 void ReadSynthesis(MsgEggSynthesize& record, const Json& in) {
@@ -59,21 +37,6 @@ void ReadSynthesis(MsgEggSynthesize& record, const Json& in) {
 }  // namespace
 
 int MsgHatchReply::GetRewardId(std::string_view reward_str) { return RewardId::CurrencyOrFourDigits(reward_str); }
-
-void MatureInfo::Describe(Fields<MatureInfo>& f) {
-    f.Field("cost_count", &MatureInfo::cost_count)
-        .Computed("cost_type", &MatureInfo::cost_type, CostType)
-        .Field("star", &MatureInfo::star)
-        .Field("synthesize_cost", &MatureInfo::synthesize_cost);
-}
-
-void UnclockHatchPosConfig::Describe(Fields<UnclockHatchPosConfig>& f) {
-    f.Field("conch_count", &UnclockHatchPosConfig::conch_count, "count");
-}
-
-void EggTips::Describe(Fields<EggTips>& f) {
-    f.Unread("probability", &EggTips::probability).Unread("reward", &EggTips::reward);
-}
 
 void HatchPit::Describe(Fields<HatchPit>& f) {
     f.Field("eggId", &HatchPit::eggId, "egg")
@@ -93,15 +56,6 @@ void MatureEgg::Describe(Fields<MatureEgg>& f) {
     f.Unread("eggId", &MatureEgg::eggId).Unread("times", &MatureEgg::times);
 }
 
-void HatchTaskConfigInfo::Describe(Fields<HatchTaskConfigInfo>& f) {
-    f.Unread("desc", &HatchTaskConfigInfo::desc)
-        .Unread("desc_str", &HatchTaskConfigInfo::desc_str)
-        .Unread("task_id", &HatchTaskConfigInfo::task_id)
-        .Unread("reward_id", &HatchTaskConfigInfo::reward_id)
-        .Unread("reward_count", &HatchTaskConfigInfo::reward_count)
-        .Unread("total_pro", &HatchTaskConfigInfo::total_pro);
-}
-
 void HatchTaskInfo::Describe(Fields<HatchTaskInfo>& f) {
     f.Unread("taskId", &HatchTaskInfo::taskId)
         .Unread("percent", &HatchTaskInfo::percent)
@@ -115,17 +69,6 @@ void MsgHatchReply::Describe(Fields<MsgHatchReply>& f) {
         .Field("gameId", &MsgHatchReply::gameId)
         .Field("code", &MsgHatchReply::code)
         .Static("GetRewardId", &MsgHatchReply::GetRewardId);
-}
-
-void MsgStaticHatchInfo::Describe(Fields<MsgStaticHatchInfo>& f) {
-    f.Base<MsgHatchReply>()
-        .In("result.res")
-        .Unread("userId", &MsgStaticHatchInfo::userId)
-        .Field("matureInfoDict", &MsgStaticHatchInfo::matureInfoDict, "mature", RulesByStar)
-        .Unread("hatchTaskInfoDict", &MsgStaticHatchInfo::hatchTaskInfoDict)
-        .Field("unclockHatchPosConfigs", &MsgStaticHatchInfo::unclockHatchPosConfigs, "unlock_prices")
-        .Field("eggTipsDict", &MsgStaticHatchInfo::eggTipsDict, "egg_tips", Odds)
-        .Field("eggDropTimes", &MsgStaticHatchInfo::eggDropTimes, "egg_drop_times");
 }
 
 void MsgTotalHatchInfo::Describe(Fields<MsgTotalHatchInfo>& f) {
@@ -225,7 +168,6 @@ void MsgHatchUpdatePlayers::Describe(Fields<MsgHatchUpdatePlayers>& f) {
 
 void AddHatchRecords(RecordTable& table) {
     table.Add<MsgHatchReply>();
-    table.Add<MsgStaticHatchInfo>({"egg_collect_get_static_info"});
     table.Add<MsgTotalHatchInfo>({"egg_collect_get_total_info"});
     table.Add<MsgHatchUnclockPosition>({"egg_collect_unlock_position"});
     table.Add<MsgStartHatch>({"egg_collect_start_hatch"});

@@ -20,6 +20,7 @@ RecordTable EveryFamily() {
     AddBossRecords(table);
     AddBossSlotRecords(table);
     AddCannonRecords(table);
+    AddCannonBatteryRecords(table);
     AddCardBookRecords(table);
     AddCatchRecords(table);
     AddChristmasRecords(table);
@@ -36,6 +37,7 @@ RecordTable EveryFamily() {
     AddGrowthRecords(table);
     AddGunTaskRecords(table);
     AddHatchRecords(table);
+    AddHatchRulesRecords(table);
     AddLobbyRecords(table);
     AddLotteryRecords(table);
     AddLuckyGameRecords(table);
@@ -65,6 +67,7 @@ RecordTable EveryFamily() {
     AddTravelRecords(table);
     AddTreasureHunterRecords(table);
     AddUnionRecords(table);
+    AddUnionBankRecords(table);
     AddWingRecords(table);
     AddWishPoolRecords(table);
     return table;

@@ -19,7 +19,7 @@ public:
     /// A record without keys is built only by scripts, or by the code that holds its message.
     template <class Record>
     void Add(std::initializer_list<std::string_view> keys = {}) {
-        AddKeys(keys, [](const Json& message) -> std::shared_ptr<MsgBase> { return ReadRecord<Record>(message); });
+        AddKeys(keys, &Build<Record>);
         AddElement<Record>();
     }
     /// For a struct that scripts may use although no record holds one.
@@ -35,6 +35,10 @@ public:
     void RegisterClasses() const;
 
 private:
+    template <class Record>
+    static std::shared_ptr<MsgBase> Build(const Json& message) {
+        return ReadRecord<Record>(message);
+    }
     void AddKeys(std::initializer_list<std::string_view> keys, Builder builder);
 
     std::unordered_map<std::string_view, Builder> builders_;
@@ -52,6 +56,7 @@ void AddBigMonsterRecords(RecordTable& table);
 void AddBossRecords(RecordTable& table);
 void AddBossSlotRecords(RecordTable& table);
 void AddCannonRecords(RecordTable& table);
+void AddCannonBatteryRecords(RecordTable& table);
 void AddCardBookRecords(RecordTable& table);
 void AddCatchRecords(RecordTable& table);
 void AddChristmasRecords(RecordTable& table);
@@ -68,6 +73,7 @@ void AddGoldenPigRecords(RecordTable& table);
 void AddGrowthRecords(RecordTable& table);
 void AddGunTaskRecords(RecordTable& table);
 void AddHatchRecords(RecordTable& table);
+void AddHatchRulesRecords(RecordTable& table);
 void AddLobbyRecords(RecordTable& table);
 void AddLotteryRecords(RecordTable& table);
 void AddLuckyGameRecords(RecordTable& table);
@@ -97,6 +103,7 @@ void AddTournamentRecords(RecordTable& table);
 void AddTravelRecords(RecordTable& table);
 void AddTreasureHunterRecords(RecordTable& table);
 void AddUnionRecords(RecordTable& table);
+void AddUnionBankRecords(RecordTable& table);
 void AddWingRecords(RecordTable& table);
 void AddWishPoolRecords(RecordTable& table);
 

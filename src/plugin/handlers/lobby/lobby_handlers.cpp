@@ -1,127 +1,41 @@
-// The lobby's, the account's and the hall's data: the profile, the rooms, the menu, the red dots and the marquee.
+// The lobby's data: the rooms, the configuration and the menu.
 
-#include "engine/base/frame_clock.h"
-#include "engine/base/random.h"
-#include "plugin/battle/table/game.h"
-#include "plugin/battle/table/player_info.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
 #include "plugin/config/game_config.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/events/app_events.h"
-#include "plugin/core/events/hud_events.h"
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/events/minigame_events.h"
-#include "plugin/core/events/player_events.h"
-#include "plugin/core/events/sdk_events.h"
 #include "plugin/core/events/shop_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/message_keys.h"
-#include "plugin/core/player/certificate.h"
 #include "plugin/core/player/me.h"
-#include "plugin/core/ui/message_box.h"
-#include "plugin/core/ui/message_tip.h"
 #include "plugin/core/util/utils.h"
-#include "plugin/handlers/handler.h"
-#include "plugin/handlers/lobby/marquee.h"
-#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/handlers/setup_steps.h"
 #include "plugin/hud/lottery/lottery.h"
 #include "plugin/lobby/hall/hall.h"
 #include "plugin/lobby/menu/lobby_menu.h"
-#include "plugin/lobby/notices/game_notify.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
-#include "plugin/lobby/reward/game_reward.h"
 #include "plugin/lobby/rooms/room_list.h"
-#include "plugin/messages/account_records.h"
 #include "plugin/messages/activity_records.h"
 #include "plugin/messages/fields.h"
 #include "plugin/messages/game_config_records.h"
-#include "plugin/messages/game_data_records.h"
-#include "plugin/messages/gift_code_records.h"
 #include "plugin/messages/lobby_records.h"
 #include "plugin/messages/lottery_records.h"
 #include "plugin/messages/membership_records.h"
-#include "plugin/messages/notice_records.h"
 #include "plugin/messages/store_records.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
-#include "plugin/net/request_context.h"
 #include "plugin/shop/bag/bag.h"
-#include "plugin/shop/products/shop_data.h"
-#include "plugin/tutorial/achievements/achievement.h"
-#include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/wings/wing.h"
 
 namespace Fish::Handlers {
 namespace {
 
-constexpr int kFishGameId = 28;
-constexpr int kHallGameId = 9999;
-constexpr int kGotUserInfo = 120042;
 constexpr int kGotRoomList = 120043;
-constexpr int kNewForgeOpen = 1;
-constexpr int kNewForgeLastWeapon = 2157, kForgeLastWeapon = 2149;
-constexpr float kTipSeconds = 2;
-constexpr int kAlreadyTaken = 1;
-
-// The hall's data and the profile.
-
-void OnMsgGameData() {
-    auto& scopes = Handler::inst()->gameType;
-    scopes.try_emplace("scope", "hall28");
-    scopes.try_emplace("scope2", "hall");
-}
-
-// After the profile's own handler, which gives `Me` its part.
-void OnMsgFishGameData(const MsgGameData& record) {
-    Weapon::Inst()->SetWeaponData(record);
-    Wing::Inst()->SetDressWingId(record);
-    Bag::SetGameData(record);
-    LobbyPopNotice::InitGameData(record);
-    Certificate::SetGameData(record);
-    FreeGuideMgr::inst()->SetGameData(record);
-    const auto& data = record.gdata;
-    if (record.gameId == kFishGameId) {
-        Achievement::inst()->isShowAchievement = data.achievement_open;
-        PlayerInfo::WeaponInfo::maxWeaponId =
-            data.isNewWeaponForgeOpen == kNewForgeOpen ? kNewForgeLastWeapon : kForgeLastWeapon;
-        Game::isQvdAudioOpen = data.qvd_audio;
-        Hall::is_new_cannon = data.is_new_cannon;
-        if (data.is_new_cannon) Config::ReplaceItemDescAction();
-    }
-    if (record.gameId == kHallGameId) {
-        Hall::show_troy = data.show_troy;
-        ShopData::inst.SetGameData(record);
-    }
-    Utils::SetServerTime(data.nowServerTime);
-}
-
-// The profile's own handler has taken the record into `Me` and the balances on screen already.
-void OnMsgUserInfo(const MsgUserInfo&) {
-    BI::ReportBi(kGotUserInfo);
-    EventCenter::Trigger(Events::EVT_RECR_USER_INFO);
-    NetSender::GetMenuList();
-}
-
-void OnMsgChange(const MsgChg& record) {
-    if (record.userId == Me::userId) return Bag::ChangeData(record);  // `Me` is the profile's to change.
-    if (!record.ud || Game::roomId < 1) return;
-    if (const auto player = FindPlayer(record.userId)) player->ChangeData(*record.ud);
-}
-
-void OnMsgVerifyId(const Json& message) {
-    const Json& result = message["result"];
-    EventCenter::Trigger(Events::EVT_VERIFY_CALL_BACK, result.GetInt("reason"), result.GetInt("verifyUserId"),
-                         result.GetString("verifyUserName"));
-}
-
-void OnMsgMonthMember(const Json& message) {
-    const Json& result = message["result"];
-    if (result.GetInt64("userId") == Me::userId) Me::auto_fire_end_ts = result.GetInt64("auto_fire_end_ts");
-}
 
 // The end of the login: the rooms, then what the lobby needs first.
 void OnMsgGameRoomList(const MsgRoomList& record) {
@@ -192,77 +106,9 @@ void OnMsgBuyGoldAddtion(const Json& message) {
     EventCenter::Trigger(Events::EVT_SHOP_THEME_ADDITION, ReadRecord<MsgShopThemeAddition>(message));
 }
 
-// The rewards of the month card, of a verified name and of a bound phone.
-
-void ShowTip(const char* key) { MessageTip::Inst()->Show(Config::Str(key), kTipSeconds); }
-
-void OnMonthMemReward(const MsgMonthMemReward& record) {
-    Me::monthMemCanCheckin = false;  // Whatever the answer, today's claim has been made.
-    if (record.code == 0) return GameReward::Inst().ShowReward(record.rewards, record.artifactAddition);
-    ShowTip(record.code == kAlreadyTaken ? "string_jianglibunengchongfuliangqu" : "string_yuekaguoqi");
-}
-
-/// The verification and the phone binding answer alike; each reply names what it rewards.
-void OnProofReward(const MsgCertificationReward& record, const char* action, Event<> done) {
-    if (record.action != action) return;
-    if (record.code != 0) return ShowTip("string_jianglilingqushibai2");
-    EventCenter::Trigger(done);
-    if (record.giftItems) GameReward::Inst().ShowReward(*record.giftItems);
-}
-
-void OnMsgCertificationReward(const MsgCertificationReward& record) {
-    OnProofReward(record, "certificationReward", Events::EVT_CERTIFICATION_REWARD);
-}
-
-void OnMsgBindPhoneReward(const MsgCertificationReward& record) {
-    OnProofReward(record, "bindPhoneReward", Events::EVT_BIND_PHONE_REWARD);
-}
-
-// The red dots and the poster.
-
-void OnMsgGameNotify(const MsgGameNotify& record) { GameNotify::Inst()->OnMsgGameNotify(record); }
-void OnMsgGameNotifyUpdate(const MsgGameNotifyReport& record) { GameNotify::Inst()->OnMsgGameNotifyUpdate(record); }
-
-void OnMsgFlapFaceInfo(const Json& message) {
-    const Json& result = message["result"];
-    NoticeFlapData& flap = *NoticeFlapData::inst();
-    flap.needFlapFace = result.GetBool("state");
-    flap.noticeCount = result["notice_list"].Size();
-    if (!std::exchange(flap.isInitFlap, false)) return;
-    EventCenter::Trigger(Events::EVT_NOTICE_INIT);
-}
-
-// The pinball's offers have no window yet, so the lobby's series goes on past them.
-void OnPinballProInfo() { LobbyPopNotice::ShowNotice(); }
-
-void OnNotificationParamUpdate(Json message) { LobbyPopNotice::UpdateNotificationParam(message.GetString("param")); }
-
-void OnMsgLedDate(const MsgLedData& record) {
-    const auto pick = [](int count) { return Random::Range(0, count); };
-    for (const std::string& line : MarqueeLines(record, Handler::inst()->gameType, pick)) {
-        EventCenter::Trigger(Events::EVT_LED, line);
-    }
-}
-
 }  // namespace
 
-void InitLed() {
-    NetCenter::Listen(Messages::led, OnMsgLedDate);
-    for (const char* key :
-         {Messages::led_prepareGrabEvlp, Messages::led_grabingEvlp, Messages::led_killboss, Messages::led_severRestart,
-          Messages::led_killPhonefareBoss, Messages::led_phonefareBossStart, Messages::led_cmTbMatchAdvNotice,
-          Messages::led_shuihuReward, Messages::led_chineseNewYear, Messages::led_zhounianLed,
-          Messages::led_smallNianComing, Messages::led_fortune_king_led}) {
-        NetCenter::Listen(key, OnMsgLedDate);
-    }
-}
-
-void InitLobby() {
-    NetCenter::Listen(Messages::game_data, OnMsgGameData);
-    NetCenter::Listen(Messages::game_data, OnMsgFishGameData);
-    NetCenter::Listen(Messages::game_verifyUserId, OnMsgVerifyId);
-    NetCenter::Listen(Messages::module_tip_update, OnMsgGameNotify);
-    NetCenter::Listen(Messages::module_tip_report, OnMsgGameNotifyUpdate);
+void InitLobbyRooms() {
     NetCenter::Listen(Messages::room_list, OnMsgGameRoomList);
     NetCenter::Listen(Messages::game_config, OnMsgGameConfig);
     NetCenter::Listen(Messages::game_kr3d_prod_list, [] {});  // Reading the record fills the shop.
@@ -271,21 +117,8 @@ void InitLobby() {
     NetCenter::Listen(Messages::new_activity_update, OnMsgNewActivity);
     NetCenter::Listen(Messages::game_update_lottery_types, OnMsgUpdateLotteryTypes);
     NetCenter::Listen(Messages::update_notify, OnMsgUpdateNotify);
-    NetCenter::Listen(Messages::user_info, OnMsgUserInfo);
-    NetCenter::Listen(Messages::chg, OnMsgChange);
     NetCenter::Listen(Messages::user_hallNotice, OnMsgHallNotice);
     NetCenter::Listen(Messages::game_get_privilege_add_ratio_info, OnMsgBuyGoldAddtion);
-    NetCenter::Listen(Messages::game_update_auto_fire_end_ts, OnMsgMonthMember);
-    NetCenter::Listen(Messages::game_get_pinball_v1_info, OnPinballProInfo);
-    NetCenter::Listen(Messages::game_member_daily_reward, OnMonthMemReward);
-    NetCenter::Listen(Messages::game_certificationReward, OnMsgCertificationReward);
-    NetCenter::Listen(Messages::game_bindPhoneReward, OnMsgBindPhoneReward);
-    EventCenter::Listen(Events::NOTIFICATION_PARAM_UPDATE, OnNotificationParamUpdate);
-    RequestContext::inst.noticeNeedsReport = [](const std::string& name) {
-        return GameNotify::Inst()->NeedsReport(name);
-    };
 }
-
-void InitFlapFace() { NetCenter::Listen(Messages::game_flap_your_face, OnMsgFlapFaceInfo); }
 
 }  // namespace Fish::Handlers
