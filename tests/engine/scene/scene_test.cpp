@@ -50,7 +50,16 @@ struct Actor : Component {
     void Tick() { trace.push_back("tick"); }
 };
 
-TEST(Lifecycle, RunsHooksInOrderAndDefersDestruction) {
+/// Ends with an empty scene and trace, as a program's end would leave them.
+class Lifecycle : public testing::Test {
+protected:
+    ~Lifecycle() override {
+        Scene::Shutdown();
+        trace.clear();
+    }
+};
+
+TEST_F(Lifecycle, RunsHooksInOrderAndDefersDestruction) {
     Ref<Node> parent = Node::Create("parent");
     parent->SetActive(false);
     Ref<Traced> traced = Node::Create("child", parent)->Add<Traced>();
@@ -67,7 +76,7 @@ TEST(Lifecycle, RunsHooksInOrderAndDefersDestruction) {
     EXPECT_THROW(traced->GetNode(), Error);
 }
 
-TEST(Lifecycle, ABaseStepSurvivesAnOverrideAndAFailingHook) {
+TEST_F(Lifecycle, ABaseStepSurvivesAnOverrideAndAFailingHook) {
     struct Base : Component {
         Base() { Always(Hook::Destroy, &Base::CleanUp); }
         void CleanUp() { trace.push_back("base"); }
@@ -80,7 +89,7 @@ TEST(Lifecycle, ABaseStepSurvivesAnOverrideAndAFailingHook) {
     EXPECT_THAT(trace, ElementsAre("base"));
 }
 
-TEST(Lifecycle, HooksMayDestroyTheirOwnAncestors) {
+TEST_F(Lifecycle, HooksMayDestroyTheirOwnAncestors) {
     struct Vandal : Traced {
         void OnDisable() override { DestroyImmediate(GetNode()->Root()); }
     };
@@ -94,7 +103,7 @@ TEST(Lifecycle, HooksMayDestroyTheirOwnAncestors) {
     EXPECT_THAT(Scene::Roots(), IsEmpty());
 }
 
-TEST(Lifecycle, PersistentNodesLastUntilShutdown) {
+TEST_F(Lifecycle, PersistentNodesLastUntilShutdown) {
     Node::Create("service")->Add<Traced>()->GetNode()->MakePersistent();
     Node::Create("level");
     Scene::Unload();
