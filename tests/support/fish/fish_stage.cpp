@@ -9,8 +9,13 @@
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/global.h"
 #include "plugin/core/ui/ui.h"
+#include "tests/support/fish/program_contexts.h"
 
 namespace Fish {
+
+FishStage::FishStage() : contexts_(std::make_unique<ProgramContexts>()) {}
+
+FishStage::~FishStage() = default;
 
 void FishStage::Boot() {
     Launch<app::Client>();

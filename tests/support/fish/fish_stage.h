@@ -1,20 +1,30 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "plugin/core/prelude.h"
 #include "tests/support/journey.h"
 
+class ProgramContexts;
+
 namespace Fish {
 
 /// The fish game started on an empty stage, with no server: tables, texts, sounds, a camera and a canvas over the sea.
-/// Enough to open any window by itself and press its buttons.
+/// Enough to open any window by itself and press its buttons. The contexts that its start fills in are put back at
+/// the end.
 class FishStage : public Journey {
 protected:
+    FishStage();
+    ~FishStage() override;
+
     void Boot() override;
 
     /// Puts a template that is written in the test on the canvas. It finds assets as a file in content/fish would.
     static Ref<Node> Build(const std::string& yaml);
+
+private:
+    const std::unique_ptr<const ProgramContexts> contexts_;
 };
 
 }  // namespace Fish

@@ -22,6 +22,7 @@
 #include "tests/host/startup/sdk/recording_native_side.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/network/stepped_standin.h"
+#include "tests/support/restoring.h"
 
 using namespace Host;
 using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not;
@@ -34,7 +35,10 @@ protected:
     HallBridge() : native(RecordingNativeSide::Install()) {
         SdkContext::inst.closeUI = {this, [this](const std::string& name) { closed.push_back(name); }};
     }
-    ~HallBridge() override { Scene::Shutdown(); }
+    ~HallBridge() override {
+        Scene::Shutdown();
+        NativeSide::Use(nullptr);
+    }
 
     void Hear(const std::string& name) {
         Notification::Instance()->RegisterEvent(
@@ -44,6 +48,8 @@ protected:
 
     RecordingNativeSide& native;
     std::vector<std::string> heard, closed;
+    /// Native logins mark account changes.
+    const Restoring<bool> accountChange{LoginManager::isChange};
 };
 
 TEST_F(HallBridge, RenamesTheLoginAndShareAnswersAndPassesTheRestOnAsTheyCame) {

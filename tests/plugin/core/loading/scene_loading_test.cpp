@@ -4,6 +4,7 @@
 
 #include "plugin/core/game_context.h"
 #include "plugin/core/player/me.h"
+#include "tests/support/restoring.h"
 
 namespace Fish {
 namespace {
@@ -23,10 +24,10 @@ protected:
             return found != minWeapons.end() ? std::optional(found->second) : std::nullopt;
         };
     }
-    ~SceneLoadingGroups() override {
-        GameContext::inst.enterRoomId = [] { return 0; };
-        GameContext::inst.roomMinWeapon = [](int) { return std::optional<int>(); };
-    }
+    /// The player's experience decides what the lobby needs.
+    const Restoring<int> exp{Me::exp};
+    /// What the game's start put in place, if it ran.
+    const Restoring<GameContext> context{GameContext::inst};
 
     int roomId = 0;
     std::map<int, int> minWeapons{{28002, 2105}, {28003, 2110}, {28005, 2120}, {28006, 2130}, {28007, 2140}};
