@@ -52,7 +52,9 @@ Clock::duration FramePeriod() {
 
 Application::Application(Content content) {
     quitting_ = false;
-    // A run starts at normal speed on a screen of the design's size: what an earlier run changed ended with it.
+    // A run starts at game time 0 and normal speed on a screen of the design's size: what an earlier run changed
+    // ended with it.
+    Frame::Restart();
     FrameClock::SetTimeScale(1);
     Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight);
     Screen::SetOrientation(DeviceOrientation::LandscapeLeft);

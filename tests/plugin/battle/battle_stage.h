@@ -13,7 +13,6 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/util/utils.h"
 #include "tests/support/fish/fish_stage.h"
-#include "tests/support/restoring.h"
 
 namespace Fish {
 
@@ -64,9 +63,6 @@ protected:
 
     Ref<GameView> view;
     Object listener;
-
-private:
-    const Restoring<int64_t> me_{Me::userId};
 };
 
 }  // namespace Fish

@@ -28,8 +28,8 @@ class ConfigTest : public ConfigFixture {
 protected:
     ConfigTest() { Config::Init(); }
 
-    /// The rules ask about the local player.
-    const Restoring<PlayerStock, int> player{PlayerStock::inst, Me::weaponId};
+    /// What the rules ask about the local player.
+    const Restoring<PlayerStock> stock{PlayerStock::inst};
 
     /// Gives a table these rows, written with blanks between the cells, under its usual header.
     void SetRows(const std::string& table, std::string rows) {

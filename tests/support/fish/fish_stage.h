@@ -6,13 +6,11 @@
 #include "plugin/core/prelude.h"
 #include "tests/support/journey.h"
 
-class ProgramContexts;
-
 namespace Fish {
 
 /// The fish game started on an empty stage, with no server: tables, texts, sounds, a camera and a canvas over the sea.
-/// Enough to open any window by itself and press its buttons. The contexts that its start fills in are put back at
-/// the end.
+/// Enough to open any window by itself and press its buttons. The contexts that its start fills in, and who the local
+/// player is, are put back at the end.
 class FishStage : public Journey {
 protected:
     FishStage();
@@ -24,7 +22,8 @@ protected:
     static Ref<Node> Build(const std::string& yaml);
 
 private:
-    const std::unique_ptr<const ProgramContexts> contexts_;
+    struct Restored;
+    const std::unique_ptr<const Restored> restored_;
 };
 
 }  // namespace Fish

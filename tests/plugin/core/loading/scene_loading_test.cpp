@@ -24,8 +24,8 @@ protected:
             return found != minWeapons.end() ? std::optional(found->second) : std::nullopt;
         };
     }
-    /// The player's experience decides what the lobby needs.
-    const Restoring<int> exp{Me::exp};
+    /// The player's experience and cannon decide what the lobby and a quick start need.
+    const Restoring<int, int> player{Me::exp, Me::weaponId};
     /// What the game's start put in place, if it ran.
     const Restoring<GameContext> context{GameContext::inst};
 
