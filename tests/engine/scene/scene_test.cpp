@@ -50,13 +50,18 @@ struct Actor : Component {
     void Tick() { trace.push_back("tick"); }
 };
 
-/// Ends with an empty scene and trace, as a program's end would leave them.
-class Lifecycle : public testing::Test {
-protected:
-    ~Lifecycle() override {
+/// Leaves an empty scene and trace when it goes, as a program's end would leave them.
+struct SceneEnds {
+    SceneEnds() = default;
+    SceneEnds(const SceneEnds&) = delete;
+    ~SceneEnds() {
         Scene::Shutdown();
         trace.clear();
     }
+};
+
+class Lifecycle : public testing::Test {
+    const SceneEnds ends{};
 };
 
 TEST_F(Lifecycle, RunsHooksInOrderAndDefersDestruction) {
@@ -114,6 +119,7 @@ TEST_F(Lifecycle, PersistentNodesLastUntilShutdown) {
 }
 
 TEST(Routines, WaitNestAndDieWithTheirComponent) {
+    const SceneEnds ends{};
     Ref<Actor> actor = Node::Create("actor")->Add<Actor>();
     auto held = std::make_shared<int>(7);
     RoutineHandle routine = actor->StartRoutine(actor->Outer(held));
@@ -131,6 +137,7 @@ TEST(Routines, WaitNestAndDieWithTheirComponent) {
 }
 
 TEST(Schedule, RepeatsUntilCancelledOrItsOwnerDies) {
+    const SceneEnds ends{};
     Ref<Actor> first = Node::Create("first")->Add<Actor>(), second = Node::Create("second")->Add<Actor>();
     Schedule::Every(0.05, 0, {first, &Actor::Tick});
     Schedule::After(1, {second, &Actor::Tick});
@@ -143,6 +150,7 @@ TEST(Schedule, RepeatsUntilCancelledOrItsOwnerDies) {
 }
 
 TEST(Signal, ListenersMayLeaveOrDieDuringDelivery) {
+    const SceneEnds ends{};
     auto signal = std::make_unique<Signal<int>>();
     Ref<Actor> removed = Node::Create("removed")->Add<Actor>(), killed = Node::Create("killed")->Add<Actor>();
     Callback<int> first{kNoOwner, [&] {

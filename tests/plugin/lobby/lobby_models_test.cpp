@@ -139,8 +139,8 @@ protected:
 
     /// The queue and what it has shown, which the next visit to the lobby would find.
     const Restoring<std::vector<std::string>, int, bool, bool, LobbyPopNotice, NoticeFlapData> queue{
-        LobbyPopNotice::pops,         LobbyPopNotice::holdingWindows, LobbyPopNotice::isFirstFish,
-        Certificate::isShowLobbyFirst, *LobbyPopNotice::inst(),       *NoticeFlapData::inst()};
+        LobbyPopNotice::pops,          LobbyPopNotice::holdingWindows, LobbyPopNotice::isFirstFish,
+        Certificate::isShowLobbyFirst, *LobbyPopNotice::inst(),        *NoticeFlapData::inst()};
 };
 
 TEST_F(PopupQueue, FillsInItsOrderOrGivesWayToALoginLimit) {

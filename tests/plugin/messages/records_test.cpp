@@ -13,10 +13,10 @@
 #include "plugin/messages/record_table.h"
 #include "plugin/messages/rewards.h"
 #include "plugin/shop/bag/bag.h"
+#include "plugin/shop/products/shop_data.h"
 #include "tests/plugin/config/config_fixture.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/restoring.h"
-#include "plugin/shop/products/shop_data.h"
 
 using namespace Fish;
 

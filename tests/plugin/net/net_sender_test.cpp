@@ -10,8 +10,8 @@
 #include "plugin/net/net_center.h"
 #include "plugin/net/register_net.h"
 #include "plugin/net/request_context.h"
-#include "tests/support/network/stepped_standin.h"
 #include "tests/support/fish/restoring_player.h"
+#include "tests/support/network/stepped_standin.h"
 
 namespace Fish {
 namespace {

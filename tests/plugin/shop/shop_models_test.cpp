@@ -43,7 +43,8 @@ protected:
         std::vector<int> itemIds;
         for (const auto& entry : Bag::itemArr) itemIds.push_back(entry->itemId);
         return itemIds;
-    }};
+    }
+};
 
 TEST_F(BagTest, StacksMergeBehindTheSkills) {
     List({13699, 13452, 13107, 13684, 13460, 13089, 13101, 19999});

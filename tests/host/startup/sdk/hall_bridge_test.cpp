@@ -48,8 +48,9 @@ protected:
 
     RecordingNativeSide& native;
     std::vector<std::string> heard, closed;
-    /// Native logins mark account changes.
-    const Restoring<bool> accountChange{LoginManager::isChange};
+    /// Native logins mark account changes, the native side reports the client id, and tests wire the account in.
+    const Restoring<bool, std::optional<std::string>, HostContext> kept{LoginManager::isChange, Configs::strClientId,
+                                                                        HostContext::inst};
 };
 
 TEST_F(HallBridge, RenamesTheLoginAndShareAnswersAndPassesTheRestOnAsTheyCame) {
