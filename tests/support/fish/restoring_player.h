@@ -6,8 +6,8 @@
 
 namespace Fish {
 
-/// Who the local player is, what they own and what the device keeps of their login, back as they were when it goes.
-/// A test that logs in or changes the player holds one: `const auto player = RestoringPlayer();`.
+/// Who the local player is, what they own, their identity check and what the device keeps of their login, back as they
+/// were when it goes. A test that logs in or changes the player holds one: `const auto player = RestoringPlayer();`.
 inline auto RestoringPlayer() {
     return Restoring{Me::userId,
                      Me::userType,
@@ -18,8 +18,21 @@ inline auto RestoringPlayer() {
                      Me::sex,
                      Me::charm,
                      Certificate::isCertification,
-                     Certificate::loginLimitCode,
+                     Certificate::isAudit,
                      Certificate::authenAge,
+                     Certificate::loginLimitCode,
+                     Certificate::leftTime,
+                     Certificate::isBindPhone,
+                     Certificate::isNeedBindNumber,
+                     Certificate::disableGuestAccount,
+                     Certificate::bindNumberleftTime,
+                     Certificate::nextCheckTime,
+                     Certificate::checkInterval,
+                     Certificate::isShowLobbyFirst,
+                     Certificate::new_certification,
+                     Certificate::login_auth_tip,
+                     Certificate::recharge_auth_tip,
+                     Certificate::game_adult,
                      Me::gold,
                      Me::diamond,
                      Me::conch,

@@ -41,6 +41,7 @@ TEST(Me, FollowsItsOwnChangesOnly) {
 
 TEST(Me, TakesTheFishGamesDataAndTheHallsSupportText) {
     const auto player = RestoringPlayer();
+    const Restoring group{Global::disableCSGroup};
     std::pair<int, bool> seenByListener;
     const Object ear;  // Ends the listener with the test, whose locals it writes to.
     EventCenter::Listen(Events::EVT_GET_HALL_GAMEDATA_SUCESS, {&ear, [&] {
