@@ -9,19 +9,11 @@
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/global.h"
 #include "plugin/core/ui/ui.h"
-#include "plugin/weapons/cannons/weapon.h"
-#include "plugin/weapons/wings/wing.h"
-#include "tests/support/fish/program_contexts.h"
-#include "tests/support/fish/restoring_player.h"
+#include "tests/support/fish/restored_program.h"
 
 namespace Fish {
 
-struct FishStage::Restored {
-    const ProgramContexts contexts{};
-    const RestoredPlayer player = RestoringPlayer();
-    /// The cannons and wings that the server's data gives the player; a wing lengthens the skills.
-    const Restoring<Weapon, Wing, std::vector<int>> equipment{*Weapon::Inst(), *Wing::Inst(), Weapon::allGunList};
-};
+struct FishStage::Restored : RestoredProgram {};
 
 FishStage::FishStage() : restored_(std::make_unique<Restored>()) {}
 
