@@ -11,6 +11,7 @@
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_monitor.h"
+#include "tests/support/fish/restored_program.h"
 
 using namespace Fish;
 
@@ -27,8 +28,11 @@ struct FishJourney::Program {
     SteppedStandIn* standIn = nullptr;
 };
 
+struct FishJourney::Restored : RestoredProgram {};
+
 // Wherever the settings file names one of the stand-in's usual ports, the client gets this one's.
-FishJourney::FishJourney() {
+
+FishJourney::FishJourney() : restored_(std::make_unique<Restored>()) {
     const standin::Ports ports = standIn->ports;
     const std::pair<const char*, int> moves[] = {{"http", ports.http}, {"hall", ports.hall}, {"fish", ports.fish}};
     std::string settings = Files::Read(Settings::DefaultFile());
@@ -40,6 +44,8 @@ FishJourney::FishJourney() {
     Settings::Load(file);
     standIn->web.Serve("/", Files::ProgramDir().parent_path() / "cdn");
 }
+
+FishJourney::~FishJourney() = default;
 
 void FishJourney::Boot() {
     program_ = &Launch<Program>(content);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include "engine/application/application.h"
 #include "tests/support/journey.h"
 #include "tests/support/network/stepped_standin.h"
@@ -17,6 +19,7 @@ class FishJourney : public Journey {
 protected:
     /// Points the settings at the stand-in. Override others after this, in your own constructor.
     FishJourney();
+    ~FishJourney() override;
 
     /// Makes the client, with no scene loaded.
     void Boot() override;
@@ -39,7 +42,10 @@ protected:
 
 private:
     struct Program;
+    struct Restored;
 
+    /// Made first and gone last, so that a later journey in the process starts afresh.
+    const std::unique_ptr<const Restored> restored_;
     Program* program_ = nullptr;
 };
 

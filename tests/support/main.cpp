@@ -1,21 +1,42 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <map>
+#include <string>
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/open_url.h"
+#include "engine/base/random.h"
 #include "engine/base/settings.h"
 #include "engine/base/stored_settings.h"
+#include "engine/base/wall_clock.h"
 #include "tests/support/expected_errors.h"
 
 using namespace engine;
 
 namespace {
 
+std::map<std::string, std::string> Environment() {
+    std::map<std::string, std::string> variables;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text = *entry;
+        const size_t equals = text.find('=');
+        if (equals != std::string_view::npos) variables.emplace(text.substr(0, equals), text.substr(equals + 1));
+    }
+    return variables;
+}
+
 /// Gives each test an empty data folder and the project's settings, and holds it to the errors that it declared.
+/// What the engine lets a test inject or change for the whole process (clocks, zone, chance, environment, working
+/// folder) is as the program found it when each test starts, so that tests can share a process.
 class TestSandbox : public testing::EmptyTestEventListener {
+public:
+    TestSandbox() : environment_(Environment()), workingFolder_(std::filesystem::current_path()) {}
+
+private:
     void OnTestStart(const testing::TestInfo&) override {
         folder_ = std::filesystem::temp_directory_path() / "fishhall-test-XXXXXX";
         if (!mkdtemp(folder_.data())) throw Error("cannot create {0}", folder_);
@@ -28,9 +49,22 @@ class TestSandbox : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override {
         for (const std::string& complaint : EndWatchingLog()) ADD_FAILURE() << complaint;
         Files::Remove(folder_);
+        Restore();
+    }
+
+    void Restore() {
+        WallClock::Thaw();
+        RealTime::Thaw();
+        Random::SetSource({});
+        for (const auto& [name, value] : Environment())
+            if (!environment_.contains(name)) unsetenv(name.c_str());
+        for (const auto& [name, value] : environment_) setenv(name.c_str(), value.c_str(), true);
+        std::filesystem::current_path(workingFolder_);
     }
 
     std::string folder_;
+    const std::map<std::string, std::string> environment_;
+    const std::filesystem::path workingFolder_;
 };
 
 }  // namespace

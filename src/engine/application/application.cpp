@@ -21,6 +21,7 @@
 #include "engine/render/register_render.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/register_ui.h"
 #include "engine/video/video_player.h"
 
@@ -52,8 +53,11 @@ Clock::duration FramePeriod() {
 
 Application::Application(Content content) {
     quitting_ = false;
-    // A run starts at normal speed on a screen of the design's size: what an earlier run changed ended with it.
+    // A run starts at game time 0 and normal speed on a screen of the design's size, taking touches: what an earlier
+    // run changed ended with it.
+    Frame::Restart();
     FrameClock::SetTimeScale(1);
+    Pointer::SetEnabled(true);
     Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight);
     Screen::SetOrientation(DeviceOrientation::LandscapeLeft);
     RegisterEngine();

@@ -41,6 +41,13 @@ public:
         shift_ += RoundToInt64(seconds * kMicrosPerSecond);
     }
 
+    /// Back to the source, shifted by `shift` microseconds.
+    void Thaw(int64_t shift) {
+        std::lock_guard lock(mutex_);
+        frozen_ = false;
+        shift_ = shift;
+    }
+
     static int64_t SourceMicros() {
         return chrono::duration_cast<chrono::microseconds>(Source::now().time_since_epoch()).count();
     }
@@ -194,9 +201,17 @@ void WallClock::SetUtcOffset(int seconds) {
     fixedUtcOffset = seconds;
 }
 
+void WallClock::Thaw() {
+    wallClock.Thaw(0);
+    std::lock_guard lock(zoneMutex);
+    fixedUtcOffset.reset();
+}
+
 double RealTime::Seconds() { return static_cast<double>(steadyClock.Micros() - programStart) / kMicrosPerSecond; }
 int64_t RealTime::Millis() { return (steadyClock.Micros() - programStart) / kMicrosPerMilli; }
 void RealTime::Freeze() { steadyClock.Freeze(steadyClock.Micros()); }
 void RealTime::Advance(double seconds) { steadyClock.Advance(seconds); }
+// It must not jump back, so it keeps the lead or the lag it has on the source.
+void RealTime::Thaw() { steadyClock.Thaw(steadyClock.Micros() - steadyClock.SourceMicros()); }
 
 }  // namespace engine

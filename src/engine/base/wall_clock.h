@@ -60,6 +60,8 @@ public:
     static void Advance(double seconds);
     /// A fixed zone in place of the device's.
     static void SetUtcOffset(int seconds);
+    /// The device's clock and zone again, after Freeze, Advance or SetUtcOffset.
+    static void Thaw();
 };
 
 /// Time since the program started. It never jumps back and ignores the frame clock's scale. Any thread may read it.
@@ -71,6 +73,8 @@ public:
     /// Stops the clock; from then on only Advance moves it.
     static void Freeze();
     static void Advance(double seconds);
+    /// Runs on from where it stands.
+    static void Thaw();
 };
 
 }  // namespace engine

@@ -48,9 +48,11 @@ bool AddItem(zip_t* archive, const ZipItem& item, const std::string& password) {
         zip_source_free(source);
         return false;
     }
-    return zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, kDeflateLevel) == 0 &&
-           zip_file_set_mtime(archive, index, WallClock::UnixSeconds(), 0) == 0 &&
-           (password.empty() || zip_file_set_encryption(archive, index, ZIP_EM_TRAD_PKWARE, password.c_str()) == 0);
+    if (zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, kDeflateLevel) != 0) return false;
+    // The password check of an encrypted entry is made from the time that the buffer was given, and a reader checks
+    // it against the entry's time: the two must agree, so such an entry keeps the system's time.
+    if (!password.empty()) return zip_file_set_encryption(archive, index, ZIP_EM_TRAD_PKWARE, password.c_str()) == 0;
+    return zip_file_set_mtime(archive, index, WallClock::UnixSeconds(), 0) == 0;
 }
 
 }  // namespace

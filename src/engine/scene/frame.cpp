@@ -61,6 +61,14 @@ void Frame::Off(Stage stage, const Callback<>& step) {
     stages[stage] = std::make_shared<Steps>(std::move(steps));
 }
 
+void Frame::Restart() {
+    FrameClock::delta_ = FrameClock::unscaledDelta_ = 0;
+    FrameClock::now_ = FrameClock::unscaledNow_ = 0;
+    FrameClock::frameCount_ = 0;
+    unsteppedTime = 0;
+    scheduled.clear();
+}
+
 void Frame::Step(float seconds) {
     ++FrameClock::frameCount_;
     FrameClock::unscaledNow_ += FrameClock::unscaledDelta_ = seconds;

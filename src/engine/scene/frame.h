@@ -26,6 +26,9 @@ public:
     static void Off(Stage stage, const Callback<>& step);
 
     static void Step(float seconds);
+    /// Game time starts again from 0 with nothing scheduled, as at the program's start: an application that is made
+    /// after another in the same process begins where the first one did.
+    static void Restart();
 };
 
 /// Delayed and repeating calls on the frame clock. They end with their callback's owner, but go on while it is

@@ -9,6 +9,7 @@
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/scene.h"
 #include "tests/support/wait.h"
 
 using namespace engine;
@@ -26,10 +27,23 @@ float Frequency(const Waveform& waveform, float from, float to) {
 
 SoundRecipe Recipe(std::string text) { return SoundRecipe::Parse({"a.sound", "a", std::move(text)}); }
 
-void MountSounds(std::initializer_list<std::pair<const char*, std::string>> files) {
+/// The sounds, mounted until it goes; then the scene, the sounds and the mounts end as the program's own shutdown ends
+/// them, and the next test opens the audio device afresh.
+struct MountedSounds {
+    MountedSounds() = default;
+    MountedSounds(const MountedSounds&) = delete;
+    ~MountedSounds() {
+        Scene::Shutdown();
+        Sound::Shutdown();
+        Assets::Shutdown();
+    }
+};
+
+[[nodiscard]] MountedSounds MountSounds(std::initializer_list<std::pair<const char*, std::string>> files) {
     for (const auto& [name, text] : files) Files::Write(Files::DataDir() / name, text);
     RegisterAudio();
     Assets::MountFolder(Files::DataDir());
+    return {};
 }
 
 void StepTenths(int tenths) {
@@ -78,14 +92,15 @@ TEST(Mixdown, ResamplesLoopsAndEnds) {
 
 TEST(AudioClip, ReadsWavFiles) {
     // Mono, 8000 Hz, 16 bits: the samples 0 and 16384.
-    MountSounds({{"click.wav", HexDecode("524946462800000057415645666d74201000000001000100401f0000803e0000"
-                                         "02001000646174610400000000000040")}});
+    const auto sounds =
+        MountSounds({{"click.wav", HexDecode("524946462800000057415645666d74201000000001000100401f0000803e0000"
+                                             "02001000646174610400000000000040")}});
     EXPECT_THAT(Assets::Load<AudioClip>("click")->Samples()->samples, ElementsAre(0, FloatNear(0.5f, 0.001f)));
     EXPECT_THROW(Waveform::FromWav("RIFF"), Error);
 }
 
 TEST(AudioSource, PlaysOnTheFrameClockWithoutADevice) {
-    MountSounds({{"beep.sound", "{length: 0.95, layers: [{}]}"}});
+    const auto sounds = MountSounds({{"beep.sound", "{length: 0.95, layers: [{}]}"}});
     auto node = Node::Create("speaker");
     auto source = node->Add<AudioSource>();
     source->clip = Assets::Load<AudioClip>("beep");
@@ -109,10 +124,11 @@ TEST(AudioSource, PlaysOnTheFrameClockWithoutADevice) {
 }
 
 TEST(AudioMixer, GroupsAndFadesMultiply) {
-    MountSounds({{"beep.sound", "{length: 5, layers: [{}]}"},
-                 {"master.mixer", "groups: {Master: {parameter: MasterVolume}}"},
-                 {"music.mixer", "{output: {mixer: master, group: Master}, groups: {Music: {decibels: -20}}}"},
-                 {"ring.mixer", "output: {mixer: ring, group: Master}"}});
+    const auto sounds =
+        MountSounds({{"beep.sound", "{length: 5, layers: [{}]}"},
+                     {"master.mixer", "groups: {Master: {parameter: MasterVolume}}"},
+                     {"music.mixer", "{output: {mixer: master, group: Master}, groups: {Music: {decibels: -20}}}"},
+                     {"ring.mixer", "output: {mixer: ring, group: Master}"}});
     auto music = Assets::Load<AudioMixer>("music");
     auto sound = Sound::Play(Assets::Load<AudioClip>("beep"), {.volume = 0.5f, .group = music->FindGroup("Music")});
     EXPECT_TRUE(Assets::Load<AudioMixer>("master")->SetFloat("MasterVolume", -20));
@@ -131,7 +147,7 @@ TEST(AudioDevice, ReceivesWhatIsPlayed) {
     auto recording = Files::DataDir() / "loudspeaker.raw";
     setenv("SDL_AUDIODRIVER", "disk", true);
     setenv("SDL_DISKAUDIOFILE", recording.c_str(), true);
-    MountSounds({{"beep.sound", "layers: [{}]"}});
+    const auto sounds = MountSounds({{"beep.sound", "layers: [{}]"}});
     Sound::Play(Assets::Load<AudioClip>("beep"), {.loop = true});
     WaitFor("a sound", [&] { return Files::Read(recording).find_first_not_of('\0') != std::string::npos; });
     Sound::Shutdown();

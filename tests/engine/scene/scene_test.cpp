@@ -50,7 +50,21 @@ struct Actor : Component {
     void Tick() { trace.push_back("tick"); }
 };
 
-TEST(Lifecycle, RunsHooksInOrderAndDefersDestruction) {
+/// Leaves an empty scene and trace when it goes, as a program's end would leave them.
+struct SceneEnds {
+    SceneEnds() = default;
+    SceneEnds(const SceneEnds&) = delete;
+    ~SceneEnds() {
+        Scene::Shutdown();
+        trace.clear();
+    }
+};
+
+class Lifecycle : public testing::Test {
+    const SceneEnds ends{};
+};
+
+TEST_F(Lifecycle, RunsHooksInOrderAndDefersDestruction) {
     Ref<Node> parent = Node::Create("parent");
     parent->SetActive(false);
     Ref<Traced> traced = Node::Create("child", parent)->Add<Traced>();
@@ -67,7 +81,7 @@ TEST(Lifecycle, RunsHooksInOrderAndDefersDestruction) {
     EXPECT_THROW(traced->GetNode(), Error);
 }
 
-TEST(Lifecycle, AFrameRunsFixedStepsThenUpdateLateUpdateAndEndOfFramePastAFailingHook) {
+TEST_F(Lifecycle, AFrameRunsFixedStepsThenUpdateLateUpdateAndEndOfFramePastAFailingHook) {
     struct Failing : Component {
         void OnUpdate() override { throw Error("broken update"); }
     };
@@ -93,7 +107,7 @@ TEST(Lifecycle, AFrameRunsFixedStepsThenUpdateLateUpdateAndEndOfFramePastAFailin
     TakeTrace();
 }
 
-TEST(Lifecycle, ABaseStepSurvivesAnOverrideAndAFailingHook) {
+TEST_F(Lifecycle, ABaseStepSurvivesAnOverrideAndAFailingHook) {
     struct Base : Component {
         Base() { Always(Hook::Destroy, &Base::CleanUp); }
         void CleanUp() { trace.push_back("base"); }
@@ -106,7 +120,7 @@ TEST(Lifecycle, ABaseStepSurvivesAnOverrideAndAFailingHook) {
     EXPECT_THAT(trace, ElementsAre("base"));
 }
 
-TEST(Lifecycle, HooksMayDestroyTheirOwnAncestors) {
+TEST_F(Lifecycle, HooksMayDestroyTheirOwnAncestors) {
     struct Vandal : Traced {
         void OnDisable() override { DestroyImmediate(GetNode()->Root()); }
     };
@@ -120,7 +134,7 @@ TEST(Lifecycle, HooksMayDestroyTheirOwnAncestors) {
     EXPECT_THAT(Scene::Roots(), IsEmpty());
 }
 
-TEST(Lifecycle, PersistentNodesLastUntilShutdown) {
+TEST_F(Lifecycle, PersistentNodesLastUntilShutdown) {
     Node::Create("service")->Add<Traced>()->GetNode()->MakePersistent();
     Node::Create("level");
     Scene::Unload();
@@ -131,6 +145,7 @@ TEST(Lifecycle, PersistentNodesLastUntilShutdown) {
 }
 
 TEST(Routines, WaitNestAndDieWithTheirComponent) {
+    const SceneEnds ends{};
     Ref<Actor> actor = Node::Create("actor")->Add<Actor>();
     auto held = std::make_shared<int>(7);
     RoutineHandle routine = actor->StartRoutine(actor->Outer(held));
@@ -148,6 +163,7 @@ TEST(Routines, WaitNestAndDieWithTheirComponent) {
 }
 
 TEST(Schedule, RepeatsUntilCancelledOrItsOwnerDies) {
+    const SceneEnds ends{};
     Ref<Actor> first = Node::Create("first")->Add<Actor>(), second = Node::Create("second")->Add<Actor>();
     Schedule::Every(0.05, 0, {first, &Actor::Tick});
     Schedule::After(1, {second, &Actor::Tick});
@@ -160,6 +176,7 @@ TEST(Schedule, RepeatsUntilCancelledOrItsOwnerDies) {
 }
 
 TEST(Signal, ListenersMayLeaveOrDieDuringDelivery) {
+    const SceneEnds ends{};
     auto signal = std::make_unique<Signal<int>>();
     Ref<Actor> removed = Node::Create("removed")->Add<Actor>(), killed = Node::Create("killed")->Add<Actor>();
     Callback<int> first{kNoOwner, [&] {

@@ -9,6 +9,7 @@
 #include "engine/scene/signal.h"
 #include "engine/script/lua_state.h"
 #include "tests/support/expected_errors.h"
+#include "tests/support/restoring.h"
 
 namespace engine {
 namespace {
@@ -86,6 +87,8 @@ protected:
         return "no error";
     }
 
+    /// What the scripts count through the puppet's class.
+    const Restoring<int, int> counters{Puppet::made, Puppet::unwound};
     std::optional<LuaState> lua{std::in_place};
     std::map<std::string, std::string> files;
     Ref<Puppet> puppet;

@@ -6,6 +6,7 @@
 #include "engine/script/lua_state.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "host/foundation/configs.h"
 #include "host/foundation/core/event_mgr.h"
 #include "host/foundation/core/notification.h"
 #include "host/foundation/core/pools.h"
@@ -14,6 +15,7 @@
 #include "host/foundation/core/timer.h"
 #include "host/foundation/register_foundation.h"
 #include "tests/support/expected_errors.h"
+#include "tests/support/restoring.h"
 #include "tests/support/stage.h"
 
 using namespace Host;
@@ -255,6 +257,7 @@ TEST_F(HostCore, NotificationsGoWithTheirOwners) {
 }
 
 TEST_F(HostCore, ScriptsReachTheFoundation) {
+    const Restoring reported{Configs::strClientId};
     LuaState lua;
     lua.BindClasses();
     ValueList results = lua.DoString(R"(

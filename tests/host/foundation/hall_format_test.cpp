@@ -11,6 +11,7 @@
 #include "host/foundation/hall/json_utility.h"
 #include "host/foundation/host_context.h"
 #include "tests/support/expected_errors.h"
+#include "tests/support/restoring.h"
 
 using namespace Host;
 using testing::ElementsAre, testing::StartsWith;
@@ -75,6 +76,7 @@ TEST(HallFrames, HeadersInEitherCaseAndKeysOfSeedPlusLength) {
 }
 
 TEST(HallRequest, CarriesTheAccountAndKeepsPaymentDataOutOfTheLog) {
+    const Restoring context{HostContext::inst};
     HostContext::inst.userId = [] { return 9007199254740993; };
     HostContext::inst.gameId = [] { return 132; };
     EXPECT_THAT(JsonRequestData("chat", {{"userId", 1}, {"text", "hi"}}).GetReqCMDStr(),

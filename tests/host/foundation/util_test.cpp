@@ -18,6 +18,7 @@
 #include "host/foundation/util/request_utils.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/network/stepped_standin.h"
+#include "tests/support/restoring.h"
 #include "tests/support/stage.h"
 
 using namespace Host;
@@ -106,6 +107,7 @@ TEST(FileUtils, ListsCopiesAndDeletesByName) {
 }
 
 TEST(HostUtil, RoundsHalvesToEvenAndDerivesItsConfiguration) {
+    const Restoring kept{Configs::isTestCancelURL, HostContext::inst};
     EXPECT_THAT((std::array{Util::Float(0.125), Util::Float(0.375)}), ElementsAre(0.12f, 0.38f));
     EXPECT_EQ(ToText(ZeRodurur::bundleVersion, "#0.0000"), "5.0500");
     HostContext::inst.fishClientId = [] { return "Android_5.220_guest"; };

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "app/register_classes.h"
 #include "host/foundation/register_foundation.h"
+#include "tests/host/startup/registered_classes.h"
 #include "tests/support/stage.h"
 
 using namespace Host;
@@ -12,7 +12,7 @@ namespace {
 
 class HallAnimations : public StageTest {
 protected:
-    HallAnimations() { app::RegisterClasses(); }
+    const RegisteredClasses registered;
     ~HallAnimations() override { ShutdownFoundation(); }
 };
 

@@ -31,7 +31,13 @@ Battery& UseBattery(std::map<int, int> properties) {
     return used;
 }
 
-TEST(HallBattery, ChargeAndCurrentAreReadInMilliUnitsWhateverTheDeviceCounts) {
+/// Puts the desktop's native side back once the test is done with its battery.
+class HallBattery : public testing::Test {
+protected:
+    ~HallBattery() override { NativeSide::Use(nullptr); }
+};
+
+TEST_F(HallBattery, ChargeAndCurrentAreReadInMilliUnitsWhateverTheDeviceCounts) {
     Battery& battery = UseBattery({{1, 3000000}, {2, 15000}, {4, 50}});
     EXPECT_EQ(AndroidBattery::TotalCapacity(), 6000);
     EXPECT_FLOAT_EQ(AndroidBattery::Voltage(), 4.2f);
@@ -42,7 +48,7 @@ TEST(HallBattery, ChargeAndCurrentAreReadInMilliUnitsWhateverTheDeviceCounts) {
     EXPECT_EQ(AndroidBattery::TotalCapacity(), 6000) << "read once";
 }
 
-TEST(HallBattery, AnEmptyBatteryHasNoCapacityToWorkOut) {
+TEST_F(HallBattery, AnEmptyBatteryHasNoCapacityToWorkOut) {
     UseBattery({{1, 3000}, {2, 0}, {4, 0}});
     EXPECT_EQ(AndroidBattery::TotalCapacity(), 0);
 }

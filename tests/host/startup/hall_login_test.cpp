@@ -16,6 +16,7 @@
 #include "standin/features/hall_account.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/network/stepped_standin.h"
+#include "tests/support/restoring.h"
 
 using namespace Host;
 using standin::HallAccounts;
@@ -45,6 +46,9 @@ protected:
     }
 
     ~HallLogin() override { Scene::Shutdown(); }
+
+    /// An account change that a test leaves half done would lead the next test's start-up astray.
+    const Restoring<bool, std::string> login{LoginManager::isChange, LoginManager::loginUrl};
 
     void Run(float seconds = 1) {
         for (int steps = static_cast<int>(seconds / FrameClock::kFixedStep); steps > 0; --steps) {

@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include "app/register_classes.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "host/foundation/register_foundation.h"
 #include "host/resources/bundles/asset_bundle_info.h"
 #include "host/resources/bundles/atlas_manager.h"
+#include "tests/host/startup/registered_classes.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/stage.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 class LateAtlases : public StageTest {
 protected:
-    LateAtlases() { app::RegisterClasses(); }
+    const RegisteredClasses registered;
     ~LateAtlases() override { ShutdownFoundation(); }
 
     static constexpr const char* kPath = "Assets/DirazoZO/ABRes/Atlas/Hall.spriteatlas";

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/register_classes.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
 #include "engine/assets/template.h"
@@ -24,6 +23,7 @@
 #include "host/startup/pre_down_lobby.h"
 #include "host/startup/startup_context.h"
 #include "plugin/core/global.h"
+#include "tests/host/startup/registered_classes.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/stage.h"
 
@@ -35,8 +35,8 @@ namespace {
 /// The way into the fish game and back, with this fixture in the place of the scripts and the fish login.
 class PluginSwitch : public StageTest, public Object {
 protected:
+    const RegisteredClasses registered;
     PluginSwitch() {
-        app::RegisterClasses();
         StartupContext& context = StartupContext::inst;
         const std::pair<Callback<>*, const char*> entries[] = {{&context.enterFishScripts, "enterFishScripts"},
                                                                {&context.exitFishScripts, "exitFishScripts"},

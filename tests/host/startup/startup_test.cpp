@@ -3,7 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#include "app/register_classes.h"
 #include "engine/assets/scenes.h"
 #include "engine/base/files.h"
 #include "engine/base/open_url.h"
@@ -30,6 +29,7 @@
 #include "host/startup/sdk/sdk_context.h"
 #include "host/startup/start_loading_ui.h"
 #include "host/startup/startup_context.h"
+#include "tests/host/startup/registered_classes.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/stage.h"
 
@@ -42,8 +42,8 @@ namespace {
 /// call into them is noted by name.
 class HostStartup : public StageTest, public Object {
 protected:
+    const RegisteredClasses registered;
     HostStartup() {
-        app::RegisterClasses();
         StartupContext& context = StartupContext::inst;
         for (auto* entry : {&context.initWindows, &context.destroyWindows, &context.stopBgAudio, &context.initAudio,
                             &context.initGameInterface, &context.startLoadingLua, &context.startNativeBridge})

@@ -19,6 +19,12 @@ namespace Fish {
 /// A networked table that no server feeds: the local player, a neighbour at seat 2, and no fish until a test adds some.
 class BattleStage : public FishStage {
 protected:
+    /// The player leaves the table as the lobby's return does, while the game still runs.
+    void TearDown() override {
+        Game::Release();
+        FishStage::TearDown();
+    }
+
     static constexpr int64_t kMe = 10001, kNeighbour = 10002;
     static constexpr double kServerStart = 1700000000;
     static constexpr int kWeapon = 2101;

@@ -8,6 +8,7 @@
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/assets/content_maps.h"
 #include "plugin/core/ui/position.h"
+#include "tests/support/fish/restoring_player.h"
 #include "tests/support/stage.h"
 
 /// The sample configuration on a measured 1136 x 640 table. A test may replace single files of it.
@@ -29,4 +30,6 @@ protected:
 
 private:
     int overrides_ = 0;
+    /// The tables' rules and the handlers above them read and change the local player.
+    const Fish::RestoredPlayer player_ = Fish::RestoringPlayer();
 };

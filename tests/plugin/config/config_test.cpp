@@ -17,6 +17,7 @@
 #include "plugin/config/weapon_rows.h"
 #include "plugin/core/player/me.h"
 #include "tests/plugin/config/config_fixture.h"
+#include "tests/support/restoring.h"
 
 using namespace Fish;
 using namespace testing;
@@ -26,6 +27,9 @@ namespace {
 class ConfigTest : public ConfigFixture {
 protected:
     ConfigTest() { Config::Init(); }
+
+    /// What the rules ask about the local player.
+    const Restoring<PlayerStock> stock{PlayerStock::inst};
 
     /// Gives a table these rows, written with blanks between the cells, under its usual header.
     void SetRows(const std::string& table, std::string rows) {

@@ -21,6 +21,7 @@
 #include "plugin/net/net_center.h"
 #include "plugin/weapons/fire/logic.h"
 #include "tests/support/fish/fish_stage.h"
+#include "tests/support/restoring.h"
 
 namespace Fish {
 namespace {
@@ -135,6 +136,11 @@ protected:
         LobbyPopNotice::inst()->autoHallNotice = true;
         NoticeFlapData::inst()->needFlapFace = true;
     }
+
+    /// The queue and what it has shown, which the next visit to the lobby would find.
+    const Restoring<std::vector<std::string>, int, bool, bool, LobbyPopNotice, NoticeFlapData> queue{
+        LobbyPopNotice::pops,          LobbyPopNotice::holdingWindows, LobbyPopNotice::isFirstFish,
+        Certificate::isShowLobbyFirst, *LobbyPopNotice::inst(),        *NoticeFlapData::inst()};
 };
 
 TEST_F(PopupQueue, FillsInItsOrderOrGivesWayToALoginLimit) {

@@ -13,8 +13,10 @@
 #include "plugin/messages/record_table.h"
 #include "plugin/messages/rewards.h"
 #include "plugin/shop/bag/bag.h"
+#include "plugin/shop/products/shop_data.h"
 #include "tests/plugin/config/config_fixture.h"
 #include "tests/support/expected_errors.h"
+#include "tests/support/restoring.h"
 
 using namespace Fish;
 
@@ -64,6 +66,9 @@ protected:
         const char* result;
         const char* expected;
     };
+
+    /// Reading the product list files the products in the shop.
+    const Restoring<ShopData> shop{ShopData::inst};
 
     RecordsTest() {
         Override("ct/ct_achievement_fish.tsv", "id\tsub_title\ttitle\tdesc\ttarget\n1\ts\tTitle\tDesc\tTarget\n");

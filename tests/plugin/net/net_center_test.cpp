@@ -8,6 +8,7 @@
 #include "plugin/messages/account_records.h"
 #include "plugin/net/net_sender.h"
 #include "tests/support/expected_errors.h"
+#include "tests/support/fish/restoring_player.h"
 #include "tests/support/network/stepped_standin.h"
 
 namespace Fish {
@@ -25,6 +26,9 @@ public:
 
 protected:
     ~NetCenterTest() override { NetCenter::Shutdown(); }
+
+    /// A connection logs the player in.
+    const RestoredPlayer player = RestoringPlayer();
 
     void Hear(std::string_view key) {
         NetCenter::Listen(key, {this, [this](const Json& msg) { heard.push_back(NetCenter::GetCmdAction(msg)); }});

@@ -10,6 +10,7 @@
 #include "plugin/net/net_center.h"
 #include "plugin/net/register_net.h"
 #include "plugin/net/request_context.h"
+#include "tests/support/fish/restoring_player.h"
 #include "tests/support/network/stepped_standin.h"
 
 namespace Fish {
@@ -36,6 +37,10 @@ protected:
         Game::tableId = 0;
         Game::seatId = 0;
     }
+
+    /// The login that the connection takes.
+    const RestoredPlayer player = RestoringPlayer();
+    const Restoring<std::string, std::string> device{Global::clientId, Global::originalDeviceId};
 
     static void SitDown() {
         Game::playing = true;

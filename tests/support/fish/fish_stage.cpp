@@ -9,8 +9,15 @@
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/global.h"
 #include "plugin/core/ui/ui.h"
+#include "tests/support/fish/restored_program.h"
 
 namespace Fish {
+
+struct FishStage::Restored : RestoredProgram {};
+
+FishStage::FishStage() : restored_(std::make_unique<Restored>()) {}
+
+FishStage::~FishStage() = default;
 
 void FishStage::Boot() {
     Launch<app::Client>();

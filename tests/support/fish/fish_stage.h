@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "plugin/core/prelude.h"
@@ -8,13 +9,21 @@
 namespace Fish {
 
 /// The fish game started on an empty stage, with no server: tables, texts, sounds, a camera and a canvas over the sea.
-/// Enough to open any window by itself and press its buttons.
+/// Enough to open any window by itself and press its buttons. The contexts that its start fills in, and who the local
+/// player is, are put back at the end.
 class FishStage : public Journey {
 protected:
+    FishStage();
+    ~FishStage() override;
+
     void Boot() override;
 
     /// Puts a template that is written in the test on the canvas. It finds assets as a file in content/fish would.
     static Ref<Node> Build(const std::string& yaml);
+
+private:
+    struct Restored;
+    const std::unique_ptr<const Restored> restored_;
 };
 
 }  // namespace Fish

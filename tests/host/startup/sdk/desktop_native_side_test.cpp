@@ -9,10 +9,12 @@
 #include "host/startup/sdk/device/gps.h"
 #include "host/startup/sdk/fish/android_interface.h"
 #include "host/startup/sdk/hall/common_sdk.h"
+#include "host/startup/sdk/hall/login_manager.h"
 #include "host/startup/sdk/native/desktop_device.h"
 #include "host/startup/sdk/native/native_side.h"
 #include "tests/support/fish/fish_stage.h"
 #include "tests/support/network/stepped_standin.h"
+#include "tests/support/restoring.h"
 
 using namespace Host;
 using testing::Contains, testing::HasSubstr, testing::IsEmpty;
@@ -30,6 +32,9 @@ protected:
         Files::Write(file, settings);
         Settings::Load(file);
     }
+
+    /// A native login that fails marks an account change.
+    const Restoring<bool> accountChange{LoginManager::isChange};
 
     void Hear(const std::string& name) {
         Notification::Instance()->RegisterEvent(

@@ -6,6 +6,7 @@
 #include "host/startup/sdk/fish/android_interface.h"
 #include "host/startup/sdk/fish/framework4kerno.h"
 #include "host/startup/sdk/fish/other_interfaces.h"
+#include "host/startup/sdk/hall/login_manager.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/core/events/event_center.h"
 #include "plugin/core/global.h"
@@ -16,6 +17,7 @@
 #include "tests/support/expected_errors.h"
 #include "tests/support/fish/fish_stage.h"
 #include "tests/support/network/stepped_standin.h"
+#include "tests/support/restoring.h"
 
 using namespace Fish;
 using testing::ElementsAre, testing::IsEmpty;
@@ -26,6 +28,7 @@ namespace {
 class FishBridge : public FishStage, public Object {
 protected:
     FishBridge() : native(RecordingNativeSide::Install()) {}
+    ~FishBridge() override { Host::NativeSide::Use(nullptr); }
 
     void Boot() override {
         FishStage::Boot();
@@ -53,6 +56,8 @@ protected:
     }
 
     RecordingNativeSide& native;
+    /// Native logins mark account changes.
+    const Restoring<bool> accountChange{Host::LoginManager::isChange};
     SteppedStandIn standIn;
     std::vector<std::string> heard;
 };

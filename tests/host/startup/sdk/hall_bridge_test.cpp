@@ -22,6 +22,7 @@
 #include "tests/host/startup/sdk/recording_native_side.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/network/stepped_standin.h"
+#include "tests/support/restoring.h"
 
 using namespace Host;
 using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not;
@@ -34,7 +35,10 @@ protected:
     HallBridge() : native(RecordingNativeSide::Install()) {
         SdkContext::inst.closeUI = {this, [this](const std::string& name) { closed.push_back(name); }};
     }
-    ~HallBridge() override { Scene::Shutdown(); }
+    ~HallBridge() override {
+        Scene::Shutdown();
+        NativeSide::Use(nullptr);
+    }
 
     void Hear(const std::string& name) {
         Notification::Instance()->RegisterEvent(
@@ -44,6 +48,9 @@ protected:
 
     RecordingNativeSide& native;
     std::vector<std::string> heard, closed;
+    /// Native logins mark account changes, the native side reports the client id, and tests wire the account in.
+    const Restoring<bool, std::optional<std::string>, HostContext> kept{LoginManager::isChange, Configs::strClientId,
+                                                                        HostContext::inst};
 };
 
 TEST_F(HallBridge, RenamesTheLoginAndShareAnswersAndPassesTheRestOnAsTheyCame) {

@@ -32,6 +32,7 @@ protected:
         RegisterActions();
         Frame::On(Frame::Stage::Update, &GActionManager::Update);
     }
+    ~Actions() override { Frame::Off(Frame::Stage::Update, &GActionManager::Update); }
 
     void Pass(int count = 1, float seconds = 0.125f) {
         for (int i = 0; i < count; ++i) Frame::Step(seconds);

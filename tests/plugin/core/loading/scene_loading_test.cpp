@@ -11,6 +11,7 @@
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "tests/support/fish/fish_stage.h"
+#include "tests/support/restoring.h"
 
 namespace Fish {
 namespace {
@@ -30,10 +31,10 @@ protected:
             return found != minWeapons.end() ? std::optional(found->second) : std::nullopt;
         };
     }
-    ~SceneLoadingGroups() override {
-        GameContext::inst.enterRoomId = [] { return 0; };
-        GameContext::inst.roomMinWeapon = [](int) { return std::optional<int>(); };
-    }
+    /// The player's experience and cannon decide what the lobby and a quick start need.
+    const Restoring<int, int> player{Me::exp, Me::weaponId};
+    /// What the game's start put in place, if it ran.
+    const Restoring<GameContext> context{GameContext::inst};
 
     int roomId = 0;
     std::map<int, int> minWeapons{{28002, 2105}, {28003, 2110}, {28005, 2120}, {28006, 2130}, {28007, 2140}};

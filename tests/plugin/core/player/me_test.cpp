@@ -10,11 +10,13 @@
 #include "plugin/core/player/stored_login.h"
 #include "plugin/messages/account_records.h"
 #include "plugin/messages/game_data_records.h"
+#include "tests/support/fish/restoring_player.h"
 
 namespace Fish {
 namespace {
 
 TEST(Me, FollowsItsOwnChangesOnly) {
+    const auto player = RestoringPlayer();
     MsgUserInfo info;
     info.userId = 7;
     info.udata.chip = 500;
@@ -38,6 +40,8 @@ TEST(Me, FollowsItsOwnChangesOnly) {
 }
 
 TEST(Me, TakesTheFishGamesDataAndTheHallsSupportText) {
+    const auto player = RestoringPlayer();
+    const Restoring group{Global::disableCSGroup};
     std::pair<int, bool> seenByListener;
     const Object ear;  // Ends the listener with the test, whose locals it writes to.
     EventCenter::Listen(Events::EVT_GET_HALL_GAMEDATA_SUCESS, {&ear, [&] {
@@ -61,6 +65,7 @@ TEST(Me, TakesTheFishGamesDataAndTheHallsSupportText) {
 }
 
 TEST(Me, LogoutForgetsTheCredentials) {
+    const auto player = RestoringPlayer();
     Me::userId = 7;
     Global::token = "secret";
     Certificate::loginLimitCode = 30003;
@@ -74,6 +79,7 @@ TEST(Me, LogoutForgetsTheCredentials) {
 }
 
 TEST(Me, KeepsTheCredentialsOutOfThePlainSettings) {
+    const auto player = RestoringPlayer();
     Me::userId = 10001;
     Global::token = "token-secret";
     Global::authorCode = "code-secret";
