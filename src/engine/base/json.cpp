@@ -109,23 +109,40 @@ Json::Json(std::string_view text) : Json(std::string(text)) {}
 Json::Json(const char* text) : Json(std::string(text)) {}
 
 Json::Json(std::initializer_list<Member> members) : kind_(Kind::Object) {
-    if (members.size() == 0) return;
-    // As Set would, but with the room taken once: a later member of one name replaces the earlier one.
-    auto& own = Unshared<std::vector<Member>>(Kind::Object);
-    own.reserve(members.size());
-    for (const Member& member : members) {
-        const auto found = std::ranges::find_if(own, [&](const Member& kept) { return SameKey(kept.key, member.key); });
-        if (member.value.IsAbsent()) {
-            if (found != own.end()) own.erase(found);
-        } else if (found != own.end()) {
-            found->value = member.value;
-        } else {
-            own.push_back(member);
-        }
-    }
+    if (members.size() > 0) TakeMembers(std::vector<Member>(members));
 }
 
 Json Json::Object() { return Json(std::initializer_list<Member>{}); }
+
+Json Json::Object(std::vector<Member> members) {
+    Json object = Object();
+    if (!members.empty()) object.TakeMembers(std::move(members));
+    return object;
+}
+
+void Json::TakeMembers(std::vector<Member> members) {
+    // As Set would, one member after the other, but in the given room.
+    size_t kept = 0;
+    for (size_t next = 0; next < members.size(); ++next) {
+        Member& member = members[next];
+        const auto front = members.begin(), end = front + static_cast<ptrdiff_t>(kept);
+        const auto found =
+            std::find_if(front, end, [&](const Member& earlier) { return SameKey(earlier.key, member.key); });
+        if (found != end) {
+            if (member.value.IsAbsent()) {
+                std::move(found + 1, end, found);
+                --kept;
+            } else {
+                found->value = std::move(member.value);
+            }
+        } else if (!member.value.IsAbsent()) {
+            if (kept != next) members[kept] = std::move(member);
+            ++kept;
+        }
+    }
+    members.erase(members.begin() + static_cast<ptrdiff_t>(kept), members.end());
+    content_ = std::make_shared<std::vector<Member>>(std::move(members));
+}
 
 Json Json::Array(std::vector<Json> items) {
     Json array;

@@ -44,6 +44,8 @@ public:
         : Json(Array(std::vector<Json>(items.begin(), items.end()))) {}
 
     static Json Object();
+    /// Of two members with one name, the later value holds, in the place of the first; an absent value drops the name.
+    static Json Object(std::vector<Member> members);
     static Json Array(std::vector<Json> items = {});
 
     /// Throws on anything but one well-formed value. Of two members with one name, the later value holds.
@@ -122,6 +124,7 @@ private:
     const std::string& Text() const;
     template <class Content>
     Content& Unshared(Kind kind);
+    void TakeMembers(std::vector<Member> members);
     [[noreturn]] void ThrowNot(const char* expected) const;
 
     Kind kind_ = Kind::Absent;

@@ -8,9 +8,19 @@ namespace engine {
 
 namespace {
 
-/// Builds a value straight from the parser's events. The method names are the library's.
+/// Builds a value straight from the parser's events. The method names are the library's. The members and items of
+/// the open containers wait on two stacks, so that each container takes its room once, when it closes.
 class JsonBuilder {
 public:
+    /// Ready for the next text. The stacks keep their room.
+    void Reset() {
+        result = Json();
+        problem.clear();
+        open_.clear();
+        members_.clear();
+        items_.clear();
+    }
+
     bool null() { return Put(nullptr); }
     bool boolean(bool value) { return Put(value); }
     bool number_integer(int64_t value) { return Put(value); }
@@ -20,13 +30,14 @@ public:
     bool number_float(double value, const std::string&) { return Put(value); }
     bool string(std::string& text) { return Put(std::move(text)); }
     bool binary(nlohmann::json::binary_t&) { return false; }
-    bool start_object(size_t) { return Open(Json::Object()); }
-    bool start_array(size_t) { return Open(Json::Array()); }
+    bool start_object(size_t) { return Open(false); }
+    bool start_array(size_t) { return Open(true); }
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
 
+    /// The member's value comes with the next value.
     bool key(std::string& name) {
-        open_.back().key = std::move(name);
+        members_.emplace_back(std::move(name), Json());
         return true;
     }
 
@@ -40,54 +51,72 @@ public:
     std::string problem;
 
 private:
-    /// An array or object that is still being read, with the name of the member that comes next.
+    /// An array or object that is still being read: where its entries begin on their stack.
     struct Container {
-        Json value;
-        std::string key;
+        bool isArray;
+        size_t first;
     };
 
     bool Put(Json value) {
         if (open_.empty())
             result = std::move(value);
-        else if (Container& parent = open_.back(); parent.value.IsArray())
-            parent.value.Add(std::move(value));
+        else if (open_.back().isArray)
+            items_.push_back(std::move(value));
         else
-            parent.value.Set(parent.key, std::move(value));
+            members_.back().value = std::move(value);
         return true;
     }
 
-    bool Open(Json container) {
+    bool Open(bool isArray) {
         if (open_.size() == Json::kMaxDepth) {
             problem = "JSON is nested too deeply";
             return false;
         }
-        open_.push_back({std::move(container)});
+        open_.push_back({isArray, isArray ? items_.size() : members_.size()});
         return true;
     }
 
     bool Close() {
-        Json finished = std::move(open_.back().value);
+        const Container closed = open_.back();
         open_.pop_back();
-        return Put(std::move(finished));
+        return Put(closed.isArray ? Json::Array(TakeFrom(items_, closed.first))
+                                  : Json::Object(TakeFrom(members_, closed.first)));
+    }
+
+    template <class Entry>
+    static std::vector<Entry> TakeFrom(std::vector<Entry>& stack, size_t first) {
+        const auto from = stack.begin() + static_cast<ptrdiff_t>(first);
+        std::vector<Entry> taken(std::make_move_iterator(from), std::make_move_iterator(stack.end()));
+        stack.erase(from, stack.end());
+        return taken;
     }
 
     std::vector<Container> open_;
+    std::vector<Json::Member> members_;
+    std::vector<Json> items_;
 };
 
 bool Read(std::string_view text, JsonBuilder& builder) {
     return nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
 }
 
+/// The builder of this thread, whose stacks then take their room once rather than for each text.
+JsonBuilder& Builder() {
+    thread_local JsonBuilder builder;
+    builder.Reset();
+    return builder;
+}
+
 }  // namespace
 
 Json Json::Parse(std::string_view text) {
-    JsonBuilder builder;
+    JsonBuilder& builder = Builder();
     if (!Read(text, builder)) throw Error(builder.problem);
     return std::move(builder.result);
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {
-    JsonBuilder builder;
+    JsonBuilder& builder = Builder();
     if (!Read(text, builder)) return std::nullopt;
     return std::move(builder.result);
 }

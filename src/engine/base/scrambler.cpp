@@ -1,5 +1,7 @@
 #include "engine/base/scrambler.h"
 
+#include <cstring>
+
 #include "engine/base/error.h"
 #include "engine/base/settings.h"
 
@@ -28,6 +30,29 @@ void Scrambler::Apply(uint32_t key, std::span<char> body) const {
         const auto quotient = static_cast<uint32_t>(key * reciprocal >> 32);
         byte = static_cast<char>(byte ^ (key - quotient * modulus));
     }
+}
+
+void KeyStreamCache::Apply(uint32_t key, std::span<char> body) {
+    if (body.size() > kLongestKept) return scrambler_.Apply(key, body);
+    if (slots_.empty()) slots_.resize(kSlots);
+    Slot& slot = slots_[key % kSlots];
+    if (slot.key != key || slot.stream.size() < body.size()) {
+        // A key's stream is what scrambling makes of zeros.
+        slot.key = key;
+        slot.stream.assign(body.size(), '\0');
+        scrambler_.Apply(key, slot.stream);
+    }
+    // Eight bytes at a time, then the rest.
+    const char* stream = slot.stream.data();
+    char* bytes = body.data();
+    size_t at = 0;
+    for (uint64_t word = 0, mask = 0; at + sizeof word <= body.size(); at += sizeof word) {
+        std::memcpy(&word, bytes + at, sizeof word);
+        std::memcpy(&mask, stream + at, sizeof mask);
+        word ^= mask;
+        std::memcpy(bytes + at, &word, sizeof word);
+    }
+    for (; at < body.size(); ++at) bytes[at] = static_cast<char>(bytes[at] ^ stream[at]);
 }
 
 }  // namespace engine

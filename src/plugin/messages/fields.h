@@ -287,7 +287,8 @@ private:
     Fields& Read(const char* name, F T::*member, const char* key, Wire::Rule<Result> rule, Need need) {
         F* field = Reach(name, member);
         if (!field) return *this;
-        const Json& value = (need == Need::Required ? Wire::At : Wire::Lookup)(*in_, key ? key : name);
+        const char* path = key ? key : name;
+        const Json& value = need == Need::Required ? Wire::At(*in_, path) : Wire::Lookup(*in_, path);
         if (value.IsAbsent() || (need == Need::IfNotEmpty && Wire::Elements(value).empty())) return *this;
         Wire::ReadValue(value, *field, rule);
         return *this;

@@ -31,6 +31,14 @@ const Json& Lookup(const Json& from, std::string_view path) {
     return *value;
 }
 
+const Json& Lookup(const Json& from, const char* path) {
+    size_t length = 0;
+    while (path[length] != '\0' && path[length] != '.' && path[length] != '[') ++length;
+    if (length == 0 || path[length] != '\0') return Lookup(from, std::string_view(path));
+    if (!from.IsObject()) ThrowNot(Format("an object on the way to \"{0}\"", path), from);
+    return from[std::string_view(path, length)];
+}
+
 const Json& At(const Json& from, std::string_view path) {
     const Json& value = Lookup(from, path);
     if (value.IsAbsent()) throw Error("\"{0}\" is missing", path);

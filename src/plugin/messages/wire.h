@@ -15,6 +15,8 @@ namespace Fish::Wire {
 
 /// The absent value when the last member of the path is missing. Every other step must exist.
 const Json& Lookup(const Json& from, std::string_view path);
+/// The same for the records' field names, which are mostly one name: it is looked up while its length is found.
+const Json& Lookup(const Json& from, const char* path);
 const Json& At(const Json& from, std::string_view path);
 bool Has(const Json& from, std::string_view path);
 /// `{}` is how the server says that there is nothing.

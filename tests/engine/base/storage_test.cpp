@@ -161,6 +161,24 @@ TEST(Scrambler, GivesTheKeyStreamsRemaindersForEveryModulus) {
     }
 }
 
+TEST(Scrambler, KeptKeyStreamsScrambleAsTheScramblerDoes) {
+    const Scrambler scrambler;
+    KeyStreamCache cache(scrambler);
+    // Keys that share a slot, a key that comes back with a longer body, and a body too long to keep.
+    for (const auto& [key, length] : {std::pair<uint32_t, size_t>{7, 30},
+                                      {7 + 512, 30},
+                                      {7, 30},
+                                      {7, 200},
+                                      {7, 5},
+                                      {9, KeyStreamCache::kLongestKept + 1},
+                                      {9, 0}}) {
+        std::string expected(length, 'x'), scrambled = expected;
+        scrambler.Apply(key, expected);
+        cache.Apply(key, scrambled);
+        EXPECT_EQ(scrambled, expected) << key << " " << length;
+    }
+}
+
 TEST(Zip, ExtractsInsideItsFolderOnlyAndNeedsThePassword) {
     fs::path archive = Files::DataDir() / "pack.zip", out = Files::DataDir() / "out";
     WriteZip(archive, {{"../escaped", "x"}, {"a/b/fish.txt", "tuna"}, {"empty/", ""}}, "open sesame");

@@ -17,7 +17,7 @@ FrameReader::Step FrameReader::Advance(size_t count) {
     // The buffer keeps its room for the next body; a body that does not decode leaves it waiting for a header too.
     Step step{Step::Kind::Message};
     try {
-        step.message = coder_->Decode(recvBuffer_, inflater_);
+        step.message = coder_->Decode(recvBuffer_, *intake_);
     } catch (...) {
         recvBuffer_.resize(NetCoder::kHeaderSize);
         throw;
@@ -30,6 +30,7 @@ FrameReader::Step FrameReader::OnHeader(uint16_t value) {
     if (!coder_) {
         if (value == 0) throw Error("The server sent a seed of 0");
         coder_.emplace(scrambler_, value);
+        intake_.emplace(coder_->NewIntake());
         return {Step::Kind::Seed};
     }
     if (value == 0) return {Step::Kind::Heartbeat};

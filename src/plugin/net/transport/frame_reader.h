@@ -37,7 +37,7 @@ private:
 
     engine::Scrambler scrambler_;
     std::optional<NetCoder> coder_;
-    engine::Inflater inflater_;
+    std::optional<NetCoder::Intake> intake_;
     std::string recvBuffer_ = std::string(NetCoder::kHeaderSize, '\0');
     size_t recvLen_ = 0;
     bool recvHeader_ = true;

@@ -61,16 +61,19 @@ private:
     std::string_view rest_;
 };
 
-// The members of a braced list are evaluated in order, which is the order on the wire.
+// The members of a braced list are evaluated in order, which is the order on the wire. Each record's command is
+// made once, since copies of a JSON text share it.
 
 Json DecodeFireResponse(RecordReader& in) {
-    return {{"cmd", "fire_response"}, {"bulletId", in.Byte()}, {"weaponId", in.Ushort()},
-            {"reason", in.Byte()},    {"gold", in.Long()},     {"totalGold", in.Long()}};
+    static const Json cmd = "fire_response";
+    return {{"cmd", cmd},          {"bulletId", in.Byte()}, {"weaponId", in.Ushort()},
+            {"reason", in.Byte()}, {"gold", in.Long()},     {"totalGold", in.Long()}};
 }
 
 Json DecodeFireBroadCast(RecordReader& in) {
-    return {{"cmd", "fire_broadcast"}, {"seatId", in.Byte()}, {"bulletId", in.Byte()}, {"weaponId", in.Ushort()},
-            {"x", in.Float()},         {"y", in.Float()},     {"gold", in.Long()}};
+    static const Json cmd = "fire_broadcast";
+    return {{"cmd", cmd},      {"seatId", in.Byte()}, {"bulletId", in.Byte()}, {"weaponId", in.Ushort()},
+            {"x", in.Float()}, {"y", in.Float()},     {"gold", in.Long()}};
 }
 
 Json DecodeItems(RecordReader& in) {
@@ -80,12 +83,20 @@ Json DecodeItems(RecordReader& in) {
 }
 
 Json DecodeCatchSuccess(RecordReader& in) {
-    return {{"cmd", "catch_success"}, {"seatId", in.Byte()}, {"bulletId", in.Byte()}, {"weaponId", in.Ushort()},
-            {"fishId", in.Ushort()},  {"dirx", in.Float()},  {"diry", in.Float()},    {"items", DecodeItems(in)}};
+    static const Json cmd = "catch_success";
+    return {{"cmd", cmd},
+            {"seatId", in.Byte()},
+            {"bulletId", in.Byte()},
+            {"weaponId", in.Ushort()},
+            {"fishId", in.Ushort()},
+            {"dirx", in.Float()},
+            {"diry", in.Float()},
+            {"items", DecodeItems(in)}};
 }
 
 Json DecodeCatchFailed(RecordReader& in) {
-    return {{"cmd", "catch_failed"}, {"bulletId", in.Byte()}, {"fishId", in.Ushort()}, {"reason", in.Byte()}};
+    static const Json cmd = "catch_failed";
+    return {{"cmd", cmd}, {"bulletId", in.Byte()}, {"fishId", in.Ushort()}, {"reason", in.Byte()}};
 }
 
 std::optional<Json> DecodeRecord(RecordReader in) {
@@ -126,13 +137,14 @@ std::string NetCoder::EncodeCatchVerify(const Shooter& shooter, const HitReport&
 }
 
 std::optional<Json> NetCoder::Decode(std::string body) const {
-    Inflater inflater;
-    return Decode(body, inflater);
+    Intake intake = NewIntake();
+    return Decode(body, intake);
 }
 
-std::optional<Json> NetCoder::Decode(std::span<char> body, Inflater& inflater) const {
-    XorCodeing(body);
-    const std::string_view content = inflater.Inflate(std::string_view(body.data(), body.size()), kMaxInflatedSize);
+std::optional<Json> NetCoder::Decode(std::span<char> body, Intake& intake) const {
+    intake.keys.Apply(static_cast<uint32_t>(seed_ + body.size()), body);
+    const std::string_view content =
+        intake.inflater.Inflate(std::string_view(body.data(), body.size()), kMaxInflatedSize);
     if (content.starts_with(kRecordMark)) return DecodeRecord(RecordReader(content.substr(kRecordMark.size())));
 
     Json message = Json::Parse(content);

@@ -44,8 +44,15 @@ public:
     /// The message in a received body; none for a binary record of an unknown type. Binary records become flat JSON
     /// objects. Throws when the body does not inflate, is no JSON object, or is too short for its record.
     std::optional<engine::Json> Decode(std::string body) const;
-    /// The same, descrambling `body` in place and inflating with the connection's own `inflater`.
-    std::optional<engine::Json> Decode(std::span<char> body, engine::Inflater& inflater) const;
+    /// What a connection keeps from one received body to the next, so that its small frames cost neither an
+    /// allocation nor the making of a key stream each. Not for several threads at once.
+    struct Intake {
+        engine::Inflater inflater;
+        engine::KeyStreamCache keys;
+    };
+    Intake NewIntake() const { return {{}, engine::KeyStreamCache(scrambler_)}; }
+    /// The same, descrambling `body` in place, with the connection's own `intake`.
+    std::optional<engine::Json> Decode(std::span<char> body, Intake& intake) const;
 
     static std::string EncodeNumber(uint16_t number);
     /// Letters past "f" count on from 16, and any other character counts 0.

@@ -16,11 +16,11 @@ constexpr uint16_t kSeed = 0x0a1b;
 const NetCoder coder({}, kSeed);
 const standin::Wire server({}, kSeed);
 
-/// With one inflater for all, as a connection has, so that what a body leaves behind could show in the next.
+/// With one intake for all, as a connection has, so that what a body leaves behind could show in the next.
 std::optional<Json> Decode(std::string_view content) {
-    static Inflater inflater;
+    static NetCoder::Intake intake = coder.NewIntake();
     std::string body = server.Frame(content).substr(NetCoder::kHeaderSize);
-    return coder.Decode(body, inflater);
+    return coder.Decode(body, intake);
 }
 
 /// A frame's header, then its descrambled body in hexadecimal.
