@@ -87,6 +87,7 @@ TEST_F(TableState, AFreezeDelaysTheQueueUnlessItNeverBegan) {
     FishManager& queue = *Game::fishManager;
     queue.Cache("school_1", 100, 10);
     queue.Unfreeze(0, kServerStart + 5);
+    ASSERT_TRUE(queue.GetByFishId(100));
     EXPECT_EQ(queue.GetByFishId(100)->enterTime, 10);
     queue.Freeze(kServerStart + 5);
     queue.Unfreeze(kServerStart + 5, kServerStart + 17);

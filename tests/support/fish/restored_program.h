@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "plugin/battle/table/player_info.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/rooms/room_picker.h"
 #include "plugin/lobby/signin/sign.h"
@@ -21,6 +22,9 @@ struct RestoredProgram {
     /// A wing lengthens the skills.
     const Restoring<Fish::Weapon, Fish::Wing, std::vector<int>> equipment{*Fish::Weapon::Inst(), *Fish::Wing::Inst(),
                                                                           Fish::Weapon::allGunList};
+    /// The game data says how far the cannons go.
+    const Restoring<int, int> weaponRange{Fish::PlayerInfo::WeaponInfo::minWeaponId,
+                                          Fish::PlayerInfo::WeaponInfo::maxWeaponId};
     const Restoring<std::vector<std::string>, int, bool, Fish::LobbyPopNotice, Fish::NoticeFlapData> lobbyQueue{
         Fish::LobbyPopNotice::pops, Fish::LobbyPopNotice::holdingWindows, Fish::LobbyPopNotice::isFirstFish,
         *Fish::LobbyPopNotice::inst(), *Fish::NoticeFlapData::inst()};
