@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "standin/stateful.h"
+
 namespace standin {
 
 /// What the store keeps of one account besides its currencies: the coupons, which the accounts file does not hold,
@@ -16,6 +18,20 @@ struct StoreAccount {
     bool memberCanCheckin = false;
     /// Purchases by product id.
     std::map<std::string, int> bought;
+
+    static constexpr const char* kSavedAs = "store";
+    Json Save() const {
+        return {{"coupons", coupons},
+                {"memberDays", memberDays},
+                {"memberCanCheckin", memberCanCheckin},
+                {"bought", SaveMap(bought)}};
+    }
+    void Load(const Json& saved) {
+        coupons = saved.GetInt64("coupons");
+        memberDays = saved.GetInt("memberDays");
+        memberCanCheckin = saved.GetBool("memberCanCheckin");
+        LoadMap(saved["bought"], bought);
+    }
 };
 
 /// An order that the store opened and has not yet delivered.
