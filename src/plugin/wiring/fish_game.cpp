@@ -59,6 +59,7 @@
 #include "plugin/shop/products/shop_data.h"
 #include "plugin/shop/purchase/purchase_handlers.h"
 #include "plugin/shop/purchase/store_ex.h"
+#include "plugin/shop/windows/shop.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/weapons/cannons/register_cannons.h"
 #include "plugin/weapons/cannons/weapon.h"
@@ -119,6 +120,7 @@ void RegisterFeatures() {
     RegisterProfile();
     RegisterShare();
     RegisterPurchase();
+    RegisterShop();
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
@@ -211,6 +213,7 @@ void RegisterFishGame() {
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
     Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
     VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
+    LobbyContext::Inst()->showShop = Shop::ShowWindow;
     HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
     SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
     SceneHooks::inst.clearShopData = [] { ShopData::inst.Release(); };

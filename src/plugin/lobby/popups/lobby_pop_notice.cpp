@@ -72,6 +72,7 @@ void LobbyPopNotice::Init() {
         Add("sign");
         self.isPop = false;
     }
+    if (Me::monthMemCanCheckin && Played()) Add("member_reward");
     if (!Played() && !Certificate::isCertification) Certificate::isShowLobbyFirst = true;
     const NoticeFlapData& flap = *NoticeFlapData::inst();
     if (flap.FlapUserId != Me::userId && flap.needFlapFace && Played() && self.isFirstFlap) Add("flap_face");
@@ -100,6 +101,10 @@ void LobbyPopNotice::ShowNotice() {
     } else if (head == "auth_limit") {
         // Stays at the head: the tip comes back whenever a window of the series closes.
         UIPopup::Load("ui_certification", "auth_limit_tip1", false);
+    } else if (head == "member_reward") {
+        if (!Me::monthMemCanCheckin) return;
+        RemoveHead();
+        UIPopup::Load("ui_shop", "member_reward", false);
     } else if (head == "notice") {
         RemoveHead();
         UIPopup::Load("ui_lobby", "notice", false);
