@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "engine/base/error.h"
 #include "engine/base/codec.h"
+#include "engine/base/error.h"
 
 namespace Host {
 
