@@ -66,6 +66,8 @@
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/charge.h"
 #include "plugin/shop/products/shop_data.h"
+#include "plugin/shop/purchase/purchase_handlers.h"
+#include "plugin/shop/purchase/store_ex.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/weapons/cannons/register_cannons.h"
 #include "plugin/weapons/cannons/weapon.h"
@@ -125,6 +127,7 @@ void RegisterFeatures() {
     RegisterVip();
     RegisterProfile();
     RegisterShare();
+    RegisterPurchase();
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
@@ -198,7 +201,6 @@ void MarkWaitingHooks() {
     SceneHooks::inst.isSkipForceGuide.WaitFor("the forced tutorial");
     SceneHooks::inst.luckyWheelStep.WaitFor("the lucky wheel");
     LobbyContext::Inst()->showShop.WaitFor("the shop");
-    RequestContext::inst.resetStoreTopUp.WaitFor("the shop");
     RequestContext::inst.arenaRoomId.WaitFor("the arena");
     RequestContext::inst.arenaType.WaitFor("the arena");
     RequestContext::inst.bigMonsterVersion.WaitFor("the world boss");
@@ -257,6 +259,7 @@ void RegisterFishGame() {
     SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
     SceneHooks::inst.clearShopData = [] { ShopData::inst.Release(); };
     RequestContext::inst.miniGameCardId = [] { return MiniGame::Inst()->cardId; };
+    RequestContext::inst.resetStoreTopUp = [] { StoreEx::inst().Reset(); };
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
 }
 
