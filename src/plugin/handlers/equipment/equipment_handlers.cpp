@@ -79,10 +79,11 @@ void OnMsgItemList(const MsgItemList& record) { Bag::SetBagInfo(record); }
 
 void OnMsgUseCard(const MsgBagCardUse& record) {
     if (!IsMe(record.userId) || record.code != 0) {
-        MessageTip::Inst()->Show("兑换出错，如有疑问请联系客服");
+        MessageTip::Inst()->Show(Config::Str("兑换出错，如有疑问请联系客服"));
         return;
     }
-    MessageBox::Inst()->Show("兑换申请成功发送，话费会在3个工作日内充到您填写的手机号码上，请您耐心等待，谢谢'");
+    MessageBox::Inst()->Show(
+        Config::Str("兑换申请成功发送，话费会在3个工作日内充到您填写的手机号码上，请您耐心等待，谢谢'"));
 }
 
 void ShowRewards(std::vector<MsgGiftItem> items) {

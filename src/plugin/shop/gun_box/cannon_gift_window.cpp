@@ -124,7 +124,8 @@ void CannonGiftWindow::Describe(Class<CannonGiftWindow>& c) {
 
 void CannonGiftWindow::OnCreate() {
     slider->onValueChanged.Add({this, &CannonGiftWindow::OnSliderChanged});
-    if (const Ref<HoldButton> hold = slider->Get<HoldButton>()) hold->onPressUp.Add({this, &CannonGiftWindow::OnSliderUp});
+    if (const Ref<HoldButton> hold = slider->Get<HoldButton>())
+        hold->onPressUp.Add({this, &CannonGiftWindow::OnSliderUp});
     tickOpenWindow = NowMs();
     StartRoutine(ShowFirstWing());
     StartRoutine(TurnWings());
@@ -145,7 +146,9 @@ void CannonGiftWindow::SetData(const CannonGift::Product& product) {
     const size_t slots = std::min(icons.size(), counts.size());
     for (size_t i = 0; i < slots; ++i) {
         const bool filled = i < data.items.size();
-        icons[i]->GetNode()->SetActive(filled);
+        // A slot is its icon's frame: an empty one goes altogether.
+        const Ref<Node> slot = icons[i]->GetNode()->Parent();
+        (slot ? slot : icons[i]->GetNode())->SetActive(filled);
         counts[i]->GetNode()->SetActive(filled);
         if (!filled) continue;
         const MsgCommonItem& item = data.items[i];

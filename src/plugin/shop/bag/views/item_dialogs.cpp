@@ -141,8 +141,8 @@ void BagBuyItem::SetData(int itemId) {
     _srvItemId = row->serve_id;
     _buyItemPrice = row->price;
     // A free item is limited only by how many a player may hold.
-    const int64_t affordable = _buyItemPrice > 0 ? HandlerPlayerProperty::inst()->diamond / _buyItemPrice
-                                                 : std::numeric_limits<int>::max();
+    const int64_t affordable =
+        _buyItemPrice > 0 ? HandlerPlayerProperty::inst()->diamond / _buyItemPrice : std::numeric_limits<int>::max();
     const int room = row->maxNumber - Bag::GetItemCount(itemId);
     minBuyCount = 1;
     maxBuyCount = static_cast<int>(std::min<int64_t>(affordable, room));
@@ -156,6 +156,7 @@ void BagBuyItem::ShowCount() {
 }
 
 void BagBuyItem::OnBtnOK() {
+    pendingCost = int64_t{buyCount} * _buyItemPrice;
     NetSender::BagBuyItem(buyCount, _srvItemId);
     Destroy(GetNode());
 }
@@ -329,7 +330,7 @@ void BagUseCard::OnTextChanged(const std::string& text) { numStr = text; }
 
 void BagUseCard::OnBtnOK() {
     if (!Utils::CheckPhoneNumberFormat(numStr)) {
-        return MessageTip::Inst()->Show("请输入正确的电话号码", kCardTipSeconds);
+        return MessageTip::Inst()->Show(Config::Str("请输入正确的电话号码"), kCardTipSeconds);
     }
     // A card that a change put in the bag has no stack id until the list comes again.
     if (itemId == 0) {
@@ -342,8 +343,6 @@ void BagUseCard::OnBtnOK() {
 
 void BagUseCard::OnBtnCancel() { Destroy(GetNode()); }
 
-void RegisterItemDialogs() {
-    Register<QuantityDialog, BagBuyItem, BagSellItem, BagSendItem, BagUseCard>();
-}
+void RegisterItemDialogs() { Register<QuantityDialog, BagBuyItem, BagSellItem, BagSendItem, BagUseCard>(); }
 
 }  // namespace Fish

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "plugin/core/ui/window_base.h"
 
@@ -63,6 +64,8 @@ public:
     void SetData(int itemId);
     void OnBtnOK();
     void OnBtnCancel();
+    /// The diamonds of the purchase last sent, which the shown balance loses once the server agrees; then 0.
+    static int64_t TakePendingCost() { return std::exchange(pendingCost, 0); }
 
     Ref<Text> _diamondNum, _buyNum;
     int _srvItemId = 0;
@@ -71,6 +74,8 @@ public:
 
 private:
     CountStepper Counts() override { return {buyCount, minBuyCount, maxBuyCount, buyStep}; }
+
+    static inline int64_t pendingCost = 0;
     void ShowCount() override;
 };
 

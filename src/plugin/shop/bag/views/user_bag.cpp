@@ -22,6 +22,7 @@
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/bag/views/item_dialogs.h"
@@ -36,7 +37,8 @@ constexpr const char* kBundle = "ui_bag";
 constexpr const char* kIconAtlas = "atlas_icon";
 constexpr int kGoldFrameItem = 3586;
 constexpr int kFullSet = 10;
-constexpr Vec3 kOnlyButton{0, -140, 0}, kLeftButton{-90, -140, 0}, kRightButton{90, -140, 0};
+// From the middle of the item's panel.
+constexpr Vec2 kOnlyButton{0, -140}, kLeftButton{-90, -140}, kRightButton{90, -140};
 constexpr int kVipForMoreFury = 5;
 constexpr int kGuardianCannon = 109;
 
@@ -71,24 +73,80 @@ constexpr const char* kFuryTexts[] = {"string_kuangbao1miaoshu", "string_kuangba
 const std::map<std::string, ButtonLook>& Looks() {
     static const std::map<std::string, ButtonLook> looks = [] {
         std::map<std::string, ButtonLook> made{
-            {"buy", {Look::Yellow, "string_goumai"}},          {"sell", {Look::Yellow, "string_chushou"}},
-            {"give", {Look::Green, "string_zengsong"}},        {"combo", {Look::Green, "string_hecheng"}},
+            {"buy", {Look::Yellow, "string_goumai"}},           {"sell", {Look::Yellow, "string_chushou"}},
+            {"give", {Look::Green, "string_zengsong"}},         {"combo", {Look::Green, "string_hecheng"}},
             {"shenqisuipian", {Look::Green, "string_hecheng"}}, {"wishweelsuipian", {Look::Green, "string_hecheng"}},
             {"suipianfenjie", {Look::Yellow, "分解"}},          {"resolve", {Look::Yellow, ""}},
         };
-        for (const char* use :
-             {"caishen", "dahuangfeng", "hongtaoqishi", "ruishouyingchun", "longtoupao", "longwang", "taotie",
-              "shouhuzhe", "lueduozhe", "zhandouleiting", "dianfengzhanshen", "xueqiu", "labazhou", "ruyifu", "jiaozi",
-              "tanghulu", "shengdanmao", "yuanxiao", "chouma", "jubaopen", "lianjinlu", "fantianyin", "alisuipian",
-              "zhubajiesuipian", "sunwukongsuipian", "nezhasuipian", "pantao", "hatch", "qifuling", "choujiangquan",
-              "yushenhuanyilihe", "rongyaozhiguanglihe", "guangsuchuansuolihe", "zhandouzhiyi", "bainiaochaofenglihe",
-              "hanbinghuanyulihe", "jiguangbaoxiang1", "jiguangbaoxiang2", "jiguangbaoxiang3", "jiguangbaoxiang4",
-              "wujipaotailihe", "xuanwupaotailihe", "jijiazhixin", "phone_card", "shenqisuipianlihe",
-              "suipiantiaozhuan", "pvp_baoxiang", "egg", "torpedo", "haidaobaozang", "shengyanchibanglihe",
-              "xiaolingshi", "jingpinzongzi", "weekly_champion", "putongzongzi", "shop_reset_card", "dalingshi",
-              "cangbaotu", "donghuangzhong", "putongbaoxiang", "zhaohunjing", "small_gold_hammer", "yuquan",
-              "chaojibaoxiang", "nengliangzhixin", "wishweel", "big_firecracker", "small_firecracker",
-              "huanqiubaoxiang"}) {
+        for (const char* use : {"caishen",
+                                "dahuangfeng",
+                                "hongtaoqishi",
+                                "ruishouyingchun",
+                                "longtoupao",
+                                "longwang",
+                                "taotie",
+                                "shouhuzhe",
+                                "lueduozhe",
+                                "zhandouleiting",
+                                "dianfengzhanshen",
+                                "xueqiu",
+                                "labazhou",
+                                "ruyifu",
+                                "jiaozi",
+                                "tanghulu",
+                                "shengdanmao",
+                                "yuanxiao",
+                                "chouma",
+                                "jubaopen",
+                                "lianjinlu",
+                                "fantianyin",
+                                "alisuipian",
+                                "zhubajiesuipian",
+                                "sunwukongsuipian",
+                                "nezhasuipian",
+                                "pantao",
+                                "hatch",
+                                "qifuling",
+                                "choujiangquan",
+                                "yushenhuanyilihe",
+                                "rongyaozhiguanglihe",
+                                "guangsuchuansuolihe",
+                                "zhandouzhiyi",
+                                "bainiaochaofenglihe",
+                                "hanbinghuanyulihe",
+                                "jiguangbaoxiang1",
+                                "jiguangbaoxiang2",
+                                "jiguangbaoxiang3",
+                                "jiguangbaoxiang4",
+                                "wujipaotailihe",
+                                "xuanwupaotailihe",
+                                "jijiazhixin",
+                                "phone_card",
+                                "shenqisuipianlihe",
+                                "suipiantiaozhuan",
+                                "pvp_baoxiang",
+                                "egg",
+                                "torpedo",
+                                "haidaobaozang",
+                                "shengyanchibanglihe",
+                                "xiaolingshi",
+                                "jingpinzongzi",
+                                "weekly_champion",
+                                "putongzongzi",
+                                "shop_reset_card",
+                                "dalingshi",
+                                "cangbaotu",
+                                "donghuangzhong",
+                                "putongbaoxiang",
+                                "zhaohunjing",
+                                "small_gold_hammer",
+                                "yuquan",
+                                "chaojibaoxiang",
+                                "nengliangzhixin",
+                                "wishweel",
+                                "big_firecracker",
+                                "small_firecracker",
+                                "huanqiubaoxiang"}) {
             made.emplace(use, ButtonLook{Look::Yellow, "string_shiyong"});
         }
         return made;
@@ -172,11 +230,10 @@ void UserBag::Describe(Class<UserBag>& c) {
 
 Ref<UserBag> UserBag::Open() { return UIPopup::Load<UserBag>(kBundle, "bag_main"); }
 
-int UserBag::FuryLevel() {
-    return 1 + (Me::vipLevel >= kVipForMoreFury ? 1 : 0) + (Wing::Inst()->furyUp() ? 1 : 0);
-}
+int UserBag::FuryLevel() { return 1 + (Me::vipLevel >= kVipForMoreFury ? 1 : 0) + (Wing::Inst()->furyUp() ? 1 : 0); }
 
-void UserBag::OnCreate() {
+// After the window listens, so that it hears its own first choice.
+void UserBag::OnStart() {
     InitScrollView();
     NetSender::BagInfo();
 }
@@ -207,7 +264,7 @@ void UserBag::InitScrollView() {
     int selected = 0;
     if (Bag::GetItemsLength() > 0) {
         selected = _curSelectItemId != 0 && Bag::GetItemInfoById(_curSelectItemId) ? _curSelectItemId
-                                                                                    : Bag::GetItemInfoByIndex(0)->itemId;
+                                                                                   : Bag::GetItemInfoByIndex(0)->itemId;
     }
     if (selected == 0) {
         // Nothing to show: the panel stays empty rather than keeping what was chosen before.
@@ -261,10 +318,10 @@ void UserBag::ClickBagItem(int itemId) {
     // A third action has no button of its own; the two first are the ones the item is mostly used for.
     _btnRight->GetNode()->SetActive(actions.size() >= 2);
     if (actions.empty()) return;
-    _btnLeft->GetNode()->SetLocalPosition(actions.size() == 1 ? kOnlyButton : kLeftButton);
+    _btnLeft->GetNode()->SetAnchoredPosition(actions.size() == 1 ? kOnlyButton : kLeftButton);
     SetButtonText(_btnLeft, _labBtnLeft, _action1);
     if (actions.size() < 2) return;
-    _btnRight->GetNode()->SetLocalPosition(kRightButton);
+    _btnRight->GetNode()->SetAnchoredPosition(kRightButton);
     SetButtonText(_btnRight, _labBtnRight, _action2);
 }
 
@@ -274,7 +331,7 @@ void UserBag::SetButtonText(const Ref<Button>& button, const Ref<Text>& label, c
     const bool green = found->second.look == Look::Green;
     button->Get<Image>()->sprite = Asset::LoadSprite("atlas_common", green ? "common_btn_green" : "common_btn_yellow");
     label->font = Asset::LoadFnt(green ? "fnt_btn_green" : "fnt_btn_yellow", "fnt");
-    label->text = action == "resolve" ? "分解" : Config::Str(found->second.label);
+    label->text = Config::Str(action == "resolve" ? "分解" : found->second.label);
 }
 
 void UserBag::OnBtnLeft() { OnBtnClick(_action1); }
@@ -303,15 +360,15 @@ void UserBag::OnBtnClick(const std::string& action) {
         close();
     };
 
-    static const std::set<std::string> kCannonItems{"caishen",      "dahuangfeng", "hongtaoqishi",  "ruishouyingchun",
-                                                    "longtoupao",   "longwang",    "taotie",        "shouhuzhe",
-                                                    "lueduozhe",    "zhandouleiting", "dianfengzhanshen"};
-    static const std::set<std::string> kThemeItems{"xueqiu",  "labazhou",    "ruyifu",   "jiaozi",
+    static const std::set<std::string> kCannonItems{
+        "caishen", "dahuangfeng", "hongtaoqishi", "ruishouyingchun", "longtoupao",      "longwang",
+        "taotie",  "shouhuzhe",   "lueduozhe",    "zhandouleiting",  "dianfengzhanshen"};
+    static const std::set<std::string> kThemeItems{"xueqiu",   "labazhou",    "ruyifu",   "jiaozi",
                                                    "tanghulu", "shengdanmao", "yuanxiao", "chouma"};
     static const std::set<std::string> kArtifacts{"jubaopen", "lianjinlu", "fantianyin"};
     static const std::set<std::string> kWarcraft{"alisuipian", "zhubajiesuipian", "sunwukongsuipian", "nezhasuipian"};
-    static const std::set<std::string> kWingBoxes{"yushenhuanyilihe",    "rongyaozhiguanglihe", "guangsuchuansuolihe",
-                                                  "zhandouzhiyi",        "bainiaochaofenglihe", "hanbinghuanyulihe"};
+    static const std::set<std::string> kWingBoxes{"yushenhuanyilihe", "rongyaozhiguanglihe", "guangsuchuansuolihe",
+                                                  "zhandouzhiyi",     "bainiaochaofenglihe", "hanbinghuanyulihe"};
     static const std::set<std::string> kLaserBoxes{"jiguangbaoxiang1", "jiguangbaoxiang2", "jiguangbaoxiang3",
                                                    "jiguangbaoxiang4"};
     static const std::set<std::string> kGunBoxes{"wujipaotailihe", "xuanwupaotailihe"};
@@ -367,7 +424,8 @@ void UserBag::OnBtnClick(const std::string& action) {
     } else if (kGunBoxes.contains(action)) {
         CannonGiftOpen::Open(itemId);
     } else if (action == "jijiazhixin") {
-        NetSender::SendFishMsg("game", "deal_new_battery_level_up", {{"itemId", itemId}, {"rareGunId", kGuardianCannon}});
+        NetSender::SendFishMsg("game", "deal_new_battery_level_up",
+                               {{"itemId", itemId}, {"rareGunId", kGuardianCannon}});
     } else if (action == "phone_card") {
         if (entry->idArray.empty()) {
             NetSender::BagInfo();
@@ -385,13 +443,17 @@ void UserBag::OnBtnClick(const std::string& action) {
         if (const int serverId = ServerIdOrRefresh()) EventCenter::Trigger(Events::EVT_TO_OPEN_PVP_BAOXIANG, serverId);
     } else if (action == "egg") {
         close();
-        Res::SyncGroups({}, {kNoOwner, [](bool) {
+        Res::SyncGroups({},
+                        {kNoOwner,
+                         [](bool) {
                              EventCenter::Trigger(Events::EVT_SHOW_ACTIVITY, std::string("activity"),
                                                   std::string("鸿运当头"));
                          }},
                         {"activity"});
     } else if (action == "torpedo") {
-        Res::SyncGroups({}, {kNoOwner, [](bool ok) {
+        Res::SyncGroups({},
+                        {kNoOwner,
+                         [](bool ok) {
                              if (ok) {
                                  EventCenter::Trigger(Events::EVT_SHOW_ACTIVITY, std::string("activity"),
                                                       std::string("狩猎大白鲨"));
@@ -422,8 +484,11 @@ void UserBag::CheckBrokenUp() {
 }
 
 void UserBag::OnBagItemBuy(int code) {
-    constexpr const char* kResults[] = {"string_goumaichenggong",     "string_zuanshibuzu",   "string_tishengvipdengjihou",
-                                        "string_daojubucunzai",       "string_feimaipin",     "string_huodongyiguoqi",
+    const int64_t cost = BagBuyItem::TakePendingCost();
+    if (code == 0) HandlerPlayerProperty::inst()->SubtractDiamond(cost);
+    constexpr const char* kResults[] = {"string_goumaichenggong",     "string_zuanshibuzu",
+                                        "string_tishengvipdengjihou", "string_daojubucunzai",
+                                        "string_feimaipin",           "string_huodongyiguoqi",
                                         "string_xiangou3ge",          "string_jiarugonghuicainengmai"};
     Box(code >= 0 && code < static_cast<int>(std::size(kResults)) ? Config::Str(kResults[code]) : Config::Str(""));
 }

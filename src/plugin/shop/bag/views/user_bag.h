@@ -68,7 +68,7 @@ public:
     std::string _action1, _action2;
 
 private:
-    void OnCreate() override;
+    void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
 
