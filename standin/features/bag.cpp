@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "standin/features/fish_login.h"
 #include "standin/features/table/game_tables.h"
 #include "standin/server.h"
 
@@ -297,10 +296,6 @@ const Feature bag("bag", [](Server& server) {
     server.fish.On("gunbox/get_products", ListGunBoxes);
     server.fish.On("gunbox/buy_product", BuyGunBox);
     server.fish.On("gunbox/open_box", OpenGunBox);
-    OnGameData(server, [](Account&, int gameId, Json& gdata) {
-        if (gameId != kHallGameId) return;
-        gdata.Set("tradeStatus", 1).Set("present_limit_items", Json::Array()).Set("sell_items", {{"3553", 1}});
-    });
 });
 
 }  // namespace

@@ -60,6 +60,8 @@
 #include "plugin/shop/gun_box/cannon_gift_window.h"
 #include "plugin/shop/products/charge.h"
 #include "plugin/shop/products/shop_data.h"
+#include "plugin/shop/purchase/purchase_handlers.h"
+#include "plugin/shop/purchase/store_ex.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/weapons/cannons/register_cannons.h"
 #include "plugin/weapons/cannons/weapon.h"
@@ -121,6 +123,7 @@ void RegisterFeatures() {
     RegisterVip();
     RegisterProfile();
     RegisterShare();
+    RegisterPurchase();
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
@@ -219,6 +222,7 @@ void RegisterFishGame() {
         CannonGift::products.clear();
         ShopData::inst.Release();
     };
+    RequestContext::inst.resetStoreTopUp = [] { StoreEx::inst().Reset(); };
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
 }
 
