@@ -80,6 +80,7 @@
 #include "plugin/weapons/fire/register_fire.h"
 #include "plugin/weapons/idle/register_idle.h"
 #include "plugin/weapons/skills/register_skills.h"
+#include "plugin/weapons/skills/ui_skill.h"
 #include "plugin/weapons/wings/register_wings.h"
 #include "plugin/weapons/wings/wing.h"
 #include "plugin/weapons/wings/wing_tip.h"
@@ -207,7 +208,6 @@ void MarkWaitingHooks() {
     HandlerContext::inst.onFireResponse.WaitFor("the newbie draw");
     SceneHooks::inst.isSkipForceGuide.WaitFor("the forced tutorial");
     SceneHooks::inst.luckyWheelStep.WaitFor("the lucky wheel");
-    LobbyContext::Inst()->showShop.WaitFor("the shop");
     RequestContext::inst.arenaRoomId.WaitFor("the arena");
     RequestContext::inst.arenaType.WaitFor("the arena");
     RequestContext::inst.bigMonsterVersion.WaitFor("the world boss");
@@ -263,6 +263,7 @@ void RegisterFishGame() {
     Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
     VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
     LobbyContext::Inst()->showShop = Shop::ShowWindow;
+    UI_Skill::openDiamondShop = [] { Shop::ShowWindow("diamond", true); };
     HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
     SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
     SceneHooks::inst.clearShopData = [] {
