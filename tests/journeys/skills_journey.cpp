@@ -2,6 +2,7 @@
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/effects/game_effect.h"
+#include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/skills/auto_fire_view.h"
 #include "tests/journeys/skill_table_journey.h"
@@ -120,6 +121,21 @@ JOURNEY(SkillsJourney, Skills) {
     EXPECT_EQ(shown->bomb, ServerCount(3110));
     ExpectGoldSettles();
     EXPECT_EQ(shown->diamond, standIn->accounts.Sample().diamonds);
+}
+
+// A skill without props asks to be paid in diamonds; a player short of them is taken to the shop's diamonds.
+JOURNEY(SkillsJourney, ASkillPaidWithTooFewDiamondsOpensTheDiamondShop) {
+    standIn->accounts.Sample().items.erase(3101);
+    standIn->accounts.Sample().diamonds = 0;
+    Arrive();
+    std::vector<std::string> shops;
+    const auto shop = std::exchange(LobbyContext::Inst()->showShop,
+                                    [&](const std::string& tab, bool) { shops.push_back(tab); });
+    Press(kLock);
+    Press("message_box/ok");
+    LobbyContext::Inst()->showShop = shop;
+    EXPECT_THAT(shops, testing::ElementsAre("diamond"));
+    EXPECT_THAT(Take("table_call/skill/use"), testing::IsEmpty());
 }
 
 JOURNEY(SkillsJourney, SkillsOfOtherSeats) {
