@@ -129,8 +129,8 @@ JOURNEY(SkillsJourney, ASkillPaidWithTooFewDiamondsOpensTheDiamondShop) {
     standIn->accounts.Sample().diamonds = 0;
     Arrive();
     std::vector<std::string> shops;
-    const auto shop = std::exchange(LobbyContext::Inst()->showShop,
-                                    [&](const std::string& tab, bool) { shops.push_back(tab); });
+    const auto shop =
+        std::exchange(LobbyContext::Inst()->showShop, [&](const std::string& tab, bool) { shops.push_back(tab); });
     Press(kLock);
     Press("message_box/ok");
     LobbyContext::Inst()->showShop = shop;
