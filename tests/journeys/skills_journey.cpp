@@ -39,6 +39,9 @@ JOURNEY(SkillsJourney, Skills) {
     WaitUntil("the lock begins", [] { return Game::play->isSkillLock; });
     EXPECT_TRUE(GameEffect::inst->LockGo[0]);
     EXPECT_EQ(shown->locking, ServerCount(3101));
+    Step(2);
+    EXPECT_EQ(FindAll("lock_mark").size(), 1u) << "the fish worth locking, and none of the school, show the mark";
+    Screenshot("skills_lock_marks");
     PressAt(ScreenPointOfFish(bonus));
     EXPECT_EQ(WaitForRequest("table_call/skill/fish").GetInt("fId"), bonus);
     WaitUntil("the cannon takes the target", [&] { return Game::players->me()->lockFishId == bonus; });
