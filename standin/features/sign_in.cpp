@@ -1,7 +1,8 @@
 // The month's sign-in: one day's reward a day, in order.
+#include "standin/features/sign_in.h"
+
 #include "standin/features/account_rewards.h"
 #include "standin/features/fish_login.h"
-#include "standin/features/sign_in.h"
 
 namespace standin {
 namespace {

@@ -1,5 +1,4 @@
 #include "engine/base/log.h"
-#include "engine/base/log_level.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,6 +7,7 @@
 #include <mutex>
 
 #include "engine/base/error.h"
+#include "engine/base/log_level.h"
 #include "engine/base/text.h"
 
 namespace engine {
