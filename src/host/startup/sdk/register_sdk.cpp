@@ -68,6 +68,7 @@ void RegisterFishSdk() {
         return Framework4Kerno::Instance()->sdkInterface()->GetAppsFlyerDevId(userId);
     };
     game.displayMetrics = [] { return Framework4Kerno::Instance()->sdkInterface()->GetDisplayMetrics(); };
+    game.sdkExit = [](const std::string& exitSdk) { Framework4Kerno::Instance()->sdkInterface()->sdkExit(exitSdk); };
     // The monitor's periodic identity re-check asks for fresh data.
     MonitorContext::inst.checkUserIdentify = [](const std::string& token, int onlineSeconds) {
         Framework4Kerno::Instance()->sdkInterface()->CheckUserIdentify(token, true, onlineSeconds);
