@@ -263,7 +263,7 @@ void RegisterFishGame() {
     Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
     VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
     LobbyContext::Inst()->showShop = Shop::ShowWindow;
-    UI_Skill::openDiamondShop = [] { Shop::ShowWindow("diamond", true); };
+    UI_Skill::openDiamondShop = [] { LobbyContext::Inst()->showShop("diamond", true); };
     HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
     SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
     SceneHooks::inst.clearShopData = [] {
