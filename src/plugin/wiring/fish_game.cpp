@@ -67,10 +67,13 @@
 #include "plugin/shop/bag/views/user_bag.h"
 #include "plugin/shop/gun_box/cannon_gift.h"
 #include "plugin/shop/gun_box/cannon_gift_window.h"
+#include "plugin/shop/newcomer/newer_shop.h"
+#include "plugin/shop/newcomer/newer_shop_gift.h"
 #include "plugin/shop/products/charge.h"
 #include "plugin/shop/products/shop_data.h"
 #include "plugin/shop/purchase/purchase_handlers.h"
 #include "plugin/shop/purchase/store_ex.h"
+#include "plugin/shop/windows/first_charge.h"
 #include "plugin/shop/windows/shop.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/weapons/cannons/register_cannons.h"
@@ -130,6 +133,7 @@ void RegisterFeatures() {
     RegisterMail();
     RegisterBag();
     RegisterGunBox();
+    RegisterNewcomer();
     RegisterSignIn();
     RegisterVip();
     RegisterProfile();
@@ -264,6 +268,9 @@ void RegisterFishGame() {
     VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
     LobbyContext::Inst()->showShop = Shop::ShowWindow;
     UI_Skill::openDiamondShop = [] { LobbyContext::Inst()->showShop("diamond", true); };
+    NewerShopStateManager::openFirstCharge = [] { FirstChargeNewer::Open(true, "gift"); };
+    NewerShop::takeOpeningTab = [] { return std::exchange(Shop::newerShopTab, 0); };
+    BtnCharge::startNewerChain = NewerShopStateManager::RunChain;
     HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
     SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
     SceneHooks::inst.clearShopData = [] {
