@@ -31,8 +31,14 @@
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/hud/chat/game_ui_emoji.h"
 #include "plugin/hud/docks/register_docks.h"
+#include "plugin/hud/forge/game_ui_forge.h"
+#include "plugin/hud/level_up/level_up.h"
+#include "plugin/hud/lottery/draw/lottery_views.h"
+#include "plugin/hud/marquee/led_view.h"
 #include "plugin/hud/menu/game_ui_menu.h"
+#include "plugin/hud/relief/benefit.h"
 #include "plugin/lobby/certificate/certification.h"
 #include "plugin/lobby/lobby/lobby_ui.h"
 #include "plugin/lobby/lobby/register_lobby.h"
@@ -109,6 +115,12 @@ void RegisterFeatures() {
     RegisterLobby();
     RegisterDocks();
     RegisterTableMenu();
+    RegisterRelief();
+    RegisterChat();
+    RegisterMarquee();
+    RegisterLevelUp();
+    RegisterLotteryViews();
+    RegisterForge();
     RegisterFreeGuide();
     RegisterReward();
     RegisterMail();
@@ -206,6 +218,7 @@ void RegisterFishGame() {
     MonitorContext::inst.resumeForcedGuide = [] { SceneLobby::autoPlayed = false; };
     HandlerContext::inst.showForgeGuide = [] { Weapon::Inst()->isShowForgeGuide = true; };
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
+    LobbyContext::Inst()->enterRoom = Logic::EnterRoom;
     Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
     VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
     HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };

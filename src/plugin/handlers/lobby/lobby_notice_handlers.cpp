@@ -34,7 +34,11 @@ void ShowTip(const char* key) { MessageTip::Inst()->Show(Config::Str(key), kTipS
 
 void OnMonthMemReward(const MsgMonthMemReward& record) {
     Me::monthMemCanCheckin = false;  // Whatever the answer, today's claim has been made.
-    if (record.code == 0) return GameReward::Inst().ShowReward(record.rewards, record.artifactAddition);
+    if (record.code == 0) {
+        // A reward without items has nothing to show.
+        if (!record.rewards.empty()) GameReward::Inst().ShowReward(record.rewards, record.artifactAddition);
+        return;
+    }
     ShowTip(record.code == kAlreadyTaken ? "string_jianglibunengchongfuliangqu" : "string_yuekaguoqi");
 }
 
