@@ -26,7 +26,6 @@ constexpr std::array<Grade, Lottery::kTopGrade> kGrades = {{{0, "string_putongch
                                                             {25'000'000, "string_longgongchoujiang"}}};
 
 void OnGameData(const MsgGameData& record) { Lottery::inst()->SetLotteryData(record); }
-void OnTableInfo(const MsgTableInfo& record) { Lottery::inst()->UpdateDataFromTableInfo(record); }
 
 }  // namespace
 
@@ -59,7 +58,6 @@ std::string Lottery::GradeName(int grade) { return grade >= 1 && grade <= kTopGr
 
 void InitLotteryHandlers() {
     NetCenter::Listen(Messages::game_data, OnGameData);
-    NetCenter::Listen(Messages::table_info, OnTableInfo);
 }
 
 }  // namespace Fish

@@ -40,9 +40,12 @@ public:
     int64_t lotteryPool = 0;
     /// "lottery", "peal_present", "monopoly", "pirate", "competition", or empty.
     std::string lotteryType;
+    /// The bonus fish caught towards the next draw, and the pool, as the table's information gave them.
+    int lotteryFishNum = 0;
+    int64_t lotteryPool = 0;
 };
 
-/// Keeps the model up to date with the game data and the table information.
+/// Keeps the model up to date with the fish game's data; the table information comes through `Game::Init`.
 void InitLotteryHandlers();
 
 }  // namespace Fish
