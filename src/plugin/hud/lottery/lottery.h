@@ -36,13 +36,11 @@ public:
     /// The name key of a grade, 1 to 7; empty for any other.
     static std::string GradeName(int grade);
 
+    /// The bonus fish caught towards the next draw, and the pool.
     int lotteryFishNum = 0;
     int64_t lotteryPool = 0;
     /// "lottery", "peal_present", "monopoly", "pirate", "competition", or empty.
     std::string lotteryType;
-    /// The bonus fish caught towards the next draw, and the pool, as the table's information gave them.
-    int lotteryFishNum = 0;
-    int64_t lotteryPool = 0;
 };
 
 /// Keeps the model up to date with the fish game's data; the table information comes through `Game::Init`.
