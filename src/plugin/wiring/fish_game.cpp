@@ -46,6 +46,7 @@
 #include "plugin/hud/marquee/led_view.h"
 #include "plugin/hud/menu/game_ui_menu.h"
 #include "plugin/hud/relief/benefit.h"
+#include "plugin/hud/titles/game_task_title.h"
 #include "plugin/lobby/certificate/certification.h"
 #include "plugin/lobby/lobby/lobby_ui.h"
 #include "plugin/lobby/lobby/register_lobby.h"
@@ -132,6 +133,7 @@ void RegisterFeatures() {
     RegisterLevelUp();
     RegisterLotteryViews();
     RegisterForge();
+    RegisterTaskTitles();
     RegisterFreeGuide();
     RegisterReward();
     RegisterMail();

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/text/rich_text.h"
+#include "plugin/activities/nian/nian_monster.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
 #include "plugin/core/events/battle_events.h"
+#include "plugin/core/events/hud_events.h"
 #include "plugin/core/events/player_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/position.h"
@@ -13,6 +15,7 @@
 #include "plugin/hud/lottery/lottery.h"
 #include "plugin/hud/marquee/led_view.h"
 #include "plugin/hud/relief/benefit.h"
+#include "plugin/hud/titles/game_task_title.h"
 #include "plugin/messages/items.h"
 #include "plugin/messages/relief_records.h"
 #include "plugin/messages/table_records.h"
@@ -154,6 +157,56 @@ TEST_F(HudWidgets, LevelUpsOpenOneAtATimeAndTakeOnePressEach) {
     ASSERT_EQ(FindAll("level_up").size(), 1u);
     EXPECT_TRUE(ShowsText("70"));
     EXPECT_TRUE(ShowsText("0")) << "absent skills count 0";
+}
+
+TEST_F(HudWidgets, TaskTitlesQueueAndSwitchInTheirOrder) {
+    const Restoring<int> boss{NianMonster::inst()->bigNianStat};
+    const Ref<GameTaskController> bar = Build("{use: ui_game/task_title}")->Get<GameTaskController>();
+    Step();
+    const auto show = [](const char* bundle, const char* title) {
+        EventCenter::Trigger(Events::EVT_TASK_TITLE_SHOW, std::string(bundle), std::string(title));
+    };
+    const auto hide = [](const char* title) {
+        EventCenter::Trigger(Events::EVT_TASK_TITLE_HIDE, std::string(), std::string(title));
+    };
+    show("ui_base", "led");
+    show("ui_base", "led");
+    EXPECT_EQ(bar->list.size(), 1u) << "a title is queued once";
+    EXPECT_EQ(bar->curTask, "led");
+    EXPECT_FALSE(bar->btnRight->IsActiveSelf());
+    show("ui_game", "bankrupt");
+    EXPECT_EQ(bar->curTask, "led") << "the first one stays";
+    EXPECT_TRUE(bar->btnRight->IsActiveSelf());
+
+    bar->OnBtnRight();
+    Wait(0.6f);
+    EXPECT_EQ(bar->curTask, "bankrupt");
+    bar->OnBtnRight();
+    Wait(0.6f);
+    EXPECT_EQ(bar->curTask, "led") << "the switch wraps to the first";
+
+    hide("bankrupt");
+    EXPECT_EQ(bar->curTask, "led");
+    EXPECT_FALSE(bar->btnRight->IsActiveSelf());
+    hide("led");
+    EXPECT_EQ(bar->curTask, "");
+    EXPECT_EQ(bar->taskIndex, 0);
+
+    // While a world boss holds the table, titles queue without showing, and come back once it has gone.
+    NianMonster::inst()->bigNianStat = 1;
+    show("ui_base", "led");
+    EXPECT_EQ(bar->curTask, "");
+    NianMonster::inst()->bigNianStat = 0;
+    EventCenter::Trigger(Events::EVT_TASK_TITLE_ALL_RESET);
+    EXPECT_EQ(bar->curTask, "led");
+
+    // Everything closed, then a title taken away: no title is on show to switch from.
+    show("ui_game", "bankrupt");
+    EventCenter::Trigger(Events::EVT_TASK_TITLE_ALL_HIDE);
+    hide("bankrupt");
+    EXPECT_EQ(bar->taskIndex, -1);
+    bar->DelayResponse();
+    EXPECT_EQ(bar->curTask, "");
 }
 
 }  // namespace
