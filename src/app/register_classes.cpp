@@ -73,9 +73,9 @@ void ConnectScriptDocks(Fish::ScriptDockContext& docks) {
 void ConnectScriptHelpers(Fish::ScriptHelperContext& helpers) {
     helpers.lastSceneName = [] { return Fish::SceneLoading::LastSceneName; };
     helpers.openCouponShop = [] { Fish::LobbyContext::Inst()->showShop("conch", false); };
-    helpers.storeExBuy = [](const std::string& name, int price, const std::string& cmd, const std::string& action,
-                            const std::optional<std::string>& paramName, const engine::Value& paramValue) {
-        const int value = paramName ? static_cast<int>(paramValue.AsNumber()) : 0;
+    helpers.storeExBuy = [](std::string name, int price, std::string cmd, std::string action,
+                            std::optional<std::string> paramName, engine::Value paramValue) {
+        const int value = paramValue.IsNil() ? 0 : static_cast<int>(paramValue.AsInteger(INT32_MIN, INT32_MAX));
         Fish::StoreEx::inst().Buy(name, price, cmd, action, paramName, value);
     };
     helpers.openDiceGame.WaitFor("the dice and roulette games");
