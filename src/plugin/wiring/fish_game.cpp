@@ -57,7 +57,13 @@
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/charge.h"
 #include "plugin/shop/products/shop_data.h"
+#include "plugin/tutorial/achievements/views/achievement_views.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
+#include "plugin/tutorial/gifts/three_day_gift_model.h"
+#include "plugin/tutorial/gifts/views/gift_views.h"
+#include "plugin/tutorial/newbie/newbie_models.h"
+#include "plugin/tutorial/newbie/views/newbie_views.h"
+#include "plugin/tutorial/quests/daily_task.h"
 #include "plugin/weapons/cannons/register_cannons.h"
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/equipment/register_equipment.h"
@@ -110,6 +116,10 @@ void RegisterFeatures() {
     RegisterDocks();
     RegisterTableMenu();
     RegisterFreeGuide();
+    RegisterNewbieViews();
+    RegisterGiftViews();
+    RegisterAchievementViews();
+    RegisterDailyTask();
     RegisterReward();
     RegisterMail();
     RegisterSignIn();
@@ -205,6 +215,11 @@ void RegisterFishGame() {
     MonitorContext::inst.loadScene = SceneLoading::LoadScene;
     MonitorContext::inst.resumeForcedGuide = [] { SceneLobby::autoPlayed = false; };
     HandlerContext::inst.showForgeGuide = [] { Weapon::Inst()->isShowForgeGuide = true; };
+    HandlerContext::inst.onFireResponse = [](int64_t gold, int weaponId) {
+        NewbieReward::inst()->OnFireResponse(gold, weaponId);
+    };
+    BattleContext::inst.releaseNewbieTasks = [] { NewbieTaskModel::inst()->Release(); };
+    InitGiftHandlers();
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
     Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
     VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };

@@ -29,6 +29,7 @@
 #include "plugin/net/net_monitor.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/tutorial/gifts/three_day_gift_model.h"
+#include "plugin/tutorial/newbie/newbie_models.h"
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/fire/logic.h"
 
@@ -153,7 +154,7 @@ void SceneGame::OnTableInfo() {
     Asset::LoadPrefab(rootUI_, "ui_skill", "skill_bar");
     Asset::LoadPrefab(view_, "ui_player", "player_tips");
     // The table's feature views, in the order that they are added; the features to come join the list.
-    for (const char* feature : {"WingTip", "CertificationView"}) view_->AddByName(feature);
+    for (const char* feature : {"WingTip", "CertificationView", "PlayerGuide", "AchievementView"}) view_->AddByName(feature);
     if (loading) Destroy(loading->GetNode(), kOverlayLingerSeconds);
     StartRoutine(OfferThreeDayGift());
 }
@@ -185,6 +186,9 @@ void SceneGame::OnUpdate() {
     EventCenter::Trigger(Events::SCREEN_SIZE_CHANGED);
 }
 
-void SceneGame::OnDestroy() { AutoFire::inst.StopAutoFire(false); }
+void SceneGame::OnDestroy() {
+    AutoFire::inst.StopAutoFire(false);
+    NewbieReward::ResetNewbieData();
+}
 
 }  // namespace Fish
