@@ -57,6 +57,8 @@
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/charge.h"
 #include "plugin/shop/products/shop_data.h"
+#include "plugin/shop/purchase/purchase_handlers.h"
+#include "plugin/shop/purchase/store_ex.h"
 #include "plugin/tutorial/achievements/views/achievement_views.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/tutorial/gifts/three_day_gift_model.h"
@@ -126,6 +128,7 @@ void RegisterFeatures() {
     RegisterVip();
     RegisterProfile();
     RegisterShare();
+    RegisterPurchase();
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
@@ -226,6 +229,7 @@ void RegisterFishGame() {
     HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
     SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
     SceneHooks::inst.clearShopData = [] { ShopData::inst.Release(); };
+    RequestContext::inst.resetStoreTopUp = [] { StoreEx::inst().Reset(); };
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
 }
 

@@ -129,6 +129,10 @@ void SocketConnect::ReadNews() {
     if (news.connectTimedOut || news.connectError || news.sendError) scoketState_ = STATE_CONNECTFAILED;
     std::ranges::move(news.messages, std::back_inserter(dataQueue_));
     for (int frame = 0; frame < news.frames; ++frame) Raise(HallEvents::MSG_HEART_BEAT);
+    if (news.overflow) {
+        QDebug::LogFormat("Failed to clientSocket error. {0}", *news.overflow);
+        SocketFailed();
+    }
 }
 
 void SocketConnect::OnConnected(int seed) {
@@ -169,6 +173,7 @@ void SocketConnect::Announce() {
 void SocketConnect::DispatchMessage() {
     if (dataQueue_.empty()) return;
     std::string text = TrimEnd(dataQueue_.front(), std::string_view("\0", 1));
+    if (connection_) connection_->HandedOn(dataQueue_.front().size());
     dataQueue_.pop_front();
     if (!IsValidUtf8(text)) text = EncodeUtf8(DecodeUtf8(text));
     if (isHeartChecker_ && Contains(text, HallEvents::user_info)) {
