@@ -32,11 +32,11 @@ struct Goal {
 };
 
 const std::vector<Goal> kGoals = {
-    {1010001, 1, 1, Measure::Shots, 20, 10, kDiamond, 10},    {1010002, 1, 1, Measure::Shots, 200, 20, kGold, 5000},
-    {1010003, 1, 1, Measure::Shots, 2000, 30, kDiamond, 50},  {1020001, 1, 2, Measure::Gold, 5000, 10, kGold, 2000},
-    {1020002, 1, 2, Measure::Gold, 50000, 20, kDiamond, 30},  {2010001, 2, 1, Measure::Fish, 10, 10, kGold, 3000},
-    {2010002, 2, 1, Measure::Fish, 100, 20, kDiamond, 20},    {2020001, 2, 2, Measure::Bosses, 1, 30, kDiamond, 50},
-    {3010001, 3, 1, Measure::Quests, 3, 10, kGold, 5000},     {3010002, 3, 1, Measure::BigBox, 1, 20, kDiamond, 30},
+    {1010001, 1, 1, Measure::Shots, 20, 10, kDiamond, 10},   {1010002, 1, 1, Measure::Shots, 200, 20, kGold, 5000},
+    {1010003, 1, 1, Measure::Shots, 2000, 30, kDiamond, 50}, {1020001, 1, 2, Measure::Gold, 5000, 10, kGold, 2000},
+    {1020002, 1, 2, Measure::Gold, 50000, 20, kDiamond, 30}, {2010001, 2, 1, Measure::Fish, 10, 10, kGold, 3000},
+    {2010002, 2, 1, Measure::Fish, 100, 20, kDiamond, 20},   {2020001, 2, 2, Measure::Bosses, 1, 30, kDiamond, 50},
+    {3010001, 3, 1, Measure::Quests, 3, 10, kGold, 5000},    {3010002, 3, 1, Measure::BigBox, 1, 20, kDiamond, 30},
 };
 
 const std::vector<std::pair<int, const char*>> kMains = {
@@ -73,7 +73,8 @@ std::string Date(const Server& server) {
     const auto days = static_cast<int64_t>(std::floor(server.clock.Now() / kDay));
     // The civil date of a day number, from 1970-01-01.
     const int64_t z = days + 719468, era = (z >= 0 ? z : z - 146096) / 146097, doe = z - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365, doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365,
+                  doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
     const int64_t mp = (5 * doy + 2) / 153, d = doy - (153 * mp + 2) / 5 + 1, m = mp < 10 ? mp + 3 : mp - 9;
     return Format("{0}-{1:D2}-{2:D2} 12:00:00", yoe + era * 400 + (m <= 2 ? 1 : 0), m, d);
 }
@@ -136,7 +137,8 @@ void Info(Request& request) {
     const Achievements& mine = AchievementsOf(request.GetAccount());
     const int main = request.params.GetInt("main_id", 1);
     Json mains = Json::Array(), subs = Json::Array(), list = Json::Array();
-    for (const auto& [id, name] : kMains) mains.Add(Json{{"name", name}, {"main_id", id}, {"process", 0}, {"total", 0}});
+    for (const auto& [id, name] : kMains)
+        mains.Add(Json{{"name", name}, {"main_id", id}, {"process", 0}, {"total", 0}});
     const auto found = kSubs.find(main);
     if (found != kSubs.end())
         for (const auto& [id, name] : found->second) subs.Add(Json{{"name", name}, {"sub_id", id}, {"main_id", main}});
@@ -252,7 +254,8 @@ void QuestReward(Request& request) {
     int position = 0;
     if (level < 5) {
         for (const int n : {1, 2}) {
-            const int type = box.GetInt(Format("reward{0}_type", n)), number = box.GetInt(Format("reward{0}_number", n));
+            const int type = box.GetInt(Format("reward{0}_type", n)),
+                      number = box.GetInt(Format("reward{0}_number", n));
             if (type == 0 || number == 0) continue;
             const int itemId = type == 1 ? kGold : kDiamond;
             account.Add(itemId, number);
@@ -299,8 +302,10 @@ const Feature achievements("achievements", [](Server& server) {
     OnGameData(server, [](Account& account, int gameId, Json& gdata) {
         if (gameId != kFishGameId) return;
         gdata.Set("achievement_open", IsOpen(account) ? 1 : 0);
-        gdata.Set("room_user_guide_steps", Json{{"DockFreeNewbieTask", 1}, {"DockFreePearlGift", 3},
-                                                {"DockFreeAchievement", 5}, {"DockFreeSeason", 8},
+        gdata.Set("room_user_guide_steps", Json{{"DockFreeNewbieTask", 1},
+                                                {"DockFreePearlGift", 3},
+                                                {"DockFreeAchievement", 5},
+                                                {"DockFreeSeason", 8},
                                                 {"DockFreeAutoFire", 10}});
     });
 });

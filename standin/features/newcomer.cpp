@@ -7,6 +7,7 @@
 
 #include "standin/features/account_rewards.h"
 #include "standin/features/fish_login.h"
+#include "standin/features/store.h"
 #include "standin/features/table/game_tables.h"
 #include "standin/features/table/table.h"
 
@@ -142,9 +143,9 @@ Json DrawInfo(Seat& seat) {
     for (const int room : kDrawRooms) {
         const DrawRoom& draws = state.draws[room];
         info.Set(std::to_string(room), Json{{"lottery_count", draws.drawn},
-                                             {"cost_chip", draws.spent},
-                                             {"cost_chip_conf", kDrawCosts},
-                                             {"fowfmpqfts", kDrawAmounts}});
+                                            {"cost_chip", draws.spent},
+                                            {"cost_chip_conf", kDrawCosts},
+                                            {"fowfmpqfts", kDrawAmounts}});
     }
     return {{"rooms_order", kDrawRooms}, {"info", info}};
 }
@@ -158,7 +159,9 @@ void CountShot(Seat& seat) {
 }
 
 Json DrawReply(const Seat& seat, int code) {
-    return {{"action", "new_user_fowfmpqft_lottery"}, {"userId", seat.account.userId}, {"gameId", kFishGameId},
+    return {{"action", "new_user_fowfmpqft_lottery"},
+            {"userId", seat.account.userId},
+            {"gameId", kFishGameId},
             {"code", code}};
 }
 
@@ -201,7 +204,8 @@ int64_t Now(const Server& server) { return static_cast<int64_t>(server.clock.Now
 Json OnlineInfo(Server& server, Account& account, bool isEnter) {
     Newcomer& state = StateOf(account);
     const int stages = static_cast<int>(kOnlineRewards.size());
-    if (state.onlineStage >= stages) return {{"action", "room_user_online_gift_info"}, {"code", -1}, {"isEnter", isEnter}};
+    if (state.onlineStage >= stages)
+        return {{"action", "room_user_online_gift_info"}, {"code", -1}, {"isEnter", isEnter}};
     if (state.onlineReadyAt == 0) state.onlineReadyAt = Now(server) + kOnlineGiftWaits[state.onlineStage];
     return {{"action", "room_user_online_gift_info"},
             {"code", state.onlineStage == stages - 1 ? -3 : 0},
@@ -287,8 +291,22 @@ std::vector<GrowthPackage>& PackagesOf(Account& account) {
     if (!state.packagesMade) {
         state.packagesMade = true;
         state.packages = {
-            {1, "string_growth_package1", 60, 300000, false, {0, 50, 100, 300}, {0, 0, 0, 0}, {60000, 30000, 60000, 150000}},
-            {2, "string_growth_package2", 300, 1500000, false, {0, 500, 1000, 3000}, {0, 0, 0, 0}, {300000, 150000, 300000, 750000}},
+            {1,
+             "string_growth_package1",
+             60,
+             300000,
+             false,
+             {0, 50, 100, 300},
+             {0, 0, 0, 0},
+             {60000, 30000, 60000, 150000}},
+            {2,
+             "string_growth_package2",
+             300,
+             1500000,
+             false,
+             {0, 500, 1000, 3000},
+             {0, 0, 0, 0},
+             {300000, 150000, 300000, 750000}},
         };
     }
     return state.packages;
@@ -338,10 +356,12 @@ GrowthPackage* FindPackage(Account& account, int id) {
 void GrowthBuy(Request& request) {
     Account& account = request.GetAccount();
     GrowthPackage* package = FindPackage(account, request.params.GetInt("packageId"));
-    if (!package || package->bought || !account.Spend(kCoupon, package->price)) return request.Reply({{"code", kRefused}});
+    int64_t& coupons = account.State<StoreAccount>().coupons;
+    if (!package || package->bought || coupons < package->price) return request.Reply({{"code", kRefused}});
+    coupons -= package->price;
     package->bought = true;
     request.Reply({{"code", 0}});
-    request.session.Send(account.ChangeMessage({kCoupon}));
+    SendUserInfo(request.session);
 }
 
 void GrowthGet(Request& request) {

@@ -26,7 +26,8 @@ protected:
         const Vec2 screen = Screen::Size();
         for (const Ref<FishNode>& fish : GameView::inst->GetFishesInScreen()) {
             const Vec3 at = Camera::Main()->WorldToScreen(fish->GetNode()->WorldPosition());
-            if (at.x > kInsideEdge && at.y > kInsideEdge && at.x < screen.x - kInsideEdge && at.y < screen.y - kInsideEdge)
+            if (at.x > kInsideEdge && at.y > kInsideEdge && at.x < screen.x - kInsideEdge &&
+                at.y < screen.y - kInsideEdge)
                 return Vec2{at.x, at.y};
         }
         return std::nullopt;
@@ -112,7 +113,9 @@ JOURNEY(AchievementsJourney, Achievements) {
     Screenshot("achievements_daily_box");
     Press("reward_5/close");
     WaitUntilGone("reward_5");
-    EXPECT_EQ(standIn->accounts.Sample().gold, gold + 2000);
+    EXPECT_GE(standIn->accounts.Sample().gold, gold + 2000);  // Bullets still in flight may catch too.
+    ASSERT_EQ(ActivityDailyTask::inst()->gifts.size(), 1u);
+    EXPECT_EQ(ActivityDailyTask::inst()->gifts[0]._count, 2000);
     EXPECT_EQ(ActivityDailyTask::inst()->rewardStatue.at(0), 2);
     ExpectBalances();
 }

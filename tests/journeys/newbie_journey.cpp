@@ -2,6 +2,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "host/startup/sdk/sdk_context.h"
 #include "plugin/battle/field/fish/fish_node.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/game.h"
@@ -10,12 +11,14 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/net/net_sender.h"
 #include "plugin/tutorial/gifts/online_gift_model.h"
 #include "plugin/tutorial/gifts/three_day_gift_model.h"
 #include "plugin/tutorial/newbie/newbie_models.h"
 #include "plugin/weapons/fire/logic.h"
 #include "standin/features/lobby.h"
 #include "standin/features/newcomer.h"
+#include "standin/features/store.h"
 #include "standin/features/verification.h"
 #include "tests/journeys/table_journey.h"
 
@@ -24,18 +27,24 @@ namespace {
 
 constexpr float kInsideEdge = 150;
 constexpr int kFramesPerAim = 8;
+constexpr const char* kCouponPack = "VK28K000610301";  // 60 coupons for 6 yuan.
 
 /// A newcomer's first days against the stand-in: the three-day and growth gifts in the lobby, then the newbie tasks,
 /// the lucky-packet draw and the online-time gift at a newbie table.
 class NewbieJourney : public TableJourney {
 protected:
+    void Boot() override {
+        TableJourney::Boot();
+        Host::SdkContext::inst.isInFish = [] { return true; };  // the platform's answers are the fish game's
+    }
+
     NewbieJourney() {
         Rules().catchChance = 1;
         standin::Account& account = standIn->accounts.Sample();
         standin::Newcomer& newcomer = account.State<standin::Newcomer>();
         newcomer.newbie = true;
         newcomer.threeDayOffered = true;
-        account.coupons = 100;
+        account.State<standin::StoreAccount>().coupons = 20;
         account.State<standin::LobbyState>().autoHallNotice = false;
         account.State<standin::Verification>().verified = true;
     }
@@ -44,7 +53,8 @@ protected:
         const Vec2 screen = Screen::Size();
         for (const Ref<FishNode>& fish : GameView::inst->GetFishesInScreen()) {
             const Vec3 at = Camera::Main()->WorldToScreen(fish->GetNode()->WorldPosition());
-            if (at.x > kInsideEdge && at.y > kInsideEdge && at.x < screen.x - kInsideEdge && at.y < screen.y - kInsideEdge)
+            if (at.x > kInsideEdge && at.y > kInsideEdge && at.x < screen.x - kInsideEdge &&
+                at.y < screen.y - kInsideEdge)
                 return Vec2{at.x, at.y};
         }
         return std::nullopt;
@@ -75,6 +85,8 @@ protected:
             60);
     }
 
+    standin::StoreAccount& Store() { return standIn->accounts.Sample().State<standin::StoreAccount>(); }
+
     void CloseReward() {
         WaitFor("reward_5");
         Wait(1);
@@ -102,14 +114,24 @@ JOURNEY(NewbieJourney, Newbie) {
     EXPECT_TRUE(ThreeDayGiftModel::inst()->isRewardGeted);
     EXPECT_TRUE(standIn->accounts.Sample().State<standin::Newcomer>().threeDayTakenToday);
 
-    // The growth gift: bought with coupons, then its own reward claimed.
+    // The growth gift: short of coupons, the player is sent to buy some; the package is then bought with them, and
+    // its own reward claimed.
     WaitFor("growth_gift_btn");
     Press("growth_gift_btn");
     WaitFor("growth_gift/head/buy");
     Wait(0.5f);
     Screenshot("newbie_growth_gift");
     Press("growth_gift/head/buy");
-    WaitUntil("the package is bought", [&] { return standIn->accounts.Sample().coupons == 40; });
+    Step(3);
+    EXPECT_TRUE(standIn->fish.Received("growth_gift/buy").empty());
+    NetSender::OrderTransaction(kCouponPack);
+    WaitFor("payment_sheet/sheet/frame/pay");
+    Press("payment_sheet/sheet/frame/pay");
+    WaitUntilGone("payment_sheet");
+    WaitUntil("the coupons are delivered", [] { return HandlerPlayerProperty::inst()->conch == 80; });
+    if (IsShown("message_box/ok")) Press("message_box/ok");
+    Press("growth_gift/head/buy");
+    WaitUntil("the package is bought", [&] { return Store().coupons == 20; });
     WaitUntilGone("growth_gift/head/buy");
     Press("growth_gift/head/get");
     CloseReward();
@@ -125,6 +147,24 @@ JOURNEY(NewbieJourney, Newbie) {
     SceneLoading::LoadScene("game", "game");
     WaitUntil("the table stands", [] { return Game::playing && GameView::inst && !IsShown("Canvas/loading"); });
     EXPECT_TRUE(Game::isNewbiePlayer);
+
+    // The online-time gift opens by itself as its button unlocks; its first stage is claimed once its time has come.
+    WaitFor("online_gift/get");
+    WaitUntil(
+        "the online gift is ready", [] { return OnlineGiftModel::inst()->RemainingSeconds() < 0; }, 30);
+    Wait(1.5f);
+    Screenshot("newbie_online_gift");
+    const int64_t diamondsBefore = standIn->accounts.Sample().diamonds;
+    Press("online_gift/get");
+    CloseReward();
+    EXPECT_EQ(standIn->accounts.Sample().diamonds, diamondsBefore + 5);
+    EXPECT_EQ(standIn->accounts.Sample().State<standin::Newcomer>().onlineStage, 1);
+    EXPECT_EQ(OnlineGiftModel::inst()->RewardItems.size(), 4u);
+    Wait(0.5f);
+    Screenshot("newbie_online_gift_next");
+    Press("online_gift/anchor/close");
+    WaitUntilGone("online_gift");
+    WaitFor("btnOnlineGift/countdown");
     Screenshot("newbie_table");
     FireUntil("the first task is done", [] { return NewbieTaskModel::inst()->taskInfo.isFinish; });
     WaitFor("btnFreeNewbieTask/pane/collect");
@@ -162,22 +202,6 @@ JOURNEY(NewbieJourney, Newbie) {
     Press("newbie_reward_view/anchor/close");
     WaitUntilGone("newbie_reward_view");
 
-    // The online-time gift, once its time has come.
-    WaitFor("btnOnlineGift/button");
-    WaitUntil("the online gift is ready", [] { return OnlineGiftModel::inst()->RemainingSeconds() < 0; }, 30);
-    Wait(1.5f);
-    Screenshot("newbie_online_entry");
-    UIPopup::Clear();
-    Press("btnOnlineGift/button");
-    WaitFor("online_gift/get");
-    Wait(0.5f);
-    Screenshot("newbie_online_gift");
-    const int64_t diamondsBefore = standIn->accounts.Sample().diamonds;
-    Press("online_gift/get");
-    CloseReward();
-    EXPECT_EQ(standIn->accounts.Sample().diamonds, diamondsBefore + 5);
-    EXPECT_EQ(standIn->accounts.Sample().State<standin::Newcomer>().onlineStage, 1);
-    EXPECT_EQ(OnlineGiftModel::inst()->RewardItems.size(), 4u);
     ExpectBalances();
 }
 

@@ -24,8 +24,8 @@
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/shop_data.h"
 #include "plugin/tutorial/achievements/achievement.h"
-#include "plugin/tutorial/gifts/three_day_gift_model.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
+#include "plugin/tutorial/gifts/three_day_gift_model.h"
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/wings/wing.h"
 

@@ -16,9 +16,8 @@ void OnInfo(const MsgAchievementInfo& record) {
 
 void OnReward(const MsgAchievementReward& record) {
     if (record.code != 0) return;
-    const auto replacement = record.achieveDetail
-                                 ? std::make_shared<Achievement::AchieveDetail>(*record.achieveDetail)
-                                 : std::shared_ptr<Achievement::AchieveDetail>();
+    const auto replacement = record.achieveDetail ? std::make_shared<Achievement::AchieveDetail>(*record.achieveDetail)
+                                                  : std::shared_ptr<Achievement::AchieveDetail>();
     EventCenter::Trigger(Events::EVT_GET_ACHIEVEMENT_REWARD, record.rewards.value_or(GiftItems{}), replacement,
                          record.curAchievementId, record.addAchievementPoint);
 }

@@ -84,7 +84,8 @@ void OnlineGiftModel::HandleOnlineGiftMessage(const Json& message) {
         GameReward::Inst().ShowReward(granted, std::nullopt);
     }
     RewardItems.clear();
-    for (const Json& line : Lines(result["reward_items"])) RewardItems.emplace_back(String(line, "name"), Int(line, "count"));
+    for (const Json& line : Lines(result["reward_items"]))
+        RewardItems.emplace_back(String(line, "name"), Int(line, "count"));
     if (ErrorCode == kNoGift) {
         EventCenter::Trigger(Events::EVT_ONLINE_GIFT_OVER);
     } else {
@@ -151,11 +152,13 @@ void ThreeDayGiftModel::OnRewardInfoBack(const Json& message) {
     const Json& result = Result(message);
     if (MsgBase::Int(result, "code") != 0) return;
     std::vector<MsgGiftItem> rewards;
-    for (const Json& line : Lines(result["rewards"])) rewards.push_back(Wire::GiftLine<RewardId::CurrencyOrNumber>(line));
+    for (const Json& line : Lines(result["rewards"]))
+        rewards.push_back(Wire::GiftLine<RewardId::CurrencyOrNumber>(line));
     std::optional<MsgArtifactAddition> bonus;
     const Json& addition = result["artifact_addition"];
     if (addition.IsObject() && addition.Has("itemId"))
-        bonus = MsgArtifactAddition{Config::GetItemId(MsgBase::String(addition, "itemId")), MsgBase::Int(addition, "ratio")};
+        bonus = MsgArtifactAddition{Config::GetItemId(MsgBase::String(addition, "itemId")),
+                                    MsgBase::Int(addition, "ratio")};
     GameReward::Inst().ShowReward(rewards, bonus);
     ReqActInfo();
 }

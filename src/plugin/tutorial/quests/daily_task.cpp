@@ -145,8 +145,8 @@ void DailyTaskItem::SetData(const ActivityDailyTask::Item& item) {
     const std::string colour = item.finish ? "#D66908" : "#0332CC";
     bg->sprite = Asset::LoadSprite(kAtlas, item.finish ? "item_bar_yellow" : "item_bar_blue");
     icon->sprite = Asset::LoadSprite(kAtlas, item.icon);
-    task->text = Format("<color={0}>{1}</color><color=#F44285>({2}/{3})</color>", colour, item.task, item.currVal,
-                        item.goalVal);
+    task->text =
+        Format("<color={0}>{1}</color><color=#F44285>({2}/{3})</color>", colour, item.task, item.currVal, item.goalVal);
     reward->text = Format(Config::Str("string_huoyue"), colour, item.reward);
     gainDiamond->text = Format("<color={0}>+ 20</color>", colour);
     finish->SetActive(item.finish);
@@ -164,8 +164,9 @@ void DailyTaskItem::OnShare() {
     NetSender::SendShareInfo("wx_share_3d_activity", ShareMgr::inst()->shareFrom.at(1), 0, 0, 0, 0);
 }
 
+// The list lays the rows out; what drops in is the row's picture.
 void DailyTaskItem::OnStart() {
-    const Ref<Node> node = GetNode();
+    const Ref<Node> node = bg->GetNode();
     const Vec3 rest = node->LocalPosition();
     node->SetLocalPosition({rest.x, rest.y - 200, rest.z});
     RunAction(node, GAction::Sequence(GAction::DelayTime(animDelay),
@@ -224,12 +225,12 @@ void DailyTask::OnStart() {
     for (int i = 0; i < std::ssize(toggles); ++i)
         toggles[i]->onValueChanged.Add({this, [this, i](bool on) { OnToggle(i, on); }});
     const Ref<Node> prize = bigPrize->GetNode();
-    RunAction(prize, GAction::Sequence(GAction::ScaleTo(0.5f, 1.1f, 1.1f, 1), GAction::ScaleTo(0.5f, 1, 1, 1),
-                                       GAction::ScaleTo(0.5f, 1.1f, 1.1f, 1), GAction::ScaleTo(0.5f, 1, 1, 1),
-                                       GAction::ScaleTo(0.5f, 1.1f, 1.1f, 1),
-                                       GAction::Spawn(GAction::ScaleTo(0.75f, 0.1f, 0.1f, 1),
-                                                      GAction::MoveTo(0.75f, {285, -168, 0})),
-                                       GAction::Hide()));
+    RunAction(prize, GAction::Sequence(
+                         GAction::ScaleTo(0.5f, 1.1f, 1.1f, 1), GAction::ScaleTo(0.5f, 1, 1, 1),
+                         GAction::ScaleTo(0.5f, 1.1f, 1.1f, 1), GAction::ScaleTo(0.5f, 1, 1, 1),
+                         GAction::ScaleTo(0.5f, 1.1f, 1.1f, 1),
+                         GAction::Spawn(GAction::ScaleTo(0.75f, 0.1f, 0.1f, 1), GAction::MoveTo(0.75f, {285, -168, 0})),
+                         GAction::Hide()));
 }
 
 void DailyTask::OnShow() {
@@ -265,14 +266,21 @@ void DailyTask::RefreshBoxes() {
             box->SetLocalScale({0.3f, 0.3f, 1});
         }
         const bool open = model.rewardStatue[i] == 2;
-        boxes[i]->sprite = i < 4 ? Asset::LoadSprite("atlas_common", open ? "common_task_box_open" : "common_task_box_close")
-                                 : Asset::LoadSprite(kAtlas, open ? "icon_box_open" : "icon_box_close");
+        boxes[i]->sprite =
+            i < 4 ? Asset::LoadSprite("atlas_common", open ? "common_task_box_open" : "common_task_box_close")
+                  : Asset::LoadSprite(kAtlas, open ? "icon_box_open" : "icon_box_close");
     }
+}
+
+// The reward popup takes no empty list.
+static void ShowGifts() {
+    const std::vector<MsgGiftItem>& gifts = ActivityDailyTask::inst()->gifts;
+    if (!gifts.empty()) GameReward::Inst().ShowReward(gifts, std::nullopt, true);
 }
 
 void DailyTask::OnBoxReward() {
     RefreshBoxes();
-    GameReward::Inst().ShowReward(ActivityDailyTask::inst()->gifts, std::nullopt, true);
+    ShowGifts();
 }
 
 void DailyTask::OnToggle(int index, bool on) {
@@ -360,7 +368,7 @@ void DailyTaskLottery::OnBigReward(int position) {
 }
 
 void DailyTaskLottery::Finish() {
-    GameReward::Inst().ShowReward(ActivityDailyTask::inst()->gifts, std::nullopt, true);
+    ShowGifts();
     WindowBase::CloseWindow();
     EventCenter::Trigger(Events::EVT_DAILY_RELOAD);
 }

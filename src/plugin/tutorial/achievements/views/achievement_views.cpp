@@ -125,18 +125,19 @@ void AchievementStart::Describe(Class<AchievementStart>& c) {
 void AchievementStart::OnStart() {
     const Vec3 target{Position::halfUIWidth - 40, 140 - Position::halfUIHeight, 0};
     const Ref<Node> self = GetNode();
-    RunAction(go, GAction::Sequence(
-                      GAction::DelayTime(3), GAction::CallFunc({this, [this] {
-                          saoguang->SetActive(false);
-                          bg->SetActive(false);
-                          title->SetActive(false);
-                      }}),
-                      GAction::Spawn(GAction::MoveTo(0.5f, target)->Ease(EaseType::SineOut),
-                                     GAction::ScaleTo(0.5f, 0.5f, 0.5f, 1)),
-                      GAction::CallFunc({this, [self] {
-                          EventCenter::Trigger(Events::EVT_SHOW_ACHIEVEMENT_BTN);
-                          Destroy(self);
-                      }})));
+    RunAction(go, GAction::Sequence(GAction::DelayTime(3),
+                                    GAction::CallFunc({this,
+                                                       [this] {
+                                                           saoguang->SetActive(false);
+                                                           bg->SetActive(false);
+                                                           title->SetActive(false);
+                                                       }}),
+                                    GAction::Spawn(GAction::MoveTo(0.5f, target)->Ease(EaseType::SineOut),
+                                                   GAction::ScaleTo(0.5f, 0.5f, 0.5f, 1)),
+                                    GAction::CallFunc({this, [self] {
+                                                           EventCenter::Trigger(Events::EVT_SHOW_ACHIEVEMENT_BTN);
+                                                           Destroy(self);
+                                                       }})));
 }
 
 // The entry button
@@ -165,9 +166,9 @@ void AchievementBtn::OnStart() {
         collect->Play();
     }
     Schedule::After(FreeGuideDefine::DelayShowIcon, {this, [button, notice] {
-                        if (button) button->SetActive(true);
-                        if (notice) notice->SetActive(true);
-                    }});
+                                                         if (button) button->SetActive(true);
+                                                         if (notice) notice->SetActive(true);
+                                                     }});
 }
 
 void AchievementBtn::OnBtnAchievement() { NetSender::SendGetAchievementInfo(1, 0, 0); }
@@ -193,11 +194,12 @@ void AchievementUnlockItem::ShowUnlockView(int index, const MsgAchievementUnlock
     const Ref<Node> node = GetNode();
     node->SetLocalScale({0.5f, 0.5f, 1});
     StopAllActions(node);
-    RunAction(node, GAction::Sequence(GAction::Show(), GAction::ScaleTo(0.3f, 1, 1, 1), GAction::DelayTime(kToastSeconds),
-                                      GAction::ScaleTo(0.1f, 0.2f, 0.2f, 1), GAction::Hide(),
-                                      GAction::CallFunc({this, [this] {
-                                          EventCenter::Trigger(Events::EVT_HIED_ACHIEVEMENT_UNLOCK, slot);
-                                      }})));
+    RunAction(
+        node,
+        GAction::Sequence(
+            GAction::Show(), GAction::ScaleTo(0.3f, 1, 1, 1), GAction::DelayTime(kToastSeconds),
+            GAction::ScaleTo(0.1f, 0.2f, 0.2f, 1), GAction::Hide(),
+            GAction::CallFunc({this, [this] { EventCenter::Trigger(Events::EVT_HIED_ACHIEVEMENT_UNLOCK, slot); }})));
 }
 
 void AchievementUnlockItem::OnBtnClose() {
@@ -545,7 +547,7 @@ void AchievementDetail::SetData(const Achievement::AchieveDetail& detail, int in
     processImg->fillAmount = detail.total > 0 ? static_cast<float>(detail.process) / detail.total : 0;
     receivedImg->GetNode()->SetActive(claimed);
     achievePoint->text = std::to_string(detail.achievement_point);
-    textBtn->text = detail.state == 1 ? Config::Str("string_lingqu")
+    textBtn->text = detail.state == 1   ? Config::Str("string_lingqu")
                     : detail.state == 0 ? Config::Str("string_weidacheng")
                                         : std::string();
     textReward->text = Utils::AbbrWanGreatThan10000(detail.count);
@@ -681,7 +683,9 @@ void AchievementReward::SetRewardData(const std::string& iconName, int) {
 void AchievementRules::Describe(Class<AchievementRules>& c) { c.Base<WindowBase>(); }
 
 void AchievementTips::Describe(Class<AchievementTips>& c) {
-    c.Field("view", &AchievementTips::view).Field("title", &AchievementTips::title).Field("desc", &AchievementTips::desc);
+    c.Field("view", &AchievementTips::view)
+        .Field("title", &AchievementTips::title)
+        .Field("desc", &AchievementTips::desc);
 }
 
 void AchievementTips::OnEnable() {
@@ -922,8 +926,7 @@ void AchievementMain::OnDetailClicked(int index, int64_t achievementId) {
 void AchievementMain::CheckRedDot() {
     const Achievement& model = *Achievement::inst();
     const auto found = mainScroll->mainItemDic.find(model.main_id);
-    if (found == mainScroll->mainItemDic.end() || !found->second->dot->dot ||
-        !found->second->dot->dot->IsActiveSelf())
+    if (found == mainScroll->mainItemDic.end() || !found->second->dot->dot || !found->second->dot->dot->IsActiveSelf())
         return;
     if (subView && std::ranges::any_of(subView->achievementSubItems,
                                        [](const auto& entry) { return entry.second && entry.second->isRedDot; }))
@@ -944,8 +947,7 @@ void AchievementMain::OnRewardClicked(Vec3 reward, Vec3 point, std::string icon,
     rewardNode->SetLocalScale({1, 1, 1});
 }
 
-void AchievementMain::OnRewardGot(GiftItems rewards, std::shared_ptr<Achievement::AchieveDetail>, int64_t,
-                                  int points) {
+void AchievementMain::OnRewardGot(GiftItems rewards, std::shared_ptr<Achievement::AchieveDetail>, int64_t, int points) {
     if (rewards.empty()) return;
     EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, rewards.front()._evtId);
     Achievement& model = *Achievement::inst();
@@ -957,22 +959,22 @@ void AchievementMain::OnRewardGot(GiftItems rewards, std::shared_ptr<Achievement
         desPos = obEffect->LocalPosition();
         obEffect->SetWorldPosition({particleStartPos.x, particleStartPos.y, obEffect->WorldPosition().z});
         StopAllActions(obEffect);
-        RunAction(obEffect, GAction::Sequence(GAction::Show(), GAction::FadeTo(0.1f, 1),
-                                              GAction::MoveTo(0.6f, desPos)->Ease(EaseType::SineOut),
-                                              GAction::DelayTime(0.1f),
-                                              GAction::CallFunc({this, &AchievementMain::ProgressUpdate}),
-                                              GAction::Hide(), GAction::DelayTime(1),
-                                              GAction::CallFunc({this, &AchievementMain::EndPointsEffect})));
+        RunAction(obEffect, GAction::Sequence(
+                                GAction::Show(), GAction::FadeTo(0.1f, 1),
+                                GAction::MoveTo(0.6f, desPos)->Ease(EaseType::SineOut), GAction::DelayTime(0.1f),
+                                GAction::CallFunc({this, &AchievementMain::ProgressUpdate}), GAction::Hide(),
+                                GAction::DelayTime(1), GAction::CallFunc({this, &AchievementMain::EndPointsEffect})));
     }
     if (achievementReward) {
         const Ref<Node> flyer = achievementReward->GetNode();
         flyer->SetLocalScale({1, 1, 1});
         Audio::PlayEffect("achievement_reward");
         StopAllActions(flyer);
-        RunAction(flyer, GAction::Sequence(GAction::Show(), GAction::ScaleTo(0.2f, 1.5f, 1.5f, 1)->Ease(EaseType::SineIn),
-                                           GAction::Spawn(GAction::MoveTo(1, {0, -331, 0})->Ease(EaseType::SineOut),
-                                                          GAction::ScaleTo(1, 0, 0, 1)),
-                                           GAction::Hide()));
+        RunAction(flyer,
+                  GAction::Sequence(GAction::Show(), GAction::ScaleTo(0.2f, 1.5f, 1.5f, 1)->Ease(EaseType::SineIn),
+                                    GAction::Spawn(GAction::MoveTo(1, {0, -331, 0})->Ease(EaseType::SineOut),
+                                                   GAction::ScaleTo(1, 0, 0, 1)),
+                                    GAction::Hide()));
     }
 }
 
@@ -987,9 +989,8 @@ void AchievementMain::ProgressUpdate() {
         if (model.infoVersion == claimedVersion_) legend.process += pointsAdded_;
         const int64_t process = legend.process, total = legend.total;
         const Ref<Text> label = achievePro;
-        Tween::Number(label, 0, 1, 1, [label, process, total](float) {
-            label->text = Format("{0}/{1}", process, total);
-        });
+        Tween::Number(label, 0, 1, 1,
+                      [label, process, total](float) { label->text = Format("{0}/{1}", process, total); });
         const float fill = Fill(legend);
         const Ref<Node> mask = proMask->GetNode();
         Tween::LocalMoveX(mask, kProgressTravel * fill, 0.6f);

@@ -9,9 +9,9 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
+#include "plugin/core/events/payloads.h"
 #include "plugin/core/prelude.h"
 #include "plugin/core/ui/window_base.h"
-#include "plugin/core/events/payloads.h"
 #include "plugin/tutorial/achievements/achievement.h"
 
 namespace engine {

@@ -261,12 +261,13 @@ void ThreeDayGift::MoveAnim(const Ref<Text>& text) {
     NextLine();
     const Ref<Node> node = text->GetNode();
     StopAllActions(node);
-    RunAction(node, GAction::RepeatForever(GAction::Sequence(
-                        GAction::MoveBy(0.4f, {0, kTickerTravel}), GAction::DelayTime(1.5f),
-                        GAction::MoveBy(0.4f, {0, kTickerTravel}), GAction::CallFunc({this, [this, node] {
-                            NextLine();
-                            node->SetLocalPosition({0, kTickerRest, 0});
-                        }}))));
+    RunAction(node, GAction::RepeatForever(
+                        GAction::Sequence(GAction::MoveBy(0.4f, {0, kTickerTravel}), GAction::DelayTime(1.5f),
+                                          GAction::MoveBy(0.4f, {0, kTickerTravel}),
+                                          GAction::CallFunc({this, [this, node] {
+                                                                 NextLine();
+                                                                 node->SetLocalPosition({0, kTickerRest, 0});
+                                                             }}))));
 }
 
 void ThreeDayGift::DelayRequestLedInfo() {
@@ -356,7 +357,9 @@ void GrowthGift::Describe(Class<GrowthGift>& c) {
         .Method("OnBtnBuy", &GrowthGift::OnBtnBuy);
 }
 
-void GrowthGift::OnEnable() { EventCenter::Listen(Events::EVT_GROWTH_GIFT_INFO, {this, &GrowthGift::OnEventGrowthGiftInfo}); }
+void GrowthGift::OnEnable() {
+    EventCenter::Listen(Events::EVT_GROWTH_GIFT_INFO, {this, &GrowthGift::OnEventGrowthGiftInfo});
+}
 
 void GrowthGift::OnDisable() {
     EventCenter::Ignore(Events::EVT_GROWTH_GIFT_INFO, {this, &GrowthGift::OnEventGrowthGiftInfo});

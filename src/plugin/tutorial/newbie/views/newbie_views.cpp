@@ -27,7 +27,6 @@
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/position.h"
-#include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/effects/drops/item_flights.h"
@@ -82,7 +81,6 @@ void RunGlow(const Ref<Node>& glow, float fill) {
     RunAction(glow, GAction::Sequence(GAction::Show(), GAction::MoveTo(kGlowSeconds, {fill * kGlowTravel, 3, 0}),
                                       GAction::Hide()));
 }
-
 
 Ref<Node> DockAnchor(const char* name) {
     return DockManager::inst ? DockManager::inst->GetNode()->FindDescendant(name) : nullptr;
@@ -295,14 +293,16 @@ void NewbieTaskTitleFree::OnTaskStart() {
     const float stop = Canvas::ScreenToLocal(GetNode(), {screen.x / 2, 0}).x;
     TaskStartObj->SetLocalPosition({screen.x, 0, 0});
     StopAllActions(TaskStartObj);
-    RunAction(TaskStartObj,
-              GAction::Sequence(GAction::DelayTime(1.5f), GAction::CallFunc({this, [] { Audio::PlayEffect("mission_start"); }}),
-                                GAction::Show(), GAction::MoveTo(0.5f, {stop, 0, 0}), GAction::DelayTime(1),
-                                GAction::MoveTo(0.5f, {0, 0, 0}), GAction::CallFunc({this, [this] {
-                                    _isPlayingTaskStart = false;
-                                    ShowPane(true);
-                                }}),
-                                GAction::Hide()));
+    RunAction(TaskStartObj, GAction::Sequence(GAction::DelayTime(1.5f),
+                                              GAction::CallFunc({this, [] { Audio::PlayEffect("mission_start"); }}),
+                                              GAction::Show(), GAction::MoveTo(0.5f, {stop, 0, 0}),
+                                              GAction::DelayTime(1), GAction::MoveTo(0.5f, {0, 0, 0}),
+                                              GAction::CallFunc({this,
+                                                                 [this] {
+                                                                     _isPlayingTaskStart = false;
+                                                                     ShowPane(true);
+                                                                 }}),
+                                              GAction::Hide()));
 }
 
 // The draw window
@@ -398,8 +398,8 @@ void NewbieRewardMain::Refresh() {
                                                   : "前往龙宫寻宝";
     } else {
         textLeftCount->text = std::to_string(draw->leftLotteryCount);
-        textBtn->text = draw->needFireNum <= 0 ? "抽取话费红包"
-                                               : Format("还需{0}发", static_cast<int64_t>(draw->needFireNum));
+        textBtn->text =
+            draw->needFireNum <= 0 ? "抽取话费红包" : Format("还需{0}发", static_cast<int64_t>(draw->needFireNum));
     }
 }
 
@@ -488,18 +488,20 @@ void NewbieRewardMain::EndRoll() {
     stage = 0;
     const Ref<Node> card = cards[curPos]->GetNode();
     StopAllActions(card);
-    RunAction(card, GAction::Sequence(GAction::Repeat(GAction::Sequence(GAction::ScaleTo(0.12f, 1.15f, 1.15f, 1),
-                                                                        GAction::ScaleTo(0.12f, 0.8f, 0.8f, 1),
-                                                                        GAction::ScaleTo(0.12f, 1, 1, 1)),
-                                                      3),
-                                      GAction::DelayTime(0.5f), GAction::CallFunc({this, &NewbieRewardMain::ShowResult})));
+    RunAction(card,
+              GAction::Sequence(GAction::Repeat(GAction::Sequence(GAction::ScaleTo(0.12f, 1.15f, 1.15f, 1),
+                                                                  GAction::ScaleTo(0.12f, 0.8f, 0.8f, 1),
+                                                                  GAction::ScaleTo(0.12f, 1, 1, 1)),
+                                                3),
+                                GAction::DelayTime(0.5f), GAction::CallFunc({this, &NewbieRewardMain::ShowResult})));
 }
 
 void NewbieRewardMain::ShowResult() {
     isLottery = false;
     delayTime = 0;
     obj1->SetActive(true);
-    Asset::LoadPrefab(UI::view ? UI::view : GetNode(), kBundle, "newbie_reward_pop2");
+    // Over the window, which lies in the popup layer.
+    UIPopup::Load(kBundle, "newbie_reward_pop2", false);
 }
 
 // The result popup
@@ -543,8 +545,9 @@ void NewbieRewardPoP::OnBtnClose() {
 // The card flies to the top of the window; its end stands for the template's animation event.
 void NewbieRewardPoP::FlyCard() {
     Audio::PlayEffect("newcomer_telcharge_card_fly");
-    RunAction(card, GAction::Sequence(GAction::Spawn(GAction::MoveTo(0.5f, {0, 200, 0}), GAction::ScaleTo(0.5f, 0.3f, 0.3f, 1)),
-                                      GAction::CallFunc({this, &NewbieRewardPoP::OnBtnEffectEnd})));
+    RunAction(card, GAction::Sequence(
+                        GAction::Spawn(GAction::MoveTo(0.5f, {0, 200, 0}), GAction::ScaleTo(0.5f, 0.3f, 0.3f, 1)),
+                        GAction::CallFunc({this, &NewbieRewardPoP::OnBtnEffectEnd})));
 }
 
 void NewbieRewardPoP::OnBtnEffectEnd() {
@@ -609,8 +612,8 @@ void NewbieRewardTitleFree::OnStart() {
         }
         const Ref<Image> image = RewardImage;
         Schedule::After(FreeGuideDefine::DelayShowIcon, {this, [image] {
-                            if (image) image->SetEnabled(true);
-                        }});
+                                                             if (image) image->SetEnabled(true);
+                                                         }});
     }
     const auto draw = NewbieReward::inst();
     draw->needFireNum = NewbieReward::Shots(draw->needCostChip, NewbieReward::LocalMultiple());
@@ -640,7 +643,7 @@ void NewbieRewardTitleFree::SetShow(bool show) {
     if (Glow) Glow->SetActive(show);
 }
 
-void NewbieRewardTitleFree::OnBtnOpen() { Asset::LoadPrefab(UI::view ? UI::view : GetNode(), kBundle, "newbie_reward_view"); }
+void NewbieRewardTitleFree::OnBtnOpen() { NewbieRewardMain::Open(); }
 
 void NewbieRewardTitleFree::ShowState() {
     for (const Ref<Image>& image : {FinishImage, ProgressBg, ProgressImage, ProgressLightImg})
