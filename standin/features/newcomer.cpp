@@ -59,11 +59,7 @@ int RoomKind(const Seat& seat) { return seat.table.roomId / kRoomKind; }
 
 Newcomer& StateOf(Account& account) { return account.State<Newcomer>(); }
 
-bool IsNewbie(Account& account) {
-    Newcomer& state = StateOf(account);
-    if (!state.newbie) state.newbie = account.exp == 0;
-    return *state.newbie;
-}
+bool IsNewbie(Account& account) { return StateOf(account).newbie; }
 
 bool AtNewbieTable(Seat& seat) {
     const int kind = RoomKind(seat);
@@ -237,9 +233,8 @@ void Seated(Seat& seat) {
 // The three-day gift
 
 bool ThreeDayOffered(Account& account) {
-    Newcomer& state = StateOf(account);
-    if (!state.threeDayOffered) state.threeDayOffered = account.exp == 0;
-    return *state.threeDayOffered && state.threeDayDay < std::ssize(kThreeDays);
+    const Newcomer& state = StateOf(account);
+    return state.threeDayOffered && state.threeDayDay < std::ssize(kThreeDays);
 }
 
 /// A claim on an earlier day lets the next day's gift come due.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +31,9 @@ struct GrowthPackage {
 };
 
 struct Newcomer {
-    /// Seated at a newbie room's table, the player is a newbie player. Unset: while the account has no experience.
-    std::optional<bool> newbie;
+    /// Seated at a newbie room's table, the player is a newbie player, with the newbie tasks, draw and online gift.
+    /// No account is one until a test or a tool says so.
+    bool newbie = false;
 
     // The newbie tasks.
     int task = 0;  ///< Index into the chain; past its end the chain is done.
@@ -49,8 +49,8 @@ struct Newcomer {
     /// Server time from which the stage can be claimed; 0 until the stage starts.
     int64_t onlineReadyAt = 0;
 
-    // The three-day gift. Unset: offered while the account has no experience.
-    std::optional<bool> threeDayOffered;
+    // The three-day gift, offered to no account until a test or a tool says so.
+    bool threeDayOffered = false;
     int threeDayDay = 0;  ///< 0-based
     bool threeDayTakenToday = false;
     int64_t threeDayTakenOn = -1;  ///< The day number of the last claim.

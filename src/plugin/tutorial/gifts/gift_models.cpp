@@ -43,7 +43,7 @@ void OnGrowthGiftBuy(const MsgGrowthGiftInfoBuy& record) {
 
 void OnGrowthGiftGet(const MsgGrowthGiftInfoGet& record) {
     if (record.code != 0) return;
-    GameReward::Inst().ShowReward(record.items);
+    if (!record.items.empty()) GameReward::Inst().ShowReward(record.items);
     RequestGrowthGiftInfo();
 }
 
@@ -159,7 +159,8 @@ void ThreeDayGiftModel::OnRewardInfoBack(const Json& message) {
     if (addition.IsObject() && addition.Has("itemId"))
         bonus = MsgArtifactAddition{Config::GetItemId(MsgBase::String(addition, "itemId")),
                                     MsgBase::Int(addition, "ratio")};
-    GameReward::Inst().ShowReward(rewards, bonus);
+    // The reward popup takes no empty list.
+    if (!rewards.empty()) GameReward::Inst().ShowReward(rewards, bonus);
     ReqActInfo();
 }
 

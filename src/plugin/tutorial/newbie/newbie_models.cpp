@@ -288,7 +288,7 @@ float NewbieReward::Progress(bool logBadIndex) const {
     if (costChipCongfig.empty()) return 0;
     if (lotteryNum < 0 || lotteryNum >= std::ssize(costChipCongfig)) {
         if (logBadIndex)
-            Log::Error("NewbieReward.inst.costChipCongfig={0} NewbieReward.inst.lotteryNum={1}", costChipCongfig.size(),
+            Log::Warning("NewbieReward.inst.costChipCongfig={0} NewbieReward.inst.lotteryNum={1}", costChipCongfig.size(),
                        lotteryNum);
         return 0;
     }

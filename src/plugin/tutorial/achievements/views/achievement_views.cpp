@@ -154,7 +154,7 @@ void AchievementBtn::OnCreate() {
 void AchievementBtn::OnStart() {
     if (!FreeGuideMgr::inst()->RemoveAndCheckFirstUnlock("DockFreeAchievement")) return;
     const Ref<Node> button = GetNode()->Find("Button");
-    const Ref<Node> notice = GetNode()->Find("notice/Image");
+    const Ref<Node> notice = GetNode()->Find("badge/Image");
     if (button) button->SetActive(false);
     if (notice) notice->SetActive(false);
     if (const auto collect = Asset::LoadPrefab<GameEffectItemCollect>(GetNode(), "ui_effect", "item_collect")) {

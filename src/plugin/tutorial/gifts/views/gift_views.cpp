@@ -175,7 +175,7 @@ void OnlineGiftView::CloseWindow() {
     closing = true;
     const Ref<Node> anchorNode = anchor ? anchor : GetNode();
     if (DockManager::inst) {
-        if (const Ref<Node> dock = DockManager::inst->GetNode()->FindDescendant("right_next1")) {
+        if (const Ref<Node> dock = DockManager::inst->GetNode()->FindDescendant("rightNext01")) {
             const Vec3 target = anchorNode->Parent()->ToLocal(dock->WorldPosition());
             RunAction(anchorNode, GAction::Sequence(GAction::DelayTime(kFlyDelay),
                                                     GAction::MoveTo(kCloseSeconds - kFlyDelay, target)));

@@ -232,7 +232,7 @@ void NewbieTaskTitleFree::OnFreeze(int seatId, double, bool) {
 void NewbieTaskTitleFree::Refresh() {
     const NewbieTaskModel::NewbieTaskItem& task = _model->taskInfo;
     if (task.taskName.empty()) {
-        Log::Error("Task {0} name is null or empty.", task.taskId);
+        Log::Warning("Task {0} name is null or empty.", task.taskId);
         return;
     }
     TaskName->text = Config::Str(task.taskName);
@@ -274,15 +274,14 @@ void NewbieTaskTitleFree::ShowRewardHint() {
     FrameEffectObj->SetActive(true);
 }
 
-// The dock layout names its first two bottom anchors "bottom1" and "bottom2".
 void NewbieTaskTitleFree::ShowLockHint() {
-    if (const Ref<Node> at = DockAnchor("bottom1"))
+    if (const Ref<Node> at = DockAnchor("bottom01"))
         FreeGuideHintMgr::SendShowFreeGuideHintEvent(EFreeGuideHintType::ClickLockSkill, GetNode(), at->WorldPosition(),
                                                      kHintScale, kSkillHintAngle);
 }
 
 void NewbieTaskTitleFree::ShowFreezeHint() {
-    if (const Ref<Node> at = DockAnchor("bottom2"))
+    if (const Ref<Node> at = DockAnchor("bottom02"))
         FreeGuideHintMgr::SendShowFreeGuideHintEvent(EFreeGuideHintType::ClickFrozenSkill, GetNode(),
                                                      at->WorldPosition(), kHintScale, kSkillHintAngle);
 }
