@@ -30,6 +30,7 @@ protected:
         QDebug::IsOutputConsole = true;
         HostContext& context = HostContext::inst;
         context.userId = [] { return standin::kSampleUserId; };
+        context.gameId = [] { return 0; };
         context.receiveDate = {
             this, [this](const std::string& text) { received.push_back(Json::Parse(text).GetString("cmd")); }};
         context.socketClose = {this, [this] { ++closes; }};

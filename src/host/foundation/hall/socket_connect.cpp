@@ -25,8 +25,8 @@ std::mutex updateQueueMutex;
 std::vector<std::function<void()>> updateQueue;
 
 // What goes wrong in the layers above must not leave the connection half-way between two states.
-template <class... Params, class... Args>
-void Tell(const Callback<Params...>& listener, const Args&... args) {
+template <class Listener, class... Args>
+void Tell(const Listener& listener, const Args&... args) {
     Guarded("hall socket", [&] { listener(args...); });
 }
 
@@ -57,7 +57,7 @@ void SocketConnect::reConnect() {
 }
 
 // A closed connection's news is never read, so a failure that it reports late starts no reconnect.
-void SocketConnect::Closed() {
+void SocketConnect::Close(bool tellScripts) {
     Log::Info("Closed ---------");
     if (connection_) closing_.emplace_back(std::move(connection_))->Close();
     dataQueue_.clear();
@@ -67,7 +67,7 @@ void SocketConnect::Closed() {
     heartDelay_ = 0;
     scoketState_ = STATE_DISCONNECT;
     WaitTimeManager::CancelWait(watchdog_);
-    Tell(HostContext::inst.socketClose);
+    if (tellScripts) Tell(HostContext::inst.socketClose);
 }
 
 void SocketConnect::SocketFailed() {

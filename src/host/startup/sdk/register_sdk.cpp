@@ -63,11 +63,13 @@ void RegisterFishSdk() {
     Register<Framework4Kerno, SDKCallback>();
     GameContext& game = GameContext::inst;
     game.connectSdk = [] { Global::sdkInterface = Framework4Kerno::Instance()->sdkInterface(); };
+    game.cdnUrl = [] { return Framework4Kerno::Instance()->sdkInterface()->GetCdnUrl(); };
     game.originalDeviceId = [] { return Framework4Kerno::Instance()->sdkInterface()->GetOriginalDeviceId(); };
     game.attributionDeviceId = [](int userId) {
         return Framework4Kerno::Instance()->sdkInterface()->GetAppsFlyerDevId(userId);
     };
     game.displayMetrics = [] { return Framework4Kerno::Instance()->sdkInterface()->GetDisplayMetrics(); };
+    game.sdkExit = [](const std::string& exitSdk) { Framework4Kerno::Instance()->sdkInterface()->sdkExit(exitSdk); };
     // The monitor's periodic identity re-check asks for fresh data.
     MonitorContext::inst.checkUserIdentify = [](const std::string& token, int onlineSeconds) {
         Framework4Kerno::Instance()->sdkInterface()->CheckUserIdentify(token, true, onlineSeconds);
