@@ -17,7 +17,7 @@
 #include "plugin/tutorial/newbie/newbie_models.h"
 #include "plugin/weapons/fire/logic.h"
 #include "standin/features/lobby.h"
-#include "standin/features/newcomer.h"
+#include "standin/features/newbie.h"
 #include "standin/features/store.h"
 #include "standin/features/verification.h"
 #include "tests/journeys/table_journey.h"
@@ -41,7 +41,7 @@ protected:
     NewbieJourney() {
         Rules().catchChance = 1;
         standin::Account& account = standIn->accounts.Sample();
-        standin::Newcomer& newcomer = account.State<standin::Newcomer>();
+        standin::NewbieState& newcomer = account.State<standin::NewbieState>();
         newcomer.newbie = true;
         newcomer.threeDayOffered = true;
         account.State<standin::StoreAccount>().coupons = 20;
@@ -112,7 +112,7 @@ JOURNEY(NewbieJourney, Newbie) {
     WaitUntilGone("3day_gift");
     EXPECT_EQ(standIn->accounts.Sample().gold, goldBefore + 5000);
     EXPECT_TRUE(ThreeDayGiftModel::inst()->isRewardGeted);
-    EXPECT_TRUE(standIn->accounts.Sample().State<standin::Newcomer>().threeDayTakenToday);
+    EXPECT_TRUE(standIn->accounts.Sample().State<standin::NewbieState>().threeDayTakenToday);
 
     // The growth gift: short of coupons, the player is sent to buy some; the package is then bought with them, and
     // its own reward claimed.
@@ -136,7 +136,7 @@ JOURNEY(NewbieJourney, Newbie) {
     Press("growth_gift/head/get");
     CloseReward();
     Screenshot("newbie_growth_gift_bought");
-    EXPECT_EQ(standIn->accounts.Sample().State<standin::Newcomer>().packages.at(0).states.at(0), 2);
+    EXPECT_EQ(standIn->accounts.Sample().State<standin::NewbieState>().packages.at(0).states.at(0), 2);
     Press("growth_gift/anchor/close");
     WaitUntilGone("growth_gift");
     ExpectBalances();
@@ -158,7 +158,7 @@ JOURNEY(NewbieJourney, Newbie) {
     Press("online_gift/get");
     CloseReward();
     EXPECT_EQ(standIn->accounts.Sample().diamonds, diamondsBefore + 5);
-    EXPECT_EQ(standIn->accounts.Sample().State<standin::Newcomer>().onlineStage, 1);
+    EXPECT_EQ(standIn->accounts.Sample().State<standin::NewbieState>().onlineStage, 1);
     EXPECT_EQ(OnlineGiftModel::inst()->RewardItems.size(), 4u);
     Wait(0.5f);
     Screenshot("newbie_online_gift_next");
@@ -173,7 +173,7 @@ JOURNEY(NewbieJourney, Newbie) {
     const int64_t goldBeforeTask = standIn->accounts.Sample().gold;
     Press("btnFreeNewbieTask/pane/collect");
     WaitUntil("the next task comes", [] { return NewbieTaskModel::inst()->taskInfo.taskId == 1002; });
-    EXPECT_EQ(standIn->accounts.Sample().State<standin::Newcomer>().task, 1);
+    EXPECT_EQ(standIn->accounts.Sample().State<standin::NewbieState>().task, 1);
     EXPECT_GE(standIn->accounts.Sample().gold, goldBeforeTask + 2000 - 5000);  // Shots cost gold meanwhile.
     Wait(2);
     Screenshot("newbie_task_next");
@@ -195,7 +195,7 @@ JOURNEY(NewbieJourney, Newbie) {
     Screenshot("newbie_draw_won");
     WaitForRequest("table_call2/new_user_fowfmpqft_info", 1, 15);
     WaitUntilGone("newbie_reward_pop2", 10);
-    const standin::Newcomer drawn = standIn->accounts.Sample().State<standin::Newcomer>();
+    const standin::NewbieState drawn = standIn->accounts.Sample().State<standin::NewbieState>();
     EXPECT_EQ(drawn.draws.at(28001).drawn, 1);
     EXPECT_FLOAT_EQ(NewbieReward::rewardNum, static_cast<float>(drawn.drawSum));
     Screenshot("newbie_draw_after");

@@ -17,6 +17,8 @@ namespace {
 const std::map<std::string, std::string> kWaiting{
     {"BattleContext.guideStepId", "the forced tutorial"},
     {"LobbyContext.showShop", "the shop"},
+    {"NewerShop.takeOpeningTab", "the shop"},
+    {"NewerShopStateManager.openFirstCharge", "the first-charge offers"},
     {"RequestContext.arenaRoomId", "the arena"},
     {"RequestContext.arenaType", "the arena"},
     {"RequestContext.bigMonsterVersion", "the world boss"},
