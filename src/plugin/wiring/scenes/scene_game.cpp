@@ -156,7 +156,9 @@ void SceneGame::OnTableInfo() {
     Asset::LoadPrefab(rootUI_, "ui_skill", "skill_bar");
     Asset::LoadPrefab(view_, "ui_player", "player_tips");
     // The table's feature views, in the order that they are added; the features to come join the list.
-    for (const char* feature : {"WingTip", "CertificationView", "PlayerGuide"}) view_->AddByName(feature);
+    for (const char* feature : {"WingTip", "CertificationView", "BenefitView", "LedView", "LevelUpView",
+                                "GameUIForgeView", "GameTaskManagerView", "PlayerGuide"})
+        view_->AddByName(feature);
     rootUI_->AddByName("AchievementView");
     if (loading) Destroy(loading->GetNode(), kOverlayLingerSeconds);
     StartRoutine(OfferThreeDayGift());
