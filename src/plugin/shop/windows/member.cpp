@@ -33,7 +33,8 @@ void MemberMonth::Describe(Class<MemberMonth>& c) {
         .RuntimeField("memberStr", &MemberMonth::memberStr)
         .Static("Open", &MemberMonth::Open)
         .Method("OnBtnBuy", &MemberMonth::OnBtnBuy)
-        .Method("DoOrderTransaction", &MemberMonth::DoOrderTransaction);
+        .Method("DoOrderTransaction", &MemberMonth::DoOrderTransaction)
+        .Method("OnBtnWeek", &MemberMonth::OnBtnWeek);
 }
 
 Ref<MemberMonth> MemberMonth::Open() { return UIPopup::Load<MemberMonth>("ui_shop", "member"); }
@@ -70,6 +71,8 @@ void MemberMonth::OnBtnBuy() {
 }
 
 void MemberMonth::DoOrderTransaction() { NetSender::OrderTransaction(memberStr); }
+
+void MemberMonth::OnBtnWeek() { UIPopup::Load("ui_lobby", "member_week", false); }
 
 void MemberMonth::OnBought() { Destroy(GetNode()); }
 

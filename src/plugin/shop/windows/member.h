@@ -21,6 +21,8 @@ public:
 
     void OnBtnBuy();
     void DoOrderTransaction();
+    /// The week card, beside the month card.
+    void OnBtnWeek();
 
     Ref<Node> artifactAddition;
     Ref<Text> btnText, textDes;

@@ -30,6 +30,7 @@
 #include "plugin/shop/windows/first_charge.h"
 #include "plugin/shop/windows/medal_shop.h"
 #include "plugin/shop/windows/member.h"
+#include "plugin/shop/windows/qr_pay_view.h"
 #include "plugin/shop/windows/shop_gift.h"
 
 namespace Fish {
@@ -110,6 +111,12 @@ void ShopItem::Describe(Class<ShopItem>& c) {
         .Method("SetConchItemData", &ShopItem::SetConchItemData);
 }
 
+// The ratio is scaled in single precision before the ceiling, as the bonus has always been shown.
+int64_t ShopItem::ChipBonus(const ShopData::CommonProduct& shown) {
+    const auto scaled = static_cast<int64_t>(std::ceil(shown.addChipRation * kRatioScale));
+    return int64_t{shown.number} * scaled / static_cast<int64_t>(kRatioScale);
+}
+
 void ShopItem::FillCommon(const ShopData::Product& shown) {
     textPrice->text = PriceText(*shown);
     productIcon->sprite = Asset::LoadSprite(kIconAtlas, shown->icon);
@@ -127,12 +134,7 @@ void ShopItem::SetChipItemData(const ShopData::Product& shown) {
     FillCommon(shown);
     artifactAddition->SetActive(shown->addChipRation > 0);
     twiceImg->SetActive(shown->addChipRation > 0);  // It captions the bonus.
-    if (shown->addChipRation > 0) {
-        // The ratio is scaled in single precision before the ceiling, as the bonus has always been shown.
-        const auto scaled = static_cast<int64_t>(std::ceil(shown->addChipRation * kRatioScale));
-        const int64_t bonus = int64_t{shown->number} * scaled / static_cast<int64_t>(kRatioScale);
-        artifactAddition->At("value")->Get<Text>()->text = Utils::AbbrWan(bonus);
-    }
+    if (shown->addChipRation > 0) artifactAddition->At("value")->Get<Text>()->text = Utils::AbbrWan(ChipBonus(*shown));
     // The lucky wheel's own products are marked only while it runs, and it is not open in this game.
     SetActive(luckyWheelPanel, false);
 }
@@ -236,6 +238,7 @@ void Shop::Describe(Class<Shop>& c) {
         .Method("OnBtnGift", &Shop::OnBtnGift)
         .Method("OnBtnClose", &Shop::OnBtnClose)
         .Method("OnBtnVip", &Shop::OnBtnVip)
+        .Method("OnBtnQrPay", &Shop::OnBtnQrPay)
         .Method("OnClickLuckyWheelWheelBtn", &Shop::OnClickLuckyWheelWheelBtn)
         .Method("ShowLuckyWheelIntroduce", &Shop::ShowLuckyWheelIntroduce)
         .Method("InitScrollView", &Shop::InitScrollView)
@@ -419,6 +422,8 @@ void Shop::OnClose() {
 
 void Shop::OnBtnClose() { OnClose(); }
 
+void Shop::OnBtnQrPay() { QRPayView::Open(); }
+
 void Shop::OnBtnVip() {
     Destroy(GetNode());
     UIPopup::Load("ui_lobby", "vip");
@@ -450,7 +455,8 @@ namespace Fish {
 
 void RegisterShop() {
     Register<Shop, ShopItem, ShopGift, ShopGiftItem, FirstCharge, FirstChargeCtrl, FirstChargeNewer, BtnCharge,
-             BtnChargeCtrl, MemberMonth, MemberMonthBtn, MemberMonthReward, MemberWeek, MedalShop, MedalShopItem>();
+             BtnChargeCtrl, MemberMonth, MemberMonthBtn, MemberMonthReward, MemberWeek, MedalShop, MedalShopItem,
+             QRPayView>();
 }
 
 }  // namespace Fish

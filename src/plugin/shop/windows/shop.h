@@ -26,6 +26,8 @@ void RunBadgeCarousel(const Ref<Node>& bonus, const Ref<Node>& theme, float them
 class ShopItem : public Component {
 public:
     static void Describe(Class<ShopItem>& c);
+    /// The gold that a gold product's bonus ratio adds.
+    static int64_t ChipBonus(const ShopData::CommonProduct& product);
 
     void SetChipItemData(const ShopData::Product& product);
     void SetDiamondItemData(const ShopData::Product& product);
@@ -72,6 +74,8 @@ public:
     void OnBtnGift();
     void OnBtnClose();
     void OnBtnVip();
+    /// The payment link as a QR code, to pay from a phone.
+    void OnBtnQrPay();
     void OnClickLuckyWheelWheelBtn();
     void ShowLuckyWheelIntroduce();
     void InitScrollView(const std::string& type);
