@@ -11,6 +11,7 @@
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_monitor.h"
+#include "standin/features/guide.h"
 #include "tests/support/fish/restored_program.h"
 
 using namespace Fish;
@@ -43,6 +44,8 @@ FishJourney::FishJourney() : restored_(std::make_unique<Restored>()) {
     Files::Write(file, settings);
     Settings::Load(file);
     standIn->web.Serve("/", Files::ProgramDir().parent_path() / "cdn");
+    // New guests go on to a table here; the journeys of the tutorial, and the main road, send them through it.
+    standIn->State<standin::TutorialRules>().newGuests = false;
 }
 
 FishJourney::~FishJourney() = default;

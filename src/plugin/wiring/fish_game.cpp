@@ -58,6 +58,7 @@
 #include "plugin/shop/products/charge.h"
 #include "plugin/shop/products/shop_data.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
+#include "plugin/tutorial/guide/guide_manager.h"
 #include "plugin/weapons/cannons/register_cannons.h"
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/equipment/register_equipment.h"
@@ -110,6 +111,7 @@ void RegisterFeatures() {
     RegisterDocks();
     RegisterTableMenu();
     RegisterFreeGuide();
+    RegisterGuide();
     RegisterReward();
     RegisterMail();
     RegisterSignIn();
@@ -193,6 +195,13 @@ void ConnectStock(PlayerStock& stock) {
     stock.maxWeaponId = [] { return PlayerInfo::WeaponInfo::maxWeaponId; };
 }
 
+void ConnectGuide() {
+    const auto& guide = GuideManager::inst();
+    SceneHooks::inst.isSkipForceGuide = [guide] { return guide->IsSkipForceGuide(); };
+    BattleContext::inst.guideStepId = [guide] { return guide->guideStepId; };
+    MonitorContext::inst.resumeForcedGuide = [] { SceneLobby::autoPlayed = false; };
+}
+
 }  // namespace
 
 void RegisterFishGame() {
@@ -203,7 +212,7 @@ void RegisterFishGame() {
     ConnectSkills(RequestContext::inst);
     MonitorContext::inst.releaseTable = Game::Release;
     MonitorContext::inst.loadScene = SceneLoading::LoadScene;
-    MonitorContext::inst.resumeForcedGuide = [] { SceneLobby::autoPlayed = false; };
+    ConnectGuide();
     HandlerContext::inst.showForgeGuide = [] { Weapon::Inst()->isShowForgeGuide = true; };
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
     Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
