@@ -40,6 +40,15 @@ Json Account::ChangeMessage(const std::vector<int>& itemIds) const {
     return {{"cmd", "chg"}, {"result", result}};
 }
 
+Json Account::Save() const {
+    Json itemCounts = Json::Object();
+    for (const auto& [itemId, count] : items) itemCounts.Set(std::to_string(itemId), count);
+    return {{"userId", userId},     {"authorCode", authorCode}, {"token", token},       {"name", name},
+            {"gold", gold},         {"diamonds", diamonds},     {"coupons", coupons},   {"exp", exp},
+            {"level", level},       {"vipLevel", vipLevel},     {"weaponId", weaponId}, {"items", itemCounts},
+            {"userData", userData}, {"hallData", hallData},     {"fishData", fishData}, {"states", SaveStates()}};
+}
+
 std::string RewardName(int itemId) {
     switch (itemId) {
         case kGold: return "user:chip";
@@ -75,6 +84,19 @@ Account& Accounts::Add(const Json& fields) {
     account.hallData = fields["hallData"];
     account.fishData = fields["fishData"];
     return account;
+}
+
+Json Accounts::Save() const {
+    Json saved = Json::Array();
+    for (const auto& [userId, account] : accounts_) saved.Add(account.Save());
+    return saved;
+}
+
+void Accounts::Load(const Json& saved) {
+    for (const Json& fields : saved.Items()) {
+        accounts_.erase(fields.At("userId").AsInt64());
+        Add(fields).LoadStates(fields["states"]);
+    }
 }
 
 Account* Accounts::Find(int64_t userId) {

@@ -17,7 +17,7 @@ inline constexpr int kGold = 101;
 inline constexpr int kDiamond = 102;
 inline constexpr int kCoupon = 103;
 
-/// What the servers know of one player. It outlasts connections, but not the process.
+/// What the servers know of one player. It outlasts connections, and with a data folder the process too.
 struct Account : Stateful {
     int64_t userId = 0;
     std::string authorCode;
@@ -45,6 +45,9 @@ struct Account : Stateful {
 
     /// The "chg" message that tells a client the new counts of those items.
     Json ChangeMessage(const std::vector<int>& itemIds) const;
+
+    /// An object like those of data/accounts.json, with the account's saved states in "states".
+    Json Save() const;
 };
 
 /// The server's name for an item in a reward: "user:chip", "item:13101".
@@ -62,6 +65,11 @@ public:
     /// Throws for an unknown user.
     Account& At(int64_t userId);
     Account& Sample() { return At(kSampleUserId); }
+
+    /// Every account, as `Account::Save` writes it.
+    Json Save() const;
+    /// Puts these accounts in place of any of the same ids.
+    void Load(const Json& saved);
 
 private:
     std::map<int64_t, Account> accounts_;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <string>
 
 #include "standin/server.h"
 
@@ -22,6 +23,8 @@ public:
         std::filesystem::path cdnFolder;
         double unixNow = 0;
         uint64_t randomSeed = 1;
+        /// Where the accounts and every saved state are kept between runs; in memory only when empty.
+        std::filesystem::path dataFolder;
     };
 
     /// The servers' state, for as long as this lives. Don't wait for the network while you hold one.
@@ -47,8 +50,16 @@ public:
     /// Listens again, on the same ports.
     void Restart();
 
+    /// Writes the accounts and the saved states to the data folder, if there is one and they have changed. It happens
+    /// by itself every few seconds of the servers' time and on `Stop`.
+    void Save();
+
 private:
+    void Load();
+
     Server server_;
+    std::filesystem::path stateFile_;
+    std::string lastSaved_;
 };
 
 }  // namespace standin

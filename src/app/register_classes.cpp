@@ -15,6 +15,7 @@
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "host/startup/sdk/register_sdk.h"
 #include "plugin/core/global.h"
+#include "plugin/core/loading/scene_loading.h"
 #include "plugin/hud/docks/dock_lua.h"
 #include "plugin/lobby/lobby/lobby_ui.h"
 #include "plugin/lobby/menu/lobby_context.h"
@@ -67,6 +68,14 @@ void ConnectScriptDocks(Fish::ScriptDockContext& docks) {
     docks.removeTable = LuaUtils::RemoveTable;
 }
 
+// The scripts' helpers reach the scenes and the features above the fish game's core.
+void ConnectScriptHelpers(Fish::ScriptHelperContext& helpers) {
+    helpers.lastSceneName = [] { return Fish::SceneLoading::LastSceneName; };
+    helpers.openCouponShop.WaitFor("the shop");
+    helpers.storeExBuy.WaitFor("the shop");
+    helpers.openDiceGame.WaitFor("the dice and roulette games");
+}
+
 }  // namespace
 
 // One line for each layer. The fish game's features are listed in plugin/wiring.
@@ -88,6 +97,7 @@ void RegisterClasses() {
     ConnectLobby(*Fish::LobbyContext::Inst());
     ConnectScriptDocks(Fish::ScriptDockContext::inst);
     ConnectRating();
+    ConnectScriptHelpers(Fish::ScriptHelperContext::inst);
 }
 
 }  // namespace app

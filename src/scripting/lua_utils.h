@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/hook.h"
 #include "engine/script/lua_state.h"
 #include "plugin/core/prelude.h"
 
@@ -166,13 +167,14 @@ struct ScriptHelperContext {
     static ScriptHelperContext inst;
 
     /// The name of the scene that was shown before the current one.
-    std::function<std::string()> lastSceneName = [] { return std::string(); };
+    engine::Hook<std::string()> lastSceneName{"ScriptHelperContext.lastSceneName"};
     /// Opens the shop on its coupon tab.
-    std::function<void()> openCouponShop = [] {};
+    engine::Hook<void()> openCouponShop{"ScriptHelperContext.openCouponShop"};
     /// Tops up coupons, then buys: name, price, command, action, parameter name and value.
-    std::function<void(std::string, int, std::string, std::string, std::optional<std::string>, Value)> storeExBuy;
+    engine::Hook<void(std::string, int, std::string, std::string, std::optional<std::string>, Value)> storeExBuy{
+        "ScriptHelperContext.storeExBuy"};
     /// Opens a popup of the dice or roulette games and gives it the dice count and the base chip.
-    std::function<void(std::string, std::string, int, int)> openDiceGame;
+    engine::Hook<void(std::string, std::string, int, int)> openDiceGame{"ScriptHelperContext.openDiceGame"};
 };
 
 inline ScriptHelperContext ScriptHelperContext::inst;

@@ -18,6 +18,7 @@
 #include "scripting/hot/ilr_behaviour.h"
 #include "scripting/hot/ilr_manager.h"
 #include "scripting/hot/ilr_window.h"
+#include "scripting/lua_looper.h"
 #include "scripting/lua_manager.h"
 #include "scripting/lua_utils.h"
 
@@ -89,6 +90,7 @@ void ConnectStartup(Host::StartupContext& startup) {
     startup.pluginEnterZQ = [] { Host::GameInterface::Instance()->PluginEnterZQ(); };
     startup.clearLuaCacheGObj = [] { Host::GameInterface::Instance()->ClearLuaCacheGObj(); };
     startup.luaGC = [] { Host::LuaManager::Instance()->LuaGC(); };
+    startup.attachLooper = [](const Ref<engine::Node>& node) { node->GetOrAdd<Host::LuaLooper>(); };
     startup.enterFishScripts = [] { Host::LuaManager::Instance()->EnterFish(); };
     startup.exitFishScripts = [] { Host::LuaManager::Instance()->ExitFish(); };
 }
@@ -98,7 +100,7 @@ void ConnectStartup(Host::StartupContext& startup) {
 void ShutdownScripting() { Host::LuaManager::Instance()->Destory(); }
 
 void RegisterScripting() {
-    engine::Register<Host::CommonInterfaceToLua, Host::LuaUIBase>();
+    engine::Register<Host::CommonInterfaceToLua, Host::LuaUIBase, Host::LuaLooper>();
     engine::RegisterWith<Host::EventMgr>(&DescribeEventMgr);
     engine::Register<Fish::LuaFishBase, Fish::LuaUtils, Fish::LuaComponent>();
     engine::Register<Fish::ILRManager, Fish::ILRBindings, Fish::ILRBehaviour, Fish::ILRDock, Fish::ILRUtility,

@@ -17,6 +17,24 @@ constexpr int64_t kWingSeconds = 7 * 86400;
 
 /// The account's cannons and wings.
 struct Outfit {
+    static constexpr const char* kSavedAs = "outfit";
+    Json Save() const {
+        return {{"cannonId", cannonId},
+                {"level", level},
+                {"cannons", SaveMap(cannons)},
+                {"wingId", wingId},
+                {"wingSkills", SaveMap(wingSkills)},
+                {"artifacts", SaveMap(artifacts)}};
+    }
+    void Load(const Json& saved) {
+        cannonId = saved.GetInt("cannonId", cannonId);
+        level = saved.GetInt("level", level);
+        wingId = saved.GetInt("wingId", wingId);
+        LoadMap(saved["cannons"], cannons);
+        LoadMap(saved["wingSkills"], wingSkills);
+        LoadMap(saved["artifacts"], artifacts);
+    }
+
     int cannonId = 1;
     int level = 1;
     std::map<int, int> cannons{{1, 1}, {11, 1}};  ///< Level by cannon id.

@@ -10,6 +10,13 @@ constexpr int kRefused = 1;
 
 /// The social tokens handed out, by the user they speak for.
 struct SocialTokens {
+    static constexpr const char* kSavedAs = "social_tokens";
+    Json Save() const { return {{"users", SaveMap(users)}, {"issued", issued}}; }
+    void Load(const Json& saved) {
+        LoadMap(saved["users"], users);
+        issued = saved.GetInt("issued");
+    }
+
     std::map<std::string, int64_t> users;
     int issued = 0;
 };

@@ -12,6 +12,13 @@ struct HallAccounts {
     static constexpr const char* kGuestPath = "/open/v4/user/createGuest";
     static constexpr const char* kTokenPath = "/open/v4/user/loginByToken";
 
+    static constexpr const char* kSavedAs = "hall_accounts";
+    Json Save() const { return {{"guests", SaveMap(guests)}, {"nextGuest", nextGuest}}; }
+    void Load(const Json& saved) {
+        LoadMap(saved["guests"], guests);
+        nextGuest = saved.GetInt64("nextGuest", nextGuest);
+    }
+
     /// The guest account of each device id.
     std::map<std::string, int64_t> guests;
     int64_t nextGuest = 20001;

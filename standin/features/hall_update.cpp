@@ -25,10 +25,13 @@ WebResponse Hello(Server& server, const WebRequest& request) {
 
     const HallUpdate& update = server.State<HallUpdate>();
     if (!update.pack.empty() && hello["pluginsMd5"].GetString(kUpdateKey) != HallUpdate::kIdentity) {
+        const int64_t size = update.announcedSize ? update.announcedSize : std::ssize(update.pack);
         result.Set("zipUpdate", {{kUpdateKey, Format("packs/{0}/hall.zip", HallUpdate::kIdentity)}})
-            .Set("zipUpdateLen", {{kUpdateKey, update.pack.size()}})
-            .Set("zipUpdateLenTotal", update.pack.size())
-            .Set("md5Raw", {{kUpdateKey, update.announcedMd5.empty() ? Md5Hex(update.pack) : update.announcedMd5}});
+            .Set("zipUpdateLen", {{kUpdateKey, size}})
+            .Set("zipUpdateLenTotal", size);
+        if (!update.withoutDigest)
+            result.Set("md5Raw",
+                       {{kUpdateKey, update.announcedMd5.empty() ? Md5Hex(update.pack) : update.announcedMd5}});
     }
     return WebResponse(200, cipher.Encode(Json{{"cmd", "hello"}, {"result", result}}.Dump()), "text/plain");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace standin {
@@ -13,6 +14,10 @@ struct HallUpdate {
     std::string pack;
     /// Announced in place of the pack's true digest.
     std::string announcedMd5;
+    /// Announced in place of the pack's true size, when not 0.
+    int64_t announcedSize = 0;
+    /// The hello announces no digest at all.
+    bool withoutDigest = false;
 };
 
 }  // namespace standin

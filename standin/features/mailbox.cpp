@@ -8,6 +8,14 @@ constexpr int kPlayerMailbox = 1;
 constexpr int kRefused = 1;
 
 struct Mailbox {
+    static constexpr const char* kSavedAs = "mailbox";
+    Json Save() const { return prepared ? Json(items) : Json(); }
+    void Load(const Json& saved) {
+        if (!saved.IsArray()) return;
+        items = saved.Items();
+        prepared = true;
+    }
+
     Json mails = Data("account/mails")["mails"];
 
     /// The mail as the client reads it: with its read and collected marks.

@@ -9,6 +9,15 @@ constexpr int kRenamePrice = 500;
 constexpr int kWrongCode = 1, kUsedCode = 2;
 
 struct Profile {
+    static constexpr const char* kSavedAs = "profile";
+    Json Save() const {
+        return {{"renames", renames}, {"usedCodes", std::vector<std::string>(usedCodes.begin(), usedCodes.end())}};
+    }
+    void Load(const Json& saved) {
+        renames = saved.GetInt("renames");
+        for (const Json& code : saved["usedCodes"].Items()) usedCodes.insert(code.AsString());
+    }
+
     int renames = 0;  ///< The first is free.
     std::set<std::string> usedCodes;
 };

@@ -11,6 +11,13 @@ constexpr int64_t kPhoneDiamonds = 20;
 constexpr int kRefused = 1;
 
 struct ProofRewards {
+    static constexpr const char* kSavedAs = "proof_rewards";
+    Json Save() const { return {{"verifiedTaken", verifiedTaken}, {"phoneTaken", phoneTaken}}; }
+    void Load(const Json& saved) {
+        verifiedTaken = saved.GetBool("verifiedTaken");
+        phoneTaken = saved.GetBool("phoneTaken");
+    }
+
     bool verifiedTaken = false, phoneTaken = false;
 };
 

@@ -9,6 +9,16 @@ constexpr int64_t kShareGold = 1000;
 constexpr int kRefused = 1;
 
 struct RatingState {
+    static constexpr const char* kSavedAs = "rating";
+    Json Save() const {
+        return {{"rewarded", rewarded}, {"shareRewarded", shareRewarded}, {"suggestions", suggestions}};
+    }
+    void Load(const Json& saved) {
+        rewarded = saved.GetBool("rewarded");
+        shareRewarded = saved.GetBool("shareRewarded");
+        suggestions = saved["suggestions"].Items();
+    }
+
     bool rewarded = false;
     bool shareRewarded = false;
     std::vector<Json> suggestions;

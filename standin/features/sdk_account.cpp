@@ -89,7 +89,7 @@ WebResponse LoginByToken(Server& server, const WebRequest& request, SdkAccounts&
 
 WebResponse CheckPassword(Server& server, const WebRequest& request, SdkAccounts& sdk) {
     const auto phone = sdk.phones.find(request.Param("mobile"));
-    if (phone == sdk.phones.end() || phone->second.password != request.Param("password"))
+    if (phone == sdk.phones.end() || !phone->second.Accepts(phone->first, request.Param("password")))
         return Refusal("Wrong phone number or password");
     return TokenOf(server.accounts.At(phone->second.userId));
 }
@@ -121,7 +121,7 @@ WebResponse ChangePassword(Server&, const WebRequest& request, SdkAccounts& sdk)
     const std::string mobile = request.Param("mobile");
     if (!sdk.phones.contains(mobile) || !TakeCode(sdk, mobile, request.Param("vcode")))
         return Refusal("Wrong verification code");
-    sdk.phones[mobile].password = request.Param("password");
+    sdk.phones[mobile] = {sdk.phones[mobile].userId, request.Param("password")};
     return Accepted();
 }
 
@@ -162,6 +162,10 @@ WebResponse Order(Server& server, const WebRequest& request, SdkAccounts&) {
     return Accepted({{"chargeInfo", {{"platformOrderId", "P" + order}, {"chargeData", {{"orderIosCode", order}}}}}});
 }
 
+std::string PasswordHash(const std::string& mobile, const std::string& password) {
+    return Sha1Hex(Format("{0}|{1}", mobile, password));
+}
+
 const Feature sdkAccount("sdk_account", [](Server& server) {
     const std::pair<const char*, Handler> routes[] = {
         {"/open/v4/user/ios/creategt", CreateGuest},
@@ -183,6 +187,31 @@ const Feature sdkAccount("sdk_account", [](Server& server) {
 });
 
 }  // namespace
+
+bool SdkAccounts::Phone::Accepts(const std::string& mobile, const std::string& given) const {
+    return passwordHash.empty() ? password == given : passwordHash == PasswordHash(mobile, given);
+}
+
+Json SdkAccounts::Save() const {
+    Json savedPhones = Json::Object();
+    for (const auto& [mobile, phone] : phones) {
+        const std::string hash = phone.passwordHash.empty() ? PasswordHash(mobile, phone.password) : phone.passwordHash;
+        savedPhones.Set(mobile, {{"userId", phone.userId}, {"passwordHash", hash}});
+    }
+    return {{"phones", savedPhones},
+            {"guests", SaveMap(guests)},
+            {"socialIds", SaveMap(socialIds)},
+            {"nextUser", nextUser}};
+}
+
+void SdkAccounts::Load(const Json& saved) {
+    if (saved["phones"].IsObject()) phones.clear();
+    for (const auto& [mobile, phone] : saved["phones"].Members())
+        phones[mobile] = {phone.GetInt64("userId"), "", phone.GetString("passwordHash")};
+    LoadMap(saved["guests"], guests);
+    LoadMap(saved["socialIds"], socialIds);
+    nextUser = saved.GetInt64("nextUser", nextUser);
+}
 
 std::string QuerySignature(const std::map<std::string, std::string>& params) {
     std::vector<std::string> pairs;

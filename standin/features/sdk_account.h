@@ -13,7 +13,15 @@ struct SdkAccounts {
     struct Phone {
         int64_t userId = 0;
         std::string password;
+        /// What a saved account has in place of its password, which is never written.
+        std::string passwordHash;
+
+        bool Accepts(const std::string& mobile, const std::string& given) const;
     };
+
+    static constexpr const char* kSavedAs = "sdk_accounts";
+    Json Save() const;
+    void Load(const Json& saved);
 
     /// By mobile number; the sample account has one.
     std::map<std::string, Phone> phones{{"13800000001", {kSampleUserId, "coral-reef"}}};

@@ -8,6 +8,13 @@ namespace {
 constexpr int kRefused = 1;
 
 struct SignInState {
+    static constexpr const char* kSavedAs = "sign_in";
+    Json Save() const { return {{"days", days}, {"takenToday", takenToday}}; }
+    void Load(const Json& saved) {
+        days = saved.GetInt("days");
+        takenToday = saved.GetBool("takenToday");
+    }
+
     int days = 0;
     bool takenToday = false;
 };

@@ -13,6 +13,21 @@ struct Verification {
     static constexpr int kCheckPeriod = 900;
     static constexpr int kAdult = 30;
 
+    static constexpr const char* kSavedAs = "verification";
+    Json Save() const {
+        return {{"verified", verified}, {"age", age},           {"remainingTime", remainingTime},      {"bxb", bxb},
+                {"name", name},         {"idNumber", idNumber}, {"loginLimitedCode", loginLimitedCode}};
+    }
+    void Load(const Json& saved) {
+        verified = saved.GetBool("verified", verified);
+        age = saved.GetInt("age", age);
+        remainingTime = saved.GetInt("remainingTime", remainingTime);
+        loginLimitedCode = saved.GetInt("loginLimitedCode");
+        bxb = saved.GetInt("bxb");
+        name = saved.GetString("name");
+        idNumber = saved.GetString("idNumber");
+    }
+
     bool verified = true;
     int age = kAdult;
     int remainingTime = kTrialSeconds;

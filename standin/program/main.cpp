@@ -1,6 +1,8 @@
 // fishhall-standin: the web services, the CDN, the hall socket and the fish socket, for local play.
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <span>
 #include <thread>
@@ -14,10 +16,19 @@ namespace standin {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: fishhall-standin [--free-ports] [--settings FILE] [--cdn FOLDER] [--seed NUMBER]";
+    "usage: fishhall-standin [--free-ports] [--settings FILE] [--cdn FOLDER] [--seed NUMBER] [--data FOLDER]";
 constexpr std::chrono::milliseconds kTick{10};
 
 volatile std::sig_atomic_t stopRequested = 0;
+
+/// `fishhall-standin` in the XDG data folder.
+std::filesystem::path DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        return std::filesystem::path(xdg) / "fishhall-standin";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/fishhall-standin";
+    throw Error("there is no data folder: set HOME or XDG_DATA_HOME, or give --data");
+}
 
 double UnixNow() { return static_cast<double>(WallClock::UnixMillis()) / 1000; }
 
@@ -35,12 +46,15 @@ StandIn::Options ReadOptions(std::span<char*> arguments) {
             Settings::Load(arguments[++i]);
         } else if (option == "--cdn" && hasValue) {
             options.cdnFolder = arguments[++i];
+        } else if (option == "--data" && hasValue) {
+            options.dataFolder = arguments[++i];
         } else if (option == "--seed" && hasValue) {
             options.randomSeed = ParseInt64(arguments[++i]);
         } else {
             throw Error(kUsage);
         }
     }
+    if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
     if (!freePorts) {
         options.ports = {Settings::GetInt("standin.ports.http"), Settings::GetInt("standin.ports.hall"),
                          Settings::GetInt("standin.ports.fish")};

@@ -26,6 +26,18 @@ std::string Zip(const std::vector<ZipItem>& items) {
     return Files::Read(file);
 }
 
+/// The archive with its entry `name` made a symbolic link to what the entry holds, as a Unix archiver writes one.
+std::string WithLink(std::string zip, std::string_view name) {
+    for (size_t at = zip.find("PK\1\2"); at != std::string::npos; at = zip.find("PK\1\2", at + 4)) {
+        const size_t nameLength = static_cast<uint8_t>(zip[at + 28]) | static_cast<uint8_t>(zip[at + 29]) << 8;
+        if (std::string_view(zip).substr(at + 46, nameLength) != name) continue;
+        zip[at + 5] = 3;                                          // Made on Unix,
+        zip.replace(at + 38, 4, std::string("\0\0\xff\xa1", 4));  // with the mode of a link.
+        return zip;
+    }
+    throw Error("no entry {0}", name);
+}
+
 class HotUpdateJourney : public FishJourney {
 protected:
     const std::string banner = AssetPathOf("hall/Test/banner.yaml");
@@ -89,13 +101,15 @@ JOURNEY(HotUpdateJourney, HotUpdate) {
 }
 
 TEST_F(HotUpdateJourney, ABadPackChangesNothingAndOffersARetry) {
-    std::vector<ZipItem> escaping = NewBundle();
+    std::vector<ZipItem> escaping = NewBundle(), linking = NewBundle();
     escaping.push_back({"../outside.txt", "gotcha"});
+    linking.push_back({"ZQ_Android/AssetBundles/passwords", "/etc/passwd"});
     std::string good = Zip(NewBundle()), damaged = good;
     damaged[good.find("PK\1\2") - 20] ^= 0x55;  // Inside the last entry, so the first one is sound.
 
-    for (const HallUpdate& bad : {HallUpdate{"no zip"}, HallUpdate{damaged}, HallUpdate{Zip(escaping)},
-                                  HallUpdate{good, std::string(32, '0')}}) {
+    for (const HallUpdate& bad :
+         {HallUpdate{"no zip"}, HallUpdate{damaged}, HallUpdate{Zip(escaping)}, HallUpdate{good, std::string(32, '0')},
+          HallUpdate{WithLink(Zip(linking), "ZQ_Android/AssetBundles/passwords")}, HallUpdate{good, "", 0, true}}) {
         standIn->State<HallUpdate>() = bad;
         Begin();
         WaitForEvent("EventDownUIEventdown");
@@ -108,6 +122,19 @@ TEST_F(HotUpdateJourney, ABadPackChangesNothingAndOffersARetry) {
     AddrController::Instance()->StartHello();
     WaitForEvent("EventDownEnd");
     EXPECT_TRUE(Files::Exists(Configs::version_path()));
+}
+
+// However much more the server sends, no more than it announced is taken.
+TEST_F(HotUpdateJourney, ADownloadStopsAtItsAnnouncedSize) {
+    std::string noise(1 << 20, '\0');
+    for (uint32_t state = 1; char& byte : noise) byte = static_cast<char>((state = state * 1664525 + 1013904223) >> 24);
+    standIn->State<HallUpdate>() = {Zip({{"noise.bin", noise}}), "", 1000};
+    Begin();
+    WaitForEvent("EventDownUIEventdown");
+    EXPECT_TRUE(WasLogged("the download runs past the 1000 bytes announced"));
+    const Files::Path partial = Files::DataDir() / "VORUZ/zgen/hall.zip.temp";
+    EXPECT_LE(Files::Exists(partial) ? std::filesystem::file_size(partial) : 0, 1000u);
+    EXPECT_FALSE(Files::Exists(Files::DataDir() / "noise.bin"));
 }
 
 TEST_F(HotUpdateJourney, EachFailureWaitsForThePlayerAndTheSavedCheckServesOffline) {

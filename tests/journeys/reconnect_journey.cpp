@@ -21,12 +21,13 @@ protected:
     void Boot() override {
         FishJourney::Boot();
         Global::currentScene = "lobby";
-        MonitorContext::inst = {
-            .loadScene = [this](const auto& scene,
-                                const auto& group) { asked.push_back(Format("{0} with [{1}]", scene, group)); },
-            .releaseTable = [this] { asked.push_back("release"); },
-            .checkUserIdentify = [this](const auto& token,
-                                        int seconds) { asked.push_back(Format("check {0} {1}", token, seconds)); },
+        MonitorContext& monitor = MonitorContext::inst;
+        monitor.loadScene = [this](const auto& scene, const auto& group) {
+            asked.push_back(Format("{0} with [{1}]", scene, group));
+        };
+        monitor.releaseTable = [this] { asked.push_back("release"); };
+        monitor.checkUserIdentify = [this](const auto& token, int seconds) {
+            asked.push_back(Format("check {0} {1}", token, seconds));
         };
     }
 

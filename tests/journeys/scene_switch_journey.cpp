@@ -158,7 +158,6 @@ TEST_F(FishJourney, TheLobbyStartsByItselfOnceALogin) {
     Logic::enterRoomId = 28001;
     Scenes::LoadNow("lobby");
     arriveAt("game");
-    SceneHooks::inst = {};
 }
 
 // The preload brings the lobby up to date and boots; the boot asks whether a newer application is offered.
@@ -221,7 +220,6 @@ TEST_F(FishJourney, TheBootOffersANewerApplicationOrGoesOnToTheLogin) {
     standIn->web.Fail("kr3d_app_store");
     Scenes::LoadNow("boot");
     arriveAt("login");
-    SceneHooks::inst = {};
 }
 
 // Where the platform lets the back key leave, the lobby leaves at once or when the native SDK has asked.

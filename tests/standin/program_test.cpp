@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kPatienceMs = 30'000;
 
-/// `fishhall-standin --free-ports`, run as a player runs it, with its standard output on a pipe.
+/// `fishhall-standin --free-ports --data FOLDER`, run as a player runs it, with its standard output on a pipe.
 class Program {
 public:
     Program() {
@@ -27,7 +27,8 @@ public:
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, ends[0]);
         std::string program = (Files::ProgramDir() / "fishhall-standin").string(), option = "--free-ports";
-        char* arguments[] = {program.data(), option.data(), nullptr};
+        std::string dataOption = "--data", dataFolder = (Files::DataDir() / "standin").string();
+        char* arguments[] = {program.data(), option.data(), dataOption.data(), dataFolder.data(), nullptr};
         const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, arguments, environ);
         posix_spawn_file_actions_destroy(&actions);
         close(ends[1]);
@@ -81,6 +82,9 @@ TEST(StandInProgram, PrintsItsFreePortsOnOneLineAndServesThemTillAsked) {
     const std::vector<Json> login = fish.LogIn();
     EXPECT_GT(login[1]["udata"].GetInt64("chip"), 0);
     EXPECT_EQ(program.Stop(), 0);
+    // What it kept, written as it stopped.
+    const Json saved = Json::Parse(Files::Read(Files::DataDir() / "standin/state.json"));
+    EXPECT_EQ(saved["accounts"].At(0).GetInt64("userId"), 10001);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ std::string Inflate(std::string_view stream, size_t limit) {
         if (status != Z_OK && status != Z_STREAM_END)
             throw Error("cannot inflate: {0}", state.msg ? state.msg : "the stream is incomplete");
         bytes.append(chunk, sizeof chunk - state.avail_out);
-        if (bytes.size() > limit) throw Error("cannot inflate: more than {0} bytes", limit);
+        if (bytes.size() > limit) throw InflateLimitError("cannot inflate: more than {0} bytes", limit);
     }
     return bytes;
 }
@@ -89,7 +89,7 @@ std::string_view Inflater::Inflate(std::string_view stream, size_t limit) {
         const bool full = status == Z_BUF_ERROR && state.avail_out == 0;
         if (status != Z_OK && status != Z_STREAM_END && !full)
             throw Error("cannot inflate: {0}", state.msg ? state.msg : "the stream is incomplete");
-        if (size > limit) throw Error("cannot inflate: more than {0} bytes", limit);
+        if (size > limit) throw InflateLimitError("cannot inflate: more than {0} bytes", limit);
     }
     return std::string_view(output).substr(0, size);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/error.h"
+
 // Encodings of bytes, which are held in strings. Every decoder throws on malformed input.
 namespace engine {
 
@@ -12,6 +14,10 @@ namespace engine {
 std::string Deflate(std::string_view bytes);
 
 inline constexpr size_t kDefaultInflateLimit = 256 << 20;
+/// What inflating throws when the result would exceed its limit.
+struct InflateLimitError : Error {
+    using Error::Error;
+};
 /// Ignores what follows the stream's end. Throws too when the result would exceed `limit` bytes.
 std::string Inflate(std::string_view stream, size_t limit = kDefaultInflateLimit);
 

@@ -1,5 +1,6 @@
 #include "engine/base/zip.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include "engine/base/error.h"
@@ -82,7 +83,11 @@ ZipReader::ZipReader(std::shared_ptr<Archive> archive, const std::string& passwo
     for (zip_int64_t index = 0; index < zip_get_num_entries(handle, 0); ++index) {
         zip_stat_t stat;
         if (zip_stat_index(handle, index, 0, &stat) != 0) throw Error("archive: {0}", zip_strerror(handle));
-        entries_.push_back({stat.name, stat.size, stat.index});
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        const bool isLink = zip_file_get_external_attributes(handle, index, 0, &system, &attributes) == 0 &&
+                            system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
+        entries_.push_back({stat.name, stat.size, stat.index, isLink});
     }
 }
 
@@ -107,7 +112,7 @@ std::string ZipReader::Read(const Entry& entry) const {
 
 bool ZipReader::Extract(const Entry& entry, const std::filesystem::path& folder) const {
     auto target = Files::TryConfine(folder, entry.name);
-    if (!target) return false;
+    if (!target || entry.isLink) return false;
     if (entry.IsFolder()) {
         std::filesystem::create_directories(*target);
         return true;

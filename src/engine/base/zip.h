@@ -16,6 +16,8 @@ public:
         std::string name;
         uint64_t size = 0;
         uint64_t index = 0;
+        /// A symbolic link, whose content is where it points.
+        bool isLink = false;
 
         bool IsFolder() const { return name.ends_with('/') || name.ends_with('\\'); }
     };
@@ -26,8 +28,9 @@ public:
     /// In archive order. The names come from outside: pass them through Files::Confine before they touch the disk.
     const std::vector<Entry>& Entries() const { return entries_; }
     std::string Read(const Entry& entry) const;
-    /// Creates the entry's folder, or replaces its file in one step, below `folder`. False, with nothing written, when
-    /// the name is empty or would not lie inside the folder.
+    /// Creates the entry's folder, or replaces its file in one step, below `folder`, streaming it within the size that
+    /// the archive gives. False, with nothing written, when the name is empty or would not lie inside the folder, and
+    /// for a link, which is never unpacked.
     bool Extract(const Entry& entry, const std::filesystem::path& folder) const;
 
 private:

@@ -2,7 +2,11 @@
 
 #include <lua.hpp>
 
+#include <filesystem>
+#include <vector>
+
 #include "engine/base/error.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/script/lua_vm.h"
@@ -45,6 +49,54 @@ package.searchers = {package.searchers[1], function(module)
 end}
 )";
 
+// Scripts come with downloaded packs: they start no program and touch files in the game's own folders only. What
+// would reach the functions that these wrappers hold, or the registry, leaves the debug library.
+constexpr std::string_view kConfinementRules = R"(
+local confine = ...
+local open, lines, input, output, remove, rename = io.open, io.lines, io.input, io.output, os.remove, os.rename
+
+local function Refused(name) return nil, tostring(name) .. ": not in the game's folders" end
+local function Confined(name, mode)
+    return confine(name, mode) or error(select(2, Refused(name)), 3)
+end
+
+function io.open(name, mode)
+    local path = confine(name, mode or "r")
+    if not path then return Refused(name) end
+    return open(path, mode)
+end
+function io.lines(name, ...)
+    if name == nil then return lines() end
+    return lines(Confined(name, "r"), ...)
+end
+function io.input(file)
+    if type(file) == "string" then file = Confined(file, "r") end
+    return input(file)
+end
+function io.output(file)
+    if type(file) == "string" then file = Confined(file, "w") end
+    return output(file)
+end
+function os.remove(name)
+    local path = confine(name, "w")
+    if not path then return Refused(name) end
+    return remove(path)
+end
+function os.rename(from, to)
+    local source, target = confine(from, "w"), confine(to, "w")
+    if not source then return Refused(from) end
+    if not target then return Refused(to) end
+    return rename(source, target)
+end
+
+io.popen, io.tmpfile, os.execute, os.exit, os.tmpname, package.searchpath = nil, nil, nil, nil, nil, nil
+for _, name in ipairs {"debug", "getlocal", "setlocal", "getupvalue", "setupvalue", "upvalueid", "upvaluejoin",
+                       "getregistry", "getmetatable", "setmetatable", "gethook", "sethook", "getuservalue",
+                       "setuservalue"} do
+    debug[name] = nil
+end
+)";
+
 std::optional<std::string> ReadScript(const LuaVm& vm, const std::string& name) {
     const LuaState::Loader loader = vm.loader;  // It may install another one.
     std::optional<std::string> source = loader ? loader(name) : std::nullopt;
@@ -54,6 +106,30 @@ std::optional<std::string> ReadScript(const LuaVm& vm, const std::string& name) 
 
 int ReadForScript(lua_State* L) {
     PushValue(L, ReadScript(LuaVm::Of(L), luaL_checkstring(L, 1)));
+    return 1;
+}
+
+/// The path of a file that a script names, if it lies in the game's own folders: the data folder, and for reading
+/// also the program's. A relative name is taken from the data folder.
+std::optional<std::filesystem::path> ScriptPath(std::string_view name, bool writes) {
+    std::vector<std::filesystem::path> folders{Files::DataDir()};
+    if (!writes) folders.push_back(Files::ProjectDir());
+    const std::filesystem::path given(name);
+    for (const std::filesystem::path& folder : folders) {
+        const std::string relative =
+            given.is_absolute() ? given.lexically_normal().lexically_relative(folder).string() : std::string(name);
+        if (auto path = Files::TryConfine(folder, relative)) return path;
+    }
+    return std::nullopt;
+}
+
+int ConfineForScript(lua_State* L) {
+    const std::string_view mode = luaL_optstring(L, 2, "r");
+    const auto path = ScriptPath(luaL_checkstring(L, 1), mode.find_first_of("wa+") != std::string_view::npos);
+    if (path)
+        lua_pushstring(L, path->c_str());
+    else
+        lua_pushnil(L);
     return 1;
 }
 
@@ -82,6 +158,9 @@ void OpenLibraries(lua_State* L) {
 
     PushChunk(L, kLoadingRules, "loading rules");
     lua_pushcfunction(L, &FromLua<ReadForScript>);
+    lua_call(L, 1, 0);
+    PushChunk(L, kConfinementRules, "confinement rules");
+    lua_pushcfunction(L, &FromLua<ConfineForScript>);
     lua_call(L, 1, 0);
 }
 

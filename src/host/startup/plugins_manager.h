@@ -62,6 +62,8 @@ public:
     void CheckUnusedBundle();
 
     bool isInFish = false;
+    /// The version check found this build newer than the published one: it is under review.
+    bool isAudit = false;
     /// Set on the first return; later entries skip the launcher.
     bool againEnterFish = false;
     /// The hall has asked once whether the plug-in is ready, and so shows the download.

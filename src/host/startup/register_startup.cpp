@@ -6,6 +6,7 @@
 #include "host/resources/bundles/asset_bundle_manager.h"
 #include "host/resources/bundles/asset_paths.h"
 #include "host/resources/bundles/atlas_manager.h"
+#include "host/resources/render/scenery/clipping.h"
 #include "host/resources/ui/ui_manager.h"
 #include "host/startup/animator_extensions.h"
 #include "host/startup/click_panel.h"
@@ -26,6 +27,7 @@
 #include "host/startup/start_loading_ui.h"
 #include "host/startup/startup_context.h"
 #include "plugin/core/game_context.h"
+#include "plugin/core/util/utils.h"
 
 namespace Host {
 
@@ -48,8 +50,34 @@ void ConnectFoundation() {
     host.native.batteryVoltage = &AndroidBattery::Voltage;
     host.native.batteryCurrent = &AndroidBattery::Electricity;
     host.startFishLogin = [] { PluginsFish::Instance()->InitFish(); };
+    host.markAudit = [] { PluginsFish::Instance()->isAudit = true; };
+    host.native.ensureDeviceId = [] { Fish::Utils::GetDeviceUUID(); };
+    host.resources.loadText = [](const std::string& path, const Callback<std::string>& loaded) {
+        if (!AssetBundleManager::Instance) return;
+        AssetBundleManager::Instance->Load(path, {kNoOwner, [loaded](const std::shared_ptr<AssetBundleInfo>& bundle) {
+                                                      if (bundle && !bundle->mainObject().IsNil())
+                                                          loaded(bundle->mainObject().AsText());
+                                                  }});
+    };
+    host.resources.updateClip = [](const Ref<Node>& node) {
+        if (!node) return;
+        if (const Ref<MeshClip> mesh = node->Get<MeshClip>()) mesh->UpdateClip();
+        if (const Ref<EffectClip> effects = node->Get<EffectClip>()) effects->UpdateClip();
+    };
     host.resources.checkUnusedBundle = [] {
         if (AssetBundleManager::Instance) AssetBundleManager::Instance->CheckUnusedBundle();
+    };
+    // The shader bundle stays loaded for the rest of the run once it has been loaded.
+    host.resources.loadShaderVariant = [](const std::string& path, const Callback<>& loaded) {
+        if (!AssetBundleManager::Instance) return;
+        AssetBundleManager::Instance->Load(path,
+                                           {kNoOwner,
+                                            [loaded](const std::shared_ptr<AssetBundleInfo>& bundle) {
+                                                if (!bundle) return;
+                                                bundle->Retain();
+                                                loaded();
+                                            }},
+                                           std::string(kShaderBundle));
     };
     host.resources.preCachedAtlas = [](const std::string& tag, const Callback<>& done) {
         AtlasManager::Instance()->PreCachedAtlas(tag, done);
@@ -64,6 +92,13 @@ void ConnectBridges() {
     Fish::GameContext::inst.againEnterFish = [] {
         return PluginsFish::Existing() && PluginsFish::Existing()->againEnterFish;
     };
+}
+
+// No performance-monitor SDK comes with this build: its start fails, so that no level is ever marked.
+void ConnectPerformanceMonitor(StartupContext& startup) {
+    startup.startPerformanceMonitor = [](const std::string&) { return -1; };
+    startup.markPerformanceLevel.WaitFor("a performance-monitor SDK");
+    startup.tagPerformanceVersion.WaitFor("a performance-monitor SDK");
 }
 
 /// The host's own windows; the scripts name theirs, and the script layer connects the window manager.
@@ -86,6 +121,7 @@ void RegisterStartup() {
     ConnectFoundation();
     ConnectBridges();
     AddHostWindows(StartupContext::inst);
+    ConnectPerformanceMonitor(StartupContext::inst);
 }
 
 }  // namespace Host

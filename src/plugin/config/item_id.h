@@ -8,6 +8,8 @@ struct ItemId {
     static constexpr int kGold = 101;
     static constexpr int kDiamond = 102;
     static constexpr int kCoupon = 103;
+    /// The coupons that the shops take; `kCoupon` counts the medals.
+    static constexpr int kConch = 108;
     static constexpr int kAllPrivilege = 959595;
     /// The server's id for an item is this much higher than ours.
     static constexpr int kServerOffset = 10000;

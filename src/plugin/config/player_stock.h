@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+
+#include "engine/scene/hook.h"
 
 namespace Fish {
 
@@ -10,12 +11,12 @@ namespace Fish {
 struct PlayerStock {
     static PlayerStock inst;
 
-    std::function<int64_t(int itemId)> bagCount = [](int) { return 0; };
-    std::function<int64_t(int itemId)> displayedCount = [](int) { return 0; };
-    std::function<int64_t()> displayedDiamonds = [] { return 0; };
+    engine::Hook<int64_t(int itemId)> bagCount{"PlayerStock.bagCount"};
+    engine::Hook<int64_t(int itemId)> displayedCount{"PlayerStock.displayedCount"};
+    engine::Hook<int64_t()> displayedDiamonds{"PlayerStock.displayedDiamonds"};
     /// The weapons between which the player may step; by default all that need no new forge.
-    std::function<int()> minWeaponId = [] { return 2101; };
-    std::function<int()> maxWeaponId = [] { return 2149; };
+    engine::Hook<int()> minWeaponId{"PlayerStock.minWeaponId", [] { return 2101; }};
+    engine::Hook<int()> maxWeaponId{"PlayerStock.maxWeaponId", [] { return 2149; }};
 };
 
 }  // namespace Fish

@@ -1,52 +1,52 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/scene/hook.h"
 
 namespace Fish {
 
 /// What the core services run or ask of the subsystems above them. src/plugin/wiring puts each step in place.
 struct GameContext {
-    using Step = std::function<void()>;
+    using Step = engine::Hook<void()>;
 
     static GameContext inst;
 
     /// Sets Global::sdkInterface.
-    Step connectSdk = [] {};
+    Step connectSdk{"GameContext.connectSdk"};
     /// The tables, fish types, paths and tracks.
-    Step loadConfig = [] {};
-    Step reloadConfig = [] {};
+    Step loadConfig{"GameContext.loadConfig"};
+    Step reloadConfig{"GameContext.reloadConfig"};
     /// The game's script bundle.
-    Step loadLua = [] {};
-    Step reloadLua = [] {};
+    Step loadLua{"GameContext.loadLua"};
+    Step reloadLua{"GameContext.reloadLua"};
     /// Registers the message handlers and starts the network centre; runs at every start of the game.
-    Step startNetwork = [] {};
+    Step startNetwork{"GameContext.startNetwork"};
     /// Dispatches the messages received since the last frame.
-    Step pumpNetwork = [] {};
+    Step pumpNetwork{"GameContext.pumpNetwork"};
     /// Asks the server for what changes at its midnight.
-    Step requestNewDay = [] {};
+    Step requestNewDay{"GameContext.requestNewDay"};
 
     /// The room that the next table is in; 0 or less lets the server choose.
-    std::function<int()> enterRoomId = [] { return 0; };
+    engine::Hook<int()> enterRoomId{"GameContext.enterRoomId"};
     /// The lowest cannon multiple that a room of the room list admits; none for a room that is not listed.
-    std::function<std::optional<int>(int roomId)> roomMinWeapon = [](int) { return std::optional<int>(); };
+    engine::Hook<std::optional<int>(int roomId)> roomMinWeapon{"GameContext.roomMinWeapon"};
 
     /// Whether the player has been in the fish game before in this run.
-    std::function<bool()> againEnterFish = [] { return false; };
+    engine::Hook<bool()> againEnterFish{"GameContext.againEnterFish"};
     /// Creates the hot-update script module and starts its game.
-    Step startHotScripts = [] {};
+    Step startHotScripts{"GameContext.startHotScripts"};
 
     /// Asks the native SDK whether to leave, in the way that `Global::exitSdk` names.
-    std::function<void(const std::string& exitSdk)> sdkExit = [](const std::string&) {};
+    engine::Hook<void(const std::string& exitSdk)> sdkExit{"GameContext.sdkExit"};
 
     // The native SDK's answers.
-    std::function<std::string()> originalDeviceId = [] { return std::string(); };
-    std::function<std::string(int userId)> attributionDeviceId = [](int) { return std::string(); };
+    engine::Hook<std::string()> originalDeviceId{"GameContext.originalDeviceId"};
+    engine::Hook<std::string(int userId)> attributionDeviceId{"GameContext.attributionDeviceId"};
     /// In pixels.
-    std::function<engine::Vec2()> displayMetrics = [] { return engine::Vec2(); };
+    engine::Hook<engine::Vec2()> displayMetrics{"GameContext.displayMetrics"};
 };
 
 }  // namespace Fish

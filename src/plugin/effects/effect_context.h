@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "engine/scene/hook.h"
 
 namespace Fish {
 
@@ -9,7 +9,7 @@ struct EffectContext {
     static EffectContext inst;
 
     /// Keeps the player from touching anything for that long.
-    std::function<void(float seconds)> showGuideMask = [](float) {};
+    engine::Hook<void(float seconds)> showGuideMask{"EffectContext.showGuideMask"};
 };
 
 }  // namespace Fish

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+
+#include "engine/scene/hook.h"
 
 namespace Fish {
 
@@ -10,13 +11,13 @@ struct HandlerContext {
     static HandlerContext inst;
 
     /// Whether the room list asked for a quick start of its own; the request is forgotten.
-    std::function<bool()> takeAutoQuickStart = [] { return false; };
+    engine::Hook<bool()> takeAutoQuickStart{"HandlerContext.takeAutoQuickStart"};
     /// The local cannon has reached the multiple that opens the forge.
-    std::function<void()> showForgeGuide = [] {};
+    engine::Hook<void()> showForgeGuide{"HandlerContext.showForgeGuide"};
     /// The newbie draw counts each of the local player's shots: its cost and weapon.
-    std::function<void(int64_t gold, int weaponId)> onFireResponse = [](int64_t, int) {};
+    engine::Hook<void(int64_t gold, int weaponId)> onFireResponse{"HandlerContext.onFireResponse"};
     /// Tells the platform of the local cannon's new multiple.
-    std::function<void(int multiple)> reportGunUp = [](int) {};
+    engine::Hook<void(int multiple)> reportGunUp{"HandlerContext.reportGunUp"};
 };
 
 }  // namespace Fish

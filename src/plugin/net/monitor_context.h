@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
+
+#include "engine/scene/hook.h"
 
 namespace Fish {
 
@@ -10,13 +11,14 @@ struct MonitorContext {
     static MonitorContext inst;
 
     /// Switches the scene, after bringing a resource group up to date; the empty group is none.
-    std::function<void(const std::string& scene, const std::string& group)> loadScene = [](auto&, auto&) {};
+    engine::Hook<void(const std::string& scene, const std::string& group)> loadScene{"MonitorContext.loadScene"};
     /// Ends the table that is being played.
-    std::function<void()> releaseTable = [] {};
+    engine::Hook<void()> releaseTable{"MonitorContext.releaseTable"};
     /// Has the native SDK check the player's identity afresh.
-    std::function<void(const std::string& token, int onlineSeconds)> checkUserIdentify = [](auto&, int) {};
+    engine::Hook<void(const std::string& token, int onlineSeconds)> checkUserIdentify{
+        "MonitorContext.checkUserIdentify"};
     /// For a player without experience: if the forced tutorial is unfinished, makes the lobby start it again.
-    std::function<void()> resumeForcedGuide = [] {};
+    engine::Hook<void()> resumeForcedGuide{"MonitorContext.resumeForcedGuide"};
 };
 
 }  // namespace Fish

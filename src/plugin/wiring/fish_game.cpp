@@ -1,12 +1,16 @@
 #include "plugin/wiring/fish_game.h"
 
+#include <algorithm>
+
 #include "engine/scene/registry.h"
+#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/register_battle.h"
 #include "plugin/battle/paths/fish_type.h"
 #include "plugin/battle/paths/path.h"
 #include "plugin/battle/paths/track.h"
 #include "plugin/battle/seats/register_seats.h"
+#include "plugin/battle/seats/seat_context.h"
 #include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/play.h"
@@ -16,6 +20,7 @@
 #include "plugin/config/player_stock.h"
 #include "plugin/config/register_config.h"
 #include "plugin/core/game_context.h"
+#include "plugin/core/global.h"
 #include "plugin/core/loading/loading.h"
 #include "plugin/core/loading/scene_loading.h"
 #include "plugin/core/register_core.h"
@@ -23,6 +28,7 @@
 #include "plugin/core/res/res.h"
 #include "plugin/dev/setting_test.h"
 #include "plugin/effects/boss/register_boss_effects.h"
+#include "plugin/effects/effect_context.h"
 #include "plugin/effects/game_effect.h"
 #include "plugin/effects/register_effects.h"
 #include "plugin/effects/skills/register_skill_effects.h"
@@ -32,6 +38,7 @@
 #include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/hud/docks/register_docks.h"
+#include "plugin/hud/lottery/lottery.h"
 #include "plugin/hud/menu/game_ui_menu.h"
 #include "plugin/lobby/certificate/certification.h"
 #include "plugin/lobby/lobby/lobby_ui.h"
@@ -49,6 +56,8 @@
 #include "plugin/lobby/signin/sign_in.h"
 #include "plugin/lobby/vip/vip_view.h"
 #include "plugin/messages/msg_base.h"
+#include "plugin/messages/table_records.h"
+#include "plugin/minigames/mini_game/mini_game.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
@@ -57,6 +66,8 @@
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/charge.h"
 #include "plugin/shop/products/shop_data.h"
+#include "plugin/shop/purchase/purchase_handlers.h"
+#include "plugin/shop/purchase/store_ex.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/tutorial/guide/guide_manager.h"
 #include "plugin/weapons/cannons/register_cannons.h"
@@ -118,6 +129,7 @@ void RegisterFeatures() {
     RegisterVip();
     RegisterProfile();
     RegisterShare();
+    RegisterPurchase();
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
@@ -167,6 +179,35 @@ void ConnectSkills(RequestContext& requests) {
     };
 }
 
+void ConnectTable(BattleContext& battle) {
+    battle.isKnownCannon = [](int cannonId) {
+        return std::ranges::find(Weapon::allGunList, cannonId) != Weapon::allGunList.end();
+    };
+    battle.updateLottery = [](const MsgTableInfo& tableInfo) {
+        Lottery& lottery = *Lottery::inst();
+        lottery.lotteryFishNum = tableInfo.lotteryFishNum;
+        lottery.lotteryPool = tableInfo.lotteryPool;
+    };
+    battle.isVisibleWing = [](int wingId) {
+        const std::vector<int>& visible = Wing::Inst()->GetAllWingIds();
+        return std::ranges::find(visible, wingId) != visible.end();
+    };
+    battle.releaseNewbieTasks.WaitFor("the newbie tasks");
+    battle.guideStepId.WaitFor("the forced tutorial");
+    SeatContext::inst.loadArenaProperties.WaitFor("the arena");
+}
+
+// Hooks of features that are still to come.
+void MarkWaitingHooks() {
+    HandlerContext::inst.onFireResponse.WaitFor("the newbie draw");
+    SceneHooks::inst.isSkipForceGuide.WaitFor("the forced tutorial");
+    SceneHooks::inst.luckyWheelStep.WaitFor("the lucky wheel");
+    LobbyContext::Inst()->showShop.WaitFor("the shop");
+    RequestContext::inst.arenaRoomId.WaitFor("the arena");
+    RequestContext::inst.arenaType.WaitFor("the arena");
+    RequestContext::inst.bigMonsterVersion.WaitFor("the world boss");
+}
+
 void ConnectEffects(BattleContext& battle) {
     battle.unLockEffect = EndLockMark;
     battle.lockEffect = [](int seatId) {
@@ -207,19 +248,27 @@ void ConnectGuide() {
 void RegisterFishGame() {
     RegisterFeatures();
     ConnectCore(GameContext::inst);
+    ConnectTable(BattleContext::inst);
     ConnectEffects(BattleContext::inst);
+    MarkWaitingHooks();
     ConnectStock(PlayerStock::inst);
     ConnectSkills(RequestContext::inst);
     MonitorContext::inst.releaseTable = Game::Release;
     MonitorContext::inst.loadScene = SceneLoading::LoadScene;
     ConnectGuide();
     HandlerContext::inst.showForgeGuide = [] { Weapon::Inst()->isShowForgeGuide = true; };
+    HandlerContext::inst.reportGunUp = [](int multiple) {
+        if (Global::sdkInterface) Global::sdkInterface->ReportGunUp(multiple);
+    };
+    EffectContext::inst.showGuideMask = FreeGuideMgr::ShowGuideMask;
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
     Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
     VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
     HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
     SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
     SceneHooks::inst.clearShopData = [] { ShopData::inst.Release(); };
+    RequestContext::inst.miniGameCardId = [] { return MiniGame::Inst()->cardId; };
+    RequestContext::inst.resetStoreTopUp = [] { StoreEx::inst().Reset(); };
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
 }
 

@@ -129,6 +129,10 @@ void Pay(Seat& seat, int64_t gold, const std::map<int, int>& items = {});
 
 /// An account's settle boxes. The gold is paid at the catch; a claim says that the client has shown it.
 struct SettleBoxes {
+    static constexpr const char* kSavedAs = "settle_boxes";
+    Json Save() const { return SaveMap(claims); }
+    void Load(const Json& saved) { LoadMap(saved, claims); }
+
     /// How often each box was claimed, by its id.
     std::map<int, int> claims;
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/error.h"
+#include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
@@ -184,6 +185,32 @@ TEST_F(Lua, HasItsLibraries) {
         assert(require("socket.core").gettime() > 0 and require("mime.core").b64("abc") == "YWJj")
         print(Swap("left", 2)))");
     EXPECT_TRUE(WasLogged("2\tleft"));
+}
+
+// What a downloaded script may do: no program started, no library loaded, and files in the game's own folders only,
+// the program's own for reading.
+TEST_F(Lua, ScriptsKeepToTheGamesFolders) {
+    const Files::Path outside = Files::DataDir().parent_path() / "outside.txt";
+    Files::Write(outside, "secret");
+    lua->Globals().Set("outside", outside.string());
+    lua->Globals().Set("settings", (Files::ProjectDir() / "settings.yaml").string());
+    lua->Globals().Set("mine", (Files::DataDir() / "notes.txt").string());
+    Do(R"(
+        assert(io.open("notes.txt", "w")):write("kept"):close()
+        assert(io.open(mine):read("a") == "kept" and io.lines("notes.txt")() == "kept")
+        assert(io.open(settings):read("l") and not io.open(settings, "a"))
+        assert(os.rename("notes.txt", "moved.txt") and os.remove("moved.txt"))
+        for _, name in ipairs {outside, "../outside.txt", "/etc/passwd"} do
+            local file, why = io.open(name)
+            assert(not file and why:find("not in the game's folders"), name)
+            assert(not io.open(name, "w") and not os.remove(name) and not pcall(io.lines, name), name)
+            assert(not pcall(io.input, name) and not pcall(io.output, name), name)
+        end
+        assert(not os.rename(mine, outside))
+        assert(not (io.popen or os.execute or os.exit or package.loadlib or package.searchpath or io.tmpfile))
+        assert(not (debug.getupvalue or debug.setupvalue or debug.getregistry or debug.getlocal or debug.sethook))
+        assert(debug.traceback and os.time))");
+    EXPECT_EQ(Files::Read(outside), "secret");
 }
 
 TEST_F(Lua, MisuseIsAnErrorWithTheScriptsLine) {

@@ -13,6 +13,7 @@
 #include "host/foundation/core/state_machine.h"
 #include "host/foundation/core/stop_watch.h"
 #include "host/foundation/core/timer.h"
+#include "host/foundation/host_context.h"
 #include "host/foundation/register_foundation.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/restoring.h"
@@ -258,6 +259,7 @@ TEST_F(HostCore, NotificationsGoWithTheirOwners) {
 
 TEST_F(HostCore, ScriptsReachTheFoundation) {
     const Restoring reported{Configs::strClientId};
+    HostContext::inst.userId = [] { return 0; };  // Nobody has logged in.
     LuaState lua;
     lua.BindClasses();
     ValueList results = lua.DoString(R"(

@@ -8,6 +8,7 @@
 #include "engine/scene/frame.h"
 #include "host/foundation/core/notification.h"
 #include "host/foundation/core/q_debug.h"
+#include "host/foundation/hall/data_holder.h"
 #include "host/foundation/hall/hall_events.h"
 #include "host/foundation/hall/heart_beat.h"
 #include "host/foundation/hall/socket_connect.h"
@@ -29,6 +30,7 @@ protected:
         QDebug::IsOutputConsole = true;
         HostContext& context = HostContext::inst;
         context.userId = [] { return standin::kSampleUserId; };
+        context.gameId = [] { return 0; };
         context.receiveDate = {
             this, [this](const std::string& text) { received.push_back(Json::Parse(text).GetString("cmd")); }};
         context.socketClose = {this, [this] { ++closes; }};
@@ -180,6 +182,35 @@ TEST_F(HallSocketThreads, ARequestTooLongToFrameIsDroppedAndTheConnectionReplace
     Run(2.5f);
     EXPECT_TRUE(WasLogged("send error : "));
     EXPECT_EQ(Count("bind_user"), 2u);
+}
+
+// A message that inflates past what the hall sends, or more than the client holds unread, costs the connection
+// rather than the memory: it is replaced as after any failure, and nothing of it reaches the scripts.
+TEST_F(HallSocketThreads, TooMuchToHoldIsDroppedWithTheConnection) {
+    struct Case {
+        const char* what;
+        size_t bytes;
+        int messages;
+    };
+    const Case cases[] = {{"a message too large", DataHolder::kMostMessageBytes, 1},
+                          {"too much waiting", DataHolder::kMostMessageBytes - 100, 9}};
+    LogIn();
+    for (const Case& attack : cases) {
+        SCOPED_TRACE(attack.what);
+        const int before = reconnects;
+        socket->setLockState(true);
+        for (int message = 0; message < attack.messages; ++message)
+            standIn->hall.Push("flood", {{"padding", std::string(attack.bytes, 'x')}});
+        Run(2 * FrameClock::kFixedStep);
+        EXPECT_EQ(socket->State(), STATE_CONNECTFAILED);
+        socket->setLockState(false);
+        Run(2.5f);
+        EXPECT_EQ(reconnects, before + 1);
+        EXPECT_TRUE(socket->isConnectSuccess());
+        EXPECT_THAT(std::exchange(received, {}), ElementsAre("user_info", "heart_beat"));
+    }
+    EXPECT_TRUE(WasLogged("a message inflates past"));
+    EXPECT_TRUE(WasLogged("bytes of messages wait"));
 }
 
 TEST_F(HallSocketThreads, AnAttemptThatTimesOutShowsTheTip) {

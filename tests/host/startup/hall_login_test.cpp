@@ -32,6 +32,7 @@ protected:
         Configs::SetLoginUrl(standIn->BaseUrl());
         LoginManager::loginUrl.clear();  // Kept from the first login on, so an earlier test's stand-in lies in it.
         SdkContext& sdk = SdkContext::inst;
+        sdk.versionCode = [] { return "5.05"; };
         sdk.setLoginData = {this, [this](const std::string& data) { loginData = data; }};
         sdk.dispatchEvent = {this, [this](const std::string& name, const std::string& argument) {
                                  scriptEvents.push_back(name + " " + argument);

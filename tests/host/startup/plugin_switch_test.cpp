@@ -38,11 +38,11 @@ protected:
     const RegisteredClasses registered;
     PluginSwitch() {
         StartupContext& context = StartupContext::inst;
-        const std::pair<Callback<>*, const char*> entries[] = {{&context.enterFishScripts, "enterFishScripts"},
-                                                               {&context.exitFishScripts, "exitFishScripts"},
-                                                               {&context.pluginEnterZQ, "pluginEnterZQ"},
-                                                               {&context.initAudio, "initAudio"},
-                                                               {&context.releaseAllWindows, "releaseAllWindows"}};
+        const std::pair<Hook<void()>*, const char*> entries[] = {{&context.enterFishScripts, "enterFishScripts"},
+                                                                 {&context.exitFishScripts, "exitFishScripts"},
+                                                                 {&context.pluginEnterZQ, "pluginEnterZQ"},
+                                                                 {&context.initAudio, "initAudio"},
+                                                                 {&context.releaseAllWindows, "releaseAllWindows"}};
         for (const auto& [entry, name] : entries)
             *entry = {this, [this, name = std::string(name)] { calls.push_back(name); }};
     }

@@ -64,8 +64,8 @@ protected:
 
     ~HostStartup() override { ShutdownFoundation(); }
 
-    Callback<> Note(const Callback<>* entry) {
-        static const std::map<const Callback<>*, std::string> names{
+    Callback<> Note(const Hook<void()>* entry) {
+        static const std::map<const Hook<void()>*, std::string> names{
             {&StartupContext::inst.initWindows, "initWindows"},
             {&StartupContext::inst.destroyWindows, "destroyWindows"},
             {&StartupContext::inst.stopBgAudio, "stopBgAudio"},

@@ -25,6 +25,11 @@ protected:
         Global::authorCode = "sample";
         Global::clientId = "c";
         Global::originalDeviceId = "d";
+        // A player in the lobby with nothing going on.
+        context.isSkillFury = [] { return false; };
+        context.arenaRoomId = [] { return std::optional<int>(); };
+        context.arenaType = [] { return std::string(); };
+        context.bigMonsterVersion = [] { return std::string(); };
         NetCenter::Connect("127.0.0.1", standIn->ports.fish);
         standIn.Settle();
     }

@@ -15,6 +15,7 @@
 #include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/request_context.h"
+#include "plugin/wiring/scenes/scene_hooks.h"
 #include "scripting/lua_utils.h"
 #include "tests/support/restoring.h"
 
@@ -28,9 +29,9 @@ class ProgramContexts {
               Fish::VideoViewsContext::inst};
     const Restoring<Fish::GameContext, Fish::MonitorContext, Fish::RequestContext, Fish::BattleContext,
                     Fish::SeatContext, Fish::HandlerContext, Fish::EffectContext, Fish::LobbyContext,
-                    Fish::ScriptDockContext, Fish::ScriptHelperContext, Fish::PlayerStock>
+                    Fish::ScriptDockContext, Fish::ScriptHelperContext, Fish::PlayerStock, Fish::SceneHooks>
         fish_{Fish::GameContext::inst,         Fish::MonitorContext::inst,  Fish::RequestContext::inst,
               Fish::BattleContext::inst,       Fish::SeatContext::inst,     Fish::HandlerContext::inst,
               Fish::EffectContext::inst,       *Fish::LobbyContext::Inst(), Fish::ScriptDockContext::inst,
-              Fish::ScriptHelperContext::inst, Fish::PlayerStock::inst};
+              Fish::ScriptHelperContext::inst, Fish::PlayerStock::inst,     Fish::SceneHooks::inst};
 };

@@ -28,6 +28,9 @@ const standin::Session* FindUngreeted(const standin::SocketService& service) {
 
 SteppedStandIn::SteppedStandIn() : StandIn({.unixNow = UnixNow()}) {}
 
+SteppedStandIn::SteppedStandIn(const std::filesystem::path& dataFolder, const standin::Ports& ports)
+    : StandIn({.ports = ports, .unixNow = UnixNow(), .dataFolder = dataFolder}) {}
+
 void SteppedStandIn::Advance(double seconds) {
     Settle();
     Lock()->clock.Advance(seconds, UnixNow());

@@ -10,6 +10,8 @@
 class SteppedStandIn : public standin::StandIn {
 public:
     SteppedStandIn();
+    /// One that keeps its accounts in that folder, on those ports.
+    SteppedStandIn(const std::filesystem::path& dataFolder, const standin::Ports& ports);
 
     /// Lets the servers' time pass and sets their date to the wall clock's, with the network settled before and after.
     void Advance(double seconds);

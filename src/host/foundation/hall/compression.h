@@ -16,7 +16,7 @@ class ZlibCompress {
 public:
     static std::string CompressBytes(std::string_view bytes);
     static std::optional<std::string> DecompressBytes(std::string_view stream);
-    /// The same; the hall's frames are inflated by this name.
+    /// The same.
     static std::optional<std::string> DecompressBytesSubOne(std::string_view stream) { return DecompressBytes(stream); }
     /// From the source's position to its end.
     static std::string CompressStream(std::istream& source);

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
+#include "engine/base/codec.h"
 #include "engine/base/error.h"
-#include "host/foundation/hall/compression.h"
 
 namespace Host {
 
@@ -34,7 +34,15 @@ bool DataHolder::IsFinished() {
     if (Count() < HEADER_SIZE + packLen_) return false;
     std::string body = recvDataCache_.substr(HEADER_SIZE, packLen_);
     code_.ftcode(body);
-    recvData_ = body.empty() ? std::nullopt : ZlibCompress::DecompressBytesSubOne(body);
+    recvData_.reset();
+    if (body.empty()) return true;
+    try {
+        recvData_ = Inflate(body, kMostMessageBytes);
+    } catch (const InflateLimitError&) {
+        throw Overflow("a message inflates past {0} bytes", kMostMessageBytes);
+    } catch (const Error&) {
+        // A body that does not inflate still counts as a frame.
+    }
     return true;
 }
 

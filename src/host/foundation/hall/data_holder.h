@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/error.h"
 #include "engine/base/scrambler.h"
 #include "host/foundation/prelude.h"
 
@@ -30,6 +31,13 @@ std::string Serialize(std::string_view text, const FTCode& code);
 class DataHolder {
 public:
     static constexpr size_t HEADER_SIZE = 4;
+    /// The most that one of the server's messages may inflate to: far more than the hall ever sends.
+    static constexpr size_t kMostMessageBytes = 1 << 20;
+
+    /// A frame that would inflate past `kMostMessageBytes`, or more than a connection takes.
+    struct Overflow : Error {
+        using Error::Error;
+    };
 
     /// The value of a seed or a header. Throws unless it is four hexadecimal digits.
     static int ParseHeader(std::string_view digits);
@@ -37,7 +45,8 @@ public:
     explicit DataHolder(const FTCode& code) : code_(code) {}
 
     void PushData(std::string_view data);
-    /// Whether a whole frame stands at the head. Throws, consuming nothing, when its header is malformed.
+    /// Whether a whole frame stands at the head. Throws, consuming nothing, when its header is malformed, and
+    /// `Overflow` when its body inflates too far.
     bool IsFinished();
     /// The message of the frame that IsFinished has found. None for an empty frame or one that does not inflate.
     const std::optional<std::string>& RecvData() const { return recvData_; }

@@ -23,6 +23,11 @@ HallConnection::News HallConnection::TakeNews() {
     return std::exchange(news_, {});
 }
 
+void HallConnection::HandedOn(size_t bytes) {
+    std::lock_guard lock(mutex_);
+    waitingBytes_ -= std::min(bytes, waitingBytes_);
+}
+
 void HallConnection::Send(std::string frame) {
     std::lock_guard lock(mutex_);
     traffic_.bytesQueued += frame.size();
@@ -51,6 +56,9 @@ void HallConnection::Report(Change change) {
 void HallConnection::Run(const std::string& host, int port, double connectTimeout) {
     try {
         if (std::optional<FTCode> code = Open(host, port, connectTimeout)) ReceiveFrames(*code);
+    } catch (const DataHolder::Overflow& failure) {
+        socket_.Shutdown();
+        Report([&] { news_.overflow = failure.what(); });
     } catch (const std::exception& failure) {
         Report([&] { news_.receiveError = failure.what(); });
     }
@@ -96,7 +104,11 @@ void HallConnection::ReceiveFrames(const FTCode& code) {
         for (; holder.IsFinished(); holder.RemoveFromHead())
             Report([&] {
                 ++news_.frames;
-                if (holder.RecvData()) news_.messages.push_back(*holder.RecvData());
+                if (!holder.RecvData()) return;
+                waitingBytes_ += holder.RecvData()->size();
+                if (waitingBytes_ > kMostWaitingBytes)
+                    throw DataHolder::Overflow("more than {0} bytes of messages wait", kMostWaitingBytes);
+                news_.messages.push_back(*holder.RecvData());
             });
         Report([&] { traffic_.bytesHandled += received; });
     }

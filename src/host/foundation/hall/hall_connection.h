@@ -27,13 +27,20 @@ public:
         std::vector<std::string> messages;
         std::optional<std::string> receiveError;
         std::optional<std::string> sendError;
+        /// The server sent more than the client takes, and receiving has stopped: the connection is to be replaced.
+        std::optional<std::string> overflow;
     };
+
+    /// The most that received messages may hold until they have been handed on.
+    static constexpr size_t kMostWaitingBytes = 8 << 20;
 
     HallConnection(std::string host, int port, double connectTimeout);
     /// Closes, and waits for the threads.
     ~HallConnection();
 
     News TakeNews();
+    /// A message of that many bytes has been handed on, and waits no more.
+    void HandedOn(size_t bytes);
     /// Frames leave in order, each whole.
     void Send(std::string frame);
     bool IsConnected() const { return socket_.IsConnected(); }
@@ -58,6 +65,7 @@ private:
     News news_;
     SocketTraffic traffic_{.serial = socket_.Serial()};
     std::deque<std::string> outbox_;
+    size_t waitingBytes_ = 0;  // Of the messages received and not yet handed on.
     bool closed_ = false;
     std::atomic<bool> ended_ = false;
     std::thread receiveThread_, sendThread_;

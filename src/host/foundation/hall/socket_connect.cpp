@@ -25,8 +25,8 @@ std::mutex updateQueueMutex;
 std::vector<std::function<void()>> updateQueue;
 
 // What goes wrong in the layers above must not leave the connection half-way between two states.
-template <class... Params, class... Args>
-void Tell(const Callback<Params...>& listener, const Args&... args) {
+template <class Listener, class... Args>
+void Tell(const Listener& listener, const Args&... args) {
     Guarded("hall socket", [&] { listener(args...); });
 }
 
@@ -57,7 +57,7 @@ void SocketConnect::reConnect() {
 }
 
 // A closed connection's news is never read, so a failure that it reports late starts no reconnect.
-void SocketConnect::Closed() {
+void SocketConnect::Close(bool tellScripts) {
     Log::Info("Closed ---------");
     if (connection_) closing_.emplace_back(std::move(connection_))->Close();
     dataQueue_.clear();
@@ -67,7 +67,7 @@ void SocketConnect::Closed() {
     heartDelay_ = 0;
     scoketState_ = STATE_DISCONNECT;
     WaitTimeManager::CancelWait(watchdog_);
-    Tell(HostContext::inst.socketClose);
+    if (tellScripts) Tell(HostContext::inst.socketClose);
 }
 
 void SocketConnect::SocketFailed() {
@@ -129,6 +129,10 @@ void SocketConnect::ReadNews() {
     if (news.connectTimedOut || news.connectError || news.sendError) scoketState_ = STATE_CONNECTFAILED;
     std::ranges::move(news.messages, std::back_inserter(dataQueue_));
     for (int frame = 0; frame < news.frames; ++frame) Raise(HallEvents::MSG_HEART_BEAT);
+    if (news.overflow) {
+        QDebug::LogFormat("Failed to clientSocket error. {0}", *news.overflow);
+        SocketFailed();
+    }
 }
 
 void SocketConnect::OnConnected(int seed) {
@@ -169,6 +173,7 @@ void SocketConnect::Announce() {
 void SocketConnect::DispatchMessage() {
     if (dataQueue_.empty()) return;
     std::string text = TrimEnd(dataQueue_.front(), std::string_view("\0", 1));
+    if (connection_) connection_->HandedOn(dataQueue_.front().size());
     dataQueue_.pop_front();
     if (!IsValidUtf8(text)) text = EncodeUtf8(DecodeUtf8(text));
     if (isHeartChecker_ && Contains(text, HallEvents::user_info)) {

@@ -35,7 +35,7 @@ public:
     /// For good.
     void DisConnect() { Closed(); }
     /// Ends the connection, forgets all that was queued, and tells the scripts.
-    void Closed();
+    void Closed() { Close(true); }
     /// Closes, and reconnects after the usual pause.
     void SocketFailed();
     /// Announces a new connection.
@@ -65,7 +65,9 @@ public:
 
 private:
     void OnFixedUpdate() override;
-    void OnDestroy() override { Closed(); }
+    /// At the end of the run the scripts have gone before the socket, and hear nothing.
+    void OnDestroy() override { Close(false); }
+    void Close(bool tellScripts);
 
     static void RunDelegates();
     void ReadNews();

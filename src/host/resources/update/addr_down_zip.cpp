@@ -40,6 +40,7 @@ void AddrDownZip::Sync(const AddrDownloadUnit& downUnit, Progress onProgress, Fi
                           .unpackInto = downUnit.downType == "zip" ? downUnit.savePath : "",
                           .size = downUnit.size,
                           .md5 = downUnit.md5,
+                          .needsDigest = downUnit.downType == "zip",  // It may hold the hall's scripts.
                           .retries = kRetries});
 }
 

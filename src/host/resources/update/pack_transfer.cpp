@@ -18,16 +18,29 @@ constexpr double kStallSeconds = 5;
 constexpr double kRetryPauseSeconds = 1;
 constexpr float kMostWhileArriving = 0.99f;
 constexpr char kPartial[] = ".temp";
-constexpr char kSource[] = ".url";  // Says which address the file, whole or partial, came from.
+constexpr char kSource[] = ".url";         // Says which address the file, whole or partial, came from.
+constexpr char kStaging[] = ".unpacking";  // The folder that a pack is unpacked into before it takes its place.
 
 int64_t SizeOf(const std::filesystem::path& file) {
     return Files::Exists(file) ? Narrow<int64_t>(std::filesystem::file_size(file)) : 0;
 }
 
+/// In one step where both lie on one file system.
+void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    if (!error) return;
+    if (error != std::errc::cross_device_link) throw std::filesystem::filesystem_error("cannot move", from, to, error);
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+}
+
 }  // namespace
 
 PackTransfer::PackTransfer(Job job) : job_(std::move(job)), retriesLeft_(job_.retries) {
-    if (auto file = Files::TryConfine(job_.downloadFolder, FileNameOf(job_.url))) {
+    if (job_.needsDigest && job_.md5.empty()) {
+        problem_ = "the server has given no digest of the download";
+        state_ = State::Failed;
+    } else if (auto file = Files::TryConfine(job_.downloadFolder, FileNameOf(job_.url))) {
         file_ = *file;
         StartAttempt();
     } else {
@@ -107,8 +120,11 @@ void PackTransfer::Fetch() {
             written = 0;
         }
         expected = head.contentLength < 0 ? job_.size : written + head.contentLength;
+        if (job_.size > 0) expected = job_.size;
     };
     observer.onData = [&](std::string_view bytes) {
+        if (expected > 0 && written + std::ssize(bytes) > expected)
+            throw Error("the download runs past the {0} bytes announced", expected);
         Files::Append(partial, bytes);
         written += std::ssize(bytes);
         received_ += std::ssize(bytes);
@@ -135,16 +151,33 @@ void PackTransfer::Verify() const {
         throw Error("the download has the wrong digest");
 }
 
-// Every entry is checked before the first is written, so that a bad pack changes nothing.
+// Every entry is streamed into a folder of its own first, each within the size that the archive gives it, so that a
+// bad pack changes nothing and no entry is ever held in memory. Only a whole good pack then takes its place.
 void PackTransfer::Unpack() const {
-    const ZipReader zip = ZipReader::Open(file_);
-    for (const ZipReader::Entry& entry : zip.Entries()) {
-        if (entry.IsFolder()) continue;
-        if (!job_.skipStrayEntries) Files::Confine(job_.unpackInto, entry.name);
-        zip.Read(entry);
+    const std::filesystem::path staging = WithSuffix(kStaging);
+    Files::Remove(staging);
+    std::vector<std::string> staged;
+    try {
+        const ZipReader zip = ZipReader::Open(file_);
+        for (const ZipReader::Entry& entry : zip.Entries()) {
+            if (entry.IsFolder() || cancel_) continue;
+            const bool inside = Files::TryConfine(job_.unpackInto, entry.name) && !entry.isLink;
+            if (!inside && job_.skipStrayEntries) continue;
+            if (!inside) throw Error("{0} may not be unpacked", entry.name);
+            if (!zip.Extract(entry, staging)) throw Error("{0} cannot be unpacked", entry.name);
+            staged.push_back(entry.name);
+        }
+        if (cancel_) throw Error("the unpacking was broken off");
+        for (const std::string& name : staged) {
+            const std::filesystem::path target = Files::Confine(job_.unpackInto, name);
+            std::filesystem::create_directories(target.parent_path());
+            MoveFile(Files::Confine(staging, name), target);
+        }
+    } catch (const std::exception&) {
+        Files::Remove(staging);
+        throw;
     }
-    for (const ZipReader::Entry& entry : zip.Entries())
-        if (!entry.IsFolder()) zip.Extract(entry, job_.unpackInto);
+    Files::Remove(staging);
 }
 
 }  // namespace Host

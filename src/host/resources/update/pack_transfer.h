@@ -26,6 +26,8 @@ public:
         /// What the server has announced, where it has.
         int64_t size = 0;
         std::string md5;
+        /// Refused without `md5`.
+        bool needsDigest = false;
         /// The allowance is renewed whenever an attempt gets further than those before it.
         int retries = 0;
     };

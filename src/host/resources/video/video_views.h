@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/hook.h"
 #include "engine/video/video_player.h"
 #include "host/foundation/prelude.h"
 
@@ -23,14 +24,13 @@ using namespace engine;
 struct VideoViewsContext {
     static VideoViewsContext inst;
 
-    std::function<std::string()> cdnUrl = [] { return std::string(); };
-    std::function<std::string()> cdnVer = [] { return std::string(); };
-    std::function<std::string()> platform = [] { return std::string("android"); };
+    engine::Hook<std::string()> cdnUrl{"VideoViewsContext.cdnUrl"};
+    engine::Hook<std::string()> cdnVer{"VideoViewsContext.cdnVer"};
+    engine::Hook<std::string()> platform{"VideoViewsContext.platform", [] { return std::string("android"); }};
     /// A video that was installed with the application; empty where the platform has none.
-    std::function<std::string(const std::string& name)> packagedAsset = [](const std::string&) {
-        return std::string();
-    };
-    std::function<void()> pauseMusic = [] {}, continueMusic = [] {};
+    engine::Hook<std::string(const std::string& name)> packagedAsset{"VideoViewsContext.packagedAsset"};
+    engine::Hook<void()> pauseMusic{"VideoViewsContext.pauseMusic"};
+    engine::Hook<void()> continueMusic{"VideoViewsContext.continueMusic"};
 };
 
 /// A full-screen movie with letterbox bars that slide in and out, and a skip button.

@@ -29,6 +29,9 @@ void ConnectFoundation(HostContext& host) {
     host.freeDiskMegabytes = [] { return Native::frameworkHelper.Call("GetFreeDiskSpace").AsInt64(); };
     host.installPackage = [](const std::string& path) { Bridge().InsZQ(path); };
     host.vibrate = [] { Bridge().OnCallNativeFunction({{"cmd", "vibrate"}}); };
+    host.buy = [](const std::string& price, const std::string& count, const std::string& productId,
+                  const std::string& productName,
+                  const std::string& appInfo) { Bridge().Buy(price, count, productId, productName, appInfo); };
     host.native.getSchemeStr = [] { Bridge().GetSchemeStr(); };
     host.native.requestPermission = [](const std::string& permissions) { Bridge().requestPermission(permissions); };
     host.native.reportLBS = [] { Bridge().reportLBS(); };
@@ -65,6 +68,7 @@ void RegisterFishSdk() {
         return Framework4Kerno::Instance()->sdkInterface()->GetAppsFlyerDevId(userId);
     };
     game.displayMetrics = [] { return Framework4Kerno::Instance()->sdkInterface()->GetDisplayMetrics(); };
+    game.sdkExit = [](const std::string& exitSdk) { Framework4Kerno::Instance()->sdkInterface()->sdkExit(exitSdk); };
     // The monitor's periodic identity re-check asks for fresh data.
     MonitorContext::inst.checkUserIdentify = [](const std::string& token, int onlineSeconds) {
         Framework4Kerno::Instance()->sdkInterface()->CheckUserIdentify(token, true, onlineSeconds);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "engine/scene/hook.h"
 #include "host/foundation/prelude.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ struct ScriptContext {
     static ScriptContext inst;
 
     /// The script state; null until it runs.
-    std::function<LuaState*()> luaState = [] { return static_cast<LuaState*>(nullptr); };
+    engine::Hook<LuaState*()> luaState{"ScriptContext.luaState"};
 };
 
 inline ScriptContext ScriptContext::inst;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/base/json.h"
 #include "engine/scene/callback.h"
+#include "engine/scene/hook.h"
 #include "host/foundation/prelude.h"
 
 namespace Host {
@@ -14,23 +14,23 @@ struct SdkContext {
     static SdkContext inst;
 
     /// Whether the player is inside the fish game, which then gets the native messages.
-    std::function<bool()> isInFish = [] { return false; };
+    engine::Hook<bool()> isInFish{"SdkContext.isInFish"};
     /// Keeps the JSON text that the fish game's login starts from.
-    Callback<std::string> setLoginData;
+    engine::Hook<void(const std::string&)> setLoginData{"SdkContext.setLoginData"};
     /// The version that analytics events carry.
-    std::function<std::string()> versionCode = [] { return ""; };
+    engine::Hook<std::string()> versionCode{"SdkContext.versionCode"};
 
     /// Sends the hall's scripts an event with one argument.
-    Callback<std::string, std::string> dispatchEvent;
+    engine::Hook<void(const std::string&, const std::string&)> dispatchEvent{"SdkContext.dispatchEvent"};
     /// Opens a hall window by name, with one parameter.
-    Callback<std::string, std::string> openUIAsyn;
+    engine::Hook<void(const std::string&, const std::string&)> openUIAsyn{"SdkContext.openUIAsyn"};
     /// Closes one instance of a hall window, if it is open.
-    Callback<std::string> closeUI;
-    Callback<> pauseBgAudio;
-    Callback<> startBgAudio;
+    engine::Hook<void(const std::string&)> closeUI{"SdkContext.closeUI"};
+    engine::Hook<void()> pauseBgAudio{"SdkContext.pauseBgAudio"};
+    engine::Hook<void()> startBgAudio{"SdkContext.startBgAudio"};
 
     /// Hands a command to the hall's bridge that has been started, CommonSDK or ThirdSDK.
-    Callback<Json> hallCommand;
+    engine::Hook<void(const Json&)> hallCommand{"SdkContext.hallCommand"};
 };
 
 inline SdkContext SdkContext::inst;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "plugin/messages/dole_records.h"
 
@@ -16,6 +17,8 @@ public:
 
     /// None until the server has answered.
     std::shared_ptr<const MsgDoleUpdate> info;
+    /// Which of the two offers the last delivery was for.
+    std::optional<MsgDoleUpdate::GiftInfo> buyGift;
 };
 
 }  // namespace Fish

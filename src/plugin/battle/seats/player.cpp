@@ -5,6 +5,7 @@
 #include "plugin/battle/seats/player_battery.h"
 #include "plugin/battle/seats/player_properties.h"
 #include "plugin/battle/seats/seat_context.h"
+#include "plugin/battle/table/arena.h"
 #include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/bullet_manager.h"
 #include "plugin/core/assets/asset.h"
@@ -52,7 +53,7 @@ void SeatRoot::OnEventPlayerEnter(const PlayerPtr& player) {
     userId_ = player->userId;
     battery = Asset::LoadPrefab<PlayerBattery>(GetNode(), kBundle, "player_battery");
     battery->Init(player);
-    if (SeatContext::inst.inArena() && player->userId != Me::userId)
+    if (Arena::inArena && player->userId != Me::userId)
         SeatContext::inst.loadArenaProperties(GetNode(), player);
     else
         Asset::LoadPrefab<PlayerProperties>(GetNode(), kBundle, "player_property")->Init(player);
@@ -87,7 +88,7 @@ void Player::OnStart() {
 }
 
 void Player::OnSeated(const PlayerInfo& player) {
-    if (player.userId != Me::userId || SeatContext::inst.inArena()) return;
+    if (player.userId != Me::userId || Arena::inArena) return;
     Asset::LoadPrefab(GetNode(), kBundle, "player_multiple");
     Asset::LoadPrefab(GetNode(), kBundle, "player_skill_weapon");
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "engine/scene/hook.h"
 #include "engine/scene/node.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/core/prelude.h"
@@ -12,9 +11,9 @@ namespace Fish {
 struct SeatContext {
     static SeatContext inst;
 
-    std::function<bool()> inArena = [] { return false; };
     /// Shows a rival's score under that seat's root, in place of the gold.
-    std::function<void(const Ref<Node>& seat, const PlayerPtr& rival)> loadArenaProperties = [](auto&, auto&) {};
+    engine::Hook<void(const Ref<Node>& seat, const PlayerPtr& rival)> loadArenaProperties{
+        "SeatContext.loadArenaProperties"};
 };
 
 inline SeatContext SeatContext::inst;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "engine/scene/hook.h"
 
 namespace Fish {
 
@@ -10,27 +10,28 @@ struct MsgTableInfo;
 struct BattleContext {
     static BattleContext inst;
 
-    std::function<bool(int cannonId)> isKnownCannon = [](int) { return true; };
+    /// Whether the game's cannon list has that cannon.
+    engine::Hook<bool(int cannonId)> isKnownCannon{"BattleContext.isKnownCannon", [](int) { return true; }};
     /// Whether the local player may see that wing.
-    std::function<bool(int wingId)> isVisibleWing = [](int) { return true; };
+    engine::Hook<bool(int wingId)> isVisibleWing{"BattleContext.isVisibleWing", [](int) { return true; }};
     /// The milliseconds between two shots while the local player's wing speeds up the fire.
     static constexpr int kSpeedUpInterval = 166;
-    std::function<bool()> isWingSpeedUp = [] { return false; };
-    std::function<void()> showWingSpeedUpTip = [] {};
+    engine::Hook<bool()> isWingSpeedUp{"BattleContext.isWingSpeedUp"};
+    engine::Hook<void()> showWingSpeedUpTip{"BattleContext.showWingSpeedUpTip"};
     /// Puts up and takes away the lock mark at a seat's cannon.
-    std::function<void(int seatId)> lockEffect = [](int) {};
-    std::function<void(int seatId)> unLockEffect = [](int) {};
+    engine::Hook<void(int seatId)> lockEffect{"BattleContext.lockEffect"};
+    engine::Hook<void(int seatId)> unLockEffect{"BattleContext.unLockEffect"};
     /// The sea's frost while a freeze lasts.
-    std::function<void()> freezeEffect = [] {};
-    std::function<void()> unFreezeEffect = [] {};
+    engine::Hook<void()> freezeEffect{"BattleContext.freezeEffect"};
+    engine::Hook<void()> unFreezeEffect{"BattleContext.unFreezeEffect"};
 
     /// Hands the bonus-fish lottery its count and pool.
-    std::function<void(const MsgTableInfo&)> updateLottery = [](const MsgTableInfo&) {};
-    std::function<void()> releaseNewbieTasks = [] {};
+    engine::Hook<void(const MsgTableInfo&)> updateLottery{"BattleContext.updateLottery"};
+    engine::Hook<void()> releaseNewbieTasks{"BattleContext.releaseNewbieTasks"};
 
-    std::function<int()> guideStepId = [] { return 0; };
+    engine::Hook<int()> guideStepId{"BattleContext.guideStepId"};
     /// Locks the tutorial's lock and freeze buttons.
-    std::function<void()> forbidGuideSkills = [] {};
+    engine::Hook<void()> forbidGuideSkills{"BattleContext.forbidGuideSkills"};
 };
 
 }  // namespace Fish

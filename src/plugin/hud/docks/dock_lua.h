@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "engine/scene/hook.h"
 #include "plugin/hud/docks/dock.h"
 
 namespace Fish {
@@ -15,14 +15,12 @@ struct ScriptDockContext {
 
     /// Loads a script as a new instance table bound to the node, and gives the table's path: empty when the script
     /// state is missing or the script is bound to the node already.
-    std::function<std::string(const Ref<Node>& node, const std::string& scriptPath)> doFile =
-        [](const Ref<Node>&, const std::string&) { return std::string(); };
+    engine::Hook<std::string(const Ref<Node>& node, const std::string& scriptPath)> doFile{"ScriptDockContext.doFile"};
     /// Calls "<table path>.<step>" with the dock.
-    std::function<void(const std::string& function, const Ref<DockLua>& dock)> call = [](const std::string&,
-                                                                                         const Ref<DockLua>&) {};
+    engine::Hook<void(const std::string& function, const Ref<DockLua>& dock)> call{"ScriptDockContext.call"};
     /// Unbinds the table from the node.
-    std::function<void(const Ref<Node>& node, const std::string& tablePath)> removeTable = [](const Ref<Node>&,
-                                                                                              const std::string&) {};
+    engine::Hook<void(const Ref<Node>& node, const std::string& tablePath)> removeTable{
+        "ScriptDockContext.removeTable"};
 };
 
 /// A side button that a plug-in script drives: its lifecycle goes on to the script's table.

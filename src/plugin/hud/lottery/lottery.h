@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,9 @@ public:
 
     /// "lottery", "peal_present", "monopoly", "pirate", "competition", or empty.
     std::string lotteryType;
+    /// The bonus fish caught towards the next draw, and the pool, as the table's information gave them.
+    int lotteryFishNum = 0;
+    int64_t lotteryPool = 0;
 };
 
 }  // namespace Fish

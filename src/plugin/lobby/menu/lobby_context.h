@@ -3,11 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/hook.h"
 #include "engine/scene/node.h"
 
 namespace Fish {
 
-/// What the lobby's buttons ask of the native SDK. The application puts each step in place.
+/// What the lobby's buttons ask of the native SDK and of the features above the lobby. src/plugin/wiring and the
+/// application put each step in place.
 struct LobbyContext {
     static inline LobbyContext* Inst() {
         static LobbyContext context;
@@ -15,17 +17,18 @@ struct LobbyContext {
     }
 
     /// Opens the customer-support view: the conversation flag is "1" or "0".
-    std::function<void(const std::string& conversationFlag, int vipLevel)> showElva = [](const std::string&, int) {};
+    engine::Hook<void(const std::string& conversationFlag, int vipLevel)> showElva{"LobbyContext.showElva"};
     /// Starts the deletion of the account.
-    std::function<void()> deleteAccount = [] {};
+    engine::Hook<void()> deleteAccount{"LobbyContext.deleteAccount"};
     /// Leaves the fish game for the hall.
-    std::function<void()> exitPlugin = [] {};
+    engine::Hook<void()> exitPlugin{"LobbyContext.exitPlugin"};
     /// Opens the shop on a tab: "chip", "diamond", "conch" or "gift". The shop puts it in place.
-    std::function<void(const std::string& tab, bool showPenny)> showShop = [](const std::string&, bool) {};
+    engine::Hook<void(const std::string& tab, bool showPenny)> showShop{"LobbyContext.showShop"};
     /// Plays the start video in the lobby's video popup; `finished` runs once when the video ends or is skipped.
-    /// The video views put it in place; without them there is no video to wait for.
-    std::function<void(const engine::Ref<engine::Node>& popup, std::function<void()> finished)> playStartVideo =
-        [](const engine::Ref<engine::Node>&, const std::function<void()>& finished) { finished(); };
+    /// The video views put it in place.
+    engine::Hook<void(const engine::Ref<engine::Node>& popup, std::function<void()> finished)> playStartVideo{
+        "LobbyContext.playStartVideo",
+        [](const engine::Ref<engine::Node>&, const std::function<void()>& finished) { finished(); }};
 };
 
 }  // namespace Fish

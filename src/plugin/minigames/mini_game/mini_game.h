@@ -14,6 +14,8 @@ public:
     }
 
     int cardNum = 0;
+    /// The card of the running mini-game.
+    int cardId = 0;
     /// The cards by room id.
     std::map<int, int> cardDic;
     int roomId = 0;

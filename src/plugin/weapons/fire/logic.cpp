@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "plugin/battle/seats/seat_context.h"
+#include "plugin/battle/table/arena.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
@@ -19,7 +19,7 @@ namespace Fish {
 bool Logic::CanFire() {
     const PlayerPtr me = Game::players ? Game::players->me() : nullptr;
     if (!me) return false;
-    if (SeatContext::inst.inArena() && me->leftBullet == 0) return false;
+    if (Arena::inArena && me->leftBullet == 0) return false;
     if (Benefit::isBankrupt) {
         LobbyContext::Inst()->showShop("gift", true);
         BI::ReportBi(BIEvents::POP_SHOP_BANKRUPT);

@@ -2,7 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "plugin/battle/field/game_view.h"
-#include "plugin/battle/seats/seat_context.h"
+#include "plugin/battle/table/arena.h"
 #include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/bullet_manager.h"
 #include "plugin/battle/table/game.h"
@@ -112,7 +112,7 @@ void SkillFire::OnUpdate() {
 std::optional<int> SkillFire::DueTarget() {
     if (!Game::playing || !allowFire || !Game::play) return {};
     const PlayerPtr me = Game::players ? Game::players->me() : nullptr;
-    if (!me || (SeatContext::inst.inArena() && me->leftBullet == 0)) return {};
+    if (!me || (Arena::inArena && me->leftBullet == 0)) return {};
     const Play& play = *Game::play;
     if (!isHold && !play.isSkillAuto && !play.isSkillLock && !play.isSkillFury) return {};
     if (AutoFire::inst.pauseAutoFire) return {};

@@ -8,6 +8,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "plugin/battle/field/game_view.h"
+#include "plugin/battle/table/arena.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
 #include "plugin/core/analytics/bi.h"
@@ -123,7 +124,8 @@ void SceneGame::OnStart() {
 
 void SceneGame::EnterRoom() {
     const int roomId = std::exchange(Logic::enterRoomId, 0);
-    if (roomId > kLastStakeRoom) return;
+    Arena::inArena = roomId > kLastStakeRoom;
+    if (Arena::inArena) return;
     NetSender::QuickStart(roomId);
     StartRoutine(AwaitSeat());
 }

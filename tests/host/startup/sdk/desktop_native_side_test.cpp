@@ -72,19 +72,36 @@ TEST_F(DesktopNativeSideTest, LogsInAGuestAtTheAccountServiceAndNamesTheHallServ
 }
 
 TEST_F(DesktopNativeSideTest, AnswersWhatADesktopCannotDoWithFailureOrCancel) {
-    for (const char* name :
-         {"native_login_failed", "buy_cancel_ret", "weixin_share_failed_ret", "RewardedVideoLoadFailCall"})
-        Hear(name);
+    for (const char* name : {"native_login_failed", "weixin_share_failed_ret", "RewardedVideoLoadFailCall"}) Hear(name);
     CommonSDK& bridge = *CommonSDK::Instance();
     bridge.LoginByWechat();
-    bridge.Buy("6", "1", "gold", "Gold", {});
     bridge.WechatShareUrl("https://sea", "1", "t", "d", "c", "");
     bridge.ShowRewardedVideo();
     Step(2);
     std::vector<std::string> names;
     for (const std::string& line : heard) names.push_back(line.substr(0, line.find(' ')));
-    EXPECT_EQ(names, (std::vector<std::string>{"native_login_failed", "buy_cancel_ret", "weixin_share_failed_ret",
+    EXPECT_EQ(names, (std::vector<std::string>{"native_login_failed", "weixin_share_failed_ret",
                                                "RewardedVideoLoadFailCall"}));
+}
+
+TEST_F(DesktopNativeSideTest, APaymentAsksOnItsOwnSheet) {
+    for (const char* name : {"buy_cancel_ret", "native_pay_failed"}) Hear(name);
+    CommonSDK& bridge = *CommonSDK::Instance();
+    bridge.Buy("6", "1", "gold", "Gold", {});
+    WaitFor("payment_sheet/sheet/frame/cancel");
+    EXPECT_EQ(TextOf("payment_sheet/sheet/frame/product"), "Gold");
+    EXPECT_EQ(TextOf("payment_sheet/sheet/frame/price"), "¥6.00");
+    Press("payment_sheet/sheet/frame/cancel");
+    WaitUntilGone("payment_sheet");
+    Until("the cancel", [&] { return !heard.empty(); });
+    // The payment service knows no order of the hall's own, and says so.
+    bridge.Buy("6", "1", "gold", "Gold", {});
+    WaitFor("payment_sheet/sheet/frame/pay");
+    Press("payment_sheet/sheet/frame/pay");
+    Until("the refusal", [&] { return heard.size() == 2; });
+    EXPECT_THAT(heard[0], HasSubstr("buy_cancel_ret"));
+    EXPECT_THAT(heard[1], HasSubstr("native_pay_failed"));
+    EXPECT_FALSE(IsShown("payment_sheet"));
 }
 
 TEST_F(DesktopNativeSideTest, ReadsTheRealFreeSpaceAndClipboard) {

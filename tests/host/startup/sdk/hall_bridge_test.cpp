@@ -34,6 +34,7 @@ class HallBridge : public testing::Test, public Object {
 protected:
     HallBridge() : native(RecordingNativeSide::Install()) {
         SdkContext::inst.closeUI = {this, [this](const std::string& name) { closed.push_back(name); }};
+        HostContext::inst.sendBiLog = [](const std::string&) {};  // The analytics are not under test here.
     }
     ~HallBridge() override {
         Scene::Shutdown();
@@ -235,6 +236,9 @@ TEST_F(GameInterfaceTest, GreetsTheHallServerAndHearsItsAnswer) {
     AccountData::Instance()->userId = sample.userId;
     AccountData::Instance()->authorCode = sample.authorCode;
     HostContext::inst.userId = [] { return AccountData::Instance()->userId; };
+    HostContext::inst.gameId = [] { return 0; };
+    HostContext::inst.udVersion = [] { return std::string(); };  // No hot update installed.
+    HostContext::inst.addBiLog = [](const std::string&, const std::string&) {};
     SocketConnect::Instance()->Connect("127.0.0.1", standIn->ports.hall);
     const auto greeted = [&] { return std::ranges::count(Calls(), "DispatchEvent EVENT_TYPE_SOCKET_SUCCESS") > 0; };
     for (int frame = 0; frame < 200 && !greeted(); ++frame) {

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "engine/assets/assets.h"
 #include "engine/assets/package.h"
+#include "engine/assets/template.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -11,6 +13,8 @@
 #include "engine/net/http.h"
 #include "engine/platform/window.h"
 #include "engine/scene/frame.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "host/foundation/configs.h"
 #include "host/startup/sdk/native/desktop_device.h"
 #include "plugin/core/util/utils.h"
@@ -172,8 +176,8 @@ void DesktopNativeSide::Command(const Json& command) {
     if (cmd == "shanyanLogin") return Answer({{"cmd", "shanyan_show_failed"}});
     if (cmd == "logoutAccount" || cmd == "logout" || cmd == "logoutAccountDefaultSDK")
         return Answer({{"cmd", "login_out_ret"}});
-    if (cmd == "pay" || cmd == "payDiamond" || cmd == "buy" || cmd == "consume")
-        return Answer({{"cmd", "buy_cancel_ret"}});
+    if (cmd == "pay") return ShowPaymentSheet(command);
+    if (cmd == "payDiamond" || cmd == "buy" || cmd == "consume") return Answer({{"cmd", "buy_cancel_ret"}});
     if (cmd == "share") return Answer({{"cmd", "weixin_share_failed_ret"}});
     if (cmd == "ShowRewardedVideo") return Answer({{"cmd", "RewardedVideoLoadFailCall"}});
     if (cmd == "combine_video") return Answer({{"cmd", "ffmpeg_execute_over"}, {"code", -1}});
@@ -203,6 +207,37 @@ void DesktopNativeSide::TokenLogin(const std::string& token) {
                 if (key != "code" && key != "info") message.Set(key, key == "userId" ? Json(value.AsString()) : value);
             Answer(std::move(message));
         });
+}
+
+void DesktopNativeSide::ShowPaymentSheet(const Json& command) {
+    const Ref<Node> holder = Node::Create("Payment Sheet");
+    holder->MakePersistent();
+    const Ref<Node> sheet = Assets::Load<const Template>("boot/payment_sheet")->Instantiate(holder);
+    const Ref<Node> frame = sheet->At("sheet/frame");
+    frame->At("product")->Get<Text>()->text = command.GetString("proName");
+    frame->At("price")->Get<Text>()->text = Format("¥{0:F2}", command["proPrice"].AsDouble());
+    const Ref<Button> pay = frame->At("pay")->Get<Button>();
+    const Ref<Button> cancel = frame->At("cancel")->Get<Button>();
+    const std::string productId = command.GetString("proId");
+    const std::string orderId = command.GetString("fishOrderId");
+    const std::string userId = command["userId"].AsString();
+    cancel->onClick.Add({holder, [holder] {
+                             Destroy(holder);
+                             Answer({{"cmd", "buy_cancel_ret"}});
+                         }});
+    pay->onClick.Add(
+        {holder, [holder, pay, cancel, productId, orderId, userId] {
+             // One press pays once: the sheet waits for the service without its buttons.
+             pay->interactable = false;
+             cancel->interactable = false;
+             const Fish::Utils::UrlParams pairs{{"userId", userId}, {"orderId", orderId}, {"prodId", productId}};
+             Ask("open/v4/sk/ios/pay?", pairs,
+                 [holder, productId, orderId](const Json* result, const std::string& failure) {
+                     if (holder) Destroy(holder);
+                     if (!result) return Answer({{"cmd", "native_pay_failed"}, {"info", failure}});
+                     Answer({{"cmd", "native_pay_success"}, {"proId", productId}, {"orderId", orderId}});
+                 });
+         }});
 }
 
 void DesktopNativeSide::LoginFailed(const std::string& info) {

@@ -10,7 +10,8 @@ namespace Host {
 /// The native side of the desktop build, in the process: it answers each command once, in a later frame, as the
 /// phone's would. Guest, token, password and SMS logins go to the account service; clipboard, free disk space and
 /// opening an address are the desktop's own, and so are
-/// the battery's readings and the way to customer support. What a desktop cannot do is answered with its failure or
+/// the battery's readings and the way to customer support. A payment shows a sheet of its own, whose Pay goes to the
+/// platform's payment service. What a desktop cannot do is answered with its failure or
 /// cancel message.
 class DesktopNativeSide final : public NativeSide {
 public:
@@ -31,6 +32,9 @@ private:
     static void WebLogin(const std::string& path, Json pairs);
     static void TokenLogin(const std::string& token);
     static void LoginFailed(const std::string& info);
+    /// Shows the payment sheet over the game. Pay asks the platform's payment service, which delivers the order;
+    /// Cancel answers that the player gave up.
+    static void ShowPaymentSheet(const Json& command);
 
     /// The customer-support site that the support's set-up named.
     std::string supportSite_;

@@ -1,0 +1,314 @@
+#include "plugin/shop/purchase/purchase_handlers.h"
+
+#include <array>
+
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/scene/registry.h"
+#include "host/startup/sdk/fish/sdk_interface.h"
+#include "plugin/activities/dole/dole_data.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/config/config.h"
+#include "plugin/config/item_id.h"
+#include "plugin/core/audio/audio.h"
+#include "plugin/core/events/gift_events.h"
+#include "plugin/core/events/lobby_events.h"
+#include "plugin/core/events/player_events.h"
+#include "plugin/core/events/sdk_events.h"
+#include "plugin/core/events/shop_events.h"
+#include "plugin/core/events/tutorial_events.h"
+#include "plugin/core/global.h"
+#include "plugin/core/message_keys.h"
+#include "plugin/core/player/me.h"
+#include "plugin/core/ui/message_box.h"
+#include "plugin/core/ui/ui_popup.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/reward/game_reward.h"
+#include "plugin/messages/gift_store_records.h"
+#include "plugin/messages/store_records.h"
+#include "plugin/net/net_center.h"
+#include "plugin/net/net_sender.h"
+#include "plugin/shop/products/shop_data.h"
+#include "plugin/shop/products/shop_gift_data.h"
+#include "plugin/shop/purchase/store_ex.h"
+
+namespace Fish::PurchaseHandlers {
+namespace {
+
+using Type = ShopData::ProductType;
+using Content = engine::OrderedMap<std::string, int>;
+
+constexpr int kLeftOutItem = 3089;
+constexpr int kMonthCardDays = 30;
+constexpr const char* kMinorsLimit =
+    "根据国家新闻出版署《关于防止未成年人沉迷网络游戏的通知》要求，您未满18周岁，无法进行充值";
+constexpr const char* kChargeLimit =
+    "根据国家新闻出版署《关于防止未成年人沉迷网络游戏的通知》要求，您的充值金额已达上限，无法继续充值";
+constexpr const char* kCancelled = "哎～～充值未能成功！渔场里又少了一个高富帅了！";
+
+// The gold packs that the platform sells as coins; every other product is paid as diamonds.
+constexpr std::array<std::string_view, 14> kCoinProducts{
+    "VK28C000610101", "VK28C000611101", "VK28C001210102", "VK28C001211102", "VK28C003010103",
+    "VK28C003011103", "VK28C009810104", "VK28C009811104", "VK28C019810105", "VK28C019811105",
+    "VK28C032810106", "VK28C032811106", "VK28C064810107", "VK28C064811107"};
+
+enum OrderFailure { kVerify = 30300, kMinor = 30301, kLimitReached = 30302, kLimitReachedToday = 30303 };
+
+void Box(const std::string& text) { MessageBox::Inst()->Show(text); }
+
+int CountOf(const Content& content, const std::string& name) {
+    const auto found = content.find(name);
+    return found == content.end() ? 0 : found->second;
+}
+
+void ShowRewards(const Content& rewards, const std::optional<MsgArtifactAddition>& addition = std::nullopt) {
+    GameReward::Inst().ShowReward(GetRewardDict(rewards), addition, true);
+}
+
+void RefreshShelves() {
+    if (ShopData::inst.isNewStoreOpen) return NetSender::RequestNewGiftStoreConfig();
+    NetSender::SendFishMsg("game", "get_gift_store_shelves");
+}
+
+void SdkBuy(const std::string& prodId, const std::string& orderId, const ShopData::CommonProduct& product) {
+    if (!Global::sdkInterface) return Log::Warning("No platform to pay {0} with", prodId);
+    const std::string price = std::to_string(product.price);
+    if (std::ranges::find(kCoinProducts, prodId) != kCoinProducts.end()) {
+        return Global::sdkInterface->buyCoinDirect(prodId, product.des, "1", price, "", orderId, "0", Me::userId);
+    }
+    Global::sdkInterface->payDiamond(prodId, "1", product.des, price, "", orderId, "0", Me::userId);
+}
+
+void DealBuyFailed(const MsgStoreFishOrderTransaction& record) {
+    switch (record.code) {
+        case kVerify: return EventCenter::Trigger(Events::EVT_CERTIFICATION_TIP, 2);
+        case kMinor: return Box(Config::Str(kMinorsLimit));
+        case kLimitReached:
+        case kLimitReachedToday: return Box(Config::Str(kChargeLimit));
+        default:
+            if (const auto text = record.errorInfo.find(record.code); text != record.errorInfo.end()) Box(text->second);
+    }
+}
+
+void DealDirectBuyProduct(const MsgStoreFishOrderTransaction& record, const ShopData::CommonProduct& product) {
+    if (record.code != 0) return DealBuyFailed(record);
+    ShopData::inst.SetOrderId(record.prodId, record.orderId);
+    SdkBuy(record.prodId, record.orderId, product);
+}
+
+void DealHuanquProduct(const MsgStoreFishOrderTransaction& record) {
+    if (record.code == 0) return NetSender::StoreFishBuy(record.prodId, record.orderId);
+    if (const auto text = record.errorInfo.find(record.code); text != record.errorInfo.end()) Box(text->second);
+}
+
+void DeliverMember(int chip) {
+    const char* key = Me::monthMemRemainDays <= kMonthCardDays ? "string_yueka" : "string_yuekaxufei";
+    EventCenter::Post(Events::NOBLE_GIFT_BUY);
+    HandlerPlayerProperty::inst()->AddGold(chip);
+    MessageBox::Inst()->Show({kNoOwner,
+                              [] {
+                                  if (Me::monthMemCanCheckin && Game::roomId < 1)
+                                      UIPopup::Load("ui_shop", "member_reward");
+                              }},
+                             Format(Config::Str(key), chip));
+}
+
+void DeliverPenny(const Content& rewards, const std::optional<MsgArtifactAddition>& addition) {
+    ShopData::inst.isPenny = 1;
+    ShowRewards(rewards, addition);
+    if (ShopData::inst.isNewerFirstCharge) ShopData::inst.isBuyNewerFirstCharge = true;
+    EventCenter::Trigger(Events::EVT_PENNY_CHARGE_SUCCESS);
+}
+
+// Without the wheel's offer there is nothing to say which one was bought, so nothing is announced.
+void DeliverDoleGift(const std::string& prodId) {
+    DoleData& dole = *DoleData::inst();
+    if (!dole.info) return Log::Warning("The relief wheel's offer {0} came before the wheel's offers", prodId);
+    dole.buyGift = prodId == dole.info->gift1.prodId ? dole.info->gift1 : dole.info->gift2;
+    EventCenter::Trigger(Events::EVT_DOLE_BUY, prodId);
+}
+
+void OnMsgPordList() { EventCenter::Trigger(Events::EVT_SHOP_CHARGE_SUCCESS); }
+
+void OnMsgGiftStore(std::shared_ptr<const MsgGiftStore> record) {
+    ShopGiftData::inst().packages = record->packages;
+    EventCenter::Trigger(Events::EVT_GET_GIFT_STORE);
+}
+
+void OnMsgNewGiftStore(const MsgNewGiftStore& record) {
+    ShopData::inst.dayLists = record.dayLists;
+    ShopData::inst.weekLists = record.weekLists;
+    ShopData::inst.monthLists = record.monthLists;
+    EventCenter::Trigger(Events::EVT_GET_NEW_GIFT_STORE);
+}
+
+void OnMsgGiftStoreFreeGet(const MsgGiftStoreReward& record) {
+    if (record.code != 0) return Box(Config::Str("string_lingqushibai"));
+    GameReward::Inst().ShowReward(record.rewards, std::nullopt, true);
+    RefreshShelves();
+}
+
+}  // namespace
+
+int GetItemIdInClient(std::string_view name) {
+    if (name == "user:diamond" || name == "diamond") return ItemId::kDiamond;
+    if (name == "user:chip" || name == "chip") return ItemId::kGold;
+    if (name == "user:medal" || name == "medal" || name == "user:coupon" || name == "coupon") return ItemId::kCoupon;
+    if (name == "user:conch" || name == "conch") return ItemId::kConch;
+    constexpr std::string_view kItem = "item:";
+    if (!name.starts_with(kItem)) return 0;
+    // The kind id is the item id with a 1 in front: the four digits after it.
+    const std::string_view kind = name.substr(kItem.size());
+    if (kind.size() < 5) return 0;
+    return TryParseInt(kind.substr(1, 4)).value_or(0);
+}
+
+std::vector<MsgGiftItem> GetRewardDict(const Content& rewards) {
+    std::vector<MsgGiftItem> items;
+    for (const auto& [name, count] : rewards) {
+        const int id = GetItemIdInClient(name);
+        if (id != kLeftOutItem) items.emplace_back(id, count);
+    }
+    return items;
+}
+
+void OnGetMsgOrderTransaction(const MsgStoreFishOrderTransaction& record) {
+    const ShopData::Product product = ShopData::inst.GetProduct(record.prodId);
+    if (!product) return;
+    if (product->buyType == ShopData::BuyType::ConchExChange) return DealHuanquProduct(record);
+    if (product->buyType == ShopData::BuyType::DirectBuy) DealDirectBuyProduct(record, *product);
+}
+
+void OnGetMsgStoreFishBuy(const MsgStoreFishBuy& record) {
+    const ShopData::Product product = ShopData::inst.GetProduct(record.prodId);
+    if (!product) return;
+    if (product->type == Type::HuanQu) {
+        if (record.code == 0) return EventCenter::Trigger(Events::EVT_MEDAL_HUANQU_SUCCESS, record.prodId);
+        if (const auto text = record.errorInfo.find(record.code); text != record.errorInfo.end()) {
+            Box(Config::Str(text->second));
+        }
+        return;
+    }
+    if (record.code == 0) OnProductHandleContent(record.content2, record.prodId, record.chip, record.artifactAddition);
+}
+
+void OnMsgProductDelivery(const MsgProductDelivery& record) {
+    if (record.isError) return Log::Warning("OnProductDelivery Error");
+    OnProductHandleContent(record.content2.value_or(Content()), record.prodId, record.chip, record.artifactAddition);
+    StoreEx::inst().OnDelivery(record.prodId);
+    EventCenter::Trigger(Events::EVT_CONCH_SUCCESS);
+    if (const ShopData::Product product = ShopData::inst.GetProduct(record.prodId); product && Global::sdkInterface) {
+        Global::sdkInterface->ReportPay(record.prodId, static_cast<float>(product->price));
+    }
+}
+
+void OnProductHandleContent(const Content& rewards, const std::string& prodId, int chip,
+                            const std::optional<MsgArtifactAddition>& artifactAddition) {
+    const ShopData::Product product = ShopData::inst.GetProduct(prodId);
+    if (!product) return Log::Error("Can not find the product: {0}", prodId);
+    switch (product->type) {
+        case Type::Chip:
+        case Type::Diamond:
+            DeliveryChipDiamond(rewards);
+            NetSender::RequestStoreConfig();
+            // Only what was paid in coupons comes off them.
+            if (product->buyType == ShopData::BuyType::ConchExChange) {
+                HandlerPlayerProperty::inst()->SubStractConch(product->price);
+            }
+            break;
+        case Type::Conch:
+            NetSender::RequestStoreConfig();
+            DeliveryChipDiamond(rewards);
+            HandlerPlayerProperty::inst()->AddConch(CountOf(rewards, "conch"));
+            break;
+        case Type::Member: DeliverMember(chip); break;
+        case Type::Pnnney: DeliverPenny(rewards, artifactAddition); break;
+        case Type::GrowthFund:
+            Box(Config::Str("string_chengzhangjijingoumaiwancheng"));
+            if (Game::playing) {
+                NetSender::SendTableMsg("table_call2", "grow_up_fund_list");
+            } else {
+                NetSender::SendFishMsg("game", "grow_up_fund_list");
+            }
+            EventCenter::Trigger(Events::EVT_BUY_GROW_UP_SUCESS);
+            break;
+        case Type::ShopGift:
+            ShowRewards(rewards);
+            RefreshShelves();
+            break;
+        case Type::BruptGift: DeliverDoleGift(prodId); break;
+        case Type::GunGift: EventCenter::Trigger(Events::EVT_WEAPON_GIFT_BUY, prodId); break;
+        case Type::PrarlGift:
+            EventCenter::Trigger(Events::ZHENZHU_BANKRUPT_BUY_SUCCESS,
+                                 artifactAddition ? std::make_shared<MsgArtifactAddition>(*artifactAddition) : nullptr,
+                                 GetRewardDict(rewards));
+            break;
+        case Type::AmassFortunes: Box(Config::Str("string_zhaocaijinbaogoumaichenggong")); break;
+        case Type::HuanQu: EventCenter::Trigger(Events::EVT_MEDAL_HUANQU_SUCCESS, prodId); break;
+        case Type::BallinkoBall: break;
+        case Type::Caishen: ShowRewards(rewards); break;
+        case Type::DailyGift:
+        case Type::WeeklyGift:
+        case Type::MonthGift:
+            ShowRewards(rewards);
+            NetSender::RequestNewGiftStoreConfig();
+            break;
+        default: ShowRewards(rewards, artifactAddition); EventCenter::Trigger(Events::EVT_ON_PRODUCTDELIVERY, prodId);
+    }
+    if (Game::isQvdAudioOpen) Audio::PlayEffect("tessaly_activity_charge");
+    EventCenter::Trigger(Events::EVT_VIP_INFO_CHANGE);
+}
+
+void DeliveryChipDiamond(const Content& content) {
+    const int chip = CountOf(content, "chip");
+    const int diamond = CountOf(content, "diamond");
+    const int conch = CountOf(content, "conch");
+    std::string text;
+    if (chip == 0 && diamond == 0 && conch == 0) {
+        text = Config::Str("string_chongzhihaoqi");
+    } else if (chip == 0) {
+        text = Format(Config::Str("string_zuanshihaoqi"), diamond);
+    } else if (diamond != 0) {
+        text = Format(Config::Str("string_zuanshijinbihaoqi"), chip, diamond);
+    } else {
+        text = Format(Config::Str("string_jinbihaoqi"), chip);
+    }
+    if (conch != 0) text = Format(Config::Str("string_dianquanhaoqi"), conch);
+    HandlerPlayerProperty::inst()->AddGold(chip);
+    HandlerPlayerProperty::inst()->AddDiamond(diamond);
+    Box(text);
+    if (content.size() <= 1) return;
+    // The one-second credits above pay the gold and diamonds; the popup only shows them.
+    std::vector<MsgGiftItem> shown;
+    for (const auto& [name, count] : content) {
+        const int id = GetItemIdInClient(name);
+        if (id != kLeftOutItem) shown.emplace_back(id, count, MsgGiftItem::kNoCredit);
+    }
+    GameReward::Inst().ShowReward(shown, std::nullopt, true);
+}
+
+void OnBuyCancel() { Box(Config::Str(kCancelled)); }
+
+}  // namespace Fish::PurchaseHandlers
+
+namespace Fish {
+
+void InitPurchaseHandlers() {
+    using namespace PurchaseHandlers;
+    NetCenter::Listen(Messages::game_prod_list, OnMsgPordList);
+    NetCenter::Listen(Messages::store_fish_order_transaction, OnGetMsgOrderTransaction);
+    NetCenter::Listen(Messages::store_fish_buy, OnGetMsgStoreFishBuy);
+    NetCenter::Listen(Messages::prod_delivery, OnMsgProductDelivery);
+    NetCenter::Listen(Messages::game_get_gift_store, OnMsgGiftStore);
+    NetCenter::Listen(Messages::game_get_new_gift_store, OnMsgNewGiftStore);
+    NetCenter::Listen(Messages::game_gift_store_free_get, OnMsgGiftStoreFreeGet);
+    EventCenter::Listen(Events::MSG_BUY_CANCEL, {kNoOwner, &OnBuyCancel});
+}
+
+void RegisterPurchase() {
+    Register<StoreEx>();
+    InitPurchaseHandlers();
+}
+
+}  // namespace Fish

@@ -1,0 +1,106 @@
+#include "engine/base/settings.h"
+#include "host/startup/sdk/sdk_context.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/net/net_sender.h"
+#include "plugin/shop/products/shop_data.h"
+#include "plugin/shop/purchase/store_ex.h"
+#include "standin/features/store.h"
+#include "tests/journeys/fish_journey.h"
+
+namespace Fish {
+namespace {
+
+constexpr const char* kGoldPack = "VK28C000610101";           // 6 yuan, 60,000 gold, paid as coins.
+constexpr const char* kCouponPack = "VK28K000610301";         // 6 yuan, 60 coupons.
+constexpr const char* kDiamondsForCoupons = "VK28D03000202";  // 300 coupons, 320 diamonds.
+
+/// One purchase after another, from the order to the delivery, with no shop window in between.
+class PurchaseRoadJourney : public FishJourney {
+protected:
+    void Boot() override {
+        FishJourney::Boot();
+        Host::SdkContext::inst.isInFish = [] { return true; };  // the platform's answers are the fish game's
+    }
+
+    void EnterLobby() {
+        LogInToLobby();
+        WaitUntil("the catalogue", [] { return ShopData::inst.CheckIsProductExist(kGoldPack); });
+    }
+
+    standin::StoreAccount& Store() { return standIn->accounts.Sample().State<standin::StoreAccount>(); }
+
+    /// The counters that the screens read hold what the server holds.
+    void WaitForServersBalances() {
+        WaitUntil("the server's balances", [this] {
+            const standin::Account account = standIn->accounts.Sample();
+            const HandlerPlayerProperty& shown = *HandlerPlayerProperty::inst();
+            return shown.gold == account.gold && shown.diamond == account.diamonds && shown.medal == account.coupons &&
+                   shown.conch == Store().coupons;
+        });
+    }
+
+    void PressOk() {
+        Press("message_box/ok");
+        WaitUntilGone("message_box");
+    }
+
+    void PayOnTheSheet() {
+        WaitFor("payment_sheet/sheet/frame/pay");
+        Press("payment_sheet/sheet/frame/pay");
+        WaitUntilGone("payment_sheet");
+    }
+};
+
+JOURNEY(PurchaseRoadJourney, PurchaseRoad) {
+    standIn->accounts.Sample().State<standin::StoreAccount>().coupons = 250;
+    EnterLobby();
+    const int64_t gold = standIn->accounts.Sample().gold;
+
+    // Money: the order opens the platform's sheet; Pay delivers the gold once.
+    NetSender::OrderTransaction(kGoldPack);
+    WaitFor("payment_sheet/sheet/frame/pay");
+    EXPECT_EQ(TextOf("payment_sheet/sheet/frame/price"), "¥6.00");
+    Screenshot("purchase_sheet");
+    PayOnTheSheet();
+    WaitFor("message_box");
+    EXPECT_EQ(standIn->accounts.Sample().gold, gold + 60000);
+    WaitForServersBalances();
+    PressOk();
+
+    // Cancel: the platform says so and nothing is delivered.
+    standIn->fish.ForgetReceived();
+    NetSender::OrderTransaction(kGoldPack);
+    WaitFor("payment_sheet/sheet/frame/cancel");
+    Press("payment_sheet/sheet/frame/cancel");
+    WaitForText("The purchase did not go through");
+    EXPECT_EQ(standIn->accounts.Sample().gold, gold + 60000);
+    PressOk();
+
+    // The service refuses: the sheet goes, and nothing is delivered.
+    Settings::Set("standin.payment.refuse", true);
+    NetSender::OrderTransaction(kGoldPack);
+    PayOnTheSheet();
+    Step(5);
+    Settings::Set("standin.payment.refuse", false);
+    EXPECT_FALSE(IsShown("message_box"));
+    EXPECT_EQ(standIn->accounts.Sample().gold, gold + 60000);
+
+    // 50 coupons short of the diamonds: the top-up offers the first pack of 5 yuan or more, and once it is delivered
+    // orders the diamonds by itself, once.
+    StoreEx::inst().Buy(kDiamondsForCoupons, "", "Diamonds", 300 - 250);
+    WaitFor("message_box");
+    PressOk();
+    EXPECT_EQ(standIn->fish.Received("store_fish/order_transaction").back().GetString("prodId"), kCouponPack);
+    PayOnTheSheet();
+    WaitForRequest("store_fish/buy");
+    const auto orders = standIn->fish.Received("store_fish/order_transaction");
+    ASSERT_EQ(orders.size(), 4u);
+    EXPECT_EQ(orders.back().GetString("prodId"), kDiamondsForCoupons);
+    WaitUntil("the diamonds", [this] { return Store().bought[kDiamondsForCoupons] == 1; });
+    EXPECT_EQ(Store().coupons, 250 + 60 - 300);
+    WaitForServersBalances();
+    EXPECT_FALSE(StoreEx::inst().currCouponProdId);
+}
+
+}  // namespace
+}  // namespace Fish

@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/files.h"
+#include "standin/features/hall_account.h"
+#include "standin/features/sdk_account.h"
+#include "standin/features/vip.h"
+#include "standin/standin.h"
+
+namespace standin {
+namespace {
+
+/// A feature's state that only this test knows of, as a new feature's would be.
+struct Medals {
+    static constexpr const char* kSavedAs = "test_medals";
+    Json Save() const { return SaveMap(counts); }
+    void Load(const Json& saved) { LoadMap(saved, counts); }
+    std::map<std::string, int> counts;
+};
+
+class StandInSaving : public testing::Test {
+protected:
+    std::unique_ptr<StandIn> Start() { return std::make_unique<StandIn>(StandIn::Options{.dataFolder = folder}); }
+    Json Saved() const { return Json::Parse(Files::Read(folder / "state.json")); }
+
+    const Files::Path folder = Files::DataDir() / "standin";
+};
+
+TEST_F(StandInSaving, AccountsAndEveryStateOfAFeatureOutlastTheServers) {
+    auto servers = Start();
+    {
+        const StandIn::Locked server = servers->Lock();
+        Account& sample = server->accounts.Sample();
+        sample.gold = 123'456'789'012;
+        sample.items[3101] = 4;
+        sample.fishData.Set("guide", 3);
+        sample.State<VipProgress>().exp = 70;
+        sample.State<Medals>().counts["gold"] = 2;
+        server->accounts.Add({{"userId", 20001}, {"authorCode", "abc"}, {"gold", 5}}).token = "20001.sig";
+        server->State<HallAccounts>().guests["device"] = 20001;
+        server->State<HallAccounts>().nextGuest = 20002;
+    }
+    servers.reset();
+
+    servers = Start();
+    {
+        const StandIn::Locked server = servers->Lock();
+        Account& sample = server->accounts.Sample();
+        EXPECT_EQ(sample.gold, 123'456'789'012);
+        EXPECT_EQ(sample.Count(3101), 4);
+        EXPECT_EQ(sample.fishData.GetInt("guide"), 3);
+        EXPECT_EQ(sample.State<VipProgress>().exp, 70);
+        EXPECT_EQ(server->accounts.At(20001).gold, 5);
+        EXPECT_EQ(server->accounts.FindByToken("20001.sig"), &server->accounts.At(20001));
+        EXPECT_EQ(server->State<HallAccounts>().guests.at("device"), 20001);
+        EXPECT_EQ(server->State<HallAccounts>().nextGuest, 20002);
+    }
+    // A state that nothing asked for in a run is kept for the next.
+    servers.reset();
+    servers = Start();
+    EXPECT_EQ((*servers)->accounts.Sample().State<Medals>().counts.at("gold"), 2);
+}
+
+// So that a kill loses no more than a few seconds; passwords are written only as hashes.
+TEST_F(StandInSaving, WritesChangesAsTimePassesAndNoPassword) {
+    auto servers = Start();
+    (*servers)->accounts.Sample().gold = 77;
+    (*servers)->clock.Advance(5, 0);
+    const Json saved = Saved();
+    ASSERT_EQ(saved["accounts"].At(0).GetInt64("userId"), kSampleUserId);
+    EXPECT_EQ(saved["accounts"].At(0).GetInt64("gold"), 77);
+    EXPECT_EQ(Files::Read(folder / "state.json").find("coral-reef"), std::string::npos);
+
+    servers.reset();
+    servers = Start();
+    const SdkAccounts::Phone phone = (*servers)->State<SdkAccounts>().phones.at("13800000001");
+    EXPECT_TRUE(phone.Accepts("13800000001", "coral-reef"));
+    EXPECT_FALSE(phone.Accepts("13800000001", "coral"));
+    EXPECT_FALSE(phone.Accepts("13800000001", ""));
+}
+
+// The next save would put an empty state in its place.
+TEST_F(StandInSaving, ADamagedFileStopsTheStart) {
+    Files::Write(folder / "state.json", R"({"accounts": [{"userId": 10001)");
+    EXPECT_THROW(Start(), Error);
+    EXPECT_EQ(Files::Read(folder / "state.json"), R"({"accounts": [{"userId": 10001)");
+}
+
+}  // namespace
+}  // namespace standin
