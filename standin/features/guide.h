@@ -8,8 +8,16 @@ namespace standin {
 /// whether its end has still to pay what the tutorial gave.
 struct TutorialProgress {
     static constexpr int kFirstStep = 10010;
+    static constexpr const char* kSavedAs = "tutorial";
+
     int step = 0;
     bool unpaid = false;
+
+    Json Save() const { return {{"step", step}, {"unpaid", unpaid}}; }
+    void Load(const Json& saved) {
+        step = saved.GetInt("step");
+        unpaid = saved.GetBool("unpaid");
+    }
 };
 
 /// Who owes the tutorial. Journeys that log in as new guests but are about something else turn it off.

@@ -15,14 +15,12 @@ namespace {
 /// The hooks that the program leaves unset once it runs, each with the feature that it waits for. Every other hook
 /// must be set by the time the fish game's lobby is open.
 const std::map<std::string, std::string> kWaiting{
-    {"BattleContext.guideStepId", "the forced tutorial"},
     {"BattleContext.releaseNewbieTasks", "the newbie tasks"},
     {"HandlerContext.onFireResponse", "the newbie draw"},
     {"LobbyContext.showShop", "the shop"},
     {"RequestContext.arenaRoomId", "the arena"},
     {"RequestContext.arenaType", "the arena"},
     {"RequestContext.bigMonsterVersion", "the world boss"},
-    {"SceneHooks.isSkipForceGuide", "the forced tutorial"},
     {"SceneHooks.luckyWheelStep", "the lucky wheel"},
     {"ScriptHelperContext.openCouponShop", "the shop"},
     {"ScriptHelperContext.openDiceGame", "the dice and roulette games"},
