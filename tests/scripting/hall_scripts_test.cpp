@@ -36,4 +36,18 @@ TEST_F(HallScripts, TheScriptsAnswerTheReturnFromTheFishGame) {
     EXPECT_EQ(readied, 2);
 }
 
+// A chip count that is no finite number is refused as the message is read, and never reaches the hall's windows.
+TEST_F(HallScripts, NumbersThatAreNotFiniteAreRefusedAsTheyAreRead) {
+    const auto player = [] {
+        return ArgumentAt(LuaManager::Instance()->lua->DoString("return require('Data/HallState').player", "test"), 0);
+    };
+    for (const char* chip : {"1e999", "-1e999", "NaN", "Infinity"}) {
+        GameInterface::Instance()->ReceiveDate(
+            Format(R"({{"cmd": "user_info", "result": {{"udata": {{"name": "Ann", "chip": {0}}}}}}})", chip));
+        EXPECT_TRUE(player().IsNil()) << chip;
+    }
+    GameInterface::Instance()->ReceiveDate(R"({"cmd": "user_info", "result": {"udata": {"name": "Ann", "chip": 5}}})");
+    EXPECT_FALSE(player().IsNil());
+}
+
 }  // namespace

@@ -53,6 +53,19 @@ private:
     std::unique_ptr<CURLU, Freeing<curl_url_cleanup>> url_{curl_url()};
 };
 
+}  // namespace
+
+bool IsCallableUrl(const std::string& url) {
+    try {
+        Address address(url);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+namespace {
+
 /// One request and its answer; a redirect is a further exchange.
 class Exchange {
 public:

@@ -20,6 +20,9 @@ struct HttpObserver {
     const std::atomic<bool>* cancel = nullptr;
 };
 
+/// Whether a request may go to that address, as `HttpFetch` reads it: HTTPS, or plain HTTP to this machine.
+bool IsCallableUrl(const std::string& url);
+
 /// Runs a request to its end on the calling thread: for background threads and tools. Failures are in the response.
 HttpResponse HttpFetch(const HttpRequest& request, const HttpObserver& observer = {});
 

@@ -97,6 +97,42 @@ for _, name in ipairs {"debug", "getlocal", "setlocal", "getupvalue", "setupvalu
 end
 )";
 
+// What the servers send is decoded with finite numbers only: NaN, infinities and numbers too large for a double are
+// refused where they are read, as the engine's own JSON refuses them.
+constexpr std::string_view kDecodingRules = R"(
+local huge = math.huge
+
+local function Finite(value)
+    if type(value) == "number" then
+        if value ~= value or value == huge or value == -huge then error("a number that is not finite", 0) end
+    elseif type(value) == "table" then
+        for _, item in pairs(value) do Finite(item) end
+    end
+    return value
+end
+
+local function Guard(module, safe)
+    local decode, new = module.decode, module.new
+    module.decode_invalid_numbers(false)
+    if safe then
+        module.decode = function(text)
+            local value, why = decode(text)
+            if value == nil then return nil, why end
+            local finite, problem = pcall(Finite, value)
+            if not finite then return nil, problem end
+            return value
+        end
+    else
+        module.decode = function(text) return Finite(decode(text)) end
+    end
+    module.new = function() return Guard(new(), safe) end
+    return module
+end
+
+Guard(require "cjson", false)
+Guard(require "cjson.safe", true)
+)";
+
 std::optional<std::string> ReadScript(const LuaVm& vm, const std::string& name) {
     const LuaState::Loader loader = vm.loader;  // It may install another one.
     std::optional<std::string> source = loader ? loader(name) : std::nullopt;
@@ -162,6 +198,8 @@ void OpenLibraries(lua_State* L) {
     PushChunk(L, kConfinementRules, "confinement rules");
     lua_pushcfunction(L, &FromLua<ConfineForScript>);
     lua_call(L, 1, 0);
+    PushChunk(L, kDecodingRules, "decoding rules");
+    lua_call(L, 0, 0);
 }
 
 /// Holds what `push` leaves on top of the stack.

@@ -6,7 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/input/input.h"
-#include "engine/net/http_message.h"
+#include "engine/net/http_fetch.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
@@ -46,19 +46,6 @@ std::string TextOf(const Json& value) {
     return value.Dump();
 }
 
-/// The account service is spoken to over HTTPS, except on this machine.
-bool IsAcceptableUrl(const std::string& url) {
-    if (url.starts_with("https://")) return true;
-    if (!url.starts_with("http://")) return false;
-    std::string_view rest = std::string_view(url).substr(7);
-    std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
-    if (host.starts_with('['))
-        host = host.substr(1, host.find(']') - 1);
-    else
-        host = host.substr(0, host.find(':'));
-    return IsLoopbackHost(host);
-}
-
 }  // namespace
 
 void Main::OnCreate() {
@@ -76,13 +63,10 @@ void Main::OnCreate() {
 }
 
 void Main::ReadDebugOverrides() {
-    const std::string path = Configs::getLoginPath();
-    if (!Files::Exists(path)) return;
-    const std::optional<Json> overrides = Json::TryParse(Files::Read(path));
-    if (!overrides || !overrides->IsObject())
-        return QDebug::Log(CATEGORY::WARNING, "url.json is not a JSON object; it is ignored");
+    const std::optional<Json> overrides = Util::ReadJsonObject(Configs::getLoginPath());
+    if (!overrides) return;
     if (const Json& url = (*overrides)["url"]; url.HasValue()) {
-        if (IsAcceptableUrl(TextOf(url)))
+        if (IsCallableUrl(TextOf(url)))
             Configs::SetLoginUrl(TextOf(url));
         else
             QDebug::Log(CATEGORY::WARNING, "url.json names an account service without HTTPS; it is ignored");

@@ -46,6 +46,7 @@ void Handler::Init() {
     InitFlapFace();
     InitFmod();
     InitEquipment();
+    InitCannonGift();
 }
 
 std::string Handler::GetTime(const std::string& timeStamp) {

@@ -64,6 +64,9 @@
 #include "plugin/net/register_net.h"
 #include "plugin/net/request_context.h"
 #include "plugin/shop/bag/bag.h"
+#include "plugin/shop/bag/views/user_bag.h"
+#include "plugin/shop/gun_box/cannon_gift.h"
+#include "plugin/shop/gun_box/cannon_gift_window.h"
 #include "plugin/shop/products/charge.h"
 #include "plugin/shop/products/shop_data.h"
 #include "plugin/shop/purchase/purchase_handlers.h"
@@ -125,6 +128,8 @@ void RegisterFeatures() {
     RegisterGuide();
     RegisterReward();
     RegisterMail();
+    RegisterBag();
+    RegisterGunBox();
     RegisterSignIn();
     RegisterVip();
     RegisterProfile();
@@ -266,7 +271,10 @@ void RegisterFishGame() {
     VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
     HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
     SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
-    SceneHooks::inst.clearShopData = [] { ShopData::inst.Release(); };
+    SceneHooks::inst.clearShopData = [] {
+        CannonGift::products.clear();
+        ShopData::inst.Release();
+    };
     RequestContext::inst.miniGameCardId = [] { return MiniGame::Inst()->cardId; };
     RequestContext::inst.resetStoreTopUp = [] { StoreEx::inst().Reset(); };
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };

@@ -182,6 +182,13 @@ TEST_F(Lua, HasItsLibraries) {
     Do(R"(
         assert(require("cjson").decode('{"a": [1]}').a[1] == 1)
         assert(not pcall(require("cjson").decode, "{") and require("cjson.safe").decode("{") == nil)
+        for _, text in ipairs {'{"chip": 1e999}', '[-1e400]', '{"a": {"b": NaN}}', '[Infinity]', '[0x10]'} do
+            for _, cjson in ipairs {require "cjson", require "cjson".new()} do
+                assert(not pcall(cjson.decode, text), text)
+            end
+            assert(require("cjson.safe").decode(text) == nil and require("cjson.safe").new().decode(text) == nil, text)
+        end
+        assert(require("cjson").decode('{"chip": -1.5e3}').chip == -1500)
         assert(require("socket.core").gettime() > 0 and require("mime.core").b64("abc") == "YWJj")
         print(Swap("left", 2)))");
     EXPECT_TRUE(WasLogged("2\tleft"));

@@ -18,6 +18,7 @@
 #include "host/foundation/core/notification.h"
 #include "host/foundation/core/q_debug.h"
 #include "host/foundation/register_foundation.h"
+#include "host/foundation/util/util.h"
 #include "host/resources/bundles/asset_bundle_manager.h"
 #include "host/resources/update/addr_controller.h"
 #include "host/resources/update/download_events.h"
@@ -144,10 +145,11 @@ Ref<Main> HostStartup::MakeEntry() {
 
 TEST_F(HostStartup, TheDebugOverridesReadEachValueAsText) {
     struct Case {
-        const char* overrides;
+        std::string overrides;
         bool console, update;
         std::string url;
     };
+    const std::string tooLarge = R"({"isdebug": 1, "padding": ")" + std::string(Util::kMostJsonFileBytes, ' ') + "\"}";
     const Case cases[] = {
         {R"({"isdebug": 1})", true, true, "https://account.example/"},
         {R"({"isdebug": "true"})", false, true, "https://account.example/"},
@@ -158,6 +160,11 @@ TEST_F(HostStartup, TheDebugOverridesReadEachValueAsText) {
         {R"({"url": "http://127.0.0.1:9/"})", false, true, "http://127.0.0.1:9/"},
         {R"({"url": "http://debug.example/"})", false, true, "https://account.example/"},
         {R"(not json)", false, true, "https://account.example/"},
+        // A user name that looks like this machine does not make the host this machine.
+        {R"({"url": "http://127.0.0.1:1@example.invalid/"})", false, true, "https://account.example/"},
+        {R"({"url": "http://localhost:1@example.invalid/"})", false, true, "https://account.example/"},
+        {R"({"url": "http://[::1]:9/"})", false, true, "http://[::1]:9/"},
+        {tooLarge, false, true, "https://account.example/"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.overrides);
@@ -170,6 +177,25 @@ TEST_F(HostStartup, TheDebugOverridesReadEachValueAsText) {
         Run(kFrame);
     }
     EXPECT_THAT(calls, Contains("startNativeBridge"));
+}
+
+// A damaged, too deep or too large file is logged and read as no file, and the loading screen stands as ever.
+TEST_F(HostStartup, TheLoadingScreenShowsWhateverTheOverridesFileHolds) {
+    const std::string cases[] = {R"({"url": )", std::string(30'000, '[') + std::string(30'000, ']'),
+                                 R"({"url": ")" + std::string(Util::kMostJsonFileBytes, 'x') + "\"}", "[1]"};
+    Ref<Main> entry = MakeEntry();
+    for (const std::string& overrides : cases) {
+        SCOPED_TRACE(overrides.substr(0, 20));
+        Files::Write(Configs::getLoginPath(), overrides);
+        Ref<StartLoadingUI> screen = StartLoadingUI::Create(entry->ui_camera);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->url_text->text, " ");
+        EXPECT_TRUE(WasLogged("url.json is") && WasLogged("it is ignored"));
+        Destroy(screen->GetNode());
+        Run(kFrame);
+    }
+    Files::Write(Configs::getLoginPath(), R"({"url": "https://debug.example/"})");
+    EXPECT_EQ(StartLoadingUI::Create(entry->ui_camera)->url_text->text, "loginUrl：https://debug.example/");
 }
 
 TEST_F(HostStartup, TheLoadingScreenFollowsTheUpdateAndRetriesWhatFailed) {

@@ -240,6 +240,13 @@ TEST_F(ProofRewards, TheMonthCardsDayIsClaimedOnceWhateverTheAnswer) {
         EXPECT_EQ(IsShown("reward_5"), code == 0);
         Wait(2.5f);  // The tip goes.
     }
+    Destroy(Find("reward_5"));
+    Step(2);
+    Me::monthMemCanCheckin = true;
+    Receive("member_daily_reward", R"("code": 0, "reward": [])");  // A day that pays nothing shows nothing.
+    Step(2);
+    EXPECT_FALSE(Me::monthMemCanCheckin);
+    EXPECT_FALSE(IsShown("reward_5"));
 }
 
 // The verification opens by itself and may follow itself; the lobby's series waits until it has gone for good.

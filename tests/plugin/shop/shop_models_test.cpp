@@ -17,7 +17,7 @@ class BagTest : public ConfigFixture {
 protected:
     BagTest() {
         std::string items = Asset::LoadText("ct_item", "config").value();
-        for (const int itemId : {3089, 3452, 3460, 3684})
+        for (const int itemId : {3089, 3460, 3684})
             items += Format("{0}\t0\t0\t9\t0\ta\ta\ta\ta\ta\t\t\t0\t0\t0\t0\n", itemId);
         Override("ct/ct_item.tsv", items);
         Config::Init();

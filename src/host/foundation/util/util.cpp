@@ -1,5 +1,7 @@
 #include "host/foundation/util/util.h"
 
+#include <fstream>
+
 #include "engine/assets/package.h"
 #include "engine/base/crypto.h"
 #include "engine/base/error.h"
@@ -134,9 +136,34 @@ void Util::getABZipMd5(loadCallback call) {
 std::string Util::getUdVersion() { return HostContext::inst.udVersion(); }
 
 std::optional<std::string> Util::ReadjsonEditor(const std::string& jsonfile, const std::string& key) {
-    if (!FileExists(jsonfile)) return std::nullopt;
-    Json value = Json::Parse(GetFileText(jsonfile))[key];
+    const std::optional<Json> object = ReadJsonObject(jsonfile);
+    const Json& value = object ? (*object)[key] : Json();
     return value.HasValue() ? std::optional(value.AsString()) : std::nullopt;
+}
+
+// Read piece by piece up to the limit, so that no file, however large or endless, is held whole.
+std::optional<Json> Util::ReadJsonObject(const std::string& file) {
+    if (!FileExists(file)) return std::nullopt;
+    std::ifstream stream(file, std::ios::binary);
+    std::string text(kMostJsonFileBytes + 1, '\0');
+    stream.read(text.data(), std::ssize(text));
+    text.resize(stream.gcount());
+    if (!stream.is_open() || stream.bad()) {
+        Log::Warning("{0} cannot be read; it is ignored", file);
+        return std::nullopt;
+    }
+    if (text.size() > kMostJsonFileBytes) {
+        Log::Warning("{0} is larger than {1} bytes; it is ignored", file, kMostJsonFileBytes);
+        return std::nullopt;
+    }
+    std::optional<Json> object;
+    try {
+        object = Json::TryParse(WithoutByteOrderMark(text));
+    } catch (const std::exception&) {
+    }
+    if (object && object->IsObject()) return object;
+    Log::Warning("{0} is not a JSON object; it is ignored", file);
+    return std::nullopt;
 }
 
 void Util::SaveFile(const std::string& filePath, const std::string& content) { Files::Write(filePath, content + "\n"); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/json.h"
 #include "engine/base/math.h"
 #include "engine/scene/callback.h"
 #include "host/foundation/prelude.h"
@@ -54,8 +55,13 @@ public:
     /// The hot update's version record as JSON text; empty until it has been read.
     static std::string getUdVersion();
 
-    /// A top-level member as text; nothing when the file or the member is missing. Throws when the file is not JSON.
+    /// A top-level member as text; nothing when the member is missing or the file cannot be read as `ReadJsonObject`
+    /// reads it.
     static std::optional<std::string> ReadjsonEditor(const std::string& jsonfile, const std::string& key);
+    /// The JSON object of a small file that the player may have edited: none when it is missing and, with the reason
+    /// logged, when it is larger than `kMostJsonFileBytes`, cannot be read or holds no JSON object.
+    static std::optional<Json> ReadJsonObject(const std::string& file);
+    static constexpr size_t kMostJsonFileBytes = 64 << 10;
     /// Ends the content with a line break.
     static void SaveFile(const std::string& filePath, const std::string& content);
     static std::string GetFileText(const std::string& path);

@@ -15,11 +15,14 @@ constexpr int64_t kYi = 100'000'000;
 
 std::string InWan(const std::string& count) { return Config::StrFormat("string_Xwan", count); }
 
-/// To two decimals without trailing zeros. The point stays even when nothing follows it.
+/// To two decimals without trailing zeros. The point stays even when nothing follows it. The sign stands once, before
+/// the whole amount, which is rounded away from zero.
 std::string InYi(int64_t money) {
-    constexpr int64_t kHundredth = kYi / 100;
-    const int64_t hundredths = money / kHundredth + (money % kHundredth >= kHundredth / 2);
-    return Config::StrFormat("string_Xyi", TrimEnd(Format("{0}.{1:D2}", hundredths / 100, hundredths % 100), "0"));
+    constexpr uint64_t kHundredth = kYi / 100;
+    const uint64_t magnitude = money < 0 ? 0 - static_cast<uint64_t>(money) : static_cast<uint64_t>(money);
+    const uint64_t hundredths = magnitude / kHundredth + (magnitude % kHundredth >= kHundredth / 2);
+    const std::string figure = TrimEnd(Format("{0}.{1:D2}", hundredths / 100, hundredths % 100), "0");
+    return Config::StrFormat("string_Xyi", money < 0 ? "-" + figure : figure);
 }
 
 Config::Row<Config::Item> RandomCrystal() {

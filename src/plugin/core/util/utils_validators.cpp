@@ -33,7 +33,7 @@ char CheckCharacterOf(std::string_view digits) {
 
 }  // namespace
 
-bool Utils::CheckPhoneNumberFormat(std::string_view text) { return Regex(R"(^[1]+[3-9]+\d{9})").IsMatch(text); }
+bool Utils::CheckPhoneNumberFormat(std::string_view text) { return Regex(R"(^1[3-9]\d{9}$)").IsMatch(text); }
 
 bool Utils::CheckIsNumber(std::string_view text) { return Regex("^[0-9]*$").IsMatch(text); }
 

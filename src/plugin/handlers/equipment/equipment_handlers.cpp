@@ -14,6 +14,7 @@
 #include "plugin/config/config.h"
 #include "plugin/config/game_config.h"
 #include "plugin/config/item_id.h"
+#include "plugin/core/events/shop_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/core/player/me.h"
@@ -78,10 +79,11 @@ void OnMsgItemList(const MsgItemList& record) { Bag::SetBagInfo(record); }
 
 void OnMsgUseCard(const MsgBagCardUse& record) {
     if (!IsMe(record.userId) || record.code != 0) {
-        MessageTip::Inst()->Show("兑换出错，如有疑问请联系客服");
+        MessageTip::Inst()->Show(Config::Str("兑换出错，如有疑问请联系客服"));
         return;
     }
-    MessageBox::Inst()->Show("兑换申请成功发送，话费会在3个工作日内充到您填写的手机号码上，请您耐心等待，谢谢'");
+    MessageBox::Inst()->Show(
+        Config::Str("兑换申请成功发送，话费会在3个工作日内充到您填写的手机号码上，请您耐心等待，谢谢'"));
 }
 
 void ShowRewards(std::vector<MsgGiftItem> items) {
@@ -97,7 +99,13 @@ void OnMsgItemOpenRandom(const Json& message) {
     ShowRewards(std::move(items));
 }
 
-void OnMsgPresent() {}
+// The gift dialog closes once the server has taken the gift; a refusal leaves it open to try again.
+void OnMsgPresent(const Json& message) {
+    if (message["result"].GetInt("reason", -1) != 0) return Box("string_zengsongshibai");
+    EventCenter::Trigger(Events::EVT_PRESENT_CALL_BACK);
+}
+
+void OnMsgItemFishBuy(const MsgBagItemBuy& record) { EventCenter::Trigger(Events::EVT_BAG_ITEM_BUY, record.code); }
 
 void OnMsgCrystalResolve(const MsgCrystalResolve& record) {
     if (record.reason != 0) return Box("string_shuijingbuzu3");
@@ -292,6 +300,7 @@ void InitBag() {
     NetCenter::Listen(Messages::item_fish_exchange, OnMsgUseCard);
     NetCenter::Listen(Messages::item_openrandom, OnMsgItemOpenRandom);
     NetCenter::Listen(Messages::game_present, OnMsgPresent);
+    NetCenter::Listen(Messages::item_fish_buy, OnMsgItemFishBuy);
     NetCenter::Listen(Messages::crystal_resolve, OnMsgCrystalResolve);
     NetCenter::Listen(Messages::item_fish_recycle, OnMsgItemFishRecycle);
     NetCenter::Listen(Messages::user_synthetic_bomb, OnSyntheticBomb);

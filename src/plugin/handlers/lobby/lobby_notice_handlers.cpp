@@ -34,8 +34,10 @@ void ShowTip(const char* key) { MessageTip::Inst()->Show(Config::Str(key), kTipS
 
 void OnMonthMemReward(const MsgMonthMemReward& record) {
     Me::monthMemCanCheckin = false;  // Whatever the answer, today's claim has been made.
-    if (record.code == 0) return GameReward::Inst().ShowReward(record.rewards, record.artifactAddition);
-    ShowTip(record.code == kAlreadyTaken ? "string_jianglibunengchongfuliangqu" : "string_yuekaguoqi");
+    if (record.code != 0)
+        return ShowTip(record.code == kAlreadyTaken ? "string_jianglibunengchongfuliangqu" : "string_yuekaguoqi");
+    // A day that pays nothing shows nothing.
+    if (!record.rewards.empty()) GameReward::Inst().ShowReward(record.rewards, record.artifactAddition);
 }
 
 /// The verification and the phone binding answer alike; each reply names what it rewards.
@@ -43,7 +45,7 @@ void OnProofReward(const MsgCertificationReward& record, const char* action, Eve
     if (record.action != action) return;
     if (record.code != 0) return ShowTip("string_jianglilingqushibai2");
     EventCenter::Trigger(done);
-    if (record.giftItems) GameReward::Inst().ShowReward(*record.giftItems);
+    if (record.giftItems && !record.giftItems->empty()) GameReward::Inst().ShowReward(*record.giftItems);
 }
 
 void OnMsgCertificationReward(const MsgCertificationReward& record) {

@@ -26,6 +26,10 @@ TEST_F(UtilsOnStage, AbbreviateMoney) {
     EXPECT_EQ(Utils::MoneyFormat(12'345'678'901, 7), yi("123.46"));
     EXPECT_EQ(Utils::MoneyFormat(150'000'000, 5), yi("1.5"));
     EXPECT_EQ(Utils::MoneyFormat(999'500'000, 5), yi("10."));
+    EXPECT_EQ(Utils::MoneyFormat(-12'345'678'901, 7), yi("-123.46"));
+    EXPECT_EQ(Utils::MoneyFormat(std::numeric_limits<int64_t>::min(), 9), yi("-92233720368.55"));
+    EXPECT_EQ(Utils::MoneyFormat(std::numeric_limits<int64_t>::max(), 9), yi("92233720368.55"));
+    EXPECT_EQ(Utils::MoneyFormat(-12'345'678, 7), wan("-1,234"));
     EXPECT_EQ(Utils::AbbrWan(9999), "9999");
     EXPECT_EQ(Utils::AbbrWanGreatThan10000(99999), "99999");
     EXPECT_EQ(Utils::AbbrWanGreatThan10000(123'450'000), wan("12345"));
@@ -66,6 +70,8 @@ TEST(Utils, CheckWhatPlayersType) {
         bool valid;
     } cases[] = {
         {Utils::CheckPhoneNumberFormat, "13812345678", true},   {Utils::CheckPhoneNumberFormat, "12812345678", false},
+        {Utils::CheckPhoneNumberFormat, "13812345678abc", false}, {Utils::CheckPhoneNumberFormat, "113812345678", false},
+        {Utils::CheckPhoneNumberFormat, "1381234567", false},   {Utils::CheckPhoneNumberFormat, "", false},
         {Utils::CheckVerificationCodeFormat, "1234567", false}, {Utils::CheckResetPasswordFormat, "abcdef", false},
         {Utils::CheckResetPasswordFormat, "abcde1", true},      {Utils::CheckIDCard18, "11010519491231002X", true},
         {Utils::CheckIDCard18, "11010519491231002x", true},     {Utils::CheckIDCard18, "110105194912310021", false},
