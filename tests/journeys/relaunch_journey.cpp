@@ -11,6 +11,7 @@
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/player/me.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/net_monitor.h"
 #include "standin/features/guide.h"
 #include "tests/journeys/fish_journey.h"
@@ -207,7 +208,7 @@ JOURNEY(RelaunchJourney, Restart) {
     servers.reset();
     ASSERT_TRUE(Files::Exists(serversFolder / "state.json"));
     start();
-    ASSERT_TRUE(RunLaunch("Return", {{"userId", guest}, {"gold", gold}}));
+    ASSERT_TRUE(RunLaunch("Return", {{"userId", guest}, {"gold", gold}, {"skillItems", 7}}));
     EXPECT_EQ((*servers)->web.Received("/user/ios/creategt").size(), 0u) << "the return made a new guest";
     EXPECT_EQ((*servers)->hall.Received("bind_user").at(0).GetInt64("userId"), guest);
     EXPECT_EQ((*servers)->accounts.At(guest).Count(kSkillItem), 7);
@@ -241,6 +242,10 @@ TEST_F(PlayerLaunch, Return) {
     EnterFishGame();
     EXPECT_EQ(Me::userId, expected.GetInt64("userId"));
     EXPECT_EQ(Me::gold, expected.GetInt64("gold"));
+    const int skillItems = expected.GetInt("skillItems");
+    WaitUntil(
+        "the bag has come", [&] { return HandlerPlayerProperty::inst()->GetItemCount(kSkillItem) == skillItems; },
+        kScreenSeconds);
     WaitUntil(
         "the lobby or a table stands",
         [] { return !IsShown("Canvas/loading") && (IsShown("lobby/top/back") || (Game::playing && GameView::inst)); },

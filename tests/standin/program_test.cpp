@@ -82,9 +82,25 @@ TEST(StandInProgram, PrintsItsFreePortsOnOneLineAndServesThemTillAsked) {
     const std::vector<Json> login = fish.LogIn();
     EXPECT_GT(login[1]["udata"].GetInt64("chip"), 0);
     EXPECT_EQ(program.Stop(), 0);
-    // What it kept, written as it stopped.
-    const Json saved = Json::Parse(Files::Read(Files::DataDir() / "standin/state.json"));
-    EXPECT_EQ(saved["accounts"].At(0).GetInt64("userId"), 10001);
+}
+
+// What a player changed is there when the servers start again on the same data folder: here a name, and that the
+// free rename has been used.
+TEST(StandInProgram, KeepsItsAccountsAcrossRuns) {
+    for (const bool again : {false, true}) {
+        Program program;
+        const Json ports = Json::Parse(program.FirstLine());
+        Client fish(ports.GetInt("fish"));
+        const std::vector<Json> login = fish.LogIn();
+        EXPECT_EQ(login[1]["udata"].GetString("name") == "Coral", again);
+        fish.Send("user/freeSetName", {});
+        EXPECT_EQ(fish.Next()["result"].GetInt("code"), again ? 1 : 0);
+        if (!again) {
+            fish.Send("user/setName", {{"name", "Coral"}});
+            EXPECT_EQ(fish.Next()["result"].GetString("name"), "Coral");
+        }
+        EXPECT_EQ(program.Stop(), 0);
+    }
 }
 
 }  // namespace
