@@ -115,8 +115,12 @@ TEST_F(EffectShows, ASeatHasOneMarkAndAThawEndsEveryFreeze) {
     EXPECT_EQ(FindAll("lock_fury").size(), 1u);
     Screenshot("effects_marks");
     effects->FreezeEffect();
+    Step();
+    EXPECT_EQ(FindAll("e_ui_bingdong02").size(), 2u) << "a freeze that extends another brings its own overlay";
     effects->UnFreezeEffect();
     EXPECT_THAT(effects->freezeGo, testing::IsEmpty());
+    Step();
+    EXPECT_THAT(FindAll("e_ui_bingdong02"), testing::IsEmpty()) << "one thaw ends both";
     for (int seatId = 1; seatId <= kSeatCount; ++seatId) effects->UnLockEffect(seatId);
     WaitUntilClear();
 }

@@ -122,6 +122,7 @@ TEST_F(HotUpdateJourney, ABadPackChangesNothingAndOffersARetry) {
     AddrController::Instance()->StartHello();
     WaitForEvent("EventDownEnd");
     EXPECT_TRUE(Files::Exists(Configs::version_path()));
+    EXPECT_TRUE(Files::Exists(Files::DataDir() / "VORUZ/dgen"));
 }
 
 // However much more the server sends, no more than it announced is taken.
@@ -147,6 +148,15 @@ TEST_F(HotUpdateJourney, EachFailureWaitsForThePlayerAndTheSavedCheckServesOffli
     Begin();
     WaitForEvent("EventDownUIEventhello");
 
+    // What goes wrong while a good reply is handled ends the greeting too, saying why.
+    Object breaker;
+    Notification::Instance()->RegisterEvent(DownLoadEvent::HelloSuccess,
+                                            {&breaker, [] { throw Error("the reply's handling broke"); }}, &breaker);
+    ExpectError("HelloErrorCallBackTryFail:the reply's handling broke");
+    Begin();
+    WaitForEvent("EventDownUIEventhello");
+    Notification::Instance()->RemoveAllEvent(&breaker);
+
     standIn->State<HallUpdate>().pack = Zip(NewBundle());
     standIn->web.Fail("client_control");
     freeMegabytes = 500;
@@ -157,6 +167,8 @@ TEST_F(HotUpdateJourney, EachFailureWaitsForThePlayerAndTheSavedCheckServesOffli
     standIn->web.Fail("hall.zip", 503, 6 + 5);  // The second download has a whole allowance of its own.
     AddrController::Instance()->DTGENSAgain();
     WaitForEvent("EventDownUIEventdown");
+    EXPECT_THAT(LoggedLines(LogLevel::Warning), Contains("下载出错：--------------------------------------------"))
+        << "the download that gives up says so";
     AddrController::Instance()->DTGENSAgain();
     WaitForEvent("EventDownEnd");
 }

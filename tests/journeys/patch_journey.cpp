@@ -5,10 +5,12 @@
 #include "engine/ui/slider.h"
 #include "host/resources/patch/fsm_manager.h"
 #include "plugin/core/assets/asset.h"
+#include "plugin/core/game_context.h"
 #include "plugin/core/global.h"
 #include "plugin/core/res/res.h"
 #include "tests/journeys/fish_journey.h"
 #include "tests/support/expected_errors.h"
+#include "tests/support/restoring.h"
 
 using namespace Host;
 using standin::WebService;
@@ -88,6 +90,20 @@ TEST_F(PatchJourney, GoesOnWithItsOwnManifestAfterSixFailures) {
     Scenes::Load("launcher");
     for (int i = 0; i < 5; ++i) Press("BtnGreen");
     WaitForStep("FsmStartGame");
+}
+
+// The native side says where the content lies, and the patch hosts are built from that.
+TEST_F(PatchJourney, ThePatchHostsComeFromTheCdnAddressThatTheNativeSideNames) {
+    const Restoring cdn{Fish::Global::cdnUrl1, Fish::Global::cdnUrl2, Fish::Global::cdnVer};
+    ExpectError("请求游戏资源清单失败");
+    const std::string base = Fish::Global::cdnUrl1;
+    Fish::GameContext::inst.cdnUrl = [base] { return base + "2.500a/android/"; };
+    standIn->web.Fail("kr3d_app_store");
+    standIn->web.Fail("PatchManifest", 404, WebService::kAlways);
+    Scenes::Load("launcher");
+    WaitForText("请求游戏资源清单失败");
+    EXPECT_EQ(Fish::Global::cdnVer, "2.500a");
+    EXPECT_THAT(standIn->web.Received("PatchManifest").at(0).path, testing::HasSubstr("/2.500a/android/"));
 }
 
 TEST_F(PatchJourney, AnOptionalUpdateCanBeClosed) {

@@ -8,6 +8,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/effects/effect_parts.h"
 #include "plugin/effects/payout/coin_flights.h"
+#include "plugin/effects/payout/gain_displays.h"
 #include "plugin/effects/payout/game_effect_settle_box.h"
 #include "plugin/lobby/hall/hall.h"
 #include "tests/journeys/effects_journey.h"
@@ -208,6 +209,21 @@ TEST_F(Payouts, AFloatCounterClimbsAtItsOwnSeatsStake) {
         Wait(6);
         EXPECT_THAT(ShownTexts("gold_float_number"), Contains(last));
         WaitUntilGone("gold_float_number");
+    }
+}
+
+// The counter holds a value for every tier: those reached, the first one above, and zeros for the rest.
+TEST_F(Payouts, AFloatTurntableHoldsAValueForEveryTier) {
+    const std::tuple<int, int64_t, std::vector<int64_t>> cases[] = {{kMine, 9, {500, 0, 0, 0}},
+                                                                    {kTheirs, 13'500, {15'000, 30'000, 0, 0}}};
+    for (const auto& [seatId, gold, scores] : cases) {
+        effects->FloatTurntable(seatId, 0, kSteppedFish, {}, gold, 0);
+        Step();
+        const Ref<GameEffectFloatTurntable> counter = Find("gold_float_turntable")->Get<GameEffectFloatTurntable>();
+        ASSERT_TRUE(counter);
+        EXPECT_EQ(counter->scores, scores) << gold;
+        Destroy(counter->GetNode());
+        Step();
     }
 }
 

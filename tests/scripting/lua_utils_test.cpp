@@ -26,6 +26,26 @@ protected:
     std::string Heard() { return Run("return table.concat(heard, ' ')").AsText(); }
 };
 
+// Scripts build a pending credit of their own, name the events that release one, and play a sound on the channel of
+// their choice.
+TEST_F(LuaUtilsTest, ScriptsBuildCreditsNameTheirEventsAndPlayOnAChannel) {
+    const ValueList results = Lua().DoString(R"(
+        local credit = HandlerPlayerProperty.Property.New(2.5, 500, 101, 7)
+        local played = AudioManagerWithMixer.Instance:PlayBasic("Assets/DirazoZO/ABRes/Audio/none.mp3",
+                                                                AudioMixerGroupType.EFFECT, nil, false, nil, 1, 1, 0)
+        return PropertyEvents.event_add_property, PropertyEvents.event_add_property_lua, credit.count, credit.evtId,
+               credit.duration, credit.itemId
+    )",
+                                             "test");
+    ASSERT_EQ(results.size(), 6u);
+    EXPECT_EQ(results[0].AsText(), "event_add_property");
+    EXPECT_EQ(results[1].AsText(), "event_add_property_lua");
+    EXPECT_EQ(results[2].AsText(), "500");
+    EXPECT_EQ(results[3].AsText(), "7");
+    EXPECT_EQ(results[4].AsText(), "2.5");
+    EXPECT_EQ(results[5].AsText(), "101");
+}
+
 TEST_F(LuaUtilsTest, GivesEachObjectItsOwnNumberedTable) {
     ASSERT_TRUE(LuaUtils::inst);
     const Ref<Node> first = Node::Create("first"), second = Node::Create("second");

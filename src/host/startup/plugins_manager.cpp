@@ -1,5 +1,6 @@
 #include "host/startup/plugins_manager.h"
 
+#include "engine/assets/resource_manager.h"
 #include "engine/assets/scenes.h"
 #include "engine/base/settings.h"
 #include "engine/scene/registry.h"
@@ -147,6 +148,7 @@ Routine PluginsFish::_clearAssets() {
     if (const Ref<AtlasManager>& atlases = AtlasManager::Existing()) atlases->DestroyAll();
     StartupContext::inst.destroyAudioAssets();
     StartupContext::inst.luaGC();
+    ResourceManager::UnloadUnused();
 }
 
 // The bundle manager frees what nobody holds by itself; this only gives it a frame.
@@ -158,7 +160,15 @@ void PluginsFish::DreDownFish() {
     QDebug::Log("预加载捕鱼-----------------------");
     if (!preload->IsFirstIn()) return;
     QDebug::Log("预加载捕鱼-----------------------1");
-    if (HostContext::inst.freeDiskMegabytes() > PreDownLobby::kFreeMegabytesNeeded) preload->PreloadPlugin();
+    int64_t freeMegabytes = 0;
+    try {
+        freeMegabytes = HostContext::inst.freeDiskMegabytes();
+    } catch (const std::exception& failure) {
+        // The hall goes on loading; only the pre-download waits for a reply that makes sense.
+        Log::Warning("The free disk space is no whole number, so the fish pack is not fetched: {0}", failure.what());
+        return;
+    }
+    if (freeMegabytes > PreDownLobby::kFreeMegabytesNeeded) preload->PreloadPlugin();
 }
 
 bool PluginsFish::CheckFish() {

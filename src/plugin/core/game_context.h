@@ -44,6 +44,8 @@ struct GameContext {
 
     // The native SDK's answers.
     engine::Hook<std::string()> originalDeviceId{"GameContext.originalDeviceId"};
+    /// Where the content lies: a base, a version folder and a platform folder.
+    engine::Hook<std::string()> cdnUrl{"GameContext.cdnUrl"};
     engine::Hook<std::string(int userId)> attributionDeviceId{"GameContext.attributionDeviceId"};
     /// In pixels.
     engine::Hook<engine::Vec2()> displayMetrics{"GameContext.displayMetrics"};

@@ -97,11 +97,8 @@ void GameEffect::SetMark(int seatId, std::string_view prefabName) {
 
 void GameEffect::UnLockEffect(int seatId) { Destroy(std::exchange(LockGo.at(SeatIndex(seatId)), {})); }
 
-// A freeze that extends another keeps its overlay, so that the list holds one live overlay at most.
-void GameEffect::FreezeEffect() {
-    std::erase_if(freezeGo, [](const Ref<Node>& overlay) { return !overlay; });
-    if (freezeGo.empty()) freezeGo.push_back(Effects::Load(GetNode(), "e_ui_bingdong02"));
-}
+// Each freeze brings its overlay, and a thaw ends them all.
+void GameEffect::FreezeEffect() { freezeGo.push_back(Effects::Load(GetNode(), "e_ui_bingdong02")); }
 
 void GameEffect::UnFreezeEffect() {
     for (const Ref<Node>& overlay : std::exchange(freezeGo, {})) Destroy(overlay);

@@ -24,6 +24,7 @@
 #include "host/startup/startup_context.h"
 #include "plugin/core/global.h"
 #include "tests/host/startup/registered_classes.h"
+#include "tests/host/startup/sdk/recording_native_side.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/stage.h"
 
@@ -160,6 +161,29 @@ TEST_F(PluginSwitch, TheHallFetchesThePackOnlyWithMoreThan2000Megabytes) {
     EXPECT_TRUE(fish->isShowDownUI);
     fish->preload->PreloadPlugin();
     EXPECT_THAT(ends, ElementsAre("finished"));
+}
+
+// On the way into the game the hall's assets that nothing holds any more go, once its windows have.
+TEST_F(PluginSwitch, TheWayInFreesTheHallsAssetsThatNothingHolds) {
+    Ref<PluginsManager> plugins = PluginsManager::Instance();
+    plugins->initHallEnd();
+    PluginsFish::Instance()->againEnterFish = true;  // A later stay changes no scene.
+    StartupContext::inst.initFish = [] {};           // The login chain is not under test here.
+    const std::weak_ptr<const Template> hallWindow = Assets::Load<const Template>("hall/UI/UIDowning");
+    plugins->EnterPlugin("Fish");
+    Run(0.5f);
+    EXPECT_FALSE(hallWindow.expired()) << "the windows go first";
+    Run(0.5f);
+    EXPECT_TRUE(hallWindow.expired());
+}
+
+// A reply that is no number keeps the pack where it is and lets the hall go on loading.
+TEST_F(PluginSwitch, AFreeDiskReplyThatIsNoNumberOnlySkipsThePreDownload) {
+    RecordingNativeSide& native = RecordingNativeSide::Install();
+    native.answers["GetFreeDiskSpace"] = Json("plenty");
+    EXPECT_NO_THROW(PluginsFish::Instance()->DreDownFish());
+    EXPECT_FALSE(PreDownLobby::isLoading);
+    NativeSide::Use(nullptr);
 }
 
 }  // namespace

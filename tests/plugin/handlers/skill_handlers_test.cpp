@@ -71,7 +71,7 @@ TEST_F(SkillHandlers, AFreezeThatExtendsAnotherKeepsTheFirstStart) {
     Receive("skill_freeze", {{"reason", 0}, {"seatId", 1}, {"frozenTime", start + 2}, {"useDmd", 1}});
     EXPECT_TRUE(Game::play->isSkillFrozen);
     EXPECT_EQ(Game::play->frozenBgnTime, start);
-    EXPECT_EQ(effects->freezeGo.size(), 1u) << "one overlay for one freeze";
+    EXPECT_EQ(effects->freezeGo.size(), 2u) << "one overlay for each freeze";
     Receive("freeze_release", {{"releaseTime", start + 12}});
     EXPECT_FALSE(Game::play->isSkillFrozen);
     EXPECT_EQ(Game::play->frozenBgnTime, 0);

@@ -49,6 +49,7 @@ void AudioManagerWithMixer::Describe(Class<AudioManagerWithMixer>& c) {
         .Method("PlayNormalChat", &AudioManagerWithMixer::PlayNormalChat)
         .Method("PlayChupai", &AudioManagerWithMixer::PlayChupai)
         .Method("PlayEffect", &AudioManagerWithMixer::PlayEffect)
+        .Method("PlayBasic", &AudioManagerWithMixer::PlayBasic)
         .Method("FadeBgm", &AudioManagerWithMixer::FadeBgm)
         .Method("FadeEnv", &AudioManagerWithMixer::FadeEnv)
         .Method("FadeChat", &AudioManagerWithMixer::FadeChat)
@@ -71,10 +72,10 @@ void AudioManagerWithMixer::init() {
 
 Ref<AudioSource> AudioManagerWithMixer::PlayChannel(const std::string& audioPath, AudioMixerGroupType groupType,
                                                     const std::optional<std::string>& audioSourceName, bool isLoop,
-                                                    void (AudioMixerManager::*setLevel)(float), FadeCallback callback,
+                                                    void (AudioMixerManager::*setLevel)(float), ChannelFade fade,
                                                     float startVolume, float endVolume, float duration) {
     if (startVolume < 1)
-        return PlayBasic(audioPath, groupType, audioSourceName, isLoop, callback, startVolume, endVolume, duration);
+        return PlayBasic(audioPath, groupType, audioSourceName, isLoop, {this, fade}, startVolume, endVolume, duration);
     (Mixers().*setLevel)(startVolume);
     return PlayBasic(audioPath, groupType, audioSourceName, isLoop, nullptr, kNoFade, kNoFade, kNoFade);
 }
@@ -175,7 +176,7 @@ void AudioManagerWithMixer::Start(const Request& request, std::shared_ptr<AudioC
     request.source->loop = request.isLoop;
     request.source->outputGroup = request.group;
     request.source->Play();
-    if (request.callback) (this->*request.callback)(request.startVolume, request.endVolume, request.duration);
+    request.callback(request.startVolume, request.endVolume, request.duration);
 }
 
 void AudioManagerWithMixer::Fade(AudioMixerVolumeType type, bool kill, float endVolume, float duration,

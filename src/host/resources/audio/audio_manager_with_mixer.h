@@ -21,7 +21,9 @@ class AssetBundleInfo;
 class AudioManagerWithMixer final : public MonoSingleton<AudioManagerWithMixer> {
 public:
     /// Sets a channel's level from `start` to `end` over `duration` seconds once its clip plays.
-    using FadeCallback = void (AudioManagerWithMixer::*)(float startVolume, float endVolume, float duration);
+    /// Runs once the clip plays: its start volume, end volume and fade seconds.
+    using FadeCallback = Callback<float, float, float>;
+    using ChannelFade = void (AudioManagerWithMixer::*)(float startVolume, float endVolume, float duration);
 
     static void Describe(Class<AudioManagerWithMixer>& c);
 
@@ -81,7 +83,7 @@ private:
 
     Ref<AudioSource> PlayChannel(const std::string& audioPath, AudioMixerGroupType groupType,
                                  const std::optional<std::string>& audioSourceName, bool isLoop,
-                                 void (AudioMixerManager::*setLevel)(float), FadeCallback callback, float startVolume,
+                                 void (AudioMixerManager::*setLevel)(float), ChannelFade fade, float startVolume,
                                  float endVolume, float duration);
     Ref<AudioSource> PlayChat(const std::string& audioPath, AudioMixerGroupType groupType, bool isInterupt,
                               const std::optional<std::string>& audioSourceName, float startVolume, float endVolume,

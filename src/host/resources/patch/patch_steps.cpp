@@ -14,6 +14,7 @@
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/assets/content_maps.h"
+#include "plugin/core/game_context.h"
 #include "plugin/core/global.h"
 #include "plugin/core/util/utils.h"
 
@@ -78,6 +79,7 @@ class FsmPatchInit final : public PatchStep {
 
     void OnEnter() override {
         PatchEventDispatcher::SendPatchStepsChangeMsg(EPatchStates::PatchInit);
+        ApplyCdnUrl(Fish::GameContext::inst.cdnUrl());
         PatchManager::Parameters parameters{.reading = std::make_shared<GameTester>()};
         if (!Flow().SkipCDN) {
             parameters.defaultHostServer = GetHostServerURL();

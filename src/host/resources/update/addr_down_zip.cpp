@@ -28,6 +28,8 @@ std::string PackIdentity(const std::string& url) {
 
 void AddrDownZip::Sync(const AddrDownloadUnit& downUnit, Progress onProgress, Finish onFinish) {
     TraceUpdate("SYNC START: {{{0}}}", downUnit.downUrl);
+    for (const char* folder : {"VORUZ/cgen", "VORUZ/dgen", "VORUZ/zgen"})
+        Guarded("The download's folders", [&] { std::filesystem::create_directories(Files::DataDir() / folder); });
     Ref<AddrDownZip> download = Node::Create("AddrDownZip")->Add<AddrDownZip>();
     download->GetNode()->MakePersistent();
     download->unit_ = downUnit;

@@ -68,7 +68,17 @@ void AddrHello::Send() {
     Http::Get(url, kTimeout, {this, &AddrHello::OnReply});
 }
 
+// A reply that breaks its own reading still ends the greeting, with what went wrong.
 void AddrHello::OnReply(const HttpResponse& response) {
+    try {
+        ReadReply(response);
+    } catch (const std::exception& failure) {
+        Log::Error("HelloErrorCallBackTryFail:{0}", failure.what());
+        callback_(false, failure.what());
+    }
+}
+
+void AddrHello::ReadReply(const HttpResponse& response) {
     std::string text = response.Ok() ? Deciphered(response.body) : "";
     TraceUpdate("HELLO Decode Receive data: {0}", text);
     if (text.empty()) return OnHelloFail(AddrCodeInfo::RESPONSE_EMPTY);

@@ -69,6 +69,7 @@ public:
 private:
     void Send();
     void OnReply(const HttpResponse& response);
+    void ReadReply(const HttpResponse& response);
     void OnHelloFail(AddrCodeInfo::Code code);
 
     std::vector<std::string> backUrls_;

@@ -81,6 +81,7 @@ void PackTransfer::Update() {
         nextAttemptTime_ = FrameClock::UnscaledNow() + kRetryPauseSeconds;
         return;
     }
+    if (!problem_.empty()) Log::Warning("下载出错：--------------------------------------------");
     progress_ = 1;
     state_ = problem_.empty() ? State::Succeeded : State::Failed;
 }

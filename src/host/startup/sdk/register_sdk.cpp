@@ -63,6 +63,7 @@ void RegisterFishSdk() {
     Register<Framework4Kerno, SDKCallback>();
     GameContext& game = GameContext::inst;
     game.connectSdk = [] { Global::sdkInterface = Framework4Kerno::Instance()->sdkInterface(); };
+    game.cdnUrl = [] { return Framework4Kerno::Instance()->sdkInterface()->GetCdnUrl(); };
     game.originalDeviceId = [] { return Framework4Kerno::Instance()->sdkInterface()->GetOriginalDeviceId(); };
     game.attributionDeviceId = [](int userId) {
         return Framework4Kerno::Instance()->sdkInterface()->GetAppsFlyerDevId(userId);

@@ -203,10 +203,12 @@ void GameEffectFloatTurntable::CountSteps() {
         scores = {gold};
         return;
     }
+    // A value for every tier: those reached, the first one above, and zeros for the rest.
     const int64_t won = GrossOf(gold) / weaponMultiple;
-    for (const int tier : scoresConfig) {
-        scores.push_back(int64_t{tier} * weaponMultiple);
-        if (won < tier) break;
+    scores.assign(scoresConfig.size(), 0);
+    for (size_t i = 0; i < scoresConfig.size(); ++i) {
+        scores[i] = int64_t{scoresConfig[i]} * weaponMultiple;
+        if (won < scoresConfig[i]) break;
         ++multiple;
     }
 }

@@ -51,8 +51,18 @@ void Subtract(Counter& counter, __int128 change) {
 
 }  // namespace
 
+void PropertyEvents::Describe(Class<PropertyEvents>& c) {
+    c.StaticProperty(
+         "event_add_property", +[] { return std::string(Events::EVENT_ADD_PROPERTY.name); })
+        .StaticProperty(
+            "event_add_property_lua", +[] { return std::string(Events::EVENT_ADD_PROPERTY_LUA.name); });
+}
+
 void HandlerPlayerProperty::Property::Describe(Class<Property>& c) {
-    c.RuntimeField("evt", &Property::evt)
+    c.Static(
+         "New",
+         +[](float duration, int64_t count, int itemId, int evtId) { return Property(duration, count, itemId, evtId); })
+        .RuntimeField("evt", &Property::evt)
         .RuntimeField("duration", &Property::duration)
         .RuntimeField("count", &Property::count)
         .RuntimeField("itemId", &Property::itemId)
@@ -61,7 +71,7 @@ void HandlerPlayerProperty::Property::Describe(Class<Property>& c) {
 }
 
 void HandlerPlayerProperty::Describe(Class<HandlerPlayerProperty>& c) {
-    Register<Property>();
+    Register<Property, PropertyEvents>();
     c.StaticProperty("inst", &Self::inst)
         .StaticField("maxDelTime", &maxDelTime)
         .RuntimeField("evtLists", &Self::evtLists)
@@ -177,7 +187,7 @@ void HandlerPlayerProperty::OnItemList() {
 }
 
 int HandlerPlayerProperty::RegisterPropertyEvent(float duration, int64_t count, int itemId) {
-    evtLists.push_back({.duration = duration, .count = count, .itemId = itemId, .evtId = ++eventId});
+    evtLists.emplace_back(duration, count, itemId, ++eventId);
     return eventId;
 }
 

@@ -14,10 +14,19 @@ namespace Fish {
 /// They lag behind `Me` and the bag: a gain waits here as a credit until the effect that shows it lands and fires
 /// EVENT_ADD_PROPERTY with the credit's id, or until its time runs out. Costs come off at once. After a second
 /// without credits, the numbers are reloaded.
+/// The names of the events that release a pending credit, for the scripts.
+struct PropertyEvents {
+    static void Describe(Class<PropertyEvents>& c);
+};
+
 class HandlerPlayerProperty : public Component {
 public:
     /// A pending credit.
     struct Property {
+        Property() = default;
+        Property(float duration, int64_t count, int itemId, int evtId)
+            : duration(duration), count(count), itemId(itemId), evtId(evtId) {}
+
         std::string evt;     ///< For the scripts' own use.
         float duration = 0;  ///< Seconds left.
         int64_t count = 0;
