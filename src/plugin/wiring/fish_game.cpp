@@ -80,6 +80,7 @@
 #include "plugin/weapons/fire/register_fire.h"
 #include "plugin/weapons/idle/register_idle.h"
 #include "plugin/weapons/skills/register_skills.h"
+#include "plugin/weapons/skills/ui_skill.h"
 #include "plugin/weapons/wings/register_wings.h"
 #include "plugin/weapons/wings/wing.h"
 #include "plugin/weapons/wings/wing_tip.h"
@@ -269,6 +270,7 @@ void RegisterFishGame() {
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
     Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
     VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
+    UI_Skill::openDiamondShop = [] { LobbyContext::Inst()->showShop("diamond", true); };
     HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
     SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
     SceneHooks::inst.clearShopData = [] {
