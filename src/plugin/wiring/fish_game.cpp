@@ -67,6 +67,8 @@
 #include "plugin/shop/bag/views/user_bag.h"
 #include "plugin/shop/gun_box/cannon_gift.h"
 #include "plugin/shop/gun_box/cannon_gift_window.h"
+#include "plugin/shop/newcomer/newer_shop.h"
+#include "plugin/shop/newcomer/newer_shop_gift.h"
 #include "plugin/shop/products/charge.h"
 #include "plugin/shop/products/shop_data.h"
 #include "plugin/shop/purchase/purchase_handlers.h"
@@ -131,6 +133,7 @@ void RegisterFeatures() {
     RegisterMail();
     RegisterBag();
     RegisterGunBox();
+    RegisterNewcomer();
     RegisterSignIn();
     RegisterVip();
     RegisterProfile();
@@ -209,6 +212,8 @@ void MarkWaitingHooks() {
     SceneHooks::inst.isSkipForceGuide.WaitFor("the forced tutorial");
     SceneHooks::inst.luckyWheelStep.WaitFor("the lucky wheel");
     LobbyContext::Inst()->showShop.WaitFor("the shop");
+    NewerShopStateManager::openFirstCharge.WaitFor("the first-charge offers");
+    NewerShop::takeOpeningTab.WaitFor("the shop");
     RequestContext::inst.arenaRoomId.WaitFor("the arena");
     RequestContext::inst.arenaType.WaitFor("the arena");
     RequestContext::inst.bigMonsterVersion.WaitFor("the world boss");
