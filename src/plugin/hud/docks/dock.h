@@ -48,7 +48,8 @@ public:
     virtual void Init();
     virtual void Release();
     void Refresh();
-    void Set(const std::vector<Ref<Node>>& anchors, size_t index, Dock& dock);
+    /// Whether the dock shows there.
+    bool Set(const std::vector<Ref<Node>>& anchors, size_t index, Dock& dock);
     void OnEventDeviceOrientation();
     const std::vector<Ref<Node>>& AnchorsOf(Dock::Position pos) const;
 
