@@ -7,6 +7,22 @@
 # USES lists the folders that it may include from (tools/scripts/check-includes holds it to that). PACKAGES are
 # pkg-config modules; they stay private, so their headers belong in .cpp files.
 
+# Files are found by globs when CMake runs, and CMake runs again when a file is added to a watched folder or taken from
+# it, which changes the folder's time. (CONFIGURE_DEPENDS would check each glob at every build instead, and say
+# "GLOB mismatch!" whenever one has changed.)
+function(fish_watch_folders)
+    foreach(root IN LISTS ARGN)
+        file(GLOB_RECURSE entries LIST_DIRECTORIES true ${root}/*)
+        set(folders ${root})
+        foreach(entry IN LISTS entries)
+            if(IS_DIRECTORY ${entry})
+                list(APPEND folders ${entry})
+            endif()
+        endforeach()
+        set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${folders})
+    endforeach()
+endfunction()
+
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
@@ -34,7 +50,7 @@ target_precompile_headers(precompiled PRIVATE
     <string> <string_view> <thread> <typeindex> <unordered_map> <unordered_set> <utility> <variant> <vector>)
 
 function(fish_folder_sources out)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    file(GLOB_RECURSE sources *.cpp)
     file(GLOB_RECURSE list_files CMakeLists.txt)
     list(REMOVE_ITEM list_files ${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt)
     foreach(list_file IN LISTS list_files)

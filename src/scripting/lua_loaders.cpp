@@ -74,7 +74,7 @@ std::optional<std::string> LuaFishFileUtils::ReadFileNew(const std::string& file
     if (!fileName.starts_with(kAppPrefix)) return std::nullopt;
     const std::string name = WithLuaExtension(fileName) + std::string(kTextAsset);
     const std::string location = Format("{0}/{1}", kScriptLocation, name);
-    Log::Warning("Load lua {0} {1}", name, location);
+    Log::Info("Load lua {0} {1}", name, location);
     // Text assets are named by their own files here, without the ending that marks them as text.
     return ResourceManager::Read(location.substr(0, location.size() - kTextAsset.size()));
 }

@@ -33,7 +33,7 @@ const std::string& LuaConst::luaResDir() {
 }
 
 void LuaManager::InitLuaManager(Ref<Component> mb, const std::string& findpath) {
-    Log::Warning("lua InitLuaManager");
+    Log::Info("lua InitLuaManager");
     behaviour = std::move(mb);
     fishloader = std::make_unique<LuaFishFileUtils>();
     loader = std::make_unique<LuaLoader>();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "standin/features/fish_login.h"
+#include "standin/features/store.h"
 #include "standin/features/table/game_tables.h"
 #include "standin/server.h"
 
@@ -246,9 +248,11 @@ void BuyGunBox(Request& request) {
     const GunBox* box = FindBox(request.params.GetString("product_id"));
     const int64_t count = request.params.GetInt64("buy_count");
     if (!box || count < 1 || count > box->buyMax) return request.Reply({{"code", kRefused}});
-    if (!account.Spend(kCoupon, count * box->newPrice)) return request.Reply({{"code", 2}});
+    int64_t& coupons = account.State<StoreAccount>().coupons;
+    if (coupons < count * box->newPrice) return request.Reply({{"code", 2}});
+    coupons -= count * box->newPrice;
     Json items = Json::Array();
-    std::vector<int> changed{kCoupon};
+    std::vector<int> changed;
     for (const auto& [itemId, each] : box->content) {
         account.Add(itemId, each * count);
         items.Add(Line(itemId, each * count));
@@ -256,6 +260,7 @@ void BuyGunBox(Request& request) {
     }
     request.Reply({{"code", kDone}, {"res", {{"items", items}}}});
     SendChange(request, account, changed);
+    SendUserInfo(request.session);  // The coupons are the profile's.
 }
 
 void OpenGunBox(Request& request) {

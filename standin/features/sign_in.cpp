@@ -1,4 +1,6 @@
 // The month's sign-in: one day's reward a day, in order.
+#include "standin/features/sign_in.h"
+
 #include "standin/features/account_rewards.h"
 #include "standin/features/fish_login.h"
 
@@ -6,18 +8,6 @@ namespace standin {
 namespace {
 
 constexpr int kRefused = 1;
-
-struct SignInState {
-    static constexpr const char* kSavedAs = "sign_in";
-    Json Save() const { return {{"days", days}, {"takenToday", takenToday}}; }
-    void Load(const Json& saved) {
-        days = saved.GetInt("days");
-        takenToday = saved.GetBool("takenToday");
-    }
-
-    int days = 0;
-    bool takenToday = false;
-};
 
 void SendCalendar(Request& request) {
     const SignInState& state = request.GetAccount().State<SignInState>();

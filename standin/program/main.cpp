@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/base/files.h"
+#include "engine/base/log_level.h"
 #include "engine/base/settings.h"
 #include "engine/base/wall_clock.h"
 #include "standin/standin.h"
@@ -82,6 +83,7 @@ void Serve(const StandIn::Options& options) {
 
 int main(int argc, char** argv) {
     try {
+        engine::QuietLogUnlessAsked();
         standin::Serve(standin::ReadOptions({argv + 1, argv + argc}));
         return 0;
     } catch (const std::exception& failure) {

@@ -8,9 +8,13 @@
 #include "plugin/core/global.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/core/player/me.h"
+#include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_monitor.h"
+#include "standin/features/lobby.h"
+#include "standin/features/sign_in.h"
+#include "standin/features/verification.h"
 #include "tests/support/fish/restored_program.h"
 
 using namespace Fish;
@@ -87,6 +91,28 @@ void FishJourney::LogIn() {
 void FishJourney::LogInToLobby() {
     Connect();
     WaitUntil("the lobby has opened", [] { return Global::currentScene == "lobby" && IsShown("lobby"); });
+}
+
+void FishJourney::LogInToQuietLobby() {
+    {
+        auto servers = standIn.Lock();
+        standin::Account& account = servers->accounts.Sample();
+        account.State<standin::LobbyState>().autoHallNotice = false;
+        account.State<standin::LobbyState>().flapFace = false;
+        account.State<standin::Verification>().verified = true;
+        account.State<standin::SignInState>().takenToday = true;
+    }
+    LogInToLobby();
+    WaitUntil("the lobby's popups have begun", [] { return !NoticeFlapData::inst()->isInitFlap; });
+    WaitUntil("the lobby's series of popups has come to its end", [] { return LobbyPopNotice::pops.empty(); });
+    WaitUntil("nothing covers the lobby", [] {
+        const std::vector<Ref<Node>> layer = FindAll("popup_canvas");
+        return layer.empty() || std::ranges::none_of(layer, [](const Ref<Node>& canvas) {
+                   for (int i = 0; i < canvas->ChildCount(); ++i)
+                       if (canvas->Child(i)->IsActiveSelf() && canvas->Child(i)->Name() != "touch_effect") return true;
+                   return false;
+               });
+    });
 }
 
 Json FishJourney::WaitForRequest(std::string_view key, size_t count, float seconds) {

@@ -30,8 +30,12 @@ protected:
     void Connect();
     /// Connects, and waits until the login's last message has been handled. The scene stays as it was.
     void LogIn();
-    /// Connects, and waits until the login's end has opened the lobby.
+    /// Connects, and waits until the login's end has opened the lobby. Its greeting popups may follow: the day's
+    /// sign-in, the notices, the real-name check.
     void LogInToLobby();
+    /// The same, for an account that has signed in today, is verified and has no notice due: it waits until the
+    /// lobby's greeting series has ended with nothing over the lobby.
+    void LogInToQuietLobby();
 
     /// Waits until the fish socket has had `count` requests of that key, and gives the "params" of the last of them.
     engine::Json WaitForRequest(std::string_view key, size_t count = 1, float seconds = kPatience);

@@ -50,11 +50,15 @@ JOURNEY(HallJourney, HallToFishAndBack) {
     WaitUntilGone("NetLoading");
     Screenshot("hall_main");
 
-    // The back key asks before it leaves.
+    // The back key asks before it leaves, and a second one answers as "Stay" does.
     Back();
     WaitFor("ExitConfirmDialog/stay");
     Wait(0.5f);
     Screenshot("hall_exit_question");
+    Back();
+    WaitUntilGone("ExitConfirmDialog");
+    Back();
+    WaitFor("ExitConfirmDialog/stay");
     Press("ExitConfirmDialog/stay");
     WaitUntilGone("ExitConfirmDialog");
 

@@ -2,6 +2,7 @@
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/effects/game_effect.h"
+#include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/skills/auto_fire_view.h"
 #include "tests/journeys/skill_table_journey.h"
@@ -38,6 +39,9 @@ JOURNEY(SkillsJourney, Skills) {
     WaitUntil("the lock begins", [] { return Game::play->isSkillLock; });
     EXPECT_TRUE(GameEffect::inst->LockGo[0]);
     EXPECT_EQ(shown->locking, ServerCount(3101));
+    Step(2);
+    EXPECT_EQ(FindAll("lock_mark").size(), 1u) << "the fish worth locking, and none of the school, show the mark";
+    Screenshot("skills_lock_marks");
     PressAt(ScreenPointOfFish(bonus));
     EXPECT_EQ(WaitForRequest("table_call/skill/fish").GetInt("fId"), bonus);
     WaitUntil("the cannon takes the target", [&] { return Game::players->me()->lockFishId == bonus; });
@@ -120,6 +124,21 @@ JOURNEY(SkillsJourney, Skills) {
     EXPECT_EQ(shown->bomb, ServerCount(3110));
     ExpectGoldSettles();
     EXPECT_EQ(shown->diamond, standIn->accounts.Sample().diamonds);
+}
+
+// A skill without props asks to be paid in diamonds; a player short of them is taken to the shop's diamonds.
+JOURNEY(SkillsJourney, ASkillPaidWithTooFewDiamondsOpensTheDiamondShop) {
+    standIn->accounts.Sample().items.erase(3101);
+    standIn->accounts.Sample().diamonds = 0;
+    Arrive();
+    std::vector<std::string> shops;
+    const auto shop =
+        std::exchange(LobbyContext::Inst()->showShop, [&](const std::string& tab, bool) { shops.push_back(tab); });
+    Press(kLock);
+    Press("message_box/ok");
+    LobbyContext::Inst()->showShop = shop;
+    EXPECT_THAT(shops, testing::ElementsAre("diamond"));
+    EXPECT_THAT(Take("table_call/skill/use"), testing::IsEmpty());
 }
 
 JOURNEY(SkillsJourney, SkillsOfOtherSeats) {

@@ -19,6 +19,8 @@ const std::map<std::string, std::string> kWaiting{
     {"BattleContext.releaseNewbieTasks", "the newbie tasks"},
     {"HandlerContext.onFireResponse", "the newbie draw"},
     {"LobbyContext.showShop", "the shop"},
+    {"NewerShop.takeOpeningTab", "the shop"},
+    {"NewerShopStateManager.openFirstCharge", "the first-charge offers"},
     {"RequestContext.arenaRoomId", "the arena"},
     {"RequestContext.arenaType", "the arena"},
     {"RequestContext.bigMonsterVersion", "the world boss"},

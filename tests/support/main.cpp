@@ -8,6 +8,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/base/log_level.h"
 #include "engine/base/open_url.h"
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     ProtectedStore::AvoidKeyRing();
 
     testing::InitGoogleMock(&argc, argv);
+    QuietLogUnlessAsked();
     testing::UnitTest::GetInstance()->listeners().Append(new TestSandbox);
     return RUN_ALL_TESTS();
 }

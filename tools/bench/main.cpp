@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/json.h"
+#include "engine/base/log_level.h"
 #include "engine/base/stored_settings.h"
 #include "engine/base/text.h"
 #include "engine/render/display.h"
@@ -204,6 +205,7 @@ Json Run(const Plan& plan) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    QuietLogUnlessAsked();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     if (arguments.size() > 1 || (arguments.size() == 1 && arguments[0] != "--quick")) {
         std::cerr << kUsage << '\n';

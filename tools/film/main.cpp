@@ -6,6 +6,7 @@
 #include "engine/assets/template.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/base/log_level.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
 #include "engine/render/register_render.h"
@@ -62,6 +63,7 @@ void Film(const Files::Path& sceneFile, const std::string& clipFile) {
 
 int main(int argc, char** argv) {
     try {
+        QuietLogUnlessAsked();
         if (argc != 3) throw Error("usage: fishhall-film SCENE.yaml OUT.mp4");
         Film(argv[1], argv[2]);
         return 0;

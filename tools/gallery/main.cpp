@@ -9,6 +9,7 @@
 #include "engine/assets/template.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/base/log_level.h"
 #include "engine/base/stored_settings.h"
 #include "engine/base/text.h"
 #include "engine/render/display.h"
@@ -97,6 +98,7 @@ bool DrawAll(const Options& options) {
 
 int main(int argc, char** argv) {
     try {
+        QuietLogUnlessAsked();
         const Options options = ReadOptions({argv + 1, argv + argc});
         // A template's scripts must neither see the player's data nor be heard.
         setenv("SDL_AUDIODRIVER", "dummy", true);

@@ -5,6 +5,7 @@
 #include "engine/assets/package.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/base/log_level.h"
 #include "packer.h"
 
 using namespace engine;
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: fishhall-pack CONTENT_DIR OUT_DIR\nReplaces OUT_DIR/package and OUT_DIR/cdn.\n", stderr);
         return 2;
     }
+    QuietLogUnlessAsked();
     std::filesystem::path out = argv[2];
     return Guarded("fishhall-pack", [&] { Pack(argv[1], {out / "package", out / "cdn"}); }) ? 0 : 1;
 }

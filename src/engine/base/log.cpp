@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 
 #include "engine/base/error.h"
+#include "engine/base/log_level.h"
 #include "engine/base/text.h"
 
 namespace engine {
@@ -20,6 +22,16 @@ constexpr std::string_view kSecretEndings[] = {
     "password",   "passwd",     "pwd",           "token",    "secret",    "authcode",    "smscode",
     "vcode",      "verifycode", "authorization", "idcard",   "idnumber",  "appkey",      "signkey",
     "sessionkey", "usersig",    "authorcode",    "idcardno", "citizenid", "citizenname", "truename"};
+
+constexpr const char* kLevelVariable = "FISHHALL_LOG";
+
+/// The level that the environment asks for.
+std::optional<LogLevel> AskedLevel() {
+    const char* asked = std::getenv(kLevelVariable);
+    for (size_t i = 0; asked && i < kLevelNames.size(); ++i)
+        if (std::string_view(asked) == kLevelNames[i]) return static_cast<LogLevel>(i);
+    return std::nullopt;
+}
 
 struct LogState {
     std::recursive_mutex mutex;
@@ -105,6 +117,8 @@ void Log::SetTerminalLevel(LogLevel level) {
     std::lock_guard lock(State().mutex);
     State().terminalLevel = level;
 }
+
+void QuietLogUnlessAsked() { Log::SetTerminalLevel(AskedLevel().value_or(LogLevel::Warning)); }
 
 int Log::AddListener(Listener listener) {
     LogState& state = State();

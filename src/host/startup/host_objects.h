@@ -38,8 +38,16 @@ public:
     static constexpr const char* kName = "ExitConfirmDialog";
     static void Describe(Class<ExitConfirmDialog>& c);
 
+    /// Whether the question is on screen: the back key then answers it as "Stay" does.
+    static bool IsOpen() { return open_ > 0; }
+
+    void OnCreate() override { ++open_; }
+    void OnDestroy() override { --open_; }
     void ExitGame();
     void Close();
+
+private:
+    static inline int open_ = 0;
 };
 
 /// The main window's line about the channel and client, in debug mode.

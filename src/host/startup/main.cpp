@@ -190,7 +190,9 @@ void Main::OnUpdate() {
         StartupContext::inst.openWindow("ClickPanel", ValueList{point.x, point.y, 0.0f}, {});
     }
     if (Input::KeyWentDown(Key::Escape) && ZeRodurur::isShowEscape) {
-        if (ZeRodurur::isExitConfirm)
+        if (ExitConfirmDialog::IsOpen())
+            StartupContext::inst.destroyWindow(ExitConfirmDialog::kName);
+        else if (ZeRodurur::isExitConfirm)
             StartupContext::inst.openWindow(ExitConfirmDialog::kName, {},
                                             {this, [](const Ref<Node>& dialog) { dialog->SetAsLastSibling(); }});
         else

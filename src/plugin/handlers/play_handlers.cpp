@@ -88,7 +88,7 @@ void OnMsgCatchSuccess(const MsgCatchSuccess& msg) {
 }
 
 void OnMsgCatchFailed(const MsgCatchFailed& msg) {
-    if (msg.reason == kInvalidFish) Log::Warning("invalid fish: {0}, {1}", msg.fishId, msg.bulletId);
+    if (msg.reason == kInvalidFish) Log::Info("invalid fish: {0}, {1}", msg.fishId, msg.bulletId);
 }
 
 void OnMsgKilledFishes(const MsgKilledFishes& msg) {

@@ -75,14 +75,14 @@ Center& Inst() {
 
 // The request is built beforehand, on the main thread, and goes out before any other can.
 void OnReady(NetSocket& socket, const std::string& bindUser) {
-    Log::Warning("NetCenter.OnConnect");
+    Log::Info("NetCenter.OnConnect");
     socket.Send(bindUser);
     Inst().ready = true;
     EventCenter::Post(Events::SOCKET_CONNECT_SUCCESS);
 }
 
 void OnConnectFailed() {
-    Log::Warning("NetCenter.OnConnect");
+    Log::Info("NetCenter.OnConnect");
     EventCenter::Post(Events::SOCKET_CONNECT_FAILED);
 }
 
@@ -172,7 +172,7 @@ std::vector<std::string> NetCenter::ListenedKeys() {
 }
 
 void NetCenter::Connect(const std::string& server, int port) {
-    Log::Warning("connect to {0}:{1}", server, port);
+    Log::Info("connect to {0}:{1}", server, port);
     RetireSocket();
     Inst().netSocket =
         std::make_unique<NetSocket>(server, port,
@@ -189,7 +189,7 @@ void NetCenter::Connect(const std::string& server, int port) {
 }
 
 void NetCenter::Close() {
-    if (HasSocket()) Log::Warning("Close socket by Close");
+    if (HasSocket()) Log::Info("Close socket by Close");
     RetireSocket();
 }
 

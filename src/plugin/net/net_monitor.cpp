@@ -104,8 +104,8 @@ void NetMonitor::OnUpdate() {
 void NetMonitor::Connect(const std::string& host, int port) {
     serverHost = host;
     serverPort = port;
-    Log::Warning("NetMonitor Connect to {0}:{1}", host, port);
-    Log::Warning("NetMonitor Connect networkState=1");
+    Log::Info("NetMonitor Connect to {0}:{1}", host, port);
+    Log::Info("NetMonitor Connect networkState=1");
     ++connection_;
     networkState = NETWORK_STATE_CONNECTING;
     NetCenter::Connect(host, port);
@@ -127,12 +127,12 @@ bool NetMonitor::MarkConnected() {
 }
 
 void NetMonitor::OnSocketConnnectFinish() {
-    if (MarkConnected()) Log::Warning("NetMonitor OnSocketConnnectFinish networkState=2");
+    if (MarkConnected()) Log::Info("NetMonitor OnSocketConnnectFinish networkState=2");
 }
 
 void NetMonitor::OnEvtConnectSuccess() {
     if (!MarkConnected()) return;
-    Log::Warning("NetMonitor OnEvtConnectSuccess networkState=2");
+    Log::Info("NetMonitor OnEvtConnectSuccess networkState=2");
     BI::ReportBi(BIEvents::SEND_BIND_USER);
     if (!heartbeat) heartbeat = StartRoutine(SendHeartbeats());
     if (Me::exp == 0) MonitorContext::inst.resumeForcedGuide();

@@ -67,6 +67,8 @@
 #include "plugin/shop/bag/views/user_bag.h"
 #include "plugin/shop/gun_box/cannon_gift.h"
 #include "plugin/shop/gun_box/cannon_gift_window.h"
+#include "plugin/shop/newcomer/newer_shop.h"
+#include "plugin/shop/newcomer/newer_shop_gift.h"
 #include "plugin/shop/products/charge.h"
 #include "plugin/shop/products/shop_data.h"
 #include "plugin/shop/purchase/purchase_handlers.h"
@@ -79,6 +81,7 @@
 #include "plugin/weapons/fire/register_fire.h"
 #include "plugin/weapons/idle/register_idle.h"
 #include "plugin/weapons/skills/register_skills.h"
+#include "plugin/weapons/skills/ui_skill.h"
 #include "plugin/weapons/wings/register_wings.h"
 #include "plugin/weapons/wings/wing.h"
 #include "plugin/weapons/wings/wing_tip.h"
@@ -128,6 +131,7 @@ void RegisterFeatures() {
     RegisterMail();
     RegisterBag();
     RegisterGunBox();
+    RegisterNewcomer();
     RegisterSignIn();
     RegisterVip();
     RegisterProfile();
@@ -206,6 +210,8 @@ void MarkWaitingHooks() {
     SceneHooks::inst.isSkipForceGuide.WaitFor("the forced tutorial");
     SceneHooks::inst.luckyWheelStep.WaitFor("the lucky wheel");
     LobbyContext::Inst()->showShop.WaitFor("the shop");
+    NewerShopStateManager::openFirstCharge.WaitFor("the first-charge offers");
+    NewerShop::takeOpeningTab.WaitFor("the shop");
     RequestContext::inst.arenaRoomId.WaitFor("the arena");
     RequestContext::inst.arenaType.WaitFor("the arena");
     RequestContext::inst.bigMonsterVersion.WaitFor("the world boss");
@@ -260,6 +266,7 @@ void RegisterFishGame() {
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
     Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
     VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
+    UI_Skill::openDiamondShop = [] { LobbyContext::Inst()->showShop("diamond", true); };
     HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
     SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
     SceneHooks::inst.clearShopData = [] {

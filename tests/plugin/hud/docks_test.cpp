@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/stored_settings.h"
+#include "engine/ui/toggle.h"
 #include "plugin/activities/pearl/pearl_gift_data.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/events/activity_events.h"
@@ -212,12 +213,13 @@ protected:
 };
 
 TEST_F(TableMenu, ATouchOfTheTableFoldsItAndStillReachesTheTable) {
+    const Vec2 button = ScreenPoint("menu/open");
     Press("menu/open");
     Wait(0.3f);
     EXPECT_TRUE(IsShown("menu/frame/leave"));
     EXPECT_FALSE(IsShown("menu/open"));
     Screenshot("table-menu");
-    PressAt({700, 300});
+    PressAt(button);  // The panel lies beside the button, so its place is the table's.
     Wait(0.3f);
     EXPECT_FALSE(IsShown("menu/frame"));
     EXPECT_THAT(heard, ElementsAre("show_game_ui_menu", "hide_game_ui_menu", "table"));
@@ -253,6 +255,21 @@ TEST_F(TableMenu, TheQualityDropsAStepWhileTheFrameRateIsLow) {
     EXPECT_EQ(StoredSettings::GetInt("quality_level", 1), 0);
     EXPECT_THAT(levels, ElementsAre(0));
     EXPECT_EQ(FindAll("message_box").size(), 1);
+}
+
+TEST_F(TableMenu, TheQualityNoticeLeadsToTheOneSettingsWindowWithTheLoweredLevel) {
+    StoredSettings::SetInt("quality_level", 1);
+    Press("menu/open");
+    Press("menu/frame/setting");
+    WaitFor("setting");
+    FPS::fps2 = 20;
+    menu->GetOrAdd<GameQuality>()->CheckFPS();
+    Press("message_box/ok");
+    WaitUntilGone("message_box");
+    Wait(0.5f);
+    EXPECT_EQ(FindAll("setting/quality").size(), 1);
+    EXPECT_TRUE(Find("setting/quality/levels/low")->Get<Toggle>()->IsOn());
+    EXPECT_FALSE(Find("setting/quality/levels/medium")->Get<Toggle>()->IsOn());
 }
 
 class FreeGuide : public FishStage {

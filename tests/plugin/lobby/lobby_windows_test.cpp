@@ -5,6 +5,8 @@
 #include "engine/base/stored_settings.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "plugin/config/config.h"
+#include "plugin/config/weapon_rows.h"
 #include "plugin/core/events/app_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui.h"
@@ -146,6 +148,13 @@ TEST_F(LobbyWindows, ThePickersLockWhatTheCannonDoesNotOpenAndDropTheFirstRoomLa
     EXPECT_EQ(rooms->list->AnchoredPosition().x, -334);
     Screenshot("lobby-mode-new-later");
     EXPECT_TRUE(rooms->room5->GetNode()->Find("lock")->IsActiveSelf());
+    // Each card shows its stake, and the last one can be brought fully into view.
+    EXPECT_EQ(TextOf("new/room4/stake"), Format("From x{0}", Config::GetWeapon(2134)->multiple));
+    EXPECT_EQ(TextOf("new/room5_shanhai/stake"), Format("From x{0}", Config::GetWeapon(2136)->multiple));
+    Drag("new/rooms", {-2000, 0});
+    Wait(1);
+    EXPECT_LE(ScreenPoint("new/room5_shanhai", {1, 0.5f}).x, ScreenPoint("new/rooms", {1, 0.5f}).x);
+    Screenshot("lobby-mode-new-end");
     Me::level = 1;
     Me::weaponId = 2101;
 }

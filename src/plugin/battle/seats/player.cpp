@@ -74,7 +74,7 @@ void SeatRoot::Vacate() {
 void SeatRoot::OnScreenSizeChanged() {
     const int relativeSeat = Position::GetRelativeSeat(seatId);
     const Vec2 point = Position::GetWaittiongPanelPositionUI(relativeSeat);
-    Log::Warning("wattingPanelGo seat={0}, x={1}, y={2}", relativeSeat, point.x, point.y);
+    Log::Info("wattingPanelGo seat={0}, x={1}, y={2}", relativeSeat, point.x, point.y);
     if (waitingPanel_) waitingPanel_->SetLocalPosition(point);
 }
 

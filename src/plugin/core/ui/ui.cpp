@@ -23,7 +23,7 @@ void SetSpaces(float left, float right) {
 }
 
 void LogSpaces(std::string_view pattern) {
-    Log::Warning(pattern, Screen::Orientation(), Screen::SafeArea().x, Screen::SafeArea().width, UI::leftSpace);
+    Log::Info(pattern, Screen::Orientation(), Screen::SafeArea().x, Screen::SafeArea().width, UI::leftSpace);
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ void Utils::ClearChildren(const Ref<Node>& node, bool all) {
 }
 
 void Utils::SetHeadSprite(std::string_view url, const Ref<Image>& image) {
-    SpritePtr head = Asset::LoadSprite("atlas_head", std::filesystem::path(url).stem().native());
+    // A player without a picture of their own has no name to look up.
+    const std::string name = std::filesystem::path(url).stem().native();
+    SpritePtr head = name.empty() ? nullptr : Asset::LoadSprite("atlas_head", name);
     if (!head) head = Asset::LoadSprite("atlas_head", "fish_head_bottle");
     if (image) image->sprite = head;
 }

@@ -102,7 +102,7 @@ void GameUIMenu::OnBtnChangeWeapon() {
 }
 
 void GameUIMenu::OnBtnFishBook() { UIPopup::Load("ui_game", "fish_book", false); }
-void GameUIMenu::OnBtnSetting() { UIPopup::Load("ui_common", "setting", false); }
+void GameUIMenu::OnBtnSetting() { UIPopup::Load("ui_common", "setting"); }
 
 void GameUIMenu::OnBtnLeave() {
     MessageBox::Inst()->Show({kNoOwner, [] { NetSender::LeaveGame(); }}, {}, Config::Str("string_likaifangjian"));
@@ -132,7 +132,7 @@ void GameQuality::CheckFPS() {
     if (level < 1) return;
     StoredSettings::SetInt("quality_level", level - 1);
     EventCenter::Trigger(Events::SET_GRAPHIC_QUALITY, level - 1);
-    MessageBox::Inst()->Show({kNoOwner, [] { UIPopup::Load("ui_common", "setting", false); }},
+    MessageBox::Inst()->Show({kNoOwner, [] { UIPopup::Load("ui_common", "setting"); }},
                              Config::Str("string_zidongjiangdiyouxihuazhi"));
 }
 

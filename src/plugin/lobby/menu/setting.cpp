@@ -81,6 +81,17 @@ void Setting::OnStart() {
     sliderEffect->onValueChanged.Add({this, &Setting::OnEffectVolume});
 }
 
+void Setting::OnEnable() { EventCenter::Listen(Events::SET_GRAPHIC_QUALITY, {this, &Setting::ShowStoredLevels}); }
+
+void Setting::OnDisable() { EventCenter::Ignore(Events::SET_GRAPHIC_QUALITY, {this, &Setting::ShowStoredLevels}); }
+
+void Setting::ShowStoredLevels(int) {
+    currQualityLevel = StoredQuality();
+    currFPSLevel = StoredFps();
+    for (const auto& [group, current] : {std::pair{groupQuality, currQualityLevel}, std::pair{groupFPS, currFPSLevel}})
+        for (int i = 0; i < group->GetNode()->ChildCount(); ++i) ToggleAt(group, i)->SetOnSilently(i == current);
+}
+
 // A stored level that has no toggle leaves them all off.
 void Setting::SetUpLevels(const Ref<UIToggleGroup>& group, int current, void (Setting::*select)(int, bool)) {
     group->Refresh();

@@ -42,6 +42,10 @@ public:
 
 private:
     void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Shows the stored levels again, when something else has changed them while the window is open.
+    void ShowStoredLevels(int);
     void SetUpLevels(const Ref<UIToggleGroup>& group, int current, void (Setting::*select)(int, bool));
 };
 

@@ -5,6 +5,9 @@
 #include "engine/base/log.h"
 #include "engine/base/stored_settings.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/text.h"
+#include "plugin/config/config.h"
+#include "plugin/config/weapon_rows.h"
 #include "plugin/core/events/app_events.h"
 #include "plugin/core/events/player_events.h"
 #include "plugin/core/player/me.h"
@@ -24,7 +27,7 @@ constexpr int kBigCannon = 2134;
 constexpr int kMiddleCannon = 2127;
 constexpr float kSlideDelay = 1, kSlideSeconds = 2;
 /// Without the first room the cards move up a place; the fifth follows them, so that the list can still scroll to it.
-constexpr Vec2 kListSizeWithoutFirst{1380, 500};
+constexpr Vec2 kListSizeWithoutFirst{1530, 500};  // Up to the last card's end and a margin.
 constexpr float kCardX[] = {188, 522, 856, 1190};
 
 bool PastNewbieRooms() { return Me::level > kNewbieLastLevel || Me::weaponId >= kBigCannon; }
@@ -71,6 +74,10 @@ void RoomPicker::CheckRoom(const Ref<Skeleton>& card, int roomId) {
     if (!room) return;
     const bool open = Me::weaponId >= room->minWeapon;
     card->GetNode()->Find("lock")->SetActive(!open);
+    // The room's stake: the smallest cannon that may enter.
+    const auto weapon = Config::GetWeapon(room->minWeapon);
+    if (const Ref<Node> stake = card->GetNode()->Find("stake/text"); stake && weapon)
+        stake->Get<Text>()->text = Config::StrFormat("string_room_stake", weapon->multiple);
     if (!open) card->SetAnimation(0, "dark", true);
 }
 
@@ -171,6 +178,7 @@ void LobbyModeNew::OnGameData() {
 }
 
 void LobbyModeNew::CheckRooms() {
+    CheckRoom(room1, 28001);
     CheckRoom(room2, 28002);
     CheckRoom(room3, 28003);
     CheckRoom(room4, 28005);

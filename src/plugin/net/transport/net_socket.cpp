@@ -25,7 +25,7 @@ NetSocket::~NetSocket() {
 void NetSocket::Stop() {
     const std::scoped_lock noCallback(callbackMutex_);
     if (stopped_) return;
-    Log::Warning("Stop Stop Stop");
+    Log::Info("Stop Stop Stop");
     {
         const std::scoped_lock lock(sendMutex_);
         stopped_ = true;
@@ -71,7 +71,7 @@ void NetSocket::Run(const std::string& server, int port) {
 }
 
 bool NetSocket::Connect(const std::string& server, int port) {
-    Log::Warning("NetCenter.BeginConnect");
+    Log::Info("NetCenter.BeginConnect");
     try {
         socket_.Connect(server, port);
     } catch (const SocketError& failure) {
@@ -141,7 +141,7 @@ NetSocket::NetBuffer& NetSocket::BufferWithRoom(size_t size) {
         return sendBufferList_.back();
     }
     if (idleBufferList_.empty()) {
-        Log::Warning("NetBuffer create new");
+        Log::Info("NetBuffer create new");
         idleBufferList_.emplace_back().data.reserve(NetBuffer::kCapacity);
     }
     sendBufferList_.push_back(std::move(idleBufferList_.back()));

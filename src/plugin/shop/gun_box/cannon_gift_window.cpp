@@ -315,7 +315,11 @@ int64_t CannonGiftWindow::SinceOpened() const { return NowMs() - tickOpenWindow;
 
 void CannonGiftCollect::Describe(Class<CannonGiftCollect>& c) { c.Method("Play", &CannonGiftCollect::Play); }
 
-void CannonGiftCollect::Play(int count) { StartRoutine(Run(count)); }
+void CannonGiftCollect::Play(int count) {
+    // The view's pop-in went with its own behaviour: it stands at its full size at once.
+    if (const Ref<Node> anchor = GetNode()->Find("anchor")) anchor->SetLocalScale({1, 1, 1});
+    StartRoutine(Run(count));
+}
 
 Routine CannonGiftCollect::Run(int count) {
     co_await Seconds(kFlightWait);

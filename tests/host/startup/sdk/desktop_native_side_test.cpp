@@ -137,8 +137,12 @@ TEST_F(DesktopNativeSideTest, HasNoLocationAndOpensSupportAtItsSite) {
     Step(3);
     EXPECT_FALSE(located) << "a desktop has no location service to enable";
 
-    AIHelpSDK::Instance()->OpenAIHelp("10001", "Captain Coral", "vip3");
+    EXPECT_TRUE(AIHelpSDK::Instance()->OpenAIHelp("10001", "Captain Coral", "vip3"));
     EXPECT_THAT(engine::OpenedUrls(), Contains("https://" + Settings::GetString("support.hall.site")));
+
+    // A site that no browser can take is told to the caller, which says so on screen.
+    Native::support.Call("init", "", "no site here", "", "");
+    EXPECT_FALSE(AIHelpSDK::Instance()->OpenAIHelp("10001", "Captain Coral", "vip3"));
 }
 
 }  // namespace

@@ -12,13 +12,16 @@ constexpr const char* kLanguage = "zh_CN";
 /// The conversation opens with the bot, and the way to a person is always on offer.
 constexpr int kBotSupport = 1;
 
-/// The support SDK lives on the device; where it is missing, as on a desktop, support is simply not there.
+/// The support SDK lives on the device; where it is missing, as on a desktop, support is simply not there. True when
+/// the call went through.
 template <class... Arguments>
-void CallSupport(std::string_view method, const Arguments&... arguments) {
+bool CallSupport(std::string_view method, const Arguments&... arguments) {
     try {
         Native::support.Call(method, arguments...);
+        return true;
     } catch (const std::exception& failure) {
         Log::Debug("Customer support is not available: {0}", failure.what());
+        return false;
     }
 }
 
@@ -29,9 +32,9 @@ void AIHelpSDK::OnCreate() {
                 Settings::GetString("support.hall.app_id"), kLanguage);
 }
 
-void AIHelpSDK::OpenAIHelp(const std::string& userId, const std::string& userName, const std::string& vip) {
+bool AIHelpSDK::OpenAIHelp(const std::string& userId, const std::string& userName, const std::string& vip) {
     CallSupport("updateUserInfo", userId, userName, vip, "");
-    CallSupport("showConversation", kBotSupport, true);
+    return CallSupport("showConversation", kBotSupport, true);
 }
 
 }  // namespace Host

@@ -10,7 +10,8 @@ namespace Host {
 class AIHelpSDK : public MonoSingleton<AIHelpSDK> {
 public:
     /// `vip` is the player's tag, such as "vip3".
-    void OpenAIHelp(const std::string& userId, const std::string& userName, const std::string& vip);
+    /// False when the conversation could not be opened.
+    bool OpenAIHelp(const std::string& userId, const std::string& userName, const std::string& vip);
 
 private:
     void OnCreate() override;

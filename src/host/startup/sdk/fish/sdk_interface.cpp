@@ -3,11 +3,13 @@
 #include "engine/base/log.h"
 #include "engine/base/regex.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/text.h"
 #include "host/startup/sdk/hall/common_sdk.h"
 #include "plugin/core/events/sdk_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_box.h"
+#include "plugin/core/ui/message_tip.h"
 #include "plugin/net/service_probe.h"
 
 namespace Fish {
@@ -80,7 +82,9 @@ void SDKInterface::CombineVideo(const std::vector<std::string>& videos, const st
 
 void SDKInterface::ShowElva(Str /*showConversationFlag*/, int vip) {
     const std::string userId = Me::userId < 1 ? "" : std::to_string(Me::userId);
-    Host::CommonSDK::Instance()->OpenAI(userId, Me::name, Format("vip{0}", vip));
+    // A press that finds no support says so.
+    if (!Host::CommonSDK::Instance()->OpenAI(userId, Me::name, Format("vip{0}", vip)))
+        MessageTip::Inst()->Show(Text::Translated("string_help_unavailable"));
 }
 
 void SDKInterface::ShowError(Str tips) { MessageBox::Inst()->Show(tips); }

@@ -240,8 +240,8 @@ void CommonSDK::InsZQ(const std::string& apkPath) {
 
 void CommonSDK::openUrl(const std::string& url) { OnCallNativeFunction({{"cmd", "OpenWebUrl"}, {"webUrl", url}}); }
 
-void CommonSDK::OpenAI(const std::string& userId, const std::string& userName, const std::string& vip) {
-    AIHelpSDK::Instance()->OpenAIHelp(userId, userName, vip);
+bool CommonSDK::OpenAI(const std::string& userId, const std::string& userName, const std::string& vip) {
+    return AIHelpSDK::Instance()->OpenAIHelp(userId, userName, vip);
 }
 
 void CommonSDK::ShowRewardedVideo() { OnCallNativeFunction({{"cmd", "ShowRewardedVideo"}}); }

@@ -68,7 +68,8 @@ public:
     void InsZQ(const std::string& apkPath);
     void openUrl(const std::string& url);
     /// Opens the customer-support conversation.
-    void OpenAI(const std::string& userId, const std::string& userName, const std::string& vip);
+    /// False when the support conversation could not be opened.
+    bool OpenAI(const std::string& userId, const std::string& userName, const std::string& vip);
     void ShowRewardedVideo();
     void ShowInterstitialAd();
     /// Asks the native side whether to quit.

@@ -109,7 +109,7 @@ Json DesktopNativeSide::SupportCall(std::string_view method, const std::vector<J
     if (method == "updateUserInfo") return {};
     if (method == "showConversation") {
         if (supportSite_.empty()) throw Error("Customer support has not been set up");
-        OpenUrl("https://" + supportSite_);
+        if (!OpenUrl("https://" + supportSite_)) throw Error("no browser took the support site");
         return {};
     }
     throw Error("Unable to find method for p/invoke: '{0}'", method);

@@ -1,0 +1,147 @@
+#include "engine/scene/node.h"
+#include "engine/ui/text.h"
+#include "host/startup/sdk/sdk_context.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/net/net_sender.h"
+#include "plugin/shop/bag/bag.h"
+#include "plugin/shop/gun_box/cannon_gift.h"
+#include "plugin/shop/gun_box/cannon_gift_window.h"
+#include "plugin/shop/newcomer/newer_gift.h"
+#include "plugin/shop/newcomer/newer_shop.h"
+#include "plugin/shop/newcomer/newer_shop_gift.h"
+#include "plugin/shop/products/shop_data.h"
+#include "standin/features/lobby.h"
+#include "standin/features/newcomer.h"
+#include "standin/features/store.h"
+#include "standin/features/verification.h"
+#include "tests/journeys/fish_journey.h"
+
+namespace Fish {
+namespace {
+
+using engine::Ref;
+
+constexpr const char* kFirstCharge = "VK28P000110102";
+constexpr const char* kFirstGift = "VK28NEWGIFT0001";
+constexpr int kGunBox = 3451;
+
+/// A newcomer's offers against the stand-in's store: the recharge gifts, then the newcomer shop's gift tab with its gun
+/// boxes and its gold.
+class NewcomerShopJourney : public FishJourney {
+protected:
+    void Boot() override {
+        FishJourney::Boot();
+        Host::SdkContext::inst.isInFish = [] { return true; };
+    }
+
+    void EnterLobby() {
+        standin::Account& sample = standIn->accounts.Sample();
+        sample.State<standin::LobbyState>().menus = {"btn_mail"};
+        sample.State<standin::LobbyState>().autoHallNotice = false;
+        sample.State<standin::Verification>().verified = true;
+        sample.State<standin::NewcomerOffers>().open = true;
+        sample.State<standin::StoreAccount>().bought[kFirstCharge] = 1;
+        Store().coupons = 2000;
+        LogInToLobby();
+        WaitUntil("the lobby's popups have begun", [] { return !NoticeFlapData::inst()->isInitFlap; });
+        WaitUntil("the lobby's series of popups has come to its end", [] { return LobbyPopNotice::pops.empty(); });
+        Wait(1);
+        if (IsShown("popup_canvas/sign_in")) {
+            Press("sign_in/close");
+            WaitUntilGone("popup_canvas/sign_in");
+        }
+    }
+
+    standin::StoreAccount& Store() { return standIn->accounts.Sample().State<standin::StoreAccount>(); }
+
+    void WaitForServersBalances() {
+        WaitUntil("the server's balances", [this] {
+            const standin::Account account = standIn->accounts.Sample();
+            const HandlerPlayerProperty& shown = *HandlerPlayerProperty::inst();
+            return shown.gold == account.gold && shown.diamond == account.diamonds && shown.conch == Store().coupons;
+        });
+    }
+
+    void Confirm() {
+        WaitFor("message_box/buttons/ok");
+        Wait(0.3f);
+        Press("message_box/buttons/ok");
+        WaitUntilGone("message_box");
+    }
+};
+
+JOURNEY(NewcomerShopJourney, NewcomerShop) {
+    standIn->accounts.Sample().vipLevel = 3;
+    EnterLobby();
+    ASSERT_TRUE(ShopData::inst.isNewStoreOpen);
+    ASSERT_EQ(ShopData::inst.newRechargeGiftInfos.size(), 3u);
+
+    // The first charge is bought: the chain opens the recharge gifts, with the first unbought one on show.
+    NewerShopStateManager::RunChain();
+    const Ref<NewerShopGift> gifts = WaitFor("newer_gift")->Get<NewerShopGift>();
+    Wait(0.5f);
+    Screenshot("newcomer_gifts");
+    EXPECT_TRUE(IsShown("newer_gift/anchor/window_body/gifts/gift1/select"));
+    EXPECT_EQ(gifts->curIndex, 0) << "the window's own choice is no click";
+    Press("newer_gift/anchor/window_body/gifts/gift1");
+    EXPECT_EQ(gifts->curIndex, 1);
+    EXPECT_FALSE(IsShown("message_box")) << "the first click only chooses";
+    Press("newer_gift/anchor/window_body/gifts/gift1");
+    Confirm();
+    EXPECT_EQ(WaitForRequest("store_fish/order_transaction").GetString("prodId"), kFirstGift);
+    WaitFor("newer_gift/anchor/window_body/gifts/gift1/sold_out");
+    EXPECT_EQ(ShopData::inst.newRechargeGiftInfos[0].buy_count, 1);
+    EXPECT_EQ(Store().bought[kFirstGift], 1);
+    WaitForServersBalances();
+    Wait(0.5f);
+    Screenshot("newcomer_gift_bought");
+    Press("newer_gift/anchor/close");
+    WaitUntilGone("newer_gift");
+
+    // The newcomer shop's daily tab: the gun boxes first, then the packages.
+    NetSender::SendFishMsg("gunbox", "get_products");
+    WaitUntil("the gun boxes", [] { return !CannonGift::products.empty(); });
+    NewerShop::Open(1, true);
+    WaitFor("newer_shop/anchor/window_body/page/newer_shop_gift");
+    Wait(1);
+    Screenshot("newcomer_shop_daily");
+    const std::vector<Ref<engine::Node>> boxes = FindAll("newer_shop_gift/list/viewport/content/cannon_gift_item");
+    ASSERT_EQ(boxes.size(), CannonGift::GetValidProducts().size());
+
+    // Two boxes for coupons: the rewards fly away and the bag holds two more.
+    const int held = Bag::GetItemCount(kGunBox);
+    Press(boxes.front());
+    WaitFor("cannon_gift_window");
+    Wait(0.5f);
+    Screenshot("newcomer_cannon_gift_window");
+    Press("cannon_gift_window/anchor/window_body/buy/count/add");
+    EXPECT_EQ(TextOf("cannon_gift_window/anchor/window_body/buy/count/num"), "2");
+    Press("cannon_gift_window/anchor/window_body/buy/purchase");
+    Confirm();
+    EXPECT_EQ(WaitForRequest("gunbox/buy_product").GetInt("buy_count"), 2);
+    WaitUntilGone("cannon_gift_window");
+    WaitFor("cannon_gift_collect");
+    Wait(1);
+    Screenshot("newcomer_cannon_gift_collect");
+    WaitUntilGone("cannon_gift_collect");
+    EXPECT_EQ(Bag::GetItemCount(kGunBox), held + 2);
+    WaitForServersBalances();
+
+    // Gold for coupons from the gold tab.
+    Press("newer_shop/anchor/window_body/tabs/gold");
+    WaitFor("newer_shop/anchor/window_body/page/goods/viewport/content/newer_shop_item");
+    Wait(0.5f);
+    Screenshot("newcomer_shop_gold");
+    for (const Ref<engine::Node>& item : FindAll("goods/viewport/content/newer_shop_item")) {
+        if (item->Get<NewerShopItem>()->product->buyType != ShopData::BuyType::ConchExChange) continue;
+        Press(item->Find("buy"));
+        break;
+    }
+    Confirm();
+    WaitForRequest("store_fish/buy");
+    WaitForServersBalances();
+}
+
+}  // namespace
+}  // namespace Fish
