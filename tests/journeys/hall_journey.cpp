@@ -76,11 +76,16 @@ JOURNEY(HallJourney, HallToFishAndBack) {
         "the fish game's lobby is open", [] { return Scenes::Current() == "lobby"; }, 60);
     CloseLobbyWindows();
     Screenshot("hall_fish_lobby");
+    const auto OfflineTips = [] {
+        return std::ranges::count(LoggedLines(LogLevel::Info), std::string("hall tip: The hall is offline"));
+    };
+    const auto offlineTips = OfflineTips();
     Press("top/back");
     Press("message_box/ok");
     WaitFor("MainUI/games/fish", 30);
     EXPECT_FALSE(PluginsFish::Instance()->isInFish);
     WaitUntil("the hall socket is back", [&] { return standIn->hall.Received("bind_user").size() == 2; });
+    EXPECT_EQ(OfflineTips(), offlineTips) << "a return to the hall is no loss of the hall";
 
     // Later stays log in at once.
     Press("MainUI/games/fish");

@@ -256,7 +256,7 @@ TEST_F(WeaponUnlockPanel, ItOpensWhenTappedAndClosesUnlessAffordable) {
     EXPECT_TRUE(IsShown("game_ui_weapon_upgrade/card/price"));
     EXPECT_FALSE(IsShown("game_ui_weapon_upgrade/card/award"));
     EXPECT_EQ(TextOf("card/price/num"), "1/2");
-    EXPECT_EQ(TextOf("card/multiple"), "20");
+    EXPECT_EQ(TextOf("card/multiple"), "x20");
     Press("game_ui_weapon_upgrade/weapon");
     EXPECT_TRUE(panel->isShow);
     Wait(1);

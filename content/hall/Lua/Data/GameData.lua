@@ -37,7 +37,12 @@ function GameData.DispatchEvent(name, ...)
 end
 
 function GameData.CreateTips(text, seconds) Hall.Tip(text, seconds) end
-function GameData.SocketClose() Hall.Tip("The hall is offline") end
+-- Every close is reported, also the one before each new connection: only losing a connection that stood says so.
+function GameData.SocketClose()
+    if not Hall.connected then return end
+    Hall.connected = false
+    Hall.Tip("The hall is offline")
+end
 function GameData.LoginFail(text) Hall.Open("LoginView", text) end
 function GameData.LoginError(text) Hall.Open("LoginView", text) end
 function GameData.EnterHall() Hall.Open("MainUI") end

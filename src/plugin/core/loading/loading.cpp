@@ -71,11 +71,12 @@ int64_t Loading::Sync(Callback<> onSync, std::vector<std::string> groups) {
     groupNames_ = std::move(groups);
     onSync_ = std::move(onSync);
     const Ref<Loading> self = this;
+    tips1->text = Config::Str(kLoadingText);  // "Ready" waits for the finish, which may come at once.
     const int64_t bytes = Download();
     if (!self) return bytes;
 
     totalSize_ = (bytes + kMegabyte - 1) / kMegabyte;
-    tips1->text = Config::Str(bytes > 0 ? kDownloadingText : kDoneText);
+    if (bytes > 0) tips1->text = Config::Str(kDownloadingText);
     percent->text = bytes > 0 ? Format(Config::Str(kSizeText), totalSize_) : "";
     return bytes;
 }

@@ -97,7 +97,7 @@ void GameWeaponUpgrade::RefreshTexts() {
     if (!config) return;
     textDiamond->text = Format("{0}/{1}", diamondNum, config->unlockCost);
     const auto next = Config::GetWeapon(config->nextWeaponId);
-    textMulpitle->text = ToText(next ? next->multiple : 0);
+    textMulpitle->text = Format("x{0}", next ? next->multiple : 0);  // A multiple is written as everywhere else.
     slider->SetNormalizedValue(config->unlockCost > 0 ? static_cast<float>(diamondNum) / config->unlockCost : 1.f);
     textGold->text = Format("{0:N0}", config->unlockAward);
 }
