@@ -20,6 +20,7 @@
 #include "plugin/lobby/lobby/lobby_ui.h"
 #include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/lobby/share/rating.h"
+#include "plugin/shop/purchase/store_ex.h"
 #include "plugin/wiring/fish_game.h"
 #include "scripting/lua_utils.h"
 #include "scripting/register_scripting.h"
@@ -71,8 +72,12 @@ void ConnectScriptDocks(Fish::ScriptDockContext& docks) {
 // The scripts' helpers reach the scenes and the features above the fish game's core.
 void ConnectScriptHelpers(Fish::ScriptHelperContext& helpers) {
     helpers.lastSceneName = [] { return Fish::SceneLoading::LastSceneName; };
-    helpers.openCouponShop.WaitFor("the shop");
-    helpers.storeExBuy.WaitFor("the shop");
+    helpers.openCouponShop = [] { Fish::LobbyContext::Inst()->showShop("conch", false); };
+    helpers.storeExBuy = [](std::string name, int price, std::string cmd, std::string action,
+                            std::optional<std::string> paramName, engine::Value paramValue) {
+        const int value = paramValue.IsNil() ? 0 : static_cast<int>(paramValue.AsInteger(INT32_MIN, INT32_MAX));
+        Fish::StoreEx::inst().Buy(name, price, cmd, action, paramName, value);
+    };
     helpers.openDiceGame.WaitFor("the dice and roulette games");
 }
 

@@ -3,6 +3,7 @@
 #include "standin/features/lobby.h"
 
 #include "standin/features/fish_login.h"
+#include "standin/features/table_hud.h"
 
 namespace standin {
 namespace {
@@ -50,6 +51,7 @@ void LoginBenefit(Request& request) {
     Json posters = Json::Array();
     for (int i = 0; i < lobby.posters; ++i) posters.Add({{"id", i + 1}});
     request.session.Send("game", {{"action", "flap_your_face"}, {"state", lobby.flapFace}, {"notice_list", posters}});
+    SendReliefState(request.session);
 }
 
 void HallNotice(Request& request) { request.Reply({{"notice", request.server.BaseUrl() + (kNoticePath + 1)}}); }

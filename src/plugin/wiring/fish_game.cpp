@@ -37,9 +37,16 @@
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/hud/chat/game_ui_emoji.h"
 #include "plugin/hud/docks/register_docks.h"
+#include "plugin/hud/forge/game_ui_forge.h"
+#include "plugin/hud/level_up/level_up.h"
+#include "plugin/hud/lottery/draw/lottery_views.h"
 #include "plugin/hud/lottery/lottery.h"
+#include "plugin/hud/marquee/led_view.h"
 #include "plugin/hud/menu/game_ui_menu.h"
+#include "plugin/hud/relief/benefit.h"
+#include "plugin/hud/titles/game_task_title.h"
 #include "plugin/lobby/certificate/certification.h"
 #include "plugin/lobby/lobby/lobby_ui.h"
 #include "plugin/lobby/lobby/register_lobby.h"
@@ -126,6 +133,13 @@ void RegisterFeatures() {
     RegisterLobby();
     RegisterDocks();
     RegisterTableMenu();
+    RegisterRelief();
+    RegisterChat();
+    RegisterMarquee();
+    RegisterLevelUp();
+    RegisterLotteryViews();
+    RegisterForge();
+    RegisterTaskTitles();
     RegisterFreeGuide();
     RegisterReward();
     RegisterMail();
@@ -190,11 +204,7 @@ void ConnectTable(BattleContext& battle) {
     battle.isKnownCannon = [](int cannonId) {
         return std::ranges::find(Weapon::allGunList, cannonId) != Weapon::allGunList.end();
     };
-    battle.updateLottery = [](const MsgTableInfo& tableInfo) {
-        Lottery& lottery = *Lottery::inst();
-        lottery.lotteryFishNum = tableInfo.lotteryFishNum;
-        lottery.lotteryPool = tableInfo.lotteryPool;
-    };
+    battle.updateLottery = [](const MsgTableInfo& tableInfo) { Lottery::inst()->UpdateDataFromTableInfo(tableInfo); };
     battle.isVisibleWing = [](int wingId) {
         const std::vector<int>& visible = Wing::Inst()->GetAllWingIds();
         return std::ranges::find(visible, wingId) != visible.end();
@@ -264,6 +274,7 @@ void RegisterFishGame() {
     };
     EffectContext::inst.showGuideMask = FreeGuideMgr::ShowGuideMask;
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
+    LobbyContext::Inst()->enterRoom = Logic::EnterRoom;
     Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
     VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
     UI_Skill::openDiamondShop = [] { LobbyContext::Inst()->showShop("diamond", true); };

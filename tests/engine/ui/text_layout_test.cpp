@@ -47,6 +47,17 @@ TEST(TextLayout, TagsNestAndWhatIsNoTagStaysText) {
     }
 }
 
+// A player's name keeps its brackets, inside a text whose own tags still work.
+TEST(TextLayout, EscapedTextShowsItsTagsAsText) {
+    for (const char* name : {"<b>Bold</b>", "<color=red>x</color>", "</noparse><b>", "<noparse>", "a<", "<<>>"}) {
+        EXPECT_EQ(WithoutTags("<color=red>" + EscapeRichText(name) + "</color>!"), std::string(name) + "!") << name;
+    }
+    const auto characters = ParseRichText("<color=red>" + EscapeRichText("<b>") + "</color>", 22);
+    ASSERT_EQ(characters.size(), 3u);
+    EXPECT_FALSE(characters[1].bold);
+    EXPECT_EQ(characters[1].color, Color::Bytes(255, 0, 0));
+}
+
 TEST(TextLayout, ShrinksUntilItFitsButNotBelowTheSmallestSize) {
     const Rect box{0, 0, WidthOf("Collect") * 0.7f, 10};
     const TextLayout shrunk("Collect", {.box = box, .smallestSize = 8});

@@ -187,6 +187,11 @@ TEST_F(SampleTables, FishItemsAndSkillsReferToRowsThatExist) {
             const std::string index = engine::Format("prize{0}", prize);
             EXPECT_TRUE(Config::GetItem(Config::GetLotterPrize(grade, index))) << grade << index;
             EXPECT_TRUE(HasSprite("atlas_icon", Config::GetLotteryPrizeIcon(grade, index))) << grade << index;
+        }
+    }
+    for (int grade : Keys("ct_lottery_union")) {
+        for (int prize = 1; prize <= 6; ++prize) {
+            const std::string index = engine::Format("prize{0}", prize);
             EXPECT_TRUE(Config::GetItem(Config::GetLotteryUnionPrize(grade, index))) << grade << index;
         }
     }

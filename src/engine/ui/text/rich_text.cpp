@@ -34,6 +34,9 @@ std::optional<Color> ParseTagColor(std::string_view value) {
     return named == kNamed.end() ? std::nullopt : ParseHexColor(named->second);
 }
 
+/// What lies between them is text, tags and all.
+constexpr std::string_view kNoParse = "<noparse>", kNoParseEnd = "</noparse>";
+
 /// The tags that are open at one point of the text.
 class OpenTags {
 public:
@@ -88,6 +91,13 @@ std::vector<StyledCharacter> ParseRichText(std::string_view text, float fontSize
     std::vector<StyledCharacter> characters;
     OpenTags tags(fontSize);
     for (size_t at = 0; at < text.size();) {
+        if (text.substr(at).starts_with(kNoParse)) {
+            const size_t close = text.find(kNoParseEnd, at + kNoParse.size());
+            const size_t stop = close == std::string_view::npos ? text.size() : close;
+            for (at += kNoParse.size(); at < stop;) characters.push_back(tags.Style(NextCharacter(text, at)));
+            at = close == std::string_view::npos ? stop : stop + kNoParseEnd.size();
+            continue;
+        }
         const size_t end = text[at] == '<' ? text.find_first_of("<>", at + 1) : std::string_view::npos;
         if (end != std::string_view::npos && text[end] == '>' &&
             tags.Apply(ToLower(text.substr(at + 1, end - at - 1)))) {
@@ -97,6 +107,17 @@ std::vector<StyledCharacter> ParseRichText(std::string_view text, float fontSize
         }
     }
     return characters;
+}
+
+std::string EscapeRichText(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '<')
+            escaped += std::string(kNoParse) + "<" + std::string(kNoParseEnd);
+        else
+            escaped += c;
+    }
+    return escaped;
 }
 
 std::vector<StyledCharacter> ParsePlainText(std::string_view text) {

@@ -18,9 +18,12 @@ struct StyledCharacter {
     std::optional<Color> color;
 };
 
-/// Reads `<color=#RRGGBB[AA]>`, `<color=red>`, `<size=N>`, `<b>` and `<i>`. Any other tag, or a malformed one, is text.
+/// Reads `<color=#RRGGBB[AA]>`, `<color=red>`, `<size=N>`, `<b>` and `<i>`. Any other tag, or a malformed one, is text,
+/// and so is everything between `<noparse>` and `</noparse>`.
 std::vector<StyledCharacter> ParseRichText(std::string_view text, float fontSize);
 std::vector<StyledCharacter> ParsePlainText(std::string_view text);
 std::string WithoutTags(std::string_view text);
+/// The text such that a rich-text label shows it as it is: for a part that came from a player.
+std::string EscapeRichText(std::string_view text);
 
 }  // namespace engine

@@ -30,6 +30,9 @@ public:
     /// Ignores a change that is another player's.
     static void ChangeData(const MsgChg& message);
     static void SetGold(int64_t total);
+    /// The balances as last stored.
+    static int64_t HandlerGetGold() { return gold; }
+    static int64_t HandlerGetDiamond() { return diamond; }
 
     /// Forgets the account and its stored login.
     static void ForceLogout();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/base/text.h"
+#include "engine/ui/text/rich_text.h"
 #include "plugin/config/config.h"
 #include "plugin/config/fish_rows.h"
 #include "plugin/core/prelude.h"
@@ -19,12 +20,13 @@ using Parts = std::vector<std::string>;
 /// A display text split at its "$$" marks.
 Parts TemplateParts(std::string_view key) { return Split(Replace(Config::Str(key), "$$", "|"), '|'); }
 
-/// The values of the parameters, as text; none when one is missing.
+/// The values of the parameters, as text that a rich-text label shows as it is; none when one is missing. Player names
+/// are among them.
 std::optional<Parts> Values(const Params& params, std::initializer_list<const char*> keys) {
     Parts values;
     for (const char* key : keys) {
         if (!params.contains(key)) return std::nullopt;
-        values.push_back(params.at(key).ToString());
+        values.push_back(EscapeRichText(params.at(key).ToString()));
     }
     return values;
 }

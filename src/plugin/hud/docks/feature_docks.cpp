@@ -71,7 +71,7 @@ void DockGrowthGift::OnInfo() {
 }
 
 void DockBenefit::OnStart() {
-    if (Benefit::isBankrupt && Benefit::type != Benefit::BenefitType::USEUP) Show();
+    if (Benefit::isBankrupt && Benefit::bankRuptType != Benefit::BankRuptType::USEUP) Show();
 }
 
 void DockBenefit::OnEnable() {
@@ -85,7 +85,7 @@ void DockBenefit::OnDisable() {
 }
 
 void DockBenefit::OnShowAlms() {
-    if (!(Benefit::isBankrupt && Benefit::type == Benefit::BenefitType::USEUP)) Show();
+    if (!(Benefit::isBankrupt && Benefit::bankRuptType == Benefit::BankRuptType::USEUP)) Show();
 }
 
 void DockBenefit::OnAlmsTaken(int64_t userId, int) {

@@ -24,6 +24,8 @@ struct LobbyContext {
     engine::Hook<void()> exitPlugin{"LobbyContext.exitPlugin"};
     /// Opens the shop on a tab: "chip", "diamond", "conch" or "gift". The shop puts it in place.
     engine::Hook<void(const std::string& tab, bool showPenny)> showShop{"LobbyContext.showShop"};
+    /// Goes to a table by the rooms' one gate; room 0 lets the server choose. The rooms put it in place.
+    engine::Hook<void(int roomId, bool forceEnter)> enterRoom{"LobbyContext.enterRoom"};
     /// Plays the start video in the lobby's video popup; `finished` runs once when the video ends or is skipped.
     /// The video views put it in place.
     engine::Hook<void(const engine::Ref<engine::Node>& popup, std::function<void()> finished)> playStartVideo{

@@ -206,7 +206,8 @@ void OnMsgProductDelivery(const MsgProductDelivery& record) {
 void OnProductHandleContent(const Content& rewards, const std::string& prodId, int chip,
                             const std::optional<MsgArtifactAddition>& artifactAddition) {
     const ShopData::Product product = ShopData::inst.GetProduct(prodId);
-    if (!product) return Log::Error("Can not find the product: {0}", prodId);
+    // A delivery that names a product the catalogue lacks came from the server; it is refused without a fault.
+    if (!product) return Log::Warning("Can not find the product: {0}", prodId);
     switch (product->type) {
         case Type::Chip:
         case Type::Diamond:

@@ -9,6 +9,9 @@ class NewbieReward {
 public:
     /// The draw is offered.
     static inline bool isShowNewbieTask = false;
+    /// Draws that may be made, and the gold still to be spent before the next one.
+    static inline int leftLotteryCount = 0;
+    static inline int needCostChip = 0;
 };
 
 /// The newbie tasks of a table.
@@ -21,6 +24,8 @@ public:
 
     /// 0 while the server has tasks for the player.
     int ErrorCode = -1;
+    /// The current task has reached its target.
+    bool isFinish = false;
 };
 
 }  // namespace Fish

@@ -155,7 +155,9 @@ void SceneGame::OnTableInfo() {
     Asset::LoadPrefab(rootUI_, "ui_skill", "skill_bar");
     Asset::LoadPrefab(view_, "ui_player", "player_tips");
     // The table's feature views, in the order that they are added; the features to come join the list.
-    for (const char* feature : {"WingTip", "CertificationView"}) view_->AddByName(feature);
+    for (const char* feature : {"WingTip", "CertificationView", "BenefitView", "LedView", "LevelUpView",
+                                "GameUIForgeView", "GameTaskManagerView"})
+        view_->AddByName(feature);
     if (loading) Destroy(loading->GetNode(), kOverlayLingerSeconds);
     StartRoutine(OfferThreeDayGift());
 }

@@ -1,0 +1,258 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/format.h"
+#include "engine/net/tcp.h"
+#include "engine/platform/screen.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/battle/table/players.h"
+#include "plugin/core/player/me.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/hud/lottery/draw/lottery_views.h"
+#include "plugin/hud/lottery/lottery.h"
+#include "plugin/hud/relief/benefit.h"
+#include "plugin/messages/bag_records.h"
+#include "plugin/net/transport/frame_reader.h"
+#include "plugin/shop/bag/bag.h"
+#include "standin/features/table_hud.h"
+#include "tests/journeys/table_journey.h"
+#include "tests/support/restoring.h"
+
+namespace Fish {
+namespace {
+
+constexpr int kLastSold = 2135, kForged = 2136;
+/// Shots are fired with the room's own weapon, whatever the player has unlocked.
+constexpr int64_t kShotCost = 10;
+constexpr int kShots = 4;
+constexpr int kCrystals[] = {3111, 3112, 3113, 3114};
+constexpr int64_t kNeighbourId = 10002;
+constexpr int kNeighbourRoom = 28001;
+/// 38 characters, with a tag that the marquee must show as it is.
+constexpr char kLongName[] = "Captain <b>Barnacle</b> of the Deep Reef";
+constexpr int64_t kPool = 1'500'000;  // The silver draw.
+
+/// Another player at the same table, on a socket of its own. It reads only when asked, so that the journey's frames,
+/// which move the servers' clock, go on meanwhile.
+class Neighbour {
+public:
+    explicit Neighbour(int port) { socket_.Connect("127.0.0.1", port); }
+
+    /// Takes in whatever has come, without waiting.
+    void Poll() {
+        using Kind = FrameReader::Step::Kind;
+        try {
+            while (const size_t count = socket_.Receive(reader_.Room(), kPollSeconds)) {
+                const FrameReader::Step step = reader_.Advance(count);
+                if (step.kind == Kind::Seed) Send("bind_user", {{"userId", kNeighbourId}, {"authorCode", "sample"}});
+                if (step.kind == Kind::Message && step.message && step.message->IsObject())
+                    heard_.push_back(*step.message);
+            }
+        } catch (const std::exception&) {  // Nothing more for now.
+        }
+    }
+
+    /// The result of the first message of that key that has not been taken yet, if one has come.
+    std::optional<Json> Take(std::string_view key) {
+        Poll();
+        for (auto message = heard_.begin(); message != heard_.end(); ++message) {
+            const Json& result = (*message)["result"];
+            if (message->GetString("cmd") != key && result.GetString("action") != key) continue;
+            Json taken = result;
+            heard_.erase(heard_.begin(), message + 1);
+            return taken;
+        }
+        return std::nullopt;
+    }
+
+    void Send(std::string_view cmd, const Json& params) {
+        socket_.Send(reader_.Coder().Encode(Json{{"cmd", cmd}, {"params", params}}.Dump()));
+    }
+
+    void Say(const std::string& text, int isFace) {
+        Send("table_chat", {{"tableId", info.GetInt64("tableId")},
+                            {"seatId", info.GetInt("seatId")},
+                            {"msg", text},
+                            {"isFace", isFace}});
+    }
+
+    Json info;
+
+private:
+    static constexpr double kPollSeconds = 0.002;
+
+    TcpSocket socket_;
+    FrameReader reader_{{}};
+    std::vector<Json> heard_;
+};
+
+class TableHudJourney : public TableJourney {
+protected:
+    TableHudJourney() {
+        Rules().catchChance = 0;
+        standin::Account& account = standIn->accounts.Sample();
+        account.name = kLongName;
+        account.weaponId = kLastSold;
+        account.gold = kShotCost * kShots;
+        account.diamonds = 500;
+        account.exp = 5599;  // Two shots bring two levels.
+        for (const int crystal : kCrystals) account.items[crystal] = 40;
+        account.State<standin::Relief>().waitSeconds = 5;
+        account.State<standin::BonusLottery>() = {.fishNum = 5, .pool = kPool};
+        standIn->accounts.Add(
+            {{"userId", kNeighbourId}, {"authorCode", "sample"}, {"name", "Marina"}, {"gold", 50000}});
+    }
+
+    /// Holds a finger on open water until the shots have gone out.
+    void Shoot(size_t shots) {
+        const Vec2 water{Screen::Size().x * 0.3f, Screen::Size().y * 0.55f};
+        FingerDown(water);
+        WaitUntil("the shots have gone out", [&] { return standIn->fish.Received("fire_verify").size() >= shots; });
+        FingerUp();
+    }
+
+    /// The bag as the lobby's item list would fill it.
+    void FillBag() {
+        const standin::Account account = standIn->accounts.Sample();
+        MsgItemList bag;
+        bag.tabs.emplace_back();
+        for (const int itemId : kCrystals)
+            bag.tabs[0].items.push_back(
+                {.id = itemId, .kindId = itemId + 10000, .count = static_cast<int>(account.Count(itemId))});
+        Bag::SetBagInfo(bag);
+    }
+
+    int64_t DisplayedGold() const { return HandlerPlayerProperty::inst()->gold; }
+
+    const Restoring<bool, Benefit::BankRuptType> relief_{Benefit::isBankrupt, Benefit::bankRuptType};
+};
+
+JOURNEY(TableHudJourney, TableHud) {
+    const int firstLevel = standIn->accounts.Sample().level;
+    SitDown();
+    EXPECT_EQ(Lottery::inst()->lotteryFishNum, 5) << "the table brings the lottery's fish";
+
+    // Each shot brings a level; the popups come one after the other.
+    Shoot(kShots);
+    WaitFor("level_up/card/get");
+    Wait(0.5f);
+    Screenshot("table_hud_level_up");
+    EXPECT_TRUE(ShowsText("2"));
+    int levels = 0;
+    while (IsShown("level_up/card/get") && levels < 10) {
+        Press("level_up/card/get");
+        ++levels;
+        Wait(0.6f);
+    }
+    EXPECT_EQ(levels, standIn->accounts.Sample().level - firstLevel);
+    WaitUntil("the level rewards have landed",
+              [] { return HandlerPlayerProperty::inst()->diamond == Me::HandlerGetDiamond(); });
+
+    // The gold has run out: the stamp goes over the cannon, and the relief counts down above it.
+    WaitFor("benefit_game/card/time");
+    EXPECT_TRUE(Benefit::isBankrupt);
+    EXPECT_EQ(Benefit::bankRuptType, Benefit::BankRuptType::WAITING);
+    EXPECT_TRUE(IsShown("bankrupt/bp1/text"));
+    Wait(1);
+    Screenshot("table_hud_bankrupt");
+    WaitUntil(
+        "the relief may be claimed", [] { return Benefit::bankRuptType == Benefit::BankRuptType::RECEIVED; }, 10);
+    Press("benefit_game");
+    WaitForRequest("table_call2/get_benefits");
+    WaitUntilGone("benefit_game");
+    WaitUntil(
+        "the relief is credited", [&] { return DisplayedGold() == ServerGold(); }, 5);
+    EXPECT_EQ(ServerGold(), standin::Relief::kAmount);
+    EXPECT_FALSE(Benefit::isBankrupt);
+    WaitUntilGone("bankrupt/bp1/text");
+
+    // The lottery: five bonus fish and a silver pool. The draw asks first, since the pool is short of the next grade.
+    // Its panel came out when the gold ran out, with the five fish counted, and stays out until it is tapped.
+    EXPECT_TRUE(Find<GameUILottery>("game_ui_lottery")->isShow);
+    Screenshot("table_hud_lottery_panel");
+    Press("game_ui_lottery/card/draw");
+    WaitFor("lottery_window/main");
+    Wait(0.5f);
+    Screenshot("table_hud_lottery_window");
+    EXPECT_FALSE(IsShown("lottery_window/picks/pick1")) << "the cards wait for a result";
+    Press("lottery_window/main");
+    Press(WaitFor("message_box/ok"));
+    WaitForRequest("table_call2/lottery_task");
+    WaitFor("lottery_window/picks/pick3/button");
+    Wait(2);
+    Press("lottery_window/picks/pick3/button");
+    Wait(1.5f);
+    Screenshot("table_hud_lottery_pick");
+    Press(WaitFor("lottery_window/continue"));
+    WaitUntilGone("lottery_window");
+    WaitFor("lottery_card");
+    Screenshot("table_hud_lottery_card");
+    WaitUntilGone("lottery_card", 10);
+    EXPECT_EQ(standIn->accounts.Sample().State<standin::BonusLottery>().fishNum, 0);
+    EXPECT_EQ(Lottery::inst()->lotteryPool, 0);
+    WaitUntil("the prize is credited", [&] {
+        return DisplayedGold() == ServerGold() && HandlerPlayerProperty::inst()->diamond == Me::HandlerGetDiamond();
+    });
+
+    // A big catch elsewhere runs across the marquee, the name as it was given.
+    standIn->fish.Push("led", {{"action", "killboss"},
+                               {"scope", "hall28"},
+                               {"gameId", 28},
+                               {"params", {{"name", kLongName}, {"fishId", 1205}, {"gain", {{"chip", 1234567890}}}}}});
+    WaitFor("led/bg/mask/label");
+    Wait(2);
+    Screenshot("table_hud_marquee");
+    EXPECT_TRUE(ShowsText("<b>Barnacle</b>")) << "the player's name keeps its brackets";
+
+    // Another player sits down and says hello; the emoji and the words of this one reach the other.
+    Neighbour neighbour(standIn->ports.fish);
+    const auto heard = [&](std::string_view key) {
+        std::optional<Json> result;
+        WaitUntil(Format("the neighbour hears {0}", key), [&] { return (result = neighbour.Take(key)).has_value(); });
+        return *result;
+    };
+    heard("room_list");
+    neighbour.Send("game", {{"action", "quick_start"}, {"roomId", kNeighbourRoom}});
+    neighbour.info = heard("table_info");
+    WaitUntil("the neighbour is seated", [] { return Game::players->Get(kNeighbourId) != nullptr; });
+    neighbour.Say("Hello <color=red>there</color>!", 0);
+    WaitForText("Hello <color=red>there</color>!");
+    heard("table_chat");  // The neighbour's own words come back to it too.
+    Press("game_ui_emoji/open");
+    Wait(0.3f);
+    Screenshot("table_hud_chat_panel");
+    Press("game_ui_emoji/panel/faces/e3");
+    const Json emoji = heard("table_chat");
+    EXPECT_EQ(emoji.GetInt("isFace"), 1);
+    EXPECT_EQ(emoji.GetString("msg"), "3");
+    Press("game_ui_emoji/open");
+    Fill("game_ui_emoji/panel/line/input", "Good luck!");
+    Press("game_ui_emoji/panel/line/send");
+    EXPECT_EQ(heard("table_chat").GetString("msg"), "Good luck!");
+    neighbour.Say("5", 1);
+    Wait(0.5f);
+    Screenshot("table_hud_chat");
+    EXPECT_TRUE(IsShown("effects/emoji_bubble")) << "the neighbour's emoji";
+    EXPECT_TRUE(IsShown("effects/text_bubble")) << "this player's own words, as the server gave them back";
+
+    // The last diamond weapon opens the forge: the tip's hammer flies to the forge button, which leads to the forge.
+    FillBag();
+    Press(WaitFor("game_ui_weapon_upgrade/card/award"));
+    WaitForRequest("table_call2/gup");
+    WaitUntil("the weapon is unlocked", [] { return Me::weaponId == kForged; });
+    WaitFor("forge_tip/hummer");
+    Wait(0.5f);
+    Screenshot("table_hud_forge_tip");
+    WaitFor("game_ui_forge/button", 5);
+    WaitUntilGone("game_ui_weapon_upgrade");
+    WaitUntil("the crystals cover the forge", [] { return IsShown("game_ui_forge/button/ready"); });
+    Screenshot("table_hud_forge_button");
+    Press("game_ui_forge/button");
+    WaitFor("gun/anchor/forge");
+    Press("forge/go");
+    WaitForRequest("table_call2/wpForge");
+}
+
+}  // namespace
+}  // namespace Fish
