@@ -415,15 +415,5 @@ TEST_F(Docks, EveryDockIsKnownAndHearsOnlyWhileItShould) {
     EXPECT_THAT(refreshes, ElementsAre(false));
 }
 
-// A dock whose template is not there leaves no gap in the bar.
-TEST_F(Docks, ADockWithoutItsTemplateTakesNoPlace) {
-    const Ref<Dock> missing = AddDock(Dock::Position::Left, 0);
-    missing->prefabName = "no_such_button";
-    const Ref<Dock> shown = AddDock(Dock::Position::Left, 1);
-    Step(2);
-    EXPECT_EQ(AnchorOf(missing), "-");
-    EXPECT_EQ(AnchorOf(shown), "l1");
-}
-
 }  // namespace
 }  // namespace Fish

@@ -105,7 +105,7 @@ const std::vector<Ref<Node>>& DockManager::AnchorsOf(Dock::Position pos) const {
     return *lists[static_cast<int>(pos)];
 }
 
-// Docks of one order keep the order in which they were added. A dock whose template is not there takes no place.
+// Docks of one order keep the order in which they were added.
 void DockManager::Refresh() {
     std::vector<Ref<Dock>> docks;
     for (const Ref<Component>& component : GetNode()->ComponentsView()) {
@@ -116,14 +116,12 @@ void DockManager::Refresh() {
     for (const Ref<Dock>& dock : docks) {
         if (!dock->visible) continue;
         size_t& counter = counters[static_cast<int>(dock->pos)];
-        if (Set(AnchorsOf(dock->pos), counter, *dock)) ++counter;
+        Set(AnchorsOf(dock->pos), counter++, *dock);
     }
 }
 
-bool DockManager::Set(const std::vector<Ref<Node>>& anchors, size_t index, Dock& dock) {
-    if (index >= anchors.size()) return false;
-    dock.Show(anchors[index]);
-    return static_cast<bool>(dock.go);
+void DockManager::Set(const std::vector<Ref<Node>>& anchors, size_t index, Dock& dock) {
+    if (index < anchors.size()) dock.Show(anchors[index]);
 }
 
 void DockManager::OnEventDeviceOrientation() {

@@ -48,8 +48,7 @@ public:
     virtual void Init();
     virtual void Release();
     void Refresh();
-    /// Whether the dock shows there.
-    bool Set(const std::vector<Ref<Node>>& anchors, size_t index, Dock& dock);
+    void Set(const std::vector<Ref<Node>>& anchors, size_t index, Dock& dock);
     void OnEventDeviceOrientation();
     const std::vector<Ref<Node>>& AnchorsOf(Dock::Position pos) const;
 
