@@ -7,6 +7,7 @@
 #include "engine/platform/screen.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
+#include "plugin/config/config.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/hud/lottery/draw/lottery_views.h"
@@ -16,6 +17,7 @@
 #include "plugin/net/transport/frame_reader.h"
 #include "plugin/shop/bag/bag.h"
 #include "standin/features/table_hud.h"
+#include "standin/features/weapon_privilege.h"
 #include "tests/journeys/table_journey.h"
 #include "tests/support/restoring.h"
 
@@ -100,6 +102,7 @@ protected:
         for (const int crystal : kCrystals) account.items[crystal] = 40;
         account.State<standin::Relief>().waitSeconds = 5;
         account.State<standin::BonusLottery>() = {.fishNum = 5, .pool = kPool};
+        account.State<standin::PrivilegeGift>().running = true;
         standIn->accounts.Add(
             {{"userId", kNeighbourId}, {"authorCode", "sample"}, {"name", "Marina"}, {"gold", 50000}});
     }
@@ -250,6 +253,21 @@ JOURNEY(TableHudJourney, TableHud) {
     Screenshot("table_hud_forge_button");
     Press("game_ui_forge/button");
     WaitFor("gun/anchor/forge");
+
+    // The forge page shows the privileges of the weapon level; the running gift opens at once.
+    WaitFor("weapon_promotion/buy");
+    Wait(0.5f);
+    Screenshot("table_hud_privilege_gift");
+    EXPECT_TRUE(ShowsText("30% off"));
+    EXPECT_TRUE(ShowsText("68"));
+    Press("weapon_promotion/anchor/close");
+    WaitUntilGone("weapon_promotion");
+    EXPECT_TRUE(IsShown("forge/privilege/offer")) << "the gift's button counts down beside the privileges";
+    Press("forge/privilege/more");
+    Wait(0.3f);
+    Screenshot("table_hud_privileges");
+    EXPECT_TRUE(IsShown("forge/privilege/list/viewport/content/privilege1"));
+
     Press("forge/go");
     WaitForRequest("table_call2/wpForge");
 }

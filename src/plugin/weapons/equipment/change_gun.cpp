@@ -154,7 +154,8 @@ void ChangeGun::InitGunLevel() {
         toggle->onValueChanged.Add({this, [this, level](bool on) {
                                         if (on && level != selectedGunLevel) OnSelectLevel(level);
                                     }});
-        item->Find("Text")->Get<Text>()->text = Format("{0}{1}", level, Config::Str("string_jie"));
+        item->Find("Text")->Get<Text>()->text = level == 1 ? Format("{0}{1}", level, Config::Str("string_jie"))
+                                                           : Config::StrFormat("string_jie_many", level);
         if (level == current) {
             selectedGunLevel = level;
             toggle->SetOnSilently(true);
@@ -167,6 +168,8 @@ void ChangeGun::Refresh() {
     const auto row = Config::GetPaotai(selectedGunCrgId);
     if (row) {
         gunName->sprite = Asset::LoadSprite("atlas_gun", row->name);
+        if (const Ref<Node> name = gunName->GetNode()->Find("text"))
+            name->Get<Text>()->text = Config::Str(Format("string_cannon_{0}", selectedGunCrgId));
         const bool awakened =
             selectedGunCrgId == Weapon::kTransformingCannon && RareLevel(Weapon::rareGunDict, selectedGunCrgId) >= 1;
         const std::string& key = awakened ? row->weapon2_key : row->weapon_key;

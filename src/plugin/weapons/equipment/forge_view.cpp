@@ -27,11 +27,14 @@
 #include "plugin/shop/bag/bag.h"
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/equipment/cannon_preview.h"
+#include "plugin/weapons/privilege/weapon_privilege.h"
 
 namespace Fish {
 namespace {
 
 constexpr int kArenaRoom = 28010;
+/// After a forge, the seconds before the privileges are read again.
+constexpr float kPrivilegeDelay = 0.4f;
 constexpr int kFirstForgedWeapon = 2136;
 constexpr int kFewDiamonds = 19;
 constexpr float kToastSeconds = 2;
@@ -296,6 +299,10 @@ void ForgeView::OnForgeSuccess() {
     ani->SetInteger("aniType", 0);
     InitData();
     RefreshRawNum();
+    // The privileges of the new level, once the page has settled.
+    if (const Ref<WeaponPrivilege> privilege = GetNode()->GetInChildren<WeaponPrivilege>())
+        RunAction(privilege->GetNode(), GAction::Sequence(GAction::DelayTime(kPrivilegeDelay),
+                                                          GAction::CallFunc({privilege, &WeaponPrivilege::Refresh})));
 }
 
 }  // namespace Fish

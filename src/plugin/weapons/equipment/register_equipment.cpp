@@ -8,6 +8,7 @@
 #include "plugin/weapons/equipment/equipment_combine.h"
 #include "plugin/weapons/equipment/forge_view.h"
 #include "plugin/weapons/equipment/wing_view.h"
+#include "plugin/weapons/privilege/weapon_privilege.h"
 #include "plugin/weapons/unlock/game_weapon_upgrade.h"
 
 namespace Fish {
@@ -16,6 +17,7 @@ void RegisterEquipment() {
     Register<Equip, EquipmentCombine, EquipmentCannon, ChangeGun, GunItem, ForgeView, WingView, WingItem, WingViewSkill,
              GameWeaponUpgrade>();
     Register<ArtifactData, Artifact, ArtifactModels, ArtifactModelsCenter, ArtifactItem, ArtifactBtn>();
+    RegisterWeaponPrivilege();
 }
 
 }  // namespace Fish

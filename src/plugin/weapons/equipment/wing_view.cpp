@@ -141,6 +141,8 @@ void WingView::OnClickWingItem(int id) {
     wingId = id;
     const auto row = Config::GetConfigWing(id);
     if (row) wingName->sprite = Asset::LoadSprite("atlas_gun", row->namePicture);
+    if (const Ref<Node> name = wingName->GetNode()->Find("text"))
+        name->Get<Text>()->text = Config::Str(Format("string_item_{0}", id));
     const bool described = row && row->skillDescribe != "null";
     wingDes->GetNode()->SetActive(described);
     if (described) wingDes->text = " ·" + Replace(Config::Str(row->skillDescribe), "|", "\n ·");
