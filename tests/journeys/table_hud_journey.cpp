@@ -274,3 +274,41 @@ JOURNEY(TableHudJourney, TableHud) {
 
 }  // namespace
 }  // namespace Fish
+
+namespace Fish {
+namespace {
+
+/// A player without gold in the lobby: the relief counts down on its button, and once claimed leads to a table.
+class LobbyReliefJourney : public TableJourney {
+protected:
+    LobbyReliefJourney() {
+        standin::Account& account = standIn->accounts.Sample();
+        account.gold = 0;
+        account.State<standin::Relief>().waitSeconds = 3;
+    }
+
+    const Restoring<bool, Benefit::BankRuptType> relief_{Benefit::isBankrupt, Benefit::bankRuptType};
+};
+
+JOURNEY(LobbyReliefJourney, LobbyRelief) {
+    LogInToQuietLobby();
+    WaitFor("benefit_lobby/time");
+    EXPECT_EQ(Benefit::bankRuptType, Benefit::BankRuptType::WAITING);
+    WaitUntilGone("Canvas/loading");
+    Screenshot("lobby_relief");
+    WaitUntilGone("benefit_lobby/time", 10);
+    Press("benefit_lobby/button");
+    WaitForRequest("fish_benefits/get");
+    WaitForText(Format(Config::Str("string_gongxi"), "2,000"));
+    Screenshot("lobby_relief_claimed");
+    WaitUntilGone("benefit_lobby");
+    Press("message_box/ok");
+    WaitForRequest("game/quick_start");
+    WaitUntil("the quick game's table stands", [] { return Game::playing; });
+    EXPECT_EQ(ServerGold(), standin::Relief::kAmount);
+    WaitUntil("the displayed gold is the server's",
+              [&] { return HandlerPlayerProperty::inst()->gold == ServerGold(); });
+}
+
+}  // namespace
+}  // namespace Fish

@@ -16,8 +16,6 @@ namespace {
 /// must be set by the time the fish game's lobby is open.
 const std::map<std::string, std::string> kWaiting{
     {"BattleContext.guideStepId", "the forced tutorial"},
-    {"BattleContext.releaseNewbieTasks", "the newbie tasks"},
-    {"HandlerContext.onFireResponse", "the newbie draw"},
     {"LobbyContext.showShop", "the shop"},
     {"NewerShop.takeOpeningTab", "the shop"},
     {"NewerShopStateManager.openFirstCharge", "the first-charge offers"},

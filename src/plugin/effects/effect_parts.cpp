@@ -24,7 +24,8 @@ Ref<Node> CopyBehind(const Ref<Node>& original, int index) {
 Vec2 FirePoint(int seatId) { return Position::GetFirePositionUI(Position::GetRelativeSeat(seatId)); }
 
 Vec2 InFrontOfCannon(Vec2 firePoint, int seatId) {
-    constexpr float kDistance = 150;
+    // Far enough that the largest counter, a winged medallion with its name, stands clear of the cannon itself.
+    constexpr float kDistance = 270;
     const bool isAtBottom = Position::GetRelativeSeat(seatId) <= 2;
     return firePoint + Vec2{0, isAtBottom ? kDistance : -kDistance};
 }

@@ -80,7 +80,13 @@
 #include "plugin/shop/products/shop_data.h"
 #include "plugin/shop/purchase/purchase_handlers.h"
 #include "plugin/shop/purchase/store_ex.h"
+#include "plugin/tutorial/achievements/views/achievement_views.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
+#include "plugin/tutorial/gifts/three_day_gift_model.h"
+#include "plugin/tutorial/gifts/views/gift_views.h"
+#include "plugin/tutorial/newbie/newbie_models.h"
+#include "plugin/tutorial/newbie/views/newbie_views.h"
+#include "plugin/tutorial/quests/daily_task.h"
 #include "plugin/weapons/cannons/register_cannons.h"
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/equipment/register_equipment.h"
@@ -141,6 +147,10 @@ void RegisterFeatures() {
     RegisterForge();
     RegisterTaskTitles();
     RegisterFreeGuide();
+    RegisterNewbieViews();
+    RegisterGiftViews();
+    RegisterAchievementViews();
+    RegisterDailyTask();
     RegisterReward();
     RegisterMail();
     RegisterBag();
@@ -209,14 +219,13 @@ void ConnectTable(BattleContext& battle) {
         const std::vector<int>& visible = Wing::Inst()->GetAllWingIds();
         return std::ranges::find(visible, wingId) != visible.end();
     };
-    battle.releaseNewbieTasks.WaitFor("the newbie tasks");
+    battle.releaseNewbieTasks = [] { NewbieTaskModel::inst()->Release(); };
     battle.guideStepId.WaitFor("the forced tutorial");
     SeatContext::inst.loadArenaProperties.WaitFor("the arena");
 }
 
 // Hooks of features that are still to come.
 void MarkWaitingHooks() {
-    HandlerContext::inst.onFireResponse.WaitFor("the newbie draw");
     SceneHooks::inst.isSkipForceGuide.WaitFor("the forced tutorial");
     SceneHooks::inst.luckyWheelStep.WaitFor("the lucky wheel");
     LobbyContext::Inst()->showShop.WaitFor("the shop");
@@ -273,6 +282,10 @@ void RegisterFishGame() {
         if (Global::sdkInterface) Global::sdkInterface->ReportGunUp(multiple);
     };
     EffectContext::inst.showGuideMask = FreeGuideMgr::ShowGuideMask;
+    HandlerContext::inst.onFireResponse = [](int64_t gold, int weaponId) {
+        NewbieReward::inst()->OnFireResponse(gold, weaponId);
+    };
+    InitGiftHandlers();
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
     LobbyContext::Inst()->enterRoom = Logic::EnterRoom;
     Sign::onWindowClosed = LobbyPopNotice::ShowNotice;

@@ -25,6 +25,7 @@
 #include "plugin/shop/products/shop_data.h"
 #include "plugin/tutorial/achievements/achievement.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
+#include "plugin/tutorial/gifts/three_day_gift_model.h"
 #include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/wings/wing.h"
 
@@ -56,6 +57,7 @@ void OnMsgFishGameData(const MsgGameData& record) {
     const auto& data = record.gdata;
     if (record.gameId == kFishGameId) {
         Achievement::inst()->isShowAchievement = data.achievement_open;
+        ThreeDayGiftModel::ReqActInfo();
         PlayerInfo::WeaponInfo::maxWeaponId =
             data.isNewWeaponForgeOpen == kNewForgeOpen ? kNewForgeLastWeapon : kForgeLastWeapon;
         Game::isQvdAudioOpen = data.qvd_audio;

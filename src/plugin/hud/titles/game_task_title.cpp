@@ -22,7 +22,10 @@ constexpr float kNudgeSeconds = 0.2f, kNudge = 16, kSwitchDelay = 0.5f;
 /// The task-start effect's length.
 constexpr float kStartEffectSeconds = 2;
 
-bool NewbieDrawReady() { return NewbieReward::leftLotteryCount >= 1 && NewbieReward::needCostChip <= 0; }
+bool NewbieDrawReady() {
+    const auto draw = NewbieReward::inst();
+    return draw->leftLotteryCount >= 1 && draw->needCostChip <= 0;
+}
 
 }  // namespace
 
@@ -128,7 +131,7 @@ bool GameTaskController::isTaskShowed(const std::string& name) const {
 
 bool GameTaskController::isTaskFinish(const std::string& name) const {
     if (!Find(name)) return false;
-    if (name == GameTaskConst::TITLE_NAME_NEWBIE_TASK) return NewbieTaskModel::inst()->isFinish;
+    if (name == GameTaskConst::TITLE_NAME_NEWBIE_TASK) return NewbieTaskModel::inst()->taskInfo.isFinish;
     if (name == GameTaskConst::TITLE_NAME_NEWBIE_REWARD) return NewbieDrawReady();
     return false;
 }

@@ -12,6 +12,7 @@
 #include "plugin/lobby/signin/sign.h"
 #include "plugin/messages/game_data_records.h"
 #include "plugin/net/net_sender.h"
+#include "plugin/tutorial/gifts/three_day_gift_model.h"
 
 namespace Fish {
 namespace {
@@ -72,6 +73,11 @@ void LobbyPopNotice::Init() {
         Add("sign");
         self.isPop = false;
     }
+    const ThreeDayGiftModel& gift = *ThreeDayGiftModel::inst();
+    if (gift.canShow && Played() && !gift.isRewardGeted && !self.isThreeDayGiftPoped) {
+        Add("3day_gift");
+        self.isThreeDayGiftPoped = true;
+    }
     if (!Played() && !Certificate::isCertification) Certificate::isShowLobbyFirst = true;
     const NoticeFlapData& flap = *NoticeFlapData::inst();
     if (flap.FlapUserId != Me::userId && flap.needFlapFace && Played() && self.isFirstFlap) Add("flap_face");
@@ -100,6 +106,9 @@ void LobbyPopNotice::ShowNotice() {
     } else if (head == "auth_limit") {
         // Stays at the head: the tip comes back whenever a window of the series closes.
         UIPopup::Load("ui_certification", "auth_limit_tip1", false);
+    } else if (head == "3day_gift") {
+        RemoveHead();
+        UIPopup::Load("ui_lobby", "3day_gift");
     } else if (head == "notice") {
         RemoveHead();
         UIPopup::Load("ui_lobby", "notice", false);

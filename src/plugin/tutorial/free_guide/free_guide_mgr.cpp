@@ -152,7 +152,7 @@ void FreeGuideMgr::OnCloseOnlineGiftWindow() {
 
 bool FreeGuideMgr::IsValidMoneyGift() { return NewbieReward::isShowNewbieTask; }
 bool FreeGuideMgr::IsValidOnlineGift() { return InNewbieRooms() && OnlineGiftModel::inst()->HasReward(); }
-bool FreeGuideMgr::IsValidNewTaskUI() { return InNewbieRooms() && NewbieTaskModel::inst()->ErrorCode == 0; }
+bool FreeGuideMgr::IsValidNewTaskUI() { return NewbieTaskModel::inst()->IsFreeTaskUIValid(); }
 bool FreeGuideMgr::IsValidAchievement() { return Achievement::inst()->isShowAchievement; }
 bool FreeGuideMgr::IsValidPearlGift() { return Lottery::inst()->lotteryType == "peal_present"; }
 bool FreeGuideMgr::IsValidSeason() { return Hall::HasActivity("battle_pass"); }
@@ -169,8 +169,15 @@ void FreeGuideScreenMask::Describe(Class<FreeGuideScreenMask>& c) {
     c.Method("ResetDestroyTime", &FreeGuideScreenMask::ResetDestroyTime);
 }
 
+// A mask for no time at all would hold every touch for good: it goes at once.
+void FreeGuideScreenMask::ResetDestroyTime(float seconds) {
+    _colseTimer = seconds;
+    _timerSet = true;
+    if (seconds <= 0) Destroy(GetNode());
+}
+
 void FreeGuideScreenMask::OnStart() {
-    if (_colseTimer < 0) _colseTimer = DefaultDestroyTime;
+    if (!_timerSet) _colseTimer = DefaultDestroyTime;
 }
 
 void FreeGuideScreenMask::OnUpdate() {

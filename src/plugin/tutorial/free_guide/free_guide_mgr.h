@@ -72,10 +72,12 @@ public:
     static constexpr float DefaultDestroyTime = 5;
 
     static void Describe(Class<FreeGuideScreenMask>& c);
-    void ResetDestroyTime(float seconds) { _colseTimer = seconds; }
+    /// Closes it at once for no time or less.
+    void ResetDestroyTime(float seconds);
 
-    /// Seconds left; below 0 until set.
+    /// Seconds left.
     float _colseTimer = -1;
+    bool _timerSet = false;
 
 private:
     void OnStart() override;

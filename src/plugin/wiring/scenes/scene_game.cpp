@@ -30,6 +30,7 @@
 #include "plugin/net/net_monitor.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/tutorial/gifts/three_day_gift_model.h"
+#include "plugin/tutorial/newbie/newbie_models.h"
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/fire/logic.h"
 
@@ -156,8 +157,9 @@ void SceneGame::OnTableInfo() {
     Asset::LoadPrefab(view_, "ui_player", "player_tips");
     // The table's feature views, in the order that they are added; the features to come join the list.
     for (const char* feature : {"WingTip", "CertificationView", "BenefitView", "LedView", "LevelUpView",
-                                "GameUIForgeView", "GameTaskManagerView"})
+                                "GameUIForgeView", "GameTaskManagerView", "PlayerGuide"})
         view_->AddByName(feature);
+    rootUI_->AddByName("AchievementView");
     if (loading) Destroy(loading->GetNode(), kOverlayLingerSeconds);
     StartRoutine(OfferThreeDayGift());
 }
@@ -189,6 +191,9 @@ void SceneGame::OnUpdate() {
     EventCenter::Trigger(Events::SCREEN_SIZE_CHANGED);
 }
 
-void SceneGame::OnDestroy() { AutoFire::inst.StopAutoFire(false); }
+void SceneGame::OnDestroy() {
+    AutoFire::inst.StopAutoFire(false);
+    NewbieReward::ResetNewbieData();
+}
 
 }  // namespace Fish

@@ -1,0 +1,124 @@
+#include <optional>
+
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "plugin/battle/field/fish/fish_node.h"
+#include "plugin/battle/field/game_view.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/core/ui/ui_popup.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/tutorial/achievements/achievement.h"
+#include "plugin/tutorial/quests/daily_task.h"
+#include "tests/journeys/table_journey.h"
+
+namespace Fish {
+namespace {
+
+constexpr float kInsideEdge = 150;
+constexpr int kFramesPerAim = 8;
+
+/// An achievement reached at the table and claimed in its window, and a daily quest finished and its box claimed.
+class AchievementsJourney : public TableJourney {
+protected:
+    AchievementsJourney() { Rules().catchChance = 1; }
+
+    static std::optional<Vec2> AimPoint() {
+        const Vec2 screen = Screen::Size();
+        for (const Ref<FishNode>& fish : GameView::inst->GetFishesInScreen()) {
+            const Vec3 at = Camera::Main()->WorldToScreen(fish->GetNode()->WorldPosition());
+            if (at.x > kInsideEdge && at.y > kInsideEdge && at.x < screen.x - kInsideEdge &&
+                at.y < screen.y - kInsideEdge)
+                return Vec2{at.x, at.y};
+        }
+        return std::nullopt;
+    }
+
+    void FireShots(size_t shots) {
+        WaitUntil("a fish swims where it can be aimed at", [] { return AimPoint().has_value(); });
+        const size_t before = standIn->fish.Received("fire_verify").size();
+        FingerDown(*AimPoint());
+        for (int frame = 1; standIn->fish.Received("fire_verify").size() < before + shots; ++frame) {
+            if (frame > 60 * 120) FAIL() << "too few shots in two minutes of fire";
+            Step();
+            if (frame % kFramesPerAim == 0)
+                if (const std::optional<Vec2> aim = AimPoint()) FingerTo(*aim);
+        }
+        FingerUp();
+    }
+
+    void ExpectBalances() {
+        WaitUntil(
+            "the shown balances reach the server's",
+            [&] {
+                const standin::Account account = standIn->accounts.Sample();
+                const auto shown = HandlerPlayerProperty::inst();
+                return shown->gold == account.gold && shown->diamond == account.diamonds;
+            },
+            60);
+    }
+};
+
+JOURNEY(AchievementsJourney, Achievements) {
+    SitDown(28002);
+    EXPECT_TRUE(Achievement::inst()->isShowAchievement);
+
+    // Twenty shots reach the first achievement: its toast shows at the table.
+    FireShots(20);
+    WaitFor("toast1/back", 10);
+    Wait(0.4f);
+    Screenshot("achievements_toast");
+
+    // The toast's link opens the window on its category, where the achievement waits to be claimed.
+    Press("toast1/back");
+    WaitFor("achievement_main");
+    Wait(1);
+    Screenshot("achievements_window");
+    EXPECT_EQ(Achievement::inst()->main_id, 1);
+    const std::vector<Ref<Node>> claims = FindAll("achievement_main/rows/viewport/content/row/claim");
+    ASSERT_FALSE(claims.empty());
+    const int64_t diamonds = standIn->accounts.Sample().diamonds;
+    Press(claims.front());
+    WaitForRequest("game/get_achievement_reward");
+    WaitForRequest("game/get_achievement_info_new", 2);
+    Wait(2);
+    Screenshot("achievements_claimed");
+    EXPECT_EQ(standIn->accounts.Sample().diamonds, diamonds + 10);
+    ASSERT_TRUE(Achievement::inst()->legend.has_value());
+    EXPECT_EQ(Achievement::inst()->legend->process, 10);
+
+    // The sub-categories and the other main categories.
+    Press(FindAll("achievement_main/mains/viewport/content/main/back").at(1));
+    WaitForRequest("game/get_achievement_info_new", 3);
+    Wait(1);
+    EXPECT_EQ(Achievement::inst()->main_id, 2);
+    Screenshot("achievements_fish");
+    Press("achievement_main/anchor/close");
+    WaitUntilGone("achievement_main");
+    ExpectBalances();
+
+    // The day's quests: thirty shots and five catches finish two of them, and the first box opens.
+    FireShots(12);
+    UIPopup::Load("ui_activity_daily_task", "daily_task");
+    WaitForRequest("daily_quest/update");
+    WaitFor("daily_task/head/boxes/box1/bubble");
+    Wait(1);
+    Screenshot("achievements_daily_quests");
+    EXPECT_EQ(ActivityDailyTask::inst()->rewardStatue.at(0), 1);
+    EXPECT_TRUE(ActivityDailyTask::inst()->items.back().finish);
+    const int64_t gold = standIn->accounts.Sample().gold;
+    Press("daily_task/head/boxes/box1");
+    WaitForRequest("daily_quest/reward");
+    WaitFor("reward_5");
+    Wait(1);
+    Screenshot("achievements_daily_box");
+    Press("reward_5/close");
+    WaitUntilGone("reward_5");
+    EXPECT_GE(standIn->accounts.Sample().gold, gold + 2000);  // Bullets still in flight may catch too.
+    ASSERT_EQ(ActivityDailyTask::inst()->gifts.size(), 1u);
+    EXPECT_EQ(ActivityDailyTask::inst()->gifts[0]._count, 2000);
+    EXPECT_EQ(ActivityDailyTask::inst()->rewardStatue.at(0), 2);
+    ExpectBalances();
+}
+
+}  // namespace
+}  // namespace Fish

@@ -1,0 +1,209 @@
+#include <optional>
+
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "host/startup/sdk/sdk_context.h"
+#include "plugin/battle/field/fish/fish_node.h"
+#include "plugin/battle/field/game_view.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/core/global.h"
+#include "plugin/core/loading/scene_loading.h"
+#include "plugin/core/ui/ui_popup.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/net/net_sender.h"
+#include "plugin/tutorial/gifts/online_gift_model.h"
+#include "plugin/tutorial/gifts/three_day_gift_model.h"
+#include "plugin/tutorial/newbie/newbie_models.h"
+#include "plugin/weapons/fire/logic.h"
+#include "standin/features/lobby.h"
+#include "standin/features/newbie.h"
+#include "standin/features/store.h"
+#include "standin/features/verification.h"
+#include "tests/journeys/table_journey.h"
+
+namespace Fish {
+namespace {
+
+constexpr float kInsideEdge = 150;
+constexpr int kFramesPerAim = 8;
+constexpr const char* kCouponPack = "VK28K000610301";  // 60 coupons for 6 yuan.
+
+/// A newcomer's first days against the stand-in: the three-day and growth gifts in the lobby, then the newbie tasks,
+/// the lucky-packet draw and the online-time gift at a newbie table.
+class NewbieJourney : public TableJourney {
+protected:
+    void Boot() override {
+        TableJourney::Boot();
+        Host::SdkContext::inst.isInFish = [] { return true; };  // the platform's answers are the fish game's
+    }
+
+    NewbieJourney() {
+        Rules().catchChance = 1;
+        standin::Account& account = standIn->accounts.Sample();
+        standin::NewbieState& newcomer = account.State<standin::NewbieState>();
+        newcomer.newbie = true;
+        newcomer.threeDayOffered = true;
+        account.State<standin::StoreAccount>().coupons = 20;
+        account.State<standin::LobbyState>().autoHallNotice = false;
+        account.State<standin::Verification>().verified = true;
+    }
+
+    static std::optional<Vec2> AimPoint() {
+        const Vec2 screen = Screen::Size();
+        for (const Ref<FishNode>& fish : GameView::inst->GetFishesInScreen()) {
+            const Vec3 at = Camera::Main()->WorldToScreen(fish->GetNode()->WorldPosition());
+            if (at.x > kInsideEdge && at.y > kInsideEdge && at.x < screen.x - kInsideEdge &&
+                at.y < screen.y - kInsideEdge)
+                return Vec2{at.x, at.y};
+        }
+        return std::nullopt;
+    }
+
+    /// Holds the finger on the fish until the condition holds.
+    void FireUntil(std::string_view what, const std::function<bool()>& done) {
+        WaitUntil("a fish swims where it can be aimed at", [] { return AimPoint().has_value(); });
+        FingerDown(*AimPoint());
+        for (int frame = 1; !done(); ++frame) {
+            if (frame > 60 * 120) FAIL() << "not " << what << " after two minutes of fire";
+            Step();
+            if (frame % kFramesPerAim == 0)
+                if (const std::optional<Vec2> aim = AimPoint()) FingerTo(*aim);
+        }
+        FingerUp();
+    }
+
+    /// The displayed balances agree with the server's once the flights have landed.
+    void ExpectBalances() {
+        WaitUntil(
+            "the shown balances reach the server's",
+            [&] {
+                const standin::Account account = standIn->accounts.Sample();
+                const auto shown = HandlerPlayerProperty::inst();
+                return shown->gold == account.gold && shown->diamond == account.diamonds;
+            },
+            60);
+    }
+
+    standin::StoreAccount& Store() { return standIn->accounts.Sample().State<standin::StoreAccount>(); }
+
+    void CloseReward() {
+        WaitFor("reward_5");
+        Wait(1);
+        Press("reward_5/close");
+        WaitUntilGone("reward_5");
+    }
+};
+
+JOURNEY(NewbieJourney, Newbie) {
+    LogInToLobby();
+
+    // The three-day gift greets the player in the lobby, after the day's sign-in.
+    WaitFor("sign_in/close");
+    Press("sign_in/close");
+    WaitFor("3day_gift/get");
+    Wait(1);
+    Screenshot("newbie_three_day");
+    const int64_t goldBefore = standIn->accounts.Sample().gold;
+    Press("3day_gift/get");
+    WaitFor("reward_5");
+    Screenshot("newbie_three_day_reward");
+    CloseReward();
+    WaitUntilGone("3day_gift");
+    EXPECT_EQ(standIn->accounts.Sample().gold, goldBefore + 5000);
+    EXPECT_TRUE(ThreeDayGiftModel::inst()->isRewardGeted);
+    EXPECT_TRUE(standIn->accounts.Sample().State<standin::NewbieState>().threeDayTakenToday);
+
+    // The growth gift: short of coupons, the player is sent to buy some; the package is then bought with them, and
+    // its own reward claimed.
+    WaitFor("growth_gift_btn");
+    Press("growth_gift_btn");
+    WaitFor("growth_gift/head/buy");
+    Wait(0.5f);
+    Screenshot("newbie_growth_gift");
+    Press("growth_gift/head/buy");
+    Step(3);
+    EXPECT_TRUE(standIn->fish.Received("growth_gift/buy").empty());
+    NetSender::OrderTransaction(kCouponPack);
+    WaitFor("payment_sheet/sheet/frame/pay");
+    Press("payment_sheet/sheet/frame/pay");
+    WaitUntilGone("payment_sheet");
+    WaitUntil("the coupons are delivered", [] { return HandlerPlayerProperty::inst()->conch == 80; });
+    if (IsShown("message_box/ok")) Press("message_box/ok");
+    Press("growth_gift/head/buy");
+    WaitUntil("the package is bought", [&] { return Store().coupons == 20; });
+    WaitUntilGone("growth_gift/head/buy");
+    Press("growth_gift/head/get");
+    CloseReward();
+    Screenshot("newbie_growth_gift_bought");
+    EXPECT_EQ(standIn->accounts.Sample().State<standin::NewbieState>().packages.at(0).states.at(0), 2);
+    Press("growth_gift/anchor/close");
+    WaitUntilGone("growth_gift");
+    ExpectBalances();
+
+    // A newbie table: the task pane comes with the first shot.
+    Global::currentScene = "lobby";
+    Logic::enterRoomId = kRoom;
+    SceneLoading::LoadScene("game", "game");
+    WaitUntil("the table stands", [] { return Game::playing && GameView::inst && !IsShown("Canvas/loading"); });
+    EXPECT_TRUE(Game::isNewbiePlayer);
+
+    // The online-time gift opens by itself as its button unlocks; its first stage is claimed once its time has come.
+    WaitFor("online_gift/get");
+    WaitUntil(
+        "the online gift is ready", [] { return OnlineGiftModel::inst()->RemainingSeconds() < 0; }, 30);
+    Wait(1.5f);
+    Screenshot("newbie_online_gift");
+    const int64_t diamondsBefore = standIn->accounts.Sample().diamonds;
+    Press("online_gift/get");
+    CloseReward();
+    EXPECT_EQ(standIn->accounts.Sample().diamonds, diamondsBefore + 5);
+    EXPECT_EQ(standIn->accounts.Sample().State<standin::NewbieState>().onlineStage, 1);
+    EXPECT_EQ(OnlineGiftModel::inst()->RewardItems.size(), 4u);
+    Wait(0.5f);
+    Screenshot("newbie_online_gift_next");
+    Press("online_gift/anchor/close");
+    WaitUntilGone("online_gift");
+    WaitFor("btnOnlineGift/countdown");
+    Screenshot("newbie_table");
+    FireUntil("the first task is done", [] { return NewbieTaskModel::inst()->taskInfo.isFinish; });
+    WaitFor("btnFreeNewbieTask/pane/collect");
+    Wait(1);
+    Screenshot("newbie_task_done");
+    const int64_t goldBeforeTask = standIn->accounts.Sample().gold;
+    Press("btnFreeNewbieTask/pane/collect");
+    WaitUntil("the next task comes", [] { return NewbieTaskModel::inst()->taskInfo.taskId == 1002; });
+    EXPECT_EQ(standIn->accounts.Sample().State<standin::NewbieState>().task, 1);
+    EXPECT_GE(standIn->accounts.Sample().gold, goldBeforeTask + 2000 - 5000);  // Shots cost gold meanwhile.
+    Wait(2);
+    Screenshot("newbie_task_next");
+
+    // The lucky-packet draw, once enough chips have been shot.
+    FireUntil("a draw is ready", [] {
+        const auto draw = NewbieReward::inst();
+        return NewbieReward::isShowNewbieTask && draw->hasCostConfig && draw->needCostChip <= 0;
+    });
+    WaitFor("btnFreeMoneyGift/packet");
+    Wait(0.5f);
+    Screenshot("newbie_draw_ready");
+    Press("btnFreeMoneyGift/packet");
+    WaitFor("newbie_reward_view/foot/draw");
+    Wait(0.5f);
+    Screenshot("newbie_draw_window");
+    Press("newbie_reward_view/foot/draw");
+    WaitFor("newbie_reward_pop2", 20);
+    Screenshot("newbie_draw_won");
+    WaitForRequest("table_call2/new_user_fowfmpqft_info", 1, 15);
+    WaitUntilGone("newbie_reward_pop2", 10);
+    const standin::NewbieState drawn = standIn->accounts.Sample().State<standin::NewbieState>();
+    EXPECT_EQ(drawn.draws.at(28001).drawn, 1);
+    EXPECT_FLOAT_EQ(NewbieReward::rewardNum, static_cast<float>(drawn.drawSum));
+    Screenshot("newbie_draw_after");
+    Press("newbie_reward_view/anchor/close");
+    WaitUntilGone("newbie_reward_view");
+
+    ExpectBalances();
+}
+
+}  // namespace
+}  // namespace Fish
