@@ -59,9 +59,10 @@ protected:
     /// Answers the box on top.
     void PressOk() {
         WaitFor("message_box/ok");
-        const size_t open = FindAll("message_box").size();
+        // The reply may open the next box meanwhile, so only this one is waited for.
+        const engine::Ref<engine::Node> box = FindAll("message_box").back();
         Press(FindAll("message_box/ok").back());
-        WaitUntil("the box closes", [open] { return FindAll("message_box").size() < open; });
+        WaitUntil("the box closes", [box] { return !box || !box->IsActiveInHierarchy(); });
     }
 
     void Pay() {
