@@ -2,6 +2,7 @@
 
 #include "engine/base/stored_settings.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
+#include "plugin/activities/common/activity_btn.h"
 #include "plugin/activities/common/activity_push_gift_model.h"
 #include "plugin/core/global.h"
 #include "plugin/net/net_center.h"
@@ -78,6 +79,11 @@ TEST_F(PushGiftModel, ARefusedReplyChangesNothing) {
     EXPECT_EQ(model.Notices.size(), 1u) << "a failed list keeps the old one";
     ActivityPushGiftModel::ProcessNotificationParam("abc");
     ActivityPushGiftModel::ProcessNotificationParam("");
+}
+
+TEST(ActivityButton, TheTableOpensTheWelfarePageFromCannon300) {
+    EXPECT_EQ(ActivityBtn::TableTab(299), "每日任务");
+    EXPECT_EQ(ActivityBtn::TableTab(300), "开运福利");
 }
 
 }  // namespace

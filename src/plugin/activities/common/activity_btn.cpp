@@ -23,18 +23,35 @@ namespace {
 constexpr float kRetrySeconds = 2;
 constexpr int kWelfareFromMultiple = 300;
 
-// The later groups warm up one after another, whatever becomes of the button.
-void SyncInBackground(const std::vector<std::string>& chain, size_t step) {
-    if (step >= chain.size()) return;
+// The later groups warm up one after another, whatever becomes of the button; a failure ends the chain.
+void SyncThen(const char* group, void (*next)()) {
     Res::SyncGroups({},
                     {kNoOwner,
-                     [chain, step](bool ok) {
-                         if (!ok) return;
-                         if (step > 0) Log::Info("sync {0} success", chain[step]);
-                         SyncInBackground(chain, step + 1);
+                     [next](bool ok) {
+                         if (ok && next) next();
                      }},
-                    {chain[step]});
+                    {group});
 }
+
+void SyncGame4() {
+    SyncThen("game4", [] { Log::Info("sync game4 success"); });
+}
+
+void SyncGame3() {
+    SyncThen("game3", [] {
+        Log::Info("sync game3 success");
+        SyncGame4();
+    });
+}
+
+void SyncGame2() {
+    SyncThen("game2", [] {
+        Log::Info("sync game2 success");
+        SyncGame3();
+    });
+}
+
+void SyncInBackground() { SyncThen("lobby", SyncGame2); }
 
 void OnGiftInfo(const Json& message) { ActivityPushGiftModel::inst()->HandleGiftInfoMessage(message); }
 void OnGetGift(const Json& message) { ActivityPushGiftModel::inst()->HandleGetGiftMessage(message); }
@@ -80,7 +97,7 @@ void ActivityBtn::OnSyncSuccess() {
     syncing = false;
     if (circle) circle->SetActive(false);
     if (std::exchange(entering, false)) EventCenter::Trigger(Events::EVT_SHOW_ACTIVITY.name, {Value(), Value()});
-    SyncInBackground({"lobby", "game2", "game3", "game4"}, 0);
+    SyncInBackground();
 }
 
 std::string ActivityBtn::TableTab(int highestMultiple) {
@@ -109,8 +126,26 @@ void BtnLuckyStrike::Describe(Class<BtnLuckyStrike>& c) {
 
 void BtnLuckyStrike::OnBtnLuckyStrike() { OpenActivityTab("鸿运当头"); }
 
+void FastRacing::Describe(Class<FastRacing>& c) {
+    c.Field("rules", &FastRacing::rules)
+        .Method("OnBtnDetail", &FastRacing::OnBtnDetail)
+        .Method("OnBtnCloseRules", &FastRacing::OnBtnCloseRules);
+}
+
+void FastRacing::OnBtnDetail() {
+    if (rules) rules->SetActive(true);
+}
+
+void FastRacing::OnBtnCloseRules() {
+    if (rules) rules->SetActive(false);
+}
+
+void BigMonsterButton::Describe(Class<BigMonsterButton>& c) { c.Method("OnBtnClick", &BigMonsterButton::OnBtnClick); }
+
+void BigMonsterButton::OnBtnClick() { NetSender::RequestMonsterIntro(); }
+
 void RegisterActivityCommon() {
-    Register<ActivityPushGiftModel, ActivityBtn, BtnLuckyStrike>();
+    Register<ActivityPushGiftModel, ActivityBtn, BtnLuckyStrike, FastRacing, BigMonsterButton>();
     RegisterActivityTips();
     RegisterPushGiftViews();
     NetCenter::Listen(Messages::game_push_gift_info, OnGiftInfo);

@@ -45,6 +45,23 @@ public:
     void OnBtnLuckyStrike();
 };
 
+/// A race's entry: shows and hides its own rules.
+class FastRacing : public Component {
+public:
+    static void Describe(Class<FastRacing>& c);
+    void OnBtnDetail();
+    void OnBtnCloseRules();
+
+    Ref<Node> rules;
+};
+
+/// The world boss's entry: asks for the boss's introduction, whose reply opens it.
+class BigMonsterButton : public Component {
+public:
+    static void Describe(Class<BigMonsterButton>& c);
+    void OnBtnClick();
+};
+
 void RegisterActivityCommon();
 
 }  // namespace Fish

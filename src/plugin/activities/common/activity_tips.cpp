@@ -185,7 +185,8 @@ void ActivityRank::SetRank(int rank) {
     const bool medal = rank >= 1 && rank <= 3;
     if (imgMedal) {
         imgMedal->GetNode()->SetActive(medal);
-        if (medal) imgMedal->sprite = Asset::LoadSprite("atlas_common", "common_medal_" + std::to_string(rank));
+        static constexpr const char* kMedals[] = {"common_medal_1", "common_medal_2", "common_medal_3"};
+        if (medal) imgMedal->sprite = Asset::LoadSprite("atlas_common", kMedals[rank - 1]);
     }
     if (txtRank) {
         txtRank->GetNode()->SetActive(rank != -1 && !medal);
