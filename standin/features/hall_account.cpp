@@ -6,6 +6,7 @@
 #include "engine/base/crypto.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
+#include "standin/features/guide.h"
 
 namespace standin {
 namespace {
@@ -38,6 +39,7 @@ Account& GuestOf(Server& server, const std::string& uuid) {
                                         {"authorCode", RandomHex(server.dice, 16)},
                                         {"name", Format("Guest{0}", userId)},
                                         {"gold", 100000}});
+        MarkNewGuest(server, *account);
     }
     account->token = SignedToken(*account);
     return *account;

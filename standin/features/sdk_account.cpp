@@ -6,6 +6,7 @@
 #include "engine/base/crypto.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
+#include "standin/features/guide.h"
 #include "standin/features/hall_account.h"
 
 namespace standin {
@@ -63,6 +64,7 @@ WebResponse CreateGuest(Server& server, const WebRequest& request, SdkAccounts& 
     if (!account) {
         account = &NewAccount(server, sdk, "Guest");
         sdk.guests[uuid] = account->userId;
+        MarkNewGuest(server, *account);
     }
     return TokenOf(*account);
 }

@@ -73,6 +73,8 @@ protected:
 JOURNEY(BagJourney, Bag) {
     standIn->accounts.Sample().vipLevel = 2;  // Giving starts at VIP 2.
     standIn->accounts.Sample().name = std::string(38, 'W');
+    standIn->accounts.At(kFriend).name = "Reef Walker of the Seven Coral Seas II";  // 38 letters
+    standIn->accounts.Sample().gold = 9876543210;
     EnterLobby();
     Press("lobby/bag");
     WaitFor("bag_main/cells/viewport/content/bag_item");
@@ -159,6 +161,22 @@ JOURNEY(BagJourney, Bag) {
     WaitFor("message_box");
     Dismiss();
     WaitUntil("the card is used", [] { return Bag::GetItemInfoById(kCard) == nullptr; });
+
+    // A card that only a change has brought names no stack: the bag asks for its list before the card can be used.
+    standIn->accounts.Sample().Add(kCard, 1);
+    standIn->fish.Push(standIn->accounts.Sample().ChangeMessage({kCard}));
+    WaitUntil("the change has brought a card", [] { return Bag::GetItemInfoById(kCard) != nullptr; });
+    EXPECT_EQ(Bag::GetItemInfoById(kCard)->id, 0);
+    standIn->fish.ForgetReceived();
+    Choose(kCard);
+    Press("bag_main/detail/left");
+    WaitForRequest("item/list");
+    EXPECT_FALSE(IsShown("bag_card_use"));
+    WaitUntil("the list names the card's stack", [] { return Bag::GetItemInfoById(kCard)->id != 0; });
+    Press("bag_main/detail/left");
+    WaitFor("bag_card_use");
+    Press("bag_card_use/cancel");
+    WaitUntilGone("bag_card_use");
 
     // Open gun boxes: all seven are chosen at first.
     Choose(kGunBox);

@@ -12,6 +12,7 @@
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_monitor.h"
+#include "standin/features/guide.h"
 #include "standin/features/lobby.h"
 #include "standin/features/sign_in.h"
 #include "standin/features/verification.h"
@@ -47,6 +48,8 @@ FishJourney::FishJourney() : restored_(std::make_unique<Restored>()) {
     Files::Write(file, settings);
     Settings::Load(file);
     standIn->web.Serve("/", Files::ProgramDir().parent_path() / "cdn");
+    // New guests go on to a table here; the journeys of the tutorial, and the main road, send them through it.
+    standIn->State<standin::TutorialRules>().newGuests = false;
 }
 
 FishJourney::~FishJourney() = default;

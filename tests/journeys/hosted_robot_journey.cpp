@@ -22,6 +22,7 @@ protected:
         Scenes::LoadNow("stage");
         LogIn();
         Scenes::LoadNow("guide");
+        Destroy(Find("Canvas/guide"));  // the table alone, without the tutorial's steps
         Step();
         GameSingleMode::AddRobot();
         Game::fishManagerSingleMode->Clear();

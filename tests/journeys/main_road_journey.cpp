@@ -23,6 +23,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/net/net_monitor.h"
+#include "standin/features/guide.h"
 #include "tests/journeys/table_journey.h"
 #include "tests/support/child_test.h"
 
@@ -121,7 +122,10 @@ private:
 /// does, so that the road can be followed where there is no window to watch.
 class MainRoadJourney : public FishJourney {
 protected:
-    MainRoadJourney() { content = Application::Content::Package; }
+    MainRoadJourney() {
+        content = Application::Content::Package;
+        standIn->State<standin::TutorialRules>().newGuests = true;
+    }
 
     static void Tell(std::string_view what) { std::cout << "  " << what << std::endl; }
 
@@ -167,7 +171,14 @@ JOURNEY(MainRoadJourney, MainRoad) {
         "the fish game has logged in", [] { return NetMonitor::Inst()->CheckState(); }, 60);
     EXPECT_TRUE(Host::PluginsFish::Instance()->isInFish);
 
-    Tell("The lobby takes a new player to a table by itself.");
+    Tell("The lobby takes a new player into the tutorial, which offers its skip after a while without a touch.");
+    WaitUntil(
+        "the tutorial's table stands", [] { return Game::isSingleMode && IsShown("guide_gift/panel/take"); }, 60);
+    Picture("tutorial");
+    Press(WaitFor("guide/anchor/skip", 15));
+    Picture("tutorial_skip");
+    Tell("Press the skip's button: it takes the player to a table.");
+    Press("force_guide_skip/card/next/button");
     WaitUntil(
         "the table stands", [] { return Game::playing && GameView::inst && !IsShown("Canvas/loading"); }, 60);
     Wait(1);

@@ -396,9 +396,11 @@ private:
     static constexpr const char* kCorpus = "tests/fuzz/corpus/record_factory";
     static constexpr float kEntryPatience = 60;
     /// How the pumps that carry a message's effects log what they refuse: the network centre, the event centre, and
-    /// the routines, timers and frame steps that a handler starts.
+    /// the routines, timers and frame steps that a handler starts; and the errors with which handlers refuse what a
+    /// message lacks: the delivery of a product that the shop does not have, a reward without items.
     static constexpr std::string_view kRefusals[] = {
-        "NetCenter exception: ", "Crash report: ", "Routine: ", "Timer: ", "Frame step: ", "Scheduled call: "};
+        "NetCenter exception: ",      "Crash report: ",    "Routine: ", "Timer: ", "Frame step: ", "Scheduled call: ",
+        "Can not find the product: ", "rewards count err!"};
 
     int Below(size_t count) { return static_cast<int>(random_() % count); }
 

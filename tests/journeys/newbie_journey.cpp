@@ -12,6 +12,7 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/net/net_sender.h"
+#include "plugin/tutorial/gifts/growth_fund.h"
 #include "plugin/tutorial/gifts/online_gift_model.h"
 #include "plugin/tutorial/gifts/three_day_gift_model.h"
 #include "plugin/tutorial/newbie/newbie_models.h"
@@ -202,6 +203,51 @@ JOURNEY(NewbieJourney, Newbie) {
     Press("newbie_reward_view/anchor/close");
     WaitUntilGone("newbie_reward_view");
 
+    ExpectBalances();
+}
+
+}  // namespace
+}  // namespace Fish
+
+namespace Fish {
+namespace {
+
+/// The growth fund's page, which the scripts' activity window hosts in the game, opened here by itself.
+JOURNEY(NewbieJourney, GrowthFund) {
+    Store().coupons = 2000;
+    LogInToLobby();
+    WaitFor("sign_in/close");
+    Press("sign_in/close");
+    UIPopup::Load("ui_activity_growth_big_gift", "growth_big_gift");
+    WaitFor("growth_big_gift/levels/viewport/content/level/up/claim");
+    Wait(1);
+    Screenshot("growth_fund_page");
+
+    // A free reward of a level that the cannon has reached.
+    const int64_t diamonds = standIn->accounts.Sample().diamonds;
+    Press(FindAll("growth_big_gift/levels/viewport/content/level/up/claim").front());
+    CloseReward();
+    EXPECT_EQ(standIn->accounts.Sample().diamonds, diamonds + 10);
+
+    // The fund is bought with coupons through the store; its rewards then open.
+    Press("growth_big_gift/buy");
+    WaitFor("buy/purchase");
+    Wait(0.5f);
+    Screenshot("growth_fund_buy");
+    Press("buy/purchase");
+    WaitFor("message_box/ok");
+    Press("message_box/ok");
+    WaitUntil("the fund is bought", [] { return ActivityGrowthBigGift::inst()->isUnlock; });
+    EXPECT_EQ(Store().coupons, 20);
+    if (IsShown("message_box/ok")) Press("message_box/ok");
+    WaitUntilGone("buy/purchase");
+    Press("buy/anchor/close");
+    WaitFor("growth_big_gift/levels/viewport/content/level/fund/claim");
+    Wait(1);
+    Screenshot("growth_fund_unlocked");
+    Press(FindAll("growth_big_gift/levels/viewport/content/level/fund/claim").front());
+    CloseReward();
+    EXPECT_EQ(standIn->accounts.Sample().Count(3101), 10 + 5);
     ExpectBalances();
 }
 

@@ -24,6 +24,7 @@ protected:
         Me::userId = 10001;
         GameSingleMode::gold = 50000;
         Scenes::LoadNow("guide");
+        Destroy(Find("Canvas/guide"));  // the table alone, without the tutorial's steps
         Step();
         Game::fishManagerSingleMode->Clear();
         Game::fishManagerSingleMode->Cache("school_1", 1000, -4);

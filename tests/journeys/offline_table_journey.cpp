@@ -24,6 +24,7 @@ protected:
         Me::userId = 10001;
         GameSingleMode::gold = kGold;
         Scenes::LoadNow("guide");
+        Destroy(Find("Canvas/guide"));  // the table alone, without the tutorial's steps
         Step();
         return GameViewSingleMode::inst;
     }

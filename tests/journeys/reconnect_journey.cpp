@@ -26,7 +26,7 @@ protected:
             asked.push_back(Format("{0} with [{1}]", scene, group));
         };
         monitor.releaseTable = [this] { asked.push_back("release"); };
-        monitor.checkUserIdentify = [this](const auto& token, int seconds) {
+        monitor.checkUserIdentify = [this](const auto& token, bool, int seconds) {
             asked.push_back(Format("check {0} {1}", token, seconds));
         };
     }

@@ -13,6 +13,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/net_monitor.h"
+#include "standin/features/guide.h"
 #include "tests/journeys/fish_journey.h"
 #include "tests/support/child_test.h"
 
@@ -188,6 +189,7 @@ JOURNEY(RelaunchJourney, Restart) {
     const auto start = [&] {
         servers = std::make_unique<SteppedStandIn>(serversFolder, ports);
         (*servers)->web.Serve("/", Files::ProgramDir().parent_path() / "cdn");
+        (*servers)->State<standin::TutorialRules>().newGuests = false;  // the guest goes on to a table
         servers_->standIn = servers.get();
     };
     start();

@@ -138,6 +138,8 @@ JOURNEY(SceneSwitchJourney, SceneSwitch) {
 
 // The lobby starts a new player's first table or tutorial by itself, once a login, and a chosen room at once.
 TEST_F(FishJourney, TheLobbyStartsByItselfOnceALogin) {
+    Asset::InitAsset();
+    Config::Init();  // the tutorial's table seats the player with a cannon of the weapon table
     SceneHooks::inst.isSkipForceGuide = [] { return false; };
     const auto arriveAt = [&](const char* scene) {
         WaitUntil(Format("the scene {0} is loaded", scene), [scene] { return Scenes::Current() == scene; });

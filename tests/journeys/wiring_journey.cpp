@@ -15,14 +15,12 @@ namespace {
 /// The hooks that the program leaves unset once it runs, each with the feature that it waits for. Every other hook
 /// must be set by the time the fish game's lobby is open.
 const std::map<std::string, std::string> kWaiting{
-    {"BattleContext.guideStepId", "the forced tutorial"},
     {"LobbyContext.showShop", "the shop"},
     {"NewerShop.takeOpeningTab", "the shop"},
     {"NewerShopStateManager.openFirstCharge", "the first-charge offers"},
     {"RequestContext.arenaRoomId", "the arena"},
     {"RequestContext.arenaType", "the arena"},
     {"RequestContext.bigMonsterVersion", "the world boss"},
-    {"SceneHooks.isSkipForceGuide", "the forced tutorial"},
     {"SceneHooks.luckyWheelStep", "the lucky wheel"},
     {"ScriptHelperContext.openDiceGame", "the dice and roulette games"},
     {"SeatContext.loadArenaProperties", "the arena"},

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "standin/features/table_hud.h"
 #include "standin/standin.h"
 #include "tests/standin/client.h"
 
@@ -182,6 +183,49 @@ TEST_F(TableTest, TheSeaNeverRunsDryAndStandsStillWhileFrozen) {
     Pass(100);
     sea.Thaw();
     EXPECT_EQ(sea.LiveFishes().size(), swimming);
+}
+
+}  // namespace
+}  // namespace standin
+
+namespace standin {
+namespace {
+
+// Relief gold waits for its countdown and is paid to a player without gold only; the draw needs five bonus fish.
+TEST_F(TableTest, ReliefWaitsItsTurnAndTheDrawItsFish) {
+    standIn->accounts.At(kGuestId).gold = 40;  // Two shots.
+    Player player(port, kGuestId);
+    for (int bullet = 1; bullet <= 2; ++bullet) player.Fire(player.seat, {kWeapon, 0, 0, bullet});
+    const std::vector<std::string> heard = player.Listen();
+    EXPECT_THAT(heard, testing::IsSupersetOf({"bkrpt", "countdown"}));
+    EXPECT_EQ(player.heard["bkrpt"]["result"].GetInt("seatId"), player.seat.seatId);
+    EXPECT_EQ(player.heard["countdown"]["result"].GetInt("senconds"), 60);
+
+    const auto claim = [&] {
+        player.Call("table_call2", {{"action", "get_benefits"}});
+        player.Listen();
+        return player.heard["get"]["result"];
+    };
+    EXPECT_EQ(claim().GetInt("reason"), 1) << "too early";
+    Pass(60);
+    const Json paid = claim();
+    EXPECT_EQ(paid.GetInt("reason"), 0);
+    EXPECT_EQ(paid.GetInt("chip"), Relief::kAmount);
+    EXPECT_EQ(player.heard["timesLeft"]["result"].GetInt("left"), Relief::kGrantsADay - 1);
+    EXPECT_EQ(standIn->accounts.At(kGuestId).gold, Relief::kAmount);
+    EXPECT_EQ(claim().GetInt("reason"), 1) << "a player with gold gets none";
+
+    const auto draw = [&] {
+        player.Call("table_call2", {{"action", "lottery_task"}});
+        player.Listen();
+        return player.heard["lottery_task"]["result"];
+    };
+    EXPECT_EQ(draw().GetInt("reason"), 1);
+    standIn->accounts.At(kGuestId).State<BonusLottery>() = {.fishNum = 5, .pool = 1'500'000};
+    const Json won = draw();
+    EXPECT_EQ(won.GetInt("reason"), 0);
+    EXPECT_EQ(won["reward"].GetInt("level"), 2) << "the silver grade counts from 0";
+    EXPECT_EQ(standIn->accounts.At(kGuestId).State<BonusLottery>().fishNum, 0);
 }
 
 }  // namespace

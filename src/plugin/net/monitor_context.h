@@ -14,8 +14,8 @@ struct MonitorContext {
     engine::Hook<void(const std::string& scene, const std::string& group)> loadScene{"MonitorContext.loadScene"};
     /// Ends the table that is being played.
     engine::Hook<void()> releaseTable{"MonitorContext.releaseTable"};
-    /// Has the native SDK check the player's identity afresh.
-    engine::Hook<void(const std::string& token, int onlineSeconds)> checkUserIdentify{
+    /// Has the native SDK check the player's identity, afresh or from what it knows.
+    engine::Hook<void(const std::string& token, bool refresh, int onlineSeconds)> checkUserIdentify{
         "MonitorContext.checkUserIdentify"};
     /// For a player without experience: if the forced tutorial is unfinished, makes the lobby start it again.
     engine::Hook<void()> resumeForcedGuide{"MonitorContext.resumeForcedGuide"};

@@ -2,13 +2,13 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/registry.h"
-#include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/events/app_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/core/player/me.h"
+#include "plugin/core/player/table_state.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/util/utils.h"
@@ -162,7 +162,7 @@ void NetMonitor::WatchHeartbeat() {
 void NetMonitor::RecheckIdentity() {
     const auto now = static_cast<int>(FrameClock::Now());
     if (now < Global::nextCheckTime || (Global::verified && Me::authenAge >= kAdultAge)) return;
-    MonitorContext::inst.checkUserIdentify(Global::token, Global::checkInterval);
+    MonitorContext::inst.checkUserIdentify(Global::token, true, Global::checkInterval);
     Global::nextCheckTime = now + Global::checkInterval;
 }
 
@@ -205,7 +205,7 @@ void NetMonitor::AnnounceMaintenance() {
 void NetMonitor::StartReconnect(const std::string& tips) {
     if (networkState == NETWORK_STATE_CONNECTING) return;
     networkState = NETWORK_STATE_CONNECTING;
-    if (Game::playing || Global::currentScene == "game") MonitorContext::inst.releaseTable();
+    if (TableState::playing || Global::currentScene == "game") MonitorContext::inst.releaseTable();
     if (!InLobby()) MonitorContext::inst.loadScene("lobby", "lobby");
     ShowBox(tips, {this, [this, connection = connection_] {
                        StartRoutine(Reconnect(InLobby() ? 0 : kSceneChangeDelay, connection));

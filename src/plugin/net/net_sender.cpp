@@ -3,9 +3,9 @@
 #include "plugin/net/net_sender.h"
 
 #include "engine/base/error.h"
-#include "plugin/battle/table/game.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
+#include "plugin/core/player/table_state.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/request_context.h"
 
@@ -59,12 +59,12 @@ NetSender::JObjectWrapper NetSender::WrapFishMsg(std::string_view cmd, Action ac
 }
 
 NetSender::JObjectWrapper NetSender::WrapTableMsg(std::string_view cmd, Action action, int seatId) {
-    return WrapTableMsgWithSeat(cmd, action, seatId < 0 ? Game::seatId : seatId);
+    return WrapTableMsgWithSeat(cmd, action, seatId < 0 ? TableState::seatId : seatId);
 }
 
 NetSender::JObjectWrapper NetSender::WrapTableMsgWithSeat(std::string_view cmd, Action action, int seatId) {
     return WrapFishMsg(cmd, action)
-        .SetParam({{"roomId", Game::roomId}, {"tableId", Game::tableId}, {"seatId", seatId}});
+        .SetParam({{"roomId", TableState::roomId}, {"tableId", TableState::tableId}, {"seatId", seatId}});
 }
 
 void NetSender::Send(const JObjectWrapper& wrapper) { NetCenter::Send(wrapper.jobj()); }
@@ -82,7 +82,7 @@ void NetSender::SendTableMsg(std::string_view cmd, Action action, const Json& ar
 }
 
 void NetSender::SendTableOrFishMsg(std::string_view action, const Json& args) {
-    Game::playing ? SendTableMsg("table_call2", action, args) : SendFishMsg("game", action, args);
+    TableState::playing ? SendTableMsg("table_call2", action, args) : SendFishMsg("game", action, args);
 }
 
 NetSender::JObjectWrapper NetSender::WrapBindUser() {

@@ -85,6 +85,7 @@
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/tutorial/gifts/three_day_gift_model.h"
 #include "plugin/tutorial/gifts/views/gift_views.h"
+#include "plugin/tutorial/guide/guide_manager.h"
 #include "plugin/tutorial/newbie/newbie_models.h"
 #include "plugin/tutorial/newbie/views/newbie_views.h"
 #include "plugin/tutorial/quests/daily_task.h"
@@ -148,6 +149,7 @@ void RegisterFeatures() {
     RegisterForge();
     RegisterTaskTitles();
     RegisterFreeGuide();
+    RegisterGuide();
     RegisterNewbieViews();
     RegisterGiftViews();
     RegisterAchievementViews();
@@ -222,13 +224,11 @@ void ConnectTable(BattleContext& battle) {
         return std::ranges::find(visible, wingId) != visible.end();
     };
     battle.releaseNewbieTasks = [] { NewbieTaskModel::inst()->Release(); };
-    battle.guideStepId.WaitFor("the forced tutorial");
     SeatContext::inst.loadArenaProperties.WaitFor("the arena");
 }
 
 // Hooks of features that are still to come.
 void MarkWaitingHooks() {
-    SceneHooks::inst.isSkipForceGuide.WaitFor("the forced tutorial");
     SceneHooks::inst.luckyWheelStep.WaitFor("the lucky wheel");
     LobbyContext::Inst()->showShop.WaitFor("the shop");
     NewerShopStateManager::openFirstCharge.WaitFor("the first-charge offers");
@@ -266,6 +266,13 @@ void ConnectStock(PlayerStock& stock) {
     stock.maxWeaponId = [] { return PlayerInfo::WeaponInfo::maxWeaponId; };
 }
 
+void ConnectGuide() {
+    const auto& guide = GuideManager::inst();
+    SceneHooks::inst.isSkipForceGuide = [guide] { return guide->IsSkipForceGuide(); };
+    BattleContext::inst.guideStepId = [guide] { return guide->guideStepId; };
+    MonitorContext::inst.resumeForcedGuide = [] { SceneLobby::autoPlayed = false; };
+}
+
 }  // namespace
 
 void RegisterFishGame() {
@@ -278,7 +285,7 @@ void RegisterFishGame() {
     ConnectSkills(RequestContext::inst);
     MonitorContext::inst.releaseTable = Game::Release;
     MonitorContext::inst.loadScene = SceneLoading::LoadScene;
-    MonitorContext::inst.resumeForcedGuide = [] { SceneLobby::autoPlayed = false; };
+    ConnectGuide();
     HandlerContext::inst.showForgeGuide = [] { Weapon::Inst()->isShowForgeGuide = true; };
     HandlerContext::inst.reportGunUp = [](int multiple) {
         if (Global::sdkInterface) Global::sdkInterface->ReportGunUp(multiple);

@@ -25,6 +25,7 @@ protected:
     void OpenTable() {
         Me::userId = 10001;
         Scenes::LoadNow("guide");
+        Destroy(Find("Canvas/guide"));  // the table alone, without the tutorial's steps
         Step();
         lock = GuideSingleModeLock::inst;
         freeze = GuideSingleModeFreeze::inst;

@@ -17,6 +17,7 @@
 #include "plugin/hud/docks/dock.h"
 #include "plugin/hud/docks/dock_kinds.h"
 #include "plugin/hud/docks/dock_lua.h"
+#include "plugin/hud/docks/dock_managers.h"
 #include "plugin/hud/docks/feature_docks.h"
 #include "plugin/hud/lottery/lottery.h"
 #include "plugin/hud/menu/game_ui_menu.h"
@@ -24,6 +25,7 @@
 #include "plugin/messages/catch_records.h"
 #include "plugin/messages/fields.h"
 #include "plugin/messages/game_data_records.h"
+#include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/tutorial/achievements/achievement.h"
 #include "plugin/tutorial/free_guide/free_guide_hint_mgr.h"
@@ -379,6 +381,38 @@ TEST_F(FreeGuide, AMaskClosesAfterItsTime) {
     EXPECT_EQ(FindAll("free_guide_screen_mask").size(), 1);
     Wait(1);
     EXPECT_FALSE(IsShown("free_guide_screen_mask"));
+}
+
+}  // namespace
+}  // namespace Fish
+
+namespace Fish {
+namespace {
+
+// The bar's templates may carry the lobby's charge, magic-box and monopoly buttons, and the table's bar has its share
+// button. The achievement button stops hearing its event once disabled, and the certification button asks the SDK for
+// what it knows rather than afresh.
+TEST_F(Docks, EveryDockIsKnownAndHearsOnlyWhileItShould) {
+    for (const char* name : {"DockCharge", "DockMagicBox", "DockMonopolyLobby"})
+        EXPECT_TRUE(engine::Registry::Find(name)) << name;
+    const Ref<Node> table = Node::Create("table");
+    table->Add<DockManagerGame>()->Init();
+    EXPECT_TRUE(table->Get<DockShare>());
+
+    const Ref<DockFreeAchievement> achievement = manager->Add<DockFreeAchievement>();
+    Step();
+    achievement->SetEnabled(false);
+    achievement->visible = false;
+    EventCenter::Trigger(Events::EVT_SHOW_ACHIEVEMENT_BTN);
+    EXPECT_FALSE(achievement->visible);
+
+    std::vector<bool> refreshes;
+    MonitorContext::inst.checkUserIdentify = [&](const std::string&, bool refresh, int) {
+        refreshes.push_back(refresh);
+    };
+    manager->Add<DockCert>();
+    Step();
+    EXPECT_THAT(refreshes, ElementsAre(false));
 }
 
 }  // namespace

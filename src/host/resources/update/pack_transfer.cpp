@@ -1,5 +1,7 @@
 #include "host/resources/update/pack_transfer.h"
 
+#include <map>
+
 #include "engine/base/codec.h"
 #include "engine/base/crypto.h"
 #include "engine/base/error.h"
@@ -157,22 +159,22 @@ void PackTransfer::Verify() const {
 void PackTransfer::Unpack() const {
     const std::filesystem::path staging = WithSuffix(kStaging);
     Files::Remove(staging);
-    std::vector<std::string> staged;
+    std::map<std::filesystem::path, std::filesystem::path> staged;  // By where each goes; one name may come twice.
     try {
         const ZipReader zip = ZipReader::Open(file_);
         for (const ZipReader::Entry& entry : zip.Entries()) {
             if (entry.IsFolder() || cancel_) continue;
-            const bool inside = Files::TryConfine(job_.unpackInto, entry.name) && !entry.isLink;
+            const std::optional<std::filesystem::path> target = Files::TryConfine(job_.unpackInto, entry.name);
+            const bool inside = target && !entry.isLink;
             if (!inside && job_.skipStrayEntries) continue;
             if (!inside) throw Error("{0} may not be unpacked", entry.name);
             if (!zip.Extract(entry, staging)) throw Error("{0} cannot be unpacked", entry.name);
-            staged.push_back(entry.name);
+            staged[*target] = Files::Confine(staging, entry.name);
         }
         if (cancel_) throw Error("the unpacking was broken off");
-        for (const std::string& name : staged) {
-            const std::filesystem::path target = Files::Confine(job_.unpackInto, name);
+        for (const auto& [target, file] : staged) {
             std::filesystem::create_directories(target.parent_path());
-            MoveFile(Files::Confine(staging, name), target);
+            MoveFile(file, target);
         }
     } catch (const std::exception&) {
         Files::Remove(staging);

@@ -70,9 +70,9 @@ void RegisterFishSdk() {
     };
     game.displayMetrics = [] { return Framework4Kerno::Instance()->sdkInterface()->GetDisplayMetrics(); };
     game.sdkExit = [](const std::string& exitSdk) { Framework4Kerno::Instance()->sdkInterface()->sdkExit(exitSdk); };
-    // The monitor's periodic identity re-check asks for fresh data.
-    MonitorContext::inst.checkUserIdentify = [](const std::string& token, int onlineSeconds) {
-        Framework4Kerno::Instance()->sdkInterface()->CheckUserIdentify(token, true, onlineSeconds);
+    // The monitor's periodic re-check asks for fresh data, the certification button for what the SDK knows.
+    MonitorContext::inst.checkUserIdentify = [](const std::string& token, bool refresh, int onlineSeconds) {
+        Framework4Kerno::Instance()->sdkInterface()->CheckUserIdentify(token, refresh, onlineSeconds);
     };
 }
 

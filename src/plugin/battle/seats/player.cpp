@@ -95,6 +95,13 @@ void Player::OnSeated(const PlayerInfo& player) {
 
 void PlayerSingleMode::Describe(Class<PlayerSingleMode>& c) { c.Base<SeatRoot>(); }
 
+void PlayerSingleMode::OnStart() {
+    if (const PlayerPtr player = FindPlayer(seatId))
+        OnEventPlayerEnter(player);
+    else
+        InitWaitingPanel();
+}
+
 void PlayerSingleMode::OnEnable() {
     events_.Listen(Events::EVT_ON_SHOW_MY_BATTERY, {this, &PlayerSingleMode::OnShowMyBattery});
 }

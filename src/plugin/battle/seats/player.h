@@ -54,6 +54,7 @@ public:
     static void Describe(Class<PlayerSingleMode>& c);
 
 private:
+    void OnStart() override;
     void OnEnable() override;
     void OnSeated(const PlayerInfo& player) override;
     void OnShowMyBattery(int shown);

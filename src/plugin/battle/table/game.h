@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "plugin/core/player/table_state.h"
+
 namespace Fish {
 
 class BulletManager;
@@ -32,13 +34,11 @@ public:
     static void InitSingleMode();
     static void Release();
 
-    /// A table runs, networked or offline.
-    static inline bool playing = false;
-    /// The room's id times 10000 plus the table's number; below 1 in the lobby.
-    static inline int roomId = 0;
-    static inline int64_t tableId = 0;
-    /// The local player's seat, 1 to 4.
-    static inline int seatId = 0;
+    // Kept in `TableState`, where the layers below the table read them.
+    static inline bool& playing = TableState::playing;
+    static inline int& roomId = TableState::roomId;
+    static inline int64_t& tableId = TableState::tableId;
+    static inline int& seatId = TableState::seatId;
 
     /// The local player's docks still unlock one by one, as `fireCount` grows.
     static inline bool isNewbiePlayer = false;

@@ -3,7 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "plugin/battle/table/game.h"
+#include "plugin/core/player/table_state.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/core/ui/ui_popup.h"
 
@@ -27,7 +27,7 @@ constexpr float kBelowCenter = -0.25f;
 
 Vec2 PlaceOf(MessageTip2::MessageTypes type) {
     if (type == MessageTip2::MessageTypes::center) return Position::Percent2ValueUI(0, kBelowCenter);
-    return Position::GetSeatPositionUI(Position::GetRelativeSeat(Game::seatId)) + kAboveSeat;
+    return Position::GetSeatPositionUI(Position::GetRelativeSeat(TableState::seatId)) + kAboveSeat;
 }
 
 }  // namespace

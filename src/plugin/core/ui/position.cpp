@@ -5,8 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
-#include "plugin/battle/table/game.h"
 #include "plugin/core/const.h"
+#include "plugin/core/player/table_state.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/util/utils.h"
 
@@ -44,7 +44,7 @@ Vec2 uiReciprocal;
 Vec2 design2View, view2Design;
 float screen2UI = 0, screen2View = 0, view2UI = 0, ui2Screen = 0, ui2View = 0;
 
-bool IsTableTurned() { return Game::seatId >= 3; }
+bool IsTableTurned() { return TableState::seatId >= 3; }
 
 Vec2 HalfUI() { return {Position::halfUIWidth, Position::halfUIHeight}; }
 Vec2 HalfView() { return {Position::halfViewWidth, Position::halfViewHeight}; }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
+#include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/audio/audio.h"
@@ -31,7 +32,7 @@ constexpr float kTurntableReportDelay = 2;
 constexpr int kBiStrikeShown = 123123;
 constexpr int kBiTurntableOver = 123124;
 
-void ReportTutorialStep(int eventId) { BI::ReportBi(eventId, {{"guideStepId", 0}}); }
+void ReportTutorialStep(int eventId) { BI::ReportBi(eventId, {{"guideStepId", BattleContext::inst.guideStepId()}}); }
 
 }  // namespace
 

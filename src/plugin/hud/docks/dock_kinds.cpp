@@ -118,12 +118,12 @@ bool DockFreeAchievement::IsValid() const { return FreeGuideMgr::IsValidAchievem
 
 void DockFreeAchievement::OnEnable() {
     DockFreeGuide::OnEnable();
-    EventCenter::Listen(Events::EVT_SHOW_ACHIEVEMENT_BTN, {this, [this] { Show(); }});
+    EventCenter::Listen(Events::EVT_SHOW_ACHIEVEMENT_BTN, {this, &DockFreeAchievement::OnShowButton});
 }
 
 void DockFreeAchievement::OnDisable() {
     DockFreeGuide::OnDisable();
-    EventCenter::Ignore(Events::EVT_SHOW_ACHIEVEMENT_BTN, {this, [this] { Show(); }});
+    EventCenter::Ignore(Events::EVT_SHOW_ACHIEVEMENT_BTN, {this, &DockFreeAchievement::OnShowButton});
 }
 
 bool DockFreeMoneyGift::IsValid() const { return FreeGuideMgr::IsValidMoneyGift(); }
@@ -251,7 +251,7 @@ void DockCert::OnStart() {
     EventCenter::Listen(Events::EVT_CERTIFICATION_REWARD, {this, &DockCert::OnCertificationReward});
     EventCenter::Listen(Events::EVT_BIND_PHONE_REWARD, {this, &DockCert::OnBindPhoneReward});
     EventCenter::Listen(Events::EVT_CERTIFICATION_UPDATE, {this, &DockCert::OnCertificationUpdate});
-    MonitorContext::inst.checkUserIdentify(Global::token, 0);
+    MonitorContext::inst.checkUserIdentify(Global::token, false, 0);
     pos = Game::playing ? Position::LeftNext : Position::Left;
     if (!Certificate::isCertification && Certificate::leftTime >= 1) {
         prefabName = "btnCertification";

@@ -134,6 +134,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnShowButton() { Show(); }
 };
 
 class DockFreeAutoFire : public DockFreeGuide {

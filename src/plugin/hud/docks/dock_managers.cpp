@@ -35,6 +35,7 @@ void DockManagerGame::Init() {
     node->Add<DockOnlineGift>();
     node->Add<DockFreeNewbieTask>();
     node->Add<DockGameUILottery>();
+    node->Add<DockShare>();
     if (Game::isNewbiePlayer) {
         node->Add<DockFreeMoneyGift>();
         node->Add<DockFreePearlGift>();

@@ -16,6 +16,7 @@ void RegisterDocks() {
              DockFreePearlGift, DockFreeSeason, DockOnlineGift, DockHelp, DockArena, DockCert>();
     Register<DockActivity, DockGrowthFund, DockHuntShark, DockLuckyStrike, DockTheme, DockMonster,
              DockGameUIAchievement, DockLobbyAchievement, DockMember, DockVip>();
+    Register<DockCharge, DockMagicBox, DockMonopolyLobby>();
 }
 
 }  // namespace Fish

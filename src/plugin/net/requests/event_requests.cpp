@@ -2,7 +2,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/text.h"
-#include "plugin/battle/table/game.h"
+#include "plugin/core/player/table_state.h"
 #include "plugin/core/prelude.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/net/request_context.h"
@@ -110,7 +110,7 @@ void NetSender::LuckyStrikeDraw(int type) {
 void NetSender::UpdateLotteryTypes() {
     SendFishMsg("game", "update_lottery_types",
                 {{"types", Json::Array({"lottery", "pirate", "monopoly", "peal_present", "competition"})},
-                 {"roomid", Game::roomId}});
+                 {"roomid", TableState::roomId}});
 }
 
 }  // namespace Fish

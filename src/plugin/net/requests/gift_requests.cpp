@@ -1,6 +1,6 @@
 // Gifts, draws, pinball and egg hatching.
 
-#include "plugin/battle/table/game.h"
+#include "plugin/core/player/table_state.h"
 #include "plugin/core/prelude.h"
 #include "plugin/net/net_sender.h"
 
@@ -84,7 +84,7 @@ void NetSender::GetHatchTotalInfo() { SendFishMsg("egg_collect", "get_total_info
 void NetSender::GetHatchUnclockPosition() { SendFishMsg("egg_collect", "unlock_position"); }
 
 void NetSender::GetStartHatch(int position, int itemId, bool /*isMystical*/) {
-    const bool inTable = itemId == kTableEgg && Game::playing;
+    const bool inTable = itemId == kTableEgg && TableState::playing;
     SendFishMsg("egg_collect", "start_hatch",
                 {{"position", position}, {"item_id", itemId}, {"is_in_table", inTable ? 1 : 0}});
 }

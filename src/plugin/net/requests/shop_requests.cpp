@@ -1,6 +1,6 @@
 // Cannons, wings, the bag and the shop.
 
-#include "plugin/battle/table/game.h"
+#include "plugin/core/player/table_state.h"
 #include "plugin/core/prelude.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/net/request_context.h"
@@ -21,7 +21,7 @@ std::string_view LaserBoxType(std::string_view boxName) {
 
 // Unlike its neighbours, this one goes by whether a room is set, not by whether play has begun.
 void NetSender::ChangeWeapon(int gunId) {
-    if (Game::roomId > 0) {
+    if (TableState::roomId > 0) {
         SendTableMsg("table_call2", "chgGunCrg", {{"crgId", gunId}});
     } else {
         SendFishMsg("game", "chgGunCrg", {{"crgId", gunId}});

@@ -1,6 +1,6 @@
 #include "engine/base/log.h"
-#include "plugin/battle/table/game.h"
 #include "plugin/core/player/me.h"
+#include "plugin/core/player/table_state.h"
 #include "plugin/core/prelude.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
@@ -15,7 +15,7 @@ constexpr int kPalmSkill = 5121;
 
 Json Point(Vec2 point) { return Json::Array({point.x, point.y}); }
 
-Shooter LocalShooter() { return {Me::userId, Game::tableId, Game::seatId}; }
+Shooter LocalShooter() { return {Me::userId, TableState::tableId, TableState::seatId}; }
 
 }  // namespace
 

@@ -145,7 +145,8 @@ void OnMsgNewGiftStore(const MsgNewGiftStore& record) {
 
 void OnMsgGiftStoreFreeGet(const MsgGiftStoreReward& record) {
     if (record.code != 0) return Box(Config::Str("string_lingqushibai"));
-    GameReward::Inst().ShowReward(record.rewards, std::nullopt, true);
+    // A free package that holds nothing has nothing to show.
+    if (!record.rewards.empty()) GameReward::Inst().ShowReward(record.rewards, std::nullopt, true);
     RefreshShelves();
 }
 

@@ -43,6 +43,8 @@ void FreeGuideHintMgr::OnShow(int type, Ref<Node> parent, Vec3 worldPosition, fl
             hand->SetLocalScale({scale, scale, scale});
             hand->SetLocalEuler({0, 0, angle});
             hand->SetWorldPosition(worldPosition);
+            // The hint only plays the hand's animation: the tutorial's pointing behaviour stays off.
+            if (const Ref<Component> pointing = hand->GetByName("GuideHand")) pointing->SetEnabled(false);
             hand->SetActive(false);
         }
         hint = &_hints.emplace_back(HintWrapper{kind, hand, false});

@@ -11,6 +11,7 @@
 #include "plugin/messages/rewards.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
+#include "plugin/tutorial/gifts/growth_fund.h"
 #include "plugin/tutorial/gifts/online_gift_model.h"
 #include "plugin/tutorial/gifts/three_day_gift_model.h"
 
@@ -170,6 +171,7 @@ void InitGiftHandlers() {
     NetCenter::Listen(Messages::growth_gift_buy, OnGrowthGiftBuy);
     NetCenter::Listen(Messages::growth_gift_get, OnGrowthGiftGet);
     ThreeDayGiftModel::inst()->ListenReplies();
+    InitGrowthFundHandlers();
 }
 
 }  // namespace Fish

@@ -307,7 +307,7 @@ void LotteryWindow::OnEnable() {
 
 // However the window goes, a prize that has been drawn is credited now, unless it has been already.
 void LotteryWindow::OnDisable() {
-    if (evtId != 0) EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, evtId);
+    if (evtId != 0) EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, std::exchange(evtId, 0));
     EventCenter::Ignore(Events::EVT_LOTTERY_RESULT, {this, &LotteryWindow::OnLotteryResult});
     EventCenter::Ignore(Events::EVT_LOTTERY_CARD_BTN, {this, &LotteryWindow::OnCardButton});
 }

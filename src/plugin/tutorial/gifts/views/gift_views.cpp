@@ -26,6 +26,7 @@
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/tutorial/gifts/online_gift_model.h"
 #include "plugin/tutorial/gifts/three_day_gift_model.h"
+#include "plugin/tutorial/gifts/views/growth_fund_views.h"
 
 namespace Fish {
 namespace {
@@ -464,6 +465,7 @@ void GrowthGiftBtn::OnBtnGrowthGift() {
 }
 
 void RegisterGiftViews() {
+    RegisterGrowthFundViews();
     Register<OnlineGfitEntry, OnlineGiftView, ThreeDayGift, ThreeDayGiftBtn, GrowthGiftLevel, GrowthGift,
              GrowthGiftBtn>();
 }

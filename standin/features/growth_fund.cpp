@@ -1,0 +1,119 @@
+// The growth fund: for each cannon level a free reward, and one more for the players who bought the fund in the store.
+
+#include "standin/features/account_rewards.h"
+#include "standin/features/store.h"
+#include "standin/features/table/game_tables.h"
+#include "standin/features/table/table.h"
+
+namespace standin {
+namespace {
+
+constexpr int kRefused = 1;
+constexpr const char* kFundProduct = "VK28TEXGUF0198001";
+constexpr int kDrawOne = 1, kDrawAll = 2;
+constexpr int kFree = 1, kFund = 2;
+
+/// A cannon level of the fund: the weapon that reaches it, and its two rewards by the server's names.
+struct FundLevel {
+    int weaponId;
+    const char* free;
+    int freeCount;
+    const char* fund;
+    int fundCount;
+};
+
+const std::vector<FundLevel> kLevels = {
+    {2102, "user:diamond", 10, "13101", 5},  {2104, "user:diamond", 10, "13102", 5},
+    {2106, "user:diamond", 20, "13104", 3},  {2108, "user:diamond", 20, "crystal", 10},
+    {2110, "user:diamond", 30, "13101", 10}, {2113, "user:diamond", 30, "13102", 10},
+    {2116, "user:diamond", 40, "13104", 5},  {2120, "user:diamond", 50, "crystal", 20},
+};
+
+/// What an account has claimed, by weapon id.
+struct FundClaims {
+    std::map<int, bool> free, fund;
+};
+
+bool Bought(Account& account) { return account.State<StoreAccount>().bought[kFundProduct] > 0; }
+
+int State(Account& account, const FundLevel& level, int type) {
+    FundClaims& claims = account.State<FundClaims>();
+    if ((type == kFree ? claims.free : claims.fund)[level.weaponId]) return 2;
+    if (type == kFund && !Bought(account)) return 0;
+    return account.weaponId >= level.weaponId ? 1 : 0;
+}
+
+Json Lists(Account& account) {
+    Json up = Json::Array(), fund = Json::Array();
+    for (const FundLevel& level : kLevels) {
+        up.Add(Json{{"wpId", std::to_string(level.weaponId)},
+                    {"item", level.free},
+                    {"count", level.freeCount},
+                    {"state", State(account, level, kFree)}});
+        fund.Add(Json{{"wpId", std::to_string(level.weaponId)},
+                      {"item", level.fund},
+                      {"count", level.fundCount},
+                      {"state", State(account, level, kFund)}});
+    }
+    return {{"code", 0},
+            {"isUnlock", Bought(account) ? 1 : 0},
+            {"gunLevel", account.weaponId},
+            {"gunUpReward", up},
+            {"growUpFundReward", fund}};
+}
+
+/// The item id of a fund reward: a kind id, "crystal" for the crystals, or a currency.
+int ItemOf(const std::string& name) { return name == "crystal" ? 3111 : ItemOfReward(name); }
+
+Json Claim(Account& account, const Json& params) {
+    std::vector<std::pair<const FundLevel*, int>> claimed;
+    if (params.GetInt("drawType") == kDrawAll) {
+        for (const FundLevel& level : kLevels)
+            for (const int type : {kFree, kFund})
+                if (State(account, level, type) == 1) claimed.emplace_back(&level, type);
+    } else if (params.GetInt("drawType") == kDrawOne) {
+        const int weaponId = ParseInt(params.GetString("wpId"));
+        const int type = params.GetInt("growRewardType");
+        for (const FundLevel& level : kLevels)
+            if (level.weaponId == weaponId && State(account, level, type) == 1) claimed.emplace_back(&level, type);
+    }
+    if (claimed.empty()) return {{"code", kRefused}, {"reason", "string_growth_fund_not_ready"}};
+    Json rewards = Json::Array();
+    FundClaims& claims = account.State<FundClaims>();
+    for (const auto& [level, type] : claimed) {
+        const std::string name = type == kFree ? level->free : level->fund;
+        const int count = type == kFree ? level->freeCount : level->fundCount;
+        account.Add(ItemOf(name), count);
+        (type == kFree ? claims.free : claims.fund)[level->weaponId] = true;
+        rewards.Add(
+            Json{{"name", name == "crystal" || name.starts_with("user:") ? name : "item:" + name}, {"count", count}});
+    }
+    Json reply = Lists(account);
+    reply.Set("rewardList", rewards);
+    return reply;
+}
+
+std::vector<int> Changed() { return {kDiamond, 3101, 3102, 3104, 3111}; }
+
+const Feature growthFund("growth_fund", [](Server& server) {
+    server.fish.On("game/grow_up_fund_list", [](Request& request) { request.Reply(Lists(request.GetAccount())); });
+    server.fish.On("game/grow_up_fund_get_reward", [](Request& request) {
+        Account& account = request.GetAccount();
+        request.Reply(Claim(account, request.params));
+        request.session.Send(account.ChangeMessage(Changed()));
+    });
+    OnSeat(server, "table_call2/grow_up_fund_list", [](Request&, Seat& seat) {
+        Json reply = Lists(seat.account);
+        reply.Set("action", "grow_up_fund_list");
+        seat.Send("game", reply);
+    });
+    OnSeat(server, "table_call2/grow_up_fund_get_reward", [](Request& request, Seat& seat) {
+        Json reply = Claim(seat.account, request.params);
+        reply.Set("action", "grow_up_fund_get_reward");
+        seat.Send("game", reply);
+        seat.table.Broadcast(seat.account.ChangeMessage(Changed()));
+    });
+});
+
+}  // namespace
+}  // namespace standin

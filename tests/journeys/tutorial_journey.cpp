@@ -1,0 +1,295 @@
+#include "engine/assets/scenes.h"
+#include "engine/base/format.h"
+#include "engine/render/camera.h"
+#include "plugin/battle/field/fish/fish_view.h"
+#include "plugin/battle/field/game_view_single_mode.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/battle/table/players.h"
+#include "plugin/core/player/me.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/net/net_monitor.h"
+#include "plugin/tutorial/guide/guide_first_steps.h"
+#include "plugin/tutorial/guide/guide_manager.h"
+#include "plugin/tutorial/guide/guide_root.h"
+#include "standin/features/guide.h"
+#include "tests/journeys/fish_journey.h"
+
+namespace Fish {
+namespace {
+
+constexpr float kRoadPatience = 60;
+/// The longest wait of a step: the hammer fish's payout, then its report.
+constexpr float kStepPatience = 40;
+
+/// A new guest from the hall's login into the fish game, which sends them through the tutorial.
+class TutorialJourney : public FishJourney {
+protected:
+    TutorialJourney() {
+        content = Application::Content::Package;
+        standIn->State<standin::TutorialRules>().newGuests = true;
+    }
+
+    /// The server may have the guest at a later step already.
+    void EnterAsNewGuest(int serverStep = standin::TutorialProgress::kFirstStep) {
+        StartClient();
+        WaitFor("LoginView/guest", kRoadPatience);
+        Press("LoginView/guest");
+        WaitFor("MainUI/games/fish", kRoadPatience);
+        WaitUntilGone("NetLoading");
+        guest = standIn->hall.Received("bind_user").at(0).GetInt64("userId");
+        Guest().State<standin::TutorialProgress>().step = serverStep;
+        Press("MainUI/games/fish");
+        WaitUntil(
+            "the tutorial's table stands", [] { return Scenes::Current() == "guide" && Game::isSingleMode; },
+            kRoadPatience);
+    }
+
+    /// Until the overlay shows the step.
+    void WaitForStep(int stepId) {
+        WaitUntil(
+            Format("the tutorial shows step {0}", stepId),
+            [stepId] {
+                const Ref<GuideRoot> root = GuideRoot::Instance();
+                return root && root->curGuideId == stepId && GuideManager::inst()->guideStepId == stepId;
+            },
+            kStepPatience);
+    }
+
+    /// Taps the fish on the screen, as a player taps it to lock it.
+    void TapFish(int fishId) {
+        const auto fish = [fishId] {
+            return GameViewSingleMode::inst ? GameViewSingleMode::inst->GetFishByFishId(fishId) : nullptr;
+        };
+        WaitUntil(
+            Format("fish {0} swims", fishId), [&] { return fish() != nullptr; }, kStepPatience);
+        const Vec3 point = Camera::Main()->WorldToScreen(fish()->GetNode()->WorldPosition());
+        PressAt({point.x, point.y});
+    }
+
+    /// The step that the server names after the one that the client has just reported.
+    int LastCommittedStep() {
+        const auto commits = standIn->fish.Received("game/commit_user_guide_mission");
+        return commits.empty() ? 0 : commits.back().GetInt("missionId");
+    }
+
+    standin::Account& Guest() { return standIn->accounts.At(guest); }
+
+    /// Skips once the skip button has come, and gives what the skip reports.
+    Json SkipNow(std::string_view screenshot) {
+        WaitFor("guide/anchor/skip", 15);
+        Press("guide/anchor/skip");
+        WaitFor("force_guide_skip/card/next/button");
+        Wait(0.3f);
+        Screenshot(screenshot);
+        Press("force_guide_skip/card/next/button");
+        return WaitForRequest("game/new_user_guide_finish");
+    }
+
+    int64_t guest = 0;
+};
+
+JOURNEY(TutorialJourney, Tutorial) {
+    EnterAsNewGuest();
+    EXPECT_EQ(Guest().State<standin::TutorialProgress>().step, 10010);
+
+    // The welcome gift: take it, and close what it gave.
+    WaitForStep(10010);
+    WaitFor("guide_gift/panel/take");
+    Wait(0.3f);
+    Screenshot("tutorial-10010-gift");
+    Press("guide_gift/panel/take");
+    WaitFor("reward_5");
+    Wait(0.6f);
+    Screenshot("tutorial-10010-reward");
+    Press("reward_5/close");
+    WaitUntilGone("reward_5");
+
+    // The cannon flies to its seat, and the seat is pointed out.
+    WaitForStep(10011);
+    Wait(0.8f);
+    Screenshot("tutorial-10011-battery");
+    WaitForStep(20010);
+    Wait(1);
+    Screenshot("tutorial-20010-my-pos");
+
+    // The first shots, at whatever swims.
+    WaitForStep(30010);
+    Wait(0.5f);
+    FingerDown(ScreenPoint("Canvas/touch", {0.5f, 0.62f}));
+    Wait(1.5f);
+    Screenshot("tutorial-30010-fire");
+    FingerUp();
+
+    // The upgrade: the unlock flies in, the diamonds show, and the card is tapped.
+    WaitForStep(40010);
+    WaitUntil("the upgrade card is up", [] { return IsShown("weapon_upgrade/upgrade/tips"); });
+    Wait(3.5f);
+    Screenshot("tutorial-40010-upgrade");
+    Press("weapon_upgrade/upgrade/card");
+    Wait(0.5f);
+    Screenshot("tutorial-40010-upgraded");
+
+    // The gold fish: the overlay lifts the lock button, which is pressed; then the fish itself.
+    WaitForStep(50010);
+    WaitForStep(50011);
+    Wait(0.5f);
+    Screenshot("tutorial-50011-lock-button");
+    Press("guide/anchor/click_area");
+    Wait(0.5f);
+    Screenshot("tutorial-50011-gold-fish");
+    TapFish(1);
+    WaitUntil("the gold fish's step is reported", [&] { return LastCommittedStep() == 50011; });
+
+    // The hammer fish: freeze, then lock it.
+    WaitForStep(60010);
+    WaitForStep(60011);
+    Wait(0.5f);
+    Screenshot("tutorial-60011-freeze-button");
+    Press("guide/anchor/click_area");
+    WaitForStep(60012);
+    Wait(0.5f);
+    Screenshot("tutorial-60012-lock-button");
+    Press("guide/anchor/click_area");
+    Wait(0.3f);
+    Screenshot("tutorial-60012-hammer-fish");
+    TapFish(2);
+    WaitUntil(
+        "the hammer fish's step is reported", [&] { return LastCommittedStep() == 60012; }, kStepPatience);
+
+    // The boss comes with its warning; lock it, and the robots join in.
+    WaitForStep(70010);
+    Wait(1);
+    Screenshot("tutorial-70010-boss-warning");
+    WaitForStep(70011);
+    Wait(0.5f);
+    Screenshot("tutorial-70011-lock-button");
+    Press("guide/anchor/click_area");
+    Wait(0.3f);
+    Screenshot("tutorial-70011-boss");
+    TapFish(3);
+    Wait(1.5f);
+    Screenshot("tutorial-70011-boss-locked");
+    WaitFor("guide_boss/payout", kStepPatience);
+    Wait(1.5f);
+    Screenshot("tutorial-70011-boss-payout");
+    WaitUntil(
+        "the boss's step is reported", [&] { return LastCommittedStep() == 70011; }, kStepPatience);
+
+    // The end: its button takes the guest into a room, with what the tutorial gave.
+    WaitForStep(80010);
+    WaitFor("force_guide_end/next/button", 10);
+    Wait(0.6f);
+    Screenshot("tutorial-80010-end");
+    const int64_t gold = HandlerPlayerProperty::inst()->gold, diamonds = HandlerPlayerProperty::inst()->diamond;
+    Press("force_guide_end/next/button");
+    const Json finish = WaitForRequest("game/new_user_guide_finish");
+    EXPECT_EQ(finish.GetInt64("chip"), gold);
+    EXPECT_EQ(finish.GetInt64("diamond"), diamonds);
+    EXPECT_EQ(LastCommittedStep(), 80010);
+    WaitUntil(
+        "the guest sits at a real table",
+        [] { return Scenes::Current() == "game" && Game::playing && !Game::isSingleMode; }, kRoadPatience);
+    EXPECT_EQ(Guest().State<standin::TutorialProgress>().step, 0);
+    EXPECT_EQ(Guest().gold, gold);
+    EXPECT_EQ(Guest().diamonds, diamonds);
+    EXPECT_TRUE(GuideManager::inst()->IsSkipForceGuide());
+    Wait(1);
+    Screenshot("tutorial-room");
+}
+
+// At the gift, before anything was given, the skip reports the gift's assets; later it reports what is shown, and
+// the guest lands in a room with what the server paid.
+JOURNEY(TutorialJourney, TutorialSkip) {
+    EnterAsNewGuest();
+    WaitForStep(10010);
+    WaitFor("guide_gift/panel/take");
+    const Json atGift = SkipNow("tutorial-skip-at-gift");
+    EXPECT_EQ(atGift.GetInt("chip"), 9000);
+    EXPECT_EQ(atGift.GetInt("diamond"), 6);
+    EXPECT_EQ(standIn->fish.Received("game/commit_user_guide_mission").back().GetInt("missionId"), 80010);
+    WaitUntil(
+        "the guest sits at a real table",
+        [] { return Scenes::Current() == "game" && Game::playing && !Game::isSingleMode; }, kRoadPatience);
+    EXPECT_EQ(Guest().gold, 9000);
+    EXPECT_EQ(Guest().diamonds, 6);
+    EXPECT_FALSE(IsShown("guide_gift")) << "the step's popup went with the skip";
+}
+
+JOURNEY(TutorialJourney, TutorialSkipAtTheGoldFish) {
+    EnterAsNewGuest(50010);  // the tutorial picks up where the server has the guest
+    WaitForStep(50011);
+    const int64_t gold = HandlerPlayerProperty::inst()->gold, diamonds = HandlerPlayerProperty::inst()->diamond;
+    const Json skipped = SkipNow("tutorial-skip-at-gold-fish");
+    EXPECT_EQ(skipped.GetInt64("chip"), gold);
+    EXPECT_EQ(skipped.GetInt64("diamond"), diamonds);
+    WaitUntil(
+        "the guest sits at a real table", [] { return Scenes::Current() == "game" && Game::playing; }, kRoadPatience);
+    EXPECT_EQ(Guest().gold, gold);
+}
+
+// The connection drops at the end button: the monitor takes the guest to the lobby to reconnect, the lobby brings the
+// tutorial back at the step that the server has, and its end works then.
+JOURNEY(TutorialJourney, TutorialEndAfterADrop) {
+    EnterAsNewGuest(80010);
+    WaitForStep(80010);
+    WaitFor("force_guide_end/next/button", 10);
+    standIn->fish.SetSilent(true);
+    standIn->fish.Drop();
+    WaitFor("message_box/ok", kRoadPatience);
+    standIn->fish.SetSilent(false);
+    Press("message_box/ok");
+    WaitUntil(
+        "the connection is back", [] { return NetMonitor::Inst()->CheckState(); }, kRoadPatience);
+    WaitUntil(
+        "the tutorial is back", [] { return Scenes::Current() == "guide"; }, kRoadPatience);
+    EXPECT_TRUE(standIn->fish.Received("game/new_user_guide_finish").empty());
+    WaitForStep(80010);
+    Press(WaitFor("force_guide_end/next/button", 10));
+    WaitForRequest("game/new_user_guide_finish");
+    WaitUntil(
+        "the guest sits at a real table", [] { return Scenes::Current() == "game" && Game::playing; }, kRoadPatience);
+    EXPECT_EQ(Guest().State<standin::TutorialProgress>().step, 0);
+}
+
+// The upgrade is reported after its delay whether or not its effects could be shown.
+JOURNEY(TutorialJourney, TutorialUpgradeWithoutItsEffects) {
+    EnterAsNewGuest(40010);
+    WaitForStep(40010);
+    Destroy(Find("Canvas/effects"));  // where the level-up and the coins would play
+    WaitUntil("the upgrade card is up", [] { return IsShown("weapon_upgrade/upgrade/tips"); });
+    Wait(3.5f);
+    Press("weapon_upgrade/upgrade/card");
+    Wait(GuideWeaponUpgrade::kReportDelay + 0.1f);
+    EXPECT_EQ(LastCommittedStep(), 40010);
+    WaitForStep(50010);
+}
+
+// Between the loss of the connection and the monitor's recovery the end button keeps the table and the tutorial and
+// says why; once the connection is back it works.
+JOURNEY(TutorialJourney, TutorialEndWhileTheConnectionIsDown) {
+    EnterAsNewGuest(80010);
+    WaitForStep(80010);
+    WaitFor("force_guide_end/next/button", 10);
+    Wait(0.6f);
+    NetMonitor::Inst()->networkState = NetMonitor::NETWORK_STATE_DEFAULT;  // as the monitor marks a loss
+    standIn->fish.ForgetReceived();
+    Press("force_guide_end/next/button");
+    EXPECT_TRUE(ShowsText("The connection was lost"));
+    Screenshot("tutorial-end-offline");
+    EXPECT_TRUE(Game::isSingleMode);
+    EXPECT_EQ(GuideManager::inst()->guideStepId, 80010);
+    EXPECT_TRUE(standIn->fish.Received("game/commit_user_guide_mission").empty() &&
+                standIn->fish.Received("game/new_user_guide_finish").empty())
+        << "nothing went into the dead connection";
+
+    NetMonitor::Inst()->networkState = NetMonitor::NETWORK_STATE_CONNECTED;
+    Press("force_guide_end/next/button");
+    WaitForRequest("game/new_user_guide_finish");
+    EXPECT_EQ(standIn->fish.Received("game/commit_user_guide_mission").at(0).GetInt("missionId"), 80010);
+    WaitUntil(
+        "the guest sits at a real table", [] { return Scenes::Current() == "game" && Game::playing; }, kRoadPatience);
+    EXPECT_EQ(Me::weaponId, 2102);
+}
+
+}  // namespace
+}  // namespace Fish
