@@ -63,7 +63,6 @@ public:
     Ref<GameRedDot> redDot;
 
 private:
-    void OnCreate() override;
     void OnStart() override;
 };
 
