@@ -146,12 +146,10 @@ void AchievementBtn::Describe(Class<AchievementBtn>& c) {
     c.Field("redDot", &AchievementBtn::redDot).Method("OnBtnAchievement", &AchievementBtn::OnBtnAchievement);
 }
 
-void AchievementBtn::OnCreate() {
+// The dot is bound at the start, after whoever made the button has set it up.
+void AchievementBtn::OnStart() {
     redDot->SetDotName("achievement_system");
     redDot->SetDotVisibleDefault();
-}
-
-void AchievementBtn::OnStart() {
     if (!FreeGuideMgr::inst()->RemoveAndCheckFirstUnlock("DockFreeAchievement")) return;
     const Ref<Node> button = GetNode()->Find("Button");
     const Ref<Node> notice = GetNode()->Find("badge/Image");

@@ -75,7 +75,6 @@ public:
     Ref<GameRedDot> redDot;
 
 private:
-    void OnCreate() override;
     void OnStart() override;
 };
 
