@@ -141,6 +141,7 @@ JOURNEY(BagJourney, Bag) {
     Press("bag_main/detail/left");
     WaitForRequest("item/open");
     WaitForText("broken up");
+    Wait(0.5f);
     Screenshot("bag_broken_up");
     Dismiss();
     EXPECT_EQ(standIn->accounts.Sample().Count(kFragment), 2);

@@ -63,11 +63,17 @@ protected:
         });
     }
 
+    // Waits for this box to close rather than for every box to go: the delivery's own box may open meanwhile.
     void Confirm() {
+        const Ref<engine::Node> box = WaitFor("message_box");
         WaitFor("message_box/buttons/ok");
         Wait(0.3f);
         Press("message_box/buttons/ok");
-        WaitUntilGone("message_box");
+        WaitUntil("the confirmation has closed", [&box] {
+            for (const Ref<engine::Node>& shown : FindAll("message_box"))
+                if (shown == box) return false;
+            return true;
+        });
     }
 };
 

@@ -31,7 +31,7 @@ constexpr int kShots = 4;
 constexpr int kCrystals[] = {3111, 3112, 3113, 3114};
 constexpr int64_t kNeighbourId = 10002;
 constexpr int kNeighbourRoom = 28001;
-/// 38 characters, with a tag that the marquee must show as it is.
+/// A long name, of 40 characters, with a tag that the marquee must show as it is.
 constexpr char kLongName[] = "Captain <b>Barnacle</b> of the Deep Reef";
 constexpr int64_t kPool = 1'500'000;  // The silver draw.
 

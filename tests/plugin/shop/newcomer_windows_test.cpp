@@ -131,6 +131,10 @@ TEST_F(NewcomerWindows, TheShopBuildsEachTabOnceAndShowsTheVipProgress) {
     EXPECT_FALSE(IsShown("newer_shop_gift/countdown"));
     Screenshot("newcomer-shop-empty-week");
 
+    Me::vipExp = Me::vipExpNext = 0;
+    shop->OnBtnTab(5);
+    EXPECT_EQ(shop->slideVip->GetValue(), 0) << "no experience to the next level is no progress";
+
     Me::vipLevel = 9;
     shop->OnBtnTab(4);
     EXPECT_FALSE(shop->vipInfo->IsActiveSelf());
