@@ -4,6 +4,7 @@
 
 #include "engine/scene/registry.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
+#include "plugin/activities/common/activity_btn.h"
 #include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/register_battle.h"
 #include "plugin/battle/paths/fish_type.h"
@@ -157,6 +158,7 @@ void RegisterFeatures() {
     RegisterDailyTask();
     RegisterReward();
     RegisterMail();
+    RegisterActivityCommon();
     RegisterBag();
     RegisterGunBox();
     RegisterNewcomer();
