@@ -59,6 +59,14 @@ JOURNEY(ActivityJourney, ActivityPushGift) {
 
     OpenActivityWindow();
     Screenshot("activity_push_gift");
+    Press("activity/anchor/window_body/tabs/column/tab_2");
+    WaitFor("activity/anchor/window_body/page/activity_share");
+    Wait(0.3f);
+    EXPECT_FALSE(IsShown("push_gift")) << "one page at a time";
+    Screenshot("activity_share");
+    Press("activity/anchor/window_body/tabs/column/tab_1");
+    WaitFor("push_gift/get");
+    Wait(0.3f);
     const int64_t gold = standIn->accounts.Sample().gold;
     Press("push_gift/get");
     WaitFor("reward_5");
