@@ -34,11 +34,12 @@ protected:
 
     /// The first main category, with a legend of `points` unless it is negative.
     void ReceiveInfo(int mainId, int points, int claimedState = 1) {
-        Json ret = {{"main_id", mainId},
-                    {"active_sub_id", 0},
-                    {"main_list", Json::Array({Json{{"name", "A"}, {"main_id", 1}}, Json{{"name", "B"}, {"main_id", 2}}})},
-                    {"sub_list", Json::Array({Json{{"name", "S"}, {"sub_id", 1}, {"main_id", 1}}})},
-                    {"achievement_list", Json::Array({Row(1010001, 20, 20, claimedState, 1), Row(1010002, 5, 200, 0, 1)})}};
+        Json ret = {
+            {"main_id", mainId},
+            {"active_sub_id", 0},
+            {"main_list", Json::Array({Json{{"name", "A"}, {"main_id", 1}}, Json{{"name", "B"}, {"main_id", 2}}})},
+            {"sub_list", Json::Array({Json{{"name", "S"}, {"sub_id", 1}, {"main_id", 1}}})},
+            {"achievement_list", Json::Array({Row(1010001, 20, 20, claimedState, 1), Row(1010002, 5, 200, 0, 1)})}};
         if (points >= 0)
             ret.Set("legend", Json::Array({"1099999", "0", "0", std::to_string(points), "100", "icon_paotai", "0", "0",
                                            "", "1", "3554", "0"}));
@@ -52,7 +53,11 @@ protected:
                    {"code", 0},
                    {"achievemtnt_point", points},
                    {"replace_show",
-                    {{"achievement_id", "1010001"}, {"old_achievement_id", 1010001}, {"state", 2}, {"process", 20}, {"total", 20}}},
+                    {{"achievement_id", "1010001"},
+                     {"old_achievement_id", 1010001},
+                     {"state", 2},
+                     {"process", 20},
+                     {"total", 20}}},
                    {"rewards", Json::Array({Json{{"name", "user:diamond"}, {"count", 10}}})}}}});
     }
 
@@ -103,7 +108,8 @@ TEST_F(Achievements, AClaimButtonSendsOnceInThreeSeconds) {
     Build("AchievementView: {}");
     ReceiveInfo(1, 0);
     Window();
-    const Ref<AchievementDetail> row = FindAll("achievement_main/rows/viewport/content/row").front()->Get<AchievementDetail>();
+    const Ref<AchievementDetail> row =
+        FindAll("achievement_main/rows/viewport/content/row").front()->Get<AchievementDetail>();
     row->OnBtnReward();
     EXPECT_TRUE(row->isReward);
     Wait(3.1f);
@@ -118,7 +124,9 @@ TEST_F(Achievements, ToastsComeInWavesOfOneOrTwo) {
     const Ref<AchievementUnlock> toasts = WaitFor("achievement_unlock_view")->Get<AchievementUnlock>();
     for (int i = 0; i < 3; ++i)
         Receive({{"cmd", "game"},
-                 {"result", {{"action", "get_achievement_detail"}, {"ret", {{"main_id", 1}, {"title", "T"}, {"icon", "icon_gold2"}}}}}});
+                 {"result",
+                  {{"action", "get_achievement_detail"},
+                   {"ret", {{"main_id", 1}, {"title", "T"}, {"icon", "icon_gold2"}}}}}});
     EXPECT_TRUE(toasts->unlockStatus[0]);
     EXPECT_FALSE(toasts->unlockStatus[1]) << "one toast waits for the other even with a free slot";
     EXPECT_EQ(toasts->pendingItems.size(), 2u);

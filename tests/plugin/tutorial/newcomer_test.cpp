@@ -137,7 +137,8 @@ TEST_F(Newcomer, ARollEndsOnItsCardOrOnTheFirst) {
     Step(2);
     for (const auto& [amount, card] : {std::pair{7.0f, 0}, std::pair{3.0f, 2}, std::pair{9.0f, 0}}) {
         EventCenter::Trigger(Events::EVT_NEWBIE_REWARD_CHANGE_LOTTERY, amount);
-        WaitUntil("the roll ends", [&] { return !window->isLottery; }, 20);
+        WaitUntil(
+            "the roll ends", [&] { return !window->isLottery; }, 20);
         EXPECT_EQ(window->curPos, card) << amount;
         EXPECT_LE(window->rollSteps, 19);
         for (const Ref<Node>& pop : FindAll("newbie_reward_pop2")) Destroy(pop);
@@ -146,8 +147,12 @@ TEST_F(Newcomer, ARollEndsOnItsCardOrOnTheFirst) {
 
 TEST_F(Newcomer, TheOnlineGiftGrantsWhatItListedBeforeAndCountsCoupons) {
     OnlineGiftModel& gift = *OnlineGiftModel::inst();
-    const Json lines = Json::Array({Json{{"name", "user:coupon"}, {"count", 20}}, Json{{"name", "user:chip"}, {"count", 5}}});
-    Receive("game", {{"action", "room_user_online_gift_info"}, {"code", 0}, {"reward_ts", 1}, {"isEnter", true},
+    const Json lines =
+        Json::Array({Json{{"name", "user:coupon"}, {"count", 20}}, Json{{"name", "user:chip"}, {"count", 5}}});
+    Receive("game", {{"action", "room_user_online_gift_info"},
+                     {"code", 0},
+                     {"reward_ts", 1},
+                     {"isEnter", true},
                      {"reward_items", lines}});
     ASSERT_EQ(gift.RewardItems.size(), 2u);
     EXPECT_EQ(gift.RewardItems[0].itemId, 103);
@@ -184,12 +189,15 @@ TEST_F(Newcomer, TheGrowthGiftDrawsNothingBeforeItsListAndOpensOnTheFirstOpenPac
     Step(2);
     EXPECT_FALSE(IsShown("message_box"));
 
-    const auto level = [](int stat) { return Json{{"levelId", 0}, {"multiple", 0}, {"stat", stat}, {"items", Json::Array()}}; };
-    const auto package = [](int id, bool bought, std::vector<Json> levels) {
-        return Json{{"packageId", id}, {"packageName", "P"}, {"price", 10}, {"value", 100}, {"bought", bought},
-                    {"levels", Json::Array(std::move(levels))}};
+    const auto level = [](int stat) {
+        return Json{{"levelId", 0}, {"multiple", 0}, {"stat", stat}, {"items", Json::Array()}};
     };
-    Receive("growth_gift_info", {{"packages", {{"1", package(1, true, {level(2), level(2)})}, {"2", package(2, false, {level(0)})}}}});
+    const auto package = [](int id, bool bought, std::vector<Json> levels) {
+        return Json{{"packageId", id}, {"packageName", "P"}, {"price", 10},
+                    {"value", 100},    {"bought", bought},   {"levels", Json::Array(std::move(levels))}};
+    };
+    Receive("growth_gift_info",
+            {{"packages", {{"1", package(1, true, {level(2), level(2)})}, {"2", package(2, false, {level(0)})}}}});
     EXPECT_EQ(window->selectIndex, 0) << "an open window draws package 0 from the first list";
     window->SelectPackage(5);
     window->OnSelectPackage(5, true);

@@ -56,8 +56,6 @@ Config::Row<Config::Lottery> Lottery::GetConfigByGrade(int grade) { return Confi
 
 std::string Lottery::GradeName(int grade) { return grade >= 1 && grade <= kTopGrade ? kGrades[grade - 1].name : ""; }
 
-void InitLotteryHandlers() {
-    NetCenter::Listen(Messages::game_data, OnGameData);
-}
+void InitLotteryHandlers() { NetCenter::Listen(Messages::game_data, OnGameData); }
 
 }  // namespace Fish

@@ -48,7 +48,9 @@ void CannonGiftOpen::OnStart() { ShowCount(); }
 
 void CannonGiftOpen::OnEnable() { EventCenter::Listen(Events::EVT_GUNBOX_OPEN_BOX, {this, &CannonGiftOpen::OnOpened}); }
 
-void CannonGiftOpen::OnDisable() { EventCenter::Ignore(Events::EVT_GUNBOX_OPEN_BOX, {this, &CannonGiftOpen::OnOpened}); }
+void CannonGiftOpen::OnDisable() {
+    EventCenter::Ignore(Events::EVT_GUNBOX_OPEN_BOX, {this, &CannonGiftOpen::OnOpened});
+}
 
 void CannonGiftOpen::OnOpened() { Destroy(GetNode()); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "plugin/core/prelude.h"
 #include "engine/scene/component.h"
+#include "plugin/core/prelude.h"
 
 namespace engine {
 class Text;

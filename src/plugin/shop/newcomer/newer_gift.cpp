@@ -121,7 +121,8 @@ void NewerShopGiftItem::SetData(const Package& data) {
     SetTips(data.tips, data.tipsType);
     SetItems(data.items);
     const bool free = data.value.empty();
-    label->sprite = Asset::LoadSprite(free ? "atlas_gift" : "atlas_shop_newer", free ? "gift_txt_free" : "shop_txt_low");
+    label->sprite =
+        Asset::LoadSprite(free ? "atlas_gift" : "atlas_shop_newer", free ? "gift_txt_free" : "shop_txt_low");
     label->GetNode()->SetAnchoredPosition(free ? Vec2{0, -84} : Vec2{-39, -84});
     label->SetNativeSize();
     value->GetNode()->SetActive(!free);
@@ -337,7 +338,8 @@ Routine NewerGift::CountDown() {
 
 std::string NewerGift::FormatSeconds(int64_t left) {
     if (left > kSecondsPerDay) {
-        return Format(Config::Str("{0}天{1}小时后礼包刷新"), left / kSecondsPerDay, left % kSecondsPerDay / kSecondsPerHour);
+        return Format(Config::Str("{0}天{1}小时后礼包刷新"), left / kSecondsPerDay,
+                      left % kSecondsPerDay / kSecondsPerHour);
     }
     return Format(Config::Str("{0:D2}:{1:D2}:{2:D2}后礼包刷新"), left / kSecondsPerHour,
                   left % kSecondsPerHour / kSecondsPerMinute, left % kSecondsPerMinute);

@@ -19,7 +19,6 @@ constexpr int kRealNameNotice = 2;
 /// The one package that a player who has not bought the first gift always tops up for.
 constexpr const char* kFirstGiftPackage = "VK28TEXGIFTSTORE12209";
 
-
 void Confirm(const std::string& text, const std::string& productId) {
     MessageBox::Inst()->Show({kNoOwner, [productId] { NetSender::OrderTransaction(productId); }}, {}, text);
 }

@@ -144,7 +144,8 @@ void NewerShopGift::ShowWingEffect() {
     for (const char* side : {"left", "right"}) {
         if (const Ref<Node> part = wing->Find(side)) part->SetLocalScale({1, 1, 1});
     }
-    for (const Ref<Skeleton>& skeleton : wing->GetAllInChildren<Skeleton>()) skeleton->AddAnimation(0, "standby", true, 0);
+    for (const Ref<Skeleton>& skeleton : wing->GetAllInChildren<Skeleton>())
+        skeleton->AddAnimation(0, "standby", true, 0);
     const auto toUiLayer = [](const auto& self, const Ref<Node>& node) -> void {
         node->SetLayer(kLayerUI);
         for (const Ref<Node>& child : node->ChildrenView()) self(self, child);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/hook.h"

@@ -288,8 +288,8 @@ float NewbieReward::Progress(bool logBadIndex) const {
     if (costChipCongfig.empty()) return 0;
     if (lotteryNum < 0 || lotteryNum >= std::ssize(costChipCongfig)) {
         if (logBadIndex)
-            Log::Warning("NewbieReward.inst.costChipCongfig={0} NewbieReward.inst.lotteryNum={1}", costChipCongfig.size(),
-                       lotteryNum);
+            Log::Warning("NewbieReward.inst.costChipCongfig={0} NewbieReward.inst.lotteryNum={1}",
+                         costChipCongfig.size(), lotteryNum);
         return 0;
     }
     const double cost = costChipCongfig[lotteryNum];

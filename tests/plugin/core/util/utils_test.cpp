@@ -69,14 +69,22 @@ TEST(Utils, CheckWhatPlayersType) {
         const char* text;
         bool valid;
     } cases[] = {
-        {Utils::CheckPhoneNumberFormat, "13812345678", true},   {Utils::CheckPhoneNumberFormat, "12812345678", false},
-        {Utils::CheckPhoneNumberFormat, "13812345678abc", false}, {Utils::CheckPhoneNumberFormat, "113812345678", false},
-        {Utils::CheckPhoneNumberFormat, "1381234567", false},   {Utils::CheckPhoneNumberFormat, "", false},
-        {Utils::CheckVerificationCodeFormat, "1234567", false}, {Utils::CheckResetPasswordFormat, "abcdef", false},
-        {Utils::CheckResetPasswordFormat, "abcde1", true},      {Utils::CheckIDCard18, "11010519491231002X", true},
-        {Utils::CheckIDCard18, "11010519491231002x", true},     {Utils::CheckIDCard18, "110105194912310021", false},
-        {Utils::CheckIDCard15, "110105491231002", true},        {Utils::CheckIDCard15, "110105000229002", true},
-        {Utils::CheckIDCard15, "110105490229002", false},       {Utils::CheckIDCard15, "990105491231002", false},
+        {Utils::CheckPhoneNumberFormat, "13812345678", true},
+        {Utils::CheckPhoneNumberFormat, "12812345678", false},
+        {Utils::CheckPhoneNumberFormat, "13812345678abc", false},
+        {Utils::CheckPhoneNumberFormat, "113812345678", false},
+        {Utils::CheckPhoneNumberFormat, "1381234567", false},
+        {Utils::CheckPhoneNumberFormat, "", false},
+        {Utils::CheckVerificationCodeFormat, "1234567", false},
+        {Utils::CheckResetPasswordFormat, "abcdef", false},
+        {Utils::CheckResetPasswordFormat, "abcde1", true},
+        {Utils::CheckIDCard18, "11010519491231002X", true},
+        {Utils::CheckIDCard18, "11010519491231002x", true},
+        {Utils::CheckIDCard18, "110105194912310021", false},
+        {Utils::CheckIDCard15, "110105491231002", true},
+        {Utils::CheckIDCard15, "110105000229002", true},
+        {Utils::CheckIDCard15, "110105490229002", false},
+        {Utils::CheckIDCard15, "990105491231002", false},
         {Utils::CheckIDCard15, "110105191012310021", false},
     };
     for (const auto& each : cases) EXPECT_EQ(each.check(each.text), each.valid) << each.text;
