@@ -123,7 +123,12 @@ JOURNEY(NewbieJourney, Newbie) {
     Wait(0.5f);
     Screenshot("newbie_growth_gift");
     Press("growth_gift/head/buy");
-    Step(3);
+    // The shop's road: the first-charge offer comes first, and closing it opens the shop on its coupons.
+    WaitFor("charge/anchor/close");
+    Press("charge/anchor/close");
+    WaitFor("shop/anchor/close");
+    Press("shop/anchor/close");
+    WaitUntilGone("shop");
     EXPECT_TRUE(standIn->fish.Received("growth_gift/buy").empty());
     NetSender::OrderTransaction(kCouponPack);
     WaitFor("payment_sheet/sheet/frame/pay");

@@ -15,9 +15,6 @@ namespace {
 /// The hooks that the program leaves unset once it runs, each with the feature that it waits for. Every other hook
 /// must be set by the time the fish game's lobby is open.
 const std::map<std::string, std::string> kWaiting{
-    {"LobbyContext.showShop", "the shop"},
-    {"NewerShop.takeOpeningTab", "the shop"},
-    {"NewerShopStateManager.openFirstCharge", "the first-charge offers"},
     {"RequestContext.arenaRoomId", "the arena"},
     {"RequestContext.arenaType", "the arena"},
     {"RequestContext.bigMonsterVersion", "the world boss"},

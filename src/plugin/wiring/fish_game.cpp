@@ -4,6 +4,7 @@
 
 #include "engine/scene/registry.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
+#include "plugin/activities/common/activity_btn.h"
 #include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/register_battle.h"
 #include "plugin/battle/paths/fish_type.h"
@@ -80,6 +81,8 @@
 #include "plugin/shop/products/shop_data.h"
 #include "plugin/shop/purchase/purchase_handlers.h"
 #include "plugin/shop/purchase/store_ex.h"
+#include "plugin/shop/windows/first_charge.h"
+#include "plugin/shop/windows/shop.h"
 #include "plugin/tutorial/achievements/views/achievement_views.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/tutorial/gifts/three_day_gift_model.h"
@@ -155,6 +158,7 @@ void RegisterFeatures() {
     RegisterDailyTask();
     RegisterReward();
     RegisterMail();
+    RegisterActivityCommon();
     RegisterBag();
     RegisterGunBox();
     RegisterNewcomer();
@@ -163,6 +167,7 @@ void RegisterFeatures() {
     RegisterProfile();
     RegisterShare();
     RegisterPurchase();
+    RegisterShop();
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
@@ -228,9 +233,6 @@ void ConnectTable(BattleContext& battle) {
 // Hooks of features that are still to come.
 void MarkWaitingHooks() {
     SceneHooks::inst.luckyWheelStep.WaitFor("the lucky wheel");
-    LobbyContext::Inst()->showShop.WaitFor("the shop");
-    NewerShopStateManager::openFirstCharge.WaitFor("the first-charge offers");
-    NewerShop::takeOpeningTab.WaitFor("the shop");
     RequestContext::inst.arenaRoomId.WaitFor("the arena");
     RequestContext::inst.arenaType.WaitFor("the arena");
     RequestContext::inst.bigMonsterVersion.WaitFor("the world boss");
@@ -297,7 +299,11 @@ void RegisterFishGame() {
     LobbyContext::Inst()->enterRoom = Logic::EnterRoom;
     Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
     VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
+    LobbyContext::Inst()->showShop = Shop::ShowWindow;
     UI_Skill::openDiamondShop = [] { LobbyContext::Inst()->showShop("diamond", true); };
+    NewerShopStateManager::openFirstCharge = [] { FirstChargeNewer::Open(true, "gift"); };
+    NewerShop::takeOpeningTab = [] { return std::exchange(Shop::newerShopTab, 0); };
+    BtnCharge::startNewerChain = NewerShopStateManager::RunChain;
     HandlerContext::inst.takeAutoQuickStart = [] { return std::exchange(RoomList::inst()->autoQuickStart, false); };
     SceneHooks::inst.releaseLobbyNotice = LobbyPopNotice::Release;
     SceneHooks::inst.clearShopData = [] {

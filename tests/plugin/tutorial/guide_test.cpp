@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/game_single_mode.h"
 #include "plugin/core/player/me.h"
@@ -8,6 +11,7 @@
 #include "plugin/messages/game_data_records.h"
 #include "plugin/tutorial/guide/guide_end.h"
 #include "plugin/tutorial/guide/guide_manager.h"
+#include "plugin/tutorial/guide/guide_masks.h"
 #include "plugin/tutorial/guide/guide_root.h"
 #include "tests/support/fish/fish_stage.h"
 
@@ -33,6 +37,7 @@ protected:
     }
 
     const std::shared_ptr<GuideManager>& manager = GuideManager::inst();
+    Object listener;
 };
 
 TEST_F(Guide, GameDataOfTheFishGameAloneSetsTheStepTheSkipAndTheTablesAssets) {
@@ -131,6 +136,35 @@ TEST_F(Guide, TheSkipButtonComesAfterEightSecondsWithoutATouchWhereTheServerAllo
     EXPECT_TRUE(root->btnSkip->IsActiveSelf());
     root->SetDataById(GuideSteps::kMyPos);
     EXPECT_FALSE(root->btnSkip->IsActiveSelf());
+}
+
+// The hole starts as large as the screen and shrinks onto the target; a click in the hole reaches what lies below.
+TEST_F(Guide, AHoleShrinksOntoItsTargetAndLetsOnlyItsOwnClicksThrough) {
+    int clicks = 0;
+    const Ref<Node> root = Build(R"({use: canvas, anchor: fill, tag: UICanvas, children: {
+        target: {use: button, size: [100, 60], position: [200, 100]},
+        hole: {use: ui_guide/guide_hole},
+        rect: {anchor: fill, Image: {color: "#00000000", material: {shader: UI/GuideHole}}, RectGuide: {}}}})");
+    root->Find("target")->Get<Button>()->onClick.Add({&listener, [&] { ++clicks; }});
+    Step();
+    const Ref<GuideRectMask> mask = root->Find("hole")->Get<GuideRectMask>();
+    mask->SetTarget(root->Find("target"));
+    EXPECT_NEAR(mask->_center.x, 200, 0.5f);
+    EXPECT_NEAR(mask->_center.y, 100, 0.5f);
+    EXPECT_NEAR(mask->_targetOffsetX, 50, 0.5f);
+    EXPECT_GT(mask->_currentOffsetX, 500) << "the hole starts as large as the screen";
+    Wait(3);
+    EXPECT_NEAR(mask->bg->material->GetFloat("_SliderX"), 50, 1);
+    EXPECT_NEAR(mask->bg->material->GetFloat("_SliderY"), 30, 1);
+    Screenshot("guide_hole");
+
+    const Ref<RectGuide> rect = root->Find("rect")->Get<RectGuide>();
+    rect->Guide(root->Get<Canvas>(), root->Find("target"));
+    EXPECT_NEAR(rect->width, 100, 0.5f);
+    PressAt(ScreenPoint("target"));
+    EXPECT_EQ(clicks, 1);
+    PressAt(ScreenPoint("target", {0.5f, 1.6f}));
+    EXPECT_EQ(clicks, 1) << "a click beside the hole is swallowed";
 }
 
 TEST(GuideAssets, TheSkipReportsAtLeastTheGiftBeforeTheUpgradeAndTheDisplayFromIt) {

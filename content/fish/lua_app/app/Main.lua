@@ -4,8 +4,10 @@ FishLua.insts = FishLua.insts or {}
 
 local Welcome = require "app/Welcome"
 local Equipment = require "app/Equipment"
+local Activity = require "app/Activity"
 
 function Main()
     Welcome.Start()
     Equipment.Start()
+    Activity.Start()
 end

@@ -22,6 +22,7 @@ void DockManagerGame::Describe(Class<DockManagerGame>& c) { c.Base<DockManager>(
 void DockManagerGame::Init() {
     const Ref<Node> node = GetNode();
     node->Add<DockGameUIMenu>();
+    node->Add<DockGameUIShop>();
     node->Add<DockCert>();
     node->Add<DockDole>();
     node->Add<DockGameUIFury>();
@@ -89,6 +90,8 @@ void DockManagerLobby::Init() {
     node->Add<DockArtifact>();
     node->Add<DockLobbyAchievement>();
     node->Add<DockBenefit>();
+    node->Add<DockCharge>();
+    node->Add<DockMember>();
     EventCenter::Listen(Events::EVT_SHOW_LOBBY_LEFT_MENU, {this, &DockManagerLobby::OnEventLobbyLeftMenu});
     DockManager::Init();
 }

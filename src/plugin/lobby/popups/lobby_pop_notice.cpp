@@ -78,6 +78,7 @@ void LobbyPopNotice::Init() {
         Add("3day_gift");
         self.isThreeDayGiftPoped = true;
     }
+    if (Me::monthMemCanCheckin && Played()) Add("member_reward");
     if (!Played() && !Certificate::isCertification) Certificate::isShowLobbyFirst = true;
     const NoticeFlapData& flap = *NoticeFlapData::inst();
     if (flap.FlapUserId != Me::userId && flap.needFlapFace && Played() && self.isFirstFlap) Add("flap_face");
@@ -109,6 +110,10 @@ void LobbyPopNotice::ShowNotice() {
     } else if (head == "3day_gift") {
         RemoveHead();
         UIPopup::Load("ui_lobby", "3day_gift");
+    } else if (head == "member_reward") {
+        if (!Me::monthMemCanCheckin) return;
+        RemoveHead();
+        UIPopup::Load("ui_shop", "member_reward", false);
     } else if (head == "notice") {
         RemoveHead();
         UIPopup::Load("ui_lobby", "notice", false);

@@ -305,7 +305,8 @@ void InitPurchaseHandlers() {
     NetCenter::Listen(Messages::game_get_gift_store, OnMsgGiftStore);
     NetCenter::Listen(Messages::game_get_new_gift_store, OnMsgNewGiftStore);
     NetCenter::Listen(Messages::game_gift_store_free_get, OnMsgGiftStoreFreeGet);
-    EventCenter::Listen(Events::MSG_BUY_CANCEL, {kNoOwner, &OnBuyCancel});
+    // The function itself, so that a second start of the game listens once.
+    EventCenter::Listen(Events::MSG_BUY_CANCEL, &OnBuyCancel);
 }
 
 void RegisterPurchase() {

@@ -3,6 +3,7 @@
 #include "plugin/tutorial/guide/guide_first_steps.h"
 #include "plugin/tutorial/guide/guide_fish_steps.h"
 #include "plugin/tutorial/guide/guide_manager.h"
+#include "plugin/tutorial/guide/guide_masks.h"
 #include "plugin/tutorial/guide/guide_root.h"
 #include "plugin/tutorial/guide/guide_steps.h"
 
@@ -12,7 +13,7 @@ void InitGuideHandlers();
 
 void RegisterGuide() {
     Register<GuideManager, GuideGetInfo, GuideRoot, GuideHand, GuidePostEvent, GuidePostEventCommon, GuideClickButton,
-             GuideClickLock, GuideTest>();
+             GuideClickLock, GuideTest, GuideCircleMask, GuideRectMask, GuideBase, RectGuide>();
     Register<GuideStepBase, GuideStepShowGift, GuideStepShowBattery, GuideStepMyPos, GuideStepClickFire,
              GuideStepWeaponUpGrade, GuideStepGoldFishEnter, GuideStepGoldFishLock, GuideStepHammerEnter,
              GuideStepHammerFreeze, GuideStepHammerLock, GuideStepBossEnter, GuideStepBossLock, GuideStepGuideFinish>();

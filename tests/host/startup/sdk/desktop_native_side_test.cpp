@@ -8,9 +8,11 @@
 #include "host/startup/sdk/device/ai_help_sdk.h"
 #include "host/startup/sdk/device/gps.h"
 #include "host/startup/sdk/fish/android_interface.h"
+#include "host/startup/sdk/fish/framework4kerno.h"
 #include "host/startup/sdk/hall/common_sdk.h"
 #include "host/startup/sdk/hall/login_manager.h"
 #include "host/startup/sdk/native/desktop_device.h"
+#include "host/startup/sdk/native/desktop_notices.h"
 #include "host/startup/sdk/native/native_side.h"
 #include "tests/support/fish/fish_stage.h"
 #include "tests/support/network/stepped_standin.h"
@@ -143,6 +145,35 @@ TEST_F(DesktopNativeSideTest, HasNoLocationAndOpensSupportAtItsSite) {
     // A site that no browser can take is told to the caller, which says so on screen.
     Native::support.Call("init", "", "no site here", "", "");
     EXPECT_FALSE(AIHelpSDK::Instance()->OpenAIHelp("10001", "Captain Coral", "vip3"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesktopNativeSideTest, KeepsLocalNoticesAndShowsThemWhenTheyFallDue) {
+    Fish::AndroidInterface bridge;
+    Fish::Framework4Kerno::Instance();  // The fish game's receiver, which passes the hall's messages on.
+    Hear("notification_param_update");
+    bridge.PushLocalNotification(10001, 0, "Lucky gold", "", "Come and collect it", "10001");
+    bridge.PushLocalNotification(10003, 3'600'000, "Super boss", "", "The boss is here", "10003");
+    bridge.PushLocalNotification(10011, 0, "Hatching", "", "An egg has hatched", "10011");
+    bridge.CancelLocalNotification(10011);
+    EXPECT_EQ(DesktopNotices::Pending().Size(), 2) << "kept in the stored settings, so that a restart finds them";
+
+    WaitFor("local_notice/notice");
+    EXPECT_EQ(TextOf("local_notice/notice/title"), "Lucky gold");
+    EXPECT_EQ(FindAll("local_notice").size(), 1u) << "the cancelled one never shows";
+    EXPECT_TRUE(DesktopNotices::Pending().Has("10003"));
+    EXPECT_FALSE(DesktopNotices::Pending().Has("10001"));
+    Press("local_notice/notice");
+    WaitUntilGone("local_notice");
+    Step(2);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_THAT(heard[0], HasSubstr(R"("param":"10001")"));
+    EXPECT_EQ(bridge.GetNotificationParam(), "10001");
+    bridge.CancelLocalNotification(10003);
+    EXPECT_EQ(DesktopNotices::Pending().Size(), 0);
 }
 
 }  // namespace

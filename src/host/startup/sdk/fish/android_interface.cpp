@@ -108,6 +108,17 @@ std::string AndroidInterface::ReadClipboard() { return frameworkHelper.Call("rea
 
 void AndroidInterface::WriteClipboard(Str text) { frameworkHelper.Call("writeTextToClipboard", text); }
 
+void AndroidInterface::PushLocalNotification(int alarmId, int64_t delay, Str title, Str subText, Str content,
+                                             Str param) {
+    frameworkHelper.Call("pushLocalNotification", alarmId, delay, title, subText, content, param);
+}
+
+void AndroidInterface::CancelLocalNotification(int alarmId) {
+    frameworkHelper.Call("cancelLocalNotification", alarmId);
+}
+
+std::string AndroidInterface::GetNotificationParam() { return frameworkHelper.Call("getNotificationParam").AsString(); }
+
 void AndroidInterface::login() { callSDKFunction({{"cmd", "login"}}); }
 
 void AndroidInterface::logoutAccountDefaultSDK(Str /*sdkName*/) {

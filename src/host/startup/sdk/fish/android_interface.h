@@ -43,6 +43,11 @@ public:
     void WriteClipboard(Str text) override;
     int64_t GetDeviceAvailableSpace() override { return 0; }
     int IsAllowedNotification() override { return 1; }
+    /// The device keeps the notices by alarm id; `delay` is in milliseconds.
+    void PushLocalNotification(int alarmId, int64_t delay, Str title, Str subText, Str content, Str param) override;
+    void CancelLocalNotification(int alarmId) override;
+    /// The parameter of the notice that opened the game, or empty.
+    std::string GetNotificationParam() override;
 
     // The bridge's own commands; nothing in the game sends them.
     void login();

@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "host/foundation/configs.h"
 #include "host/startup/sdk/native/desktop_device.h"
+#include "host/startup/sdk/native/desktop_notices.h"
 #include "plugin/core/util/utils.h"
 
 namespace Host {
@@ -125,6 +126,7 @@ Json DesktopNativeSide::FrameworkCall(std::string_view method, const std::vector
         return {};
     }
     if (method == "getClientId") {
+        DesktopNotices::Resume();  // The game has started: what fell due meanwhile shows now.
         Answer({{"cmd", "set_clientId"}, {"clientId", ZeRodurur::clientId}});
         return {};
     }
@@ -136,6 +138,16 @@ Json DesktopNativeSide::FrameworkCall(std::string_view method, const std::vector
     if (method == "getBatteryChangedExtra")
         return arguments.at(1).AsString() == "voltage" ? Json(DesktopBattery().Voltage().value_or(0)) : Json();
     if (method == "readTextFromClipboard") return Window::Clipboard();
+    if (method == "pushLocalNotification") {
+        DesktopNotices::Schedule(arguments.at(0).AsInt(), arguments.at(1).AsInt64(), arguments.at(2).AsString(),
+                                 arguments.at(4).AsString(), arguments.at(5).AsString());
+        return {};
+    }
+    if (method == "cancelLocalNotification") {
+        DesktopNotices::Cancel(arguments.at(0).AsInt());
+        return {};
+    }
+    if (method == "getNotificationParam") return DesktopNotices::OpenedParam();
     if (method == "writeTextToClipboard") {
         Window::SetClipboard(arguments.at(0).AsString());
         return {};

@@ -60,22 +60,6 @@ float Fill(const Achievement::AchieveDetail& legend) {
 
 }  // namespace
 
-// The tip pointer
-
-void ActivityTipsPointer::Describe(Class<ActivityTipsPointer>& c) {
-    c.OptionalField("title", &ActivityTipsPointer::title)
-        .OptionalField("desc", &ActivityTipsPointer::desc)
-        .OptionalField("autoHide", &ActivityTipsPointer::autoHide);
-}
-
-void ActivityTipsPointer::OnPointerDown(const PointerEvent&) {
-    EventCenter::Trigger(Events::EVT_ACTIVITY_TIPS_SHOW, GetNode()->WorldPosition(), title, desc, autoHide);
-}
-
-void ActivityTipsPointer::OnPointerUp(const PointerEvent&) {
-    if (autoHide) EventCenter::Trigger(Events::EVT_ACTIVITY_TIPS_HIDE);
-}
-
 // The view
 
 void AchievementView::Describe(Class<AchievementView>& c) { c.RuntimeField("window", &AchievementView::window); }
@@ -1037,10 +1021,9 @@ void AchievementMain::OnUpdate() {
 }
 
 void RegisterAchievementViews() {
-    Register<ActivityTipsPointer, AchievementView, AchievementStart, AchievementBtn, AchievementUnlockItem,
-             AchievementUnlock, AchievementMainItem, AchievementMainScrollView, AchievementSubItem, AchievementSubView,
-             AchievementDetail, AchievementDetailScrollView, AchievementReward, AchievementTips, AchievementRules,
-             AchievementMain>();
+    Register<AchievementView, AchievementStart, AchievementBtn, AchievementUnlockItem, AchievementUnlock,
+             AchievementMainItem, AchievementMainScrollView, AchievementSubItem, AchievementSubView, AchievementDetail,
+             AchievementDetailScrollView, AchievementReward, AchievementTips, AchievementRules, AchievementMain>();
     InitAchievementHandlers();
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
+#include "plugin/activities/common/activity_tips.h"
 #include "plugin/core/events/payloads.h"
 #include "plugin/core/prelude.h"
 #include "plugin/core/ui/window_base.h"
@@ -25,19 +26,6 @@ namespace Fish {
 
 class GameRedDot;
 class AchievementMain;
-
-/// A tip that shows while an icon is held: its press and release tell the tip panel of the window.
-class ActivityTipsPointer : public Component, public PressHandler {
-public:
-    static void Describe(Class<ActivityTipsPointer>& c);
-
-    std::string title, desc;
-    bool autoHide = true;
-
-private:
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-};
 
 /// In the lobby's and the table's UI: opens and closes the achievement window, and at a table holds the unlock toasts.
 class AchievementView : public Component {

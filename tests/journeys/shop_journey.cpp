@@ -1,0 +1,244 @@
+#include "host/startup/sdk/sdk_context.h"
+#include "plugin/core/player/me.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/shop/products/shop_data.h"
+#include "plugin/shop/windows/shop.h"
+#include "standin/features/lobby.h"
+#include "standin/features/store.h"
+#include "standin/features/verification.h"
+#include "tests/journeys/fish_journey.h"
+
+namespace Fish {
+namespace {
+
+constexpr const char* kLongName = "Captain Coralbeard of the Starlit Abyss";  // 38 characters
+constexpr int64_t kTenDigitGold = 4321098765;
+constexpr const char* kTargetDiamonds = "VK28D09800203";  // 980 coupons
+
+/// The shops from the lobby, against the stand-in's store: every purchase ends with the server's balances on screen.
+class ShopJourney : public FishJourney {
+protected:
+    void Boot() override {
+        FishJourney::Boot();
+        Host::SdkContext::inst.isInFish = [] { return true; };  // the platform's answers are the fish game's
+    }
+
+    void EnterLobby() {
+        standin::Account& account = standIn->accounts.Sample();
+        account.name = kLongName;
+        account.gold = kTenDigitGold;
+        account.coupons = 150;  // medals
+        account.vipLevel = 3;
+        account.State<standin::StoreAccount>().coupons = 120;
+        account.State<standin::LobbyState>().autoHallNotice = false;
+        account.State<standin::Verification>().verified = true;
+        LogInToLobby();
+        WaitUntil("the catalogue", [] { return !ShopData::inst.medalList.empty(); });
+        WaitUntil("the lobby's series of popups has come to its end", [] { return IsShown("lobby"); });
+        Wait(1);
+        CloseAny("sign_in/close");
+    }
+
+    void CloseAny(std::string_view close) {
+        if (IsShown(close)) Press(close);
+        Step(2);
+    }
+
+    standin::StoreAccount& Store() { return standIn->accounts.Sample().State<standin::StoreAccount>(); }
+
+    /// The counters that the screens read hold what the server holds.
+    void ExpectServersBalances() {
+        WaitUntil("the server's balances", [this] {
+            const standin::Account account = standIn->accounts.Sample();
+            const HandlerPlayerProperty& shown = *HandlerPlayerProperty::inst();
+            return shown.gold == account.gold && shown.diamond == account.diamonds && shown.medal == account.coupons &&
+                   shown.conch == Store().coupons;
+        });
+    }
+
+    /// Answers the box on top.
+    void PressOk() {
+        WaitFor("message_box/ok");
+        // The reply may open the next box meanwhile, so only this one is waited for.
+        const engine::Ref<engine::Node> box = FindAll("message_box").back();
+        Press(FindAll("message_box/ok").back());
+        WaitUntil("the box closes", [box] { return !box || !box->IsActiveInHierarchy(); });
+    }
+
+    void Pay() {
+        WaitFor("payment_sheet/sheet/frame/pay");
+        Press("payment_sheet/sheet/frame/pay");
+        WaitUntilGone("payment_sheet");
+    }
+
+    /// Closes the reward popup once it has come.
+    void TakeRewards() {
+        WaitUntil("the reward popup", [] { return IsShown("reward_5") || IsShown("reward_10"); });
+        Wait(0.5f);
+        Press(IsShown("reward_5") ? "reward_5/close" : "reward_10/close");
+        WaitUntil("the reward popup goes", [] { return !IsShown("reward_5") && !IsShown("reward_10"); });
+    }
+
+    /// The row of the open tab that sells that product.
+    std::string RowOf(const std::string& prodId) {
+        const auto rows = FindAll("shop_item");
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i]->Get<ShopItem>()->id == prodId) return Format("shop_item[{0}]/buy", i);
+        }
+        throw engine::Error("No row sells {0}", prodId);
+    }
+
+    size_t OrdersOf(const std::string& prodId) {
+        size_t count = 0;
+        for (const engine::Json& order : standIn->fish.Received("store_fish/order_transaction")) {
+            if (order.GetString("prodId") == prodId) ++count;
+        }
+        return count;
+    }
+};
+
+JOURNEY(ShopJourney, Shop) {
+    EnterLobby();
+    ExpectServersBalances();
+    Screenshot("shop_lobby");
+
+    // The first-charge offer comes before the shop, and is paid with money.
+    Press("shop_button");
+    WaitFor("charge/buy");
+    Wait(0.5f);
+    Screenshot("shop_first_charge");
+    Press("charge/buy");
+    Pay();
+    TakeRewards();
+    WaitForRequest("game/chgGunCrg");
+    EXPECT_EQ(Store().bought["VK28P000110101"], 1);
+    ExpectServersBalances();
+    Press("charge/anchor/close");
+
+    // Closing it opens the shop on its gift packs; one is bought with coupons.
+    WaitFor("shop/tabs/gift");
+    WaitFor("shop_gift/package");
+    Wait(1.5f);
+    Screenshot("shop_gift_store");
+    ASSERT_GE(FindAll("shop_gift/strip/package").size(), 3u);
+    Press(FindAll("shop_gift/strip/package")[0]->FindDescendant("buy"));  // Free today.
+    TakeRewards();
+    EXPECT_EQ(Store().bought["VK28GIFTSTOREFREE01"], 1);
+    ExpectServersBalances();
+    WaitUntil("the free package is gone", [] {
+        return FindAll("shop_gift/strip/package").size() >= 3 &&
+               FindAll("shop_gift/strip/package")[0]->FindDescendant("sold_out")->IsActiveSelf();
+    });
+    Press(FindAll("shop_gift/strip/package")[2]->FindDescendant("buy"));  // The daily gift, 60 coupons.
+    PressOk();
+    TakeRewards();
+    EXPECT_EQ(Store().bought["VK28GIFTSTORE12001"], 1);
+    ExpectServersBalances();
+
+    // Gold for money: Pay.
+    Press("shop/tabs/gold");
+    WaitFor("shop_item");
+    Wait(0.5f);
+    Screenshot("shop_gold");
+    const int64_t gold = standIn->accounts.Sample().gold;
+    Press(RowOf("VK28C000610101"));
+    Pay();
+    PressOk();
+    EXPECT_EQ(standIn->accounts.Sample().gold, gold + 60000);
+    ExpectServersBalances();
+
+    // One cancelled: nothing delivered.
+    Press(RowOf("VK28C000610101"));
+    WaitFor("payment_sheet/sheet/frame/cancel");
+    Screenshot("shop_payment_sheet");
+    Press("payment_sheet/sheet/frame/cancel");
+    WaitForText("The purchase did not go through");
+    PressOk();
+    EXPECT_EQ(standIn->accounts.Sample().gold, gold + 60000);
+
+    // Gold for coupons.
+    const int64_t coupons = Store().coupons;
+    Press(RowOf("VK28CX00500101"));
+    PressOk();
+    PressOk();  // The delivery's message.
+    EXPECT_EQ(Store().coupons, coupons - 50);
+    ExpectServersBalances();
+
+    // Too few coupons for the dearest diamonds: the top-up buys the first pack that covers them, then the diamonds.
+    Press("shop/tabs/diamond");
+    WaitFor("shop_item");
+    Wait(0.5f);
+    Screenshot("shop_diamonds");
+    ASSERT_LT(Store().coupons, 980);
+    Press(RowOf(kTargetDiamonds));
+    WaitForText("You are short of coupons");
+    Wait(0.5f);
+    Screenshot("shop_top_up");
+    PressOk();
+    Pay();
+    WaitUntil("the diamonds", [this] { return Store().bought[kTargetDiamonds] == 1; });
+    EXPECT_EQ(OrdersOf(kTargetDiamonds), 1u);
+    EXPECT_EQ(Store().bought["VK28K009810304"], 1);
+    Step(10);
+    EXPECT_EQ(OrdersOf(kTargetDiamonds), 1u) << "the target is ordered once";
+    ExpectServersBalances();
+    while (IsShown("message_box")) PressOk();
+    Press("shop/tabs/coupon");
+    WaitFor("shop_item");
+    Wait(0.5f);
+    Screenshot("shop_coupons");
+    Press("shop/anchor/close");
+    WaitUntilGone("shop");
+
+    // The month card, and its reward of the day.
+    WaitFor("member_btn");
+    Press("member_btn");
+    WaitFor("member/buy");
+    Wait(0.5f);
+    Screenshot("shop_month_card");
+    if (Store().coupons < 300) {
+        Press("member/buy");
+        PressOk();  // the top-up
+        Pay();
+    } else {
+        Press("member/buy");
+        PressOk();
+    }
+    WaitUntil("the month card", [this] { return Store().memberDays == 30; });
+    WaitForText("Month card bought");
+    while (!IsShown("member_reward")) PressOk();
+    while (IsShown("message_box")) PressOk();  // The coupons that the top-up delivered.
+    WaitFor("member_reward/receive");
+    Wait(0.5f);
+    Screenshot("shop_month_card_reward");
+    Press("member_reward/receive");
+    TakeRewards();
+    EXPECT_FALSE(Store().memberCanCheckin);
+    ExpectServersBalances();
+
+    // Medals for lock cards.
+    Press("exchange_button");
+    WaitFor("medal_item");
+    Wait(0.5f);
+    Screenshot("shop_medals");
+    const int64_t medals = standIn->accounts.Sample().coupons;
+    Press("medal_item[0]/buy");
+    PressOk();
+    WaitForText("Exchanged! You received");
+    Screenshot("shop_medals_exchanged");
+    PressOk();
+    EXPECT_EQ(standIn->accounts.Sample().coupons, medals - 20);
+    ExpectServersBalances();
+    Press("huanqu_shop/anchor/close");
+
+    // An empty medal shop.
+    const ShopData::Products goods = std::exchange(ShopData::inst.medalList, {});
+    Press("exchange_button");
+    WaitFor("huanqu_shop/empty");
+    Wait(0.5f);
+    Screenshot("shop_medals_empty");
+    ShopData::inst.medalList = goods;
+}
+
+}  // namespace
+}  // namespace Fish

@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "plugin/core/player/certificate.h"
+#include "plugin/core/player/me.h"
+#include "plugin/core/ui/ui_popup.h"
+#include "plugin/core/util/utils.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/shop/products/shop_data.h"
+#include "plugin/shop/products/store.h"
+#include "plugin/shop/purchase/store_ex.h"
+#include "plugin/shop/windows/first_charge.h"
+#include "plugin/shop/windows/medal_shop.h"
+#include "plugin/shop/windows/member.h"
+#include "plugin/shop/windows/shop.h"
+#include "tests/support/fish/fish_stage.h"
+
+namespace Fish {
+namespace {
+
+using Kind = ShopData::ProductType;
+using Paid = ShopData::BuyType;
+
+ShopData::Product Product(const char* id, Kind type, Paid paid, int price, int number = 0, float ratio = 0) {
+    return std::make_shared<ShopData::CommonProduct>(ShopData::CommonProduct{.name = id,
+                                                                             .icon = "icon_gold",
+                                                                             .addChipRation = ratio,
+                                                                             .productId = id,
+                                                                             .type = type,
+                                                                             .buyType = paid,
+                                                                             .price = price,
+                                                                             .number = number});
+}
+
+/// The shop's windows with a catalogue of their own.
+class ShopWindows : public FishStage {
+protected:
+    ShopWindows() {
+        saved_ = std::exchange(ShopData::inst, ShopData());
+        savedPenny_ = Store::inst()->isPenny;
+        savedCertification_ = Certificate::isCertification;
+        StoreEx::inst().Reset();
+        for (const ShopData::Product& product : {Product("gold_a", Kind::Chip, Paid::ConchExChange, 30, 100000, 0.1f),
+                                                 Product("gold_b", Kind::Chip, Paid::ConchExChange, 30, 100000, 0.15f),
+                                                 Product("gold_c", Kind::Chip, Paid::ConchExChange, 30, 100000),
+                                                 Product("pack_30", Kind::Conch, Paid::DirectBuy, 30, 300)}) {
+            ShopData::inst.SetShopList(product);
+        }
+        HandlerPlayerProperty::inst()->conch = 29;
+    }
+    ~ShopWindows() override {
+        UIPopup::Clear();
+        ShopData::inst = std::move(saved_);
+        Store::inst()->isPenny = savedPenny_;
+        Certificate::isCertification = savedCertification_;
+        StoreEx::inst().Reset();
+        Me::vipExp = Me::vipExpNext = Me::vipLevel = 0;
+    }
+
+    static std::string BonusOf(int row) {
+        return FindAll("shop_item")[row]->Get<ShopItem>()->artifactAddition->At("value")->Get<Text>()->text;
+    }
+
+private:
+    ShopData saved_;
+    int savedPenny_ = 0;
+    bool savedCertification_ = true;
+};
+
+TEST_F(ShopWindows, GoldRowsShowTheirBonusAsTheRatioRoundsInSinglePrecision) {
+    Shop::CheckShopVersion("chip", false, false);
+    WaitFor("shop_item");
+    ASSERT_EQ(FindAll("shop_item").size(), 3u);
+    EXPECT_EQ(ShopItem::ChipBonus(*ShopData::inst.GetProduct("gold_a")), 10000);
+    EXPECT_EQ(ShopItem::ChipBonus(*ShopData::inst.GetProduct("gold_b")), 15001);
+    EXPECT_EQ(BonusOf(1), Utils::AbbrWan(15001));
+    EXPECT_FALSE(FindAll("shop_item")[2]->Get<ShopItem>()->artifactAddition->IsActiveSelf());
+}
+
+TEST_F(ShopWindows, ABoughtPennyOfferDoesNotComeBackBeforeTheNextGameData) {
+    ShopData::inst.pennyType = 1;
+    Store::inst()->isPenny = 0;
+    Shop::CheckShopVersion("gift", true, false);
+    WaitFor("charge");
+    EXPECT_FALSE(IsShown("shop"));
+    Press("charge/anchor/close");
+    WaitFor("shop");  // Closing the offer opens the shop.
+
+    UIPopup::Clear();
+    Step(2);
+    ShopData::inst.isPenny = 1;  // As the delivery sets it.
+    Shop::CheckShopVersion("gift", true, false);
+    WaitFor("shop");
+    EXPECT_FALSE(IsShown("charge"));
+}
+
+TEST_F(ShopWindows, CouponsShortOfARowOfferTheTopUpOrTheCouponTab) {
+    Shop::CheckShopVersion("chip", false, false);
+    WaitFor("shop_item");
+    Certificate::isCertification = true;
+    Press("shop_item[0]/buy");
+    WaitForText("You are short of coupons");
+    Press("message_box/cancel");
+    WaitUntilGone("message_box");
+
+    Certificate::isCertification = false;
+    Press("shop_item[0]/buy");
+    WaitForText("Not enough coupons");
+    Press("message_box/ok");
+    WaitUntil("the coupon tab", [] { return Find<Shop>("shop")->shopType == "conch"; });
+}
+
+TEST_F(ShopWindows, NothingToDivideOrBuyLeavesTheWindowsCalm) {
+    Me::vipLevel = 2;
+    Me::vipExp = 0;
+    Me::vipExpNext = 0;
+    Shop::CheckShopVersion("conch", false, false);
+    WaitFor("shop_item");
+    EXPECT_EQ(Find<Shop>("shop")->slideVip->GetValue(), 0);
+
+    // No member or penny product: the buttons order nothing.
+    const Ref<MemberMonth> member = MemberMonth::Open();
+    WaitFor("member/buy");
+    Press("member/buy");
+    Step(2);
+    EXPECT_FALSE(IsShown("message_box"));
+    EXPECT_TRUE(member->memberStr.empty());
+}
+
+TEST(BlackMarket, OffersTakeWhatTheirListHolds) {
+    const BlackMarketInfo info(3600, 20,
+                               engine::Json::Parse(R"([{"black_market_goods_id": "a", "black_market_goods_state": 1,
+                                                        "black_market_goods_cost": 50}, {}])"));
+    EXPECT_EQ(info.black_market_refresh_interval, 3600);
+    EXPECT_EQ(info.black_market_refresh_cost, 20);
+    ASSERT_EQ(info.black_market_list.size(), 2u);
+    EXPECT_EQ(info.black_market_list[0].black_market_goods_cost, 50);
+    EXPECT_EQ(info.black_market_list[1].black_market_goods_id, "");
+    EXPECT_EQ(info.black_market_list[1].black_market_goods_state, 0);
+}
+
+}  // namespace
+}  // namespace Fish
