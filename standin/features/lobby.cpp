@@ -69,7 +69,6 @@ const Feature lobby("lobby", [](Server& server) {
     server.fish.On("module_tip/report", ReportNotice);
     server.fish.On("fish_benefits/login", LoginBenefit);
     server.fish.On("user/hallNotice", HallNotice);
-    server.fish.On("game/get_pinball_v1_info", [](Request& request) { request.Reply({{"remain_count", 0}}); });
     server.web.On(kNoticePath, [](Server&, const WebRequest&) { return NoticePage(); });
     OnGameData(server, [](Account& account, int gameId, Json& gdata) {
         if (gameId != kHallGameId) return;

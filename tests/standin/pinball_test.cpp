@@ -2,9 +2,12 @@
 
 #include <set>
 
+#include "engine/base/codec.h"
 #include "engine/base/files.h"
 #include "standin/features/pinball_physics.h"
 #include "standin/prelude.h"
+#include "standin/standin.h"
+#include "tests/standin/client.h"
 
 namespace standin {
 namespace {
@@ -95,6 +98,60 @@ TEST(PinballPhysics, TheDemonstrationTrackIsOneOfThePaidBoard) {
     const auto [pegs, rewards] = ExpectTouchesWhatItNames(PinballBoard::Paid(), track);
     EXPECT_GT(pegs, 3);
     EXPECT_GT(rewards, 0);
+}
+
+/// The next reply to `action` of "game", past anything else that the servers send.
+Json Reply(Client& client, std::string_view action) {
+    for (Json message = client.Next();; message = client.Next()) {
+        if (message.GetString("cmd") == "game" && message["result"].GetString("action") == action)
+            return message["result"];
+    }
+}
+
+BallTrack Track(const Json& result, std::string_view member = "path") {
+    const std::string bytes = Base64Decode(result.GetString(member));
+    BallTrack track;
+    track.Parse(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    return track;
+}
+
+TEST(PinballGame, EveryBallIsComputedOnItsBoardAndPaysItsBucket) {
+    StandIn standIn{{.unixNow = 1000.5}};
+    const int port = standIn->ports.fish;
+    Client client(port);
+    client.LogIn();
+    const int64_t gold = standIn->accounts.Sample().Count(kGold);
+
+    client.Send("game", {{"action", "get_pinball_info"}});
+    const Json info = Reply(client, "get_pinball_info");
+    const int balls = info.GetInt("remain_count");
+    ASSERT_GT(balls, 0);
+    int64_t won = 0;
+    for (int ball = 0; ball < balls; ++ball) {
+        client.Send("game", {{"action", "get_pinball_path"}, {"b_pos", ball % 5}});
+        const Json result = Reply(client, "get_pinball_path");
+        ASSERT_EQ(result.GetInt("code"), 0);
+        const BallTrack track = Track(result);
+        EXPECT_EQ(track.DeadIndex(), result.GetInt("s_pos"));
+        EXPECT_EQ(track.BornIndex(), ball % 5);
+        ExpectTouchesWhatItNames(PinballBoard::Free(), track);
+        EXPECT_EQ(result.GetInt64("chip_count"), info["bucket_list"][result.GetInt("s_pos")].AsInt64());
+        won += result.GetInt64("chip_count");
+        EXPECT_EQ(result.GetInt64("total_chip_count"), won);
+        EXPECT_EQ(result.GetInt("remain_count"), balls - ball - 1);
+    }
+    EXPECT_EQ(standIn->accounts.Sample().Count(kGold), gold + won);
+    client.Send("game", {{"action", "get_pinball_path"}, {"b_pos", 0}});
+    EXPECT_EQ(Reply(client, "get_pinball_path").GetInt("code"), 1) << "no ball is left";
+    client.Send("game", {{"action", "get_pinball_v1_path"}, {"b_pos", 9}});
+    EXPECT_EQ(Reply(client, "get_pinball_v1_path").GetInt("code"), 1) << "there is no such drop";
+
+    // The paid window starts with balls of its own, which the lobby's popup finds.
+    client.Send("game", {{"action", "get_pinball_v1_info"}, {"isReconnect", true}});
+    const Json paid = Reply(client, "get_pinball_v1_info");
+    EXPECT_GT(paid.GetInt("remain_count"), 0);
+    EXPECT_TRUE(paid.GetBool("isReconnect"));
+    EXPECT_EQ(paid.GetInt("max_collision_c"), 8);
 }
 
 }  // namespace

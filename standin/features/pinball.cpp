@@ -1,0 +1,192 @@
+// The pinball game: every ball is dropped in the 2D world on the board that the client shows, and pays the bucket it
+// lands in. The paid board's reward balls A and B pay an item when they are full, and C a burst of extra balls.
+#include <array>
+
+#include "engine/base/codec.h"
+#include "standin/features/account_rewards.h"
+#include "standin/features/pinball_physics.h"
+
+namespace standin {
+namespace {
+
+using Fish::BallTrackWriter;
+using Fish::EFixedBallType;
+using Fish::PinballBoard;
+
+constexpr int kRefused = 1;
+constexpr int kFreeBalls = 5;
+constexpr int kPaidWindowBalls = 3;
+constexpr int kFreeScene = 1;
+constexpr int kPaidScene = 2;
+/// By bucket: the tiers high, low, mid, … of the boards.
+constexpr std::array<int64_t, 11> kFreeBuckets{5000, 300, 1000, 300, 1000, 300, 1000, 300, 1000, 300, 5000};
+constexpr std::array<int64_t, 11> kPaidBuckets{50000, 3000, 10000, 3000, 10000, 3000, 10000, 3000, 10000, 3000, 50000};
+constexpr std::array<int, 3> kMaxHits{4, 4, 8};
+/// What A and B pay when full, and where the big prize's extra balls start.
+constexpr int kRewardACount = 20;
+constexpr int kRewardBCount = 5;
+constexpr std::array<int, 3> kBigPrizeDrops{0, 2, 4};
+
+struct Pinball {
+    static constexpr const char* kSavedAs = "pinball";
+    Json Save() const {
+        return {{"freeBalls", freeBalls}, {"freeChip", freeChip},   {"paidBalls", paidBalls},
+                {"paidChip", paidChip},   {"paidBoard", paidBoard}, {"hits", Json::Array({hits[0], hits[1], hits[2]})}};
+    }
+    void Load(const Json& saved) {
+        freeBalls = saved.GetInt("freeBalls", kFreeBalls);
+        freeChip = saved.GetInt64("freeChip");
+        paidBalls = saved.GetInt("paidBalls", kPaidWindowBalls);
+        paidChip = saved.GetInt64("paidChip");
+        paidBoard = saved.GetBool("paidBoard");
+        for (int i = 0; i < 3; ++i) hits[i] = saved["hits"][i].AsInt();
+    }
+
+    int freeBalls = kFreeBalls;
+    int64_t freeChip = 0;
+    /// Balls of the paid window: on its free board until a game is bought, then on the paid board.
+    int paidBalls = kPaidWindowBalls;
+    int64_t paidChip = 0;
+    bool paidBoard = false;
+    std::array<int, 3> hits{};
+};
+
+Pinball& StateOf(Request& request) { return request.GetAccount().State<Pinball>(); }
+
+Json Buckets(const std::array<int64_t, 11>& values) { return Json(std::vector<int64_t>(values.begin(), values.end())); }
+
+std::string Base64(const BallTrackWriter& track) {
+    const std::vector<uint8_t> bytes = track.Bytes();
+    return Base64Encode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+Json Item(int itemId, int64_t count) { return {{"name", RewardName(itemId)}, {"count", count}}; }
+
+void FreeInfo(Request& request) {
+    const Pinball& state = StateOf(request);
+    request.Reply({{"remain_count", state.freeBalls},
+                   {"total_chip_count", state.freeChip},
+                   {"bucket_list", Buckets(kFreeBuckets)},
+                   {"game_type", 0},
+                   {"is_buy_exchange", false}});
+}
+
+Json PaidInfo(const Pinball& state) {
+    return {{"remain_count", state.paidBalls},
+            {"total_chip_count", state.paidChip},
+            {"bucket_list", Buckets(kPaidBuckets)},
+            {"game_type", state.paidBoard ? 1 : 0},
+            {"is_buy_exchange", false},
+            {"collision_a", state.hits[0]},
+            {"collision_b", state.hits[1]},
+            {"collision_c", state.hits[2]},
+            {"max_collision_a", kMaxHits[0]},
+            {"max_collision_b", kMaxHits[1]},
+            {"max_collision_c", kMaxHits[2]},
+            {"reward_a", Json::Array({Item(kDiamond, kRewardACount)})},
+            {"reward_b", Json::Array({Item(kCoupon, kRewardBCount)})},
+            {"reward_c", 0},
+            {"remain_buy_count", 0}};
+}
+
+/// Drops one ball and lets it fall; the seed comes from the servers' dice.
+BallTrackWriter Drop(Request& request, const PinballBoard& board, int position, int scene) {
+    const auto seed = static_cast<uint64_t>(request.server.dice.Range(1, 1 << 30));
+    return SimulateBall(board, position, seed, scene);
+}
+
+bool ValidDrop(const PinballBoard& board, int position) {
+    return position >= 0 && position < static_cast<int>(board.drops.size());
+}
+
+void FreeBall(Request& request) {
+    Pinball& state = StateOf(request);
+    const int position = request.params.GetInt("b_pos", -1);
+    if (state.freeBalls <= 0 || !ValidDrop(PinballBoard::Free(), position))
+        return request.Reply({{"code", kRefused}, {"b_pos", position}});
+    const BallTrackWriter track = Drop(request, PinballBoard::Free(), position, kFreeScene);
+    const int64_t chip = kFreeBuckets.at(track.deadIndex);
+    --state.freeBalls;
+    state.freeChip += chip;
+    Account& account = request.GetAccount();
+    account.Add(kGold, chip);
+    request.Reply({{"code", 0},
+                   {"b_pos", position},
+                   {"s_pos", track.deadIndex},
+                   {"path", Base64(track)},
+                   {"remain_count", state.freeBalls},
+                   {"total_chip_count", state.freeChip},
+                   {"chip_count", chip}});
+    request.session.Send(account.ChangeMessage({kGold}));
+}
+
+void PaidBall(Request& request) {
+    Pinball& state = StateOf(request);
+    const PinballBoard& board = state.paidBoard ? PinballBoard::Paid() : PinballBoard::Free();
+    const int position = request.params.GetInt("b_pos", -1);
+    if (state.paidBalls <= 0 || !ValidDrop(board, position))
+        return request.Reply({{"code", kRefused}, {"b_pos", position}});
+    const int scene = state.paidBoard ? kPaidScene : kFreeScene;
+    const BallTrackWriter track = Drop(request, board, position, scene);
+    const int64_t chip = kPaidBuckets.at(track.deadIndex);
+    Account& account = request.GetAccount();
+    --state.paidBalls;
+    state.paidChip += chip;
+    account.Add(kGold, chip);
+    Json result{
+        {"code", 0}, {"b_pos", position}, {"s_pos", track.deadIndex}, {"path", Base64(track)}, {"chip_count", chip}};
+    std::vector<int> changed{kGold};
+    // The reward balls count their hits across balls; a full one pays and starts again.
+    bool bigPrize = false;
+    for (const Fish::CollisionEvent& event : track.events) {
+        if (event.BallType == EFixedBallType::White) continue;
+        const int ball = static_cast<int>(event.BallType) - 1;
+        if (++state.hits[ball] < kMaxHits[ball]) continue;
+        state.hits[ball] = 0;
+        if (ball == 0) {
+            account.Add(kDiamond, kRewardACount);
+            result.Set("reward_a", Json::Array({Item(kDiamond, kRewardACount)}));
+            changed.push_back(kDiamond);
+        } else if (ball == 1) {
+            account.Add(kCoupon, kRewardBCount);
+            result.Set("reward_b", Json::Array({Item(kCoupon, kRewardBCount)}));
+            changed.push_back(kCoupon);
+        } else {
+            bigPrize = true;
+        }
+    }
+    if (bigPrize) {
+        Json paths = Json::Array(), chips = Json::Array(), pairs = Json::Array();
+        for (int start : kBigPrizeDrops) {
+            const BallTrackWriter extra = Drop(request, board, start, scene);
+            const int64_t extraChip = kPaidBuckets.at(extra.deadIndex);
+            account.Add(kGold, extraChip);
+            state.paidChip += extraChip;
+            paths.Add(Base64(extra));
+            chips.Add(extraChip);
+            pairs.Add(Json::Array({start, extra.deadIndex}));
+        }
+        result.Set("reward_c", {{"path_data_list", paths}, {"chip_count_list", chips}, {"pos_pair_list", pairs}});
+    }
+    result.Set("remain_count", state.paidBalls)
+        .Set("total_chip_count", state.paidChip)
+        .Set("collision_a", state.hits[0])
+        .Set("collision_b", state.hits[1])
+        .Set("collision_c", state.hits[2]);
+    request.Reply(result);
+    request.session.Send(account.ChangeMessage(changed));
+}
+
+const Feature pinball("pinball", [](Server& server) {
+    server.fish.On("game/get_pinball_info", FreeInfo);
+    server.fish.On("game/get_pinball_path", FreeBall);
+    server.fish.On("game/get_pinball_v1_info", [](Request& request) {
+        request.Reply(PaidInfo(StateOf(request)).Set("isReconnect", request.params.GetBool("isReconnect")));
+    });
+    server.fish.On("game/get_pinball_v1_path", PaidBall);
+    server.fish.On("game/pinball_v1_refresh_nofree_game",
+                   [](Request& request) { request.Reply(PaidInfo(StateOf(request))); });
+});
+
+}  // namespace
+}  // namespace standin
