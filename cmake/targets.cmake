@@ -91,9 +91,10 @@ function(fish_program name)
     fish_configure(${name} ${ARGN})
 endfunction()
 
-# A test program. ctest gives each of its tests a process of its own.
+# A test program. ctest gives each of its tests a process of its own. A suite whose name ends in "Child" is the other
+# half of a test that runs it in a process of its own, so ctest leaves it out.
 include(GoogleTest)
 function(fish_tests name)
     fish_program(${name} ${ARGN} USES test_support)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_FILTER "-*Child.*")
 endfunction()

@@ -219,7 +219,7 @@ JOURNEY(MainRoadJourney, MainRoad) {
 }
 
 /// Two players at one table of the stand-in: the sample account here, and a second account in a client of its own,
-/// in a process of its own (the game's services are single), which runs SecondPlayer.AtTheTableOfAnother. Both
+/// in a process of its own (the game's services are single), which runs SecondPlayerChild.AtTheTableOfAnother. Both
 /// clients run at about real time, since the second one is not stepped with the stand-in.
 class TwoAtOneTable : public TableJourney {
 protected:
@@ -243,7 +243,7 @@ protected:
         const std::string assignment =
             Format("{0}={1}|{2}|{3}|{4}", kSecondPlayerVariable, (Files::DataDir() / "journey_settings.yaml").string(),
                    account.userId, account.authorCode, account.token);
-        second_ = std::make_unique<ChildTest>("SecondPlayer.AtTheTableOfAnother", std::vector{assignment},
+        second_ = std::make_unique<ChildTest>("SecondPlayerChild.AtTheTableOfAnother", std::vector{assignment},
                                               Files::DataDir() / "second_player.log");
     }
 
@@ -289,7 +289,7 @@ JOURNEY(TwoAtOneTable, TwoAtOneTable) {
 
 /// The other player of TwoAtOneTable, run by it. The client logs in to that test's stand-in, enters the room of the
 /// table from its lobby, and fires until it has seen the first player's shots and catches.
-class SecondPlayer : public Journey {
+class SecondPlayerChild : public Journey {
 protected:
     struct Program {
         void Step(float seconds) { client.Step(seconds); }
@@ -322,7 +322,7 @@ protected:
     std::vector<std::string> parts_;
 };
 
-TEST_F(SecondPlayer, AtTheTableOfAnother) {
+TEST_F(SecondPlayerChild, AtTheTableOfAnother) {
     Connect();
     WaitUntil(
         "the lobby has opened", [] { return Global::currentScene == "lobby" && IsShown("lobby"); }, 60);

@@ -45,12 +45,13 @@ protected:
     /// Only the servers run here, in real time, while the launches run as programs of their own.
     void Boot() override { servers_ = &Launch<Servers>(&standIn); }
 
-    /// Runs PlayerLaunch.`name` until it has ended, with what it is to find; whether it passed.
+    /// Runs PlayerLaunchChild.`name` until it has ended, with what it is to find; whether it passed.
     bool RunLaunch(std::string_view name, const Json& expected = Json::Object()) {
         const std::string assignment =
             Format("{0}={1}|{2}|{3}", kLaunchVariable, (Files::DataDir() / "journey_settings.yaml").string(),
                    playerFolder_.string(), expected.Dump());
-        ChildTest launch(Format("PlayerLaunch.{0}", name), {assignment}, Files::DataDir() / Format("{0}.log", name));
+        ChildTest launch(Format("PlayerLaunchChild.{0}", name), {assignment},
+                         Files::DataDir() / Format("{0}.log", name));
         try {
             WaitUntil(
                 Format("the launch {0} has ended", name), [&] { return launch.Status().has_value(); }, kLaunchSeconds);
@@ -80,7 +81,7 @@ protected:
 };
 
 /// One launch of the program that the relaunch journey starts, in a process of its own.
-class PlayerLaunch : public Journey {
+class PlayerLaunchChild : public Journey {
 protected:
     struct Program {
         Program() : client(Application::Content::Package) {}
@@ -159,7 +160,7 @@ JOURNEY(RelaunchJourney, SecondLaunchLogsInWithTheStoredToken) {
     }
 }
 
-TEST_F(PlayerLaunch, First) {
+TEST_F(PlayerLaunchChild, First) {
     program_->client.Start();
     WaitFor("LoginView/guest", kScreenSeconds);
     Screenshot("relaunch-first_login");
@@ -170,7 +171,7 @@ TEST_F(PlayerLaunch, First) {
     LeaveTheGame();
 }
 
-TEST_F(PlayerLaunch, Again) {
+TEST_F(PlayerLaunchChild, Again) {
     program_->client.Start();
     Press(WaitFor("LoginView/again", kScreenSeconds));
     WaitFor("MainUI/games/fish", kScreenSeconds);
@@ -216,7 +217,7 @@ JOURNEY(RelaunchJourney, Restart) {
     servers_->standIn = &standIn;
 }
 
-TEST_F(PlayerLaunch, Play) {
+TEST_F(PlayerLaunchChild, Play) {
     program_->client.Start();
     Press(WaitFor("LoginView/guest", kScreenSeconds));
     WaitFor("MainUI/games/fish", kScreenSeconds);
@@ -234,7 +235,7 @@ TEST_F(PlayerLaunch, Play) {
     Quit();
 }
 
-TEST_F(PlayerLaunch, Return) {
+TEST_F(PlayerLaunchChild, Return) {
     program_->client.Start();
     Press(WaitFor("LoginView/again", kScreenSeconds));
     WaitFor("MainUI/games/fish", kScreenSeconds);

@@ -21,4 +21,19 @@ QrModules EncodeQr(std::string_view text) {
     return modules;
 }
 
+std::vector<uint32_t> DrawQr(std::string_view text, int width, int height, int marginModules) {
+    constexpr uint32_t kDark = 0xff000000, kLight = 0xffffffff;
+    const QrModules modules = EncodeQr(text);
+    const int span = modules.size + 2 * marginModules;
+    std::vector<uint32_t> colours(static_cast<size_t>(width) * height, kLight);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int column = x * span / width - marginModules, row = y * span / height - marginModules;
+            const bool inside = column >= 0 && row >= 0 && column < modules.size && row < modules.size;
+            if (inside && modules.IsDark(column, row)) colours[static_cast<size_t>(y) * width + x] = kDark;
+        }
+    }
+    return colours;
+}
+
 }  // namespace engine

@@ -85,7 +85,7 @@ TEST(StoredSettings, SurviveAKillInTheMiddleOfAWrite) {
     const fs::path folder = Files::DataDir() / "killed";
     for (const int millis : {3, 17, 41}) {
         {
-            ChildTest writer("StoredSettingsWriter.WritesUntilKilled", {Format("{0}={1}", kWriterFolder, folder)},
+            ChildTest writer("StoredSettingsWriterChild.WritesUntilKilled", {Format("{0}={1}", kWriterFolder, folder)},
                              Files::DataDir() / "writer.log");
             for (int tries = 0; !Files::Exists(folder / "stored_settings.json") && tries < 2000; ++tries)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -110,7 +110,7 @@ TEST(StoredSettings, SurviveAKillInTheMiddleOfAWrite) {
     EXPECT_TRUE(fs::exists(running));
 }
 
-TEST(StoredSettingsWriter, WritesUntilKilled) {
+TEST(StoredSettingsWriterChild, WritesUntilKilled) {
     const char* folder = std::getenv(kWriterFolder);
     if (!folder) GTEST_SKIP() << "StoredSettings.SurviveAKillInTheMiddleOfAWrite runs it in a process of its own";
     Files::SetDataDir(folder);

@@ -8,7 +8,6 @@
 namespace Fish {
 namespace {
 
-constexpr uint32_t kDark = 0xff000000, kLight = 0xffffffff;
 constexpr int kMarginModules = 2;
 
 }  // namespace
@@ -21,17 +20,7 @@ void ShareQRCode::Describe(Class<ShareQRCode>& c) {
 }
 
 std::vector<uint32_t> ShareQRCode::Encode(const std::string& text, int width, int height) {
-    const QrModules modules = EncodeQr(text);
-    const int span = modules.size + 2 * kMarginModules;
-    std::vector<uint32_t> colours(static_cast<size_t>(width) * height, kLight);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int column = x * span / width - kMarginModules, row = y * span / height - kMarginModules;
-            const bool inside = column >= 0 && row >= 0 && column < modules.size && row < modules.size;
-            if (inside && modules.IsDark(column, row)) colours[static_cast<size_t>(y) * width + x] = kDark;
-        }
-    }
-    return colours;
+    return DrawQr(text, width, height, kMarginModules);
 }
 
 void ShareQRCode::OnCreateQRCode(std::string text) {

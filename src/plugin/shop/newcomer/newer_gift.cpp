@@ -193,29 +193,10 @@ void NewerShopGiftItem::ShowConch() { EventCenter::Trigger(Events::EVT_SHOP_CHAN
 void NewerShopGiftItem::DoOrderTransaction() { NetSender::OrderTransaction(prodId); }
 
 void NewerShopGiftItem::OnEvtShopThemeAddition(std::shared_ptr<MsgShopThemeAddition> record) {
-    if (!record) return;
-    const auto found = record->items.find(prodId);
-    if (found == record->items.end()) return;
-    themeAddition->At("icon")->Get<Image>()->sprite = Asset::LoadSprite("atlas_icon", found->second.itemIcon);
-    themeAddition->At("count")->Get<Text>()->text = found->second.itemCount;
-    artifactAddition->SetActive(true);
-    themeAddition->SetActive(true);
-    themeAddition->SetLocalPosition({-56, -70, 0});
-    ShiftAddition();
+    if (record) ShowThemeAddition(*record, prodId, themeAddition, artifactAddition);
 }
 
-void NewerShopGiftItem::ShiftAddition() {
-    StopAllActions(artifactAddition);
-    StopAllActions(themeAddition);
-    RunAction(artifactAddition,
-              GAction::RepeatForever(GAction::Sequence(GAction::DelayTime(2), GAction::MoveTo(0.5f, {0, 60, 0}),
-                                                       GAction::MoveTo(0, {0, -50, 0}), GAction::DelayTime(2),
-                                                       GAction::MoveTo(0.5f, {0, 11, 0}))));
-    RunAction(themeAddition,
-              GAction::RepeatForever(GAction::Sequence(GAction::MoveTo(0, {-56, -70, 0}), GAction::DelayTime(2),
-                                                       GAction::MoveTo(0.5f, {-56, -8, 0}), GAction::DelayTime(2),
-                                                       GAction::MoveTo(0.5f, {-56, 50, 0}))));
-}
+void NewerShopGiftItem::ShiftAddition() { ShiftAdditions(artifactAddition, themeAddition); }
 
 std::string NewerShopGiftItem::FormatSeconds(int64_t left) {
     return Config::StrFormat("string_libaoshuaxin", left / kSecondsPerHour, left % kSecondsPerHour / kSecondsPerMinute,

@@ -142,29 +142,34 @@ void NewerShopItem::ShowConch() { NewerPurchase::ShowConch(); }
 
 void NewerShopItem::DoOrderTransaction() { NetSender::OrderTransaction(id); }
 
-void NewerShopItem::OnEvtShopThemeAddition(std::shared_ptr<MsgShopThemeAddition> record) {
-    if (!record) return;
-    const auto found = record->items.find(id);
-    if (found == record->items.end()) return;
-    themeAddition->At("icon")->Get<Image>()->sprite = Asset::LoadSprite("atlas_icon", found->second.itemIcon);
-    themeAddition->At("count")->Get<Text>()->text = found->second.itemCount;
-    artifactAddition->SetActive(true);
-    themeAddition->SetActive(true);
-    ShiftAddition();
+bool ShowThemeAddition(const MsgShopThemeAddition& record, const std::string& productId, const Ref<Node>& theme,
+                       const Ref<Node>& artifact) {
+    const auto found = record.items.find(productId);
+    if (found == record.items.end()) return false;
+    theme->At("icon")->Get<Image>()->sprite = Asset::LoadSprite("atlas_icon", found->second.itemIcon);
+    theme->At("count")->Get<Text>()->text = found->second.itemCount;
+    artifact->SetActive(true);
+    theme->SetActive(true);
+    ShiftAdditions(artifact, theme);
+    return true;
 }
 
-void NewerShopItem::ShiftAddition() {
-    StopAllActions(artifactAddition);
-    StopAllActions(themeAddition);
-    RunAction(artifactAddition,
-              GAction::RepeatForever(GAction::Sequence(GAction::DelayTime(2), GAction::MoveTo(0.5f, {0, 60, 0}),
-                                                       GAction::MoveTo(0, {0, -50, 0}), GAction::DelayTime(2),
-                                                       GAction::MoveTo(0.5f, {0, 11, 0}))));
-    RunAction(themeAddition,
-              GAction::RepeatForever(GAction::Sequence(GAction::MoveTo(0, {-56, -70, 0}), GAction::DelayTime(2),
-                                                       GAction::MoveTo(0.5f, {-56, -8, 0}), GAction::DelayTime(2),
-                                                       GAction::MoveTo(0.5f, {-56, 50, 0}))));
+void ShiftAdditions(const Ref<Node>& artifact, const Ref<Node>& theme) {
+    StopAllActions(artifact);
+    StopAllActions(theme);
+    RunAction(artifact, GAction::RepeatForever(GAction::Sequence(
+                            GAction::DelayTime(2), GAction::MoveTo(0.5f, {0, 60, 0}), GAction::MoveTo(0, {0, -50, 0}),
+                            GAction::DelayTime(2), GAction::MoveTo(0.5f, {0, 11, 0}))));
+    RunAction(theme, GAction::RepeatForever(GAction::Sequence(
+                         GAction::MoveTo(0, {-56, -70, 0}), GAction::DelayTime(2), GAction::MoveTo(0.5f, {-56, -8, 0}),
+                         GAction::DelayTime(2), GAction::MoveTo(0.5f, {-56, 50, 0}))));
 }
+
+void NewerShopItem::OnEvtShopThemeAddition(std::shared_ptr<MsgShopThemeAddition> record) {
+    if (record) ShowThemeAddition(*record, id, themeAddition, artifactAddition);
+}
+
+void NewerShopItem::ShiftAddition() { ShiftAdditions(artifactAddition, themeAddition); }
 
 // The window
 

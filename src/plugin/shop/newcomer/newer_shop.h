@@ -21,6 +21,13 @@ class NewerGift;
 struct MsgShopThemeAddition;
 
 /// A gold, diamond or coupon product of the newcomer shop.
+/// Shows a product's bonus from the theme (if the record names the product) beside its artifact bonus, the two taking
+/// turns in one place; whether it did.
+bool ShowThemeAddition(const MsgShopThemeAddition& record, const std::string& productId, const Ref<Node>& theme,
+                       const Ref<Node>& artifact);
+/// Starts the two bonuses taking turns: two seconds each, sliding up.
+void ShiftAdditions(const Ref<Node>& artifact, const Ref<Node>& theme);
+
 class NewerShopItem : public Component {
 public:
     static void Describe(Class<NewerShopItem>& c);
