@@ -109,6 +109,7 @@ void Deliver(Session& session, const std::string& orderId, const Json& product) 
         store.memberDays += product.GetInt("memberDays");
         store.memberCanCheckin = true;
     }
+    for (const auto& before : session.server.State<StoreDeliveries>().before) before(session, product);
     std::vector<int> items;
     const Json content = Grant(account, product["gives"], items);
     session.Send("prod_delivery",

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 #include <map>
 #include <string>
 
+#include "standin/server.h"
 #include "standin/stateful.h"
 
 namespace standin {
@@ -44,6 +47,12 @@ struct StoreOrder {
 struct StoreOrders {
     int64_t nextId = 1;
     std::map<std::string, StoreOrder> open;
+};
+
+/// What other features do as a product is delivered, before "prod_delivery" goes out: an offer that the purchase
+/// opens, say. Each gets the catalogue's entry of the product.
+struct StoreDeliveries {
+    std::vector<std::function<void(Session&, const Json& product)>> before;
 };
 
 }  // namespace standin

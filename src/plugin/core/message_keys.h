@@ -450,6 +450,7 @@ inline constexpr char game_monopoly_quest_task_reward[] = "game_monopoly_quest_t
 inline constexpr char table_call2_monopoly_quest_task_reward[] = "table_call2_monopoly_quest_task_reward";
 inline constexpr char game_flap_your_face[] = "game_flap_your_face";
 inline constexpr char game_peal_present_res_info[] = "game_peal_present_res_info";
+inline constexpr char game_peal_present_notice[] = "game_peal_present_notice";
 inline constexpr char game_notify_peal_task_info[] = "game_notify_peal_task_info";
 inline constexpr char game_peal_present_reward[] = "game_peal_present_reward";
 inline constexpr char game_peal_present_open_check[] = "game_peal_present_open_check";

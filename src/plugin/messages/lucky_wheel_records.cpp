@@ -42,7 +42,16 @@ void MsgLuckyWheelGetResult::Describe(Fields<MsgLuckyWheelGetResult>& f) {
 }
 
 void MsgLuckyWheelBuyResult::Describe(Fields<MsgLuckyWheelBuyResult>& f) {
-    f.In("result.ret.info")
+    f.In("result")
+        .Computed("code", &MsgLuckyWheelBuyResult::code,
+                  [](const Json& in) { return Wire::Has(in, "ret") ? MsgBase::Int(Wire::At(in, "ret"), "code") : 0; })
+        .Computed("hasInfo", &MsgLuckyWheelBuyResult::hasInfo,
+                  [](const Json& in) {
+                      return Wire::Has(in, "ret") && Wire::Has(Wire::At(in, "ret"), "info") &&
+                             !Wire::IsEmptyObject(Wire::At(in, "ret"), "info");
+                  })
+        .StopIf([](const MsgLuckyWheelBuyResult& buy, const Json&) { return buy.code != 0 || !buy.hasInfo; })
+        .In("result.ret.info")
         .Field("round", &MsgLuckyWheelBuyResult::round, "wheel_deep")
         .Field("index", &MsgLuckyWheelBuyResult::index, "wheel_index")
         .Field("other_addition", &MsgLuckyWheelBuyResult::other_addition);

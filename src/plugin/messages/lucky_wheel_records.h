@@ -36,8 +36,10 @@ struct MsgLuckyWheelGetResult : MsgLuckyWheelRings {
     static void Describe(Fields<MsgLuckyWheelGetResult>& f);
 };
 
-/// "game_luck_roulette_buy": where a bought spin stops.
+/// "game_luck_roulette_buy": where a bought spin stops. A refusal has a code other than 0, or no "info".
 struct MsgLuckyWheelBuyResult : MsgBase {
+    int code = 0;
+    bool hasInfo = false;
     int round = 0;
     int index = 0;
     int other_addition = 0;

@@ -54,7 +54,12 @@ void magicSlotResult::Describe(Fields<magicSlotResult>& f) {
 }
 
 void MsgMagicSlotResult::Describe(Fields<MsgMagicSlotResult>& f) {
-    f.In("result").Field("slotResult", &MsgMagicSlotResult::slotResult, "res");
+    f.In("result")
+        .Field("code", &MsgMagicSlotResult::code)
+        .Computed("drawn", &MsgMagicSlotResult::drawn,
+                  [](const MsgMagicSlotResult& draw, const Json& in) { return draw.code == 0 && Has(in, "res"); })
+        .StopIf([](const MsgMagicSlotResult& draw, const Json&) { return !draw.drawn; })
+        .Field("slotResult", &MsgMagicSlotResult::slotResult, "res");
 }
 
 void AddMagicBoxRecords(RecordTable& table) {

@@ -61,8 +61,10 @@ struct magicSlotResult {
     static void Describe(Fields<magicSlotResult>& f);
 };
 
-/// "game_magicbox_slot": a draw from the magic box.
+/// "game_magicbox_slot": a draw from the magic box. A refusal has a code other than 0 and no "res".
 struct MsgMagicSlotResult : MsgBase {
+    int code = 0;
+    bool drawn = false;
     magicSlotResult slotResult;
 
     static void Describe(Fields<MsgMagicSlotResult>& f);

@@ -5,6 +5,10 @@
 #include "engine/scene/registry.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/activities/common/activity_btn.h"
+#include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
+#include "plugin/activities/gifts/lucky_wheel/lucky_wheel_views.h"
+#include "plugin/activities/gifts/magic_box/activity_magic_box.h"
+#include "plugin/activities/gifts/pearl/pearl_gift_btn.h"
 #include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/register_battle.h"
 #include "plugin/battle/paths/fish_type.h"
@@ -168,6 +172,9 @@ void RegisterFeatures() {
     RegisterShare();
     RegisterPurchase();
     RegisterShop();
+    RegisterLuckyWheel();
+    RegisterMagicBox();
+    RegisterPearlGift();
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
@@ -232,7 +239,6 @@ void ConnectTable(BattleContext& battle) {
 
 // Hooks of features that are still to come.
 void MarkWaitingHooks() {
-    SceneHooks::inst.luckyWheelStep.WaitFor("the lucky wheel");
     RequestContext::inst.arenaRoomId.WaitFor("the arena");
     RequestContext::inst.arenaType.WaitFor("the arena");
     RequestContext::inst.bigMonsterVersion.WaitFor("the world boss");
@@ -312,6 +318,7 @@ void RegisterFishGame() {
     };
     RequestContext::inst.miniGameCardId = [] { return MiniGame::Inst()->cardId; };
     RequestContext::inst.resetStoreTopUp = [] { StoreEx::inst().Reset(); };
+    SceneHooks::inst.luckyWheelStep = [] { return ActivityLuckyWheelModel::activityStep; };
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/stored_settings.h"
 #include "engine/ui/toggle.h"
-#include "plugin/activities/pearl/pearl_gift_data.h"
+#include "plugin/activities/gifts/pearl/pearl_gift_data.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/events/app_events.h"

@@ -49,6 +49,7 @@ void DockManagerGame::Init() {
         node->Add<DockPearlGift>();
         node->Add<DockGameUIAchievement>();
     }
+    node->Add<DockPearlBankrupt>();
     EventCenter::Listen(Events::SHOW_GAME_UI_MENU, {this, &DockManagerGame::OnEventShowMenu});
     EventCenter::Listen(Events::HIDE_GAME_UI_MENU, {this, &DockManagerGame::OnEventHideMenu});
     DockManager::Init();
@@ -92,6 +93,7 @@ void DockManagerLobby::Init() {
     node->Add<DockBenefit>();
     node->Add<DockCharge>();
     node->Add<DockMember>();
+    node->Add<DockMagicBox>();
     EventCenter::Listen(Events::EVT_SHOW_LOBBY_LEFT_MENU, {this, &DockManagerLobby::OnEventLobbyLeftMenu});
     DockManager::Init();
 }

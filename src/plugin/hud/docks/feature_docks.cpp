@@ -1,9 +1,10 @@
 #include "plugin/hud/docks/feature_docks.h"
 
 #include "engine/scene/running_routine.h"
+#include "plugin/core/actions/timers.h"
 #include "plugin/activities/dole/dole_data.h"
-#include "plugin/activities/magic_box/all_magic_data.h"
-#include "plugin/activities/pearl/pearl_gift_data.h"
+#include "plugin/activities/gifts/magic_box/all_magic_data.h"
+#include "plugin/activities/gifts/pearl/pearl_gift_data.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
 #include "plugin/config/weapon_rows.h"
@@ -15,6 +16,7 @@
 #include "plugin/core/events/shop_events.h"
 #include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/player/me.h"
+#include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/hud/lottery/lottery.h"
 #include "plugin/hud/relief/benefit.h"
@@ -122,7 +124,7 @@ void DockMagicBox::OnDestroy() { EventCenter::Ignore(Events::MAGIC_BASE_INFO, {t
 
 void DockMagicBox::OnInfo() {
     const auto& info = AllMagicData::inst()->msgMagicBoxInfo;
-    if (info && info->isOpen) Show();
+    info && info->isOpen ? Show() : Hide();
 }
 
 void DockPearlGift::OnStart() { ShowTest(); }
@@ -150,22 +152,74 @@ void DockPearlGift::ShowTest() {
     isLobbyScene = true;
 }
 
+// The countdown goes on while the dock is hidden with the lobby's menu, so it runs on a timer of its own.
 void DockPearlGift::OnLobbyTime() {
-    if (tick_) tick_->Stop();
-    tick_ = StartRoutine(Tick());
+    Timers::inst().Remove({this, &DockPearlGift::OnTick});
+    if (Tick()) Timers::inst().Add(kTickSeconds, 0, {this, &DockPearlGift::OnTick});
 }
 
-Routine DockPearlGift::Tick() {
-    for (PearlGiftData& pearl = *PearlGiftData::inst();; co_await Seconds(kTickSeconds)) {
-        if (!isLobbyScene) continue;
-        if (visible && pearl.lobbyCountDown < 1) {
-            Hide();
-            AskForActivities();
-            EventCenter::Trigger(Events::EVT_PEARL_CD_ZERO);
-            co_return;
-        }
-        --pearl.lobbyCountDown;
+void DockPearlGift::OnTick(Value) {
+    if (!Tick()) Timers::inst().Remove({this, &DockPearlGift::OnTick});
+}
+
+bool DockPearlGift::Tick() {
+    PearlGiftData& pearl = *PearlGiftData::inst();
+    if (!isLobbyScene) return true;
+    if (visible && pearl.lobbyCountDown < 1) {
+        Hide();
+        AskForActivities();
+        EventCenter::Trigger(Events::EVT_PEARL_CD_ZERO);
+        return false;
     }
+    --pearl.lobbyCountDown;
+    return true;
+}
+
+void DockPearlBankrupt::OnEnable() {
+    if (!Game::playing) return;
+    pos = Position::LeftNext;
+    listening_ = true;
+    EventCenter::Listen(Events::ZHENZHU_BANKRUPT_GIFTINFO, {this, &DockPearlBankrupt::OnGiftInfo});
+    EventCenter::Listen(Events::EVT_BANKRUPT, {this, &DockPearlBankrupt::OnBankrupt});
+    EventCenter::Listen(Events::ZHENZHU_BANKRUPT_FINISH_GIFT, {this, &Dock::Hide});
+    EventCenter::Listen(Events::ZHENZHU_ACTIVITY_OVER, {this, &Dock::Hide});
+    EventCenter::Listen(Events::ZHENZHU_SHOW_ROLEMAIN, {this, &DockPearlBankrupt::ShowRoleMain});
+    NetSender::SendTableMsg("table_call2", "peal_present_discount_gift_info", Json{{"mark_start", "1"}});
+}
+
+void DockPearlBankrupt::OnDisable() {
+    if (!std::exchange(listening_, false)) return;
+    EventCenter::Ignore(Events::ZHENZHU_BANKRUPT_GIFTINFO, {this, &DockPearlBankrupt::OnGiftInfo});
+    EventCenter::Ignore(Events::EVT_BANKRUPT, {this, &DockPearlBankrupt::OnBankrupt});
+    EventCenter::Ignore(Events::ZHENZHU_BANKRUPT_FINISH_GIFT, {this, &Dock::Hide});
+    EventCenter::Ignore(Events::ZHENZHU_ACTIVITY_OVER, {this, &Dock::Hide});
+    EventCenter::Ignore(Events::ZHENZHU_SHOW_ROLEMAIN, {this, &DockPearlBankrupt::ShowRoleMain});
+}
+
+void DockPearlBankrupt::OnGiftInfo() {
+    PearlGiftData& pearl = *PearlGiftData::inst();
+    const auto& offer = pearl.msgPearBankruptGift;
+    const bool open = offer && offer->isOpen;
+    if (open && offer->countdown > 0 && !offer->giftList.empty()) Show();
+    if (!std::exchange(openOnInfo_, false) || !open) return;
+    UIPopup::Load("ui_activity_pearlgift", "activity_pearlgift_bankrupt", false);
+    pearl.isOpenBankruptGift = true;
+}
+
+// Only the local player's bankruptcy, while the pearl gift still runs, asks for the offer.
+void DockPearlBankrupt::OnBankrupt(int seatId) {
+    if (seatId != Game::seatId || PearlGiftData::inst()->CountdownSec() <= 0) return;
+    NetSender::SendTableMsg("table_call2", "peal_present_discount_gift_info");
+    openOnInfo_ = true;
+}
+
+void DockPearlBankrupt::ShowRoleMain() {
+    PearlGiftData& pearl = *PearlGiftData::inst();
+    if (pearl.CountdownSec() < 1) {
+        UIPopup::Load("ui_dole", "dole_main");
+        return;
+    }
+    pearl.isNeedShowRoleMain = true;
 }
 
 void DockArtifact::OnStart() {

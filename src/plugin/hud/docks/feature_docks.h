@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/value.h"
 #include "plugin/hud/docks/dock.h"
 
 // The side buttons of features that keep models of their own: gifts, reliefs, activities and mini-games.
@@ -81,9 +82,26 @@ private:
     void OnDisable() override;
     void ShowTest();
     void OnLobbyTime();
-    Routine Tick();
+    void OnTick(Value);
+    /// Counts a second down; false once the button has gone.
+    bool Tick();
+};
 
-    RoutineHandle tick_;
+/// The pearl gift's bankruptcy offer at the table, and the discount wheel that waits for the offer's window.
+class DockPearlBankrupt : public Dock {
+public:
+    DockPearlBankrupt() : Dock("ui_lobby", "btnPearlBankrupt", Position::Right, 11, false) {}
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnGiftInfo();
+    void OnBankrupt(int seatId);
+    void ShowRoleMain();
+
+    bool listening_ = false;
+    /// A bankruptcy asked for the offer, whose window opens when it comes.
+    bool openOnInfo_ = false;
 };
 
 class DockArtifact : public Dock {

@@ -8,6 +8,8 @@
 #include "engine/scene/registry.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/activities/dole/dole_data.h"
+#include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
+#include "plugin/activities/gifts/lucky_wheel/lucky_wheel_views.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
 #include "plugin/config/item_id.h"
@@ -279,7 +281,16 @@ void DeliveryChipDiamond(const Content& content) {
     if (conch != 0) text = Format(Config::Str("string_dianquanhaoqi"), conch);
     HandlerPlayerProperty::inst()->AddGold(chip);
     HandlerPlayerProperty::inst()->AddDiamond(diamond);
-    Box(text);
+    // Gold alone may be raised on the lucky wheel that the server has just offered.
+    const bool onWheel = chip != 0 && diamond == 0 && conch == 0 && ActivityLuckyWheelModel::isActivityOpen &&
+                         ActivityLuckyWheelModel::activityStep != ActivityLuckyWheelModel::kNoOffer;
+    const Ref<LuckyWheelMessageBox> wheelBox = onWheel ? LuckyWheelMessageBox::Inst() : Ref<LuckyWheelMessageBox>();
+    if (wheelBox) {
+        wheelBox->Show(text);
+        EventCenter::Trigger(Events::EVT_SHOP_CLOSE);
+    } else {
+        Box(text);
+    }
     if (content.size() <= 1) return;
     // The one-second credits above pay the gold and diamonds; the popup only shows them.
     std::vector<MsgGiftItem> shown;
