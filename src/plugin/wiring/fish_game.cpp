@@ -66,6 +66,7 @@
 #include "plugin/messages/msg_base.h"
 #include "plugin/messages/table_records.h"
 #include "plugin/minigames/mini_game/mini_game.h"
+#include "plugin/minigames/pinball/model/ballinko.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
@@ -168,6 +169,7 @@ void RegisterFeatures() {
     RegisterShare();
     RegisterPurchase();
     RegisterShop();
+    RegisterPinball();
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
