@@ -80,7 +80,7 @@ void Draw(Request& request) {
 }
 
 // Coupons bought on a day count towards that day's draw.
-void OnDelivery(Session& session, const Json& product) {
+void CountTopUp(Session& session, const Json& product) {
     const int64_t coupons = product["gives"].GetInt64("conch");
     if (coupons < 1) return;
     MagicBox& box = BoxOf(session.GetAccount(), session.server.clock.Now());
@@ -91,7 +91,7 @@ void OnDelivery(Session& session, const Json& product) {
 }
 
 const Feature magicBox("magic_box", [](Server& server) {
-    server.State<StoreDeliveries>().before.push_back(OnDelivery);
+    server.State<StoreDeliveries>().before.push_back(CountTopUp);
     server.fish.On("game/get_magicbox_info", SendInfo);
     server.fish.On("game/get_magicbox_rewards", SendPrizes);
     server.fish.On("game/magicbox_slot", Draw);

@@ -55,4 +55,9 @@ struct StoreDeliveries {
     std::vector<std::function<void(Session&, const Json& product)>> before;
 };
 
+/// What the delivery of a product type does besides granting the goods: a feature that sells through the store tells
+/// its own state and messages here. Called after the delivery and the new balances have been sent.
+using DeliveryStep = std::function<void(Session& session, const Json& product)>;
+void OnDelivery(int productType, DeliveryStep step);
+
 }  // namespace standin
