@@ -174,14 +174,11 @@ void RegisterFeatures() {
     RegisterShare();
     RegisterPurchase();
     RegisterShop();
-<<<<<<< HEAD
+    RegisterCardGames();
+    RegisterPinball();
     RegisterLuckyWheel();
     RegisterMagicBox();
     RegisterPearlGift();
-=======
-    RegisterCardGames();
-    RegisterPinball();
->>>>>>> main
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
