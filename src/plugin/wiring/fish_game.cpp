@@ -68,6 +68,7 @@
 #include "plugin/messages/msg_base.h"
 #include "plugin/messages/table_records.h"
 #include "plugin/minigames/card_games/mini_game.h"
+#include "plugin/minigames/pinball/model/ballinko.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
@@ -171,6 +172,7 @@ void RegisterFeatures() {
     RegisterPurchase();
     RegisterShop();
     RegisterCardGames();
+    RegisterPinball();
     RegisterBoardGame();
 }
 
