@@ -22,7 +22,10 @@ const Feature activityList("activity_list", [](Server& server) {
         request.ReplyAs("new_activity_update",
                         {{"action", "new_activity"}, {"openNewAct", ActivityList::Open(request.server)}});
     });
-    server.fish.OnLoggedIn([&server](Session& session) { session.Send(Message(server)); });
+    // A lobby learns of what is open as it logs in; with nothing open it has nothing to learn.
+    server.fish.OnLoggedIn([&server](Session& session) {
+        if (ActivityList::Open(server).Size() > 0) session.Send(Message(server));
+    });
 });
 
 }  // namespace

@@ -14,6 +14,8 @@ namespace standin {
 namespace {
 
 constexpr char kEvent[] = "monopoly";
+/// The board is open from eight in the morning to midnight, UTC.
+constexpr EventHours kHours{8 * 3600, kDaySeconds};
 constexpr int kRefused = 1;
 constexpr int kNoDice = 2;
 constexpr int kNotYet = 3;
@@ -275,7 +277,7 @@ void OnCaught(Server& server, const Catch& caught) {
 
 const Feature boardGame("board_game", [](Server& server) {
     ActivityList::Join(server, kEvent);
-    EventCalendar::Add(server, kEvent, {}, [](Server& s, bool) { ActivityList::Tell(s); });
+    EventCalendar::Add(server, kEvent, kHours, [](Server& s, bool) { ActivityList::Tell(s); });
     server.fish.On("game/monopoly_map", ShowMap);
     server.fish.On("game/monopoly_move", Roll);
     server.fish.On("game/monopoly_task_notify", TreasureState);

@@ -1,3 +1,4 @@
+#include "engine/base/settings.h"
 #include "plugin/activities/events/board/monopoly.h"
 #include "plugin/activities/events/board/monopoly_board.h"
 #include "plugin/activities/events/board/monopoly_data.h"
@@ -51,6 +52,7 @@ protected:
 };
 
 JOURNEY(BoardJourney, Board) {
+    Settings::Set("standin.events.open", "monopoly");
     {
         auto lock = standIn.Lock();
         standin::Account& account = standIn->accounts.Sample();
