@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/activities/common/activity_btn.h"
+#include "plugin/activities/events/board/monopoly.h"
 #include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
 #include "plugin/activities/gifts/lucky_wheel/lucky_wheel_views.h"
 #include "plugin/activities/gifts/magic_box/activity_magic_box.h"
@@ -176,6 +177,7 @@ void RegisterFeatures() {
     RegisterShop();
     RegisterCardGames();
     RegisterPinball();
+    RegisterBoardGame();
     RegisterLuckyWheel();
     RegisterMagicBox();
     RegisterPearlGift();
