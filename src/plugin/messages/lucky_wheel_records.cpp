@@ -44,7 +44,7 @@ void MsgLuckyWheelGetResult::Describe(Fields<MsgLuckyWheelGetResult>& f) {
 void MsgLuckyWheelBuyResult::Describe(Fields<MsgLuckyWheelBuyResult>& f) {
     f.In("result")
         .Computed("code", &MsgLuckyWheelBuyResult::code,
-                  [](const Json& in) { return Wire::Has(in, "ret") ? MsgBase::Int(Wire::At(in, "ret"), "code") : 0; })
+                  [](const Json& in) { return MsgBase::Int(Wire::Has(in, "ret") ? Wire::At(in, "ret") : in, "code"); })
         .Computed("hasInfo", &MsgLuckyWheelBuyResult::hasInfo,
                   [](const Json& in) {
                       return Wire::Has(in, "ret") && Wire::Has(Wire::At(in, "ret"), "info") &&

@@ -14,7 +14,7 @@ namespace {
 bool Succeeded(const Json& in) { return MsgBase::Int(in, "code") == 0; }
 
 std::optional<TaskInfo> NextTask(const Json& in) {
-    if (IsEmptyObject(in, "task_info")) return std::nullopt;
+    if (!Has(in, "task_info") || IsEmptyObject(in, "task_info")) return std::nullopt;
     return ReadAs<TaskInfo>(At(in, "task_info"));
 }
 
@@ -59,6 +59,7 @@ void MsgPearlGiftTaskInfo::Describe(Fields<MsgPearlGiftTaskInfo>& f) {
 void MsgPearlPresentReward::Describe(Fields<MsgPearlPresentReward>& f) {
     f.In("result")
         .Computed("success", &MsgPearlPresentReward::success, Succeeded)
+        .StopIf([](const MsgPearlPresentReward& reply, const Json&) { return !reply.success; })
         .Field("rewards", &MsgPearlPresentReward::rewards)
         .Computed("task_info", &MsgPearlPresentReward::task_info, NextTask)
         .Field("countdown_sec", &MsgPearlPresentReward::countdown_sec);

@@ -148,7 +148,7 @@ void LuckyWheelMain::BuyConch(int need) {
     if (!product) return Log::Warning("No coupon pack covers the lucky wheel's {0} coupons", need);
     MessageBox::Inst()->Show({kNoOwner, [id = *product] { NetSender::OrderTransaction(id); }},
                              Format(Config::Str("string_dianquanbuzuchongzhichenggonghouzhijiegoumai"), need, "",
-                                    kWheelName));
+                                    Config::Str(kWheelName)));
 }
 
 void LuckyWheelMain::OnConchSuccess() {
@@ -358,10 +358,14 @@ void LuckyWheelResult::ShowResult() {
     StartRoutine(CountDown());
 }
 
+// The counter's frame shows with its first number.
 Routine LuckyWheelResult::CountDown() {
+    const Ref<Node> frame = timeCounter ? timeCounter->GetNode()->Parent() : Ref<Node>();
+    SetActive(frame, false);
     for (;;) {
         co_await Seconds(1);
         if (timer < 0) break;
+        SetActive(frame, true);
         Fish::SetText(timeCounter, std::to_string(timer));
         --timer;
     }

@@ -42,6 +42,7 @@ constexpr int kHoursPerDay = 24;
 constexpr int kFuryItem = 3104;
 constexpr int kFirstLargeItem = 3111;
 constexpr float kFlashSeconds = 0.12f;
+constexpr float kSparkSeconds = 0.3f;
 constexpr std::array<float, 6> kSplashWaits{0.14f, 0.14f, 0.14f, 0.14f, 0.14f, 0.2f};
 constexpr float kShopRetrySeconds = 0.5f;
 constexpr std::array<const char*, 3> kSpecialNames{"item:13554", "item:13555", "item:13556"};
@@ -137,8 +138,10 @@ void MagicItem::InitMagicItem(const rewardItem& entry, bool used) {
 
 void MagicItem::SetMask(bool won) { SetActive(mask, won); }
 
+// The sparks go out by themselves, as a burst of particles would.
 void MagicItem::ShowEffectFunc() {
     SetActive(effectLizhi, true);
+    if (effectLizhi) RunAction(effectLizhi, GAction::Sequence(GAction::DelayTime(kSparkSeconds), GAction::Hide()));
     SetActive(objEffect, false);
     SetActive(objEffect, true);
 }
