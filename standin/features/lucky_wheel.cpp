@@ -95,9 +95,10 @@ void Buy(Request& request) {
     wheel.extra = WheelData().GetInt("extra");
     wheel.step = kBought;
     account.Add(kGold, wheel.baseChip * BonusOf(wheel) / kPercent + wheel.extra);
-    request.Reply({{"ret",
-                    {{"code", 0},
-                     {"info", {{"wheel_deep", wheel.deep}, {"wheel_index", wheel.index}, {"other_addition", wheel.extra}}}}}});
+    request.Reply(
+        {{"ret",
+          {{"code", 0},
+           {"info", {{"wheel_deep", wheel.deep}, {"wheel_index", wheel.index}, {"other_addition", wheel.extra}}}}}});
     SendUserInfo(request.session);
 }
 

@@ -21,8 +21,8 @@ struct MagicBox {
     Json Save() const {
         Json positions = Json::Array();
         for (int position : used) positions.Add(position);
-        return {{"open", open},   {"used", positions},           {"draws", draws},
-                {"day", day},     {"earnedToday", earnedToday}, {"toppedUpToday", toppedUpToday}};
+        return {{"open", open}, {"used", positions},          {"draws", draws},
+                {"day", day},   {"earnedToday", earnedToday}, {"toppedUpToday", toppedUpToday}};
     }
     void Load(const Json& saved) {
         open = saved.GetBool("open", true);

@@ -113,12 +113,9 @@ int PaidBought(Account& account) {
 }
 
 Json Pack(const Json& items, const Json& pack, int bought) {
-    return {{"product_items", items},
-            {"exchange_count", pack.GetInt("price")},
-            {"exchange_item", "user:conch"},
-            {"product_id", pack.GetString("product_id")},
-            {"buy_count", bought},
-            {"buy_limit", pack.GetInt("limit")}};
+    return {{"product_items", items},        {"exchange_count", pack.GetInt("price")},
+            {"exchange_item", "user:conch"}, {"product_id", pack.GetString("product_id")},
+            {"buy_count", bought},           {"buy_limit", pack.GetInt("limit")}};
 }
 
 /// The offer as its message tells it; code 1 while none runs.
@@ -176,9 +173,7 @@ void TakeFreePack(Request& request) {
 }  // namespace
 
 void PearlGift::Install(Server& server) {
-    EventCalendar::Add(server, kEvent, kHours, [](Server& s, bool) {
-        ActivityList::Tell(s);
-    });
+    EventCalendar::Add(server, kEvent, kHours, [](Server& s, bool) { ActivityList::Tell(s); });
     ActivityList::Join(server, kEvent);
     LotteryTypes::Of(server).Offer("peal_present", [](Server& s, int) { return IsOpen(s); });
     Tables::Of(server).caught.Add(OnCaught);

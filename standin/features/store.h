@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "standin/server.h"
 #include "standin/stateful.h"

@@ -92,7 +92,8 @@ protected:
 
     /// Fires at the fish until `done`.
     void FireUntil(std::string_view what, const std::function<bool()>& done) {
-        WaitUntil("a fish swims where it can be aimed at", [] { return AimPoint().has_value(); }, 60);
+        WaitUntil(
+            "a fish swims where it can be aimed at", [] { return AimPoint().has_value(); }, 60);
         FingerDown(*AimPoint());
         for (int frame = 1; !done(); ++frame) {
             if (frame > 40 * 120) FAIL() << "not " << what << " in two minutes of firing";
@@ -159,7 +160,8 @@ void DrawsJourney::LuckyWheel() {
     const int ring = ActivityLuckyWheelModel::resultRound;
     const char* rings[] = {"outer", "middle", "inner"};
     if (ring < 3) {
-        const Ref<Node> sector = Find(Format("wheel/{0}/s{1}/label", rings[ring], ActivityLuckyWheelModel::resultIndex));
+        const Ref<Node> sector =
+            Find(Format("wheel/{0}/s{1}/label", rings[ring], ActivityLuckyWheelModel::resultIndex));
         const Ref<Node> best = sector->Parent()->Find("best");
         EXPECT_LT(Beside(sector->IsActiveSelf() ? sector : best, Find("wheel/centre")), 6)
             << "the result's sector stops under the needle";
@@ -221,10 +223,10 @@ void DrawsJourney::PearlTasks() {
     // The panel beside the button hides itself a while after each change, and keeps its text.
     const auto shownCount = [] { return Find("btnPearlGift")->Find("progress_bg/bar/count")->Get<Text>()->text; };
     WaitUntil("the task is shown", [&] { return shownCount() == "9/10"; });
-    FireUntil("the task is full", [this] {
-        return standIn->accounts.Sample().State<standin::PearlGift>().pearls >= 10;
-    });
-    WaitUntil("the bar is full", [&] { return shownCount() == "10/10"; }, 20);
+    FireUntil("the task is full",
+              [this] { return standIn->accounts.Sample().State<standin::PearlGift>().pearls >= 10; });
+    WaitUntil(
+        "the bar is full", [&] { return shownCount() == "10/10"; }, 20);
     WaitFor("btnPearlGift/progress_bg/img_icon_bg/jinkuang");
     Wait(0.5f);
     Screenshot("draws_pearl_full");
@@ -242,7 +244,8 @@ void DrawsJourney::PearlTasks() {
     Wait(0.5f);
     Screenshot("draws_pearl_reward");
     WaitOutTheReward();
-    WaitUntil("the next task starts from nothing", [&] { return shownCount() == "0/15"; }, 10);
+    WaitUntil(
+        "the next task starts from nothing", [&] { return shownCount() == "0/15"; }, 10);
     Press("btnPearlGift");
     WaitFor("activity_pearlgift_game");
     Wait(1);

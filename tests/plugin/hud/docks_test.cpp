@@ -169,6 +169,20 @@ TEST_F(Docks, ThePearlButtonGoesOnTheTickAfterItsCountdown) {
     Hall::activities.clear();
 }
 
+// The lobby's menu hides the left column; the pearl gift's time goes on meanwhile.
+TEST_F(Docks, ThePearlCountdownGoesOnWhileTheDockIsHidden) {
+    Hall::activities = {"peal_present_gift"};
+    manager->Add<DockPearlGift>();
+    Step();
+    PearlGiftData::inst()->lobbyCountDown = 10;
+    EventCenter::Trigger(Events::ZHENZHU_LOBBY_TIME);
+    manager->SetActive(false);
+    Wait(4.5f);
+    manager->SetActive(true);
+    EXPECT_EQ(PearlGiftData::inst()->lobbyCountDown, 5);
+    Hall::activities.clear();
+}
+
 TEST_F(Docks, TheTablesActivitySlotTakesTheTemplateOfItsActivity) {
     struct Case {
         int roomId;

@@ -146,9 +146,9 @@ void LuckyWheelMain::InnerBuy() {
 void LuckyWheelMain::BuyConch(int need) {
     const std::optional<std::string> product = ShopData::inst.GetConponId(need);
     if (!product) return Log::Warning("No coupon pack covers the lucky wheel's {0} coupons", need);
-    MessageBox::Inst()->Show({kNoOwner, [id = *product] { NetSender::OrderTransaction(id); }},
-                             Format(Config::Str("string_dianquanbuzuchongzhichenggonghouzhijiegoumai"), need, "",
-                                    Config::Str(kWheelName)));
+    MessageBox::Inst()->Show(
+        {kNoOwner, [id = *product] { NetSender::OrderTransaction(id); }},
+        Format(Config::Str("string_dianquanbuzuchongzhichenggonghouzhijiegoumai"), need, "", Config::Str(kWheelName)));
 }
 
 void LuckyWheelMain::OnConchSuccess() {
@@ -275,8 +275,7 @@ std::array<float, 3> LuckyWheelWheel::GetDestAngle(int a, int b) const {
     };
     // The outer ring always stops somewhere on purpose: on the result, or on the arrow that passes it inwards.
     const int outer = resultStep == 0 ? resultIndex : arrowIndexs[0];
-    return {-360 * n - 7.5f - 15.f * static_cast<float>(outer),
-            720 * n - 15 - 30.f * static_cast<float>(sector(1, a)),
+    return {-360 * n - 7.5f - 15.f * static_cast<float>(outer), 720 * n - 15 - 30.f * static_cast<float>(sector(1, a)),
             -1080 * n - 22.5f - 45.f * static_cast<float>(sector(2, b))};
 }
 
@@ -297,12 +296,12 @@ void LuckyWheelWheel::StartRotate() {
     Spin(0, rotateTime - 2, "activity_lucky_wheel_spin_outside");
     Audio::PlayEffect("activity_lucky_wheel_spin_start");
     if (needleAni) needleAni->Play("play");
-    RunAction(GetNode(), GAction::Sequence(GAction::DelayTime(kRingDelay), GAction::CallFunc({this, [this] {
-                                               Spin(1, rotateTime - 1, "activity_lucky_wheel_spin_middle");
-                                           }}),
-                                           GAction::DelayTime(kRingDelay), GAction::CallFunc({this, [this] {
-                                               Spin(2, rotateTime, "activity_lucky_wheel_spin_inside");
-                                           }})));
+    RunAction(GetNode(),
+              GAction::Sequence(
+                  GAction::DelayTime(kRingDelay),
+                  GAction::CallFunc({this, [this] { Spin(1, rotateTime - 1, "activity_lucky_wheel_spin_middle"); }}),
+                  GAction::DelayTime(kRingDelay),
+                  GAction::CallFunc({this, [this] { Spin(2, rotateTime, "activity_lucky_wheel_spin_inside"); }})));
 }
 
 void LuckyWheelWheel::Spin(int ring, float seconds, const char* sound) {
@@ -373,8 +372,8 @@ Routine LuckyWheelResult::CountDown() {
 }
 
 int64_t LuckyWheelResult::RewardGold(int64_t purchaseGold, int value, int otherAddGold) {
-    const float gold = static_cast<float>(purchaseGold) / kPercent * static_cast<float>(value) +
-                       static_cast<float>(purchaseGold);
+    const float gold =
+        static_cast<float>(purchaseGold) / kPercent * static_cast<float>(value) + static_cast<float>(purchaseGold);
     return otherAddGold + static_cast<int64_t>(gold);
 }
 

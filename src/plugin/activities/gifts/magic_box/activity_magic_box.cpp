@@ -261,7 +261,8 @@ void ActivityMagicBox::InitSlotBtn() {
     SetActive(slotAnim_mask, false);
     const bool spent = info.hasGotSlotTime && info.slotTimes < 1;
     if (const Ref<Text> label = TextIn(slotBtn)) {
-        label->text = Config::Str(!info.hasGotSlotTime && info.slotTimes < 1 ? "string_quchongzhi" : "string_choujiang");
+        label->text =
+            Config::Str(!info.hasGotSlotTime && info.slotTimes < 1 ? "string_quchongzhi" : "string_choujiang");
     }
     if (slotBtn) {
         const Ref<Graphic> look = slotBtn->Get<Graphic>();
@@ -300,8 +301,8 @@ bool ActivityMagicBox::ShowRemainTime() {
     }
     --totalSecond;
     if (txt_frame) {
-        txt_frame->text = Format(Config::Str("string_Xhouchongzhikezaihuodechoujiangjihui"),
-                                 Utils::FormatCountdown(totalSecond));
+        txt_frame->text =
+            Format(Config::Str("string_Xhouchongzhikezaihuodechoujiangjihui"), Utils::FormatCountdown(totalSecond));
     }
     return true;
 }
@@ -375,8 +376,7 @@ void ActivityMagicBox::ShowSlotResultFunc() {
     SetActive(slotAnim_mask, false);
     if (!drawing_) return;
     const magicSlotResult& result = drawing_->slotResult;
-    GameReward::Inst().ShowReward({MsgGiftItem(RewardId(result.reward.name), result.reward.count)}, std::nullopt,
-                                  true);
+    GameReward::Inst().ShowReward({MsgGiftItem(RewardId(result.reward.name), result.reward.count)}, std::nullopt, true);
     if (countDown_) countDown_->Stop();
     if (const Ref<MagicItem> slot = ItemAt(result.pos)) slot->SetMask(true);
     const MsgMagicBoxInfo& info = *Info();
@@ -444,13 +444,15 @@ void MagicBoxButton::OnBtnClick() {
 void MagicBoxButton::OnRefresh() { NetSender::RequestMagicInfo(); }
 
 void MagicBoxButton::OnRewardsList() {
-    Res::SyncGroups({}, {this, [](bool ok) {
-                             if (!ok) return;
-                             if (const Ref<ActivityMagicBox> box =
-                                     UIPopup::Load<ActivityMagicBox>(kBundle, "activity_magicbox", false)) {
-                                 box->InitMaigc();
-                             }
-                         }},
+    Res::SyncGroups({},
+                    {this,
+                     [](bool ok) {
+                         if (!ok) return;
+                         if (const Ref<ActivityMagicBox> box =
+                                 UIPopup::Load<ActivityMagicBox>(kBundle, "activity_magicbox", false)) {
+                             box->InitMaigc();
+                         }
+                     }},
                     {"activity"});
 }
 

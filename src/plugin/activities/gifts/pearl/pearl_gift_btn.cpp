@@ -5,10 +5,10 @@
 
 #include "engine/anim/animator.h"
 #include "engine/assets/scenes.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/running_routine.h"
@@ -241,9 +241,11 @@ void PearlGiftBtn::OnStart() {
 void PearlGiftBtn::OnBtnPearlGift() {
     BI::ReportBiJustOnce(BIEvents::CLICK_PEARL_ICON);
     if (!Game::playing) {
-        Res::SyncGroups({}, {this, [](bool ok) {
-                                 if (ok) UIPopup::Load(kBundle, "activity_pearlgift", false);
-                             }},
+        Res::SyncGroups({},
+                        {this,
+                         [](bool ok) {
+                             if (ok) UIPopup::Load(kBundle, "activity_pearlgift", false);
+                         }},
                         {"activity"});
         return;
     }
@@ -524,8 +526,8 @@ Routine ActivityPearlGiftBoxGame::CountDown() {
             --remainSeconds;
             if (timeText) {
                 const int days = remainSeconds / kOneDay, rest = remainSeconds % kOneDay;
-                timeText->text = Format(Config::Str("string_shengyushijiang3"), days, rest / 3600, rest / 60 % 60,
-                                        rest % 60);
+                timeText->text =
+                    Format(Config::Str("string_shengyushijiang3"), days, rest / 3600, rest / 60 % 60, rest % 60);
             }
         }
         co_await Seconds(1);
@@ -558,8 +560,7 @@ void PearlFlyEffect::OnStart() {
     RunAction(node, GAction::Sequence(GAction::DelayTime(2),
                                       GAction::Spawn(GAction::MoveTo(seconds, ptTo)->Ease(EaseType::QuadIn),
                                                      GAction::ScaleTo(seconds, 0.5f, 0.5f, 1)),
-                                      GAction::CallFunc({this, [this] { actionFinish(); }}),
-                                      GAction::RemoveSelf()));
+                                      GAction::CallFunc({this, [this] { actionFinish(); }}), GAction::RemoveSelf()));
 }
 
 void PearlFlyEffect::DropCrystal(Vec2 from, Vec2 destination) {
@@ -567,7 +568,8 @@ void PearlFlyEffect::DropCrystal(Vec2 from, Vec2 destination) {
     const Ref<Node>& node = GetNode();
     const float s = Random::Range(-1000, 1001) / 1000.f, t = Random::Range(0, 1001) / 1000.f;
     const auto keep = [](Vec2 point) {
-        return Vec2{std::clamp(point.x, 150.f, Position::uiWidth - 150), std::clamp(point.y, 150.f, Position::uiHeight - 100)};
+        return Vec2{std::clamp(point.x, 150.f, Position::uiWidth - 150),
+                    std::clamp(point.y, 150.f, Position::uiHeight - 100)};
     };
     const Vec2 a = keep(from + Vec2{100 * s, 100 * t});
     const Vec2 b = keep(a + Vec2{40 * s, 20 * t});
@@ -575,10 +577,10 @@ void PearlFlyEffect::DropCrystal(Vec2 from, Vec2 destination) {
     node->SetActive(false);
     RunAction(node, GAction::Sequence(
                         GAction::DelayTime(0.5f), GAction::Show(),
-                        GAction::Spawn(GAction::Sequence(GAction::ScaleTo(0.1f, 0.6f, 0.6f, 1),
-                                                         GAction::ScaleTo(0.12f, 1.2f, 1.2f, 1),
-                                                         GAction::ScaleTo(0.1f, 1, 1, 1)),
-                                       GAction::Sequence(GAction::MoveTo(0.25f, a), GAction::MoveTo(0.1f, b))),
+                        GAction::Spawn(
+                            GAction::Sequence(GAction::ScaleTo(0.1f, 0.6f, 0.6f, 1),
+                                              GAction::ScaleTo(0.12f, 1.2f, 1.2f, 1), GAction::ScaleTo(0.1f, 1, 1, 1)),
+                            GAction::Sequence(GAction::MoveTo(0.25f, a), GAction::MoveTo(0.1f, b))),
                         GAction::DelayTime(2.5f),
                         GAction::Spawn(GAction::ScaleTo(0.3f, 0.5f, 0.5f, 1), GAction::MoveTo(0.3f, destination)),
                         GAction::RemoveSelf()));
