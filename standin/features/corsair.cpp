@@ -176,9 +176,12 @@ void Move(Request& request) {
     int kind = kNormal;
     Json dir = Json::Array({0, 0});
     if (voyage.map[voyage.pos] == kTeleport) {
-        // A whirlpool carries the boat for nothing to a cell of another kind.
+        // A whirlpool carries the boat for nothing to calm sea, or else to any cell but another whirlpool's.
         std::vector<int> targets;
         for (int cell = 0; cell < CorsairVoyage::kCells; ++cell) {
+            if (voyage.map[cell] == kEmpty && cell != voyage.pos) targets.push_back(cell);
+        }
+        for (int cell = 0; targets.empty() && cell < CorsairVoyage::kCells; ++cell) {
             if (voyage.map[cell] != kTeleport && cell != kDestination) targets.push_back(cell);
         }
         next = server.dice.Pick(targets);
@@ -194,8 +197,7 @@ void Move(Request& request) {
         next = (row + kRows) % kRows * kColumns + (column + kColumns) % kColumns;
         dir = Json::Array({kSteps[direction][0], kSteps[direction][1]});
     }
-    // A pirate left behind is gone.
-    if (voyage.map[voyage.pos] == kPirate && voyage.pirateSince > 0) voyage.map[voyage.pos] = kEmpty;
+    // A pirate left behind is gone; its cell holds another for the next visit.
     voyage.pirateSince = 0;
     voyage.pos = next;
     const Lines rewards = CellRewards(voyage, next);
@@ -233,7 +235,8 @@ void ClaimDaily(Request& request) {
 }
 
 /// A caught fish of the corsair's rooms may drop compasses, up to a number a day; past it the client shows its tip.
-void DropCompasses(Server& server, const Catch& caught) {
+/// The drop is told before the catch, while the client still has the fish to fly them from.
+void DropCompasses(Server& server, Catch& caught) {
     Seat& seat = caught.seat;
     Session* session = seat.Client();
     if (seat.IsRobot() || !session || seat.table.roomId < kFirstRoomId) return;
@@ -263,7 +266,7 @@ const Feature corsair("corsair", [](Server& server) {
     server.fish.On("game/get_pirate_mission", GetMission);
     server.fish.On("game/pirate_move", Move);
     server.fish.On("game/get_pirate_daily_reward", ClaimDaily);
-    Tables::Of(server).caught.Add([&server](const Catch& caught) { DropCompasses(server, caught); });
+    Tables::Of(server).catching.Add([&server](Catch& caught) { DropCompasses(server, caught); });
 });
 
 }  // namespace
