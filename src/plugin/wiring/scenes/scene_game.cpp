@@ -28,6 +28,7 @@
 #include "plugin/lobby/rooms/room_picker.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_monitor.h"
+#include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/tutorial/gifts/three_day_gift_model.h"
 #include "plugin/tutorial/newbie/newbie_models.h"
@@ -157,7 +158,7 @@ void SceneGame::OnTableInfo() {
     Asset::LoadPrefab(view_, "ui_player", "player_tips");
     // The table's feature views, in the order that they are added; the features to come join the list.
     for (const char* feature : {"WingTip", "CertificationView", "BenefitView", "LedView", "LevelUpView",
-                                "GameUIForgeView", "GameTaskManagerView", "PlayerGuide"})
+                                "GameUIForgeView", "GameTaskManagerView", "PlayerGuide", "BigMonsterView"})
         view_->AddByName(feature);
     rootUI_->AddByName("AchievementView");
     if (loading) Destroy(loading->GetNode(), kOverlayLingerSeconds);
@@ -194,6 +195,7 @@ void SceneGame::OnUpdate() {
 void SceneGame::OnDestroy() {
     AutoFire::inst.StopAutoFire(false);
     NewbieReward::ResetNewbieData();
+    NianMonster::inst()->Destory();
 }
 
 }  // namespace Fish
