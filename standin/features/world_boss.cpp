@@ -152,9 +152,7 @@ void StartFight(Server& server) {
             for (const auto& seat : table->Seats())
                 if (!seat->IsRobot()) seat->Send("game_big_nian_near_end", {{"userId", seat->account.userId}});
     });
-    Later(server, fight, [](Server& server) {
-        FinishRound(server, 0);
-    });
+    Later(server, fight, [](Server& server) { FinishRound(server, 0); });
 }
 
 void Announce(Server& server) {
@@ -163,7 +161,8 @@ void Announce(Server& server) {
     boss.phase = Phase::Ready;
     boss.version = std::to_string(static_cast<int64_t>(server.clock.Now()));
     boss.phaseEnds = server.clock.Now() + ready;
-    ToEventTables(server, "game_big_nian_ready", {{"leftTs", static_cast<int>(ready)}, {"bigNianVersion", boss.version}});
+    ToEventTables(server, "game_big_nian_ready",
+                  {{"leftTs", static_cast<int>(ready)}, {"bigNianVersion", boss.version}});
     Later(server, ready, StartFight);
 }
 
@@ -214,11 +213,12 @@ void OnHit(Seat& seat, const LiveFish& fish, int weaponId) {
     done.vip = seat.account.vipLevel;
     done.damage += lose;
     const int64_t gold = int64_t{stake} * Param("hit_gold_per_stake").AsInt();
-    seat.table.Broadcast("game_big_nian_lose_hp", {{"catchUserId", seat.account.userId},
-                                                   {"lose", lose},
-                                                   {"fishId", fish.id},
-                                                   {"leftHp", boss.hp},
-                                                   {"rewards", Json::Array({{{"name", "user:chip"}, {"count", gold}}})}});
+    seat.table.Broadcast("game_big_nian_lose_hp",
+                         {{"catchUserId", seat.account.userId},
+                          {"lose", lose},
+                          {"fishId", fish.id},
+                          {"leftHp", boss.hp},
+                          {"rewards", Json::Array({{{"name", "user:chip"}, {"count", gold}}})}});
     Pay(seat, gold);
     ToEventTables(server, "game_big_nian_co_hp", {{"currentHp", boss.hp}});
     if (boss.hp == 0) {
@@ -343,7 +343,6 @@ void FinishRound(Server& server, int64_t catcherId) {
     boss.bossOf.clear();
     if (EventCalendar::IsOpen(server, kEvent)) ScheduleRound(server, breakSeconds);
 }
-
 
 const Feature worldBoss("world_boss", [](Server& server) {
     EventCalendar::Add(server, kEvent, {BossData().GetDouble("opens"), BossData().GetDouble("closes")}, OnOpenChanged);

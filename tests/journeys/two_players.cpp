@@ -46,11 +46,11 @@ std::optional<Vec2> AimPoint(const FishChoice& prefer) {
 
 Marksman::Marksman(Journey& journey, FishChoice prefer) : journey_(journey), prefer_(std::move(prefer)) {
     EventCenter::Listen(Events::PLAYER_FIRE, {&listener_, [this](int64_t userId) { ++shots_[userId]; }});
-    EventCenter::Listen(Events::CATCH_SUCCESS, {&listener_, [this](int, int seatId, int, int, CommonItems, int, bool, int) {
-                                                    if (const PlayerPtr player =
-                                                            Game::players ? Game::players->Get(seatId) : nullptr)
-                                                        ++catches_[player->userId];
-                                                }});
+    EventCenter::Listen(Events::CATCH_SUCCESS,
+                        {&listener_, [this](int, int seatId, int, int, CommonItems, int, bool, int) {
+                             if (const PlayerPtr player = Game::players ? Game::players->Get(seatId) : nullptr)
+                                 ++catches_[player->userId];
+                         }});
 }
 
 void Marksman::Fire() {
@@ -115,8 +115,8 @@ void TwoAtOneTable::ExpectSecondPlayerPassed() {
         "the second player has ended", [this] { return SecondPlayerStatus().has_value(); }, 120);
     const int status = *SecondPlayerStatus();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << SecondPlayerLog();
-    EXPECT_NE(SecondPlayerLog().find("[  PASSED  ] 1 test"), std::string::npos)
-        << "it ran, and was not skipped\n" << SecondPlayerLog();
+    EXPECT_NE(SecondPlayerLog().find("[  PASSED  ] 1 test"), std::string::npos) << "it ran, and was not skipped\n"
+                                                                                << SecondPlayerLog();
 }
 
 void SecondPlayerChild::SetUp() {

@@ -83,11 +83,14 @@ JOURNEY(WorldBossJourney, WorldBoss) {
     Screenshot("world_boss_claimed");
     EXPECT_GT(ServerGold(), beforeClaim);
     WaitUntilGone("reward_5", 30);
-    WaitUntil("the shown gold and diamonds are the server's", [this] {
-        const standin::Account account = standIn->accounts.Sample();
-        return HandlerPlayerProperty::inst()->gold == account.gold &&
-               HandlerPlayerProperty::inst()->diamond == account.diamonds;
-    }, 40);
+    WaitUntil(
+        "the shown gold and diamonds are the server's",
+        [this] {
+            const standin::Account account = standIn->accounts.Sample();
+            return HandlerPlayerProperty::inst()->gold == account.gold &&
+                   HandlerPlayerProperty::inst()->diamond == account.diamonds;
+        },
+        40);
 
     // The introduction and the round just played in the history.
     NetSender::RequestMonsterIntro();

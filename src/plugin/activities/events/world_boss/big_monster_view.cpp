@@ -40,7 +40,8 @@ void Show(const Ref<Image>& image, bool shown) {
 }
 
 void Fill(const Ref<Image>& image, int64_t value, int64_t size) {
-    if (image) image->fillAmount = size > 0 ? std::clamp(static_cast<float>(static_cast<double>(value) / size), 0.f, 1.f) : 0;
+    if (image)
+        image->fillAmount = size > 0 ? std::clamp(static_cast<float>(static_cast<double>(value) / size), 0.f, 1.f) : 0;
 }
 
 std::string TwoDigits(int64_t value) { return Format("{0:D2}", value); }
@@ -140,8 +141,8 @@ void BigMonsterView::OnNearEnd() {
                          std::string());
 }
 
-void BigMonsterView::OnTips(int state, std::shared_ptr<MsgBigMonsterEnd::RankInfo> rank, int damage,
-                            std::string start, std::string end) {
+void BigMonsterView::OnTips(int state, std::shared_ptr<MsgBigMonsterEnd::RankInfo> rank, int damage, std::string start,
+                            std::string end) {
     if (const Ref<BigMonsterTip> tip = Asset::LoadPrefab<BigMonsterTip>(GetNode(), kBundle, "monster_tip"))
         tip->ShowBigMonsterTips(state, std::move(rank), damage, start, end);
 }

@@ -5,8 +5,8 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
-#include "plugin/core/prelude.h"
 #include "plugin/core/events/payloads.h"
+#include "plugin/core/prelude.h"
 #include "plugin/messages/big_monster_records.h"
 
 namespace engine {

@@ -85,9 +85,7 @@ std::string BigMonsterPeriod(const std::string& start, const std::string& end) {
     return Config::StrFormat("string_huodongshijian1", from.month, from.day, to.month, to.day);
 }
 
-std::string BigMonsterToday() {
-    return Day(WallClock::ToLocal(Utils::GetServerNowTime() / 1000));
-}
+std::string BigMonsterToday() { return Day(WallClock::ToLocal(Utils::GetServerNowTime() / 1000)); }
 
 // The introduction.
 
@@ -163,9 +161,9 @@ void BigMonsterRecents::UpdateHistoryRank(bool fresh) {
     const std::string& key = model.ransKeyList[curVersionIndex];
     const DateTime at = LocalOf(key);
     if (_labTime) {
-        _labTime->text = Config::StrFormat("string_nianyueriqi", at.year, Format("{0:D2}", at.month),
-                                           Format("{0:D2}", at.day), Format("{0:D2}", at.hour),
-                                           Format("{0:D2}", at.minute));
+        _labTime->text =
+            Config::StrFormat("string_nianyueriqi", at.year, Format("{0:D2}", at.month), Format("{0:D2}", at.day),
+                              Format("{0:D2}", at.hour), Format("{0:D2}", at.minute));
     }
     const auto found = model.bigMonsterRanks.find(key);
     if (found == model.bigMonsterRanks.end()) return;
@@ -181,7 +179,8 @@ void BigMonsterRecents::UpdateHistoryRank(bool fresh) {
         SetActive(_bigPrizeGroup, false);
     }
     for (size_t i = 0; i < ranking.ranks.size(); ++i)
-        if (const Ref<BigMonsterRewardCell> row = AddRow(_list)) row->SetCellData(ranking.ranks[i], static_cast<int>(i));
+        if (const Ref<BigMonsterRewardCell> row = AddRow(_list))
+            row->SetCellData(ranking.ranks[i], static_cast<int>(i));
 }
 
 void BigMonsterRecents::OnBtnPre() {
@@ -294,7 +293,8 @@ void BigMonsterReward::InitView(const std::shared_ptr<MsgBigMonsterEnd::RankInfo
     ClearRows(_list);
     const MsgBigMonsterEnd::RankInfo ranking = rank ? *rank : MsgBigMonsterEnd::RankInfo{};
     for (size_t i = 0; i < ranking.rankList.size(); ++i)
-        if (const Ref<BigMonsterRewardCell> row = AddRow(_list)) row->SetScoreData(ranking.rankList[i], static_cast<int>(i));
+        if (const Ref<BigMonsterRewardCell> row = AddRow(_list))
+            row->SetScoreData(ranking.rankList[i], static_cast<int>(i));
     if (ranking.catchUserId != 0) {
         SetActive(_bigPrize, true);
         Resize(_list, kResultWithCatcher);

@@ -65,8 +65,8 @@ void OnMsgBigMonsterLoseHp(const MsgBigMonsterLoseHp& record) {
     const PlayerPtr catcher = AtThisTable(record.catchUserId);
     if (!catcher) return;
     const PlayerPtr me = Game::players->me();
-    EventCenter::Trigger(Events::BIG_MONSTER_DROP, DieReason::CATCH, catcher->seatId, 0, record.fishId,
-                         record._rewards, me ? me->curWeapon.weaponId : 0, true, 0);
+    EventCenter::Trigger(Events::BIG_MONSTER_DROP, DieReason::CATCH, catcher->seatId, 0, record.fishId, record._rewards,
+                         me ? me->curWeapon.weaponId : 0, true, 0);
 }
 
 // The end and the death share all but the tip's state, the killer's payout and the way the boss leaves.
@@ -74,7 +74,8 @@ void EndRound(const MsgBigMonsterEnd& record, int tipState) {
     NianMonster& model = Model();
     model.nextTime = record.nextTs;
     model.bigNianStat = 0;
-    EventCenter::Trigger(Events::BIG_MONSTER_TIPS, tipState, std::make_shared<MsgBigMonsterEnd::RankInfo>(record.rankInfo),
+    EventCenter::Trigger(Events::BIG_MONSTER_TIPS, tipState,
+                         std::make_shared<MsgBigMonsterEnd::RankInfo>(record.rankInfo),
                          static_cast<int>(record.mineDamage), record.startDate, record.endDate);
     EventCenter::Trigger(Events::BIG_MONSTER_DEL_TITLE);
     EventCenter::Trigger(Events::BIG_MONSTER_DEL_HP);
