@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -8,19 +7,16 @@
 
 namespace standin {
 
-/// The activities that the client shows entries for ("openNewAct" of "game/new_activity"): each event of the calendar
-/// names the keys that stand for it while it is open.
-struct ActivityList {
-    static ActivityList& Of(Server& server) { return server.State<ActivityList>(); }
-
-    /// The keys of that event of the calendar.
-    void Add(const std::string& event, std::vector<std::string> keys) { keysOf[event] = std::move(keys); }
-    /// The keys of the events that are open now.
-    Json OpenKeys(Server& server) const;
-    /// Tells every client that has logged in.
-    void Push(Server& server) const;
-
-    std::map<std::string, std::vector<std::string>> keysOf;
+/// The activities that the lobby is told of: those of the calendar's events that have joined the list and are open.
+class ActivityList {
+public:
+    /// `name` is both the calendar's event and the activity's name in the lobby's list.
+    static void Join(Server& server, std::string name);
+    /// An event that the lobby knows under other names, such as one for the lobby and one for the table.
+    static void Join(Server& server, const std::string& name, std::vector<std::string> listedAs);
+    static Json Open(Server& server);
+    /// Sends the list to every client, as when an event opens or closes.
+    static void Tell(Server& server);
 };
 
 }  // namespace standin

@@ -282,7 +282,7 @@ void ClaimReward(Request& request) {
 }
 
 void OnOpenChanged(Server& server, bool open) {
-    ActivityList::Of(server).Push(server);
+    ActivityList::Tell(server);
     if (open) return ScheduleRound(server, 1);
     CancelTimers(server);
     WorldBoss& boss = BossOf(server);
@@ -346,7 +346,7 @@ void FinishRound(Server& server, int64_t catcherId) {
 
 const Feature worldBoss("world_boss", [](Server& server) {
     EventCalendar::Add(server, kEvent, {BossData().GetDouble("opens"), BossData().GetDouble("closes")}, OnOpenChanged);
-    ActivityList::Of(server).Add(kEvent, {"bignian2018", "bignian2018table"});
+    ActivityList::Join(server, kEvent, {"bignian2018", "bignian2018table"});
     Tables& tables = Tables::Of(server);
     tables.strikers[kBossResId] = OnHit;
     tables.seated.Add([](Seat& seat) {

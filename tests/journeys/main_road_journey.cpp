@@ -101,6 +101,9 @@ JOURNEY(MainRoadJourney, MainRoad) {
         "the table stands", [] { return Game::playing && GameView::inst && !IsShown("Canvas/loading"); }, 60);
     Wait(1);
     Picture("table");
+    Tell("A newcomer's table offers the online-time gift, which comes due later: close it for now.");
+    Press(WaitFor("online_gift/anchor/close", 10));
+    WaitUntilGone("online_gift");
 
     Tell("Hold the finger on the fish, following them, until one is caught.");
     Marksman marksman(*this);

@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/activities/common/activity_btn.h"
+#include "plugin/activities/events/board/monopoly.h"
 #include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/register_battle.h"
@@ -39,6 +40,7 @@
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/handlers/setup_steps.h"
 #include "plugin/hud/chat/game_ui_emoji.h"
 #include "plugin/hud/docks/register_docks.h"
 #include "plugin/hud/forge/game_ui_forge.h"
@@ -66,7 +68,8 @@
 #include "plugin/lobby/vip/vip_view.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/messages/table_records.h"
-#include "plugin/minigames/mini_game/mini_game.h"
+#include "plugin/minigames/card_games/mini_game.h"
+#include "plugin/minigames/pinball/model/ballinko.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
@@ -170,6 +173,9 @@ void RegisterFeatures() {
     RegisterShare();
     RegisterPurchase();
     RegisterShop();
+    RegisterCardGames();
+    RegisterPinball();
+    RegisterBoardGame();
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
@@ -194,10 +200,16 @@ void RequestNewDay() {
     NetSender::SendFishMsg("game", "new_activity");
 }
 
+// The handlers of the features that stand above the handlers' folder come after its own.
+void StartNetwork() {
+    Handler::Init();
+    Handlers::InitMiniGame();
+}
+
 void ConnectCore(GameContext& core) {
     core.loadConfig = LoadConfig;
     core.reloadConfig = ReloadConfig;
-    core.startNetwork = Handler::Init;
+    core.startNetwork = StartNetwork;
     core.pumpNetwork = NetCenter::Update;
     core.requestNewDay = RequestNewDay;
     core.enterRoomId = [] { return Logic::enterRoomId; };

@@ -146,6 +146,7 @@ void Pay(Seat& seat, int64_t gold, const std::map<int, int>& items) {
     std::vector<int> changed{kGold};
     seat.account.Add(kGold, gold);
     for (const auto& [itemId, count] : items) {
+        if (std::ranges::find(kCatchMarks, itemId) != std::end(kCatchMarks)) continue;
         seat.account.Add(itemId, count);
         changed.push_back(itemId);
     }

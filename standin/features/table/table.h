@@ -98,6 +98,10 @@ private:
     std::vector<Clock::TimerId> timers_;
 };
 
+/// Items of a catch that tell the client of other features' gains: a mini-game card, the arena's score and bullets.
+/// They are shown, but they are not goods of the account.
+inline constexpr int kCatchMarks[] = {4, 5, 7};
+
 /// A fish that a seat has won, with what it pays.
 struct Catch {
     /// The gold is the fish's multiple times the weapon's cost.

@@ -20,7 +20,8 @@
 #include "plugin/hud/relief/benefit.h"
 #include "plugin/lobby/hall/hall.h"
 #include "plugin/lobby/signin/sign.h"
-#include "plugin/minigames/mini_game/mini_game.h"
+#include "plugin/minigames/card_games/card_views.h"
+#include "plugin/minigames/card_games/mini_game.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/shop_data.h"
@@ -255,6 +256,11 @@ void DockGameUIMiniGame::OnStart() {
     EventCenter::Listen(Events::GET_MINI_GAME_DATA, {this, &DockGameUIMiniGame::OnMiniGameData});
     EventCenter::Listen(Events::HIDE_MINI_GAME_BTN, {this, &Dock::Hide});
     EventCenter::Listen(Events::EVT_SHOW_ACHIEVEMENT_BTN, {this, &DockGameUIMiniGame::OnShowAchievement});
+}
+
+void DockGameUIMiniGame::Show(const Ref<Node>& parent) {
+    Dock::Show(parent);
+    if (const Ref<MiniGameCard> card = go ? go->Get<MiniGameCard>() : nullptr) card->SetCardAnimate(kCardInSlot);
 }
 
 void DockGameUIMiniGame::OnDestroy() {

@@ -124,6 +124,9 @@ private:
 class DockGameUIMiniGame : public Dock {
 public:
     DockGameUIMiniGame() : Dock("ui_mini_game", "mini_game_card", Position::Right, 10, false) {}
+    /// The card rests in the slot each time the slot shows.
+    using Dock::Show;
+    void Show(const Ref<Node>& parent) override;
 
 private:
     void OnStart() override;

@@ -19,8 +19,6 @@ namespace Fish {
 namespace {
 
 constexpr float kNudgeSeconds = 0.2f, kNudge = 16, kSwitchDelay = 0.5f;
-/// The task-start effect's length.
-constexpr float kStartEffectSeconds = 2;
 
 bool NewbieDrawReady() {
     const auto draw = NewbieReward::inst();
@@ -266,8 +264,8 @@ void GameTaskManagerView::OnShowMidTips() {
         return;
     }
     if (FreeGuideMgr::IsValidNewTaskUI()) return;
-    if (const Ref<Node> effect = Asset::LoadPrefab(GetNode(), "ui_effect", "eff_rwks_ziti"))
-        Destroy(effect, kStartEffectSeconds);
+    // The lettering takes itself away, and brings in the task's title.
+    Asset::LoadPrefab(GetNode(), "ui_effect", "eff_rwks_ziti");
     Audio::PlayEffect("mission_start");
 }
 
