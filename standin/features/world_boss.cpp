@@ -9,7 +9,7 @@
 #include "standin/features/account_rewards.h"
 #include "standin/features/activity_list.h"
 #include "standin/features/event_calendar.h"
-#include "standin/features/fish_login.h"
+#include "standin/features/game_configs.h"
 #include "standin/features/table/table.h"
 
 namespace standin {
@@ -226,7 +226,8 @@ void OnHit(Seat& seat, const LiveFish& fish, int weaponId) {
     }
 }
 
-void SendConfig(Session& session) {
+/// The reward table that the client shows: "0" for the killing blow, then each place.
+Json RewardConfig(Request&) {
     Json config = Json::Object();
     const auto describe = [](const Json& lines) {
         Json rewards = Json::Array();
@@ -239,7 +240,7 @@ void SendConfig(Session& session) {
     };
     config.Set("0", describe(BossData()["killing_blow"]));
     for (const Json::Member& rank : BossData()["ranks"].Members()) config.Set(rank.key, describe(rank.value));
-    session.Send("game_get_game_config", {{"code", 0}, {"config_type", "big_nian"}, {"config", config}});
+    return config;
 }
 
 void Intro(Request& request) {
@@ -356,7 +357,7 @@ const Feature worldBoss("world_boss", [](Server& server) {
             PutBossIn(server, seat.table);
         seat.Send("bigNianInfo", TableInfo(server, seat.table));
     });
-    server.fish.OnLoggedIn(SendConfig);
+    GameConfigs::Of(server).lists["big_nian"] = RewardConfig;
     server.fish.On("game/get_bigNianInfo", Intro);
     server.fish.On("game/big_nian_rank_info", RankInfo);
     server.fish.On("game/server_big_nian_get_reward", ClaimReward);
