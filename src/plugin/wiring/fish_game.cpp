@@ -6,6 +6,7 @@
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/activities/common/activity_btn.h"
 #include "plugin/activities/events/board/monopoly.h"
+#include "plugin/activities/events/rarevuv/game_rarevuv_data.h"
 #include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/register_battle.h"
@@ -176,6 +177,7 @@ void RegisterFeatures() {
     RegisterCardGames();
     RegisterPinball();
     RegisterBoardGame();
+    RegisterRarevuv();
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
