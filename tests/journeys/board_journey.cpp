@@ -1,4 +1,3 @@
-#include "engine/base/settings.h"
 #include "engine/platform/screen.h"
 #include "plugin/activities/events/board/monopoly.h"
 #include "plugin/activities/events/board/monopoly_board.h"
@@ -7,6 +6,7 @@
 #include "plugin/net/net_sender.h"
 #include "plugin/shop/bag/bag.h"
 #include "standin/features/board_game.h"
+#include "standin/features/event_calendar.h"
 #include "tests/journeys/table_journey.h"
 
 namespace Fish {
@@ -53,7 +53,7 @@ protected:
 };
 
 JOURNEY(BoardJourney, Board) {
-    Settings::Set("standin.events.open", "monopoly");
+    standin::EventCalendar::Set(*standIn.Lock(), "monopoly", true);
     {
         auto lock = standIn.Lock();
         standin::Account& account = standIn->accounts.Sample();
@@ -153,7 +153,7 @@ JOURNEY(BoardJourney, Board) {
 class BoardDropsJourney : public TableJourney {
 protected:
     BoardDropsJourney() {
-        Settings::Set("standin.events.open", "monopoly");
+        standin::EventCalendar::Set(*standIn.Lock(), "monopoly", true);
         Rules().catchChance = 1;
     }
 };
