@@ -5,6 +5,8 @@
 #include "engine/scene/registry.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/activities/common/activity_btn.h"
+#include "plugin/activities/events/arena/arena.h"
+#include "plugin/activities/events/arena/arena_table.h"
 #include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/register_battle.h"
 #include "plugin/battle/paths/fish_type.h"
@@ -12,6 +14,7 @@
 #include "plugin/battle/paths/track.h"
 #include "plugin/battle/seats/register_seats.h"
 #include "plugin/battle/seats/seat_context.h"
+#include "plugin/battle/table/arena.h"
 #include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/play.h"
@@ -170,6 +173,7 @@ void RegisterFeatures() {
     RegisterPurchase();
     RegisterShop();
     RegisterCardGames();
+    RegisterArena();
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
@@ -198,6 +202,7 @@ void RequestNewDay() {
 void StartNetwork() {
     Handler::Init();
     Handlers::InitMiniGame();
+    Handlers::InitArena();
 }
 
 void ConnectCore(GameContext& core) {
@@ -235,14 +240,12 @@ void ConnectTable(BattleContext& battle) {
         return std::ranges::find(visible, wingId) != visible.end();
     };
     battle.releaseNewbieTasks = [] { NewbieTaskModel::inst()->Release(); };
-    SeatContext::inst.loadArenaProperties.WaitFor("the arena");
+    SeatContext::inst.loadArenaProperties = LoadArenaProperties;
 }
 
 // Hooks of features that are still to come.
 void MarkWaitingHooks() {
     SceneHooks::inst.luckyWheelStep.WaitFor("the lucky wheel");
-    RequestContext::inst.arenaRoomId.WaitFor("the arena");
-    RequestContext::inst.arenaType.WaitFor("the arena");
     RequestContext::inst.bigMonsterVersion.WaitFor("the world boss");
 }
 
@@ -319,6 +322,11 @@ void RegisterFishGame() {
         ShopData::inst.Release();
     };
     RequestContext::inst.miniGameCardId = [] { return MiniGame::Inst()->cardId; };
+    RequestContext::inst.arenaRoomId = [] { return Arena::inst().RoomId(); };
+    RequestContext::inst.arenaType = [] {
+        const auto& info = Arena::inst().arenaInfo;
+        return info ? info->type : std::string();
+    };
     RequestContext::inst.resetStoreTopUp = [] { StoreEx::inst().Reset(); };
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
 }

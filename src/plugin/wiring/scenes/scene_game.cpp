@@ -7,6 +7,7 @@
 #include "engine/render/shader.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "plugin/activities/events/arena/arena_lobby.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/arena.h"
 #include "plugin/battle/table/game.h"
@@ -127,8 +128,10 @@ void SceneGame::OnStart() {
 void SceneGame::EnterRoom() {
     const int roomId = std::exchange(Logic::enterRoomId, 0);
     Arena::inArena = roomId > kLastStakeRoom;
-    if (Arena::inArena) return;
-    NetSender::QuickStart(roomId);
+    if (Arena::inArena)
+        ArenaMain::MatchEnter();
+    else
+        NetSender::QuickStart(roomId);
     StartRoutine(AwaitSeat());
 }
 
@@ -158,7 +161,7 @@ void SceneGame::OnTableInfo() {
     Asset::LoadPrefab(view_, "ui_player", "player_tips");
     // The table's feature views, in the order that they are added; the features to come join the list.
     for (const char* feature : {"WingTip", "CertificationView", "BenefitView", "LedView", "LevelUpView",
-                                "GameUIForgeView", "GameTaskManagerView", "PlayerGuide", "MiniGameView"})
+                                "GameUIForgeView", "GameTaskManagerView", "PlayerGuide", "MiniGameView", "ArenaView"})
         view_->AddByName(feature);
     rootUI_->AddByName("AchievementView");
     if (loading) Destroy(loading->GetNode(), kOverlayLingerSeconds);
