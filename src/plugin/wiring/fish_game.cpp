@@ -7,6 +7,9 @@
 #include "plugin/activities/common/activity_btn.h"
 #include "plugin/activities/events/arena/arena.h"
 #include "plugin/activities/events/arena/arena_table.h"
+#include "plugin/activities/events/board/monopoly.h"
+#include "plugin/activities/events/rarevuv/game_rarevuv_data.h"
+#include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/register_battle.h"
 #include "plugin/battle/paths/fish_type.h"
@@ -70,6 +73,7 @@
 #include "plugin/messages/msg_base.h"
 #include "plugin/messages/table_records.h"
 #include "plugin/minigames/card_games/mini_game.h"
+#include "plugin/minigames/pinball/model/ballinko.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
@@ -163,6 +167,7 @@ void RegisterFeatures() {
     RegisterReward();
     RegisterMail();
     RegisterActivityCommon();
+    RegisterNianMonster();
     RegisterBag();
     RegisterGunBox();
     RegisterNewcomer();
@@ -173,6 +178,9 @@ void RegisterFeatures() {
     RegisterPurchase();
     RegisterShop();
     RegisterCardGames();
+    RegisterPinball();
+    RegisterBoardGame();
+    RegisterRarevuv();
     RegisterArena();
 }
 
@@ -246,7 +254,6 @@ void ConnectTable(BattleContext& battle) {
 // Hooks of features that are still to come.
 void MarkWaitingHooks() {
     SceneHooks::inst.luckyWheelStep.WaitFor("the lucky wheel");
-    RequestContext::inst.bigMonsterVersion.WaitFor("the world boss");
 }
 
 void ConnectEffects(BattleContext& battle) {
@@ -321,6 +328,7 @@ void RegisterFishGame() {
         CannonGift::products.clear();
         ShopData::inst.Release();
     };
+    RequestContext::inst.bigMonsterVersion = [] { return NianMonster::inst()->bigNianVersion; };
     RequestContext::inst.miniGameCardId = [] { return MiniGame::Inst()->cardId; };
     RequestContext::inst.arenaRoomId = [] { return Arena::inst().RoomId(); };
     RequestContext::inst.arenaType = [] {

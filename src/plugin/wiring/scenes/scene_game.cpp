@@ -8,6 +8,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "plugin/activities/events/arena/arena_lobby.h"
+#include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/arena.h"
 #include "plugin/battle/table/game.h"
@@ -159,10 +160,25 @@ void SceneGame::OnTableInfo() {
     Asset::LoadPrefab(rootUI_, "ui_dock", "dock_game");
     Asset::LoadPrefab(rootUI_, "ui_skill", "skill_bar");
     Asset::LoadPrefab(view_, "ui_player", "player_tips");
-    // The table's feature views, in the order that they are added; the features to come join the list.
-    for (const char* feature : {"WingTip", "CertificationView", "BenefitView", "LedView", "LevelUpView",
-                                "GameUIForgeView", "GameTaskManagerView", "PlayerGuide", "MiniGameView", "ArenaView"})
+    // The table's feature views, in the order that they are added; a new feature adds its line at the end.
+    // clang-format off
+    for (const char* feature : {
+             "WingTip",
+             "CertificationView",
+             "BenefitView",
+             "LedView",
+             "LevelUpView",
+             "GameUIForgeView",
+             "GameTaskManagerView",
+             "PlayerGuide",
+             "NewbieRewardView",
+             "MiniGameView",
+             "BallinkoView",
+             "BigMonsterView",
+             "ArenaView",
+         })
         view_->AddByName(feature);
+    // clang-format on
     rootUI_->AddByName("AchievementView");
     if (loading) Destroy(loading->GetNode(), kOverlayLingerSeconds);
     StartRoutine(OfferThreeDayGift());
@@ -199,6 +215,7 @@ void SceneGame::OnDestroy() {
     AutoFire::inst.StopAutoFire(false);
     MiniGame::Inst()->cardNum = 0;
     NewbieReward::ResetNewbieData();
+    NianMonster::inst()->Destory();
 }
 
 }  // namespace Fish
