@@ -67,6 +67,7 @@
 #include "plugin/messages/msg_base.h"
 #include "plugin/messages/table_records.h"
 #include "plugin/minigames/card_games/mini_game.h"
+#include "plugin/minigames/pinball/model/ballinko.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
@@ -170,6 +171,7 @@ void RegisterFeatures() {
     RegisterPurchase();
     RegisterShop();
     RegisterCardGames();
+    RegisterPinball();
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.

@@ -169,6 +169,7 @@ void SceneGame::OnTableInfo() {
              "PlayerGuide",
              "NewbieRewardView",
              "MiniGameView",
+             "BallinkoView",
          })
         view_->AddByName(feature);
     // clang-format on
