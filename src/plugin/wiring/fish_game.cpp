@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/activities/common/activity_btn.h"
+#include "plugin/activities/events/board/monopoly.h"
 #include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/register_battle.h"
 #include "plugin/battle/paths/fish_type.h"
@@ -172,6 +173,7 @@ void RegisterFeatures() {
     RegisterShop();
     RegisterCardGames();
     RegisterPinball();
+    RegisterBoardGame();
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/base/text.h"
-#include "plugin/activities/monopoly/monopoly_data.h"
+#include "plugin/activities/events/board/monopoly_data.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
 #include "plugin/core/events/player_events.h"
