@@ -12,6 +12,7 @@
 #include "engine/base/text.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/pointer.h"
 #include "host/startup/plugins_manager.h"
 #include "plugin/battle/field/fish/fish_node.h"
 #include "plugin/battle/field/game_view.h"
@@ -49,14 +50,20 @@ constexpr int64_t kSecondUserId = 10002;
 constexpr int kShotsToSee = 5;
 constexpr int kCatchesToSee = 1;
 
-/// A fish well inside the screen, if there is one.
+/// Whether a touch there reaches the sea, and not a button over it.
+bool OnTheSea(Vec2 point) {
+    const Ref<Node> hit = Pointer::Hit(point);
+    return !hit || hit->Name() == "touch";
+}
+
+/// A fish well inside the screen and under no button, if there is one.
 std::optional<Vec2> AimPoint() {
     if (!GameView::inst) return std::nullopt;
     const Vec2 screen = Screen::Size();
     for (const Ref<FishNode>& fish : GameView::inst->GetFishesInScreen()) {
         const Vec3 point = Camera::Main()->WorldToScreen(fish->GetNode()->WorldPosition());
         if (point.x > kInsideEdge && point.y > kInsideEdge && point.x < screen.x - kInsideEdge &&
-            point.y < screen.y - kInsideEdge)
+            point.y < screen.y - kInsideEdge && OnTheSea({point.x, point.y}))
             return Vec2{point.x, point.y};
     }
     return std::nullopt;
