@@ -1,7 +1,7 @@
 // The lobby's list of open activities, asked for on a new day and sent whenever an event opens or closes.
 #include "standin/features/activity_list.h"
 
-#include <set>
+#include <map>
 
 #include "standin/features/event_calendar.h"
 
@@ -9,7 +9,8 @@ namespace standin {
 namespace {
 
 struct Listed {
-    std::set<std::string> names;
+    /// The names in the lobby's list, by calendar event.
+    std::map<std::string, std::vector<std::string>> names;
 };
 
 Json Message(Server& server) {
@@ -29,12 +30,17 @@ const Feature activityList("activity_list", [](Server& server) {
 
 }  // namespace
 
-void ActivityList::Join(Server& server, std::string name) { server.State<Listed>().names.insert(std::move(name)); }
+void ActivityList::Join(Server& server, std::string name) { Join(server, name, {name}); }
+
+void ActivityList::Join(Server& server, const std::string& name, std::vector<std::string> listedAs) {
+    server.State<Listed>().names[name] = std::move(listedAs);
+}
 
 Json ActivityList::Open(Server& server) {
     Json open = Json::Array();
-    for (const std::string& name : server.State<Listed>().names) {
-        if (EventCalendar::IsOpen(server, name)) open.Add(name);
+    for (const auto& [name, listedAs] : server.State<Listed>().names) {
+        if (!EventCalendar::IsOpen(server, name)) continue;
+        for (const std::string& listed : listedAs) open.Add(listed);
     }
     return open;
 }

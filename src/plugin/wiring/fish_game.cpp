@@ -5,7 +5,11 @@
 #include "engine/scene/registry.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/activities/common/activity_btn.h"
+#include "plugin/activities/events/arena/arena.h"
+#include "plugin/activities/events/arena/arena_table.h"
 #include "plugin/activities/events/board/monopoly.h"
+#include "plugin/activities/events/rarevuv/game_rarevuv_data.h"
+#include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
 #include "plugin/activities/gifts/lucky_wheel/lucky_wheel_views.h"
 #include "plugin/activities/gifts/magic_box/activity_magic_box.h"
@@ -17,6 +21,7 @@
 #include "plugin/battle/paths/track.h"
 #include "plugin/battle/seats/register_seats.h"
 #include "plugin/battle/seats/seat_context.h"
+#include "plugin/battle/table/arena.h"
 #include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/play.h"
@@ -166,6 +171,7 @@ void RegisterFeatures() {
     RegisterReward();
     RegisterMail();
     RegisterActivityCommon();
+    RegisterNianMonster();
     RegisterBag();
     RegisterGunBox();
     RegisterNewcomer();
@@ -178,6 +184,8 @@ void RegisterFeatures() {
     RegisterCardGames();
     RegisterPinball();
     RegisterBoardGame();
+    RegisterRarevuv();
+    RegisterArena();
     RegisterLuckyWheel();
     RegisterMagicBox();
     RegisterPearlGift();
@@ -209,6 +217,7 @@ void RequestNewDay() {
 void StartNetwork() {
     Handler::Init();
     Handlers::InitMiniGame();
+    Handlers::InitArena();
 }
 
 void ConnectCore(GameContext& core) {
@@ -246,14 +255,7 @@ void ConnectTable(BattleContext& battle) {
         return std::ranges::find(visible, wingId) != visible.end();
     };
     battle.releaseNewbieTasks = [] { NewbieTaskModel::inst()->Release(); };
-    SeatContext::inst.loadArenaProperties.WaitFor("the arena");
-}
-
-// Hooks of features that are still to come.
-void MarkWaitingHooks() {
-    RequestContext::inst.arenaRoomId.WaitFor("the arena");
-    RequestContext::inst.arenaType.WaitFor("the arena");
-    RequestContext::inst.bigMonsterVersion.WaitFor("the world boss");
+    SeatContext::inst.loadArenaProperties = LoadArenaProperties;
 }
 
 void ConnectEffects(BattleContext& battle) {
@@ -298,7 +300,6 @@ void RegisterFishGame() {
     ConnectCore(GameContext::inst);
     ConnectTable(BattleContext::inst);
     ConnectEffects(BattleContext::inst);
-    MarkWaitingHooks();
     ConnectStock(PlayerStock::inst);
     ConnectSkills(RequestContext::inst);
     MonitorContext::inst.releaseTable = Game::Release;
@@ -328,7 +329,13 @@ void RegisterFishGame() {
         CannonGift::products.clear();
         ShopData::inst.Release();
     };
+    RequestContext::inst.bigMonsterVersion = [] { return NianMonster::inst()->bigNianVersion; };
     RequestContext::inst.miniGameCardId = [] { return MiniGame::Inst()->cardId; };
+    RequestContext::inst.arenaRoomId = [] { return Arena::inst().RoomId(); };
+    RequestContext::inst.arenaType = [] {
+        const auto& info = Arena::inst().arenaInfo;
+        return info ? info->type : std::string();
+    };
     RequestContext::inst.resetStoreTopUp = [] { StoreEx::inst().Reset(); };
     SceneHooks::inst.luckyWheelStep = [] { return ActivityLuckyWheelModel::activityStep; };
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };

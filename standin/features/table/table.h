@@ -189,12 +189,20 @@ struct Tables {
     Hooks<Catch&> catching;
     /// By fish resource id: runs in place of AnnounceCatch, for a fish whose catch has messages of its own.
     std::map<int, std::function<void(const Catch&)>> announcers;
+    /// By fish resource id: runs in place of the catch's roll, for a fish that every hit wounds and none catches.
+    std::map<int, std::function<void(Seat&, const LiveFish&, int weaponId)>> strikers;
     /// A fish has been caught and paid for, by whatever weapon.
     Hooks<const Catch&> caught;
 
     std::vector<std::shared_ptr<Table>> open;
     int lastNumber = 0;
 };
+
+/// Seats the player of the request in that room (0: the highest stake room that admits them), or where they still have
+/// a seat in it. Null when the room does not admit them.
+Seat* TakeSeat(Request& request, int rid);
+/// Sends the seat's player "table_info", and runs the `seated` hooks.
+void SendTableInfo(Request& request, Seat& seat);
 
 /// Handles a request from a table. The seat is the one that the request names: the caller's own, or that of a robot
 /// which it hosts. Any other request is dropped, such as one that was under way when its seat was left.

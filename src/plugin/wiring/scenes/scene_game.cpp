@@ -7,6 +7,8 @@
 #include "engine/render/shader.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "plugin/activities/events/arena/arena_lobby.h"
+#include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/arena.h"
 #include "plugin/battle/table/game.h"
@@ -127,8 +129,10 @@ void SceneGame::OnStart() {
 void SceneGame::EnterRoom() {
     const int roomId = std::exchange(Logic::enterRoomId, 0);
     Arena::inArena = roomId > kLastStakeRoom;
-    if (Arena::inArena) return;
-    NetSender::QuickStart(roomId);
+    if (Arena::inArena)
+        ArenaMain::MatchEnter();
+    else
+        NetSender::QuickStart(roomId);
     StartRoutine(AwaitSeat());
 }
 
@@ -170,6 +174,8 @@ void SceneGame::OnTableInfo() {
              "NewbieRewardView",
              "MiniGameView",
              "BallinkoView",
+             "BigMonsterView",
+             "ArenaView",
          })
         view_->AddByName(feature);
     // clang-format on
@@ -209,6 +215,7 @@ void SceneGame::OnDestroy() {
     AutoFire::inst.StopAutoFire(false);
     MiniGame::Inst()->cardNum = 0;
     NewbieReward::ResetNewbieData();
+    NianMonster::inst()->Destory();
 }
 
 }  // namespace Fish
