@@ -14,6 +14,7 @@
 #include "plugin/battle/table/players.h"
 #include "plugin/core/global.h"
 #include "plugin/core/loading/scene_loading.h"
+#include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/shop/products/shop_data.h"
@@ -29,7 +30,7 @@
 namespace Fish {
 namespace {
 
-constexpr const char* kGoldPack = "VK28C000610101";  // 6 yuan, 60,000 gold, which the lucky wheel may raise.
+constexpr const char* kGoldPack = "VK28C003010103";  // 30 yuan, 330,000 gold, which the lucky wheel may raise.
 constexpr float kSpinSeconds = 30;
 
 /// The gifts and draws: the lucky wheel after a purchase of gold, the magic box, and at a table the pearl gift's
@@ -118,13 +119,13 @@ void DrawsJourney::LuckyWheel() {
     NetSender::OrderTransaction(kGoldPack);
     PayOnTheSheet();
     WaitFor("lucky_wheel_message_box");
-    EXPECT_TRUE(ShowsText("60000")) << testing::PrintToString(ShownTexts("lucky_wheel_message_box"));
+    EXPECT_TRUE(ShowsText("330000")) << testing::PrintToString(ShownTexts("lucky_wheel_message_box"));
     Wait(0.5f);
     Screenshot("draws_wheel_box");
     Press("lucky_wheel_message_box/ok");
     WaitFor("lucky_wheel_start/right/buy");
     Wait(1);
-    EXPECT_EQ(TextOf("lucky_wheel_start/right/gold/num"), "60000");
+    EXPECT_EQ(TextOf("lucky_wheel_start/right/gold/num"), Utils::AbbrWanGreatThan10000(330000));
     EXPECT_EQ(TextOf("lucky_wheel_start/right/buy/price"), "50");
     EXPECT_EQ(TextOf("wheel/centre/num"), "300%");
     Wait(0.5f);
@@ -166,7 +167,7 @@ void DrawsJourney::LuckyWheel() {
         EXPECT_LT(Beside(sector->IsActiveSelf() ? sector : best, Find("wheel/centre")), 6)
             << "the result's sector stops under the needle";
     }
-    EXPECT_EQ(TextOf("lucky_wheel_start/result/card/gold"), "60,000");
+    EXPECT_EQ(TextOf("lucky_wheel_start/result/card/gold"), "330,000");
     Wait(0.5f);
     Screenshot("draws_wheel_result");
     WaitFor("reward_5", 20);

@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
 #include "plugin/config/config.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/analytics/bi.h"
@@ -135,8 +136,10 @@ void ShopItem::SetChipItemData(const ShopData::Product& shown) {
     artifactAddition->SetActive(shown->addChipRation > 0);
     twiceImg->SetActive(shown->addChipRation > 0);  // It captions the bonus.
     if (shown->addChipRation > 0) artifactAddition->At("value")->Get<Text>()->text = Utils::AbbrWan(ChipBonus(*shown));
-    // The lucky wheel's own products are marked only while it runs, and it is not open in this game.
-    SetActive(luckyWheelPanel, false);
+    // The products that the lucky wheel may follow are marked while it runs.
+    const std::vector<std::string>& wheel = ActivityLuckyWheelModel::shopList;
+    SetActive(luckyWheelPanel,
+              ActivityLuckyWheelModel::isActivityOpen && std::ranges::find(wheel, shown->productId) != wheel.end());
 }
 
 void ShopItem::SetDiamondItemData(const ShopData::Product& shown) {
@@ -246,6 +249,11 @@ void Shop::Describe(Class<Shop>& c) {
 }
 
 void Shop::ShowWindow(const std::string& type, bool isShowPenny) {
+    // A lucky wheel on offer comes before the shop.
+    if (ActivityLuckyWheelModel::activityStep == ActivityLuckyWheelModel::kOffered) {
+        UIPopup::Load("ui_lucky_wheel", "lucky_wheel_start");
+        return;
+    }
     NetSender::SendNewShopData();
     CheckShopVersion(type, isShowPenny, false);
     NetSender::SendFishMsg("gunbox", "get_products");
@@ -429,11 +437,11 @@ void Shop::OnBtnVip() {
     UIPopup::Load("ui_lobby", "vip");
 }
 
-void Shop::SetLuckyWheelIcon(bool /*flag*/) {
-    // The paid lucky wheel is not part of this game, so its marks stay hidden.
-    SetActive(luckyWheelBtnIcon, false);
-    SetActive(luckyWheelInfo, false);
-    SetActive(luckyWheelWheel, false);
+void Shop::SetLuckyWheelIcon(bool flag) {
+    const bool shown = flag && ActivityLuckyWheelModel::isActivityOpen;
+    SetActive(luckyWheelBtnIcon, shown);
+    SetActive(luckyWheelInfo, shown);
+    SetActive(luckyWheelWheel, shown);
 }
 
 void Shop::OnClickLuckyWheelWheelBtn() {
