@@ -19,7 +19,6 @@ const std::map<std::string, std::string> kWaiting{
     {"RequestContext.arenaType", "the arena"},
     {"RequestContext.bigMonsterVersion", "the world boss"},
     {"SceneHooks.luckyWheelStep", "the lucky wheel"},
-    {"ScriptHelperContext.openDiceGame", "the dice and roulette games"},
     {"SeatContext.loadArenaProperties", "the arena"},
     {"StartupContext.markPerformanceLevel", "a performance-monitor SDK"},
     {"StartupContext.tagPerformanceVersion", "a performance-monitor SDK"},

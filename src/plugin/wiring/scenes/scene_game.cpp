@@ -7,6 +7,7 @@
 #include "engine/render/shader.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "plugin/activities/events/golden_pig/golden_pig.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/arena.h"
 #include "plugin/battle/table/game.h"
@@ -157,7 +158,7 @@ void SceneGame::OnTableInfo() {
     Asset::LoadPrefab(view_, "ui_player", "player_tips");
     // The table's feature views, in the order that they are added; the features to come join the list.
     for (const char* feature : {"WingTip", "CertificationView", "BenefitView", "LedView", "LevelUpView",
-                                "GameUIForgeView", "GameTaskManagerView", "PlayerGuide"})
+                                "GameUIForgeView", "GameTaskManagerView", "PlayerGuide", "GoldenPigView"})
         view_->AddByName(feature);
     rootUI_->AddByName("AchievementView");
     if (loading) Destroy(loading->GetNode(), kOverlayLingerSeconds);
@@ -193,6 +194,7 @@ void SceneGame::OnUpdate() {
 
 void SceneGame::OnDestroy() {
     AutoFire::inst.StopAutoFire(false);
+    GoldenPig::inst()->GoldenPigRelease();
     NewbieReward::ResetNewbieData();
 }
 
