@@ -5,10 +5,16 @@
 #include "engine/scene/registry.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/activities/common/activity_btn.h"
+<<<<<<< HEAD
 #include "plugin/activities/events/golden_pig/golden_pig.h"
 #include "plugin/activities/gifts/dole/views/dole.h"
 #include "plugin/activities/gifts/free_coin/free_coin.h"
 #include "plugin/activities/gifts/running_light/loop_flash.h"
+=======
+#include "plugin/activities/events/board/monopoly.h"
+#include "plugin/activities/events/rarevuv/game_rarevuv_data.h"
+#include "plugin/activities/events/world_boss/nian_monster.h"
+>>>>>>> main
 #include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/register_battle.h"
 #include "plugin/battle/paths/fish_type.h"
@@ -42,6 +48,7 @@
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/handlers/setup_steps.h"
 #include "plugin/hud/chat/game_ui_emoji.h"
 #include "plugin/hud/docks/register_docks.h"
 #include "plugin/hud/forge/game_ui_forge.h"
@@ -69,7 +76,8 @@
 #include "plugin/lobby/vip/vip_view.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/messages/table_records.h"
-#include "plugin/minigames/mini_game/mini_game.h"
+#include "plugin/minigames/card_games/mini_game.h"
+#include "plugin/minigames/pinball/model/ballinko.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
@@ -163,6 +171,7 @@ void RegisterFeatures() {
     RegisterReward();
     RegisterMail();
     RegisterActivityCommon();
+    RegisterNianMonster();
     RegisterBag();
     RegisterGunBox();
     RegisterNewcomer();
@@ -172,10 +181,17 @@ void RegisterFeatures() {
     RegisterShare();
     RegisterPurchase();
     RegisterShop();
+<<<<<<< HEAD
     RegisterGoldenPig();
     RegisterDole();
     RegisterFreeCoin();
     RegisterRunningLights();
+=======
+    RegisterCardGames();
+    RegisterPinball();
+    RegisterBoardGame();
+    RegisterRarevuv();
+>>>>>>> main
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
@@ -200,10 +216,16 @@ void RequestNewDay() {
     NetSender::SendFishMsg("game", "new_activity");
 }
 
+// The handlers of the features that stand above the handlers' folder come after its own.
+void StartNetwork() {
+    Handler::Init();
+    Handlers::InitMiniGame();
+}
+
 void ConnectCore(GameContext& core) {
     core.loadConfig = LoadConfig;
     core.reloadConfig = ReloadConfig;
-    core.startNetwork = Handler::Init;
+    core.startNetwork = StartNetwork;
     core.pumpNetwork = NetCenter::Update;
     core.requestNewDay = RequestNewDay;
     core.enterRoomId = [] { return Logic::enterRoomId; };
@@ -243,7 +265,6 @@ void MarkWaitingHooks() {
     SceneHooks::inst.luckyWheelStep.WaitFor("the lucky wheel");
     RequestContext::inst.arenaRoomId.WaitFor("the arena");
     RequestContext::inst.arenaType.WaitFor("the arena");
-    RequestContext::inst.bigMonsterVersion.WaitFor("the world boss");
 }
 
 void ConnectEffects(BattleContext& battle) {
@@ -318,6 +339,7 @@ void RegisterFishGame() {
         CannonGift::products.clear();
         ShopData::inst.Release();
     };
+    RequestContext::inst.bigMonsterVersion = [] { return NianMonster::inst()->bigNianVersion; };
     RequestContext::inst.miniGameCardId = [] { return MiniGame::Inst()->cardId; };
     RequestContext::inst.resetStoreTopUp = [] { StoreEx::inst().Reset(); };
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
