@@ -5,16 +5,13 @@
 #include "engine/scene/registry.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/activities/common/activity_btn.h"
-<<<<<<< HEAD
 #include "plugin/activities/events/golden_pig/golden_pig.h"
 #include "plugin/activities/gifts/dole/views/dole.h"
 #include "plugin/activities/gifts/free_coin/free_coin.h"
 #include "plugin/activities/gifts/running_light/loop_flash.h"
-=======
 #include "plugin/activities/events/board/monopoly.h"
 #include "plugin/activities/events/rarevuv/game_rarevuv_data.h"
 #include "plugin/activities/events/world_boss/nian_monster.h"
->>>>>>> main
 #include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/register_battle.h"
 #include "plugin/battle/paths/fish_type.h"
@@ -181,17 +178,14 @@ void RegisterFeatures() {
     RegisterShare();
     RegisterPurchase();
     RegisterShop();
-<<<<<<< HEAD
     RegisterGoldenPig();
     RegisterDole();
     RegisterFreeCoin();
     RegisterRunningLights();
-=======
     RegisterCardGames();
     RegisterPinball();
     RegisterBoardGame();
     RegisterRarevuv();
->>>>>>> main
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.

@@ -7,11 +7,8 @@
 #include "engine/render/shader.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
-<<<<<<< HEAD
 #include "plugin/activities/events/golden_pig/golden_pig.h"
-=======
 #include "plugin/activities/events/world_boss/nian_monster.h"
->>>>>>> main
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/arena.h"
 #include "plugin/battle/table/game.h"
@@ -161,11 +158,6 @@ void SceneGame::OnTableInfo() {
     Asset::LoadPrefab(rootUI_, "ui_dock", "dock_game");
     Asset::LoadPrefab(rootUI_, "ui_skill", "skill_bar");
     Asset::LoadPrefab(view_, "ui_player", "player_tips");
-<<<<<<< HEAD
-    // The table's feature views, in the order that they are added; the features to come join the list.
-    for (const char* feature : {"WingTip", "CertificationView", "BenefitView", "LedView", "LevelUpView",
-                                "GameUIForgeView", "GameTaskManagerView", "PlayerGuide", "GoldenPigView"})
-=======
     // The table's feature views, in the order that they are added; a new feature adds its line at the end.
     // clang-format off
     for (const char* feature : {
@@ -181,8 +173,8 @@ void SceneGame::OnTableInfo() {
              "MiniGameView",
              "BallinkoView",
              "BigMonsterView",
+             "GoldenPigView",
          })
->>>>>>> main
         view_->AddByName(feature);
     // clang-format on
     rootUI_->AddByName("AchievementView");
@@ -219,11 +211,8 @@ void SceneGame::OnUpdate() {
 
 void SceneGame::OnDestroy() {
     AutoFire::inst.StopAutoFire(false);
-<<<<<<< HEAD
     GoldenPig::inst()->GoldenPigRelease();
-=======
     MiniGame::Inst()->cardNum = 0;
->>>>>>> main
     NewbieReward::ResetNewbieData();
     NianMonster::inst()->Destory();
 }
