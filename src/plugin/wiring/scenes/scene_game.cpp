@@ -7,7 +7,11 @@
 #include "engine/render/shader.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+<<<<<<< HEAD
 #include "plugin/activities/events/golden_pig/golden_pig.h"
+=======
+#include "plugin/activities/events/arena/arena_lobby.h"
+>>>>>>> main
 #include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/arena.h"
@@ -129,8 +133,10 @@ void SceneGame::OnStart() {
 void SceneGame::EnterRoom() {
     const int roomId = std::exchange(Logic::enterRoomId, 0);
     Arena::inArena = roomId > kLastStakeRoom;
-    if (Arena::inArena) return;
-    NetSender::QuickStart(roomId);
+    if (Arena::inArena)
+        ArenaMain::MatchEnter();
+    else
+        NetSender::QuickStart(roomId);
     StartRoutine(AwaitSeat());
 }
 
@@ -173,7 +179,11 @@ void SceneGame::OnTableInfo() {
              "MiniGameView",
              "BallinkoView",
              "BigMonsterView",
+<<<<<<< HEAD
              "GoldenPigView",
+=======
+             "ArenaView",
+>>>>>>> main
          })
         view_->AddByName(feature);
     // clang-format on
