@@ -7,11 +7,8 @@
 #include "engine/render/shader.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
-<<<<<<< HEAD
-#include "plugin/activities/events/golden_pig/golden_pig.h"
-=======
 #include "plugin/activities/events/arena/arena_lobby.h"
->>>>>>> main
+#include "plugin/activities/events/golden_pig/golden_pig.h"
 #include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/arena.h"
@@ -179,11 +176,8 @@ void SceneGame::OnTableInfo() {
              "MiniGameView",
              "BallinkoView",
              "BigMonsterView",
-<<<<<<< HEAD
-             "GoldenPigView",
-=======
              "ArenaView",
->>>>>>> main
+             "GoldenPigView",
          })
         view_->AddByName(feature);
     // clang-format on
