@@ -7,7 +7,7 @@
 #include "engine/base/text.h"
 #include "engine/scene/registry.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
-#include "plugin/activities/dole/dole_data.h"
+#include "plugin/activities/gifts/dole/dole_data.h"
 #include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
 #include "plugin/activities/gifts/lucky_wheel/lucky_wheel_views.h"
 #include "plugin/battle/table/game.h"
