@@ -68,6 +68,7 @@
 #include "plugin/messages/table_records.h"
 #include "plugin/minigames/card_games/mini_game.h"
 #include "plugin/minigames/pinball/model/ballinko.h"
+#include "plugin/minigames/small_games/stack_up/stack_up.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
@@ -172,6 +173,7 @@ void RegisterFeatures() {
     RegisterShop();
     RegisterCardGames();
     RegisterPinball();
+    RegisterSmallGames();
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
