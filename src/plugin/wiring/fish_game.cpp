@@ -5,6 +5,9 @@
 #include "engine/scene/registry.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/activities/common/activity_btn.h"
+#include "plugin/activities/events/board/monopoly.h"
+#include "plugin/activities/events/rarevuv/game_rarevuv_data.h"
+#include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/register_battle.h"
 #include "plugin/battle/paths/fish_type.h"
@@ -162,6 +165,7 @@ void RegisterFeatures() {
     RegisterReward();
     RegisterMail();
     RegisterActivityCommon();
+    RegisterNianMonster();
     RegisterBag();
     RegisterGunBox();
     RegisterNewcomer();
@@ -173,6 +177,8 @@ void RegisterFeatures() {
     RegisterShop();
     RegisterCardGames();
     RegisterPinball();
+    RegisterBoardGame();
+    RegisterRarevuv();
     RegisterSmallGames();
 }
 
@@ -247,7 +253,6 @@ void MarkWaitingHooks() {
     SceneHooks::inst.luckyWheelStep.WaitFor("the lucky wheel");
     RequestContext::inst.arenaRoomId.WaitFor("the arena");
     RequestContext::inst.arenaType.WaitFor("the arena");
-    RequestContext::inst.bigMonsterVersion.WaitFor("the world boss");
 }
 
 void ConnectEffects(BattleContext& battle) {
@@ -322,6 +327,7 @@ void RegisterFishGame() {
         CannonGift::products.clear();
         ShopData::inst.Release();
     };
+    RequestContext::inst.bigMonsterVersion = [] { return NianMonster::inst()->bigNianVersion; };
     RequestContext::inst.miniGameCardId = [] { return MiniGame::Inst()->cardId; };
     RequestContext::inst.resetStoreTopUp = [] { StoreEx::inst().Reset(); };
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };

@@ -189,6 +189,8 @@ struct Tables {
     Hooks<Catch&> catching;
     /// By fish resource id: runs in place of AnnounceCatch, for a fish whose catch has messages of its own.
     std::map<int, std::function<void(const Catch&)>> announcers;
+    /// By fish resource id: runs in place of the catch's roll, for a fish that every hit wounds and none catches.
+    std::map<int, std::function<void(Seat&, const LiveFish&, int weaponId)>> strikers;
     /// A fish has been caught and paid for, by whatever weapon.
     Hooks<const Catch&> caught;
 

@@ -4,7 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/scene/registry.h"
-#include "plugin/activities/nian/nian_monster.h"
+#include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/assets/asset.h"
@@ -271,7 +271,6 @@ void GameTaskManagerView::OnShowMidTips() {
 
 void RegisterTaskTitles() {
     Register<GameTaskBaseTitle, GameTaskController, GameTaskManagerView>();
-    RegisterNianMonster();
 }
 
 }  // namespace Fish

@@ -7,6 +7,7 @@
 #include "engine/render/shader.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/arena.h"
 #include "plugin/battle/table/game.h"
@@ -170,6 +171,7 @@ void SceneGame::OnTableInfo() {
              "NewbieRewardView",
              "MiniGameView",
              "BallinkoView",
+             "BigMonsterView",
          })
         view_->AddByName(feature);
     // clang-format on
@@ -209,6 +211,7 @@ void SceneGame::OnDestroy() {
     AutoFire::inst.StopAutoFire(false);
     MiniGame::Inst()->cardNum = 0;
     NewbieReward::ResetNewbieData();
+    NianMonster::inst()->Destory();
 }
 
 }  // namespace Fish
