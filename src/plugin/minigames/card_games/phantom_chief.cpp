@@ -76,12 +76,9 @@ std::array<Vec2, 5> PhantomChiefGoldRain::_RandPts(Vec2 from, float s) {
 void PhantomChiefGoldRain::OnStart() {
     coin = GetNode()->Find("coin");
     if (!coin) return Destroy(GetNode());
-    const Ref<Node> parent = tPrarent ? tPrarent : GetNode();
+    const std::vector<Ref<Node>> coins = SpreadCoins(coin, tPrarent ? tPrarent : GetNode(), kCoins, kRainFrom);
     for (int i = 0; i < kCoins; ++i) {
-        const Ref<Node> one = i == 0 ? coin : coin->Clone(parent);
-        if (i > 0) one->SetAsFirstSibling();
-        one->SetActive(false);
-        one->SetLocalPosition(At(kRainFrom));
+        const Ref<Node>& one = coins[i];
         std::vector<ActionPtr> steps{GAction::DelayTime(kRainStagger * i), GAction::Show()};
         for (const Vec2 point : _RandPts(kRainFrom, RandomSide()))
             steps.push_back(GAction::MoveTo(kRainLeg, At(point)));
