@@ -102,10 +102,12 @@ JOURNEY(CorsairJourney, Corsair) {
     Wait(0.8f);
     Screenshot("corsair_drop");
     EXPECT_GT(ServerCount(kCompass), before);
+    EXPECT_EQ(shown->GetItemCount(kCompass), before) << "the compasses count once they have landed";
     WaitFor("rarevuv_start");
     Wait(0.4f);
     Screenshot("corsair_start");
     ExpectShownIsServers();
+    WaitUntilGone("rarevuv_item");
     DrawSea();
     Press("rarevuv_start/anchor/window_body/again");
     Press("rarevuv_start/anchor/window_body/enter");

@@ -211,6 +211,7 @@ void StartNetwork() {
     Handler::Init();
     Handlers::InitMiniGame();
     Handlers::InitArena();
+    Handlers::InitRarevuv();
 }
 
 void ConnectCore(GameContext& core) {
@@ -252,9 +253,7 @@ void ConnectTable(BattleContext& battle) {
 }
 
 // Hooks of features that are still to come.
-void MarkWaitingHooks() {
-    SceneHooks::inst.luckyWheelStep.WaitFor("the lucky wheel");
-}
+void MarkWaitingHooks() { SceneHooks::inst.luckyWheelStep.WaitFor("the lucky wheel"); }
 
 void ConnectEffects(BattleContext& battle) {
     battle.unLockEffect = EndLockMark;
