@@ -82,6 +82,7 @@
 #include "plugin/messages/table_records.h"
 #include "plugin/minigames/card_games/mini_game.h"
 #include "plugin/minigames/pinball/model/ballinko.h"
+#include "plugin/minigames/small_games/stack_up/stack_up.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
@@ -194,6 +195,7 @@ void RegisterFeatures() {
     RegisterBoardGame();
     RegisterRarevuv();
     RegisterArena();
+    RegisterSmallGames();
     RegisterLuckyWheel();
     RegisterMagicBox();
     RegisterPearlGift();
@@ -226,6 +228,7 @@ void StartNetwork() {
     Handler::Init();
     Handlers::InitMiniGame();
     Handlers::InitArena();
+    Handlers::InitRarevuv();
 }
 
 void ConnectCore(GameContext& core) {
