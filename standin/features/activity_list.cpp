@@ -14,7 +14,6 @@ struct Listed {
 };
 
 Json Message(Server& server) {
-    // No "action" in the result: with one the client would hear "new_activity_update_new_activity".
     return {{"cmd", "new_activity_update"}, {"result", {{"openNewAct", ActivityList::Open(server)}}}};
 }
 
