@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
+#include "plugin/activities/gifts/lucky_wheel/lucky_card.h"
 #include "plugin/activities/gifts/lucky_wheel/lucky_wheel_views.h"
 #include "plugin/activities/gifts/magic_box/activity_magic_box.h"
 #include "plugin/activities/gifts/magic_box/all_magic_data.h"
@@ -161,6 +162,24 @@ TEST_F(Gifts, ABankruptcyOfferWithOnePackOpensWithoutItsFreePack) {
     Wait(1);
     EXPECT_FALSE(IsShown("activity_pearlgift_bankrupt"));
     EXPECT_FALSE(PearlGiftData::inst()->isOpenBankruptGift);
+}
+
+TEST_F(Gifts, ALuckyCardTellsTheScriptsWhenItsAnimationsEnd) {
+    const Ref<Node> card = Build(R"(
+        LuckyCardAnim: {cardIndex: 3}
+        Animator: {default: none, states: {lucky_card_normalreward: {length: 0.2, tracks: {scale: [1, 0]}}}}
+    )");
+    std::vector<std::string> heard;
+    Object listener;
+    for (const char* name : {"lucky_card_normalreward_play_over", "lucky_card_flip_to_back"}) {
+        EventCenter::Listen(name, {&listener, [&heard, name](ValueList) { heard.push_back(name); }});
+    }
+    Step();
+    const Ref<LuckyCardAnim> anim = card->Get<LuckyCardAnim>();
+    anim->playAnimator(anim->flipToFace);
+    anim->onAnimationPlayOver();
+    anim->flipToBackOver();
+    EXPECT_THAT(heard, testing::ElementsAre("lucky_card_normalreward_play_over", "lucky_card_flip_to_back"));
 }
 
 }  // namespace

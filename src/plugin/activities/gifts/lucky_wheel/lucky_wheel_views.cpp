@@ -9,6 +9,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
 #include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
+#include "plugin/activities/gifts/lucky_wheel/lucky_card.h"
 #include "plugin/config/config.h"
 #include "plugin/config/item_id.h"
 #include "plugin/core/actions/g_action.h"
@@ -445,6 +446,7 @@ void LuckyWheelMessageBox::OnBtnOk() {
 void RegisterLuckyWheel() {
     Register<ActivityLuckyWheelModel, LuckyWheelMain, LuckyWheelWheel, LuckyWheelResult, LuckyWheelReconfirm,
              LuckyWheelMessageBox>();
+    RegisterLuckyCards();
     InitLuckyWheelHandlers();
 }
 
