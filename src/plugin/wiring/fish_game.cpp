@@ -6,6 +6,7 @@
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/activities/common/activity_btn.h"
 #include "plugin/activities/events/board/monopoly.h"
+#include "plugin/activities/events/hunt_shark/activity_hunt_shark.h"
 #include "plugin/activities/events/rarevuv/game_rarevuv_data.h"
 #include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/battle/field/guide/guide_skills.h"
@@ -165,6 +166,7 @@ void RegisterFeatures() {
     RegisterMail();
     RegisterActivityCommon();
     RegisterNianMonster();
+    RegisterHuntShark();
     RegisterBag();
     RegisterGunBox();
     RegisterNewcomer();
