@@ -141,6 +141,7 @@ void Roll(Request& request) {
     BoardGame& game = GameOf(request);
     if (!account.Spend(kBoardDice, 1)) return request.Reply({{"code", kNoDice}});
     ++game.rolls;
+    game.joined = true;
     const Json& mission = Mission(game);
     const int roll = request.server.dice.Range(1, kFaces + 1);
     const std::vector<int> path = PathOf(mission, game.pos, roll);
@@ -255,6 +256,7 @@ void OnCaught(Server& server, const Catch& caught) {
     Seat& seat = caught.seat;
     if (seat.IsRobot() || !EventCalendar::IsOpen(server, kEvent)) return;
     BoardGame& game = seat.account.State<BoardGame>();
+    if (!game.joined) return;
     ++game.catches;
     const int cap = GameData()["dock"].GetInt("pool_cap");
     game.pool += std::max(1, caught.fish.multiple);
@@ -296,7 +298,7 @@ Json BoardGame::Save() const {
     for (const std::string& id : paidTasks) tasks.Add(id);
     return {{"mission", missionId}, {"pos", pos},         {"addition", addition},      {"day", day},
             {"rolls", rolls},       {"catches", catches}, {"treasure", treasureTaken}, {"tasks", tasks},
-            {"pool", pool}};
+            {"pool", pool},         {"joined", joined}};
 }
 
 void BoardGame::Load(const Json& saved) {
@@ -309,6 +311,7 @@ void BoardGame::Load(const Json& saved) {
     treasureTaken = saved.GetBool("treasure");
     for (const Json& id : saved["tasks"].Items()) paidTasks.insert(id.AsString());
     pool = saved.GetInt("pool");
+    joined = saved.GetBool("joined");
 }
 
 }  // namespace standin

@@ -24,6 +24,8 @@ struct BoardGame {
     bool treasureTaken = false;
     std::set<std::string> paidTasks;
     int pool = 0;  ///< Towards the next die that the fish drop.
+    /// Has rolled once: only such a player's catches drop dice.
+    bool joined = false;
 };
 
 }  // namespace standin

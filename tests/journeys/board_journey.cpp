@@ -1,4 +1,4 @@
-#include "engine/base/settings.h"
+#include "engine/platform/screen.h"
 #include "plugin/activities/events/board/monopoly.h"
 #include "plugin/activities/events/board/monopoly_board.h"
 #include "plugin/activities/events/board/monopoly_data.h"
@@ -6,7 +6,8 @@
 #include "plugin/net/net_sender.h"
 #include "plugin/shop/bag/bag.h"
 #include "standin/features/board_game.h"
-#include "tests/journeys/fish_journey.h"
+#include "standin/features/event_calendar.h"
+#include "tests/journeys/table_journey.h"
 
 namespace Fish {
 namespace {
@@ -52,7 +53,7 @@ protected:
 };
 
 JOURNEY(BoardJourney, Board) {
-    Settings::Set("standin.events.open", "monopoly");
+    standin::EventCalendar::Set(*standIn.Lock(), "monopoly", true);
     {
         auto lock = standIn.Lock();
         standin::Account& account = standIn->accounts.Sample();
@@ -147,6 +148,39 @@ JOURNEY(BoardJourney, Board) {
     Press("monopoly_level/anchor/close");
     Press("monopoly/anchor/close");
     WaitUntilGone("monopoly");
+}
+
+class BoardDropsJourney : public TableJourney {
+protected:
+    BoardDropsJourney() {
+        standin::EventCalendar::Set(*standIn.Lock(), "monopoly", true);
+        Rules().catchChance = 1;
+    }
+};
+
+// At a table the catches fill the dock's bar, and a full bar drops a die that flies from its fish to the dock.
+JOURNEY(BoardDropsJourney, BoardDiceDrops) {
+    standIn->accounts.Sample().State<standin::BoardGame>().joined = true;
+    SitDown();
+    FingerDown(Screen::Size() / 2);
+    WaitFor("monopoly_dock", 60);
+    // The next catch fills the bar.
+    standIn->accounts.Sample().State<standin::BoardGame>().pool = 199;
+    const int dice = standIn->accounts.Sample().Count(standin::kBoardDice);
+    WaitUntil(
+        "a fish drops a die", [] { return IsShown("monopoly_item"); }, 60);
+    FingerUp();
+    Wait(1.4f);
+    Screenshot("board_dice_drop");
+    WaitUntilGone("monopoly_item");
+    EXPECT_EQ(standIn->accounts.Sample().Count(standin::kBoardDice), dice + 1);
+    WaitUntil("the dock shows the server's dice", [this] {
+        return TextOf("monopoly_dock/dice/count") ==
+               std::to_string(standIn->accounts.Sample().Count(standin::kBoardDice));
+    });
+    Screenshot("board_dock");
+    Press("monopoly_dock/dice");
+    WaitFor("monopoly/anchor/root/board/side/roll");
 }
 
 }  // namespace

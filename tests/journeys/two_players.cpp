@@ -9,6 +9,7 @@
 #include "engine/base/text.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/pointer.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
@@ -29,6 +30,16 @@ constexpr int kFramesPerAim = 8;
 
 }  // namespace
 
+namespace {
+
+/// Whether a touch there reaches the sea, and not a button over it.
+bool OnTheSea(Vec2 point) {
+    const Ref<Node> hit = Pointer::Hit(point);
+    return !hit || hit->Name() == "touch";
+}
+
+}  // namespace
+
 std::optional<Vec2> AimPoint(const FishChoice& prefer) {
     if (!GameView::inst) return std::nullopt;
     const Vec2 screen = Screen::Size();
@@ -36,7 +47,7 @@ std::optional<Vec2> AimPoint(const FishChoice& prefer) {
     for (const Ref<FishNode>& fish : GameView::inst->GetFishesInScreen()) {
         const Vec3 point = Camera::Main()->WorldToScreen(fish->GetNode()->WorldPosition());
         if (point.x <= kInsideEdge || point.y <= kInsideEdge || point.x >= screen.x - kInsideEdge ||
-            point.y >= screen.y - kInsideEdge)
+            point.y >= screen.y - kInsideEdge || !OnTheSea({point.x, point.y}))
             continue;
         if (!prefer || prefer(*fish)) return Vec2{point.x, point.y};
         if (!any) any = Vec2{point.x, point.y};

@@ -32,7 +32,7 @@ inline constexpr int64_t kSecondUserId = 10002;
 /// Which fish a marksman would rather aim at; any fish will do when it has none.
 using FishChoice = std::function<bool(const FishNode& fish)>;
 
-/// A fish well inside the screen, if there is one: a preferred one first.
+/// A fish well inside the screen and under no button, if there is one: a preferred one first.
 std::optional<Vec2> AimPoint(const FishChoice& prefer = {});
 
 /// Holds a finger on the fish of the table, moving it after them, and counts the shots and catches that the table

@@ -20,6 +20,7 @@
 #include "plugin/hud/relief/benefit.h"
 #include "plugin/lobby/hall/hall.h"
 #include "plugin/lobby/signin/sign.h"
+#include "plugin/messages/monopoly_records.h"
 #include "plugin/minigames/card_games/card_views.h"
 #include "plugin/minigames/card_games/mini_game.h"
 #include "plugin/net/net_sender.h"
@@ -334,6 +335,20 @@ void DockGameUILottery::ChooseTemplate() {
     if (Game::isNewbiePlayer) return;
     Hide();
     Show();
+}
+
+void DockMonopoly::OnEnable() {
+    EventCenter::Listen(Events::EVT_MONOPOLY_INFO, {this, &DockMonopoly::OnInfo});
+    EventCenter::Listen(Events::EVT_MONOPOLY_ACTIVITY_OVER, {this, &DockMonopoly::OnOver});
+}
+
+void DockMonopoly::OnDisable() {
+    EventCenter::Ignore(Events::EVT_MONOPOLY_INFO, {this, &DockMonopoly::OnInfo});
+    EventCenter::Ignore(Events::EVT_MONOPOLY_ACTIVITY_OVER, {this, &DockMonopoly::OnOver});
+}
+
+void DockMonopoly::OnInfo() {
+    if (!visible) Show();
 }
 
 }  // namespace Fish

@@ -151,4 +151,16 @@ private:
     bool listensToMonopoly_ = false;
 };
 
+/// The table's dock of the board game: it shows once the server tells of the dice at this table.
+class DockMonopoly : public Dock {
+public:
+    DockMonopoly() : Dock("ui_monopoly", "monopoly_dock", Position::LeftNext, 10, false) {}
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnInfo();
+    void OnOver() { Hide(); }
+};
+
 }  // namespace Fish

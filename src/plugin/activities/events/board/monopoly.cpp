@@ -50,6 +50,8 @@ constexpr float kCamerasOffSeconds = 0.5f;
 constexpr float kDropCreditSeconds = 30;
 constexpr float kFlightSpeed = 750;  // UI units a second.
 constexpr float kCopyGapSeconds = 0.2f;
+/// A die shows after half a second, swells and settles, and then sets off.
+constexpr float kLandingStart = 0.5f + 0.45f + 0.2f;
 constexpr float kDayFrom = 86400;
 /// The event counts as over a second after its time has run out.
 constexpr float kOverAt = -1;
@@ -529,13 +531,12 @@ void MonopolyItem::Init(int credit, const Ref<Node>& node, int count, int fish, 
     Tween::Sequence(root)
         .AppendInterval(flyTime + copies * kCopyGapSeconds + 0.7f)
         .AppendCallback({this, &MonopolyItem::OnEffectFinished});
+    // The flight has done its work once its last die has landed.
+    const float lastLanding = kLandingStart + (copies - 1) * kCopyGapSeconds + flyTime;
+    Destroy(root, std::max(lastLanding, flyTime + copies * kCopyGapSeconds + 0.7f) + kCopyGapSeconds);
 }
 
-void MonopolyItem::OnEffectFinished() {
-    EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, evtId);
-    // The flight has done its work once the credit is released.
-    Destroy(GetNode());
-}
+void MonopolyItem::OnEffectFinished() { EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, evtId); }
 
 void RegisterBoardGame() {
     Register<Monopoly, MonopolyLevelItem, MonopolyLevel, MonopolyStartPanel, MonopolyLobbyBtn, MonopolyDock,

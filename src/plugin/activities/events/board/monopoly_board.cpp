@@ -81,6 +81,7 @@ void MonopolyMap::Describe(Class<MonopolyMap>& c) {
         .Field("content", &MonopolyMap::content)
         .Method("InitMap", &MonopolyMap::InitMap)
         .Method("OnClickClose", &MonopolyMap::OnClickClose)
+        .Static("InitFakeData", &MonopolyMap::InitFakeData)
         .Static("GetPt", &MonopolyMap::GetPt);
 }
 
@@ -166,6 +167,15 @@ void MonopolyMap::PlaceLadder(int from, int to, const std::string& leftImage, co
 
 void MonopolyMap::OnClickClose() { Destroy(GetNode()); }
 
+void MonopolyMap::InitFakeData() {
+    MonopolyData::pointers = {30};
+    MonopolyData::rewards = {5, 8, 18, 21, 28, 31, 39, 44, 55, 59};
+    MonopolyData::transfers = {{27, 8}, {59, 21}, {22, 43}, {35, 58}, {3, 25}, {12, 31}, {7, 16}};
+    MonopolyData::finalPos = 60;
+    MonopolyData::chessIndex = 1;
+    MonopolyData::missionId = 1;
+}
+
 void MonopolyBoard::Describe(Class<MonopolyBoard>& c) {
     c.Field("chessRoot", &MonopolyBoard::chessRoot)
         .Field("chess", &MonopolyBoard::chess)
@@ -183,7 +193,8 @@ void MonopolyBoard::Describe(Class<MonopolyBoard>& c) {
         .RuntimeField("canClick", &MonopolyBoard::canClick)
         .Method("OnBtnPointDown", &MonopolyBoard::OnBtnPointDown)
         .Method("OnBtnPointUp", &MonopolyBoard::OnBtnPointUp)
-        .Method("OnBtnLevel", &MonopolyBoard::OnBtnLevel);
+        .Method("OnBtnLevel", &MonopolyBoard::OnBtnLevel)
+        .Method("OnItemLess", &MonopolyBoard::OnItemLess);
 }
 
 void MonopolyBoard::OnEnable() {
@@ -449,6 +460,16 @@ void MonopolyBoard::MoveOver() {
 
 void MonopolyBoard::OnBtnLevel() {
     Asset::LoadPrefab(monopoly ? monopoly->GetNode() : GetNode(), kBundle, "monopoly_level");
+}
+
+void MonopolyBoard::OnItemLess(bool forced) {
+    Log::Info("OnItemLess");
+    const Ref<Node> under = monopoly ? monopoly->GetNode() : GetNode();
+    if (const Ref<MonopolyLessItem> prompt =
+            Asset::LoadPrefab<MonopolyLessItem>(under, kBundle, "monopoly_less_item")) {
+        prompt->forced = forced;
+        prompt->boardView = under;
+    }
 }
 
 void MonopolyRollControl::Describe(Class<MonopolyRollControl>& c) { c.Field("board", &MonopolyRollControl::board); }

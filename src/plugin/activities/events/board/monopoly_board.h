@@ -37,6 +37,8 @@ public:
 
     void InitMap();
     void OnClickClose();
+    /// Fills the model with a sample board, for trying the view without a server.
+    static void InitFakeData();
 
     Ref<Node> bgRoot, mapRoot, itemRoot, content;
     /// What each special cell does to the piece that lands on it.
@@ -58,6 +60,8 @@ public:
     void OnBtnPointDown();
     void OnBtnPointUp();
     void OnBtnLevel();
+    /// Tells the player that the dice are gone; the forced prompt also closes the board.
+    void OnItemLess(bool forced);
 
     void Move();
     void MoveNext();
