@@ -8,6 +8,8 @@
 #include "standin/features/account_rewards.h"
 #include "standin/features/activity_list.h"
 #include "standin/features/event_calendar.h"
+#include "standin/features/fish_login.h"
+#include "standin/features/store.h"
 #include "standin/features/table/table.h"
 
 namespace standin {
@@ -87,6 +89,9 @@ void Info(Request& request) {
     request.Reply({{"code", 0}, {"info", {{"info", info}}}});
 }
 
+/// What a shark's death pays: nothing more than the hits did.
+Json DeadAward() { return {{"count", 0}, {"name", "user:chip"}}; }
+
 Json State(Request& request) {
     Account& account = request.GetAccount();
     const bool taken = account.State<FreeTorpedoes>().takenDay == DayOf(request.server.clock.Now());
@@ -97,7 +102,8 @@ Json State(Request& request) {
             {"nian_hp", SharkOf(request.server).hp},
             {"nian_full_hp", Param("full_hp").AsInt()},
             {"vipPrivilege", Json::Object()},
-            {"fishDrop", SharkData()["fish_drop"]}};
+            {"fishDrop", SharkData()["fish_drop"]},
+            {"dead_award", DeadAward()}};
 }
 
 void Enter(Request& request) { Answer(request, "enterCNYDefend", State(request)); }
@@ -126,7 +132,13 @@ void Hit(Request& request) {
     const int64_t gold = int64_t{damage} * Param("gold_per_damage").AsInt();
     account.Add(kGold, gold);
     Answer(request, "hitNian",
-           {{"reason", 0}, {"damage", damage}, {"rwx", Json::Array({{{"name", "user:chip"}, {"count", gold}}})}});
+           {{"reason", 0},
+            {"damage", damage},
+            {"nian_hp", shark.hp},
+            {"nian_full_hp", Param("full_hp").AsInt()},
+            {"big_firecrackers", Torpedoes(account)},
+            {"dead_award", DeadAward()},
+            {"rwx", Json::Array({{{"name", "user:chip"}, {"count", gold}}})}});
     request.session.Send(account.ChangeMessage({kGold, kTorpedo, kFreeTorpedo}));
 }
 
@@ -147,12 +159,14 @@ void TakeFree(Request& request) {
 void Buy(Request& request) {
     Account& account = request.GetAccount();
     const int count = request.params.GetInt("buyCount");
-    const int price = count * Param("coupons_each").AsInt();
-    if (count < 1 || !account.Spend(kCoupon, price))
-        return Answer(request, "buyFirecrackerByConch", {{"code", kNotEnough}});
+    const int64_t price = int64_t{count} * Param("coupons_each").AsInt();
+    int64_t& coupons = account.State<StoreAccount>().coupons;
+    if (count < 1 || coupons < price) return Answer(request, "buyFirecrackerByConch", {{"code", kNotEnough}});
+    coupons -= price;
     account.Add(kTorpedo, count);
     Answer(request, "buyFirecrackerByConch", {{"code", 0}, {"buyCount", count}});
-    request.session.Send(account.ChangeMessage({kCoupon, kTorpedo}));
+    request.session.Send(account.ChangeMessage({kTorpedo}));
+    SendUserInfo(request.session);
 }
 
 std::vector<std::pair<int64_t, Hunter>> HeroesInOrder(Server& server) {
