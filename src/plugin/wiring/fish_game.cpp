@@ -221,6 +221,7 @@ void StartNetwork() {
     Handler::Init();
     Handlers::InitMiniGame();
     Handlers::InitArena();
+    Handlers::InitRarevuv();
 }
 
 void ConnectCore(GameContext& core) {
