@@ -9,6 +9,7 @@ Activity.tabs = {
     {title = "通知礼包", bundle = "ui_activity_push_gift", template = "push_gift"},
     {title = "分享有礼", bundle = "ui_activity", template = "activity_share"},
     {title = "金猪送福", bundle = "ui_activity_golden_pig", template = "golden_pig_record"},
+    {title = "免费金币", bundle = "ui_activity_daily_free_coin", template = "free_coin"},
 }
 
 local window = nil
