@@ -1,338 +1,198 @@
-#include "engine/platform/screen.h"
-#include "engine/render/camera.h"
-#include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/text.h"
-#include "host/startup/sdk/sdk_context.h"
-#include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
-#include "plugin/activities/gifts/magic_box/all_magic_data.h"
-#include "plugin/activities/gifts/pearl/pearl_gift_data.h"
-#include "plugin/battle/field/fish/fish_node.h"
+#include <cmath>
+
+#include "engine/base/format.h"
+#include "engine/base/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "plugin/activities/common/activity_push_gift_model.h"
+#include "plugin/activities/gifts/dole/dole_data.h"
+#include "plugin/activities/gifts/free_coin/free_coin.h"
+#include "plugin/activities/gifts/running_light/loop_flash.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/game.h"
-#include "plugin/battle/table/player_info.h"
-#include "plugin/battle/table/players.h"
-#include "plugin/core/global.h"
+#include "plugin/core/assets/asset.h"
 #include "plugin/core/loading/scene_loading.h"
+#include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/net_sender.h"
-#include "plugin/shop/products/shop_data.h"
 #include "plugin/weapons/fire/logic.h"
-#include "standin/features/event_calendar.h"
-#include "standin/features/fish_login.h"
-#include "standin/features/magic_box.h"
-#include "standin/features/pearl_gift.h"
+#include "standin/features/dole.h"
+#include "standin/features/free_coins.h"
 #include "standin/features/store.h"
-#include "standin/features/table/game_tables.h"
 #include "tests/journeys/table_journey.h"
 
 namespace Fish {
 namespace {
 
-constexpr const char* kGoldPack = "VK28C003010103";  // 30 yuan, 330,000 gold, which the lucky wheel may raise.
-constexpr float kSpinSeconds = 30;
-
-/// The gifts and draws: the lucky wheel after a purchase of gold, the magic box, and at a table the pearl gift's
-/// tasks and the relic gift that a bankruptcy offers. Each has a refusal first, which changes nothing shown.
+/// The free coins' dice and roulette, the daily box's running light and the bankruptcy discount wheel, each refused
+/// once on the way: a refusal changes nothing that is shown.
 class DrawsJourney : public TableJourney {
 protected:
-    void Boot() override {
-        TableJourney::Boot();
-        Host::SdkContext::inst.isInFish = [] { return true; };  // the platform's answers are the fish game's
+    DrawsJourney() {
+        Rules().robots = false;
+        Rules().catchChance = 0;
     }
 
-    standin::StoreAccount& Store() { return standIn->accounts.Sample().State<standin::StoreAccount>(); }
+    int64_t ShownGold() const { return HandlerPlayerProperty::inst()->gold; }
 
-    void WaitForServersBalances() {
-        WaitUntil(
-            "the server's balances",
-            [this] {
-                const standin::Account account = standIn->accounts.Sample();
-                const HandlerPlayerProperty& shown = *HandlerPlayerProperty::inst();
-                return shown.gold == account.gold && shown.diamond == account.diamonds &&
-                       shown.conch == Store().coupons && shown.locking == account.Count(3101) &&
-                       shown.fury == account.Count(3104);
-            },
-            60);
+    /// The common reward popup has come and gone.
+    void CollectReward(const std::string& picture) {
+        WaitFor("reward_5", 40);
+        Wait(0.5f);
+        Screenshot(picture);
+        Press("reward_5/close");
+        WaitUntilGone("reward_5");
     }
 
-    void PressOk() {
-        Press("message_box/ok");
-        WaitUntilGone("message_box");
+    void ExpectTheServersGold() {
+        WaitUntil("the shown gold has caught up with the server's", [&] { return ShownGold() == ServerGold(); });
     }
-
-    void PayOnTheSheet() {
-        WaitFor("payment_sheet/sheet/frame/pay");
-        Press("payment_sheet/sheet/frame/pay");
-        WaitUntilGone("payment_sheet");
-    }
-
-    void WaitOutTheReward() { WaitUntilGone("reward_5", 30); }
-
-    /// How far the centre of a node lies beside the vertical through another's, in screen points.
-    static float Beside(const Ref<Node>& node, const Ref<Node>& centre) {
-        const auto middle = [](const Ref<Node>& of) {
-            const Rect rect = of->LocalRect();
-            return Canvas::LocalToScreen(of, rect.Min() + rect.Size() * 0.5f);
-        };
-        return std::abs(middle(node).x - middle(centre).x);
-    }
-
-    static std::optional<Vec2> AimPoint() {
-        const Vec2 screen = Screen::Size();
-        for (const Ref<FishNode>& fish : GameView::inst->GetFishesInScreen()) {
-            const Vec3 point = Camera::Main()->WorldToScreen(fish->GetNode()->WorldPosition());
-            // Clear of the docks on both sides and of the seats' panels below.
-            if (point.x > screen.x * 0.2f && point.y > screen.y * 0.25f && point.x < screen.x * 0.6f &&
-                point.y < screen.y * 0.75f)
-                return Vec2{point.x, point.y};
-        }
-        return std::nullopt;
-    }
-
-    /// Fires at the fish until `done`.
-    void FireUntil(std::string_view what, const std::function<bool()>& done) {
-        WaitUntil(
-            "a fish swims where it can be aimed at", [] { return AimPoint().has_value(); }, 60);
-        FingerDown(*AimPoint());
-        for (int frame = 1; !done(); ++frame) {
-            if (frame > 40 * 120) FAIL() << "not " << what << " in two minutes of firing";
-            Step();
-            if (frame % 20 == 0) {
-                FingerUp();
-                Step();
-                FingerDown(AimPoint().value_or(Screen::Size() / 2));
-            }
-        }
-        FingerUp();
-    }
-
-    void LuckyWheel();
-    void MagicBox();
-    void PearlTasks();
-    void RelicGift();
 };
 
-void DrawsJourney::LuckyWheel() {
-    WaitUntil("the catalogue", [] { return ShopData::inst.CheckIsProductExist(kGoldPack); });
-    NetSender::OrderTransaction(kGoldPack);
-    PayOnTheSheet();
-    WaitFor("lucky_wheel_message_box");
-    EXPECT_TRUE(ShowsText("330000")) << testing::PrintToString(ShownTexts("lucky_wheel_message_box"));
-    Wait(0.5f);
-    Screenshot("draws_wheel_box");
-    Press("lucky_wheel_message_box/ok");
-    WaitFor("lucky_wheel_start/right/buy");
-    Wait(1);
-    EXPECT_EQ(TextOf("lucky_wheel_start/right/gold/num"), Utils::AbbrWanGreatThan10000(330000));
-    EXPECT_EQ(TextOf("lucky_wheel_start/right/buy/price"), "50");
-    EXPECT_EQ(TextOf("wheel/centre/num"), "300%");
-    Wait(0.5f);
-    Screenshot("draws_wheel_offer");
-
-    // 45 coupons of 50: the top-up first, whose delivery buys the spin by itself; the server refuses it.
-    Press("lucky_wheel_start/right/buy");
-    Press("message_box/ok");
-    WaitForText("short of coupons");
-    standIn->fish.Refuse("game/luck_roulette_buy");
-    PressOk();
-    PayOnTheSheet();
-    WaitForRequest("game/luck_roulette_buy");
-    Wait(1);
-    Wait(0.5f);
-    Screenshot("draws_wheel_refused");
-    PressOk();  // the delivery of the coupons
-    EXPECT_EQ(ActivityLuckyWheelModel::activityStep, ActivityLuckyWheelModel::kOffered);
-    EXPECT_TRUE(IsShown("lucky_wheel_start/right/buy")) << "a refused spin leaves the offer as it was";
-    EXPECT_FALSE(IsShown("lucky_wheel_start/result/card"));
-    WaitForServersBalances();
-
-    // Now the coupons are there: the spin, and its result under the needle.
-    Press("lucky_wheel_start/right/buy");
-    PressOk();
-    WaitUntil("the spin is bought", [] { return ActivityLuckyWheelModel::activityStep == 2; });
-    Wait(1);
-    Press("lucky_wheel_start/bottom/start");
-    Wait(6);
-    Wait(0.5f);
-    Screenshot("draws_wheel_spinning");
-    WaitFor("lucky_wheel_start/result/card", kSpinSeconds);
-    const int ring = ActivityLuckyWheelModel::resultRound;
-    const char* rings[] = {"outer", "middle", "inner"};
-    if (ring < 3) {
-        const Ref<Node> sector =
-            Find(Format("wheel/{0}/s{1}/label", rings[ring], ActivityLuckyWheelModel::resultIndex));
-        const Ref<Node> best = sector->Parent()->Find("best");
-        EXPECT_LT(Beside(sector->IsActiveSelf() ? sector : best, Find("wheel/centre")), 6)
-            << "the result's sector stops under the needle";
-    }
-    EXPECT_EQ(TextOf("lucky_wheel_start/result/card/gold"), "330,000");
-    Wait(0.5f);
-    Screenshot("draws_wheel_result");
-    WaitFor("reward_5", 20);
-    Wait(0.5f);
-    Screenshot("draws_wheel_reward");
-    EXPECT_FALSE(IsShown("lucky_wheel_start"));
-    WaitOutTheReward();
-    WaitUntil("the wheel's end is told", [] { return ActivityLuckyWheelModel::activityStep == 0; });
-    WaitForServersBalances();
-}
-
-void DrawsJourney::MagicBox() {
-    Press("btnMagicBox");
-    WaitFor("activity_magicbox/draw");
-    Wait(1);
-    const auto draws = [this] { return standIn->accounts.Sample().State<standin::MagicBox>().draws; };
-    const int before = draws();
-    EXPECT_GE(before, 2);
-    EXPECT_EQ(TextOf("activity_magicbox/draw/badge/num"), Format("{0} left", before));
-    Wait(0.5f);
-    Screenshot("draws_magic_box");
-
-    // A refused draw: the button is free again and nothing is won.
-    standIn->fish.Refuse("game/magicbox_slot");
-    Press("activity_magicbox/draw");
-    WaitForRequest("game/magicbox_slot");
-    Wait(1);
-    EXPECT_EQ(draws(), before);
-    EXPECT_EQ(TextOf("activity_magicbox/draw/badge/num"), Format("{0} left", before));
-    for (int slot = 1; slot <= 30; ++slot) EXPECT_FALSE(IsShown(Format("activity_magicbox/slot{0}/mask", slot)));
-
-    Press("activity_magicbox/draw");
-    WaitForRequest("game/magicbox_slot", 2);
-    Wait(1.5f);
-    Wait(0.5f);
-    Screenshot("draws_magic_box_drawing");
-    WaitFor("reward_5", 10);
-    const std::vector<int> won = standIn->accounts.Sample().State<standin::MagicBox>().used;
-    ASSERT_EQ(won.size(), 1u);
-    EXPECT_TRUE(IsShown(Format("activity_magicbox/slot{0}/mask", won[0])));
-    Wait(0.5f);
-    Screenshot("draws_magic_box_won");
-    WaitOutTheReward();
-    WaitForServersBalances();
-    Wait(1);
-    EXPECT_EQ(draws(), before - 1);
-    EXPECT_EQ(TextOf("activity_magicbox/draw/badge/num"), Format("{0} left", before - 1));
-    Press("activity_magicbox/close");
-    WaitUntilGone("activity_magicbox");
-}
-
-void DrawsJourney::PearlTasks() {
-    WaitFor("btnPearlGift");
-    // The panel beside the button hides itself a while after each change, and keeps its text.
-    const auto shownCount = [] { return Find("btnPearlGift")->Find("progress_bg/bar/count")->Get<Text>()->text; };
-    WaitUntil("the task is shown", [&] { return shownCount() == "9/10"; });
-    FireUntil("the task is full",
-              [this] { return standIn->accounts.Sample().State<standin::PearlGift>().pearls >= 10; });
-    WaitUntil(
-        "the bar is full", [&] { return shownCount() == "10/10"; }, 20);
-    WaitFor("btnPearlGift/progress_bg/img_icon_bg/jinkuang");
-    Wait(0.5f);
-    Screenshot("draws_pearl_full");
-
-    standIn->fish.Refuse("game/peal_present_reward");
-    Press("btnPearlGift/progress_bg/img_icon_bg");
-    WaitForRequest("game/peal_present_reward");
-    Wait(1);
-    EXPECT_EQ(shownCount(), "10/10") << "a refused claim changes nothing";
-    EXPECT_GT(PearlGiftData::inst()->CountdownSec(), 0) << "nor ends the activity";
-    EXPECT_FALSE(IsShown("reward_5"));
-
-    Press("btnPearlGift/progress_bg/img_icon_bg");
-    WaitFor("reward_5");
-    Wait(0.5f);
-    Screenshot("draws_pearl_reward");
-    WaitOutTheReward();
-    WaitUntil(
-        "the next task starts from nothing", [&] { return shownCount() == "0/15"; }, 10);
-    Press("btnPearlGift");
-    WaitFor("activity_pearlgift_game");
-    Wait(1);
-    EXPECT_EQ(TextOf("activity_pearlgift_game/bar/count"), "0/15");
-    Wait(0.5f);
-    Screenshot("draws_pearl_window");
-    Back();
-    WaitUntilGone("activity_pearlgift_game");
-    WaitForServersBalances();
-}
-
-void DrawsJourney::RelicGift() {
-    Rules().catchChance = 0;
+JOURNEY(DrawsJourney, DrawsFreeCoins) {
     {
-        auto servers = standIn.Lock();
-        standin::Account& account = servers->accounts.Sample();
-        account.gold = 2 * standin::WeaponCost(Game::players->me()->curWeapon.weaponId);
-        standin::SendUserInfo(*servers->fish.SessionOf(account.userId));
+        auto lock = standIn.Lock();
+        auto& coins = lock->accounts.Sample().State<standin::FreeCoins>();
+        coins.dice = standin::FreeCoins::kDiceFull;
+        coins.roulette = standin::FreeCoins::kRouletteFull;
     }
-    FireUntil("bankrupt", [] { return IsShown("activity_pearlgift_bankrupt"); });
-    WaitFor("activity_pearlgift_bankrupt/gift1/btn_buy");
-    Wait(1);
-    EXPECT_EQ(TextOf("activity_pearlgift_bankrupt/gift1/btn_buy/txt_price"), "50");
-    EXPECT_EQ(TextOf("activity_pearlgift_bankrupt/gift1/txt_timeUse"), "1/1");
-    Wait(0.5f);
-    Screenshot("draws_relic_gift");
-
-    // Locked: the free pack only shakes its lock.
-    standIn->fish.ForgetReceived();
-    Press("activity_pearlgift_bankrupt/gift2/btn_free");
-    Step(10);
-    EXPECT_TRUE(standIn->fish.Received("game/peal_present_free_discount_rewards").empty());
-
-    Press("activity_pearlgift_bankrupt/gift1/btn_buy");
-    PressOk();
-    WaitFor("reward_5");
-    WaitOutTheReward();
-    WaitUntil("the free pack unlocks", [] { return !IsShown("activity_pearlgift_bankrupt/gift2/img_lock"); });
-    EXPECT_EQ(TextOf("activity_pearlgift_bankrupt/gift1/txt_timeUse"), "0/1");
-    Wait(0.5f);
-    Screenshot("draws_relic_unlocked");
-
-    standIn->fish.Refuse("game/peal_present_free_discount_rewards");
-    Press("activity_pearlgift_bankrupt/gift2/btn_free");
-    WaitForRequest("game/peal_present_free_discount_rewards");
-    Wait(1);
-    EXPECT_TRUE(IsShown("activity_pearlgift_bankrupt")) << "a refused claim leaves the window";
-
-    Press("activity_pearlgift_bankrupt/gift2/btn_free");
-    WaitFor("reward_5");
-    WaitUntilGone("activity_pearlgift_bankrupt");
-    EXPECT_FALSE(PearlGiftData::inst()->isOpenBankruptGift);
-    WaitOutTheReward();
-    WaitUntilGone("btnPearlBankrupt");
-    WaitForServersBalances();
-}
-
-JOURNEY(DrawsJourney, Draws) {
-    {
-        auto servers = standIn.Lock();
-        standin::Account& account = servers->accounts.Sample();
-        account.State<standin::StoreAccount>().coupons = 45;
-        account.State<standin::MagicBox>().draws = 2;
-        account.State<standin::PearlGift>().pearls = 9;
-        standin::EventCalendar::Set(*servers, standin::PearlGift::kEvent, true);
-    }
-    Rules().catchChance = 1;
     LogInToQuietLobby();
-    LuckyWheel();
-    MagicBox();
+    OpenActivityTab("免费金币");
+    WaitFor("free_coin/tiles/dice/claim");
+    WaitFor("free_coin/tiles/roulette/claim");
+    WaitFor("free_coin/tiles/money/claim");
+    Screenshot("draws-free_coin");
 
-    // The pearl gift's lobby button tells what the activity is.
-    WaitFor("btnPearlGift");
-    Press("btnPearlGift");
-    WaitFor("activity_pearlgift");
-    Wait(0.5f);
-    Screenshot("draws_pearl_lobby");
-    Press("activity_pearlgift/ok");
-    WaitUntilGone("activity_pearlgift");
+    // A refused roll shows the server's box and changes nothing.
+    const int64_t gold = ServerGold();
+    standIn->fish.Refuse("game/get_free_coin_rewards", 6);
+    Press("free_coin/tiles/dice/claim");
+    Press(WaitFor("message_box/ok"));
+    WaitUntilGone("message_box");
+    EXPECT_FALSE(IsShown("dice/bg"));
+    EXPECT_EQ(ShownGold(), gold);
+    EXPECT_TRUE(IsShown("free_coin/tiles/dice/claim"));
 
-    Global::currentScene = "lobby";
+    // The dice: the server's face, then the reward popup with the gold of the draw.
+    Wait(1.1f);  // Until the other tiles' buttons are free again.
+    Press("free_coin/tiles/dice/claim");
+    WaitFor("dice/bottom/gain/value");
+    Wait(3);
+    const ActivityFreeCoin& coins = *ActivityFreeCoin::inst();
+    EXPECT_EQ(Find("dice/bg/die/top")->Get<Image>()->sprite,
+              Asset::LoadSprite("atlas_activity_daily_free_coin", Format("dice_{0}", coins.factor)))
+        << coins.factor;
+    EXPECT_EQ(TextOf("dice/bottom/gain/value"), Utils::MoneyFormat(coins.gain, 15));
+    Screenshot("draws-dice");
+    CollectReward("draws-dice_reward");
+    WaitUntilGone("dice/bg");
+    EXPECT_EQ(ServerGold(), gold + coins.gain);
+    ExpectTheServersGold();
+    EXPECT_FALSE(IsShown("free_coin/tiles/dice/claim")) << "its stars start again";
+
+    // The roulette: it spins by itself to a sector of the server's multiplier.
+    Press("free_coin/tiles/roulette/claim");
+    WaitFor("roulette/wheel/disc");
+    Wait(22);
+    const int index = static_cast<int>(std::lround(
+                          std::fmod(Find("roulette/wheel/disc")->LocalEuler().z + 1080 + 3600, 360.0f) / 22.5f)) %
+                      16;
+    EXPECT_EQ(TextOf(Format("roulette/wheel/disc/sector{0}", index)), Format("x{0}", coins.factor));
+    Screenshot("draws-roulette");
+    CollectReward("draws-roulette_reward");
+    WaitUntilGone("roulette/wheel");
+    ExpectTheServersGold();
+    Press("activity/anchor/close");
+    WaitUntilGone("activity");
+
+    // The daily box's running light: a refusal gives the button back; then the light stops on the slot won.
+    UIPopup::Load("ui_activity_daily_task", "lottery");
+    WaitFor("lottery/go");
+    standIn->fish.Intercept("daily_quest/reward", [](standin::Request&) {});  // No answer comes.
+    Press("lottery/go");
+    WaitForRequest("daily_quest/reward");
+    Wait(9);
+    EXPECT_TRUE(Find("lottery/go")->Get<Button>()->interactable);
+    EXPECT_TRUE(Find("lottery/ring")->Get<LoopFlash>()->flips.empty());
+    standIn->fish.Intercept("daily_quest/reward", [](standin::Request& request) {
+        request.Reply({{"code", 0},
+                       {"position_id", 3},
+                       {"rewardLevel", 5},
+                       {"gotReward", Json::Array({5})},
+                       {"rwx", Json::Object()}});
+    });
+    Press("lottery/go");
+    Wait(2);
+    Screenshot("draws-running_light");
+    Wait(3);
+    const Ref<LoopFlash> light = Find("lottery/ring")->Get<LoopFlash>();
+    EXPECT_THAT(light->flips, testing::ElementsAre(2)) << "the third slot";
+    Screenshot("draws-running_light_stop");
+    WaitUntilGone("lottery", 10);
+
+    // The discount wheel from bankruptcy: the table's last shot offers it; the next lobby opens it.
+    {
+        auto lock = standIn.Lock();
+        standin::Account& account = lock->accounts.Sample();
+        account.gold = standin::WeaponCost(account.weaponId);
+    }
     Logic::enterRoomId = kRoom;
     SceneLoading::LoadScene("game", "game");
     WaitUntil("the table stands", [] { return Game::playing && GameView::inst && !IsShown("Canvas/loading"); });
-    PearlTasks();
-    RelicGift();
+    FingerDown(ScreenPoint("Canvas", {0.5f, 0.6f}));
+    WaitUntil("the last gold is shot", [&] { return ServerGold() == 0; });
+    FingerUp();
+    WaitUntil("the offer has come", [] { return DoleData::inst()->info != nullptr; });
+    EXPECT_GT(DoleData::inst()->info->endTime, Utils::GetTimeStamp());
+    Press("game_ui_menu/open");
+    Press("game_ui_menu/frame/leave");
+    Press(WaitFor("message_box/ok"));
+    WaitFor("dole_main/anchor/window_body/left/buy", 60);
+    Wait(1);
+    Screenshot("draws-dole_offer");
+    EXPECT_TRUE(IsShown("dole_btn")) << "the side button counts the offer down";
+
+    // The left pack, bought through the store and the platform's payment: with no coupons, a pack of them first.
+    standIn->fish.Refuse("game/discount_gift_lottery", 1);
+    Press("dole_main/anchor/window_body/left/buy");
+    Press(WaitFor("message_box/ok"));  // The offer of the coupons that are missing.
+    Press(WaitFor("payment_sheet/sheet/frame/pay"));
+    WaitFor("message_box/ok");  // The coupons have come, and the pack is ordered by itself.
+    Wait(0.5f);
+    Press(WaitFor("payment_sheet/sheet/frame/pay"));
+    WaitUntilGone("payment_sheet");
+    Press(WaitFor("message_box/ok"));
+
+    // Its draw is refused: no spin, no total, nothing paid, and the wheel can be closed.
+    WaitFor("dole_win/anchor/close", 20);
+    Wait(8);
+    EXPECT_EQ(TextOf("dole_win/anchor/window_body/info/total/value"), "");
+    EXPECT_FALSE(IsShown("dole_win/anchor/window_body/get"));
+    EXPECT_EQ(ServerGold(), 0);
+    EXPECT_EQ(ShownGold(), 0);
+    Screenshot("draws-dole_refused");
+    Press("dole_win/anchor/close");
+    WaitUntilGone("dole_win");
+
+    // The offer still owes its draw: the next word of it opens the wheel, which turns to the server's slots.
+    NetSender::DoleUpdate();
+    WaitFor("dole_win/anchor/window_body/wheel/turning/reel", 20);
+    Wait(4);
+    Screenshot("draws-dole_spin");
+    WaitFor("dole_win/anchor/window_body/get", 30);
+    const auto& win = *DoleData::inst()->win;
+    const int64_t total = int64_t{DoleData::inst()->buyGift->gold} *
+                          static_cast<int64_t>((win.multiple[0] + 1 + win.multiple[1]) * 10) / 10;
+    EXPECT_EQ(TextOf("dole_win/anchor/window_body/info/total/value"), Utils::GetGainNumberString(total));
+    EXPECT_EQ(ServerGold(), total);
+    Wait(0.5f);
+    Screenshot("draws-dole_total");
+    Press("dole_win/anchor/window_body/get");
+    CollectReward("draws-dole_reward");
+    WaitUntilGone("dole_win");
+    ExpectTheServersGold();
+    Press(WaitFor("dole_main/anchor/close"));
 }
 
 }  // namespace

@@ -1,0 +1,339 @@
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "host/startup/sdk/sdk_context.h"
+#include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
+#include "plugin/activities/gifts/magic_box/all_magic_data.h"
+#include "plugin/activities/gifts/pearl/pearl_gift_data.h"
+#include "plugin/battle/field/fish/fish_node.h"
+#include "plugin/battle/field/game_view.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/battle/table/player_info.h"
+#include "plugin/battle/table/players.h"
+#include "plugin/core/global.h"
+#include "plugin/core/loading/scene_loading.h"
+#include "plugin/core/util/utils.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/net/net_sender.h"
+#include "plugin/shop/products/shop_data.h"
+#include "plugin/weapons/fire/logic.h"
+#include "standin/features/event_calendar.h"
+#include "standin/features/fish_login.h"
+#include "standin/features/magic_box.h"
+#include "standin/features/pearl_gift.h"
+#include "standin/features/store.h"
+#include "standin/features/table/game_tables.h"
+#include "tests/journeys/table_journey.h"
+
+namespace Fish {
+namespace {
+
+constexpr const char* kGoldPack = "VK28C003010103";  // 30 yuan, 330,000 gold, which the lucky wheel may raise.
+constexpr float kSpinSeconds = 30;
+
+/// The gifts and draws: the lucky wheel after a purchase of gold, the magic box, and at a table the pearl gift's
+/// tasks and the relic gift that a bankruptcy offers. Each has a refusal first, which changes nothing shown.
+class GiftsJourney : public TableJourney {
+protected:
+    void Boot() override {
+        TableJourney::Boot();
+        Host::SdkContext::inst.isInFish = [] { return true; };  // the platform's answers are the fish game's
+    }
+
+    standin::StoreAccount& Store() { return standIn->accounts.Sample().State<standin::StoreAccount>(); }
+
+    void WaitForServersBalances() {
+        WaitUntil(
+            "the server's balances",
+            [this] {
+                const standin::Account account = standIn->accounts.Sample();
+                const HandlerPlayerProperty& shown = *HandlerPlayerProperty::inst();
+                return shown.gold == account.gold && shown.diamond == account.diamonds &&
+                       shown.conch == Store().coupons && shown.locking == account.Count(3101) &&
+                       shown.fury == account.Count(3104);
+            },
+            60);
+    }
+
+    void PressOk() {
+        Press("message_box/ok");
+        WaitUntilGone("message_box");
+    }
+
+    void PayOnTheSheet() {
+        WaitFor("payment_sheet/sheet/frame/pay");
+        Press("payment_sheet/sheet/frame/pay");
+        WaitUntilGone("payment_sheet");
+    }
+
+    void WaitOutTheReward() { WaitUntilGone("reward_5", 30); }
+
+    /// How far the centre of a node lies beside the vertical through another's, in screen points.
+    static float Beside(const Ref<Node>& node, const Ref<Node>& centre) {
+        const auto middle = [](const Ref<Node>& of) {
+            const Rect rect = of->LocalRect();
+            return Canvas::LocalToScreen(of, rect.Min() + rect.Size() * 0.5f);
+        };
+        return std::abs(middle(node).x - middle(centre).x);
+    }
+
+    static std::optional<Vec2> AimPoint() {
+        const Vec2 screen = Screen::Size();
+        for (const Ref<FishNode>& fish : GameView::inst->GetFishesInScreen()) {
+            const Vec3 point = Camera::Main()->WorldToScreen(fish->GetNode()->WorldPosition());
+            // Clear of the docks on both sides and of the seats' panels below.
+            if (point.x > screen.x * 0.2f && point.y > screen.y * 0.25f && point.x < screen.x * 0.6f &&
+                point.y < screen.y * 0.75f)
+                return Vec2{point.x, point.y};
+        }
+        return std::nullopt;
+    }
+
+    /// Fires at the fish until `done`.
+    void FireUntil(std::string_view what, const std::function<bool()>& done) {
+        WaitUntil(
+            "a fish swims where it can be aimed at", [] { return AimPoint().has_value(); }, 60);
+        FingerDown(*AimPoint());
+        for (int frame = 1; !done(); ++frame) {
+            if (frame > 40 * 120) FAIL() << "not " << what << " in two minutes of firing";
+            Step();
+            if (frame % 20 == 0) {
+                FingerUp();
+                Step();
+                FingerDown(AimPoint().value_or(Screen::Size() / 2));
+            }
+        }
+        FingerUp();
+    }
+
+    void LuckyWheel();
+    void MagicBox();
+    void PearlTasks();
+    void RelicGift();
+};
+
+void GiftsJourney::LuckyWheel() {
+    WaitUntil("the catalogue", [] { return ShopData::inst.CheckIsProductExist(kGoldPack); });
+    NetSender::OrderTransaction(kGoldPack);
+    PayOnTheSheet();
+    WaitFor("lucky_wheel_message_box");
+    EXPECT_TRUE(ShowsText("330000")) << testing::PrintToString(ShownTexts("lucky_wheel_message_box"));
+    Wait(0.5f);
+    Screenshot("draws_wheel_box");
+    Press("lucky_wheel_message_box/ok");
+    WaitFor("lucky_wheel_start/right/buy");
+    Wait(1);
+    EXPECT_EQ(TextOf("lucky_wheel_start/right/gold/num"), Utils::AbbrWanGreatThan10000(330000));
+    EXPECT_EQ(TextOf("lucky_wheel_start/right/buy/price"), "50");
+    EXPECT_EQ(TextOf("wheel/centre/num"), "300%");
+    Wait(0.5f);
+    Screenshot("draws_wheel_offer");
+
+    // 45 coupons of 50: the top-up first, whose delivery buys the spin by itself; the server refuses it.
+    Press("lucky_wheel_start/right/buy");
+    Press("message_box/ok");
+    WaitForText("short of coupons");
+    standIn->fish.Refuse("game/luck_roulette_buy");
+    PressOk();
+    PayOnTheSheet();
+    WaitForRequest("game/luck_roulette_buy");
+    Wait(1);
+    Wait(0.5f);
+    Screenshot("draws_wheel_refused");
+    PressOk();  // the delivery of the coupons
+    EXPECT_EQ(ActivityLuckyWheelModel::activityStep, ActivityLuckyWheelModel::kOffered);
+    EXPECT_TRUE(IsShown("lucky_wheel_start/right/buy")) << "a refused spin leaves the offer as it was";
+    EXPECT_FALSE(IsShown("lucky_wheel_start/result/card"));
+    WaitForServersBalances();
+
+    // Now the coupons are there: the spin, and its result under the needle.
+    Press("lucky_wheel_start/right/buy");
+    PressOk();
+    WaitUntil("the spin is bought", [] { return ActivityLuckyWheelModel::activityStep == 2; });
+    Wait(1);
+    Press("lucky_wheel_start/bottom/start");
+    Wait(6);
+    Wait(0.5f);
+    Screenshot("draws_wheel_spinning");
+    WaitFor("lucky_wheel_start/result/card", kSpinSeconds);
+    const int ring = ActivityLuckyWheelModel::resultRound;
+    const char* rings[] = {"outer", "middle", "inner"};
+    if (ring < 3) {
+        const Ref<Node> sector =
+            Find(Format("wheel/{0}/s{1}/label", rings[ring], ActivityLuckyWheelModel::resultIndex));
+        const Ref<Node> best = sector->Parent()->Find("best");
+        EXPECT_LT(Beside(sector->IsActiveSelf() ? sector : best, Find("wheel/centre")), 6)
+            << "the result's sector stops under the needle";
+    }
+    EXPECT_EQ(TextOf("lucky_wheel_start/result/card/gold"), "330,000");
+    Wait(0.5f);
+    Screenshot("draws_wheel_result");
+    WaitFor("reward_5", 20);
+    Wait(0.5f);
+    Screenshot("draws_wheel_reward");
+    EXPECT_FALSE(IsShown("lucky_wheel_start"));
+    WaitOutTheReward();
+    WaitUntil("the wheel's end is told", [] { return ActivityLuckyWheelModel::activityStep == 0; });
+    WaitForServersBalances();
+}
+
+void GiftsJourney::MagicBox() {
+    Press("btnMagicBox");
+    WaitFor("activity_magicbox/draw");
+    Wait(1);
+    const auto draws = [this] { return standIn->accounts.Sample().State<standin::MagicBox>().draws; };
+    const int before = draws();
+    EXPECT_GE(before, 2);
+    EXPECT_EQ(TextOf("activity_magicbox/draw/badge/num"), Format("{0} left", before));
+    Wait(0.5f);
+    Screenshot("draws_magic_box");
+
+    // A refused draw: the button is free again and nothing is won.
+    standIn->fish.Refuse("game/magicbox_slot");
+    Press("activity_magicbox/draw");
+    WaitForRequest("game/magicbox_slot");
+    Wait(1);
+    EXPECT_EQ(draws(), before);
+    EXPECT_EQ(TextOf("activity_magicbox/draw/badge/num"), Format("{0} left", before));
+    for (int slot = 1; slot <= 30; ++slot) EXPECT_FALSE(IsShown(Format("activity_magicbox/slot{0}/mask", slot)));
+
+    Press("activity_magicbox/draw");
+    WaitForRequest("game/magicbox_slot", 2);
+    Wait(1.5f);
+    Wait(0.5f);
+    Screenshot("draws_magic_box_drawing");
+    WaitFor("reward_5", 10);
+    const std::vector<int> won = standIn->accounts.Sample().State<standin::MagicBox>().used;
+    ASSERT_EQ(won.size(), 1u);
+    EXPECT_TRUE(IsShown(Format("activity_magicbox/slot{0}/mask", won[0])));
+    Wait(0.5f);
+    Screenshot("draws_magic_box_won");
+    WaitOutTheReward();
+    WaitForServersBalances();
+    Wait(1);
+    EXPECT_EQ(draws(), before - 1);
+    EXPECT_EQ(TextOf("activity_magicbox/draw/badge/num"), Format("{0} left", before - 1));
+    Press("activity_magicbox/close");
+    WaitUntilGone("activity_magicbox");
+}
+
+void GiftsJourney::PearlTasks() {
+    WaitFor("btnPearlGift");
+    // The panel beside the button hides itself a while after each change, and keeps its text.
+    const auto shownCount = [] { return Find("btnPearlGift")->Find("progress_bg/bar/count")->Get<Text>()->text; };
+    WaitUntil("the task is shown", [&] { return shownCount() == "9/10"; });
+    FireUntil("the task is full",
+              [this] { return standIn->accounts.Sample().State<standin::PearlGift>().pearls >= 10; });
+    WaitUntil(
+        "the bar is full", [&] { return shownCount() == "10/10"; }, 20);
+    WaitFor("btnPearlGift/progress_bg/img_icon_bg/jinkuang");
+    Wait(0.5f);
+    Screenshot("draws_pearl_full");
+
+    standIn->fish.Refuse("game/peal_present_reward");
+    Press("btnPearlGift/progress_bg/img_icon_bg");
+    WaitForRequest("game/peal_present_reward");
+    Wait(1);
+    EXPECT_EQ(shownCount(), "10/10") << "a refused claim changes nothing";
+    EXPECT_GT(PearlGiftData::inst()->CountdownSec(), 0) << "nor ends the activity";
+    EXPECT_FALSE(IsShown("reward_5"));
+
+    Press("btnPearlGift/progress_bg/img_icon_bg");
+    WaitFor("reward_5");
+    Wait(0.5f);
+    Screenshot("draws_pearl_reward");
+    WaitOutTheReward();
+    WaitUntil(
+        "the next task starts from nothing", [&] { return shownCount() == "0/15"; }, 10);
+    Press("btnPearlGift");
+    WaitFor("activity_pearlgift_game");
+    Wait(1);
+    EXPECT_EQ(TextOf("activity_pearlgift_game/bar/count"), "0/15");
+    Wait(0.5f);
+    Screenshot("draws_pearl_window");
+    Back();
+    WaitUntilGone("activity_pearlgift_game");
+    WaitForServersBalances();
+}
+
+void GiftsJourney::RelicGift() {
+    Rules().catchChance = 0;
+    {
+        auto servers = standIn.Lock();
+        standin::Account& account = servers->accounts.Sample();
+        account.gold = 2 * standin::WeaponCost(Game::players->me()->curWeapon.weaponId);
+        standin::SendUserInfo(*servers->fish.SessionOf(account.userId));
+    }
+    FireUntil("bankrupt", [] { return IsShown("activity_pearlgift_bankrupt"); });
+    WaitFor("activity_pearlgift_bankrupt/gift1/btn_buy");
+    Wait(1);
+    EXPECT_EQ(TextOf("activity_pearlgift_bankrupt/gift1/btn_buy/txt_price"), "50");
+    EXPECT_EQ(TextOf("activity_pearlgift_bankrupt/gift1/txt_timeUse"), "1/1");
+    Wait(0.5f);
+    Screenshot("draws_relic_gift");
+
+    // Locked: the free pack only shakes its lock.
+    standIn->fish.ForgetReceived();
+    Press("activity_pearlgift_bankrupt/gift2/btn_free");
+    Step(10);
+    EXPECT_TRUE(standIn->fish.Received("game/peal_present_free_discount_rewards").empty());
+
+    Press("activity_pearlgift_bankrupt/gift1/btn_buy");
+    PressOk();
+    WaitFor("reward_5");
+    WaitOutTheReward();
+    WaitUntil("the free pack unlocks", [] { return !IsShown("activity_pearlgift_bankrupt/gift2/img_lock"); });
+    EXPECT_EQ(TextOf("activity_pearlgift_bankrupt/gift1/txt_timeUse"), "0/1");
+    Wait(0.5f);
+    Screenshot("draws_relic_unlocked");
+
+    standIn->fish.Refuse("game/peal_present_free_discount_rewards");
+    Press("activity_pearlgift_bankrupt/gift2/btn_free");
+    WaitForRequest("game/peal_present_free_discount_rewards");
+    Wait(1);
+    EXPECT_TRUE(IsShown("activity_pearlgift_bankrupt")) << "a refused claim leaves the window";
+
+    Press("activity_pearlgift_bankrupt/gift2/btn_free");
+    WaitFor("reward_5");
+    WaitUntilGone("activity_pearlgift_bankrupt");
+    EXPECT_FALSE(PearlGiftData::inst()->isOpenBankruptGift);
+    WaitOutTheReward();
+    WaitUntilGone("btnPearlBankrupt");
+    WaitForServersBalances();
+}
+
+JOURNEY(GiftsJourney, Draws) {
+    {
+        auto servers = standIn.Lock();
+        standin::Account& account = servers->accounts.Sample();
+        account.State<standin::StoreAccount>().coupons = 45;
+        account.State<standin::MagicBox>().draws = 2;
+        account.State<standin::PearlGift>().pearls = 9;
+        standin::EventCalendar::Set(*servers, standin::PearlGift::kEvent, true);
+    }
+    Rules().catchChance = 1;
+    LogInToQuietLobby();
+    LuckyWheel();
+    MagicBox();
+
+    // The pearl gift's lobby button tells what the activity is.
+    WaitFor("btnPearlGift");
+    Press("btnPearlGift");
+    WaitFor("activity_pearlgift");
+    Wait(0.5f);
+    Screenshot("draws_pearl_lobby");
+    Press("activity_pearlgift/ok");
+    WaitUntilGone("activity_pearlgift");
+
+    Global::currentScene = "lobby";
+    Logic::enterRoomId = kRoom;
+    SceneLoading::LoadScene("game", "game");
+    WaitUntil("the table stands", [] { return Game::playing && GameView::inst && !IsShown("Canvas/loading"); });
+    PearlTasks();
+    RelicGift();
+}
+
+}  // namespace
+}  // namespace Fish
