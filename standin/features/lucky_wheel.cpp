@@ -110,9 +110,8 @@ void End(Request& request, int from) {
     request.Reply({{"ret", {{"code", 0}}}});
 }
 
-// A spin that was bought but not shown is shown again at the next login.
+// A spin that was bought but not shown is shown again at the next login. The game data names the products.
 void OnLoggedIn(Session& session) {
-    session.Send("game", Json{{"action", "luck_roulette_pids"}, {"pids", WheelData()["products"]}});
     const LuckyWheel& wheel = WheelOf(session.GetAccount());
     if (wheel.step != kBought) return;
     Json info = Offer(wheel);

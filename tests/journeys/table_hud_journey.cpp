@@ -16,6 +16,7 @@
 #include "plugin/messages/bag_records.h"
 #include "plugin/net/transport/frame_reader.h"
 #include "plugin/shop/bag/bag.h"
+#include "standin/features/dole.h"
 #include "standin/features/table_hud.h"
 #include "standin/features/weapon_privilege.h"
 #include "tests/journeys/table_journey.h"
@@ -103,6 +104,8 @@ protected:
         account.State<standin::Relief>().waitSeconds = 5;
         account.State<standin::BonusLottery>() = {.fishNum = 5, .pool = kPool};
         account.State<standin::PrivilegeGift>().running = true;
+        // A discount wheel on offer already, so that the bankruptcy opens none over the table's popups.
+        account.State<standin::DoleOffer>().ends = 4e9;
         standIn->accounts.Add(
             {{"userId", kNeighbourId}, {"authorCode", "sample"}, {"name", "Marina"}, {"gold", 50000}});
     }

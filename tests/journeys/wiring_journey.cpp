@@ -15,7 +15,6 @@ namespace {
 /// The hooks that the program leaves unset once it runs, each with the feature that it waits for. Every other hook
 /// must be set by the time the fish game's lobby is open.
 const std::map<std::string, std::string> kWaiting{
-    {"ScriptHelperContext.openDiceGame", "the dice and roulette games"},
     {"StartupContext.markPerformanceLevel", "a performance-monitor SDK"},
     {"StartupContext.tagPerformanceVersion", "a performance-monitor SDK"},
 };
