@@ -37,9 +37,10 @@ void DropTrophies(Server& server, Catch& caught) {
     const int count = server.dice.Range(range[0].AsInt(), range[1].AsInt() + 1);
     seat.account.Add(kTrophy, count);
     seat.Send("cmp_rank", {{"action", "competition_drop_info"},
-                           {"res", {{"count", count},
-                                    {"fishId", caught.fish.id},
-                                    {"name", "item:" + std::to_string(kServerOffset + kTrophy)}}}});
+                           {"res",
+                            {{"count", count},
+                             {"fishId", caught.fish.id},
+                             {"name", "item:" + std::to_string(kServerOffset + kTrophy)}}}});
     if (Session* client = seat.Client()) client->Send(seat.account.ChangeMessage({kTrophy}));
 }
 

@@ -67,7 +67,8 @@ JOURNEY(CompetitionJourney, Competition) {
     EXPECT_EQ(ServerTrophies(), trophies - 5);
     Press("box_rewards/ok");
     WaitUntilGone("box_rewards");
-    WaitUntil("the shown gold is the server's", [this] { return HandlerPlayerProperty::inst()->gold == ServerGold(); }, 30);
+    WaitUntil(
+        "the shown gold is the server's", [this] { return HandlerPlayerProperty::inst()->gold == ServerGold(); }, 30);
     EXPECT_EQ(TextOf("competition/board/count"), std::to_string(ServerTrophies()));
 }
 

@@ -1,7 +1,8 @@
+#include "plugin/activities/events/competition/competition.h"
+
 #include <gmock/gmock.h>
 
 #include "engine/anim/animator.h"
-#include "plugin/activities/events/competition/competition.h"
 #include "plugin/core/events/event_center.h"
 #include "plugin/core/global.h"
 #include "plugin/core/ui/ui.h"

@@ -62,7 +62,8 @@ void competionBtn::OnDrop(int fishId, int count, std::string name) {
     const bool onTable = GameView::inst && GameView::inst->GetFishResID(fishId) != 0;
     const Vec2 start = onTable ? GameView::inst->GetFishPosUI(fishId) : Vec2{0, 0};
     const Vec3 parent = GetNode()->Parent()->LocalPosition();
-    if (GameEffect::inst) GameEffect::inst->CompetitionFly(start, Vec2{parent.x, parent.y} - kTargetShift, itemId, count);
+    if (GameEffect::inst)
+        GameEffect::inst->CompetitionFly(start, Vec2{parent.x, parent.y} - kTargetShift, itemId, count);
 }
 
 void competionBtn::OnArrive(int) {
