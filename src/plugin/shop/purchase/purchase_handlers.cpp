@@ -196,6 +196,9 @@ void OnGetMsgStoreFishBuy(const MsgStoreFishBuy& record) {
 
 void OnMsgProductDelivery(const MsgProductDelivery& record) {
     if (record.isError) return Log::Warning("OnProductDelivery Error");
+    if (!record.orderId.empty() && !ShopData::inst.deliveredOrders.insert(record.orderId).second) {
+        return Log::Info("The order {0} has been delivered already", record.orderId);
+    }
     OnProductHandleContent(record.content2.value_or(Content()), record.prodId, record.chip, record.artifactAddition);
     StoreEx::inst().OnDelivery(record.prodId);
     EventCenter::Trigger(Events::EVT_CONCH_SUCCESS);
