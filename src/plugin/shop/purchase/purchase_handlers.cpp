@@ -12,6 +12,7 @@
 #include "plugin/config/config.h"
 #include "plugin/config/item_id.h"
 #include "plugin/core/audio/audio.h"
+#include "plugin/core/events/app_events.h"
 #include "plugin/core/events/gift_events.h"
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/events/player_events.h"
@@ -149,6 +150,8 @@ void OnMsgGiftStoreFreeGet(const MsgGiftStoreReward& record) {
     if (!record.rewards.empty()) GameReward::Inst().ShowReward(record.rewards, std::nullopt, true);
     RefreshShelves();
 }
+
+void ForgetDeliveredOrders() { ShopData::inst.deliveredOrders.clear(); }
 
 }  // namespace
 
@@ -310,6 +313,8 @@ void InitPurchaseHandlers() {
     NetCenter::Listen(Messages::game_gift_store_free_get, OnMsgGiftStoreFreeGet);
     // The function itself, so that a second start of the game listens once.
     EventCenter::Listen(Events::MSG_BUY_CANCEL, &OnBuyCancel);
+    // Order ids are the server's: each login starts to remember them afresh.
+    EventCenter::Listen(Events::LOGIN_FINISH, &ForgetDeliveredOrders);
 }
 
 void RegisterPurchase() {
