@@ -32,7 +32,8 @@ function GameData.DispatchEvent(name, ...)
         -- No minors' check stands in the way here: the login goes on to the hall server.
         Notification.Instance:TriggerEvent("EnterHall", "")
     elseif name == "MSG_NET_RECONNECTED" then
-        Hall.Tip("Reconnecting...")
+        -- The connect view has already said "Reconnecting..."; the connection stands again.
+        Hall.connected = true
     end
 end
 
