@@ -78,6 +78,7 @@
 #include "plugin/messages/table_records.h"
 #include "plugin/minigames/card_games/mini_game.h"
 #include "plugin/minigames/pinball/model/ballinko.h"
+#include "plugin/minigames/small_games/stack_up/stack_up.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
@@ -190,6 +191,7 @@ void RegisterFeatures() {
     RegisterBoardGame();
     RegisterRarevuv();
     RegisterArena();
+    RegisterSmallGames();
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
@@ -219,6 +221,7 @@ void StartNetwork() {
     Handler::Init();
     Handlers::InitMiniGame();
     Handlers::InitArena();
+    Handlers::InitRarevuv();
 }
 
 void ConnectCore(GameContext& core) {
