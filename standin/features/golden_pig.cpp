@@ -7,6 +7,7 @@
 #include <array>
 
 #include "standin/features/event_calendar.h"
+#include "standin/features/fish_login.h"
 #include "standin/features/table/table.h"
 
 namespace standin {
@@ -15,6 +16,7 @@ namespace {
 constexpr const char* kEvent = "golden_pig";
 constexpr std::array<int, 3> kRooms{28002, 28003, 28005};
 constexpr int kGameId = 28;
+constexpr int kHallGameId = 9999;
 constexpr int kPigResId = 1701;
 constexpr const char* kTrack = "golden_pig";
 /// Seconds between the pig's visits to a table, and between the jackpots' news.
@@ -165,6 +167,12 @@ void SendRecords(Request& request) {
                    {"recordList", list}});
 }
 
+/// The lobby shows the jackpots on the cards of the pig's rooms.
+void TellPoolsAtLogin(Server& server, Session& session) {
+    session.Send("goldenPigInfo", {{"goldenPigState", EventCalendar::IsOpen(server, kEvent) ? 1 : 0},
+                                   {"goldenPigLotteryPool", PoolTexts(GoldenPigState::Of(server))}});
+}
+
 const Feature goldenPig("golden_pig", [](Server& server) {
     Tables& tables = Tables::Of(server);
     tables.opened.Add(OnOpened);
@@ -172,6 +180,10 @@ const Feature goldenPig("golden_pig", [](Server& server) {
     tables.fired.Add(OnFired);
     tables.announcers[kPigResId] = OnPigCaught;
     server.fish.On("game/get_golden_pig_lottery_record", SendRecords);
+    server.fish.OnLoggedIn([&server](Session& session) { TellPoolsAtLogin(server, session); });
+    OnGameData(server, [](Account&, int gameId, Json& gdata) {
+        if (gameId == kHallGameId) gdata.Set("isShowLotteryPool", true);
+    });
     server.clock.Every(kPoolPeriod, [&server] { TellPools(server); });
     EventCalendar::Add(server, kEvent, {12 * 3600, 14 * 3600}, OnChanged);
 });

@@ -58,6 +58,12 @@ JOURNEY(DrawsJourney, DrawsFreeCoins) {
         coins.roulette = standin::FreeCoins::kRouletteFull;
     }
     LogInToQuietLobby();
+    // The golden pig's rooms show their jackpots on their cards.
+    WaitFor("room2/pig_pool/pill/value");
+    EXPECT_TRUE(IsShown("room4/pig_pool/pill/value"));
+    EXPECT_FALSE(IsShown("room1/pig_pool"));
+    Wait(1);
+    Screenshot("draws-lobby_pools");
     OpenActivityTab("免费金币");
     WaitFor("free_coin/tiles/dice/claim");
     WaitFor("free_coin/tiles/roulette/claim");
