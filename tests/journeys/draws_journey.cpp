@@ -70,6 +70,15 @@ JOURNEY(DrawsJourney, DrawsFreeCoins) {
     WaitFor("free_coin/tiles/money/claim");
     Screenshot("draws-free_coin");
 
+    // The timed coins, and then their countdown.
+    const int64_t before = ServerGold();
+    Press("free_coin/tiles/money/claim");
+    CollectReward("draws-coins_reward");
+    EXPECT_EQ(ServerGold(), before + ActivityFreeCoin::inst()->gain);
+    ExpectTheServersGold();
+    WaitFor("free_coin/tiles/money/counter/time");
+    EXPECT_FALSE(IsShown("free_coin/tiles/money/claim"));
+
     // A refused roll shows the server's box and changes nothing.
     const int64_t gold = ServerGold();
     standIn->fish.Refuse("game/get_free_coin_rewards", 6);
