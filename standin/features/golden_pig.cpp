@@ -93,12 +93,12 @@ void OnFired(Seat& seat) {
     GoldenPigState::Of(seat.table.server).pools[*tier] += WeaponCost(seat.weaponId) * kPoolSharePercent / 100;
 }
 
+/// Everyone hears of the jackpots while the event is open: the tables' titles and the lobby's cards show them.
 void TellPools(Server& server) {
     if (!EventCalendar::IsOpen(server, kEvent)) return;
-    const Json pools = PoolTexts(GoldenPigState::Of(server));
-    ForPigTables(server, [&](Table& table) {
-        table.Broadcast("game", {{"action", "co_lottery_pool"}, {"gameId", kGameId}, {"lotteryPool", pools}});
-    });
+    server.fish.Push(
+        "game",
+        {{"action", "co_lottery_pool"}, {"gameId", kGameId}, {"lotteryPool", PoolTexts(GoldenPigState::Of(server))}});
 }
 
 /// The catch is announced as any other; then the seat draws its three symbols.
@@ -167,10 +167,11 @@ void SendRecords(Request& request) {
                    {"recordList", list}});
 }
 
-/// The lobby shows the jackpots on the cards of the pig's rooms.
+/// While the event is open, the lobby shows the jackpots on the cards of the pig's rooms.
 void TellPoolsAtLogin(Server& server, Session& session) {
-    session.Send("goldenPigInfo", {{"goldenPigState", EventCalendar::IsOpen(server, kEvent) ? 1 : 0},
-                                   {"goldenPigLotteryPool", PoolTexts(GoldenPigState::Of(server))}});
+    if (!EventCalendar::IsOpen(server, kEvent)) return;
+    session.Send("goldenPigInfo",
+                 {{"goldenPigState", 1}, {"goldenPigLotteryPool", PoolTexts(GoldenPigState::Of(server))}});
 }
 
 const Feature goldenPig("golden_pig", [](Server& server) {

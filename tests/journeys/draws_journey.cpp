@@ -18,6 +18,7 @@
 #include "plugin/net/net_sender.h"
 #include "plugin/weapons/fire/logic.h"
 #include "standin/features/dole.h"
+#include "standin/features/event_calendar.h"
 #include "standin/features/free_coins.h"
 #include "standin/features/store.h"
 #include "tests/journeys/table_journey.h"
@@ -56,6 +57,7 @@ JOURNEY(DrawsJourney, DrawsFreeCoins) {
         auto& coins = lock->accounts.Sample().State<standin::FreeCoins>();
         coins.dice = standin::FreeCoins::kDiceFull;
         coins.roulette = standin::FreeCoins::kRouletteFull;
+        standin::EventCalendar::Set(*lock, "golden_pig", true);
     }
     LogInToQuietLobby();
     // The golden pig's rooms show their jackpots on their cards.
