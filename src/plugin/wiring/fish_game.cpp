@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/activities/common/activity_btn.h"
+#include "plugin/activities/gifts/hatch/hatch.h"
 #include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/register_battle.h"
 #include "plugin/battle/paths/fish_type.h"
@@ -168,6 +169,7 @@ void RegisterFeatures() {
     RegisterShare();
     RegisterPurchase();
     RegisterShop();
+    RegisterHatch();
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
@@ -192,10 +194,25 @@ void RequestNewDay() {
     NetSender::SendFishMsg("game", "new_activity");
 }
 
+// The features' own handlers come after the table's, so that they see what those have changed.
+void StartHandlers() {
+    Handler::Init();
+    InitHatchHandlers();
+}
+
+void ConnectHatch(EffectContext& effects) {
+    effects.eggDropTemplate = [](int itemId) { return Hatch::Instance()->GetEggDropEff(itemId); };
+    effects.countEggDrops = [](int count) { return Hatch::Instance()->eggDropCount += count; };
+    effects.openHatch = [] {
+        Hatch::Instance()->isShowWindow = true;
+        NetSender::GetHatchTotalInfo();
+    };
+}
+
 void ConnectCore(GameContext& core) {
     core.loadConfig = LoadConfig;
     core.reloadConfig = ReloadConfig;
-    core.startNetwork = Handler::Init;
+    core.startNetwork = StartHandlers;
     core.pumpNetwork = NetCenter::Update;
     core.requestNewDay = RequestNewDay;
     core.enterRoomId = [] { return Logic::enterRoomId; };
@@ -286,6 +303,7 @@ void RegisterFishGame() {
     MonitorContext::inst.releaseTable = Game::Release;
     MonitorContext::inst.loadScene = SceneLoading::LoadScene;
     ConnectGuide();
+    ConnectHatch(EffectContext::inst);
     HandlerContext::inst.showForgeGuide = [] { Weapon::Inst()->isShowForgeGuide = true; };
     HandlerContext::inst.reportGunUp = [](int multiple) {
         if (Global::sdkInterface) Global::sdkInterface->ReportGunUp(multiple);

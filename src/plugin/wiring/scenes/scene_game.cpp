@@ -157,7 +157,7 @@ void SceneGame::OnTableInfo() {
     Asset::LoadPrefab(view_, "ui_player", "player_tips");
     // The table's feature views, in the order that they are added; the features to come join the list.
     for (const char* feature : {"WingTip", "CertificationView", "BenefitView", "LedView", "LevelUpView",
-                                "GameUIForgeView", "GameTaskManagerView", "PlayerGuide"})
+                                "GameUIForgeView", "GameTaskManagerView", "PlayerGuide", "HatchView"})
         view_->AddByName(feature);
     rootUI_->AddByName("AchievementView");
     if (loading) Destroy(loading->GetNode(), kOverlayLingerSeconds);
