@@ -6,6 +6,7 @@
 #include <map>
 
 #include "standin/features/fish_login.h"
+#include "standin/features/newbie.h"
 
 namespace standin {
 namespace {
@@ -67,10 +68,14 @@ const Feature guide("guide", [](Server& server) {
 
 }  // namespace
 
-// A guest owes the tutorial with nothing yet: the tutorial's end pays what it gave.
+// A guest owes the tutorial with nothing yet (its end pays what it gave), and is a newcomer with the newcomers' tasks,
+// draw and gifts.
 void MarkNewGuest(Server& server, Account& account) {
     if (!server.State<TutorialRules>().newGuests) return;
     account.State<TutorialProgress>() = {.step = TutorialProgress::kFirstStep, .unpaid = true};
+    NewbieState& newcomer = account.State<NewbieState>();
+    newcomer.newbie = true;
+    newcomer.threeDayOffered = true;
     account.gold = 0;
     account.diamonds = 0;
 }

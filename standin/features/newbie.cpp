@@ -37,7 +37,7 @@ const std::vector<TaskStep> kTasks = {
 };
 
 // The newbie draw: the rooms in order, the chips before each draw and the amounts on the cards.
-const std::vector<int> kDrawRooms = {28001, 28002};
+const std::vector<int> kDrawRooms = {28001, 28002, 28003};
 const std::vector<double> kDrawCosts = {300, 600, 1200};
 const std::vector<double> kDrawAmounts = {0.5, 1, 2, 5, 10};
 constexpr int64_t kDrawSeconds = 3 * 86400;
@@ -64,6 +64,12 @@ bool IsNewbie(Account& account) { return StateOf(account).newbie; }
 bool AtNewbieTable(Seat& seat) {
     const int kind = RoomKind(seat);
     return !seat.IsRobot() && kind >= kFirstNewbieRoom && kind <= kLastNewbieRoom && IsNewbie(seat.account);
+}
+
+/// The newbie tasks and draw follow a newcomer from the newbie tables into the first ordinary room.
+bool AtNewcomerTable(Seat& seat) {
+    return !seat.IsRobot() && IsNewbie(seat.account) &&
+           std::ranges::find(kDrawRooms, RoomKind(seat)) != kDrawRooms.end();
 }
 
 Json Lines(const std::vector<std::pair<const char*, int>>& rewards) {
@@ -108,7 +114,7 @@ void PushTask(Seat& seat) { seat.Send("newUserTaskInfo", TaskInfo(seat.account))
 
 void CountCatch(const Catch& caught) {
     Seat& seat = caught.seat;
-    if (!AtNewbieTable(seat)) return;
+    if (!AtNewcomerTable(seat)) return;
     NewbieState& state = StateOf(seat.account);
     if (state.task >= std::ssize(kTasks) || state.progress >= kTasks[state.task].number) return;
     ++state.progress;
@@ -149,7 +155,7 @@ Json DrawInfo(Seat& seat) {
 void PushDraw(Seat& seat) { seat.Send("new_user_envelopes_info", DrawInfo(seat)); }
 
 void CountShot(Seat& seat) {
-    if (!AtNewbieTable(seat)) return;
+    if (!AtNewcomerTable(seat)) return;
     DrawRoom& draws = StateOf(seat.account).draws[RoomKind(seat)];
     if (draws.drawn < std::ssize(kDrawCosts)) draws.spent += WeaponCost(seat.weaponId);
 }
@@ -163,8 +169,7 @@ Json DrawReply(const Seat& seat, int code) {
 
 void Draw(Request& request, Seat& seat) {
     const int kind = RoomKind(seat);
-    if (!AtNewbieTable(seat) || std::ranges::find(kDrawRooms, kind) == kDrawRooms.end())
-        return seat.Send("game", DrawReply(seat, 1));
+    if (!AtNewcomerTable(seat)) return seat.Send("game", DrawReply(seat, 1));
     NewbieState& state = StateOf(seat.account);
     DrawRoom& draws = state.draws[kind];
     if (draws.drawn >= std::ssize(kDrawCosts)) return seat.Send("game", DrawReply(seat, 2));
@@ -224,10 +229,10 @@ void ClaimOnlineGift(Request& request, Seat& seat) {
 }
 
 void Seated(Seat& seat) {
-    if (!AtNewbieTable(seat)) return;
+    if (!AtNewcomerTable(seat)) return;
     PushTask(seat);
     PushDraw(seat);
-    seat.Send("game", OnlineInfo(seat.table.server, seat.account, true));
+    if (AtNewbieTable(seat)) seat.Send("game", OnlineInfo(seat.table.server, seat.account, true));
 }
 
 // The three-day gift

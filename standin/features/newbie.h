@@ -31,8 +31,9 @@ struct GrowthPackage {
 };
 
 struct NewbieState {
-    /// Seated at a newbie room's table, the player is a newbie player, with the newbie tasks, draw and online gift.
-    /// No account is one until a test or a tool says so.
+    /// Seated at a newbie room's table, the player is a newbie player, with the newbie tasks, draw and online gift;
+    /// the tasks and the draw follow into the first ordinary room. A new guest is one, and is offered the three-day
+    /// gift, when the tutorial's rules send new guests through the tutorial; tests set it themselves.
     bool newbie = false;
 
     // The newbie tasks.

@@ -1,10 +1,13 @@
 // The pinball game: every ball is dropped in the 2D world on the board that the client shows, and pays the bucket it
 // lands in. The paid board's reward balls A and B pay an item when they are full, and C a burst of extra balls.
+#include "standin/features/pinball.h"
+
 #include <array>
 
 #include "engine/base/codec.h"
 #include "standin/features/account_rewards.h"
 #include "standin/features/pinball_physics.h"
+#include "standin/features/store.h"
 
 namespace standin {
 namespace {
@@ -14,8 +17,6 @@ using Fish::EFixedBallType;
 using Fish::PinballBoard;
 
 constexpr int kRefused = 1;
-constexpr int kFreeBalls = 5;
-constexpr int kPaidWindowBalls = 3;
 constexpr int kFreeScene = 1;
 constexpr int kPaidScene = 2;
 /// By bucket: the tiers high, low, mid, … of the boards.
@@ -26,30 +27,11 @@ constexpr std::array<int, 3> kMaxHits{4, 4, 8};
 constexpr int kRewardACount = 20;
 constexpr int kRewardBCount = 5;
 constexpr std::array<int, 3> kBigPrizeDrops{0, 2, 4};
-
-struct Pinball {
-    static constexpr const char* kSavedAs = "pinball";
-    Json Save() const {
-        return {{"freeBalls", freeBalls}, {"freeChip", freeChip},   {"paidBalls", paidBalls},
-                {"paidChip", paidChip},   {"paidBoard", paidBoard}, {"hits", Json::Array({hits[0], hits[1], hits[2]})}};
-    }
-    void Load(const Json& saved) {
-        freeBalls = saved.GetInt("freeBalls", kFreeBalls);
-        freeChip = saved.GetInt64("freeChip");
-        paidBalls = saved.GetInt("paidBalls", kPaidWindowBalls);
-        paidChip = saved.GetInt64("paidChip");
-        paidBoard = saved.GetBool("paidBoard");
-        for (int i = 0; i < 3; ++i) hits[i] = saved["hits"][i].AsInt();
-    }
-
-    int freeBalls = kFreeBalls;
-    int64_t freeChip = 0;
-    /// Balls of the paid window: on its free board until a game is bought, then on the paid board.
-    int paidBalls = kPaidWindowBalls;
-    int64_t paidChip = 0;
-    bool paidBoard = false;
-    std::array<int, 3> hits{};
-};
+/// The lucky board's game in the store, and what it holds.
+constexpr const char* kPaidGame = "VK28BALLINKO0301";
+constexpr int kPaidGamePrice = 100;
+constexpr int kPaidGameBalls = 3;
+constexpr int kPaidGameType = 12;
 
 Pinball& StateOf(Request& request) { return request.GetAccount().State<Pinball>(); }
 
@@ -77,6 +59,7 @@ Json PaidInfo(const Pinball& state) {
             {"bucket_list", Buckets(kPaidBuckets)},
             {"game_type", state.paidBoard ? 1 : 0},
             {"is_buy_exchange", false},
+            {"buy_exchange", {{"count", kPaidGamePrice}, {"product_id", kPaidGame}}},
             {"collision_a", state.hits[0]},
             {"collision_b", state.hits[1]},
             {"collision_c", state.hits[2]},
@@ -86,7 +69,7 @@ Json PaidInfo(const Pinball& state) {
             {"reward_a", Json::Array({Item(kDiamond, kRewardACount)})},
             {"reward_b", Json::Array({Item(kCoupon, kRewardBCount)})},
             {"reward_c", 0},
-            {"remain_buy_count", 0}};
+            {"remain_buy_count", state.buysLeft}};
 }
 
 /// Drops one ball and lets it fall; the seed comes from the servers' dice.
@@ -177,7 +160,20 @@ void PaidBall(Request& request) {
     request.session.Send(account.ChangeMessage(changed));
 }
 
+// A bought game puts balls on the lucky board.
+void Bought(Session& session, const Json& product) {
+    if (product.GetString("id") != kPaidGame) return;
+    Pinball& state = session.GetAccount().State<Pinball>();
+    state.paidBoard = true;
+    state.paidBalls += kPaidGameBalls;
+    state.buysLeft = std::max(0, state.buysLeft - 1);
+    session.Send(
+        "game",
+        {{"action", "pinball_v1_buy_result"}, {"remain_count", state.paidBalls}, {"remain_buy_count", state.buysLeft}});
+}
+
 const Feature pinball("pinball", [](Server& server) {
+    OnDelivery(kPaidGameType, Bought);
     server.fish.On("game/get_pinball_info", FreeInfo);
     server.fish.On("game/get_pinball_path", FreeBall);
     server.fish.On("game/get_pinball_v1_info", [](Request& request) {

@@ -100,6 +100,11 @@ void TellBalances(Session& session, const std::vector<int>& items) {
     SendUserInfo(session);
 }
 
+std::map<int, DeliveryStep>& DeliverySteps() {
+    static std::map<int, DeliveryStep> steps;
+    return steps;
+}
+
 void Deliver(Session& session, const std::string& orderId, const Json& product) {
     Account& account = session.GetAccount();
     StoreAccount& store = StoreOf(account);
@@ -114,6 +119,8 @@ void Deliver(Session& session, const std::string& orderId, const Json& product) 
     session.Send("prod_delivery",
                  {{"prodId", id}, {"orderId", orderId}, {"content2", content}, {"chip", content.GetInt64("chip")}});
     TellBalances(session, items);
+    if (const auto step = DeliverySteps().find(product.GetInt("type")); step != DeliverySteps().end())
+        step->second(session, product);
 }
 
 void SendProducts(Request& request) {
@@ -307,4 +314,6 @@ const Feature store("store", [](Server& server) {
 });
 
 }  // namespace
+
+void OnDelivery(int productType, DeliveryStep step) { DeliverySteps()[productType] = std::move(step); }
 }  // namespace standin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -45,5 +46,12 @@ struct StoreOrders {
     int64_t nextId = 1;
     std::map<std::string, StoreOrder> open;
 };
+
+class Session;
+
+/// What the delivery of a product type does besides granting the goods: a feature that sells through the store tells
+/// its own state and messages here. Called after the delivery and the new balances have been sent.
+using DeliveryStep = std::function<void(Session& session, const Json& product)>;
+void OnDelivery(int productType, DeliveryStep step);
 
 }  // namespace standin

@@ -2,6 +2,7 @@
 #include "standin/features/vip.h"
 
 #include "standin/features/fish_login.h"
+#include "standin/features/game_configs.h"
 
 namespace standin {
 namespace {
@@ -11,10 +12,13 @@ int ExpNext(int vipLevel) {
     return vipLevel >= 0 && vipLevel < steps.Size() ? steps[vipLevel].AsInt() : 0;
 }
 
-// The client asks for its server configs once the room list has come; only the VIP texts are kept here.
+// The client asks for its server configs once the room list has come; the features answer for their own lists.
 void SendConfig(Request& request) {
-    if (request.params["config_type"].AsString() != "vip_desc") return;
-    request.Reply({{"config_type", "vip_desc"}, {"code", 0}, {"config", Data("account/vip")["vip_desc"]}});
+    const std::string type = request.params["config_type"].AsString();
+    const auto& lists = GameConfigs::Of(request.server).lists;
+    const auto list = lists.find(type);
+    if (list == lists.end()) return;
+    request.Reply({{"config_type", type}, {"code", 0}, {"config", list->second(request)}});
 }
 
 const Feature vip("vip", [](Server& server) {
@@ -22,6 +26,7 @@ const Feature vip("vip", [](Server& server) {
         const int exp = account.State<VipProgress>().exp;
         udata.Edit("vipInfo").Set("exp", exp).Set("expCurrent", exp).Set("expNext", ExpNext(account.vipLevel));
     });
+    GameConfigs::Of(server).lists["vip_desc"] = [](Request&) { return Data("account/vip")["vip_desc"]; };
     server.fish.On("game/get_game_config", SendConfig);
 });
 

@@ -12,6 +12,7 @@
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_monitor.h"
+#include "standin/features/event_calendar.h"
 #include "standin/features/guide.h"
 #include "standin/features/lobby.h"
 #include "standin/features/sign_in.h"
@@ -50,6 +51,12 @@ FishJourney::FishJourney() : restored_(std::make_unique<Restored>()) {
     standIn->web.Serve("/", Files::ProgramDir().parent_path() / "cdn");
     // New guests go on to a table here; the journeys of the tutorial, and the main road, send them through it.
     standIn->State<standin::TutorialRules>().newGuests = false;
+    // The corsair map drops compasses at the tables of the third room and up while it is open; only the journeys that
+    // sail it open it, whatever the hour.
+    standin::EventCalendar::Set(*standIn.Lock(), "corsair", false);
+    // The board game tells the lobby of itself and fills a dock at the tables while it is open; only its own
+    // journeys open it.
+    standin::EventCalendar::Set(*standIn.Lock(), "monopoly", false);
 }
 
 FishJourney::~FishJourney() = default;

@@ -66,8 +66,22 @@ protected:
         EXPECT_FALSE(BoxOf(a).Overlaps(BoxOf(b))) << a << " covers " << b << " at seat " << Game::seatId;
     }
 
-    /// No local panel covers another, nor any seat's cannon or money.
+    /// The buttons that the docks have placed on their anchors.
+    static std::vector<std::string> DockButtons() {
+        std::vector<std::string> buttons;
+        const Ref<Node> docks = Find("dock_game");
+        for (int i = 0; docks && i < docks->ChildCount(); ++i) {
+            const Ref<Node> anchor = docks->Child(i);
+            for (int j = 0; j < anchor->ChildCount(); ++j)
+                if (anchor->Child(j)->IsActiveInHierarchy())
+                    buttons.push_back(Format("dock_game/{0}/{1}", anchor->Name(), anchor->Child(j)->Name()));
+        }
+        return buttons;
+    }
+
+    /// No local panel covers another, nor any seat's cannon or money; the skills cover no dock's button.
     static void ExpectThePanelsToStandApart() {
+        for (const std::string& button : DockButtons()) ExpectApart("skill_bar/column", button);
         const std::vector<std::string> panels = LocalPanels(), parts = SeatParts();
         for (size_t i = 0; i < panels.size(); ++i) {
             for (size_t j = i + 1; j < panels.size(); ++j) ExpectApart(panels[i], panels[j]);

@@ -2,6 +2,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/battle/field/fish/fish_node.h"
 #include "plugin/battle/field/game_view.h"
@@ -16,6 +17,7 @@
 #include "plugin/tutorial/gifts/online_gift_model.h"
 #include "plugin/tutorial/gifts/three_day_gift_model.h"
 #include "plugin/tutorial/newbie/newbie_models.h"
+#include "plugin/tutorial/newbie/views/newbie_titles.h"
 #include "plugin/weapons/fire/logic.h"
 #include "standin/features/lobby.h"
 #include "standin/features/newbie.h"
@@ -253,6 +255,74 @@ JOURNEY(NewbieJourney, GrowthFund) {
     Press(FindAll("growth_big_gift/levels/viewport/content/level/fund/claim").front());
     CloseReward();
     EXPECT_EQ(standIn->accounts.Sample().Count(3101), 10 + 5);
+    ExpectBalances();
+}
+
+}  // namespace
+}  // namespace Fish
+
+namespace Fish {
+namespace {
+
+/// Past the newbie tables, in the first ordinary room: the newbie task and the lucky packet show in the table's title
+/// bar, a new task announces itself with its lettering, and a finished task is collected from its title.
+JOURNEY(NewbieJourney, NewbieTitles) {
+    constexpr int kOrdinaryRoom = 28003;
+    standIn->accounts.Sample().State<standin::NewbieState>().threeDayOffered = false;
+    standIn->accounts.Sample().gold = 500'000;
+    standIn->accounts.Sample().weaponId = 2127;  // the room's least cannon
+    SitDown(kOrdinaryRoom);
+    EXPECT_FALSE(Game::isNewbiePlayer);
+
+    // The lettering of a new task comes first, and hands over to the task's title.
+    WaitFor("eff_rwks_ziti");
+    Screenshot("newbie_title_lettering");
+    WaitFor("task_title/titles/newbie_task_title/panel/name", 10);
+    WaitUntilGone("eff_rwks_ziti");
+    Wait(0.5f);
+    Screenshot("newbie_task_title");
+    EXPECT_EQ(Find("task_title/titles/newbie_task_title/panel/bar/label")->Get<Text>()->text, "0/5");
+
+    FireUntil("the first task is done", [] { return NewbieTaskModel::inst()->taskInfo.isFinish; });
+    // With the packet's draw ready too, the bar stays on it; its switch turns to the task.
+    if (IsShown("level_up/card/get")) {
+        Press("level_up/card/get");
+        WaitUntilGone("level_up/card/get");
+    }
+    if (!IsShown("task_title/titles/newbie_task_title")) Press("task_title/switch");
+    WaitFor("task_title/titles/newbie_task_title/panel/collect/button");
+    Wait(1);
+    Screenshot("newbie_task_title_done");
+    const int64_t goldBefore = standIn->accounts.Sample().gold;
+    Press("task_title/titles/newbie_task_title/panel/collect/button");
+    WaitUntil("the next task comes", [] { return NewbieTaskModel::inst()->taskInfo.taskId == 1002; });
+    EXPECT_EQ(standIn->accounts.Sample().State<standin::NewbieState>().task, 1);
+    EXPECT_GT(standIn->accounts.Sample().gold + 20'000, goldBefore + 2000);  // Shots cost gold meanwhile.
+
+    // The next task is announced the same way; its target, the mermaid, is marked on the field.
+    WaitFor("eff_rwks_ziti", 10);
+    WaitUntilGone("eff_rwks_ziti", 10);
+    Wait(0.5f);
+    if (!IsShown("task_title/titles/newbie_task_title")) Press("task_title/switch");
+    WaitFor("task_title/titles/newbie_task_title/panel/goal/fish", 5);
+    EXPECT_EQ(NewbieTaskTitle::TargetFish("newbie_task_mermaid"), std::vector<int>{1502});
+    Wait(0.5f);
+    Screenshot("newbie_task_title_next");
+
+    // The lucky packet's title: shots still needed, then a draw ready, which opens the draw window.
+    WaitUntil("the packet is on offer", [] { return NewbieReward::isShowNewbieTask; });
+    FireUntil("a draw is ready", [] {
+        const auto draw = NewbieReward::inst();
+        return draw->hasCostConfig && draw->needCostChip <= 0;
+    });
+    if (!IsShown("task_title/titles/newbie_reward_title")) Press("task_title/switch");
+    WaitFor("task_title/titles/newbie_reward_title/panel/tap", 10);
+    Wait(0.5f);
+    Screenshot("newbie_reward_title_ready");
+    Press("task_title/titles/newbie_reward_title/panel/packet");
+    WaitFor("newbie_reward_view/foot/draw");
+    Press("newbie_reward_view/anchor/close");
+    WaitUntilGone("newbie_reward_view");
     ExpectBalances();
 }
 

@@ -17,7 +17,6 @@ namespace {
 const std::map<std::string, std::string> kWaiting{
     {"RequestContext.arenaRoomId", "the arena"},
     {"RequestContext.arenaType", "the arena"},
-    {"RequestContext.bigMonsterVersion", "the world boss"},
     {"SceneHooks.luckyWheelStep", "the lucky wheel"},
     {"ScriptHelperContext.openDiceGame", "the dice and roulette games"},
     {"SeatContext.loadArenaProperties", "the arena"},

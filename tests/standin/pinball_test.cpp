@@ -146,12 +146,14 @@ TEST(PinballGame, EveryBallIsComputedOnItsBoardAndPaysItsBucket) {
     client.Send("game", {{"action", "get_pinball_v1_path"}, {"b_pos", 9}});
     EXPECT_EQ(Reply(client, "get_pinball_v1_path").GetInt("code"), 1) << "there is no such drop";
 
-    // The paid window starts with balls of its own, which the lobby's popup finds.
+    // The paid window has no balls until another feature grants some; a game of its paid board is for sale.
     client.Send("game", {{"action", "get_pinball_v1_info"}, {"isReconnect", true}});
     const Json paid = Reply(client, "get_pinball_v1_info");
-    EXPECT_GT(paid.GetInt("remain_count"), 0);
+    EXPECT_EQ(paid.GetInt("remain_count"), 0);
     EXPECT_TRUE(paid.GetBool("isReconnect"));
     EXPECT_EQ(paid.GetInt("max_collision_c"), 8);
+    EXPECT_EQ(paid.GetInt("remain_buy_count"), 1);
+    EXPECT_EQ(paid["buy_exchange"].GetString("product_id"), "VK28BALLINKO0301");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "plugin/activities/monopoly/monopoly_data.h"
+#include "plugin/activities/events/board/monopoly_data.h"
 #include "plugin/config/config.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/record_table.h"

@@ -11,7 +11,8 @@ using namespace Wire;
 namespace {
 
 bool StandsOnPirate(const MsgRarevuvMap& board, const Json&) {
-    return board.nodes.at(board.pos) == MsgRarevuvMap::kPirateNode;
+    return board.pos >= 0 && static_cast<size_t>(board.pos) < board.nodes.size() &&
+           board.nodes[board.pos] == MsgRarevuvMap::kPirateNode;
 }
 
 void ReadDirection(MsgRarevuvMove& move, const Json& in) {

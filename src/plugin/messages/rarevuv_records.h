@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "plugin/messages/items.h"
@@ -20,8 +19,8 @@ struct MsgRarevuvMap : MsgBase {
     float score = 0;
     int totalGain = 0;
     int leftSeconds = 0;
-    std::array<int, 6> levelGains{};
-    std::array<int, 35> nodes{};  ///< The kind of each node.
+    std::vector<int> levelGains;  ///< The gold prize of each level.
+    std::vector<int> nodes;       ///< The kind of each node.
     bool isPirate = false;
     bool isOver = true;  ///< Also when there is no pirate.
     int totalBlood = 0;

@@ -5,6 +5,9 @@
 #include "engine/scene/registry.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/activities/common/activity_btn.h"
+#include "plugin/activities/events/board/monopoly.h"
+#include "plugin/activities/events/rarevuv/game_rarevuv_data.h"
+#include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/activities/gifts/hatch/hatch.h"
 #include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/register_battle.h"
@@ -39,6 +42,7 @@
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/handlers/setup_steps.h"
 #include "plugin/hud/chat/game_ui_emoji.h"
 #include "plugin/hud/docks/register_docks.h"
 #include "plugin/hud/forge/game_ui_forge.h"
@@ -66,7 +70,8 @@
 #include "plugin/lobby/vip/vip_view.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/messages/table_records.h"
-#include "plugin/minigames/mini_game/mini_game.h"
+#include "plugin/minigames/card_games/mini_game.h"
+#include "plugin/minigames/pinball/model/ballinko.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
@@ -160,6 +165,7 @@ void RegisterFeatures() {
     RegisterReward();
     RegisterMail();
     RegisterActivityCommon();
+    RegisterNianMonster();
     RegisterBag();
     RegisterGunBox();
     RegisterNewcomer();
@@ -169,6 +175,10 @@ void RegisterFeatures() {
     RegisterShare();
     RegisterPurchase();
     RegisterShop();
+    RegisterCardGames();
+    RegisterPinball();
+    RegisterBoardGame();
+    RegisterRarevuv();
     RegisterHatch();
 }
 
@@ -194,9 +204,10 @@ void RequestNewDay() {
     NetSender::SendFishMsg("game", "new_activity");
 }
 
-// The features' own handlers come after the table's, so that they see what those have changed.
-void StartHandlers() {
+// The handlers of the features that stand above the handlers' folder come after its own.
+void StartNetwork() {
     Handler::Init();
+    Handlers::InitMiniGame();
     InitHatchHandlers();
 }
 
@@ -212,7 +223,7 @@ void ConnectHatch(EffectContext& effects) {
 void ConnectCore(GameContext& core) {
     core.loadConfig = LoadConfig;
     core.reloadConfig = ReloadConfig;
-    core.startNetwork = StartHandlers;
+    core.startNetwork = StartNetwork;
     core.pumpNetwork = NetCenter::Update;
     core.requestNewDay = RequestNewDay;
     core.enterRoomId = [] { return Logic::enterRoomId; };
@@ -252,7 +263,6 @@ void MarkWaitingHooks() {
     SceneHooks::inst.luckyWheelStep.WaitFor("the lucky wheel");
     RequestContext::inst.arenaRoomId.WaitFor("the arena");
     RequestContext::inst.arenaType.WaitFor("the arena");
-    RequestContext::inst.bigMonsterVersion.WaitFor("the world boss");
 }
 
 void ConnectEffects(BattleContext& battle) {
@@ -328,6 +338,7 @@ void RegisterFishGame() {
         CannonGift::products.clear();
         ShopData::inst.Release();
     };
+    RequestContext::inst.bigMonsterVersion = [] { return NianMonster::inst()->bigNianVersion; };
     RequestContext::inst.miniGameCardId = [] { return MiniGame::Inst()->cardId; };
     RequestContext::inst.resetStoreTopUp = [] { StoreEx::inst().Reset(); };
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };

@@ -74,13 +74,15 @@ void Hit(Request& request, Seat& seat) {
     if (!bullet) return miss(Miss::UnpaidBullet);
     const std::optional<LiveFish> fish = seat.table.sea.Find(hit.GetInt("fishId"));
     if (!fish) return miss(Miss::NoSuchFish);
+    const Tables& tables = Tables::Of(request.server);
+    if (const auto striker = tables.strikers.find(fish->resId); striker != tables.strikers.end())
+        return striker->second(seat, *fish, bullet.mapped());
     if (!RollCatch(request.server, *fish)) return miss(Miss::Escaped);
 
     Catch caught(seat, *fish, bullet.mapped());
     caught.bulletId = bullet.key();
     caught.dirx = hit.GetFloat("dirx");
     caught.diry = hit.GetFloat("diry");
-    const Tables& tables = Tables::Of(request.server);
     tables.catching(caught);
     const auto own = tables.announcers.find(fish->resId);
     own != tables.announcers.end() ? own->second(caught) : AnnounceCatch(caught);
@@ -144,6 +146,7 @@ void Pay(Seat& seat, int64_t gold, const std::map<int, int>& items) {
     std::vector<int> changed{kGold};
     seat.account.Add(kGold, gold);
     for (const auto& [itemId, count] : items) {
+        if (std::ranges::find(kCatchMarks, itemId) != std::end(kCatchMarks)) continue;
         seat.account.Add(itemId, count);
         changed.push_back(itemId);
     }

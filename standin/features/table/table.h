@@ -98,6 +98,10 @@ private:
     std::vector<Clock::TimerId> timers_;
 };
 
+/// Items of a catch that tell the client of other features' gains: a mini-game card, the arena's score and bullets.
+/// They are shown, but they are not goods of the account.
+inline constexpr int kCatchMarks[] = {4, 5, 7};
+
 /// A fish that a seat has won, with what it pays.
 struct Catch {
     /// The gold is the fish's multiple times the weapon's cost.
@@ -185,6 +189,8 @@ struct Tables {
     Hooks<Catch&> catching;
     /// By fish resource id: runs in place of AnnounceCatch, for a fish whose catch has messages of its own.
     std::map<int, std::function<void(const Catch&)>> announcers;
+    /// By fish resource id: runs in place of the catch's roll, for a fish that every hit wounds and none catches.
+    std::map<int, std::function<void(Seat&, const LiveFish&, int weaponId)>> strikers;
     /// A fish has been caught and paid for, by whatever weapon.
     Hooks<const Catch&> caught;
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/text/rich_text.h"
-#include "plugin/activities/nian/nian_monster.h"
+#include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
 #include "plugin/core/events/battle_events.h"

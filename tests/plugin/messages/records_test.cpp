@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/base/text.h"
-#include "plugin/activities/monopoly/monopoly_data.h"
+#include "plugin/activities/events/board/monopoly_data.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
 #include "plugin/core/events/player_events.h"
@@ -403,8 +403,10 @@ TEST_F(RecordsTest, Activities) {
          "{'isPirate': true, 'isOver': true}"},
         {"game_get_pirate_mission", "{'res': {'chips': [], 'map': [], 'pirate': {}}}",
          "{'isPirate': false, 'isOver': false}"},
-        {"game_get_pirate_mission", "{'res': {'pos': 35, 'chips': [], 'map': []}}", kFails},
-        {"game_get_pirate_mission", "{'res': {'chips': [1, 2, 3, 4, 5, 6, 7], 'map': []}}", kFails},
+        // The handler keeps the map's 35 cells and six levels: the record reads whatever the server sent.
+        {"game_get_pirate_mission", "{'res': {'pos': 35, 'chips': [], 'map': []}}", "{'isPirate': false}"},
+        {"game_get_pirate_mission", "{'res': {'chips': [1, 2, 3, 4, 5, 6, 7], 'map': []}}",
+         "{'levelGains': [1, 2, 3, 4, 5, 6, 7]}"},
         {"game_monopoly_map", "{'code': 1}", "{'transfers': {}, 'pointers': null, 'finalRewards': null}"},
         {"game_monopoly_quest_task_info",
          "{'quest_task_info': [{'task_id': 'done', 'rewarded': true, 'reward_items': [{}]}, {'task_id': 'open', "

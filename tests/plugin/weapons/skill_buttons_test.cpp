@@ -84,7 +84,7 @@ TEST_F(SkillButtons, TheWeaponPanelStandsOnTheTablesSideOfTheCannon) {
         const Vec3 at = panel->LocalPosition();
         EXPECT_EQ((Vec2{at.x, at.y}), Position::GetSeatPositionUI(Position::GetRelativeSeat(c.seatId))) << c.seatId;
         EXPECT_EQ(panel->Find("toggle")->LocalPosition().x, c.side * 210) << c.seatId;
-        EXPECT_EQ(panel->Find("root")->LocalPosition().x, c.side * 100) << c.seatId;
+        EXPECT_EQ(panel->Find("root")->LocalPosition().x, c.side * 220) << c.seatId;
         Destroy(panel);
         Step();
     }

@@ -112,6 +112,8 @@ inline constexpr Event<> EVT_RAREVUV_NOTIFY_DAILY_REWARD{"rarevuv_notify_daily_r
 inline constexpr Event<> EVT_RAREVUV_GET_DAILY_REWARD{"rarevuv_get_daily_reward"};
 inline constexpr Event<> EVT_RAREVUV_NOTIFY_ITEM{"rarevuv_notify_info"};
 inline constexpr Event<> EVT_RAREVUV_ITEM_CHANGE{"rarevuv_item_change"};
+/// The server refused a move of the boat.
+inline constexpr Event<> EVT_RAREVUV_MOVE_REFUSED{"rarevuv_move_refused"};
 
 // Golden pig
 inline constexpr Event<std::shared_ptr<MsgAuPigBossUpdate>> EVT_GOLDEN_PIG_RECORD{"golden_pig_record"};

@@ -70,9 +70,6 @@ void OnMsgFlapFaceInfo(const Json& message) {
     EventCenter::Trigger(Events::EVT_NOTICE_INIT);
 }
 
-// The pinball's offers have no window yet, so the lobby's series goes on past them.
-void OnPinballProInfo() { LobbyPopNotice::ShowNotice(); }
-
 void OnNotificationParamUpdate(Json message) { LobbyPopNotice::UpdateNotificationParam(message.GetString("param")); }
 
 void OnMsgLedDate(const MsgLedData& record) {
@@ -98,7 +95,6 @@ void InitLed() {
 void InitLobbyNotices() {
     NetCenter::Listen(Messages::module_tip_update, OnMsgGameNotify);
     NetCenter::Listen(Messages::module_tip_report, OnMsgGameNotifyUpdate);
-    NetCenter::Listen(Messages::game_get_pinball_v1_info, OnPinballProInfo);
     NetCenter::Listen(Messages::game_member_daily_reward, OnMonthMemReward);
     NetCenter::Listen(Messages::game_certificationReward, OnMsgCertificationReward);
     NetCenter::Listen(Messages::game_bindPhoneReward, OnMsgBindPhoneReward);

@@ -37,6 +37,7 @@ void DockManagerGame::Init() {
     node->Add<DockFreeNewbieTask>();
     node->Add<DockGameUILottery>();
     node->Add<DockShare>();
+    node->Add<DockMonopoly>();
     if (Game::isNewbiePlayer) {
         node->Add<DockFreeMoneyGift>();
         node->Add<DockFreePearlGift>();

@@ -20,7 +20,9 @@
 #include "plugin/hud/relief/benefit.h"
 #include "plugin/lobby/hall/hall.h"
 #include "plugin/lobby/signin/sign.h"
-#include "plugin/minigames/mini_game/mini_game.h"
+#include "plugin/messages/monopoly_records.h"
+#include "plugin/minigames/card_games/card_views.h"
+#include "plugin/minigames/card_games/mini_game.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/products/shop_data.h"
@@ -257,6 +259,11 @@ void DockGameUIMiniGame::OnStart() {
     EventCenter::Listen(Events::EVT_SHOW_ACHIEVEMENT_BTN, {this, &DockGameUIMiniGame::OnShowAchievement});
 }
 
+void DockGameUIMiniGame::Show(const Ref<Node>& parent) {
+    Dock::Show(parent);
+    if (const Ref<MiniGameCard> card = go ? go->Get<MiniGameCard>() : nullptr) card->SetCardAnimate(kCardInSlot);
+}
+
 void DockGameUIMiniGame::OnDestroy() {
     EventCenter::Ignore(Events::GET_MINI_GAME_DATA, {this, &DockGameUIMiniGame::OnMiniGameData});
     EventCenter::Ignore(Events::HIDE_MINI_GAME_BTN, {this, &Dock::Hide});
@@ -328,6 +335,20 @@ void DockGameUILottery::ChooseTemplate() {
     if (Game::isNewbiePlayer) return;
     Hide();
     Show();
+}
+
+void DockMonopoly::OnEnable() {
+    EventCenter::Listen(Events::EVT_MONOPOLY_INFO, {this, &DockMonopoly::OnInfo});
+    EventCenter::Listen(Events::EVT_MONOPOLY_ACTIVITY_OVER, {this, &DockMonopoly::OnOver});
+}
+
+void DockMonopoly::OnDisable() {
+    EventCenter::Ignore(Events::EVT_MONOPOLY_INFO, {this, &DockMonopoly::OnInfo});
+    EventCenter::Ignore(Events::EVT_MONOPOLY_ACTIVITY_OVER, {this, &DockMonopoly::OnOver});
+}
+
+void DockMonopoly::OnInfo() {
+    if (!visible) Show();
 }
 
 }  // namespace Fish

@@ -124,6 +124,9 @@ private:
 class DockGameUIMiniGame : public Dock {
 public:
     DockGameUIMiniGame() : Dock("ui_mini_game", "mini_game_card", Position::Right, 10, false) {}
+    /// The card rests in the slot each time the slot shows.
+    using Dock::Show;
+    void Show(const Ref<Node>& parent) override;
 
 private:
     void OnStart() override;
@@ -146,6 +149,18 @@ private:
     void ChooseTemplate();
 
     bool listensToMonopoly_ = false;
+};
+
+/// The table's dock of the board game: it shows once the server tells of the dice at this table.
+class DockMonopoly : public Dock {
+public:
+    DockMonopoly() : Dock("ui_monopoly", "monopoly_dock", Position::LeftNext, 10, false) {}
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnInfo();
+    void OnOver() { Hide(); }
 };
 
 }  // namespace Fish

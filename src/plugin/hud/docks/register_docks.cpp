@@ -17,6 +17,7 @@ void RegisterDocks() {
     Register<DockActivity, DockGrowthFund, DockHuntShark, DockLuckyStrike, DockTheme, DockMonster,
              DockGameUIAchievement, DockLobbyAchievement, DockMember, DockVip>();
     Register<DockCharge, DockMagicBox, DockMonopolyLobby>();
+    Register<DockMonopoly>();
 }
 
 }  // namespace Fish

@@ -4,7 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/scene/registry.h"
-#include "plugin/activities/nian/nian_monster.h"
+#include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/assets/asset.h"
@@ -19,8 +19,6 @@ namespace Fish {
 namespace {
 
 constexpr float kNudgeSeconds = 0.2f, kNudge = 16, kSwitchDelay = 0.5f;
-/// The task-start effect's length.
-constexpr float kStartEffectSeconds = 2;
 
 bool NewbieDrawReady() {
     const auto draw = NewbieReward::inst();
@@ -266,14 +264,13 @@ void GameTaskManagerView::OnShowMidTips() {
         return;
     }
     if (FreeGuideMgr::IsValidNewTaskUI()) return;
-    if (const Ref<Node> effect = Asset::LoadPrefab(GetNode(), "ui_effect", "eff_rwks_ziti"))
-        Destroy(effect, kStartEffectSeconds);
+    // The lettering takes itself away, and brings in the task's title.
+    Asset::LoadPrefab(GetNode(), "ui_effect", "eff_rwks_ziti");
     Audio::PlayEffect("mission_start");
 }
 
 void RegisterTaskTitles() {
     Register<GameTaskBaseTitle, GameTaskController, GameTaskManagerView>();
-    RegisterNianMonster();
 }
 
 }  // namespace Fish

@@ -7,6 +7,7 @@
 #include "engine/render/shader.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/arena.h"
 #include "plugin/battle/table/game.h"
@@ -26,6 +27,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/rooms/room_picker.h"
+#include "plugin/minigames/card_games/mini_game.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_monitor.h"
 #include "plugin/net/net_sender.h"
@@ -155,10 +157,25 @@ void SceneGame::OnTableInfo() {
     Asset::LoadPrefab(rootUI_, "ui_dock", "dock_game");
     Asset::LoadPrefab(rootUI_, "ui_skill", "skill_bar");
     Asset::LoadPrefab(view_, "ui_player", "player_tips");
-    // The table's feature views, in the order that they are added; the features to come join the list.
-    for (const char* feature : {"WingTip", "CertificationView", "BenefitView", "LedView", "LevelUpView",
-                                "GameUIForgeView", "GameTaskManagerView", "PlayerGuide", "HatchView"})
+    // The table's feature views, in the order that they are added; a new feature adds its line at the end.
+    // clang-format off
+    for (const char* feature : {
+             "WingTip",
+             "CertificationView",
+             "BenefitView",
+             "LedView",
+             "LevelUpView",
+             "GameUIForgeView",
+             "GameTaskManagerView",
+             "PlayerGuide",
+             "NewbieRewardView",
+             "MiniGameView",
+             "BallinkoView",
+             "BigMonsterView",
+             "HatchView",
+         })
         view_->AddByName(feature);
+    // clang-format on
     rootUI_->AddByName("AchievementView");
     if (loading) Destroy(loading->GetNode(), kOverlayLingerSeconds);
     StartRoutine(OfferThreeDayGift());
@@ -193,7 +210,9 @@ void SceneGame::OnUpdate() {
 
 void SceneGame::OnDestroy() {
     AutoFire::inst.StopAutoFire(false);
+    MiniGame::Inst()->cardNum = 0;
     NewbieReward::ResetNewbieData();
+    NianMonster::inst()->Destory();
 }
 
 }  // namespace Fish

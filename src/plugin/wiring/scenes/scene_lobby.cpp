@@ -44,6 +44,7 @@ void SceneLobby::OnStart() {
     Asset::LoadPrefab(ui, "ui_lobby", Hall::show_troy ? "lobby_mode" : "lobby_mode_new");
     Asset::LoadPrefab(ui, "ui_lobby", "lobby");
     Asset::LoadPrefab(ui, "ui_dock", "dock_lobby");
+    ui->AddByName("BigMonsterView");  // Its entry's windows open in the lobby too.
     UIPopup::Load("ui_base", "touch_effect");
     NetSender::BagInfo();
     NetSender::UpdateLotteryTypes();

@@ -1,4 +1,5 @@
 #include "plugin/tutorial/newbie/views/newbie_views.h"
+#include "plugin/tutorial/newbie/views/newbie_titles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -762,6 +763,7 @@ void PlayerGuide::OnDestroy() {
 void RegisterNewbieViews() {
     Register<NewbieTaskTitleFree, NewbieRewardMain, NewbieRewardPoP, NewbieRewardRule, NewbieRewardTitleFree,
              PlayerGuide>();
+    RegisterNewbieTitles();
     InitNewbieHandlers();
 }
 

@@ -1,0 +1,167 @@
+#include "plugin/minigames/pinball/model/ballinko.h"
+
+#include "engine/scene/registry.h"
+#include "plugin/core/events/minigame_events.h"
+#include "plugin/core/message_keys.h"
+#include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/messages/pinball_records.h"
+#include "plugin/net/net_center.h"
+
+namespace Fish {
+
+void Ballinko::Describe(Class<Ballinko>& c) {
+    c.StaticProperty("inst", &inst)
+        .RuntimeField("isSocketReconnect", &Ballinko::isSocketReconnect)
+        .RuntimeField("remain_buy_count", &Ballinko::remain_buy_count)
+        .RuntimeField("buyCount", &Ballinko::buyCount)
+        .RuntimeField("ballNum", &Ballinko::ballNum)
+        .RuntimeField("chipNum", &Ballinko::chipNum)
+        .RuntimeField("gameType", &Ballinko::gameType)
+        .RuntimeField("ballNumPro", &Ballinko::ballNumPro)
+        .RuntimeField("chipNumPro", &Ballinko::chipNumPro)
+        .RuntimeField("gameTypePro", &Ballinko::gameTypePro)
+        .RuntimeField("proPrice", &Ballinko::proPrice)
+        .RuntimeField("proProductId", &Ballinko::proProductId)
+        .Method("Release", &Ballinko::Release);
+}
+
+const std::shared_ptr<Ballinko>& Ballinko::inst() {
+    static const auto model = std::make_shared<Ballinko>();
+    return model;
+}
+
+void Ballinko::Release() {
+    gameType = gameTypePro = -1;
+    buckets.clear();
+    bucketsPro.clear();
+    if (ballCPath) ballCPath->clear();
+    ballCReward.clear();
+    ballCStart.clear();
+    ballCEnd.clear();
+    itemListA.clear();
+    itemListB.clear();
+    isRewardA = isRewardB = false;
+    rewardA.reset();
+    rewardB.reset();
+    ballAHit = ballBHit = ballCHit = 0;
+    ballAMaxHit = ballBMaxHit = ballCMaxHit = 0;
+}
+
+void Ballinko::OnInfo(const MsgBallinkoInfo& record) {
+    ballNum = record.ballNum;
+    chipNum = record.chipNum;
+    buckets = record.bucketPool;
+    gameType = record.gameType;
+    proPrice = record.price;
+    proProductId = record.product_id;
+    ballinkoType = BallinkoType::Normal;
+    if (gameType == 1) {
+        if (ballNum <= 0) return;
+        if (record.is_buy_exchange) {
+            EventCenter::Trigger(Events::EVT_BALLINKO_SHOW_PRO);
+        } else {
+            EventCenter::Trigger(Events::EVT_BALLINKO_SHOW, std::string("notPro"));
+        }
+    } else if (ballNum <= 0) {
+        LobbyPopNotice::ShowNotice();
+    } else {
+        EventCenter::Trigger(Events::EVT_BALLINKO_SHOW, std::string("notPro"));
+    }
+}
+
+void Ballinko::TakeProState(const MsgBallinkoProInfo& record) {
+    ballNumPro = record.ballNum;
+    chipNumPro = record.chipNum;
+    bucketsPro = record.bucketPool;
+    rewardA = record.rewardA;
+    rewardB = record.rewardB;
+    rewardC = record.rewardC;
+    ballAHit = record.ballAHit;
+    ballBHit = record.ballBHit;
+    ballCHit = record.ballCHit;
+    ballAMaxHit = record.ballAMaxHit;
+    ballBMaxHit = record.ballBMaxHit;
+    ballCMaxHit = record.ballCMaxHit;
+    ballinkoType = BallinkoType::Pro;
+}
+
+void Ballinko::OnProInfo(const MsgBallinkoProInfo& record) {
+    TakeProState(record);
+    isSocketReconnect = record.isReconnect;
+    remain_buy_count = record.remain_buy_count;
+    gameTypePro = record.gameType;
+    proPrice = record.price;
+    proProductId = record.product_id;
+    if (ballNumPro > 0) {
+        isSocketReconnect = false;
+        if (gameTypePro == 1 && record.is_buy_exchange) {
+            EventCenter::Trigger(Events::EVT_BALLINKO_SHOW_PRO);
+        } else {
+            EventCenter::Trigger(Events::EVT_BALLINKO_SHOW, std::string("Pro"));
+        }
+    } else if (!isSocketReconnect) {
+        LobbyPopNotice::ShowNotice();
+    } else {
+        EventCenter::Trigger(Events::EVT_BALLINKO_SHOW, std::string("Pro"));
+    }
+}
+
+void Ballinko::OnNoFree(const MsgBallinkoProInfo& record) {
+    TakeProState(record);
+    EventCenter::Trigger(Events::EVT_BALLINKO_SHOW_NOFREE);
+}
+
+void Ballinko::OnBall(const std::shared_ptr<MsgBallinkoReward>& record) {
+    if (record->code != 0) return;
+    beginBucket = record->startPos;
+    endBucket = record->endPos;
+    ballNum = record->ballNum;
+    chipNum = record->totalChip;
+    EventCenter::Trigger(Events::EVT_BALLINKO_START, record);
+}
+
+void Ballinko::OnProBall(const std::shared_ptr<MsgBallinkoProReward>& record) {
+    if (record->code != 0) return;
+    beginBucketPro = record->startPos;
+    endBucketPro = record->endPos;
+    ballNumPro = record->ballNum;
+    chipNumPro = record->totalChip;
+    rewardChipPro = record->chipNum;
+    ballCPath = record->ballCPath;
+    ballCReward = record->ballCReward.value_or(std::vector<int64_t>{});
+    ballCStart = record->ballCStart.value_or(std::vector<int>{});
+    ballCEnd = record->ballCEnd.value_or(std::vector<int>{});
+    isRewardA = record->rewardA.has_value();
+    if (isRewardA) itemListA = *record->rewardA;
+    isRewardB = record->rewardB.has_value();
+    if (isRewardB) itemListB = *record->rewardB;
+    EventCenter::Trigger(Events::EVT_BALLINKO_START, std::shared_ptr<MsgBallinkoReward>(record));
+}
+
+void Ballinko::OnBuyResult(const MsgBallinkoProBuyResult& record) {
+    ballNumPro = record.remain_count;
+    remain_buy_count = record.remain_buy_count;
+    EventCenter::Trigger(Events::EVT_BALLINKO_BUY_RESULT);
+}
+
+namespace {
+
+void OnMsgPinBallInfo(const MsgBallinkoInfo& record) { Ballinko::inst()->OnInfo(record); }
+void OnMsgPinBallInfoPro(const MsgBallinkoProInfo& record) { Ballinko::inst()->OnProInfo(record); }
+void OnMsgPinBallNoFree(const MsgBallinkoProInfo& record) { Ballinko::inst()->OnNoFree(record); }
+void OnMsgPinBallReward(std::shared_ptr<MsgBallinkoReward> record) { Ballinko::inst()->OnBall(record); }
+void OnMsgPinBallRewardPro(std::shared_ptr<MsgBallinkoProReward> record) { Ballinko::inst()->OnProBall(record); }
+void OnMsgPinBallBuyResult(const MsgBallinkoProBuyResult& record) { Ballinko::inst()->OnBuyResult(record); }
+
+}  // namespace
+
+void ListenToPinball() {
+    NetCenter::Listen(Messages::game_get_pinball_info, OnMsgPinBallInfo);
+    NetCenter::Listen(Messages::game_get_pinball_v1_info, OnMsgPinBallInfoPro);
+    NetCenter::Listen(Messages::game_pinball_v1_refresh_nofree_game, OnMsgPinBallNoFree);
+    NetCenter::Listen(Messages::game_get_pinball_path, OnMsgPinBallReward);
+    NetCenter::Listen(Messages::game_get_pinball_v1_path, OnMsgPinBallRewardPro);
+    NetCenter::Listen(Messages::game_pinball_v1_buy_result, OnMsgPinBallBuyResult);
+}
+
+}  // namespace Fish

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "standin/server.h"
+
+namespace standin {
+
+/// Which activity the table's draw button stands for in a room. Each activity that takes the button offers itself;
+/// the client asks with the types that it knows and the room it is in, and the first offer that is open there wins.
+/// No answer leaves the client's own choice.
+struct LotteryTypes {
+    using Open = std::function<bool(Server&, int roomId)>;
+
+    static LotteryTypes& Of(Server& server) { return server.State<LotteryTypes>(); }
+    void Offer(std::string type, Open open) { offers.push_back({std::move(type), std::move(open)}); }
+
+    struct Offered {
+        std::string type;
+        Open open;
+    };
+    std::vector<Offered> offers;
+};
+
+}  // namespace standin

@@ -1,0 +1,133 @@
+#include <thread>
+
+#include "engine/base/settings.h"
+#include "plugin/activities/events/world_boss/nian_monster.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/battle/table/players.h"
+#include "plugin/core/player/me.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/net/net_sender.h"
+#include "standin/features/event_calendar.h"
+#include "tests/journeys/two_players.h"
+
+namespace Fish {
+namespace {
+
+constexpr int kBossResId = 1601;
+/// Long enough for the announcement, the fight and the result's tip.
+constexpr float kRoundSeconds = 120;
+
+bool IsBoss(const FishNode& fish) { return fish.fishResId == kBossResId; }
+
+/// Both players fire at the world boss: the round is announced during play, the boss swims in, its bar falls with
+/// every hit of either player, it dies, and each claims the reward of his place.
+class WorldBossJourney : public TwoAtOneTable {
+protected:
+    WorldBossJourney() {
+        // Small enough that two players at the lowest stake kill it in its time.
+        Settings::Set(kStages, Json::Array({400, 400, 400}));
+    }
+    ~WorldBossJourney() override { Settings::Set(kStages, Json()); }
+
+    static constexpr const char* kStages = "standin.world_boss.stages";
+
+    void OpenTheEvent() { standin::EventCalendar::Set(*standIn.Lock(), "world_boss", true); }
+
+    /// Fires at the boss until the round's result shows.
+    void FightUntilTheResult(Marksman& marksman) {
+        while (!IsShown("big_monster_reward")) {
+            ASSERT_LT(marksman.Frames(), 2 * kMostFiringFrames) << SecondPlayerLog();
+            std::this_thread::sleep_for(pausePerWaitingFrame);  // The other client runs in real time.
+            marksman.Fire();
+            if (IsShown("monster_hp") && !sawHp_) {
+                sawHp_ = true;
+                Screenshot("world_boss_fight");
+            }
+        }
+        marksman.Lift();
+    }
+
+    bool sawHp_ = false;
+};
+
+JOURNEY(WorldBossJourney, WorldBoss) {
+    SitDown();
+    StartSecondPlayer("SecondPlayerChild.FightsTheWorldBoss");
+    WaitForSecondPlayer();
+
+    OpenTheEvent();
+    WaitFor("big_monster_title", 30);
+    EXPECT_EQ(NianMonster::inst()->bigNianStat, 1);
+    Wait(1);
+    Screenshot("world_boss_ready");
+    WaitFor("monster_hp", 40);
+    EXPECT_EQ(NianMonster::inst()->bigNianStat, 2);
+
+    Marksman marksman(*this, IsBoss);
+    FightUntilTheResult(marksman);
+    EXPECT_EQ(NianMonster::inst()->bigNianStat, 0);
+    EXPECT_FALSE(IsShown("monster_hp")) << "the bar goes with the boss";
+    Wait(0.5f);
+    Screenshot("world_boss_result");
+    EXPECT_TRUE(IsShown("big_monster_reward/catcher")) << "the boss was killed";
+    const std::string myPlace = TextOf("big_monster_reward/mine/rank");
+    EXPECT_TRUE(myPlace == "1" || myPlace == "2") << myPlace;
+
+    const int64_t beforeClaim = ServerGold();
+    Press("big_monster_reward/claim");
+    const Json claim = WaitForRequest("game/server_big_nian_get_reward");
+    EXPECT_EQ(claim.GetString("rewardType"), "rank");
+    EXPECT_EQ(std::to_string(claim.GetInt64("bigNianVersion")), NianMonster::inst()->bigNianVersion);
+    WaitFor("reward_5");
+    Wait(0.5f);
+    Screenshot("world_boss_claimed");
+    EXPECT_GT(ServerGold(), beforeClaim);
+    WaitUntilGone("reward_5", 30);
+    WaitUntil(
+        "the shown gold and diamonds are the server's",
+        [this] {
+            const standin::Account account = standIn->accounts.Sample();
+            return HandlerPlayerProperty::inst()->gold == account.gold &&
+                   HandlerPlayerProperty::inst()->diamond == account.diamonds;
+        },
+        40);
+
+    // The introduction and the round just played in the history.
+    NetSender::RequestMonsterIntro();
+    WaitFor("big_monster_intro/history");
+    Wait(0.5f);
+    Screenshot("world_boss_intro");
+    Press("big_monster_intro/history");
+    WaitFor("big_monster_recents/reward_cell");
+    Wait(0.5f);
+    Screenshot("world_boss_history");
+    EXPECT_EQ(FindAll("big_monster_recents/reward_cell").size(), 2u);
+    // The day's only round: the arrows go to the days around it, which have none.
+    const std::string today = TextOf("big_monster_recents/round/time");
+    Press("big_monster_recents/round/pre");
+    EXPECT_EQ(WaitForRequest("game/big_nian_rank_info", 2).GetString("dtStr"), NianMonster::inst()->openDateList[2]);
+    WaitUntilGone("big_monster_recents/reward_cell");
+    EXPECT_EQ(TextOf("big_monster_recents/round/time"), today);
+    ExpectSecondPlayerPassed();
+}
+
+/// The other player of the world boss: fires at the boss until the result shows, and claims the place's reward.
+TEST_F(SecondPlayerChild, FightsTheWorldBoss) {
+    Connect();
+    GoToTable();
+    Marksman marksman(*this, IsBoss);
+    WaitFor("big_monster_title", kRoundSeconds);
+    while (!IsShown("big_monster_reward")) {
+        ASSERT_LT(marksman.Frames(), 2 * kMostFiringFrames) << "no result of the world boss";
+        std::this_thread::sleep_for(pausePerWaitingFrame);
+        marksman.Fire();
+    }
+    marksman.Lift();
+    Wait(0.5f);
+    Screenshot("world_boss_result-second");
+    Press("big_monster_reward/claim");
+    WaitFor("reward_5");
+}
+
+}  // namespace
+}  // namespace Fish

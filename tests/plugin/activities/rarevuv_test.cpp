@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "plugin/activities/events/rarevuv/game_rarevuv_data.h"
+#include "plugin/activities/events/rarevuv/rarevuv_hunting_game.h"
+#include "plugin/activities/events/rarevuv/rarevuv_main.h"
+#include "plugin/activities/events/rarevuv/rarevuv_table.h"
+#include "plugin/activities/events/rarevuv/rarevuv_windows.h"
+#include "plugin/core/assets/asset.h"
+#include "plugin/core/events/activity_events.h"
+#include "plugin/core/events/event_center.h"
+#include "plugin/core/ui/ui.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/messages/fields.h"
+#include "plugin/messages/rarevuv_records.h"
+#include "tests/support/fish/fish_stage.h"
+
+namespace Fish {
+namespace {
+
+constexpr int kCompass = 3559;
+
+class Rarevuv : public FishStage {
+protected:
+    void SetUp() override {
+        FishStage::SetUp();
+        Data() = GameRarevuvData();
+        Shown().ClearEvtList();
+        Shown().compass = 0;
+        listener = Node::Create("listener");
+    }
+
+    static GameRarevuvData& Data() { return GameRarevuvData::inst(); }
+    static HandlerPlayerProperty& Shown() { return *HandlerPlayerProperty::inst(); }
+
+    static void Map(const std::string& res) {
+        OnMsgRarevuvGetMap(
+            *ReadRecord<MsgRarevuvMap>(Json::Parse(R"({"cmd": "game", "result": {"res": )" + res + "}}")));
+    }
+    static void Move(const std::string& result) {
+        OnMsgRarevuvMove(*ReadRecord<MsgRarevuvMove>(Json::Parse(R"({"cmd": "game", "result": )" + result + "}")));
+    }
+    /// A sea of empty cells with one cell changed.
+    static std::string Sea(int cell = 0, int code = 1, int cells = 35) {
+        std::string map;
+        for (int i = 0; i < cells; ++i) map += (i ? "," : "") + std::to_string(i == cell ? code : 1);
+        return "[" + map + "]";
+    }
+
+    int fired = 0;
+    Ref<Node> listener;
+};
+
+TEST_F(Rarevuv, TheMapTakesThirtyFiveCellsAndSixLevelsWhateverTheServerSends) {
+    Map(R"({"mission": 9, "pos": 3, "totalChip": 1200, "chips": [1, 2, 3, 4, 5, 6, 7, 8], "map": )" + Sea(34, 8, 40) +
+        "}");
+    EXPECT_EQ(Data().map.size(), 35u);
+    EXPECT_EQ(Data().map[34], 8);
+    EXPECT_EQ(Data().levelGains.size(), 6u);
+    EXPECT_FALSE(Data().MissionIndex()) << "level 9 has no picture";
+    EXPECT_FALSE(Data().LevelGain(7));
+    EXPECT_EQ(Data().LevelGain(6), 6);
+    EXPECT_EQ(Data().totalGain, 1200);
+
+    Map(R"({"mission": 2, "pos": 40, "chips": [], "map": )" + Sea(0, 5, 20) + "}");
+    EXPECT_EQ(Data().map.size(), 35u) << "a short map is filled with cells that hold nothing";
+    EXPECT_EQ(Data().CellCode(40), 0);
+    EXPECT_EQ(Data().MissionIndex(), 1);
+}
+
+TEST_F(Rarevuv, APirateCellTakesThePirateUnlessItIsOver) {
+    const std::string sea = Sea(4, GameRarevuvData::kPirate);
+    Map(R"({"mission": 1, "pos": 4, "chips": [], "map": )" + sea +
+        R"(, "pirate": {"isOver": false, "totalBlood": 9000, "hurt": 2500, "hitTimes": 3, "leftSeconds": 60,
+           "killRewards": [{"name": "user:chip", "count": 500}, {"name": "item:13104", "count": 2}]}})");
+    EXPECT_FALSE(Data().isOver);
+    EXPECT_EQ(Data().leftBlood, 6500);
+    EXPECT_EQ(Data().hitTimes, 3);
+    EXPECT_EQ(Data().huntingLeftSeconds, 60);
+    EXPECT_THAT(Data().pirateRewardItems, testing::ElementsAre(MsgCommonItem(101, 500), MsgCommonItem(3104, 2)));
+
+    Map(R"({"mission": 1, "pos": 4, "chips": [], "map": )" + sea + R"(, "pirate": {"isOver": true, "totalBlood": 1}})");
+    EXPECT_TRUE(Data().isOver);
+    EXPECT_EQ(Data().leftBlood, 6500) << "an ended hunt keeps the values it had";
+    Data().isOver = false;
+    Map(R"({"mission": 1, "pos": 4, "chips": [], "map": )" + sea + "}");
+    EXPECT_TRUE(Data().isOver) << "a pirate cell without a pirate counts as over";
+}
+
+TEST_F(Rarevuv, AMoveTurnsItsDirectionForTheScreenAndPaysACompassUnlessItTeleports) {
+    Shown().compass = 5;
+    Data().pos = 9;
+    EventCenter::Listen(Events::EVT_RAREVUV_MOVE, {listener, [this] { ++fired; }});
+    Move(
+        R"({"code": 0, "res": {"nextPos": 16, "moveType": 1, "dir": [1, 0], "rewards": [{"name": "user:chip", "count": 300}]}})");
+    EXPECT_EQ(Data().prePos, 9);
+    EXPECT_EQ(Data().pos, 16);
+    EXPECT_EQ(Data().dir, (Vec2{0, -1})) << "a row down is down the screen";
+    EXPECT_THAT(Data().rewardItems, testing::ElementsAre(MsgCommonItem(101, 300)));
+    EXPECT_EQ(Shown().compass, 4);
+    Move(R"({"code": 0, "res": {"nextPos": 2, "moveType": 3, "dir": [0, -1]}})");
+    EXPECT_EQ(Data().dir, (Vec2{-1, 0}));
+    EXPECT_EQ(Shown().compass, 4) << "a teleport is free";
+    EXPECT_EQ(fired, 2);
+
+    int refused = 0;
+    EventCenter::Listen(Events::EVT_RAREVUV_MOVE_REFUSED, {listener, [&] { ++refused; }});
+    Move(R"({"code": 1, "res": {"nextPos": 30, "moveType": 1}})");
+    EXPECT_EQ(Data().pos, 2);
+    EXPECT_EQ(fired, 2);
+    EXPECT_EQ(refused, 1) << "the map hears of the refusal, to give the button back";
+}
+
+TEST_F(Rarevuv, TheDailyNoticeWithoutARewardKeepsTheTreasureItShows) {
+    const auto notice = [](const std::string& rewards) {
+        OnMsgRarevuvNotifyDailyReward(*ReadRecord<MsgRarevuvNotifyDailyReward>(Json::Parse(
+            R"({"cmd": "game", "result": {"res": {"totalCount": 0, "dayUseCount": 4, "dayLeftSeconds": 70,
+                "recvFlag": false)" +
+            rewards + "}}}")));
+    };
+    notice(R"(, "rewards": [{"name": "item:13559", "count": 5}])");
+    EXPECT_EQ(Data().dailyRewardItem, MsgCommonItem(kCompass, 5));
+    notice(R"(, "rewards": [])");
+    EXPECT_EQ(Data().dailyRewardItem, MsgCommonItem(kCompass, 5));
+    EXPECT_EQ(Data().dailyRewardLeftSeconds, 70);
+    EXPECT_FALSE(Data().alreadyGet);
+    const std::tuple<int, int, float> bars[] = {{4, 0, 0}, {3, 10, 0.3f}, {12, 10, 1}, {0, -2, 0}};
+    for (const auto& [used, total, fill] : bars) EXPECT_FLOAT_EQ(DailyProgress(used, total), fill) << used << total;
+}
+
+TEST_F(Rarevuv, AnAttackReplyDoublesItsHitAndLeavesTheCompassesToTheWindow) {
+    Shown().compass = 3;
+    OnMsgRarevuvHuntingAttack(*ReadRecord<MsgRarevuvHuntingAttack>(Json::Parse(
+        R"({"cmd": "game", "result": {"code": 0, "res": {"leftBlood": 400, "attackType": 2, "hitValue": 30, "isDouble": true}}})")));
+    EXPECT_EQ(Data().hitValue, 60);
+    EXPECT_EQ(Data().leftBlood, 400);
+    EXPECT_EQ(Shown().compass, 3);
+}
+
+TEST_F(Rarevuv, AShotIsJudgedByTheNeedleAgainstTheMarkHalfATurnAway) {
+    const std::tuple<float, float, int> shots[] = {{190, 180, 2},    {190.5f, 180, 1}, {205, 180, 1},
+                                                   {205.5f, 180, 0}, {115, 140, 1},    {170, 180, 2}};
+    for (const auto& [angle, aim, result] : shots) {
+        EXPECT_EQ(RarevuvHuntingGame::GetResultIndex(angle, aim), result) << angle << " against " << aim;
+    }
+    EXPECT_EQ(RarevuvHuntingGame::HitValueOf(2), 1500);
+    EXPECT_EQ(RarevuvHuntingGame::HitValueOf(0), 800);
+    EXPECT_EQ(RarevuvHuntingGame::SecondsText(3725), "01:02:05");
+    EXPECT_EQ(RarevuvLevel::GetSecondTimeString(89999), "24 : 59 : 59");
+    EXPECT_EQ(RarevuvLevel::GetSecondTimeString(90000), "1天");
+    EXPECT_NEAR(RarevuvCompass::AngleOf({0, 1}), 0, 1e-3);
+    EXPECT_NEAR(RarevuvCompass::AngleOf({-1, 0}), 90, 1e-3);
+    EXPECT_NEAR(RarevuvCompass::AngleOf({1, 0}), 270, 1e-3);
+}
+
+TEST_F(Rarevuv, TheHuntShowsBloodNoLowerThanNothingAndLowersTheCompassesOncePerShot) {
+    Shown().compass = 4;
+    Data().totalBlood = 10000;
+    Data().leftBlood = 700;
+    Data().hitTimes = 9;
+    const Ref<RarevuvHuntingGame> hunt =
+        Asset::LoadPrefab<RarevuvHuntingGame>(UI::canvas, "ui_activity_rarevuv", "hunting_game");
+    EXPECT_EQ(hunt->attackLeftCount, 1);
+    Press("hunting_game/fire");
+    Wait(0.3f);
+    Press("hunting_game/fire");
+    EXPECT_LT(Data().leftBlood, 0) << "every shot does more than 800";
+    EXPECT_EQ(Data().hitTimes, 0);
+    EXPECT_EQ(Shown().compass, 3);
+    Wait(2.1f);
+    EXPECT_EQ(hunt->bloodText->text, "0/10000");
+    EXPECT_FALSE(IsShown("hunting_game/fire")) << "a sunk pirate takes no more shots";
+    Wait(2.6f);
+    Press("rarevuv_reward/card/close");
+    Wait(0.1f);
+    EXPECT_FALSE(IsShown("hunting_game"));
+    EXPECT_EQ(Data().leftBlood, GameRarevuvData::kFullBlood);
+}
+
+TEST_F(Rarevuv, ALostSeriesHealsThePirateAndSaysSo) {
+    Data().totalBlood = 10000;
+    Data().leftBlood = 10000;
+    Data().hitTimes = 9;
+    Asset::LoadPrefab(UI::canvas, "ui_activity_rarevuv", "hunting_game");
+    Press("hunting_game/fire");
+    Press("hunting_game/fire");
+    Wait(2.1f);
+    EXPECT_EQ(Data().leftBlood, 10000);
+    EXPECT_EQ(Find("hunting_game")->Get<RarevuvHuntingGame>()->attackLeftCount, 10);
+    WaitFor("rarevuv_message_faild");
+    Press("rarevuv_message_faild/anchor/window_body/stay");
+}
+
+TEST_F(Rarevuv, ADropIsFlownAndCreditedOnceHoweverManyWidgetsStart) {
+    Data().isGetItem = true;
+    Data().fishId = 77;
+    Data().itemCount = 250;
+    Asset::LoadPrefab(UI::canvas, "ui_game_ui", "game_ui_rarevuv");
+    Step(2);
+    ASSERT_EQ(Shown().evtLists.size(), 1u);
+    EXPECT_EQ(Shown().evtLists[0].count, 250) << "the credit holds every compass";
+    EXPECT_EQ(Shown().evtLists[0].itemId, kCompass);
+    Asset::LoadPrefab(UI::canvas, "ui_game_ui", "game_ui_rarevuv");
+    Step(2);
+    EXPECT_EQ(Shown().evtLists.size(), 1u) << "a later widget does not replay the drop";
+    EXPECT_EQ(RarevuvItem::FlightsFor(250), RarevuvItem::kMostFlights);
+    EXPECT_EQ(RarevuvItem::FlightsFor(3), 3);
+}
+
+}  // namespace
+}  // namespace Fish

@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/wall_clock.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "plugin/activities/events/world_boss/big_monster_view.h"
+#include "plugin/activities/events/world_boss/big_monster_windows.h"
+#include "plugin/activities/events/world_boss/nian_monster.h"
+#include "plugin/core/assets/asset.h"
+#include "plugin/core/events/activity_events.h"
+#include "plugin/core/player/me.h"
+#include "plugin/core/ui/ui.h"
+#include "plugin/core/ui/ui_popup.h"
+#include "plugin/net/net_center.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/fish/fish_stage.h"
+
+namespace Fish {
+namespace {
+
+class WorldBoss : public FishStage {
+protected:
+    void SetUp() override {
+        FishStage::SetUp();
+        *NianMonster::inst() = {};
+    }
+    void TearDown() override {
+        *NianMonster::inst() = {};
+        FishStage::TearDown();
+    }
+
+    void Receive(const std::string& action, Json result) {
+        result.Set("action", action);
+        NetCenter::OnRecv(Json{{"cmd", "game"}, {"result", result}});
+        Step();
+    }
+
+    /// A bar over stages of 1000, 2000 and 3000, at that health.
+    static Ref<BigMonsterHp> Bar(int64_t health) {
+        NianMonster& model = *NianMonster::inst();
+        model.stageHpInfo = {1000, 2000, 3000};
+        model.totalHp = 6000;
+        model.bigNianHp = health;
+        const Ref<BigMonsterHp> bar = Asset::LoadPrefab<BigMonsterHp>(UI::canvas, "ui_big_monster", "monster_hp");
+        bar->LayOut(health, health, 0, false);
+        return bar;
+    }
+
+    static float FillOf(const Ref<Image>& image) { return image->fillAmount; }
+    static bool Shown(const Ref<Image>& image) { return image->GetNode()->IsActiveSelf(); }
+};
+
+TEST_F(WorldBoss, TheStageIsThatOfTheDamageDone) {
+    struct Case {
+        int64_t health;
+        int stage;
+        std::string label;
+        float fill;
+    };
+    for (const Case& c : {Case{5500, 1, "x3", 0.5f}, Case{4000, 2, "x2", 0.5f}, Case{3000, 3, "", 1.0f}}) {
+        const Ref<BigMonsterHp> bar = Bar(c.health);
+        EXPECT_EQ(bar->Stage(), c.stage) << c.health;
+        const Ref<Image> fill = c.stage == 1 ? bar->_barGreen : c.stage == 2 ? bar->_barYellow : bar->_barRed;
+        EXPECT_FLOAT_EQ(FillOf(fill), c.fill) << c.health;
+        EXPECT_EQ(Shown(bar->_barGreen), c.stage == 1);
+        EXPECT_EQ(Shown(bar->_barYellow), c.stage <= 2);
+        EXPECT_TRUE(Shown(bar->_barRed));
+        EXPECT_EQ(Shown(bar->_barWhiteYellow), c.stage == 2) << "only the stage's own white bar";
+        EXPECT_EQ(bar->_fntHpStage->GetNode()->IsActiveSelf(), c.stage < 3);
+        if (c.stage < 3) EXPECT_EQ(bar->_fntHpStage->text, c.label);
+        Destroy(bar->GetNode());
+    }
+}
+
+TEST_F(WorldBoss, TheWhiteBarDrainsInTenStepsAndOnlyOwnHitsAndLowerHealthCount) {
+    const Ref<BigMonsterHp> bar = Bar(5500);
+    EventCenter::Trigger(Events::BIG_MONSTER_SYNC_HP, int64_t{5500});
+    EventCenter::Trigger(Events::BIG_MONSTER_UPDATE_HP, 7, Me::userId + 1, int64_t{300}, int64_t{5200}, ItemAmounts{});
+    EXPECT_FLOAT_EQ(FillOf(bar->_barGreen), 0.5f) << "neither the same health nor another's hit moves it";
+
+    EventCenter::Trigger(Events::BIG_MONSTER_SYNC_HP, int64_t{5400});
+    EXPECT_FLOAT_EQ(FillOf(bar->_barGreen), 0.4f);
+    EXPECT_FLOAT_EQ(FillOf(bar->_barWhiteGreen), 0.5f) << "it lags";
+    Wait(0.55f);
+    EXPECT_NEAR(FillOf(bar->_barWhiteGreen), 0.45f, 0.011f);
+    Wait(0.6f);
+    EXPECT_FLOAT_EQ(FillOf(bar->_barWhiteGreen), 0.4f);
+    EXPECT_EQ(bar->aniIndex, 0) << "the steps have stopped";
+
+    EventCenter::Trigger(Events::BIG_MONSTER_UPDATE_HP, 7, Me::userId, int64_t{400}, int64_t{5000}, ItemAmounts{});
+    EXPECT_EQ(bar->_curHp, 5000);
+    EXPECT_EQ(bar->Stage(), 2) << "the first stage is gone";
+}
+
+// Fewer stages than three are summed as they come, and the bar that needs three is left as it is.
+TEST_F(WorldBoss, AStartWithTwoStagesSumsThemAndSkipsTheBar) {
+    Build("BigMonsterView: {}");
+    NianMonster& model = *NianMonster::inst();
+    int statAtReady = -2;
+    Object listener;
+    EventCenter::Listen(Events::BIG_MONSTER_READY, {&listener, [&] { statAtReady = model.bigNianStat; }});
+    Receive("big_nian_ready", {{"leftTs", 20}, {"bigNianVersion", "1767000000"}});
+    EXPECT_EQ(statAtReady, -1) << "the phase changes after the event";
+    EXPECT_EQ(model.bigNianStat, 1);
+
+    Receive("big_nian_start", {{"leftTs", 40}, {"stageHpInfo", Json::Array({500, 700})}});
+    EXPECT_EQ(model.bigNianStat, 2);
+    EXPECT_EQ(model.totalHp, 1200);
+    EXPECT_EQ(model.bigNianHp, 1200);
+    EXPECT_TRUE(WasLogged("The world boss has 2 stages of health"));
+    EXPECT_TRUE(IsShown("monster_hp")) << "shown, but not laid out";
+}
+
+TEST_F(WorldBoss, TheReadyTitleAnnouncesTheBossOnceAndItsComingAtFiveSeconds) {
+    const Ref<BigMonsterTitle> title =
+        Asset::LoadPrefab<BigMonsterTitle>(UI::canvas, "ui_big_monster", "big_monster_title");
+    int appeared = 0;
+    std::vector<int> tips;
+    Object listener;
+    EventCenter::Listen(Events::EVT_MONSTER_NIAN_APPARE, {&listener, [&] { ++appeared; }});
+    EventCenter::Listen(Events::BIG_MONSTER_TIPS,
+                        {&listener, [&](int state, std::shared_ptr<MsgBigMonsterEnd::RankInfo>, int, std::string,
+                                        std::string) { tips.push_back(state); }});
+    title->UpdateTitle("big_nian_ready", 14);
+    EXPECT_EQ(title->_leftTime->text, "00:14");
+    Wait(6);
+    EXPECT_EQ(appeared, 1);
+    EXPECT_TRUE(tips.empty());
+    Wait(4);
+    EXPECT_THAT(tips, testing::ElementsAre(4));
+    Wait(5);
+    EXPECT_EQ(title->_leftTime->text, "00:00");
+    EXPECT_EQ(appeared, 1);
+    EXPECT_EQ(NianMonster::inst()->bigNianLeftTs, 0);
+}
+
+// The result names its own period, whether or not the introduction was ever opened.
+TEST_F(WorldBoss, TheResultShowsItsOwnPeriodThePlaceAndTheMedal) {
+    NianMonster& model = *NianMonster::inst();
+    model.nianRewards["2"] = {{"icon_gold", "a"}, {"icon_gold", "b"}, {"icon_gold", "c"}, {"icon_gold", "d"}};
+    model.nextTime = "0";
+    auto ranking = std::make_shared<MsgBigMonsterEnd::RankInfo>();
+    ranking->rankList = {{"Ann", "", 1, Me::userId + 1, 900}, {"Me", "", 0, Me::userId, 500}};
+    const std::string start = std::to_string(WallClock::ToUnixSeconds({2026, 12, 26, 0, 0, 0}));
+    const std::string end = std::to_string(WallClock::ToUnixSeconds({2027, 1, 1, 23, 0, 0}));
+    const Ref<BigMonsterReward> window = UIPopup::Load<BigMonsterReward>("ui_big_monster", "big_monster_reward", false);
+    window->InitView(ranking, 500, start, end);
+    Step();
+    EXPECT_THAT(window->_labTime->text, testing::HasSubstr("12/26 to 1/1"));
+    EXPECT_EQ(window->_labMyRank->text, "2");
+    EXPECT_EQ(window->_rewardType, "rank");
+    EXPECT_FALSE(window->_bigPrize->IsActiveSelf()) << "nobody landed the killing blow";
+    const std::vector<Ref<BigMonsterRewardCell>> rows = window->GetNode()->GetAllInChildren<BigMonsterRewardCell>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1]->_spNum->sprite->name, "common_medal_2");
+    EXPECT_FALSE(rows[1]->_labRank->GetNode()->IsActiveSelf());
+    EXPECT_TRUE(rows[1]->_spReward3->GetNode()->IsActiveSelf()) << "three of its four rewards";
+    EXPECT_EQ(rows[1]->_labRewardName3->text, "c");
+    EXPECT_FALSE(rows[0]->_spReward1->GetNode()->IsActiveSelf()) << "the first place has no rewards here";
+}
+
+}  // namespace
+}  // namespace Fish

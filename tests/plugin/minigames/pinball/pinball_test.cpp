@@ -1,0 +1,341 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/image.h"
+#include "plugin/core/events/minigame_events.h"
+#include "plugin/core/ui/ui_popup.h"
+#include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/messages/pinball_records.h"
+#include "plugin/minigames/pinball/board/ballinko_board.h"
+#include "plugin/minigames/pinball/board/ballinko_numbers.h"
+#include "plugin/minigames/pinball/board/ballinko_parts.h"
+#include "plugin/minigames/pinball/model/ballinko.h"
+#include "plugin/minigames/pinball/track/pinball_board.h"
+#include "plugin/minigames/pinball/windows/ballinko_windows.h"
+#include "tests/support/fish/fish_stage.h"
+
+namespace Fish {
+namespace {
+
+using namespace BallinkoNumbers;
+
+/// The texts come from the string table.
+class BallinkoTexts : public FishStage {};
+
+TEST_F(BallinkoTexts, ShortFormsOfTheBoards) {
+    struct Case {
+        int64_t number;
+        std::string free, proAddn, pro, proInt, proStatic2, proStatic3;
+    };
+    const Case cases[] = {
+        {9999, "9999", "9999", "9999", "9999", "9999", "9999"},
+        {15000, "1.5\n×10K", "1.5\n×10K", "15000", "15000", "15000", "15000"},
+        {12345, "1.2345\n×10K", "1.23\n×10K", "12345", "12345", "12345", "12345"},
+        {1'234'500, "123.45\n×10K", "123.45\n×10K", "123.45×10K", "123×10K", "123.5×10K", "123.45×10K"},
+        {250'000'000, "25000\n×10K", "25000\n×10K", "2.5×100M", "2.5×100M", "2.5×100M", "2.50×100M"},
+        {3'000'000'000, "300000\n×10K", "300000\n×10K", "30×100M", "30×100M", "30.0×100M", "30.00×100M"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(AbbrWan(c.number), c.free);
+        EXPECT_EQ(ProAbbrWanADDN(c.number), c.proAddn);
+        EXPECT_EQ(ProAbbrWan(c.number), c.pro);
+        EXPECT_EQ(ProAbbrWanInt(c.number), c.proInt);
+        EXPECT_EQ(ProAbbrWanStatic(c.number, 2), c.proStatic2);
+        EXPECT_EQ(ProAbbrWanStatic(c.number, 3), c.proStatic3);
+    }
+}
+
+TEST(BallinkoNumbers, ARollTakesEvenStepsAndEndsOnItsDestination) {
+    EXPECT_THAT(RollValues(0, 100, 4), testing::ElementsAre(25, 50, 75, 100));
+    EXPECT_THAT(RollValues(0, 10, 4), testing::ElementsAre(2, 4, 6, 10)) << "the steps are truncated";
+    EXPECT_THAT(RollValues(5, 5, 3), testing::ElementsAre(5, 5, 5));
+    EXPECT_THAT(RollValues(0, 7, 1), testing::ElementsAre(7));
+}
+
+TEST(BallinkoBoard, TheLaterCollisionOfAStepShows) {
+    BallTrack track;
+    BallTrackWriter writer;
+    writer.points = {{0, 0}, {1, 1}, {2, 2}};
+    writer.Hit(EFixedBallType::White, 3, 1);
+    writer.Hit(EFixedBallType::RewardA, 0, 1);
+    writer.Hit(EFixedBallType::White, 5, 2);
+    track.Parse(writer.Bytes());
+    const auto byStep = BallinkoBoard::EventsByStep(track);
+    ASSERT_EQ(byStep.size(), 2u);
+    EXPECT_EQ(byStep.at(1).BallType, EFixedBallType::RewardA);
+    EXPECT_EQ(byStep.at(2).BallIndex, 5);
+    EXPECT_EQ(BallinkoBoard::TierOf(0), 0);
+    EXPECT_EQ(BallinkoBoard::TierOf(3), 2);
+    EXPECT_EQ(BallinkoBoard::TierOf(11), std::nullopt);
+    EXPECT_EQ(BallinkoBoard::TierOf(-1), std::nullopt);
+}
+
+std::vector<uint8_t> TrackThrough(std::vector<Vec2> points, std::vector<CollisionEvent> events = {}) {
+    BallTrackWriter writer;
+    writer.points = std::move(points);
+    for (const CollisionEvent& event : events) writer.Hit(event.BallType, event.BallIndex, event.Frame);
+    return writer.Bytes();
+}
+
+/// The paid window with its paid board, fed with balls as the server's replies would.
+class PaidBoard : public FishStage {
+protected:
+    void SetUp() override {
+        FishStage::SetUp();
+        Ballinko& model = *Ballinko::inst();
+        model = Ballinko();
+        model.gameTypePro = 1;
+        model.ballNumPro = 3;
+        model.ballAMaxHit = 4;
+        model.ballBMaxHit = 4;
+        model.ballCMaxHit = 2;
+        model.ballCHit = 1;
+        model.bucketsPro.assign(11, 1000);
+        UIPopup::Load("ui_ballinko_heat", "ballinko_heat_pro");
+        board = WaitFor("ballinko_heat_pro/anchor/window_body/pro")->Get<BallinkoPro>();
+        WaitUntil("the drop hint shows", [this] { return board->arrow->IsActiveSelf(); });
+        board->isMoving = true;  // As a drop leaves it.
+    }
+    void TearDown() override {
+        Destroy(Find("ballinko_heat_pro"));
+        Step();
+        *Ballinko::inst() = Ballinko();
+        FishStage::TearDown();
+    }
+
+    /// A ball of the paid board: the model as the reply's handler leaves it, then the start.
+    void Ball(std::vector<uint8_t> path, int endBucket, int ballsLeft) {
+        auto record = std::make_shared<MsgBallinkoProReward>();
+        record->path = std::move(path);
+        record->endPos = endBucket;
+        record->ballNum = ballsLeft;
+        record->chipNum = 1000;
+        Ballinko& model = *Ballinko::inst();
+        model.endBucketPro = endBucket;
+        model.ballNumPro = ballsLeft;
+        model.rewardChipPro = 1000;
+        model.chipNumPro += 1000;
+        EventCenter::Trigger(Events::EVT_BALLINKO_START, std::shared_ptr<MsgBallinkoReward>(record));
+    }
+
+    void WaitUntilFree() {
+        WaitUntil("the board takes drops again", [this] { return !board->isMoving; });
+    }
+
+    Ref<BallinkoPro> board;
+};
+
+TEST_F(PaidBoard, ABallIsReplayedToItsBucketAndFreesTheBoard) {
+    const PinballBoard& layout = PinballBoard::Paid();
+    const Vec2 peg = layout.pegs[4].center;
+    Ball(TrackThrough({{0, 380}, {peg.x, peg.y + 19}, {peg.x, peg.y + 19}, {0, -400}},
+                      {{EFixedBallType::White, 4, 2}, {EFixedBallType::White, 999, 3}}),
+         5, 2);
+    WaitUntil("the replay runs", [this] { return board->isUpdate; });
+    EXPECT_TRUE(board->ball->IsActiveSelf());
+    WaitUntil("the peg is hit", [this] { return board->frame > 2; });
+    EXPECT_GT(board->ballTransforms.at(4)->ChildCount(), 0) << "the hit effect on the named peg";
+    WaitUntilFree();
+    EXPECT_FALSE(board->ball->IsActiveSelf());
+    EXPECT_TRUE(board->arrow->IsActiveSelf());
+    EXPECT_EQ(board->lastChipNum, 1000);
+    EXPECT_FALSE(IsShown("ballinko_heat_pro/ballinko_pro_reward")) << "two balls are left";
+}
+
+// A track that does not parse, and a bucket or peg that the board does not have, end the ball as an ordinary one.
+TEST_F(PaidBoard, ABadTrackOrIndexLandsTheBallAtOnce) {
+    std::vector<uint8_t> cut = TrackThrough({{0, 380}, {0, 300}});
+    cut.resize(cut.size() - 3);
+    Ball(cut, 42, 2);
+    WaitUntilFree();
+    EXPECT_TRUE(board->ballTrack.TrackPositions.empty());
+    Ball(TrackThrough({}, {{EFixedBallType::White, -7, 0}}), -1, 0);
+    WaitFor("ballinko_heat_pro/ballinko_pro_reward");
+    WaitUntilFree();
+}
+
+TEST_F(PaidBoard, ABigPrizeWithoutTracksEndsAsAnOrdinaryBall) {
+    Ball(TrackThrough({{0, 380}, {0, 0}, {0, -400}}, {{EFixedBallType::RewardC, 2, 1}}), 5, 0);
+    WaitUntil("the big prize is won", [this] { return board->isBigPrize; });
+    WaitFor("ballinko_heat_pro/ballinko_pro_reward", 20);
+    WaitUntilFree();
+    EXPECT_FALSE(board->isBigPrize);
+    EXPECT_FALSE(board->isUpdateBigPrize);
+    EXPECT_TRUE(board->balls.empty());
+    EXPECT_EQ(board->ball3Hit, 2);
+}
+
+TEST_F(PaidBoard, TheBigPrizesBallsLandOneByOneAndGo) {
+    Ballinko& model = *Ballinko::inst();
+    model.ballCPath = std::vector<std::vector<uint8_t>>{
+        TrackThrough({{-60, 380}, {-60, 0}, {-60, -400}}), TrackThrough({}),
+        TrackThrough({{60, 380}, {60, 200}, {60, 0}, {60, -200}, {60, -400}}, {{EFixedBallType::RewardA, 0, 2}})};
+    model.ballCStart = {1, 99};
+    model.ballCEnd = {3, -4};
+    model.chipNumPro = 49000;  // The ball's own 1000 comes on top.
+    Ball(TrackThrough({{0, 380}, {0, 0}, {0, -400}}, {{EFixedBallType::RewardC, 2, 1}}), 5, 1);
+    WaitUntil(
+        "the big prize plays", [this] { return board->isUpdateBigPrize; }, 20);
+    EXPECT_EQ(board->balls.size(), 3u);
+    const std::vector<Ref<Node>> copies = board->balls;
+    WaitUntil("the big prize has ended", [this] { return !board->isUpdate && !board->isUpdateBigPrize; });
+    EXPECT_EQ(board->ballCount, 3);
+    EXPECT_EQ(board->ball1Hit, 1) << "an extra ball hits the reward balls as the main one does";
+    WaitUntilFree();
+    Step();
+    for (const Ref<Node>& copy : copies) EXPECT_FALSE(copy) << "the extra balls are gone";
+    EXPECT_EQ(board->lastChipNum, 50000);
+    EXPECT_FALSE(IsShown("ballinko_heat_pro/ballinko_pro_reward")) << "a ball is left";
+}
+
+TEST_F(PaidBoard, RewardBallAFillsToItsMaximumAndNoFurther) {
+    const auto ballA = Find<BallinkoBall1>("ballinko_heat_pro/anchor/window_body/pro/field/ball_a");
+    std::vector<CollisionEvent> hits;
+    for (int frame = 1; frame <= 5; ++frame) hits.emplace_back(EFixedBallType::RewardA, 0, frame);
+    std::vector<Vec2> points(7, Vec2{0, 0});
+    Ball(TrackThrough(points, hits), 5, 2);
+    WaitUntilFree();
+    EXPECT_EQ(board->ball1Hit, 5);
+    EXPECT_EQ(Ballinko::inst()->lastAHit, 5);
+    EXPECT_FLOAT_EQ(ballA->MaskOffset(), ballA->GetEndValue(4)) << "the fifth hit changes nothing visible";
+    EXPECT_FALSE(ballA->proTips[0]->GetNode()->IsActiveSelf()) << "a full ball hides its marks";
+}
+
+TEST(BallinkoBallViews, FillValuesByHits) {
+    const BallinkoBall1 a;
+    const BallinkoBall3 c;
+    const BallinkoBall1Unclock aOffer;
+    const BallinkoBall3Unclock cOffer;
+    EXPECT_FLOAT_EQ(a.GetEndValue(0), 2.0f);
+    EXPECT_FLOAT_EQ(a.GetEndValue(4), -5.8f);
+    EXPECT_FLOAT_EQ(a.GetEndValue(5), 1.0f);
+    EXPECT_FLOAT_EQ(c.GetEndValue(0), 1.0f);
+    EXPECT_FLOAT_EQ(c.GetEndValue(8), -10.0f);
+    EXPECT_FLOAT_EQ(aOffer.GetEndValue(1), -0.45f);
+    EXPECT_FLOAT_EQ(cOffer.GetEndValue(8), -4.94f);
+}
+
+}  // namespace
+}  // namespace Fish
+
+namespace Fish {
+namespace {
+
+std::vector<std::string> shown;
+void OnShow(std::string type) { shown.push_back(type); }
+void OnShowPro() { shown.push_back("show_pro"); }
+
+/// The model as the replies leave it, and which window each reply asks for.
+class PinballModel : public FishStage {
+protected:
+    void SetUp() override {
+        FishStage::SetUp();
+        *Ballinko::inst() = Ballinko();
+        shown.clear();
+        EventCenter::Listen(Events::EVT_BALLINKO_SHOW, {kNoOwner, &OnShow});
+        EventCenter::Listen(Events::EVT_BALLINKO_SHOW_PRO, {kNoOwner, &OnShowPro});
+    }
+    void TearDown() override {
+        EventCenter::Ignore(Events::EVT_BALLINKO_SHOW, {kNoOwner, &OnShow});
+        EventCenter::Ignore(Events::EVT_BALLINKO_SHOW_PRO, {kNoOwner, &OnShowPro});
+        LobbyPopNotice::pops.clear();
+        *Ballinko::inst() = Ballinko();
+        FishStage::TearDown();
+    }
+    /// Whether the lobby's series went on: its next key is one that leaves the queue at once.
+    static bool QueueAdvanced() { return LobbyPopNotice::pops.empty(); }
+};
+
+TEST_F(PinballModel, InformationOpensAWindowOrPassesOnToTheNextPopup) {
+    struct Case {
+        const char* what;
+        bool paid;
+        int gameType, balls;
+        bool buyExchange, reconnect;
+        std::vector<std::string> opens;
+        bool advances, reconnectAfter;
+    };
+    const Case cases[] = {
+        {"free, type 1, no ball: nothing", false, 1, 0, false, false, {}, false, false},
+        {"free, type 1, an exchange", false, 1, 2, true, false, {"show_pro"}, false, false},
+        {"free, no ball: the next popup", false, 0, 0, false, false, {}, true, false},
+        {"free, balls left", false, 0, 3, false, false, {"notPro"}, false, false},
+        {"paid, no ball: the next popup", true, 0, 0, false, false, {}, true, false},
+        {"paid, no ball, after a reconnection", true, 0, 0, false, true, {"Pro"}, false, true},
+        {"paid, balls left, after a reconnection", true, 0, 2, false, true, {"Pro"}, false, false},
+        {"paid, type 1, an exchange", true, 1, 2, true, false, {"show_pro"}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shown.clear();
+        LobbyPopNotice::pops = {"certification"};
+        if (c.paid) {
+            MsgBallinkoProInfo record;
+            record.gameType = c.gameType;
+            record.ballNum = c.balls;
+            record.is_buy_exchange = c.buyExchange;
+            record.isReconnect = c.reconnect;
+            Ballinko::inst()->OnProInfo(record);
+            EXPECT_EQ(Ballinko::inst()->ballinkoType, Ballinko::BallinkoType::Pro);
+        } else {
+            MsgBallinkoInfo record;
+            record.gameType = c.gameType;
+            record.ballNum = c.balls;
+            record.is_buy_exchange = c.buyExchange;
+            Ballinko::inst()->OnInfo(record);
+            EXPECT_EQ(Ballinko::inst()->ballinkoType, Ballinko::BallinkoType::Normal);
+        }
+        EXPECT_EQ(shown, c.opens);
+        EXPECT_EQ(QueueAdvanced(), c.advances);
+        EXPECT_EQ(Ballinko::inst()->isSocketReconnect, c.reconnectAfter);
+    }
+}
+
+TEST_F(PinballModel, APaidBallKeepsWhatItDoesNotCarry) {
+    Ballinko& model = *Ballinko::inst();
+    model.itemListA = {MsgCommonItem(102, 20)};
+    model.isRewardA = true;
+    auto ball = std::make_shared<MsgBallinkoProReward>();
+    ball->startPos = 2;
+    ball->endPos = 7;
+    ball->ballNum = 1;
+    ball->totalChip = 9000;
+    ball->chipNum = 3000;
+    ball->rewardB = std::vector<MsgCommonItem>{MsgCommonItem(1001, 5)};
+    model.OnProBall(ball);
+    EXPECT_FALSE(model.isRewardA);
+    EXPECT_EQ(model.itemListA.size(), 1u) << "kept for the reward window";
+    EXPECT_TRUE(model.isRewardB);
+    EXPECT_FALSE(model.ballCPath.has_value()) << "no big prize";
+    EXPECT_EQ(model.endBucketPro, 7);
+    EXPECT_EQ(model.rewardChipPro, 3000);
+
+    auto refused = std::make_shared<MsgBallinkoProReward>();
+    refused->code = 3;
+    refused->endPos = 1;
+    model.OnProBall(refused);
+    EXPECT_EQ(model.endBucketPro, 7) << "a refused ball changes nothing";
+
+    model.remain_buy_count = 1;
+    model.proPrice = 100;
+    model.proProductId = "P";
+    model.gameTypePro = 1;
+    MsgBallinkoProInfo refresh;
+    refresh.ballNum = 3;
+    refresh.gameType = 0;
+    refresh.remain_buy_count = 0;
+    model.OnNoFree(refresh);
+    EXPECT_EQ(model.ballNumPro, 3);
+    EXPECT_EQ(model.remain_buy_count, 1);
+    EXPECT_EQ(model.proPrice, 100);
+    EXPECT_EQ(model.proProductId, "P");
+    EXPECT_EQ(model.gameTypePro, 1);
+
+    model.Release();
+    EXPECT_EQ(model.gameTypePro, -1);
+    EXPECT_TRUE(model.itemListA.empty());
+    EXPECT_EQ(model.ballNumPro, 3) << "ball counts stay";
+}
+
+}  // namespace
+}  // namespace Fish
