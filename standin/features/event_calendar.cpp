@@ -115,11 +115,4 @@ void EventCalendar::Set(Server& server, std::string_view name, bool open) {
     Apply(server, found->first, found->second, open);
 }
 
-std::vector<std::string> EventCalendar::OpenEvents(Server& server) {
-    std::vector<std::string> names;
-    for (const auto& [name, event] : CalendarOf(server).events)
-        if (event.open) names.push_back(name);
-    return names;
-}
-
 }  // namespace standin

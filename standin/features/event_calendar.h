@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "standin/server.h"
 
@@ -34,8 +33,6 @@ public:
     static double NextChange(Server& server, std::string_view name);
     /// Opens or closes the event now and holds it so, whatever its hours and the setting.
     static void Set(Server& server, std::string_view name, bool open);
-    /// The names of the events that are open now, in the order of their names.
-    static std::vector<std::string> OpenEvents(Server& server);
 };
 
 }  // namespace standin

@@ -8,6 +8,7 @@
 
 #include "engine/base/settings.h"
 #include "standin/features/account_rewards.h"
+#include "standin/features/activity_list.h"
 #include "standin/features/event_calendar.h"
 #include "standin/features/fish_login.h"
 #include "standin/features/store.h"
@@ -338,7 +339,8 @@ void DropEggs(Catch& caught) {
 }
 
 const Feature hatch("hatch", [](Server& server) {
-    EventCalendar::Add(server, kEvent, {});
+    EventCalendar::Add(server, kEvent, {}, [](Server& server, bool) { ActivityList::Tell(server); });
+    ActivityList::Join(server, kEvent);
     server.fish.On("egg_collect/get_static_info", StaticInfo);
     server.fish.On("egg_collect/get_total_info", TotalInfo);
     server.fish.On("egg_collect/unlock_position", UnlockPosition);
