@@ -14,14 +14,13 @@ struct Listed {
 };
 
 Json Message(Server& server) {
-    return {{"cmd", "new_activity_update"},
-            {"result", {{"action", "new_activity"}, {"openNewAct", ActivityList::Open(server)}}}};
+    // No "action": the client knows the message by its bare command.
+    return {{"cmd", "new_activity_update"}, {"result", {{"openNewAct", ActivityList::Open(server)}}}};
 }
 
 const Feature activityList("activity_list", [](Server& server) {
     server.fish.On("game/new_activity", [](Request& request) {
-        request.ReplyAs("new_activity_update",
-                        {{"action", "new_activity"}, {"openNewAct", ActivityList::Open(request.server)}});
+        request.ReplyAs("new_activity_update", {{"openNewAct", ActivityList::Open(request.server)}});
     });
     // A lobby learns of what is open as it logs in; with nothing open it has nothing to learn.
     server.fish.OnLoggedIn([&server](Session& session) {

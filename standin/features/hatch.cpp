@@ -339,7 +339,8 @@ void DropEggs(Catch& caught) {
 }
 
 const Feature hatch("hatch", [](Server& server) {
-    EventCalendar::Add(server, kEvent, {}, [](Server& server, bool) { ActivityList::Tell(server); });
+    // It runs all day: the lobby learns of it as it logs in or asks.
+    EventCalendar::Add(server, kEvent, {});
     ActivityList::Join(server, kEvent);
     server.fish.On("egg_collect/get_static_info", StaticInfo);
     server.fish.On("egg_collect/get_total_info", TotalInfo);
