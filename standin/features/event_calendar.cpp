@@ -21,6 +21,7 @@ struct Event {
 
 struct Calendar {
     std::map<std::string, Event, std::less<>> events;
+    std::optional<bool> heldAll;
     bool ticking = false;
 };
 
@@ -83,6 +84,7 @@ void EventCalendar::Add(Server& server, std::string name, EventHours hours, Chan
     Event& event = calendar.events[name];
     event.hours = hours;
     event.changed = std::move(changed);
+    event.held = calendar.heldAll;
     if (!calendar.ticking) {
         calendar.ticking = true;
         server.clock.Every(kCheckPeriod, [&server] { Check(server); });
@@ -113,6 +115,15 @@ void EventCalendar::Set(Server& server, std::string_view name, bool open) {
     if (found == calendar.events.end()) return Log::Error("There is no event " + std::string(name));
     found->second.held = open;
     Apply(server, found->first, found->second, open);
+}
+
+void EventCalendar::HoldAll(Server& server, bool open) {
+    Calendar& calendar = CalendarOf(server);
+    calendar.heldAll = open;
+    for (auto& [name, event] : calendar.events) {
+        event.held = open;
+        Apply(server, name, event, open);
+    }
 }
 
 }  // namespace standin

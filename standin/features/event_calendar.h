@@ -33,6 +33,8 @@ public:
     static double NextChange(Server& server, std::string_view name);
     /// Opens or closes the event now and holds it so, whatever its hours and the setting.
     static void Set(Server& server, std::string_view name, bool open);
+    /// Holds every event, those added later too, open or closed: a test's world goes by no hour. `Set` then opens one.
+    static void HoldAll(Server& server, bool open);
 };
 
 }  // namespace standin

@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "plugin/activities/events/rarevuv/game_rarevuv_data.h"
 #include "plugin/activities/events/rarevuv/rarevuv_hunting_game.h"
 #include "plugin/activities/events/rarevuv/rarevuv_main.h"
@@ -161,7 +162,13 @@ JOURNEY(CorsairJourney, Corsair) {
         standIn->accounts.Sample().State<standin::CorsairVoyage>().dayUses = 9;
     }
     const size_t moves = standIn->fish.Received("game/pirate_move").size();
-    SailTo(16);
+    Press(kMove);
+    WaitUntil(
+        "the whirlpool takes the boat",
+        [] { return GameRarevuvData::inst().moveType == GameRarevuvData::kTeleportMove; }, 12);
+    EXPECT_FALSE(IsShown(kMove)) << "one move at a time: the button waits for the whirlpool's arrival";
+    EXPECT_EQ(Find("main/sea/boat/picture")->LocalScale().x, -1) << "the boat sailed west into it";
+    WaitUntil("the boat arrives", [&] { return GameRarevuvData::inst().pos == 16 && IsShown(kMove); });
     EXPECT_EQ(standIn->fish.Received("game/pirate_move").size(), moves + 2) << "the whirlpool sailed on by itself";
 
     // Onto the treasure: the level's prize, then the levels, then the next level's sea.
@@ -197,6 +204,7 @@ JOURNEY(CorsairJourney, Corsair) {
     ExpectShownIsServers();
     Press("main/close");
     WaitUntilGone("main");
+    EXPECT_EQ(Find("game_ui_rarevuv/button/count/num")->Get<Text>()->text, std::to_string(ServerCount(kCompass)));
 }
 
 }  // namespace

@@ -51,12 +51,9 @@ FishJourney::FishJourney() : restored_(std::make_unique<Restored>()) {
     standIn->web.Serve("/", Files::ProgramDir().parent_path() / "cdn");
     // New guests go on to a table here; the journeys of the tutorial, and the main road, send them through it.
     standIn->State<standin::TutorialRules>().newGuests = false;
-    // The corsair map drops compasses at the tables of the third room and up while it is open; only the journeys that
-    // sail it open it, whatever the hour.
-    standin::EventCalendar::Set(*standIn.Lock(), "corsair", false);
-    // The board game tells the lobby of itself and fills a dock at the tables while it is open; only its own
-    // journeys open it.
-    standin::EventCalendar::Set(*standIn.Lock(), "monopoly", false);
+    // The stand-in's events keep no hours here: each stays closed, whatever the time of day, unless a journey opens
+    // it with `EventCalendar::Set`.
+    standin::EventCalendar::HoldAll(*standIn.Lock(), false);
 }
 
 FishJourney::~FishJourney() = default;

@@ -15,11 +15,8 @@ namespace {
 /// The hooks that the program leaves unset once it runs, each with the feature that it waits for. Every other hook
 /// must be set by the time the fish game's lobby is open.
 const std::map<std::string, std::string> kWaiting{
-    {"RequestContext.arenaRoomId", "the arena"},
-    {"RequestContext.arenaType", "the arena"},
     {"SceneHooks.luckyWheelStep", "the lucky wheel"},
     {"ScriptHelperContext.openDiceGame", "the dice and roulette games"},
-    {"SeatContext.loadArenaProperties", "the arena"},
     {"StartupContext.markPerformanceLevel", "a performance-monitor SDK"},
     {"StartupContext.tagPerformanceVersion", "a performance-monitor SDK"},
 };

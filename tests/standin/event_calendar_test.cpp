@@ -69,5 +69,19 @@ TEST_F(Calendar, TheSettingOpensNamedEventsAtOnceAndATestCanHoldOneClosed) {
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
 }
 
+TEST_F(Calendar, HoldingAllKeepsEveryEventClosedWhateverTheHourUntilOneIsSet) {
+    Settings::Set("standin.events.open", "all");
+    AddEvent({10 * kHour, 11 * kHour});
+    Pass(1);
+    EventCalendar::HoldAll(server, false);
+    EventCalendar::Add(server, "later", {});
+    Pass(2 * kHour);
+    EXPECT_FALSE(EventCalendar::IsOpen(server, "tide"));
+    EXPECT_FALSE(EventCalendar::IsOpen(server, "later"));
+    EventCalendar::Set(server, "later", true);
+    EXPECT_TRUE(EventCalendar::IsOpen(server, "later"));
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}
+
 }  // namespace
 }  // namespace standin

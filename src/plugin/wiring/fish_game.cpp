@@ -5,6 +5,8 @@
 #include "engine/scene/registry.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/activities/common/activity_btn.h"
+#include "plugin/activities/events/arena/arena.h"
+#include "plugin/activities/events/arena/arena_table.h"
 #include "plugin/activities/events/board/monopoly.h"
 #include "plugin/activities/events/rarevuv/game_rarevuv_data.h"
 #include "plugin/activities/events/world_boss/nian_monster.h"
@@ -16,6 +18,7 @@
 #include "plugin/battle/paths/track.h"
 #include "plugin/battle/seats/register_seats.h"
 #include "plugin/battle/seats/seat_context.h"
+#include "plugin/battle/table/arena.h"
 #include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/play.h"
@@ -179,6 +182,7 @@ void RegisterFeatures() {
     RegisterPinball();
     RegisterBoardGame();
     RegisterRarevuv();
+    RegisterArena();
     RegisterHatch();
 }
 
@@ -208,6 +212,7 @@ void RequestNewDay() {
 void StartNetwork() {
     Handler::Init();
     Handlers::InitMiniGame();
+    Handlers::InitArena();
     InitHatchHandlers();
 }
 
@@ -255,14 +260,12 @@ void ConnectTable(BattleContext& battle) {
         return std::ranges::find(visible, wingId) != visible.end();
     };
     battle.releaseNewbieTasks = [] { NewbieTaskModel::inst()->Release(); };
-    SeatContext::inst.loadArenaProperties.WaitFor("the arena");
+    SeatContext::inst.loadArenaProperties = LoadArenaProperties;
 }
 
 // Hooks of features that are still to come.
 void MarkWaitingHooks() {
     SceneHooks::inst.luckyWheelStep.WaitFor("the lucky wheel");
-    RequestContext::inst.arenaRoomId.WaitFor("the arena");
-    RequestContext::inst.arenaType.WaitFor("the arena");
 }
 
 void ConnectEffects(BattleContext& battle) {
@@ -340,6 +343,11 @@ void RegisterFishGame() {
     };
     RequestContext::inst.bigMonsterVersion = [] { return NianMonster::inst()->bigNianVersion; };
     RequestContext::inst.miniGameCardId = [] { return MiniGame::Inst()->cardId; };
+    RequestContext::inst.arenaRoomId = [] { return Arena::inst().RoomId(); };
+    RequestContext::inst.arenaType = [] {
+        const auto& info = Arena::inst().arenaInfo;
+        return info ? info->type : std::string();
+    };
     RequestContext::inst.resetStoreTopUp = [] { StoreEx::inst().Reset(); };
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
 }

@@ -7,6 +7,7 @@ namespace standin {
 namespace {
 
 constexpr int kRefused = 1;
+constexpr int kLastStakeRoom = 28009;
 /// How long a seat waits for a player whose connection has gone.
 constexpr double kSeatKeptSeconds = 30;
 constexpr int kFirstDearEmote = 11303;
@@ -21,12 +22,14 @@ bool Admits(const Json& room, const Account& account) {
     return account.weaponId >= room.GetInt("gLv") && account.gold >= room.GetInt64("min_chip");
 }
 
-/// For room 0, the highest that admits the player. Absent when there is none.
+/// For room 0, the highest stake room that admits the player. Absent when there is none.
 Json ChooseRoom(const Account& account, int rid) {
     const Json rooms = Rooms();
     Json chosen;
     for (const Json& room : rooms.Items()) {
-        if (Admits(room, account) && (rid == 0 || room.GetInt("rid") == rid)) chosen = room;
+        const int roomRid = room.GetInt("rid");
+        if (rid == 0 && roomRid > kLastStakeRoom) continue;  // The match rooms are entered by name only.
+        if (Admits(room, account) && (rid == 0 || roomRid == rid)) chosen = room;
     }
     return chosen;
 }
@@ -78,7 +81,8 @@ Seat* KeptSeat(Server& server, const Account& account, int rid) {
     Seat* seat = Tables::Of(server).SeatOf(account.userId);
     if (!seat) return nullptr;
     seat->SetClient(nullptr);  // The client has left that table's scene, and must not hear of it.
-    if (rid != 0 && seat->table.room.GetInt("rid") != rid) {
+    const int seatRid = seat->table.room.GetInt("rid");
+    if (rid != 0 ? seatRid != rid : seatRid > kLastStakeRoom) {
         seat->table.Leave(*seat);
         return nullptr;
     }
@@ -88,20 +92,33 @@ Seat* KeptSeat(Server& server, const Account& account, int rid) {
 }
 
 void QuickStart(Request& request) {
+    Seat* seat = TakeSeat(request, request.params.GetInt("roomId"));
+    if (!seat) return request.ReplyAs("quick_start", {{"reason", kRefused}});
+    request.ReplyAs("quick_start", Merged({{"reason", 0}}, Address(*seat)));
+    SendTableInfo(request, *seat);
+}
+
+}  // namespace
+
+Seat* TakeSeat(Request& request, int rid) {
     Server& server = request.server;
     Account& account = request.GetAccount();
-    const int rid = request.params.GetInt("roomId");
     Seat* seat = KeptSeat(server, account, rid);
     if (!seat) {
         const Json room = ChooseRoom(account, rid);
-        if (room.IsAbsent()) return request.ReplyAs("quick_start", {{"reason", kRefused}});
+        if (room.IsAbsent()) return nullptr;
         seat = &SitDown(TableWithRoom(server, room), account);
     }
     seat->SetClient(&request.session);
-    request.ReplyAs("quick_start", Merged({{"reason", 0}}, Address(*seat)));
-    request.ReplyAs("table_info", TableInfo(*seat));
-    Tables::Of(server).seated(*seat);
+    return seat;
 }
+
+void SendTableInfo(Request& request, Seat& seat) {
+    request.ReplyAs("table_info", TableInfo(seat));
+    Tables::Of(request.server).seated(seat);
+}
+
+namespace {
 
 void KeepSeat(Session& session) {
     Tables& tables = Tables::Of(session.server);

@@ -198,6 +198,12 @@ struct Tables {
     int lastNumber = 0;
 };
 
+/// Seats the player of the request in that room (0: the highest stake room that admits them), or where they still have
+/// a seat in it. Null when the room does not admit them.
+Seat* TakeSeat(Request& request, int rid);
+/// Sends the seat's player "table_info", and runs the `seated` hooks.
+void SendTableInfo(Request& request, Seat& seat);
+
 /// Handles a request from a table. The seat is the one that the request names: the caller's own, or that of a robot
 /// which it hosts. Any other request is dropped, such as one that was under way when its seat was left.
 void OnSeat(Server& server, std::string key, std::function<void(Request&, Seat&)> handler);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "plugin/activities/events/rarevuv/game_rarevuv_data.h"
@@ -206,6 +207,161 @@ TEST_F(Rarevuv, ADropIsFlownAndCreditedOnceHoweverManyWidgetsStart) {
     EXPECT_EQ(Shown().evtLists.size(), 1u) << "a later widget does not replay the drop";
     EXPECT_EQ(RarevuvItem::FlightsFor(250), RarevuvItem::kMostFlights);
     EXPECT_EQ(RarevuvItem::FlightsFor(3), 3);
+}
+
+class RarevuvMap : public Rarevuv {
+protected:
+    static constexpr char kMove[] = "main/sea/boat/move";
+
+    Ref<RarevuvMain> Open(const std::string& sea, int pos, int mission = 1) {
+        const Ref<RarevuvMain> map = Asset::LoadPrefab<RarevuvMain>(UI::canvas, "ui_activity_rarevuv", "main");
+        Map(Format(R"({{"mission": {0}, "pos": {1}, "totalChip": 900, "chips": [10, 20, 30, 40, 50, 60], "map": {2}}})",
+                   mission, pos, sea));
+        Step(2);
+        return map;
+    }
+    static void Reply(int nextPos, int moveType, const std::string& dir, const std::string& rewards = "[]") {
+        Move(Format(R"({{"code": 0, "res": {{"nextPos": {0}, "moveType": {1}, "dir": {2}, "rewards": {3}}}}})", nextPos,
+                    moveType, dir, rewards));
+    }
+};
+
+TEST_F(RarevuvMap, ARefusedMoveGivesTheButtonBackAndAWhirlpoolKeepsItUntilTheNextArrival) {
+    Shown().compass = 3;
+    const Ref<RarevuvMain> map = Open(Sea(11, GameRarevuvData::kTeleport), 10);
+    Press(kMove);
+    EXPECT_FALSE(IsShown(kMove));
+    EXPECT_TRUE(map->MoveInFlight());
+    Move(R"({"code": 1})");
+    Step();
+    EXPECT_TRUE(IsShown(kMove)) << "a refusal ends the move as an arrival would";
+
+    Press(kMove);
+    Reply(11, GameRarevuvData::kNormal, "[0, -1]");
+    Step();
+    EXPECT_TRUE(IsShown("main/compass"));
+    Wait(3.9f);
+    EXPECT_FALSE(IsShown("main/compass")) << "the spin takes 3.75 s";
+    EXPECT_EQ(map->boatImage->GetNode()->LocalScale().x, -1) << "a move to the left mirrors the boat";
+    Wait(1.1f);
+    EXPECT_TRUE(map->MoveInFlight()) << "the whirlpool sails on at once";
+    EXPECT_FALSE(IsShown(kMove));
+    Reply(30, GameRarevuvData::kTeleportMove, "[0, 0]");
+    Step();
+    EXPECT_FALSE(IsShown("main/compass")) << "a teleport does not spin";
+    Wait(1);
+    EXPECT_FALSE(IsShown(kMove));
+    Wait(1.1f);
+    EXPECT_TRUE(IsShown(kMove));
+    EXPECT_EQ(map->boat->LocalPosition(), map->mapNodes[30].tran->LocalPosition());
+    EXPECT_EQ(map->moveBtn->LocalPosition(), (Vec3{140, 0, 0})) << "beside the boat on the last row";
+}
+
+TEST_F(RarevuvMap, WithoutCompassesTheMapOffersToGoFishing) {
+    Open(Sea(), 3);
+    Press(kMove);
+    WaitFor("rarevuv_message_lessitem");
+    EXPECT_TRUE(IsShown(kMove)) << "nothing was asked of the server";
+    Press("rarevuv_message_lessitem/anchor/window_body/leave");
+    Step(2);
+    EXPECT_FALSE(IsShown("main"));
+}
+
+TEST_F(RarevuvMap, TheLastLevelsTreasurePaysItsPrizeThenTheWholeVoyageThenShowsTheLevels) {
+    Shown().compass = 1;
+    Open(Sea(17, GameRarevuvData::kDestination), 16, GameRarevuvData::kLevels);
+    Press(kMove);
+    Reply(17, GameRarevuvData::kNormal, "[0, 1]");
+    Wait(4.9f);
+    const Ref<RarevuvReward> prize = WaitFor("rarevuv_reward")->Get<RarevuvReward>();
+    EXPECT_EQ(prize->item1->Find("num")->Get<Text>()->text, "x60") << "the sixth level's prize";
+    EXPECT_TRUE(prize->bigReward->IsActiveSelf());
+    Press("rarevuv_reward/card/close");
+    Step(2);
+    const Ref<RarevuvReward> whole = WaitFor("rarevuv_reward")->Get<RarevuvReward>();
+    EXPECT_EQ(whole->item1->Find("num")->Get<Text>()->text, "x900");
+    Press("rarevuv_reward/card/close");
+    WaitFor("rarevuv_level");
+}
+
+TEST_F(Rarevuv, TheRewardPanelPlacesUpToThreeEntriesAndCreditsThoseItShows) {
+    const auto panel = [](const std::vector<MsgCommonItem>& items) {
+        const Ref<RarevuvReward> reward =
+            Asset::LoadPrefab<RarevuvReward>(UI::canvas, "ui_activity_rarevuv", "rarevuv_reward");
+        reward->InitItem(items);
+        return reward;
+    };
+    const Ref<RarevuvReward> two = panel({{101, 5}, {kCompass, 2}});
+    EXPECT_EQ(two->item1->AnchoredPosition().x, -113);
+    EXPECT_EQ(two->item2->AnchoredPosition().x, 113);
+    EXPECT_FALSE(two->item3->IsActiveSelf());
+    EXPECT_EQ(Shown().compass, 2) << "the compasses are on show at once";
+    const Ref<RarevuvReward> four = panel({{kCompass, 1}, {kCompass, 1}, {kCompass, 1}, {kCompass, 4}});
+    EXPECT_EQ(four->item1->AnchoredPosition().x, -155);
+    EXPECT_EQ(four->item2->AnchoredPosition().x, 0);
+    EXPECT_EQ(four->item3->AnchoredPosition().x, 180);
+    EXPECT_EQ(Shown().compass, 5) << "the fourth entry is neither shown nor credited";
+    const Ref<RarevuvReward> unknown = panel({{987654, 3}});
+    EXPECT_EQ(unknown->item1->Find("num")->Get<Text>()->text, "") << "an item the table lacks shows as a coin alone";
+    EXPECT_TRUE(unknown->smallReward->IsActiveSelf());
+}
+
+TEST_F(Rarevuv, TheLevelRowsAndTheDailyTreasureFollowTheModel) {
+    Data().mission = 3;
+    Data().levelGains = {10, 20, 30, 40, 50, 60};
+    const Ref<Node> levels = Asset::LoadPrefab(UI::canvas, "ui_activity_rarevuv", "rarevuv_level");
+    Step(2);
+    std::vector<std::pair<int, int>> rows;  // Level and state, in the order shown.
+    for (const Ref<RarevuvLevelItem>& row : levels->GetAllInChildren<RarevuvLevelItem>()) {
+        int state = 0;
+        while (!row->stateIcon.at(state)->IsActiveSelf()) ++state;
+        rows.push_back({row->level, state});
+    }
+    EXPECT_THAT(rows, testing::ElementsAre(std::pair{3, 1}, std::pair{4, 0}, std::pair{5, 0}, std::pair{6, 0},
+                                           std::pair{1, 2}, std::pair{2, 2}))
+        << "the finished levels go to the end";
+
+    const auto daily = [](int used, int total, bool claimed) {
+        Data().dailyRewardDayUseCount = used;
+        Data().dailyRewardTotalCount = total;
+        Data().alreadyGet = claimed;
+        const Ref<RarevuvDailyReward> window =
+            Asset::LoadPrefab<RarevuvDailyReward>(UI::canvas, "ui_activity_rarevuv", "rarevuv_treasure");
+        return std::tuple{window->getRewardImage->IsActiveSelf(), window->tomorrowImage->IsActiveSelf(),
+                          window->goonChanllageImage->IsActiveSelf(), window->dailyRewardSlider->fillAmount};
+    };
+    EXPECT_EQ(daily(3, 10, false), std::tuple(false, false, true, 0.3f));
+    EXPECT_EQ(daily(10, 10, false), std::tuple(true, false, false, 1.0f));
+    EXPECT_EQ(daily(12, 10, true), std::tuple(false, true, false, 1.0f));
+    EXPECT_EQ(daily(2, 0, false), std::tuple(true, false, false, 0.0f)) << "a day without a total fills nothing";
+}
+
+TEST_F(Rarevuv, TheCompassSettlesOnTheMovesDirection) {
+    const Ref<Node> map = Asset::LoadPrefab(UI::canvas, "ui_activity_rarevuv", "main");
+    const Ref<RarevuvCompass> compass = map->At("compass")->Get<RarevuvCompass>();
+    compass->GetNode()->SetActive(true);
+    compass->Init({-1, 0});
+    EXPECT_NEAR(compass->dstAngle.z, 90 + RarevuvCompass::kExtraTurn, 1e-3);
+    Wait(3.0f);
+    EXPECT_NEAR(compass->needleTran->LocalEuler().z, 90, 0.5) << "the settle takes back the ten degrees";
+    Wait(1.0f);
+    EXPECT_FALSE(compass->GetNode()->IsActiveSelf());
+}
+
+TEST_F(Rarevuv, TheLimitTipShowsForThreeSecondsUnlessTheDropHasNoFish) {
+    Data().isShowTip = true;
+    Asset::LoadPrefab(UI::canvas, "ui_game_ui", "game_ui_rarevuv");
+    Step(2);
+    EXPECT_TRUE(IsShown("game_ui_rarevuv/tip"));
+    Wait(3.1f);
+    EXPECT_FALSE(IsShown("game_ui_rarevuv/tip"));
+    Data().isGetItem = true;
+    Data().fishId = 0;
+    Data().itemCount = 2;
+    Data().isShowTip = true;
+    EventCenter::Trigger(Events::EVT_RAREVUV_NOTIFY_ITEM);
+    EXPECT_FALSE(IsShown("game_ui_rarevuv/tip"));
+    EXPECT_TRUE(Shown().evtLists.empty());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace Fish {
 bool Logic::CanFire() {
     const PlayerPtr me = Game::players ? Game::players->me() : nullptr;
     if (!me) return false;
-    if (Arena::inArena && me->leftBullet == 0) return false;
+    if (Arena::inArena && Arena::leftBullet == 0) return false;
     if (Benefit::isBankrupt) {
         LobbyContext::Inst()->showShop("gift", true);
         BI::ReportBi(BIEvents::POP_SHOP_BANKRUPT);

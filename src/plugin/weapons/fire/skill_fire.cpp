@@ -112,7 +112,7 @@ void SkillFire::OnUpdate() {
 std::optional<int> SkillFire::DueTarget() {
     if (!Game::playing || !allowFire || !Game::play) return {};
     const PlayerPtr me = Game::players ? Game::players->me() : nullptr;
-    if (!me || (Arena::inArena && me->leftBullet == 0)) return {};
+    if (!me || (Arena::inArena && Arena::leftBullet == 0)) return {};
     const Play& play = *Game::play;
     if (!isHold && !play.isSkillAuto && !play.isSkillLock && !play.isSkillFury) return {};
     if (AutoFire::inst.pauseAutoFire) return {};

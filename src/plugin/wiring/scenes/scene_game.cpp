@@ -7,6 +7,7 @@
 #include "engine/render/shader.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "plugin/activities/events/arena/arena_lobby.h"
 #include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/arena.h"
@@ -128,8 +129,10 @@ void SceneGame::OnStart() {
 void SceneGame::EnterRoom() {
     const int roomId = std::exchange(Logic::enterRoomId, 0);
     Arena::inArena = roomId > kLastStakeRoom;
-    if (Arena::inArena) return;
-    NetSender::QuickStart(roomId);
+    if (Arena::inArena)
+        ArenaMain::MatchEnter();
+    else
+        NetSender::QuickStart(roomId);
     StartRoutine(AwaitSeat());
 }
 
@@ -172,6 +175,7 @@ void SceneGame::OnTableInfo() {
              "MiniGameView",
              "BallinkoView",
              "BigMonsterView",
+             "ArenaView",
              "HatchView",
          })
         view_->AddByName(feature);

@@ -222,7 +222,8 @@ void RarevuvHuntingGame::OnRotateEnd() {
     isRotate = false;
     const float aim = perfectAngle + 180;
     const int result = GetResultIndex(needleAngle_, aim);
-    Log::Info("rarevuv      _perfectAngle:{0}      angle:{1}   {2}", aim, needleAngle_, result);
+    static constexpr const char* kResults[] = {"   0", "   1", "   2"};
+    Log::Info("rarevuv      _perfectAngle:{0}      angle:{1}{2}", aim, needleAngle_, kResults[result]);
     DealDataFake(result);
     EventCenter::Trigger(Events::EVT_RAREVUV_HUNTING_ATTACK);
 }

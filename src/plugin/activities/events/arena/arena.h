@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Fish {
+
+/// The arena's classes, for templates and scripts.
+void RegisterArena();
+
+}  // namespace Fish

@@ -1,0 +1,141 @@
+#include "engine/ui/text.h"
+#include "plugin/activities/events/arena/arena_lobby.h"
+#include "plugin/activities/events/arena/arena_table.h"
+#include "plugin/battle/table/arena.h"
+#include "standin/features/arena.h"
+#include "standin/features/event_calendar.h"
+#include "tests/journeys/skill_table_journey.h"
+
+namespace Fish {
+namespace {
+
+constexpr int kThousandfoldCannon = 2123;
+constexpr int kBullets = 40;
+
+class ArenaJourney : public SkillTableJourney {
+protected:
+    ArenaJourney() {
+        auto server = standIn.Lock();
+        standin::ArenaRules& rules = server->State<standin::ArenaRules>();
+        rules.bullets = kBullets;
+        rules.firstTaskAfter = 1;
+        rules.taskGap = 10;
+        rules.taskLead = 1;
+        standin::EventCalendar::Set(*server, "arena", true);
+    }
+
+    /// Shoots at a fish until it is caught or the bullets are gone.
+    void Catch(int fishId) {
+        for (int shot = 0; shot < 12 && GameView::inst->GetFishByFishId(fishId) && Arena::leftBullet > 0; ++shot) {
+            ShootAt(fishId);
+            Wait(0.4f);
+        }
+    }
+
+    void OpenArena() {
+        Press("arena_btn");
+        WaitFor("arena_main/challenge");
+        Wait(0.5f);
+    }
+};
+
+JOURNEY(ArenaJourney, Arena) {
+    standIn->accounts.Sample().weaponId = kThousandfoldCannon;
+    LogInToQuietLobby();
+
+    // The lobby's button opens the day's standing; the first match of the day is free.
+    OpenArena();
+    EXPECT_EQ(TextOf("arena_main/challenge/label"), "免费挑战");
+    EXPECT_EQ(TextOf("arena_main/head/score"), "积分:--");
+    Screenshot("arena_lobby");
+    Press("arena_main/tools/king");
+    WaitFor("arena_king");
+    Wait(0.5f);
+    Screenshot("arena_champions");
+    Press("arena_king/anchor/close");
+    Press("arena_main/tools/ranking");
+    WaitFor("arena_yesterday");
+    Wait(0.5f);
+    Screenshot("arena_yesterday");
+    Press("arena_yesterday/anchor/close");
+    Press("arena_main/tools/rules");
+    WaitFor("arena_rule");
+    Press("arena_rule/tabs/tab2");
+    Wait(0.4f);
+    Screenshot("arena_rules");
+    Press("arena_rule/anchor/close");
+
+    // The challenge enters the match room, where the server seats the player with the match's bullets.
+    Press("arena_main/challenge");
+    EXPECT_EQ(WaitForRequest("game/match_enter").GetString("type"), "1");
+    WaitUntil("the match table stands", [] { return Game::playing && GameView::inst && !IsShown("Canvas/loading"); });
+    ReportHits();
+    EXPECT_TRUE(Arena::inArena);
+    WaitFor("arena_pro_left");
+    EXPECT_EQ(Arena::leftBullet, kBullets);
+    EXPECT_FALSE(IsShown("player_skill_weapon"));
+
+    // The first task names three fish; catching them in time wins its cup, whose bonus joins the score.
+    WaitFor("arena_task_title", 5);
+    Wait(1);
+    Screenshot("arena_task");
+    std::vector<int> targets;
+    for (const char* track : {"bonus_1203", "bonus_1202", "bonus_1201"}) targets.push_back(Spawn(track));
+    for (const int fish : targets) Catch(fish);
+    WaitFor("arena_congratulations", 5);
+    Screenshot("arena_task_won");
+    const int before = Arena::arenaScore;
+    WaitUntil(
+        "the cup lands", [] { return !Arena::inst().isArenaTaskRewardEnd; }, 10);
+    EXPECT_EQ(Arena::arenaScore, before + 300);
+    Screenshot("arena_score");
+
+    // The next task runs out: it is lost, and the score is shown as the server keeps it.
+    WaitFor("arena_task_title", 10);
+    WaitFor("arena_failure", 50);
+    Wait(0.5f);
+    Screenshot("arena_task_lost");
+    EXPECT_FALSE(Arena::inst().isArenaTaskRewardEnd);
+    standIn->fish.Push("match_end_notify", {{"minutesLeft", 5}});
+    WaitFor("arena_nearly_end");
+    Wait(0.5f);
+    Screenshot("arena_nearly_end");
+
+    // The rest of the bullets go at a school; the last one ends the match and its result shows.
+    for (int shot = 0; Arena::leftBullet > 0 && shot < 3 * kBullets; ++shot) {
+        const auto fishes = GameView::inst->GetFishesInScreen();
+        const int fish = fishes.empty() ? Spawn("school_1") : fishes.front()->fishId;
+        ShootAt(fish);
+        Wait(0.25f);
+    }
+    EXPECT_EQ(Arena::leftBullet, 0);
+    WaitFor("arena_bullet_useup", 6);
+    Screenshot("arena_bullets_used");
+    WaitFor("arena_end/ok", 6);
+    Wait(0.6f);
+    Screenshot("arena_result");
+    EXPECT_EQ(TextOf("arena_end/lines/score/value"), std::to_string(Arena::arenaScore));
+
+    // Back in the lobby the day's next match costs diamonds, and yesterday's prize waits in the reward list.
+    Press("arena_end/ok");
+    WaitFor("arena_btn", 20);
+    OpenArena();
+    EXPECT_FALSE(IsShown("arena_main/challenge/label"));
+    Screenshot("arena_lobby_fee");
+    Press("arena_main/tools/reward");
+    WaitFor("arena_reward_cell[0]");
+    Wait(0.5f);
+    Screenshot("arena_rewards");
+    const int64_t lasers = standIn->accounts.Sample().Count(3106);
+    EXPECT_EQ(TextOf("arena_reward_cell[1]/button/label"), "挑战");
+    Press("arena_reward_cell[0]/button");
+    EXPECT_EQ(WaitForRequest("game/match_reward").GetString("instId"), "welcome");
+    WaitFor("reward_5");
+    Wait(0.5f);
+    Screenshot("arena_reward_claimed");
+    EXPECT_EQ(standIn->accounts.Sample().Count(3106), lasers + 3);
+    WaitForRequest("game/match_reward_list", 2);
+}
+
+}  // namespace
+}  // namespace Fish

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/text.h"
+#include "plugin/core/ui/ui_popup.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/minigames/card_games/mermaid_game.h"
+#include "plugin/minigames/card_games/mini_game.h"
+#include "plugin/minigames/card_games/phantom_chief.h"
+#include "tests/plugin/battle/skill_stage.h"
+
+namespace Fish {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+class CardGames : public SkillStage {
+protected:
+    void SetUp() override {
+        SkillStage::SetUp();
+        Sit();
+        *MiniGame::Inst() = MiniGame{};
+    }
+
+    engine::Json Draw(int loc, int kind, int win, int total, int isEnd) {
+        return {{"seatId", 1}, {"reason", 0},       {"loc", loc},    {"reward", kind},
+                {"win", win},  {"totalWin", total}, {"isEnd", isEnd}};
+    }
+
+    /// The credits that wait for that much gold.
+    static int CreditsOf(int64_t gold) {
+        int credits = 0;
+        for (const auto& credit : HandlerPlayerProperty::inst()->evtLists) credits += credit.count == gold;
+        return credits;
+    }
+};
+
+TEST_F(CardGames, OnlyTheLocalSeatsStartIsKeptAndARefusalGivesThePressedCardBack) {
+    Record({"start_mini_game", "get_mini_game_data"});
+    MiniGame& game = *MiniGame::Inst();
+    Receive(
+        "mini_game_start",
+        {{"seatId", 1}, {"reason", 0}, {"cardId", 8101}, {"multi", 10}, {"reward", engine::Json::Array({200, 50})}});
+    Receive("mini_game_start", {{"seatId", 2}, {"reason", 0}, {"cardId", 8201}, {"multi", 99}});
+    EXPECT_EQ(game.cardId, 8101) << "another seat's game does not open in place of the local one";
+    EXPECT_EQ(game.multi, 10);
+    EXPECT_THAT(game.reward1, ElementsAre(200, 50));
+
+    game.cardNum = 0;  // As after the press that sent the start.
+    Receive("mini_game_start", {{"seatId", 1}, {"reason", 2}, {"cardId", 8201}});
+    Receive("mini_game_start", {{"seatId", 2}, {"reason", 2}, {"cardId", 8201}});
+    EXPECT_EQ(game.cardNum, 1);
+    EXPECT_EQ(game.cardId, 8101);
+    EXPECT_THAT(Take(), ElementsAre("start_mini_game 1 8101", "start_mini_game 2 8201", "get_mini_game_data true"));
+}
+
+TEST_F(CardGames, TheMermaidGameEndsOnceWhateverRepliesFollow) {
+    const Ref<MermaidGame> mermaid = UIPopup::Load<MermaidGame>("ui_mini_game", "mermaid", false);
+    Step(2);
+    Receive("miniGame_draw", Draw(12, 1, 500, 500, 0));
+    EXPECT_THAT(mermaid->_coinFliped, IsEmpty()) << "a coin that the window lacks is skipped";
+    Receive("miniGame_draw", Draw(0, 1, 500, 500, 0));
+    Receive("miniGame_draw", Draw(5, 2, 100, 600, 1));
+    EXPECT_TRUE(mermaid->isEnd);
+    EXPECT_EQ(CreditsOf(600), 1);
+    Receive("miniGame_draw", Draw(6, 2, 100, 700, 1));
+    EXPECT_EQ(CreditsOf(600) + CreditsOf(700), 1) << "a late reply registers no second total";
+    Wait(4.2f);
+    Step();
+}
+
+TEST_F(CardGames, TheTwelfthCoinEndsTheGameWithoutTheServersWord) {
+    const Ref<MermaidGame> mermaid = UIPopup::Load<MermaidGame>("ui_mini_game", "mermaid", false);
+    Step(2);
+    for (int loc = 0; loc < MermaidGame::coinNum; ++loc) {
+        EXPECT_FALSE(mermaid->isEnd) << loc;
+        Receive("miniGame_draw", Draw(loc, 2, 10, 10 * (loc + 1), 0));
+    }
+    EXPECT_TRUE(mermaid->isEnd);
+    EXPECT_EQ(CreditsOf(120), 1);
+}
+
+TEST_F(CardGames, TheChiefsDecoysAreTheOtherValuesAndOnlyTheFirstSpinIsCredited) {
+    MiniGame::Inst()->multi = 10;
+    const Ref<PhantomChief> chief = UIPopup::Load<PhantomChief>("ui_mini_game", "phantom_chief", false);
+    Step(2);
+    Receive("miniGame_draw", Draw(2, 80, 800, 800, 1));
+    Wait(2.2f);
+    std::vector<std::string> decoys;
+    for (int i = 0; i < std::ssize(chief->boxes); ++i) {
+        if (i != 2) decoys.push_back(chief->boxes[i]->textScore->text);
+    }
+    EXPECT_THAT(decoys, UnorderedElementsAre("+300", "+400", "+1,000", "+1,500"));
+    EXPECT_EQ(chief->boxes[2]->textScore->text, "+800");
+
+    Receive("miniGame_spin", {{"seatId", 1}, {"reason", 0}, {"reward", 3}, {"win", 2000}, {"totalWin", 2800}});
+    Receive("miniGame_spin", {{"seatId", 1}, {"reason", 0}, {"reward", 1}, {"win", 3000}, {"totalWin", 3800}});
+    EXPECT_EQ(CreditsOf(2800), 1);
+    EXPECT_EQ(CreditsOf(3800), 0);
+    EXPECT_EQ(PhantomChief::_GetSpinAngle(3), 60);
+    EXPECT_EQ(PhantomChief::_GetSpinAngle(5), 360);
+    EXPECT_EQ(PhantomChief::_GetSpinAngle(9), 0);
+}
+
+}  // namespace
+}  // namespace Fish
