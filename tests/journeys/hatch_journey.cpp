@@ -8,6 +8,7 @@
 #include "plugin/effects/drops/egg_drops.h"
 #include "plugin/lobby/hall/hall.h"
 #include "plugin/weapons/fire/logic.h"
+#include "standin/features/event_calendar.h"
 #include "standin/features/fish_login.h"
 #include "standin/features/store.h"
 #include "tests/journeys/effects_journey.h"
@@ -37,6 +38,7 @@ protected:
         account.Add(kEgg2, 1);
         account.diamonds = 500;
         account.State<standin::StoreAccount>().coupons = 15;
+        standin::EventCalendar::Set(*standIn.Lock(), "egg_collect", true);
     }
     ~HatchJourney() override { Settings::Set("standin.hatch.seconds", 0); }
 
