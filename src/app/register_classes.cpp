@@ -14,6 +14,7 @@
 #include "host/startup/register_startup.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "host/startup/sdk/register_sdk.h"
+#include "plugin/activities/gifts/free_coin/free_coin.h"
 #include "plugin/core/global.h"
 #include "plugin/core/loading/scene_loading.h"
 #include "plugin/hud/docks/dock_lua.h"
@@ -78,7 +79,9 @@ void ConnectScriptHelpers(Fish::ScriptHelperContext& helpers) {
         const int value = paramValue.IsNil() ? 0 : static_cast<int>(paramValue.AsInteger(INT32_MIN, INT32_MAX));
         Fish::StoreEx::inst().Buy(name, price, cmd, action, paramName, value);
     };
-    helpers.openDiceGame.WaitFor("the dice and roulette games");
+    helpers.openDiceGame = [](std::string bundle, std::string prefab, int diceNum, int baseChip) {
+        Fish::OpenWarcraftGame(bundle, prefab, diceNum, baseChip);
+    };
 }
 
 }  // namespace

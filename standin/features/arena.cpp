@@ -146,8 +146,10 @@ Json Standing(Server& server) {
     Json list = Json::Array();
     for (int place = 0; place < 3 && place < std::ssize(ranked); ++place)
         list.Add({{"rk", place + 1}, {"s", ranked[place].second}, {"nm", ranked[place].first}});
-    for (const int tier : kTiers) {
-        const int needed = tier <= std::ssize(ranked) ? ranked[tier - 1].second : 1;
+    const std::vector<Json>& floors = ArenaData()["tierScores"].Items();
+    for (size_t k = 0; k < std::size(kTiers); ++k) {
+        const int tier = kTiers[k];
+        const int needed = tier <= std::ssize(ranked) ? ranked[tier - 1].second : floors.at(k).AsInt();
         list.Add({{"rk", tier}, {"s", needed}, {"nm", ""}});
     }
     return list;

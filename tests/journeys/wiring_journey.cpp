@@ -16,7 +16,6 @@ namespace {
 /// must be set by the time the fish game's lobby is open.
 const std::map<std::string, std::string> kWaiting{
     {"SceneHooks.luckyWheelStep", "the lucky wheel"},
-    {"ScriptHelperContext.openDiceGame", "the dice and roulette games"},
     {"StartupContext.markPerformanceLevel", "a performance-monitor SDK"},
     {"StartupContext.tagPerformanceVersion", "a performance-monitor SDK"},
 };

@@ -54,6 +54,7 @@ struct MsgDoleReel : MsgBase {
 
 /// "game_discount_gift_lottery", "table_call2_discount_gift_lottery": where the discount wheel stops.
 struct MsgDoleLottery : MsgBase {
+    int code = 0;  ///< 0 for a draw; anything else is a refusal.
     std::array<int, 2> index{};
     std::array<float, 2> multiple{};
     int goldTotal = 0;

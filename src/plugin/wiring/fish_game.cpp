@@ -8,9 +8,13 @@
 #include "plugin/activities/events/arena/arena.h"
 #include "plugin/activities/events/arena/arena_table.h"
 #include "plugin/activities/events/board/monopoly.h"
+#include "plugin/activities/events/golden_pig/golden_pig.h"
 #include "plugin/activities/events/rarevuv/game_rarevuv_data.h"
 #include "plugin/activities/events/world_boss/nian_monster.h"
+#include "plugin/activities/gifts/dole/views/dole.h"
+#include "plugin/activities/gifts/free_coin/free_coin.h"
 #include "plugin/activities/gifts/hatch/hatch.h"
+#include "plugin/activities/gifts/running_light/loop_flash.h"
 #include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/register_battle.h"
 #include "plugin/battle/paths/fish_type.h"
@@ -178,6 +182,10 @@ void RegisterFeatures() {
     RegisterShare();
     RegisterPurchase();
     RegisterShop();
+    RegisterGoldenPig();
+    RegisterDole();
+    RegisterFreeCoin();
+    RegisterRunningLights();
     RegisterCardGames();
     RegisterPinball();
     RegisterBoardGame();
@@ -264,9 +272,7 @@ void ConnectTable(BattleContext& battle) {
 }
 
 // Hooks of features that are still to come.
-void MarkWaitingHooks() {
-    SceneHooks::inst.luckyWheelStep.WaitFor("the lucky wheel");
-}
+void MarkWaitingHooks() { SceneHooks::inst.luckyWheelStep.WaitFor("the lucky wheel"); }
 
 void ConnectEffects(BattleContext& battle) {
     battle.unLockEffect = EndLockMark;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "plugin/activities/events/arena/arena_lobby.h"
 #include "plugin/activities/events/arena/arena_table.h"
@@ -27,13 +28,18 @@ protected:
         SkillStage::TearDown();
     }
 
-    /// A match table with the local player at seat 1.
-    void SitAtMatch() {
+    /// A match table with the local player at seat 1, who has those goals still open and bullets left.
+    void SitAtMatch(std::vector<int> openGoals = {}, int bullets = 2000) {
         Arena::inArena = true;
-        Sit();
+        SitWithEffects();
+        Game::players->me()->dailyTask = std::move(openGoals);
+        Game::players->me()->leftBullet = bullets;
         Build("{ArenaView: {}}");
         Step(2);
+        display = Find<ArenaScore>("arena_pro_left");
     }
+
+    Ref<ArenaScore> display;
 
     void Task(const char* action, int score, int timeLong = 60) {
         Receive("tlmt_task", {{"action", action}, {"taskId", 1}, {"score", score}, {"timeLong", timeLong}});
@@ -128,6 +134,84 @@ TEST_F(ArenaStage, TheOpenRewardListIsRefreshedAndNotOpenedTwice) {
     Press("arena_reward/anchor/close");
     WaitUntilGone("arena_reward");
     EXPECT_FALSE(Arena::inst().matchRewardInfo);
+}
+
+TEST_F(ArenaStage, GoalMarkersFollowTheScoreAndTheSecondWaitsForAThousand) {
+    SitAtMatch({800, 3000});
+    EXPECT_TRUE(display->reward1->IsActiveSelf());
+    EXPECT_FALSE(display->reward2->IsActiveSelf());
+    SyncScore(400);
+    EXPECT_FLOAT_EQ(display->reward1->LocalPosition().y, -165);
+    EXPECT_FALSE(display->reward2->IsActiveSelf()) << "not before the score passes 999";
+    SyncScore(1000);
+    EXPECT_TRUE(display->stage1);
+    EXPECT_FALSE(display->reward1->IsActiveSelf());
+    EXPECT_TRUE(display->reward2->IsActiveSelf());
+    EXPECT_FLOAT_EQ(display->reward2->LocalPosition().y, 1000.0f / 3000 * -330);
+}
+
+TEST_F(ArenaStage, OneSyncPastBothGoalsPaysTheDiamondsAndThenTheGold) {
+    SitAtMatch({800, 3000});
+    HandlerPlayerProperty& shown = *HandlerPlayerProperty::inst();
+    const int64_t gold = shown.gold, diamonds = shown.diamond;
+    SyncScore(3500);
+    EXPECT_TRUE(display->stage1 && display->stage2);
+    EXPECT_FALSE(display->reward1->IsActiveSelf() || display->reward2->IsActiveSelf());
+    EXPECT_TRUE(IsShown("diamond_fly"));
+    WaitUntil("the diamonds land", [&] { return shown.diamond == diamonds + 20; }, 3);
+    WaitUntil("the gold lands", [&] { return shown.gold == gold + 50000; }, 5);
+}
+
+TEST_F(ArenaStage, GoalsReachedBeforeTodayShowNoMarkerAndPayNothing) {
+    SitAtMatch({});
+    EXPECT_FALSE(display->reward1->IsActiveSelf() || display->reward2->IsActiveSelf());
+    SyncScore(5000);
+    Step();
+    EXPECT_FALSE(IsShown("diamond_fly"));
+}
+
+TEST_F(ArenaStage, TheBulletGaugeTakesItsColourFromTheShareLeft) {
+    SitAtMatch();
+    const std::pair<int, const char*> cases[] = {
+        {1201, "arena_img_green"}, {1200, "arena_img_yellow"}, {801, "arena_img_yellow"}, {800, "arena_img_red"}};
+    for (const auto& [bullets, sprite] : cases) {
+        EventCenter::Trigger(Events::ARENA_SYNC_BULLET, 1, bullets);
+        EXPECT_EQ(Arena::leftBullet, bullets);
+        EXPECT_THAT(display->bulletBg->sprite->name, testing::HasSubstr(sprite)) << bullets;
+    }
+    EventCenter::Trigger(Events::ARENA_SYNC_BULLET, 2, 5);
+    EXPECT_EQ(Arena::leftBullet, 800) << "another seat's stock is not ours";
+    EventCenter::Trigger(Events::ARENA_SYNC_BULLET, 1, 0);
+    EventCenter::Trigger(Events::PLAYER_FIRE, Me::userId);
+    EXPECT_EQ(Arena::leftBullet, 0);
+}
+
+TEST_F(ArenaStage, ARivalsPanelShowsItsStockAndNeverCountsBelowZero) {
+    SitAtMatch();
+    const PlayerPtr rival = Game::players->Get(2);
+    rival->leftBullet = 1;
+    rival->score = 40;
+    LoadArenaProperties(UI::canvas, rival);
+    const Ref<ArenaPlayerProperties> panel = Find<ArenaPlayerProperties>("arena_property");
+    EventCenter::Trigger(Events::EVT_ARENA_SUB_BULLET, 2);
+    EventCenter::Trigger(Events::EVT_ARENA_SUB_BULLET, 2);
+    EXPECT_EQ(panel->Text_Bullet->text, "0");
+    EventCenter::Trigger(Events::ARENA_SYNC_SCORE, 2, 90);
+    EventCenter::Trigger(Events::ARENA_SYNC_SCORE, 1, 999);
+    EXPECT_EQ(panel->Text_Score->text, "90");
+}
+
+TEST_F(ArenaStage, AMatchCutShortByTheDaysEndSaysSoAndEndsNoResult) {
+    SitAtMatch();
+    Record({"arena_end", "arena_abortion"});
+    Receive("match_result", {{"reason", 1}});
+    WaitForText("您在24:00比赛结束前没能完成比赛，下次要抓紧时间哦");
+    EXPECT_THAT(Take(), testing::ElementsAre("arena_abortion"));
+    Receive("match_result", {{"rank", 3}, {"score", 700}});
+    EXPECT_THAT(Take(), testing::ElementsAre("arena_end _")) << "without a reason the match ended as it should";
+    WaitFor("arena_bullet_useup");
+    WaitFor("arena_end/ok", 5);
+    EXPECT_EQ(TextOf("arena_end/lines/score/value"), "700");
 }
 
 }  // namespace

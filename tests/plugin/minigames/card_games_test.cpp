@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/text.h"
+#include "plugin/core/events/minigame_events.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/minigames/card_games/mermaid_game.h"
@@ -101,6 +102,28 @@ TEST_F(CardGames, TheChiefsDecoysAreTheOtherValuesAndOnlyTheFirstSpinIsCredited)
     EXPECT_EQ(PhantomChief::_GetSpinAngle(3), 60);
     EXPECT_EQ(PhantomChief::_GetSpinAngle(5), 360);
     EXPECT_EQ(PhantomChief::_GetSpinAngle(9), 0);
+}
+
+TEST_F(CardGames, ABossesCardWaitsForItsDeathSceneAndAnotherSeatsGameShowsItsLogo) {
+    Build("{MiniGameView: {}}");
+    Step();
+    EventCenter::Trigger(Events::DROP_MINI_CARD, 1, Vec2{100, 50}, 5, false);
+    EventCenter::Trigger(Events::EVT_BOSS_END, 6, 0);
+    Step();
+    EXPECT_FALSE(IsShown("minigame_card"));
+    EventCenter::Trigger(Events::EVT_BOSS_END, 5, 0);
+    WaitFor("minigame_card");
+    WaitUntilGone("minigame_card", 4);
+    EXPECT_EQ(MiniGame::Inst()->cardNum, 1) << "the card landed in the slot";
+
+    Receive("mini_game_start", {{"seatId", 1}, {"reason", 0}, {"cardId", 8201}});
+    EXPECT_FALSE(IsShown("minigame_logo")) << "the local seat has its window instead";
+    Receive("mini_game_start", {{"seatId", 2}, {"reason", 0}, {"cardId", 8101}});
+    EXPECT_EQ(FindAll("minigame_logo").size(), 1u);
+    Receive("miniGame_draw", {{"seatId", 2}, {"reason", 0}, {"isEnd", 0}});
+    EXPECT_TRUE(IsShown("minigame_logo"));
+    Receive("miniGame_draw", {{"seatId", 2}, {"reason", 0}, {"isEnd", 1}, {"totalWin", 900}});
+    WaitUntilGone("minigame_logo", 1);
 }
 
 }  // namespace

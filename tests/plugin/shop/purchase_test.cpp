@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "plugin/activities/dole/dole_data.h"
+#include "plugin/activities/gifts/dole/dole_data.h"
 #include "plugin/core/events/event_center.h"
 #include "plugin/core/events/gift_events.h"
 #include "plugin/core/ui/ui_popup.h"

@@ -8,6 +8,7 @@ local Activity = {}
 Activity.tabs = {
     {title = "通知礼包", bundle = "ui_activity_push_gift", template = "push_gift"},
     {title = "分享有礼", bundle = "ui_activity", template = "activity_share"},
+    {title = "金猪送福", bundle = "ui_activity_golden_pig", template = "golden_pig_record"},
 }
 
 local window = nil

@@ -5,9 +5,11 @@ FishLua.insts = FishLua.insts or {}
 local Welcome = require "app/Welcome"
 local Equipment = require "app/Equipment"
 local Activity = require "app/Activity"
+local PigCatch = require "app/GoldenPig"
 
 function Main()
     Welcome.Start()
     Equipment.Start()
     Activity.Start()
+    PigCatch.Start()
 end

@@ -1,7 +1,7 @@
 #include "plugin/hud/docks/feature_docks.h"
 
 #include "engine/scene/running_routine.h"
-#include "plugin/activities/dole/dole_data.h"
+#include "plugin/activities/gifts/dole/dole_data.h"
 #include "plugin/activities/magic_box/all_magic_data.h"
 #include "plugin/activities/pearl/pearl_gift_data.h"
 #include "plugin/battle/table/game.h"

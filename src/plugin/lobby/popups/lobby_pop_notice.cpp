@@ -79,6 +79,7 @@ void LobbyPopNotice::Init() {
         self.isThreeDayGiftPoped = true;
     }
     if (Me::monthMemCanCheckin && Played()) Add("member_reward");
+    if (self.takeDoleOffer()) Add("dole");
     if (!Played() && !Certificate::isCertification) Certificate::isShowLobbyFirst = true;
     const NoticeFlapData& flap = *NoticeFlapData::inst();
     if (flap.FlapUserId != Me::userId && flap.needFlapFace && Played() && self.isFirstFlap) Add("flap_face");
@@ -117,6 +118,9 @@ void LobbyPopNotice::ShowNotice() {
     } else if (head == "notice") {
         RemoveHead();
         UIPopup::Load("ui_lobby", "notice", false);
+    } else if (head == "dole") {
+        RemoveHead();
+        UIPopup::Load("ui_dole", "dole_main", true);
     } else if (head == "flap_face") {
         ShowFlapFace();
     } else if (head == "game_personalize_push") {

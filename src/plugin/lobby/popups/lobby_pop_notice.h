@@ -49,6 +49,9 @@ public:
 
     /// Opens the feature that a push notification names. The push gifts put it in place.
     std::function<void(const std::string& param)> processNotificationParam = [](const std::string&) {};
+    /// Whether the discount wheel has an offer waiting for the lobby, which it then forgets. The wheel puts it in
+    /// place.
+    std::function<bool()> takeDoleOffer = [] { return false; };
 
 private:
     static void RemoveHead();

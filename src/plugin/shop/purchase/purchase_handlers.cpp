@@ -7,7 +7,7 @@
 #include "engine/base/text.h"
 #include "engine/scene/registry.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
-#include "plugin/activities/dole/dole_data.h"
+#include "plugin/activities/gifts/dole/dole_data.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
 #include "plugin/config/item_id.h"

@@ -92,40 +92,6 @@ void ActivityDailyTask::SetBoxStates(const std::vector<int>& claimedLevels) {
 
 // The running light
 
-void LoopFlash::Describe(Class<LoopFlash>& c) {
-    c.Field("slots", &LoopFlash::slots).Field("light", &LoopFlash::light).RuntimeField("current", &LoopFlash::current);
-}
-
-void LoopFlash::Run(int from, int to, int loops, float totalSeconds, bool again) {
-    const int n = static_cast<int>(slots.size());
-    if (n == 0) return;
-    for (const Ref<Image>& slot : slots) slot->GetNode()->SetActive(true);
-    const int steps = ((to - from) % n + n) % n + loops * n;
-    // The light slows down toward the end: each step lasts longer than the one before.
-    std::vector<float> delays;
-    float weights = 0;
-    for (int i = 0; i < steps; ++i) weights += again ? 1.0f : 1.0f + 3.0f * i / std::max(1, steps);
-    for (int i = 0; i < steps; ++i)
-        delays.push_back(totalSeconds * (again ? 1.0f : 1.0f + 3.0f * i / std::max(1, steps)) / weights);
-    current = from;
-    stepsLeft = steps;
-    if (!again) Audio::PlayEffect("lucky_strike_draw");
-    StopAllRoutines();
-    StartRoutine(Go(std::move(delays)));
-}
-
-Routine LoopFlash::Go(std::vector<float> delays) {
-    const int n = static_cast<int>(slots.size());
-    light->SetActive(true);
-    light->SetWorldPosition(slots[current - 1]->GetNode()->WorldPosition());
-    for (const float delay : delays) {
-        co_await Seconds(delay);
-        current = current % n + 1;
-        --stepsLeft;
-        light->SetWorldPosition(slots[current - 1]->GetNode()->WorldPosition());
-    }
-}
-
 // A quest row
 
 void DailyTaskItem::Describe(Class<DailyTaskItem>& c) {
@@ -374,7 +340,7 @@ void DailyTaskLottery::Finish() {
 }
 
 void RegisterDailyTask() {
-    Register<LoopFlash, DailyTaskItem, DailyTask, DailyTaskLottery>();
+    Register<DailyTaskItem, DailyTask, DailyTaskLottery>();
     NetCenter::Listen(Messages::daily_quest_update, OnUpdate);
     NetCenter::Listen(Messages::daily_quest_reward, OnReward);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "plugin/activities/gifts/running_light/loop_flash.h"
 #include "plugin/core/prelude.h"
 #include "plugin/core/ui/window_base.h"
 #include "plugin/messages/items.h"
@@ -51,24 +52,6 @@ public:
     /// 0 below its threshold, 1 claimable, 2 claimed; box i at index i - 1.
     std::vector<int> rewardStatue = std::vector<int>(kBoxes, 0);
     std::vector<MsgGiftItem> gifts;
-};
-
-/// A running light over a ring of slots that slows down and stops on the slot that was won.
-class LoopFlash : public Component {
-public:
-    static void Describe(Class<LoopFlash>& c);
-
-    /// Slots are counted from 1.
-    void Run(int from, int to, int loops, float totalSeconds, bool again);
-
-    std::vector<Ref<Image>> slots;
-    Ref<Node> light;
-    /// The slot where the light stands.
-    int current = 1;
-    int stepsLeft = 0;
-
-private:
-    Routine Go(std::vector<float> delays);
 };
 
 /// One quest of the page.

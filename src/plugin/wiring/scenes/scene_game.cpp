@@ -8,6 +8,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "plugin/activities/events/arena/arena_lobby.h"
+#include "plugin/activities/events/golden_pig/golden_pig.h"
 #include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/arena.h"
@@ -176,6 +177,7 @@ void SceneGame::OnTableInfo() {
              "BallinkoView",
              "BigMonsterView",
              "ArenaView",
+             "GoldenPigView",
              "HatchView",
          })
         view_->AddByName(feature);
@@ -214,6 +216,7 @@ void SceneGame::OnUpdate() {
 
 void SceneGame::OnDestroy() {
     AutoFire::inst.StopAutoFire(false);
+    GoldenPig::inst()->GoldenPigRelease();
     MiniGame::Inst()->cardNum = 0;
     NewbieReward::ResetNewbieData();
     NianMonster::inst()->Destory();

@@ -110,11 +110,6 @@ void EnterArena() { Logic::EnterRoom(ArenaMain::kArenaRoom, false); }
 
 }  // namespace
 
-std::string ArenaDay(int64_t unixSeconds, bool local) {
-    const DateTime day = local ? WallClock::ToLocal(unixSeconds) : DateTime::FromSeconds(unixSeconds);
-    return Format("{0}月{1}日", day.month, day.day);
-}
-
 // The lobby's button.
 
 void ArenaBtn::Describe(Class<ArenaBtn>& c) { c.Method("OnBtnArena", &ArenaBtn::OnBtnArena); }
@@ -183,7 +178,8 @@ void ArenaMain::OnStart() {
     if (!info) return;
     SetText(textScore, info->score == 0 ? "积分:--" : Format("积分:{0}", info->score));
     SetText(textRank, info->rank == 0 ? "排名:--" : Format("排名:{0}", info->rank));
-    SetText(textTitle, ArenaDay(info->svTime, true) + "竞技比赛排名");
+    const DateTime day = WallClock::ToLocal(info->svTime);
+    SetText(textTitle, Format("{0}月{1}日竞技比赛排名", day.month, day.day));
     const auto name = info->weekCp.find("nm");
     SetText(weekChanpionName, name != info->weekCp.end() ? name->second.AsString() : "--");
     SetText(weekChanpionScore, name != info->weekCp.end() ? info->weekCp.at("s").ToString() : "--");

@@ -182,7 +182,4 @@ public:
     Ref<engine::Image> rewardIcon;
 };
 
-/// The arena's text of a server time: month and day.
-std::string ArenaDay(int64_t unixSeconds, bool local);
-
 }  // namespace Fish

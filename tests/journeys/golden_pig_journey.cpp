@@ -1,0 +1,286 @@
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "app/client.h"
+#include "engine/base/files.h"
+#include "engine/base/format.h"
+#include "engine/base/settings.h"
+#include "engine/base/text.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "plugin/activities/events/golden_pig/golden_pig.h"
+#include "plugin/battle/field/fish/fish_node.h"
+#include "plugin/battle/field/game_view.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/battle/table/players.h"
+#include "plugin/core/assets/asset.h"
+#include "plugin/core/events/activity_events.h"
+#include "plugin/core/events/battle_events.h"
+#include "plugin/core/global.h"
+#include "plugin/core/player/me.h"
+#include "plugin/core/util/utils.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/net/net_monitor.h"
+#include "plugin/weapons/fire/logic.h"
+#include "standin/features/event_calendar.h"
+#include "standin/features/golden_pig.h"
+#include "tests/journeys/table_journey.h"
+#include "tests/support/child_test.h"
+
+namespace Fish {
+namespace {
+
+constexpr int kPigRoom = 28002;
+constexpr int kPigResId = 1701;
+constexpr const char* kSecondPlayerVariable = "FISHHALL_PIG_SECOND_PLAYER";
+constexpr int64_t kSecondUserId = 10002;
+/// The other player's shots at the pig before it leaves the catch to this one.
+constexpr int kSecondPlayerShots = 8;
+constexpr int kFramesPerAim = 6;
+constexpr int kFramesToPressAgain = 40;
+/// Two minutes of game time.
+constexpr int kMostFrames = 40 * 120;
+
+/// The pig, where the screen shows it.
+std::optional<Vec2> PigPoint() {
+    if (!GameView::inst) return std::nullopt;
+    const Vec2 screen = Screen::Size();
+    for (const Ref<FishNode>& fish : GameView::inst->GetFishesInScreen()) {
+        if (fish->fishResId != kPigResId) continue;
+        const Vec3 point = Camera::Main()->WorldToScreen(fish->GetNode()->WorldPosition());
+        if (point.x > 60 && point.y > 60 && point.x < screen.x - 60 && point.y < screen.y - 60)
+            return Vec2{point.x, point.y};
+    }
+    return std::nullopt;
+}
+
+/// Keeps a finger on the pig while it can be seen, and counts the shots of each player.
+class PigHunter {
+public:
+    explicit PigHunter(Journey& journey) : journey_(journey) {
+        EventCenter::Listen(Events::PLAYER_FIRE, {&listener_, [this](int64_t userId) { ++shots_[userId]; }});
+        EventCenter::Listen(Events::EVT_GOLDEN_PIG_SLOT, {&listener_, [this](int seat) { winner_ = seat; }});
+    }
+
+    /// A press that lands on a panel fires nothing: it is lifted and made again.
+    void Fire() {
+        const std::optional<Vec2> pig = PigPoint();
+        if (!pig) {
+            Lift();
+        } else if (!down_) {
+            journey_.FingerDown(*pig);
+            down_ = true;
+            lastShotFrame_ = frame_;
+        } else if (frame_ - lastShotFrame_ > kFramesToPressAgain) {
+            Lift();
+        } else if (frame_ % kFramesPerAim == 0) {
+            journey_.FingerTo(*pig);
+        }
+        journey_.Step();
+        ++frame_;
+        if (const int shots = Shots(Me::userId); shots != shotsBefore_) {
+            shotsBefore_ = shots;
+            lastShotFrame_ = frame_;
+        }
+    }
+
+    void Lift() {
+        if (std::exchange(down_, false)) journey_.FingerUp();
+    }
+
+    int Shots(int64_t userId) const { return shots_.contains(userId) ? shots_.at(userId) : 0; }
+    /// The seat whose wheel turned; 0 until one did.
+    int Winner() const { return winner_; }
+    int Frames() const { return frame_; }
+
+private:
+    Journey& journey_;
+    Object listener_;
+    std::map<int64_t, int> shots_;
+    bool down_ = false;
+    int frame_ = 0, winner_ = 0, lastShotFrame_ = 0, shotsBefore_ = 0;
+};
+
+/// The sample account and a second one, in a client and a process of its own (GoldenPigSecondPlayer), at one table of
+/// the pig's first room. Both clients run at about real time, since the second one is not stepped with the stand-in.
+class GoldenPigJourney : public TableJourney {
+protected:
+    GoldenPigJourney() {
+        Rules().robots = false;
+        Rules().endlessGroups = false;
+        Rules().catchChance = 0;
+        pausePerWaitingFrame =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<float>(kFrameSeconds));
+        standIn->accounts.Add(Json{{"userId", kSecondUserId},
+                                   {"authorCode", "second"},
+                                   {"name", "Second Mate"},
+                                   {"gold", 500000},
+                                   {"diamonds", 200},
+                                   {"exp", 2600},
+                                   {"level", 5},
+                                   {"weaponId", 2114}});
+    }
+
+    void StartSecondPlayer() {
+        const standin::Account account = standIn->accounts.At(kSecondUserId);
+        const std::string assignment =
+            Format("{0}={1}|{2}|{3}|{4}", kSecondPlayerVariable, (Files::DataDir() / "journey_settings.yaml").string(),
+                   account.userId, account.authorCode, account.token);
+        second_ = std::make_unique<ChildTest>("GoldenPigSecondPlayer.HuntsThePigBeside", std::vector{assignment},
+                                              Files::DataDir() / "pig_second_player.log");
+    }
+
+    std::string SecondPlayerLog() const { return second_ ? second_->Output() : ""; }
+    std::optional<int> SecondPlayerStatus() { return second_->Status(); }
+
+    void OpenTheEvent(bool open) { standin::EventCalendar::Set(*standIn.Lock(), "golden_pig", open); }
+
+    /// Steps at about real time, for the other client's sake.
+    void Pace(const std::function<bool()>& done, const char* what, int frames = kMostFrames) {
+        for (int frame = 0; !done(); ++frame) {
+            ASSERT_LT(frame, frames) << what << "\n" << SecondPlayerLog();
+            std::this_thread::sleep_for(pausePerWaitingFrame);
+            Step();
+        }
+    }
+
+private:
+    std::unique_ptr<ChildTest> second_;
+};
+
+JOURNEY(GoldenPigJourney, GoldenPig) {
+    SitDown(kPigRoom);
+    StartSecondPlayer();
+    Pace([] { return Game::players && Game::players->Get(kSecondUserId) != nullptr; },
+         "the second player sits down at this table");
+    Wait(2.5f);  // The pig's view has looked for an event under way: there is none.
+    EXPECT_FALSE(GoldenPig::inst()->inGoldenPig);
+    EXPECT_FALSE(IsShown("pig_title"));
+
+    // The event opens during play: the pig arrives, with the room's jackpot in its title.
+    OpenTheEvent(true);
+    WaitFor("pig_coming/banner/pool");
+    const int64_t pool = standIn->State<standin::GoldenPigState>().pools[0];
+    EXPECT_EQ(TextOf("pig_coming/banner/pool"), Utils::GetGainNumberString(pool));
+    Wait(1);
+    Screenshot("golden_pig-coming");
+    WaitFor("pig_title/frame/pool");
+    EXPECT_TRUE(GoldenPig::inst()->inGoldenPig);
+
+    // The other player shoots at the pig first, and then leaves the catch to this one.
+    PigHunter hunter(*this);
+    for (int frame = 0; hunter.Shots(kSecondUserId) < kSecondPlayerShots; ++frame) {
+        ASSERT_LT(frame, kMostFrames) << "the other player's shots at the pig did not show\n" << SecondPlayerLog();
+        std::this_thread::sleep_for(pausePerWaitingFrame);
+        hunter.Fire();
+    }
+    Screenshot("golden_pig-hunt");
+    const int64_t goldBefore = ServerGold();
+    Rules().catchChance = 1;
+    const int myShots = hunter.Shots(Me::userId);
+    for (int frame = 0; hunter.Winner() == 0; ++frame) {
+        ASSERT_LT(frame, kMostFrames) << "nobody caught the pig\n" << SecondPlayerLog();
+        std::this_thread::sleep_for(pausePerWaitingFrame);
+        hunter.Fire();
+    }
+    hunter.Lift();
+    EXPECT_GT(hunter.Shots(Me::userId), myShots);
+    ASSERT_EQ(hunter.Winner(), Game::seatId) << "the other player had stopped";
+
+    // The wheel comes forward and turns; each hand stops on its symbol; the lucky panel credits the gold.
+    WaitFor("golden_pig_reward/disc");
+    Wait(6);
+    Screenshot("golden_pig-wheel");
+    const GoldenPig& pig = *GoldenPig::inst();
+    ASSERT_TRUE(pig.HasShowableSlots());
+    WaitFor("pig_lucky/ribbon/gold", 20);
+    EXPECT_EQ(TextOf("pig_lucky/ribbon/gold"), Utils::GetGainNumberString(pig.slotRewardChip));
+    Wait(0.5f);
+    Screenshot("golden_pig-lucky");
+    EXPECT_GT(ServerGold(), goldBefore);
+    WaitUntil("the displayed gold has caught up with the server's",
+              [&] { return HandlerPlayerProperty::inst()->gold == ServerGold(); });
+    EXPECT_EQ(standIn->fish.Received("table_call2/get_settle_box").empty(), false);
+
+    // The event closes: the title goes.
+    OpenTheEvent(false);
+    WaitUntilGone("pig_title", 10);
+    EXPECT_FALSE(pig.inGoldenPig);
+    Pace([&] { return SecondPlayerStatus().has_value(); }, "the second player ends");
+    EXPECT_TRUE(WIFEXITED(*SecondPlayerStatus()) && WEXITSTATUS(*SecondPlayerStatus()) == 0) << SecondPlayerLog();
+    EXPECT_THAT(SecondPlayerLog(), testing::HasSubstr("[  PASSED  ] 1 test"));
+}
+
+/// The other player of Journey.GoldenPig, run by it: it enters the pig's room from its lobby, shoots at the pig a few
+/// times, and then watches the other seat's wheel fly to its cannon.
+class GoldenPigSecondPlayer : public Journey {
+protected:
+    struct Program {
+        void Step(float seconds) { client.Step(seconds); }
+        app::Client client;
+    };
+
+    void SetUp() override {
+        const char* assignment = std::getenv(kSecondPlayerVariable);
+        if (!assignment) GTEST_SKIP() << "Journey.GoldenPig runs it in a process of its own";
+        parts_ = Split(assignment, '|');
+        ASSERT_EQ(parts_.size(), 4u);
+        Settings::Load(parts_[0]);
+        pausePerWaitingFrame =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<float>(kFrameSeconds));
+        Journey::SetUp();
+    }
+
+    void Boot() override { Launch<Program>(); }
+
+    void Connect() {
+        Asset::InitAsset();
+        Global::StartGame();
+        Me::userId = ParseInt64(parts_[1]);
+        Global::authorCode = parts_[2];
+        Global::token = parts_[3];
+        NetMonitor::Inst()->Connect("127.0.0.1", Settings::GetInt("standin.ports.fish"));
+    }
+
+    std::vector<std::string> parts_;
+};
+
+TEST_F(GoldenPigSecondPlayer, HuntsThePigBeside) {
+    Connect();
+    WaitUntil(
+        "the lobby has opened", [] { return Global::currentScene == "lobby" && IsShown("lobby"); }, 60);
+    WaitUntil("the lobby has started its popups", [] { return !NoticeFlapData::inst()->isInitFlap; });
+    for (const char* window : {"notice", "sign_in"}) {
+        Press(WaitFor(Format("{0}/close", window), 30));
+        WaitUntilGone(window);
+    }
+    Logic::EnterRoom(kPigRoom, false);
+    WaitUntil(
+        "the table stands", [] { return Game::playing && GameView::inst && !IsShown("Canvas/loading"); }, 60);
+    PigHunter hunter(*this);
+    while (hunter.Shots(Me::userId) < kSecondPlayerShots) {
+        ASSERT_LT(hunter.Frames(), kMostFrames) << "no pig to shoot at";
+        std::this_thread::sleep_for(pausePerWaitingFrame);
+        hunter.Fire();
+    }
+    hunter.Lift();
+    WaitUntil(
+        "the other seat's wheel turns", [&] { return hunter.Winner() != 0; }, 120);
+    EXPECT_NE(hunter.Winner(), Game::seatId);
+    EXPECT_EQ(GoldenPig::inst()->goldPigEvtId, 0);
+    WaitFor("golden_pig_reward/disc");
+    Wait(3);
+    Screenshot("golden_pig-second");
+    EXPECT_FALSE(IsShown("pig_lucky"));
+    Press("game_ui_menu/open");
+    Press("game_ui_menu/frame/leave");
+    Press("message_box/ok");
+    WaitFor("lobby/quick", 60);
+}
+
+}  // namespace
+}  // namespace Fish
