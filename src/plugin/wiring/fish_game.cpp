@@ -221,7 +221,7 @@ void StartNetwork() {
     Handler::Init();
     Handlers::InitMiniGame();
     Handlers::InitArena();
-    InitHatchHandlers();
+    Handlers::InitHatch();
 }
 
 void ConnectHatch(EffectContext& effects) {

@@ -17,6 +17,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/handlers/setup_steps.h"
 #include "plugin/lobby/hall/hall.h"
 #include "plugin/lobby/notices/game_notify.h"
 #include "plugin/messages/account_records.h"
@@ -237,7 +238,7 @@ namespace {
 
 bool IsMine(int64_t userId) { return userId == Me::userId; }
 
-void OnStaticInfo(const MsgStaticHatchInfo& record) {
+void OnMsgHatchStaticInfo(const MsgStaticHatchInfo& record) {
     if (record.code != 0) return;
     Hatch& hatch = Model();
     hatch.matureInfoDict = record.matureInfoDict.value_or(std::map<int, MatureInfo>{});
@@ -247,7 +248,7 @@ void OnStaticInfo(const MsgStaticHatchInfo& record) {
     hatch.eggDropCount = record.eggDropTimes;
 }
 
-void OnTotalInfo(const MsgTotalHatchInfo& record) {
+void OnMsgHatchTotalInfo(const MsgTotalHatchInfo& record) {
     if (record.code != 0) return;
     Hatch& hatch = Model();
     hatch.matureEggs = record.matureEggs.value_or(std::map<int, MatureEgg>{});
@@ -262,7 +263,7 @@ void OnTotalInfo(const MsgTotalHatchInfo& record) {
     EventCenter::Trigger(Events::HATCH_TOTAL_INFO);
 }
 
-void OnUnlock(const MsgHatchUnclockPosition& record) {
+void OnMsgHatchUnclockPosition(const MsgHatchUnclockPosition& record) {
     if (record.code != 0) return MessageTip::Inst()->Show(Config::Str("解锁孵化位失败"), kTipSeconds);
     Model().UpdatePitList(record);
     EventCenter::Trigger(Events::HATCH_UNCLOCK_POSITION);
@@ -273,14 +274,14 @@ void AskAgain() {
     NetSender::GetHatchTotalInfo();
 }
 
-void OnStart(const MsgStartHatch& record) {
+void OnMsgHatchStartHatch(const MsgStartHatch& record) {
     if (record.code != 0 || !IsMine(record.userId)) return;
     Model().UpdatePitList(record);
     AskAgain();
     EventCenter::Trigger(Events::HATCH_ON_HATCH_START);
 }
 
-void OnReward(const MsgGetHatchReawrds& record) {
+void OnMsgHatchGettHatchReward(const MsgGetHatchReawrds& record) {
     if (record.code != 0 || !IsMine(record.userId)) return;
     Model().UpdatePitList(record);
     EventCenter::Trigger(Events::HATCH_GET_HATCH_REWARD, record.position, record.rewards.value_or(GiftItems{}),
@@ -289,40 +290,44 @@ void OnReward(const MsgGetHatchReawrds& record) {
     if (record.is_accelerate) HandlerPlayerProperty::inst()->SubtractDiamond(record.cost_diamond);
 }
 
-void OnDestroyPit(const MsgDelHatchPosition& record) {
+void OnMsgHatchDelPosition(const MsgDelHatchPosition& record) {
     if (record.code != 0 || !IsMine(record.userId)) return;
     Model().UpdatePitList(record);
     AskAgain();
     EventCenter::Trigger(Events::HATCH_ON_DEL_HATCH_POS);
 }
 
-void OnSynthesize(const MsgEggSynthesize& record) {
+void OnMsgHatchSynthesize(const MsgEggSynthesize& record) {
     if (record.code != 0) return EventCenter::Trigger(Events::HATCH_SYNTHESIZE_REFUSED, record.code);
     EventCenter::Trigger(Events::HATCH_SYNTHESIZE_SUCCESS, record.synthesizeSuccess, record.get_egg);
 }
 
 // The book's task rewards come back here; the book then reads the progress again.
-void OnTaskReward(const MsgGetHatchTaskRewards& record) {
+void OnMsgHatchTaskReward(const MsgGetHatchTaskRewards& record) {
     if (record.code != 0 || !IsMine(record.userId)) return;
     EventCenter::Trigger(Events::HATCH_GET_HATCH_TASK_REWARD);
     NetSender::GetHatchTotalInfo();
 }
 
-void OnChange(const MsgChg& record) { Model().ChangeData(record); }
+void OnEggsChanged(const MsgChg& record) { Model().ChangeData(record); }
 
 }  // namespace
 
-void InitHatchHandlers() {
-    NetCenter::Listen(Messages::egg_collect_get_static_info, OnStaticInfo);
-    NetCenter::Listen(Messages::egg_collect_get_total_info, OnTotalInfo);
-    NetCenter::Listen(Messages::egg_collect_unlock_position, OnUnlock);
-    NetCenter::Listen(Messages::egg_collect_start_hatch, OnStart);
-    NetCenter::Listen(Messages::egg_collect_get_hatch_rewards, OnReward);
-    NetCenter::Listen(Messages::egg_collect_destroy_position, OnDestroyPit);
-    NetCenter::Listen(Messages::egg_collect_egg_synthesize, OnSynthesize);
-    NetCenter::Listen(Messages::egg_collect_get_task_reward, OnTaskReward);
+namespace Handlers {
+
+void InitHatch() {
+    NetCenter::Listen(Messages::egg_collect_get_static_info, OnMsgHatchStaticInfo);
+    NetCenter::Listen(Messages::egg_collect_get_total_info, OnMsgHatchTotalInfo);
+    NetCenter::Listen(Messages::egg_collect_unlock_position, OnMsgHatchUnclockPosition);
+    NetCenter::Listen(Messages::egg_collect_start_hatch, OnMsgHatchStartHatch);
+    NetCenter::Listen(Messages::egg_collect_get_hatch_rewards, OnMsgHatchGettHatchReward);
+    NetCenter::Listen(Messages::egg_collect_destroy_position, OnMsgHatchDelPosition);
+    NetCenter::Listen(Messages::egg_collect_egg_synthesize, OnMsgHatchSynthesize);
+    NetCenter::Listen(Messages::egg_collect_get_task_reward, OnMsgHatchTaskReward);
     // After the bag has taken the change.
-    NetCenter::Listen(Messages::chg, OnChange);
+    NetCenter::Listen(Messages::chg, OnEggsChanged);
 }
+
+}  // namespace Handlers
 
 }  // namespace Fish

@@ -111,8 +111,6 @@ private:
     Routine Tick();
 };
 
-/// The handlers of the hatching replies.
-void InitHatchHandlers();
 void RegisterHatch();
 
 }  // namespace Fish
