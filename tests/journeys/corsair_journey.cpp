@@ -102,10 +102,12 @@ JOURNEY(CorsairJourney, Corsair) {
     Wait(0.8f);
     Screenshot("corsair_drop");
     EXPECT_GT(ServerCount(kCompass), before);
+    EXPECT_EQ(shown->GetItemCount(kCompass), before) << "the compasses count once they have landed";
     WaitFor("rarevuv_start");
     Wait(0.4f);
     Screenshot("corsair_start");
     ExpectShownIsServers();
+    WaitUntilGone("rarevuv_item");
     DrawSea();
     Press("rarevuv_start/anchor/window_body/again");
     Press("rarevuv_start/anchor/window_body/enter");
@@ -205,6 +207,28 @@ JOURNEY(CorsairJourney, Corsair) {
     Press("main/close");
     WaitUntilGone("main");
     EXPECT_EQ(Find("game_ui_rarevuv/button/count/num")->Get<Text>()->text, std::to_string(ServerCount(kCompass)));
+}
+
+// A boss's compasses wait for the end of its payout show before they fly; the credit does not wait for them.
+JOURNEY(CorsairJourney, ABossDropsItsCompassesOnceItsShowEnds) {
+    ArriveInCorsairRoom();
+    WaitFor("game_ui_rarevuv");
+    Me::isShowCorsirPanel = false;
+    ReportHits();
+    const int boss = Spawn("boss_kraken");
+    for (int shot = 0; shot < 20 && !IsShown("rarevuv_item"); ++shot) {
+        ShootAt(boss);
+        Wait(0.3f);
+    }
+    WaitFor("rarevuv_item");
+    Wait(2);
+    EXPECT_FALSE(IsShown("rarevuv_icon")) << "the icons wait for the show";
+    EventCenter::Trigger(Events::EVT_BOSS_END, boss, 1502);  // As the boss's payout show does when it ends.
+    WaitFor("rarevuv_icon");
+    Wait(0.8f);
+    Screenshot("corsair_boss_drop");
+    WaitUntilGone("rarevuv_item");
+    ExpectShownIsServers();
 }
 
 }  // namespace

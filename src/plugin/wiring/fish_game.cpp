@@ -79,6 +79,7 @@
 #include "plugin/messages/table_records.h"
 #include "plugin/minigames/card_games/mini_game.h"
 #include "plugin/minigames/pinball/model/ballinko.h"
+#include "plugin/minigames/small_games/stack_up/stack_up.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
@@ -191,6 +192,7 @@ void RegisterFeatures() {
     RegisterBoardGame();
     RegisterRarevuv();
     RegisterArena();
+    RegisterSmallGames();
     RegisterHatch();
 }
 
@@ -221,6 +223,7 @@ void StartNetwork() {
     Handler::Init();
     Handlers::InitMiniGame();
     Handlers::InitArena();
+    Handlers::InitRarevuv();
     Handlers::InitHatch();
 }
 

@@ -104,6 +104,15 @@ TEST_F(CardGames, TheChiefsDecoysAreTheOtherValuesAndOnlyTheFirstSpinIsCredited)
     EXPECT_EQ(PhantomChief::_GetSpinAngle(9), 0);
 }
 
+TEST_F(CardGames, ASpinToASectorThatTheWheelLacksLeavesItStillAndStillPays) {
+    const Ref<PhantomChief> chief = UIPopup::Load<PhantomChief>("ui_mini_game", "phantom_chief", false);
+    Step(2);
+    Receive("miniGame_spin", {{"seatId", 1}, {"reason", 0}, {"reward", 6}, {"win", 400}, {"totalWin", 500}});
+    Wait(2);
+    EXPECT_EQ(chief->spin->LocalEuler().z, 0);
+    EXPECT_EQ(CreditsOf(500), 1);
+}
+
 TEST_F(CardGames, ABossesCardWaitsForItsDeathSceneAndAnotherSeatsGameShowsItsLogo) {
     Build("{MiniGameView: {}}");
     Step();

@@ -3,12 +3,16 @@
 local Activity = {}
 
 -- title: the name that "evt_show_activity" gives the tab, also the key of its display text;
--- bundle, template: the page, placed in the window's page area when its tab is chosen.
+-- bundle, template: the page, placed in the window's page area when its tab is chosen;
+-- game: a script whose Start(page) runs the page's game.
 -- A title that no tab has opens the first one.
 Activity.tabs = {
     {title = "通知礼包", bundle = "ui_activity_push_gift", template = "push_gift"},
     {title = "分享有礼", bundle = "ui_activity", template = "activity_share"},
     {title = "金猪送福", bundle = "ui_activity_golden_pig", template = "golden_pig_record"},
+    {title = "叠叠乐", bundle = "ui_stack_up", template = "stack_up"},
+    {title = "跳一跳", bundle = "ui_jump_jump", template = "jump_jump", game = require "app/JumpGame"},
+    {title = "推推乐", bundle = "ui_push_push", template = "push_push", game = require "app/PushGame"},
 }
 
 local window = nil
@@ -26,6 +30,7 @@ local function ShowPage(index)
     if page and IsAlive(page) then page:Destroy() end
     local tab = Activity.tabs[index]
     page = Asset.LoadPrefab(window:Find("anchor/window_body/page"), tab.bundle, tab.template)
+    if page and tab.game then tab.game.Start(page) end
 end
 
 local function Open(title)

@@ -243,15 +243,25 @@ std::array<Vec2, 5> MiniGameGoldFly::_RandPts(Vec2 from, float s) {
     return points;
 }
 
+std::vector<Ref<Node>> SpreadCoins(const Ref<Node>& coin, const Ref<Node>& parent, int count, Vec2 from) {
+    std::vector<Ref<Node>> coins{coin};
+    for (int i = 1; i < count; ++i) {
+        coins.push_back(coin->Clone(parent));
+        coins.back()->SetAsFirstSibling();
+    }
+    for (const Ref<Node>& one : coins) {
+        one->SetActive(false);
+        one->SetLocalPosition(At(from));
+    }
+    return coins;
+}
+
 void MiniGameGoldFly::OnStart() {
     coin = GetNode()->Find("coin");
     if (!coin) return Destroy(GetNode());
-    const Ref<Node> parent = tPrarent ? tPrarent : GetNode();
+    const std::vector<Ref<Node>> coins = SpreadCoins(coin, tPrarent ? tPrarent : GetNode(), kCoins, ptFrom);
     for (int i = 0; i < kCoins; ++i) {
-        const Ref<Node> one = i == 0 ? coin : coin->Clone(parent);
-        if (i > 0) one->SetAsFirstSibling();
-        one->SetActive(false);
-        one->SetLocalPosition(At(ptFrom));
+        const Ref<Node>& one = coins[i];
         const std::array<Vec2, 5> points = _RandPts(ptFrom, RandomSide());
         RunAction(one, GAction::Sequence(
                            {GAction::DelayTime(kFountainStart + kFountainStagger * i), GAction::Show(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "plugin/core/prelude.h"
@@ -108,6 +109,8 @@ private:
 /// the destination last. Each value is shown with `Utils::MoneyFormat` at `minLength` digits.
 void RollNumber(const Ref<engine::Text>& text, float delay, int64_t from, int64_t dest, int steps, float interval,
                 int minLength);
+/// `coin` and copies of it under `parent`, each put first among its siblings, `count` in all: hidden, at `from`.
+std::vector<Ref<Node>> SpreadCoins(const Ref<Node>& coin, const Ref<Node>& parent, int count, Vec2 from);
 /// A uniform value in [-1, 1].
 float RandomSide();
 /// A uniform value in [-range, range].

@@ -25,6 +25,7 @@ namespace {
 
 constexpr const char* kBundle = "ui_mini_game";
 constexpr int kScoreDigits = 5;
+constexpr int kSectors = 6;
 constexpr float kDecoyDelay = 2, kWheelDelay = 4;
 constexpr float kCreditSeconds = 20;
 constexpr float kGoldStageDelay = 10, kBigWinDelay = 1.5f;
@@ -75,12 +76,9 @@ std::array<Vec2, 5> PhantomChiefGoldRain::_RandPts(Vec2 from, float s) {
 void PhantomChiefGoldRain::OnStart() {
     coin = GetNode()->Find("coin");
     if (!coin) return Destroy(GetNode());
-    const Ref<Node> parent = tPrarent ? tPrarent : GetNode();
+    const std::vector<Ref<Node>> coins = SpreadCoins(coin, tPrarent ? tPrarent : GetNode(), kCoins, kRainFrom);
     for (int i = 0; i < kCoins; ++i) {
-        const Ref<Node> one = i == 0 ? coin : coin->Clone(parent);
-        if (i > 0) one->SetAsFirstSibling();
-        one->SetActive(false);
-        one->SetLocalPosition(At(kRainFrom));
+        const Ref<Node>& one = coins[i];
         std::vector<ActionPtr> steps{GAction::DelayTime(kRainStagger * i), GAction::Show()};
         for (const Vec2 point : _RandPts(kRainFrom, RandomSide()))
             steps.push_back(GAction::MoveTo(kRainLeg, At(point)));
@@ -169,11 +167,16 @@ void PhantomChief::OnSpin(int index, int spinWin, int spinTotal) {
     win = spinWin;
     totalWin = spinTotal;
     evtId = HandlerPlayerProperty::inst()->RegisterPropertyEvent(kCreditSeconds, totalWin, ItemId::kGold);
-    Audio::PlayEffect("phantom_chief_spin");
-    const float angle = static_cast<float>(_GetSpinAngle(index));
-    RunAction(spin, GAction::Sequence(GAction::RotateBy(1, -720)->Ease(EaseType::CubicIn),
-                                      GAction::RotateBy(3.5f, -(2880 + angle)),
-                                      GAction::RotateBy(10, -720)->Ease(EaseType::QuintOut)));
+    // A sector that the wheel lacks would stop it under the wrong prize: it stays still, and the win still lands.
+    if (index < 0 || index >= kSectors) {
+        Log::Warning("The phantom chief's wheel has no sector {0}", index);
+    } else {
+        Audio::PlayEffect("phantom_chief_spin");
+        const float angle = static_cast<float>(_GetSpinAngle(index));
+        RunAction(spin, GAction::Sequence(GAction::RotateBy(1, -720)->Ease(EaseType::CubicIn),
+                                          GAction::RotateBy(3.5f, -(2880 + angle)),
+                                          GAction::RotateBy(10, -720)->Ease(EaseType::QuintOut)));
+    }
     StartRoutine([](PhantomChief* self) -> Routine {
         co_await Seconds(kGoldStageDelay);
         self->ani->SetInteger("aniType", kGoldStage);

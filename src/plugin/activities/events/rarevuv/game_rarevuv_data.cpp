@@ -10,6 +10,7 @@
 #include "plugin/core/events/event_center.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/handlers/setup_steps.h"
 #include "plugin/messages/rarevuv_records.h"
 #include "plugin/net/net_center.h"
 
@@ -179,7 +180,7 @@ void OnMsgRarevuvNotifyItemInfo(const MsgRarevuvNotifyItem& record) {
     EventCenter::Trigger(Events::EVT_RAREVUV_NOTIFY_ITEM);
 }
 
-void ListenToRarevuv() {
+void Handlers::InitRarevuv() {
     NetCenter::Listen(Messages::game_rarevuv_hunting, OnMsgRarevuvHuntingAttack);
     NetCenter::Listen(Messages::game_rarevuv_map, OnMsgRarevuvGetMap);
     NetCenter::Listen(Messages::game_rarevuv_move, OnMsgRarevuvMove);

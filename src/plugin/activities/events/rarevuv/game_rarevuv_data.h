@@ -116,8 +116,6 @@ void OnMsgRarevuvNotifyDailyReward(const MsgRarevuvNotifyDailyReward& record);
 void OnMsgRarevuvGetDailyReward(const MsgRarevuvGetDailyReward& record);
 void OnMsgRarevuvNotifyItemInfo(const MsgRarevuvNotifyItem& record);
 
-/// Puts the handlers above on their keys.
-void ListenToRarevuv();
 /// The corsair map: its handlers and its windows.
 void RegisterRarevuv();
 

@@ -10,7 +10,6 @@ namespace Fish {
 void RegisterRarevuv() {
     Register<RarevuvCompass, RarevuvReward, RarevuvMain, RarevuvHuntingGame, RarevuvLevel, RarevuvLevelItem,
              RarevuvDailyReward, RarevuvUI, RarevuvItem, RarevuvStartPanel>();
-    ListenToRarevuv();
 }
 
 }  // namespace Fish

@@ -1,0 +1,294 @@
+#include "plugin/minigames/small_games/stack_up/stack_up.h"
+
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "plugin/config/config.h"
+#include "plugin/core/events/minigame_events.h"
+
+namespace Fish {
+namespace {
+
+constexpr float kUnit = 100;  // Design units in one unit of the field.
+constexpr float kFallSeconds = 0.5f;
+constexpr float kScrollSeconds = 1;
+constexpr float kContactSeconds = 1;
+
+StackUp& Game() { return *StackUp::inst(); }
+
+}  // namespace
+
+// The rules
+
+void StackUp::Describe(Class<StackUp>& c) {
+    c.StaticProperty("inst", &inst)
+        .RuntimeField("curScore", &StackUp::curScore)
+        .RuntimeField("curHeight", &StackUp::curHeight)
+        .RuntimeField("isCanPutDown", &StackUp::isCanPutDown)
+        .RuntimeField("rewardList", &StackUp::rewardList)
+        .RuntimeField("boxIdList", &StackUp::boxIdList)
+        .Method("GetScoreByHeight", &StackUp::GetScoreByHeight)
+        .Method("SetScore", &StackUp::SetScore)
+        .Method("InitRewardDict", &StackUp::InitRewardDict)
+        .Method("GetBoxId", &StackUp::GetBoxId)
+        .Method("SetCurHeight", &StackUp::SetCurHeight)
+        .Method("SetMoveHeight", &StackUp::SetMoveHeight);
+}
+
+const std::shared_ptr<StackUp>& StackUp::inst() {
+    static const auto game = std::make_shared<StackUp>();
+    return game;
+}
+
+float StackUp::GetScoreByHeight(float height) const {
+    float score = curScore;
+    for (const auto& [line, reward] : rewardDict)
+        if (line < height) score += reward;
+    return score;
+}
+
+void StackUp::SetScore() {
+    curScore = GetScoreByHeight(curHeight);
+    EventCenter::Trigger(Events::EVT_DDL_SET_SCORE);
+}
+
+void StackUp::InitRewardDict() {
+    float sum = 0;
+    for (size_t i = 0; i < rewardList.size(); ++i) {
+        sum += static_cast<float>(rewardList[i]);
+        rewardDict[bottomSpace + heightSpacing * static_cast<float>(i)] = sum;
+    }
+}
+
+void StackUp::SetCurHeight(int boxId) {
+    const float height = boxHeightDict.at(boxId);
+    curHeight += height;
+    Log::Info(Format("boxId:{0}", boxId));
+    Log::Info(Format("boxHeightDict[boxId]:{0}", height));
+    Log::Info(Format("SetCurHeightAndScore:{0}", curHeight));
+}
+
+void StackUp::SetMoveHeight() { moveHieght = boxHeightDict.at(boxIdx); }
+
+void StackUp::NewGame() {
+    curScore = 0;
+    curHeight = 0;
+    isCanPutDown = false;
+}
+
+// The field
+
+void StackUpModel::Describe(Class<StackUpModel>& c) {
+    c.Field("mascot_node", &StackUpModel::mascot_node)
+        .OptionalField("mascot", &StackUpModel::mascot)
+        .Field("move_root", &StackUpModel::move_root)
+        .Field("move_root_box", &StackUpModel::move_root_box)
+        .Field("boxes", &StackUpModel::boxes)
+        .RuntimeField("usedBox", &StackUpModel::usedBox)
+        .RuntimeField("isSuccess", &StackUpModel::isSuccess)
+        .RuntimeField("tBoxIndex", &StackUpModel::tBoxIndex);
+}
+
+void StackUpModel::OnEnable() { EventCenter::Listen(Events::EVT_DDL_PUT_DOWN, {this, &StackUpModel::OnPutDown}); }
+
+void StackUpModel::OnDisable() { EventCenter::Ignore(Events::EVT_DDL_PUT_DOWN, {this, &StackUpModel::OnPutDown}); }
+
+void StackUpModel::OnStart() {
+    StackUp& game = Game();
+    game.NewGame();
+    if (game.rewardDict.empty()) game.InitRewardDict();
+    // Seen from the front, a box's depth is its y scale and its height its z scale.
+    for (size_t kind = 0; kind < boxes.size() && kind < game.boxScaler.size(); ++kind) {
+        const Vec3 scale = game.boxScaler[kind];
+        boxes[kind]->SetLocalScale({scale.x, scale.z, scale.y});
+        boxes[kind]->SetActive(false);
+    }
+    mascotMove = Tween::Sequence(mascot_node)
+                     .Append(Tween::LocalMoveX(mascot_node, 1, game.move_duration))
+                     .Append(Tween::LocalMoveX(mascot_node, -1.5f, game.move_duration))
+                     .Loops(Tween::kForever)
+                     .Pause();
+    Tween::LocalMoveX(mascot_node, -1.5f, 1).OnComplete({this, [this] { mascotMove.Play(); }});
+    const Ref<Node> base = MakeBox(game.GetBoxId(tBoxIndex), move_root_box);
+    base->SetLocalPosition({0, 0, 0});
+    game.curHeight += game.boxHeightList.at(game.GetBoxId(tBoxIndex) - 1);
+    game.SetScore();
+    ++tBoxIndex;
+    MakeBox(game.GetBoxId(tBoxIndex), mascot_node);
+    game.isCanPutDown = true;
+}
+
+Ref<Node> StackUpModel::MakeBox(int kind, const Ref<Node>& parent) {
+    const Ref<Node> box = boxes.at(kind - 1)->Clone(parent);
+    box->SetName("box" + std::to_string(usedBox.size() + 1));
+    box->SetLocalPosition({0, 0, 0});
+    box->SetActive(true);
+    usedBox.push_back(box);
+    return box;
+}
+
+void StackUpModel::OnPutDown() {
+    if (usedBox.size() < 2) return;
+    const Ref<Node> box = usedBox.back();
+    const Ref<Node> below = usedBox[usedBox.size() - 2];
+    box->SetParent(move_root_box, Keep::World);
+    Tween::LocalMoveY(box, Game().curHeight / kUnit, kFallSeconds).OnComplete({this, &StackUpModel::OnLanded});
+    isSuccess = std::abs(box->LocalPosition().x - below->LocalPosition().x) < 0.5f * below->LocalScale().x;
+}
+
+void StackUpModel::OnLanded() {
+    StackUp& game = Game();
+    if (!isSuccess) {
+        if (mascot) Tween::PauseAll(mascot);
+        EventCenter::Trigger(Events::EVT_DDL_FAIL);
+        return;
+    }
+    if (tBoxIndex >= static_cast<int>(game.boxIdList.size())) return;
+    Tween::LocalMoveY(move_root, move_root->LocalPosition().y - game.moveHieght / kUnit, kScrollSeconds);
+    game.curHeight += game.boxHeightList.at(game.GetBoxId(tBoxIndex) - 1);
+    game.SetScore();
+    ++tBoxIndex;
+    if (tBoxIndex < static_cast<int>(game.boxIdList.size())) {
+        MakeBox(game.GetBoxId(tBoxIndex), mascot_node);
+        game.isCanPutDown = true;
+        EventCenter::Trigger(Events::EVT_DDL_SUCCESS);
+    } else if (const Ref<StackUpMain> main = GetNode()->GetInParent<StackUpMain>()) {
+        main->ShowResult(true);
+    }
+}
+
+// The ladder
+
+void StackUpScoreItem::Describe(Class<StackUpScoreItem>& c) {
+    c.Field("labReward", &StackUpScoreItem::labReward)
+        .Field("line", &StackUpScoreItem::line)
+        .Method("SetReward", &StackUpScoreItem::SetReward)
+        .Method("PlayLineAnimation", &StackUpScoreItem::PlayLineAnimation);
+}
+
+void StackUpScoreItem::SetReward(int reward) { labReward->text = ToText(reward); }
+
+void StackUpScoreItem::PlayLineAnimation() {
+    Tween::Sequence(line->GetNode())
+        .Append(Tween::Fade(line->GetNode(), 0, 0.5f))
+        .Append(Tween::Fade(line->GetNode(), 1, 0.5f))
+        .Loops(Tween::kForever);
+}
+
+void StackUpPlayView::Describe(Class<StackUpPlayView>& c) {
+    c.Field("labTotalScore", &StackUpPlayView::labTotalScore)
+        .Field("scoreItem", &StackUpPlayView::scoreItem)
+        .Field("scoretrans", &StackUpPlayView::scoretrans)
+        .Method("OnBtnStart", &StackUpPlayView::OnBtnStart);
+}
+
+void StackUpPlayView::OnCreate() {
+    const StackUp& game = Game();
+    labTotalScore->text = ToText(static_cast<int64_t>(game.curScore));
+    scoreItem->SetActive(false);
+    for (size_t i = 0; i < game.rewardList.size(); ++i) {
+        const Ref<Node> copy = scoreItem->Clone(scoretrans);
+        copy->SetName("line" + std::to_string(i + 1));
+        copy->SetLocalPosition({0, game.bottomSpace + game.heightSpacing * static_cast<float>(i), 0});
+        copy->SetActive(true);
+        copy->Get<StackUpScoreItem>()->SetReward(game.rewardList[i]);
+    }
+}
+
+void StackUpPlayView::OnEnable() {
+    EventCenter::Listen(Events::EVT_DDL_SUCCESS, {this, &StackUpPlayView::OnSuccess});
+    EventCenter::Listen(Events::EVT_DDL_SET_SCORE, {this, &StackUpPlayView::OnSetScore});
+}
+
+void StackUpPlayView::OnDisable() {
+    EventCenter::Ignore(Events::EVT_DDL_SUCCESS, {this, &StackUpPlayView::OnSuccess});
+    EventCenter::Ignore(Events::EVT_DDL_SET_SCORE, {this, &StackUpPlayView::OnSetScore});
+}
+
+void StackUpPlayView::OnBtnStart() {
+    StackUp& game = Game();
+    if (!game.isCanPutDown) return;
+    EventCenter::Trigger(Events::EVT_DDL_PUT_DOWN);
+    game.isCanPutDown = false;
+}
+
+void StackUpPlayView::OnSuccess() {
+    Tween::LocalMoveY(scoretrans, scoretrans->LocalPosition().y - Game().moveHieght, kScrollSeconds);
+}
+
+void StackUpPlayView::OnSetScore() { labTotalScore->text = ToText(static_cast<int64_t>(Game().curScore)); }
+
+// The contact timer
+
+void StackUpCollider::Describe(Class<StackUpCollider>& c) { c.OptionalField("rigidbody", &StackUpCollider::rigidbody); }
+
+void StackUpCollider::OnTriggerEnter2D(const Ref<engine::Collider2D>& other) {
+    Log::Info(other->GetNode()->Name());
+    Schedule::Cancel({this, &StackUpCollider::Landed});
+    Schedule::After(kContactSeconds, {this, &StackUpCollider::Landed});
+    timing_ = true;
+}
+
+void StackUpCollider::OnTriggerExit2D(const Ref<engine::Collider2D>& other) {
+    Log::Info(other->GetNode()->Name());
+    if (!timing_) return;
+    Schedule::Cancel({this, &StackUpCollider::Landed});
+    DestroyComponent(this);
+    EventCenter::Trigger(Events::EVT_DDL_FAIL);
+}
+
+void StackUpCollider::Landed() {
+    timing_ = false;
+    EventCenter::Trigger(Events::EVT_DDL_SUCCESS);
+    if (rigidbody) DestroyComponent(rigidbody);
+    DestroyComponent(this);
+}
+
+// The window
+
+void StackUpMain::Describe(Class<StackUpMain>& c) {
+    c.Field("model", &StackUpMain::model)
+        .Field("view", &StackUpMain::view)
+        .Field("play", &StackUpMain::play)
+        .Field("rule", &StackUpMain::rule)
+        .OptionalField("buy", &StackUpMain::buy)
+        .OptionalField("result", &StackUpMain::result)
+        .Method("OnBtnstart", &StackUpMain::OnBtnstart)
+        .Method("OnBtnClose", &StackUpMain::OnBtnClose);
+}
+
+void StackUpMain::OnBtnstart() {
+    rule->SetActive(false);
+    play->SetActive(true);
+}
+
+void StackUpMain::OnBtnClose() { Destroy(GetNode()); }
+
+void StackUpMain::OnEnable() { EventCenter::Listen(Events::EVT_DDL_FAIL, {this, &StackUpMain::OnFail}); }
+
+void StackUpMain::OnDisable() { EventCenter::Ignore(Events::EVT_DDL_FAIL, {this, &StackUpMain::OnFail}); }
+
+void StackUpMain::ShowResult(bool stacked) {
+    if (!result) return;
+    result->GetNode()->SetActive(true);
+    result->text = Config::StrFormat(stacked ? "string_stack_up_done" : "string_stack_up_over",
+                                     static_cast<int64_t>(Game().curScore));
+}
+
+void StackUpRuleView::Describe(Class<StackUpRuleView>& c) {
+    c.Method("OnBtnstart", &StackUpRuleView::OnBtnstart).Method("OnBtnClose", &StackUpRuleView::OnBtnClose);
+}
+
+void StackUpRuleView::OnBtnstart() {
+    if (const Ref<StackUpMain> main = GetNode()->GetInParent<StackUpMain>()) main->OnBtnstart();
+}
+
+void StackUpRuleView::OnBtnClose() {
+    if (const Ref<StackUpMain> main = GetNode()->GetInParent<StackUpMain>()) main->OnBtnClose();
+}
+
+}  // namespace Fish
