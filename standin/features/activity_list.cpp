@@ -14,7 +14,6 @@ struct Listed {
 };
 
 Json Message(Server& server) {
-    // No "action": the client knows the message by its bare command.
     return {{"cmd", "new_activity_update"}, {"result", {{"openNewAct", ActivityList::Open(server)}}}};
 }
 

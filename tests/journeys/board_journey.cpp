@@ -62,9 +62,13 @@ JOURNEY(BoardJourney, Board) {
         game.missionId = 1;
         game.pos = 0;
         game.rolls = 0;
+        account.weaponId = 2127;  // The lobby offers the board from the cannon of 3000 on.
     }
     LogInToQuietLobby();
-    Monopoly::Open();
+    WaitFor("btnMonopolyLobby");
+    Wait(1);
+    Screenshot("board_lobby_button");
+    Press("btnMonopolyLobby");
     WaitFor("monopoly/anchor/root/board/view/content/board_root/item/pointer_14");
     WaitUntil("the day's progress is shown", [] { return TextOf("monopoly/anchor/daily/bar/label") == "0%"; });
     Wait(1);
@@ -181,6 +185,15 @@ JOURNEY(BoardDropsJourney, BoardDiceDrops) {
     Screenshot("board_dock");
     Press("monopoly_dock/dice");
     WaitFor("monopoly/anchor/root/board/side/roll");
+
+    // At a table the dice tasks are asked for in the table's form, and the way to the catching task is back to it.
+    Press("monopoly/anchor/root/board/side/get_dice");
+    WaitForRequest("table_call2/monopoly_quest_task_info");
+    WaitFor("monopoly_get_dice/anchor/window_body/tasks/rows/task[2]/go");
+    Wait(0.5f);
+    Screenshot("board_table_dice_tasks");
+    Press("monopoly_get_dice/anchor/window_body/tasks/rows/task[2]/go");
+    WaitUntilGone("monopoly");
 }
 
 }  // namespace

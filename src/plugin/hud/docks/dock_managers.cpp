@@ -93,6 +93,7 @@ void DockManagerLobby::Init() {
     node->Add<DockBenefit>();
     node->Add<DockCharge>();
     node->Add<DockMember>();
+    node->Add<DockMonopolyLobby>();
     EventCenter::Listen(Events::EVT_SHOW_LOBBY_LEFT_MENU, {this, &DockManagerLobby::OnEventLobbyLeftMenu});
     DockManager::Init();
 }
