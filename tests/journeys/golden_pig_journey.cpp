@@ -105,8 +105,8 @@ private:
     int frame_ = 0, winner_ = 0, lastShotFrame_ = 0, shotsBefore_ = 0;
 };
 
-/// The sample account and a second one, in a client and a process of its own (GoldenPigSecondPlayer), at one table of
-/// the pig's first room. Both clients run at about real time, since the second one is not stepped with the stand-in.
+/// The sample account and a second one, in a client and a process of its own (GoldenPigSecondPlayerChild), at one table
+/// of the pig's first room. Both clients run at about real time, since the second one is not stepped with the stand-in.
 class GoldenPigJourney : public TableJourney {
 protected:
     GoldenPigJourney() {
@@ -130,7 +130,7 @@ protected:
         const std::string assignment =
             Format("{0}={1}|{2}|{3}|{4}", kSecondPlayerVariable, (Files::DataDir() / "journey_settings.yaml").string(),
                    account.userId, account.authorCode, account.token);
-        second_ = std::make_unique<ChildTest>("GoldenPigSecondPlayer.HuntsThePigBeside", std::vector{assignment},
+        second_ = std::make_unique<ChildTest>("GoldenPigSecondPlayerChild.HuntsThePigBeside", std::vector{assignment},
                                               Files::DataDir() / "pig_second_player.log");
     }
 
@@ -217,7 +217,7 @@ JOURNEY(GoldenPigJourney, GoldenPig) {
 
 /// The other player of Journey.GoldenPig, run by it: it enters the pig's room from its lobby, shoots at the pig a few
 /// times, and then watches the other seat's wheel fly to its cannon.
-class GoldenPigSecondPlayer : public Journey {
+class GoldenPigSecondPlayerChild : public Journey {
 protected:
     struct Program {
         void Step(float seconds) { client.Step(seconds); }
@@ -249,7 +249,7 @@ protected:
     std::vector<std::string> parts_;
 };
 
-TEST_F(GoldenPigSecondPlayer, HuntsThePigBeside) {
+TEST_F(GoldenPigSecondPlayerChild, HuntsThePigBeside) {
     Connect();
     WaitUntil(
         "the lobby has opened", [] { return Global::currentScene == "lobby" && IsShown("lobby"); }, 60);

@@ -94,6 +94,7 @@ void MsgDoleReel::Describe(Fields<MsgDoleReel>& f) { f.In("result").Field("infos
 void MsgDoleLottery::Describe(Fields<MsgDoleLottery>& f) {
     f.In("result")
         .Field("code", &MsgDoleLottery::code)
+        .StopIf([](const MsgDoleLottery& record, const Json&) { return record.code != 0; })
         .Field("index", &MsgDoleLottery::index, FirstTwo<int>)
         .Field("multiple", &MsgDoleLottery::multiple, FirstTwo<float>)
         .Field("goldTotal", &MsgDoleLottery::goldTotal, "chip")

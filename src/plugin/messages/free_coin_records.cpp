@@ -27,7 +27,7 @@ void MsgFreeCoinReward::Describe(Fields<MsgFreeCoinReward>& f) {
     f.In("result")
         .Field("code", &MsgFreeCoinReward::code)
         .Field("type", &MsgFreeCoinReward::type)
-        .In("result.res")
+        .InOptional("result.res")
         .Computed("gain", &MsgFreeCoinReward::gain,
                   [](const Json& in) { return Has(in, "rewards") ? Int(At(in, "rewards[0]"), "count") : 0; })
         .Field("vipReward", &MsgFreeCoinReward::vipReward, "vipAdd")

@@ -82,7 +82,9 @@ TEST_F(ArenaStage, TheTasksClockCountsDownAndStopsAtZero) {
     Task("start", 100, 60);
     const Ref<ArenaTaskPanel> panel = Find<ArenaTaskPanel>("arena_task_title");
     EXPECT_EQ(panel->textTime->text, "00:59") << "the first tick comes at once";
-    Wait(0.97f * 59 + 1.5f);  // Each tick waits for a frame as well.
+    Wait(0.97f * 59 - 0.1f);
+    EXPECT_EQ(panel->textTime->text, "00:01");
+    Wait(0.2f);
     EXPECT_EQ(panel->textTime->text, "00:00");
     EXPECT_EQ(panel->leftTime, 0);
     Wait(2);
@@ -158,8 +160,10 @@ TEST_F(ArenaStage, OneSyncPastBothGoalsPaysTheDiamondsAndThenTheGold) {
     EXPECT_TRUE(display->stage1 && display->stage2);
     EXPECT_FALSE(display->reward1->IsActiveSelf() || display->reward2->IsActiveSelf());
     EXPECT_TRUE(IsShown("diamond_fly"));
-    WaitUntil("the diamonds land", [&] { return shown.diamond == diamonds + 20; }, 3);
-    WaitUntil("the gold lands", [&] { return shown.gold == gold + 50000; }, 5);
+    WaitUntil(
+        "the diamonds land", [&] { return shown.diamond == diamonds + 20; }, 3);
+    WaitUntil(
+        "the gold lands", [&] { return shown.gold == gold + 50000; }, 5);
 }
 
 TEST_F(ArenaStage, GoalsReachedBeforeTodayShowNoMarkerAndPayNothing) {

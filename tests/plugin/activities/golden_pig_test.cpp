@@ -24,6 +24,10 @@ protected:
         FishStage::SetUp();
         *GoldenPig::inst() = {};
     }
+    void TearDown() override {
+        *GoldenPig::inst() = {};
+        FishStage::TearDown();
+    }
 
     void Receive(const std::string& message) {
         NetCenter::OnRecv(Json::Parse(message));

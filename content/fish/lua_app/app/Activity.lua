@@ -10,6 +10,7 @@ Activity.tabs = {
     {title = "通知礼包", bundle = "ui_activity_push_gift", template = "push_gift"},
     {title = "分享有礼", bundle = "ui_activity", template = "activity_share"},
     {title = "金猪送福", bundle = "ui_activity_golden_pig", template = "golden_pig_record"},
+    {title = "免费金币", bundle = "ui_activity_daily_free_coin", template = "free_coin"},
     {title = "叠叠乐", bundle = "ui_stack_up", template = "stack_up"},
     {title = "跳一跳", bundle = "ui_jump_jump", template = "jump_jump", game = require "app/JumpGame"},
     {title = "推推乐", bundle = "ui_push_push", template = "push_push", game = require "app/PushGame"},

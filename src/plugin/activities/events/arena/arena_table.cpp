@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/base/format.h"
+#include "engine/base/frame_clock.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/scene/registry.h"
@@ -384,10 +385,12 @@ void ArenaTaskPanel::InitData(const MsgArenaTlmtTask& task) {
     SetText(textTime, FormatTime(leftTime));
     gainScore = task.score;
     ani->SetBool("isShow", true);
+    // Each tick is due a fixed time after the first, so that the frames' lateness does not add up.
     countDown_ = StartRoutine([](ArenaTaskPanel* self) -> Routine {
-        for (;;) {
+        const double start = FrameClock::Now();
+        for (int tick = 1;; ++tick) {
             self->CountDown();
-            co_await Seconds(kCountDownSeconds);
+            co_await Seconds(static_cast<float>(start + tick * kCountDownSeconds - FrameClock::Now()));
         }
     }(this));
     ShowTreasureTaskInfo(task.taskId);

@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "plugin/config/config.h"
 #include "plugin/config/item_id.h"
@@ -263,6 +264,7 @@ void WarcraftFreeCoinRoulette::Describe(Class<WarcraftFreeCoinRoulette>& c) { c.
 void DiceController::Describe(Class<DiceController>& c) {
     c.Field("diceGo", &DiceController::diceGo)
         .Field("shadow", &DiceController::shadow)
+        .Field("topFace", &DiceController::topFace)
         .Method("SetAngel", &DiceController::SetAngel)
         .Method("ShadowScaleFlash", &DiceController::ShadowScaleFlash);
 }
@@ -289,7 +291,14 @@ Vec3 DiceController::GetEularAngle(int num) {
     }
 }
 
-void DiceController::SetAngel(int num) { diceGo->SetLocalEuler(GetEularAngle(num)); }
+// The die is seen from above, and the table is drawn flat: the face that the turn brings up is shown on top.
+void DiceController::SetAngel(int num) {
+    diceGo->SetLocalEuler(GetEularAngle(num));
+    for (const Ref<Node>& face : diceGo->Children()) {
+        const Ref<Image> image = face->Get<Image>();
+        if (image && topFace && (face->WorldRotation() * Vec3{0, 0, -1}).y > 0.5f) topFace->sprite = image->sprite;
+    }
+}
 
 void DiceController::ShadowScaleFlash() { StartRoutine(Shrink()); }
 

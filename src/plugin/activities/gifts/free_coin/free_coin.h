@@ -13,6 +13,7 @@
 namespace engine {
 class Animator;
 class Button;
+class Image;
 class MeshRenderer;
 class Text;
 }  // namespace engine
@@ -144,6 +145,8 @@ public:
     void ShadowScaleFlash();
 
     Ref<Node> diceGo, shadow;
+    /// Where the face on top is drawn.
+    Ref<Image> topFace;
 
 private:
     void OnCreate() override;
