@@ -227,6 +227,7 @@ TEST_F(EggDrops, AGreatCountFliesInPartAndCountsWhole) {
 // The eggs of another seat fly to that seat, uncredited, and no egg shows while no table is played.
 TEST_F(EggDrops, OtherSeatsEggsAreShownButNotCounted) {
     Hall::activities = {"egg_collect"};
+    EventCenter::Trigger(Events::EVT_NEW_ACTIVITY_UPDATE);
     Hatch::Instance()->eggDropCount = 0;
     const int boss = LetIn("bonus_1201");
     Catch(kTheirs, boss, {{kEgg2, 2}});
