@@ -152,6 +152,14 @@ JOURNEY(BoardJourney, Board) {
     Press("monopoly_level/anchor/close");
     Press("monopoly/anchor/close");
     WaitUntilGone("monopoly");
+
+    // Once the event has closed, the server refuses the board and the window goes at once.
+    standin::EventCalendar::Set(*standIn.Lock(), "monopoly", false);
+    Wait(0.5f);
+    const size_t asked = standIn->fish.Received("game/monopoly_map").size();
+    Monopoly::Open();
+    WaitForRequest("game/monopoly_map", asked + 1);
+    WaitUntilGone("monopoly");
 }
 
 class BoardDropsJourney : public TableJourney {

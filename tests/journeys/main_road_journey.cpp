@@ -13,6 +13,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "host/startup/plugins_manager.h"
+#include "plugin/activities/common/activity_btn.h"
 #include "plugin/battle/field/fish/fish_node.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/game.h"
@@ -21,9 +22,11 @@
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/net/net_monitor.h"
 #include "standin/features/guide.h"
+#include "standin/features/store.h"
 #include "tests/journeys/two_players.h"
 
 namespace Fish {
@@ -38,11 +41,13 @@ constexpr int kCatchesToSee = 1;
 /// The road of a new player, from an empty data folder, by presses alone: the hall, the fish game and its lobby, a
 /// table with its shots and catches, the table's menu, and back through the lobby to the hall. Each step says what it
 /// does, so that the road can be followed where there is no window to watch.
-class MainRoadJourney : public FishJourney {
+class MainRoadJourney : public TwoAtOneTable {
 protected:
     MainRoadJourney() {
         content = Application::Content::Package;
         standIn->State<standin::TutorialRules>().newGuests = true;
+        // Only a second player, which runs in real time, needs the frames paced.
+        pausePerWaitingFrame = {};
     }
 
     static void Tell(std::string_view what) { std::cout << "  " << what << std::endl; }
@@ -64,79 +69,181 @@ protected:
             Wait(1);
         }
     }
+
+    /// From the hall's login as a new guest, through the fish game's tutorial and its skip, to a table.
+    void FromTheHallToATable() {
+        Tell("The hall starts, with an empty data folder.");
+        StartClient();
+        WaitFor("LoginView/guest", 30);
+        Picture("hall_login");
+
+        Tell("Press \"last account\", which a new player does not have: the login says why it failed.");
+        Press("LoginView/again");
+        WaitForText("log in again", 30);
+        Picture("hall_login_refused");
+
+        Tell("Press \"guest\" on the hall's login.");
+        Press("LoginView/guest");
+        WaitFor("MainUI/games/fish", 30);
+        WaitUntilGone("NetLoading");
+        Picture("hall");
+
+        Tell("Press the fish game in the hall: it downloads its packs and logs in.");
+        Press("MainUI/games/fish");
+        WaitUntil(
+            "the fish game has logged in", [] { return NetMonitor::Inst()->CheckState(); }, 60);
+        EXPECT_TRUE(Host::PluginsFish::Instance()->isInFish);
+
+        Tell("The lobby takes a new player into the tutorial, which offers its skip after a while without a touch.");
+        WaitUntil(
+            "the tutorial's table stands", [] { return Game::isSingleMode && IsShown("guide_gift/panel/take"); }, 60);
+        Picture("tutorial");
+        Press(WaitFor("guide/anchor/skip", 15));
+        Picture("tutorial_skip");
+        Tell("Press the skip's button: it takes the player to a table.");
+        Press("force_guide_skip/card/next/button");
+        WaitUntil(
+            "the table stands", [] { return Game::playing && GameView::inst && !IsShown("Canvas/loading"); }, 60);
+        Wait(1);
+        Picture("table");
+        Tell("A newcomer's table offers the online-time gift, which comes due later: close it for now.");
+        Press(WaitFor("online_gift/anchor/close", 10));
+        WaitUntilGone("online_gift");
+    }
+
+    void CatchAFish() {
+        Tell("Hold the finger on the fish, following them, until one is caught.");
+        Marksman marksman(*this);
+        while (marksman.Catches(Me::userId) == 0) {
+            ASSERT_LT(marksman.Frames(), kMostFiringFrames) << "no catch in two minutes of firing";
+            marksman.Fire();
+        }
+        marksman.Lift();
+        Tell(Format("    {0} shots, a catch", marksman.Shots(Me::userId)));
+        Wait(0.5f);
+        Picture("catch");
+        EXPECT_GT(standIn->fish.Received("fire_verify").size(), 0u);
+    }
+
+    /// The table's menu leads back to the lobby.
+    void LeaveTheTable() {
+        Tell("Open the table's menu, press \"leave\" and confirm.");
+        Press("game_ui_menu/open");
+        Wait(0.3f);
+        Picture("table_menu");
+        Press("game_ui_menu/frame/leave");
+        Press("message_box/ok");
+        WaitForRequest("table_call/leave");
+        WaitFor("lobby/top/back", 60);
+    }
+
+    /// The account that the server keeps for the player.
+    standin::Account ServerAccount() { return standIn->accounts.At(Me::userId); }
+
+    /// The balances shown are the server's, once the flights have landed.
+    void ExpectTheServersBalances() {
+        WaitUntil("the shown balances reach the server's", [this] {
+            const standin::Account account = ServerAccount();
+            return HandlerPlayerProperty::inst()->gold == account.gold &&
+                   HandlerPlayerProperty::inst()->diamond == account.diamonds;
+        });
+    }
+
+    /// Closes the reward popup once it has come.
+    void TakeRewards() {
+        WaitUntil("the reward popup", [] { return IsShown("reward_5") || IsShown("reward_10"); });
+        Wait(0.5f);
+        Press(IsShown("reward_5") ? "reward_5/close" : "reward_10/close");
+        WaitUntil("the reward popup goes", [] { return !IsShown("reward_5") && !IsShown("reward_10"); });
+    }
+
+    /// The lobby's back button leads back to the hall.
+    void BackToTheHall() {
+        Tell("Press the lobby's back button and confirm: the hall comes back.");
+        Press("lobby/top/back");
+        Press("message_box/ok");
+        WaitFor("MainUI/games/fish", 30);
+        EXPECT_FALSE(Host::PluginsFish::Instance()->isInFish);
+        WaitUntilGone("NetLoading");
+        Picture("hall_again");
+    }
 };
 
 JOURNEY(MainRoadJourney, MainRoad) {
-    Tell("The hall starts, with an empty data folder.");
-    StartClient();
-    WaitFor("LoginView/guest", 30);
-    Picture("hall_login");
-
-    Tell("Press \"last account\", which a new player does not have: the login says why it failed.");
-    Press("LoginView/again");
-    WaitForText("log in again", 30);
-    Picture("hall_login_refused");
-
-    Tell("Press \"guest\" on the hall's login.");
-    Press("LoginView/guest");
-    WaitFor("MainUI/games/fish", 30);
-    WaitUntilGone("NetLoading");
-    Picture("hall");
-
-    Tell("Press the fish game in the hall: it downloads its packs and logs in.");
-    Press("MainUI/games/fish");
-    WaitUntil(
-        "the fish game has logged in", [] { return NetMonitor::Inst()->CheckState(); }, 60);
-    EXPECT_TRUE(Host::PluginsFish::Instance()->isInFish);
-
-    Tell("The lobby takes a new player into the tutorial, which offers its skip after a while without a touch.");
-    WaitUntil(
-        "the tutorial's table stands", [] { return Game::isSingleMode && IsShown("guide_gift/panel/take"); }, 60);
-    Picture("tutorial");
-    Press(WaitFor("guide/anchor/skip", 15));
-    Picture("tutorial_skip");
-    Tell("Press the skip's button: it takes the player to a table.");
-    Press("force_guide_skip/card/next/button");
-    WaitUntil(
-        "the table stands", [] { return Game::playing && GameView::inst && !IsShown("Canvas/loading"); }, 60);
-    Wait(1);
-    Picture("table");
-    Tell("A newcomer's table offers the online-time gift, which comes due later: close it for now.");
-    Press(WaitFor("online_gift/anchor/close", 10));
-    WaitUntilGone("online_gift");
-
-    Tell("Hold the finger on the fish, following them, until one is caught.");
-    Marksman marksman(*this);
-    while (marksman.Catches(Me::userId) == 0) {
-        ASSERT_LT(marksman.Frames(), kMostFiringFrames) << "no catch in two minutes of firing";
-        marksman.Fire();
-    }
-    marksman.Lift();
-    Tell(Format("    {0} shots, a catch", marksman.Shots(Me::userId)));
-    Wait(0.5f);
-    Picture("catch");
-    EXPECT_GT(standIn->fish.Received("fire_verify").size(), 0u);
-
-    Tell("Open the table's menu, press \"leave\" and confirm.");
-    Press("game_ui_menu/open");
-    Wait(0.3f);
-    Picture("table_menu");
-    Press("game_ui_menu/frame/leave");
-    Press("message_box/ok");
-    WaitForRequest("table_call/leave");
-    WaitFor("lobby/top/back", 60);
-
+    FromTheHallToATable();
+    CatchAFish();
+    LeaveTheTable();
     Tell("Back in the lobby, close whatever greets the player.");
     CloseLobbyWindows();
     Picture("lobby");
 
-    Tell("Press the lobby's back button and confirm: the hall comes back.");
-    Press("lobby/top/back");
-    Press("message_box/ok");
-    WaitFor("MainUI/games/fish", 30);
-    EXPECT_FALSE(Host::PluginsFish::Instance()->isInFish);
-    WaitUntilGone("NetLoading");
-    Picture("hall_again");
+    BackToTheHall();
+}
+
+/// The whole game, from an empty data folder and by presses alone: the hall's login, the tutorial, a table shared
+/// with a second player, the lobby's greetings to their end, a purchase, the bag, an event, a gift, a mini-game, and
+/// back to the hall.
+JOURNEY(MainRoadJourney, WholeGame) {
+    FromTheHallToATable();
+
+    Tell("A second player sits down at the table; each fires until the other's shots and catches show.");
+    const auto paced =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<float>(kFrameSeconds));
+    pausePerWaitingFrame = paced;
+    StartSecondPlayer("SecondPlayerChild.ThroughTheWholeGame");
+    WaitForSecondPlayer();
+    Marksman marksman(*this);
+    // Twice the shots that the other must see: the last ones may still be on their way when this player leaves.
+    while (marksman.Shots(kSecondUserId) < kShotsToSee || marksman.Catches(kSecondUserId) < kCatchesToSee ||
+           marksman.Catches(Me::userId) < kCatchesToSee || marksman.Shots(Me::userId) < 2 * kShotsToSee) {
+        ASSERT_LT(marksman.Frames(), 2 * kMostFiringFrames) << SecondPlayerLog();
+        ASSERT_FALSE(SecondPlayerStatus()) << "the second player left early\n" << SecondPlayerLog();
+        std::this_thread::sleep_for(pausePerWaitingFrame);  // The other client runs in real time.
+        marksman.Fire();
+    }
+    marksman.Lift();
+    Picture("whole_game-two_at_the_table");
+    LeaveTheTable();
+    ExpectSecondPlayerPassed();
+    pausePerWaitingFrame = {};
+
+    Tell("Back in the lobby, its greetings come one after another: close each.");
+    CloseLobbyWindows();
+    Picture("whole_game-lobby");
+
+    Tell("Press the shop: the first-charge offer comes first. Buy it, and pay on the platform's sheet.");
+    Press("shop_button");
+    Press(WaitFor("charge/buy", 10));
+    Press(WaitFor("payment_sheet/sheet/frame/pay", 10));
+    WaitUntilGone("payment_sheet");
+    TakeRewards();
+    Picture("whole_game-first_charge");
+    EXPECT_EQ(ServerAccount().State<standin::StoreAccount>().bought["VK28P000110101"], 1);
+    Press("charge/anchor/close");
+    Tell("Closing the offer opens the shop: close it too.");
+    Press(WaitFor("shop/anchor/close", 10));
+    WaitUntilGone("shop");
+    ExpectTheServersBalances();
+
+    Tell("Press the bag: it holds the cards that came with the purchase.");
+    Press("lobby/bag");
+    WaitFor("bag_main/cells/viewport/content/bag_item");
+    Wait(0.5f);
+    Picture("whole_game-bag");
+    Press("bag_main/anchor/close");
+    WaitUntilGone("bag_main");
+
+    Tell("Press the events: the activity window opens on the gift for allowing notices. Take it.");
+    WaitUntil("the activity pages are on the device", [] { return !Find<ActivityBtn>("activity_entry")->syncing; });
+    Press("activity_entry");
+    Press(WaitFor("push_gift/get", 20));
+    TakeRewards();
+    Picture("whole_game-gift");
+    Press("activity/anchor/close");
+    WaitUntilGone("activity");
+    ExpectTheServersBalances();
+
+    BackToTheHall();
 }
 
 /// Each player sees the other's shots and catches.
@@ -167,6 +274,29 @@ JOURNEY(TwoAtOneTable, TwoAtOneTable) {
     EXPECT_GE(marksman.Catches(Me::userId), kCatchesToSee);
     WaitUntil("the second player has left", [] { return !Game::players->Get(kSecondUserId); });
     Screenshot("two_at_one_table");
+}
+
+/// The other player of the whole game's table: it sits down, fires until it has seen the first player's shots and
+/// catches, and leaves once the first player has.
+TEST_F(SecondPlayerChild, ThroughTheWholeGame) {
+    Connect();
+    GoToTable();
+    const PlayerPtr first = FirstPlayer();
+    ASSERT_TRUE(first) << "nobody else sits at the table";
+    const int64_t firstId = first->userId;
+    Marksman marksman(*this);
+    while (Game::players->Get(first->seatId)) {
+        ASSERT_LT(marksman.Frames(), 2 * kMostFiringFrames) << "the first player stayed at the table";
+        std::this_thread::sleep_for(pausePerWaitingFrame);
+        marksman.Fire();
+    }
+    marksman.Lift();
+    EXPECT_GE(marksman.Shots(firstId), kShotsToSee);
+    EXPECT_GE(marksman.Catches(firstId), kCatchesToSee);
+    Press("game_ui_menu/open");
+    Press("game_ui_menu/frame/leave");
+    Press("message_box/ok");
+    WaitFor("lobby/quick", 60);
 }
 
 /// The other player of TwoAtOneTable, run by it. The client logs in to that test's stand-in, enters the room of the

@@ -28,11 +28,14 @@ public:
         socket_.Send(reader_.Coder().EncodeCatchVerify(shooter, hit, Fish::NetCoder::CMD_CATCH_VERIFY));
     }
 
-    /// The next message; a text for the seed, a heartbeat and the close.
+    /// The next message; a text for the seed, a heartbeat and the close. The list of open activities, which the
+    /// servers send whenever an event of their clock opens or closes, may come between any request and its reply: it
+    /// is passed over.
     Json Next() {
         using Kind = Fish::FrameReader::Step::Kind;
         while (const size_t count = socket_.Receive(reader_.Room(), 60)) {
             const auto step = reader_.Advance(count);
+            if (step.kind == Kind::Message && step.message->GetString("cmd") == "new_activity_update") continue;
             if (step.kind == Kind::Message) return step.message.value();
             if (step.kind == Kind::Seed) return "seed";
             if (step.kind == Kind::Heartbeat) return "heartbeat";

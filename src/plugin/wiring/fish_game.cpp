@@ -9,6 +9,7 @@
 #include "plugin/activities/events/arena/arena_table.h"
 #include "plugin/activities/events/board/monopoly.h"
 #include "plugin/activities/events/golden_pig/golden_pig.h"
+#include "plugin/activities/events/hunt_shark/activity_hunt_shark.h"
 #include "plugin/activities/events/rarevuv/game_rarevuv_data.h"
 #include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/activities/gifts/dole/views/dole.h"
@@ -174,6 +175,7 @@ void RegisterFeatures() {
     RegisterMail();
     RegisterActivityCommon();
     RegisterNianMonster();
+    RegisterHuntShark();
     RegisterBag();
     RegisterGunBox();
     RegisterNewcomer();

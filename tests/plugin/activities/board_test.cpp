@@ -103,6 +103,8 @@ TEST_F(BoardTest, BarsAndClocksWithoutAGoalOrTime) {
     EXPECT_EQ(MonopolyLevel::TimeLeft(90061), "1天");
     EXPECT_EQ(MonopolyLevel::TimeLeft(3661), "01:01:01");
     EXPECT_EQ(MonopolyLevel::TimeLeft(86399), "23:59:59");
+    EXPECT_EQ(MonopolyDailyReward::Clock(3599.7f), "00:59:59");
+    EXPECT_EQ(MonopolyDailyReward::Clock(-2), "00:00:00");
 }
 
 TEST_F(BoardTest, TheRewardWindowShowsAtMostThreeItemsOrTheBonus) {

@@ -31,9 +31,8 @@ function GameData.DispatchEvent(name, ...)
     elseif name == "ShowAntiAddiction" then
         -- No minors' check stands in the way here: the login goes on to the hall server.
         Notification.Instance:TriggerEvent("EnterHall", "")
-    elseif name == "MSG_NET_RECONNECTED" then
-        Hall.Tip("Reconnecting...")
     end
+    -- "MSG_NET_RECONNECTED" follows the connect view, which has already said "Reconnecting...".
 end
 
 function GameData.CreateTips(text, seconds) Hall.Tip(text, seconds) end

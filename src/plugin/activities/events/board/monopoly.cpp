@@ -84,6 +84,13 @@ void TellOver(bool& over) {
     EventCenter::Trigger(Events::EVT_MONOPOLY_ACTIVITY_OVER);
 }
 
+/// Showing an effect again plays it from its start.
+void RestartEffect(const Ref<Node>& effect) {
+    if (!effect) return;
+    effect->SetActive(false);
+    effect->SetActive(true);
+}
+
 void OpenFromDock() {
     BI::ReportBiJustOnce(BIEvents::CLICK_MONOPOLY_ICON);
     Monopoly::Open();
@@ -319,9 +326,8 @@ void MonopolyLevel::ShowPrize(const MonopolyData::Rewards& items, const Ref<Node
 }
 
 std::string MonopolyLevel::TimeLeft(float seconds) {
-    const int64_t whole = static_cast<int64_t>(seconds);
-    if (seconds >= kDayFrom) return std::to_string(whole / 86400) + "天";
-    return Format("{0:D2}:{1:D2}:{2:D2}", whole / 3600, whole / 60 % 60, whole % 60);
+    if (seconds >= kDayFrom) return std::to_string(static_cast<int64_t>(seconds / kDayFrom)) + "天";
+    return MonopolyDailyReward::Clock(seconds);
 }
 
 void MonopolyLevel::OnEnable() { EventCenter::Listen(Events::EVT_MONOPOLY_MAP, {this, &MonopolyLevel::OnMap}); }
@@ -452,11 +458,7 @@ void MonopolyDock::OnUpdate() {
 
 void MonopolyDock::OnBtnMonopoly() { OpenFromDock(); }
 
-void MonopolyDock::SetOnPositionEffect() {
-    if (!DropEffect) return;
-    DropEffect->SetActive(false);
-    DropEffect->SetActive(true);
-}
+void MonopolyDock::SetOnPositionEffect() { RestartEffect(DropEffect); }
 
 void MonopolyAnniversaryDock::Describe(Class<MonopolyAnniversaryDock>& c) {
     c.Field("DropEffect", &MonopolyAnniversaryDock::DropEffect)
@@ -481,11 +483,7 @@ void MonopolyAnniversaryDock::OnInfo(std::shared_ptr<MsgMonopolyInfo> record) {
 
 void MonopolyAnniversaryDock::OnBtnMonopoly() { OpenFromDock(); }
 
-void MonopolyAnniversaryDock::SetOnPositionEffect() {
-    if (!DropEffect) return;
-    DropEffect->SetActive(false);
-    DropEffect->SetActive(true);
-}
+void MonopolyAnniversaryDock::SetOnPositionEffect() { RestartEffect(DropEffect); }
 
 void MonopolyItem::Describe(Class<MonopolyItem>& c) {
     c.Field("itemGo", &MonopolyItem::itemGo)

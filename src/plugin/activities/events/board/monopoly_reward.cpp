@@ -74,12 +74,6 @@ void HideInfo(const Ref<Node>& infoGo, const Ref<Button>& close) {
 /// "5" for 0.05, "12.5" for 0.125.
 std::string Percent(float ratio) { return Format("{0:0.####}", static_cast<double>(ratio) * 100); }
 
-/// Seconds as hours, minutes and seconds of at least two digits each.
-std::string Clock(float seconds) {
-    const int64_t whole = std::max<int64_t>(0, static_cast<int64_t>(seconds));
-    return Format("{0:D2}:{1:D2}:{2:D2}", whole / 3600, whole / 60 % 60, whole % 60);
-}
-
 bool IsFinished(const MsgMonopolyGetTaskInfo::Item& task) { return task.curValue >= task.maxValue; }
 bool IsClaimable(const MsgMonopolyGetTaskInfo::Item& task) { return IsFinished(task) && !task.rewarded; }
 
@@ -305,6 +299,11 @@ void MonopolyDailyReward::Describe(Class<MonopolyDailyReward>& c) {
         .Method("OnClickClose", &MonopolyDailyReward::OnClickClose)
         .Method("OnBtnItemInfo", &MonopolyDailyReward::OnBtnItemInfo)
         .Method("OnBtnItemInfoClose", &MonopolyDailyReward::OnBtnItemInfoClose);
+}
+
+std::string MonopolyDailyReward::Clock(float seconds) {
+    const int64_t whole = std::max<int64_t>(0, static_cast<int64_t>(seconds));
+    return Format("{0:D2}:{1:D2}:{2:D2}", whole / 3600, whole / 60 % 60, whole % 60);
 }
 
 void MonopolyDailyReward::OnEnable() {

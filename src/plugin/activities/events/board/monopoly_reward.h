@@ -70,6 +70,8 @@ private:
 class MonopolyDailyReward : public Component {
 public:
     static void Describe(Class<MonopolyDailyReward>& c);
+    /// Whole seconds as hours, minutes and seconds of at least two digits each.
+    static std::string Clock(float seconds);
 
     void OnClickGet();
     void OnClickClose();

@@ -21,6 +21,7 @@
 #include "plugin/minigames/pinball/board/ballinko_board.h"
 #include "plugin/minigames/pinball/board/ballinko_parts.h"
 #include "plugin/minigames/pinball/model/ballinko.h"
+#include "plugin/minigames/pinball/test_scene.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/shop/purchase/store_ex.h"
 
@@ -330,6 +331,7 @@ void RegisterPinball() {
              BallinkoBall1Unclock, BallinkoBall2Unclock, BallinkoBall3Unclock, BallinkoBoard, BallinkoNormal,
              BallinkoPro>();
     Register<BallinkoView, BallinkoMain, BallinkoProMain, BallinkoProReward, BallinkoProUnlock, BallinkoReward>();
+    Register<BalinkoSceneTest>();
     ListenToPinball();
 }
 

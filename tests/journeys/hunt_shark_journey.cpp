@@ -1,0 +1,142 @@
+#include "engine/base/settings.h"
+#include "engine/ui/image.h"
+#include "plugin/activities/events/hunt_shark/activity_hunt_shark.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/shop/bag/bag.h"
+#include "standin/features/event_calendar.h"
+#include "standin/features/store.h"
+#include "tests/journeys/two_players.h"
+
+namespace Fish {
+namespace {
+
+constexpr int kTorpedo = ActivityHuntShark::kTorpedo;
+constexpr int kFreeTorpedo = ActivityHuntShark::kFreeTorpedo;
+constexpr const char* kDropChance = "standin.hunt_shark.drop_chance";
+
+/// A catch at the table drops a torpedo, whose notice leads to the event's page in the activity window; there the
+/// player takes the free torpedoes, buys more for coupons, strikes the shark with one and with ten, and looks at both
+/// rankings.
+class HuntSharkJourney : public TableJourney {
+protected:
+    HuntSharkJourney() {
+        Rules().catchChance = 1;
+        Settings::Set(kDropChance, 1);
+        standIn->accounts.Sample().State<standin::StoreAccount>().coupons = 1000;
+        standin::EventCalendar::Set(*standIn.Lock(), "hunt_shark", true);
+    }
+    ~HuntSharkJourney() override { Settings::Set(kDropChance, Json()); }
+
+    int64_t Coupons() { return standIn->accounts.Sample().State<standin::StoreAccount>().coupons; }
+
+    int64_t ServerTorpedoes() {
+        const standin::Account account = standIn->accounts.Sample();
+        return account.Count(kTorpedo) + account.Count(kFreeTorpedo);
+    }
+
+    /// The requests for the event's state so far, in the form for a table or the lobby's.
+    size_t StateRequests() {
+        return standIn->fish.Received("game/enterCNYDefend").size() +
+               standIn->fish.Received("table_call2/enterCNYDefend").size();
+    }
+    void WaitForAnotherState(size_t before) {
+        WaitUntil("the event's state is asked for again", [&] { return StateRequests() > before; });
+    }
+
+    void WaitForTheServersTorpedoes() {
+        WaitUntil("the torpedoes shown are the server's", [this] {
+            return ActivityHuntShark::inst()->torpedo == ServerTorpedoes() &&
+                   Bag::GetItemCount(kTorpedo) + Bag::GetItemCount(kFreeTorpedo) == ServerTorpedoes();
+        });
+    }
+
+    /// Strikes the shark and waits until its rewards have come and gone.
+    void Strike(const std::string& button, const std::string& picture) {
+        const size_t asked = StateRequests();
+        Press(button);
+        WaitFor("reward_5");
+        Wait(0.3f);
+        Screenshot(picture);
+        WaitUntilGone("reward_5", 30);
+        WaitForAnotherState(asked);
+        WaitForTheServersTorpedoes();
+    }
+};
+
+JOURNEY(HuntSharkJourney, HuntShark) {
+    SitDown();
+    Marksman marksman(*this);
+    while (!IsShown("drop_torpedo")) {
+        ASSERT_LT(marksman.Frames(), kMostFiringFrames) << "no torpedo dropped";
+        marksman.Fire();
+    }
+    marksman.Lift();
+    Settings::Set(kDropChance, 0);
+    Wait(0.5f);
+    Screenshot("hunt_shark_dropped");
+    Press("drop_torpedo/ok");
+    WaitFor("hunt_shark/tab/tab1/hp", 30);
+    WaitUntil("the shark's state has come", [] { return ActivityHuntShark::inst()->fullHp > 0; });
+    WaitForText("Event: 12/26 to 1/1");
+    Wait(0.5f);
+    Screenshot("hunt_shark_page");
+    EXPECT_EQ(TextOf("hunt_shark/tab/tab1/hp/label"), "1000000/1000000");
+
+    // Ten torpedoes are more than the drops: the torpedo window, whose free ones are taken once a day.
+    WaitForTheServersTorpedoes();
+    ASSERT_LT(ActivityHuntShark::inst()->torpedo, 10);
+    Press("hunt_shark/tab/tab1/hit10");
+    WaitFor("get_torpedo/buy/purchase");
+    EXPECT_TRUE(standIn->fish.Received("game/hitNian").empty());
+    Wait(0.5f);
+    Screenshot("hunt_shark_torpedoes");
+    const int64_t before = ServerTorpedoes();
+    const size_t asked = StateRequests();
+    Press("get_torpedo/drops/free");
+    WaitForAnotherState(asked);
+    EXPECT_EQ(standIn->fish.Received("table_call2/enterCNYDefend").size(), 1u) << "at a table, the table's form";
+    WaitForTheServersTorpedoes();
+    EXPECT_EQ(ServerTorpedoes(), before + 5);
+    Press("get_torpedo/drops/free");
+    WaitForText("You have taken today's free torpedoes already.");
+
+    // Ten more for 600 coupons.
+    Press("get_torpedo/buy/purchase");
+    Press("message_box/ok");
+    EXPECT_EQ(WaitForRequest("game/buyFirecrackerByConch").GetInt("buyCount"), 10);
+    WaitForText("The torpedoes are yours!");
+    Press("message_box/ok");
+    WaitUntilGone("get_torpedo");
+    WaitForTheServersTorpedoes();
+    EXPECT_EQ(ServerTorpedoes(), before + 15);
+    WaitUntil("the shown coupons are the server's",
+              [this] { return HandlerPlayerProperty::inst()->conch == Coupons(); });
+    EXPECT_EQ(Coupons(), 400);
+
+    Strike("hunt_shark/tab/tab1/hit1", "hunt_shark_hit1");
+    EXPECT_EQ(standIn->fish.Received("game/hitNian").back().GetInt("hitTimes"), 1);
+    Strike("hunt_shark/tab/tab1/hit10", "hunt_shark_hit10");
+    EXPECT_EQ(standIn->fish.Received("game/hitNian").back().GetInt("hitTimes"), 10);
+    WaitUntil("the shark shows its wounds",
+              [] { return ActivityHuntShark::inst()->currHp < ActivityHuntShark::inst()->fullHp; });
+    Screenshot("hunt_shark_wounded");
+
+    Press("hunt_shark/tabs/rank1");
+    WaitFor("hunt_shark/tab/tab2/heroes/hero_1");
+    Wait(0.5f);
+    Screenshot("hunt_shark_heroes");
+    EXPECT_EQ(Find<Image>("hunt_shark/tab/tab2/mine/rank/medal")->sprite->name, "common_medal_1") << "the only hunter";
+    Press("hunt_shark/tabs/rank2");
+    WaitFor("hunt_shark/tab/tab3/hits/hit_1");
+    Wait(0.5f);
+    Screenshot("hunt_shark_best_hits");
+    Press("hunt_shark/tab/tab3/yesterday");
+    WaitFor("yesterday");
+    Wait(0.5f);
+    Screenshot("hunt_shark_yesterday");
+    WaitUntil(
+        "the shown gold is the server's", [this] { return HandlerPlayerProperty::inst()->gold == ServerGold(); }, 30);
+}
+
+}  // namespace
+}  // namespace Fish
