@@ -95,7 +95,6 @@ JOURNEY(CardGamesJourney, CardGames) {
     EXPECT_EQ(MiniGame::Inst()->cardNum, 0);
 }
 
-
 // A refused coin, chest or spin shows nothing and leaves the press to be made again, which the server then answers.
 JOURNEY(CardGamesJourney, CardGamesRefused) {
     Arrive();
