@@ -116,11 +116,22 @@ void Deliver(Session& session, const std::string& orderId, const Json& product) 
     }
     std::vector<int> items;
     const Json content = Grant(account, product["gives"], items);
-    session.Send("prod_delivery",
-                 {{"prodId", id}, {"orderId", orderId}, {"content2", content}, {"chip", content.GetInt64("chip")}});
-    TellBalances(session, items);
-    if (const auto step = DeliverySteps().find(product.GetInt("type")); step != DeliverySteps().end())
-        step->second(session, product);
+    // The goods are granted at once; the settings "standin.delivery.late" (seconds), "standin.delivery.lost" and
+    // "standin.delivery.twice" make the message come late, not at all, or twice, with the balances after it.
+    const Json delivery{
+        {"prodId", id}, {"orderId", orderId}, {"content2", content}, {"chip", content.GetInt64("chip")}};
+    const auto send = [delivery, items, product](Session& to) {
+        if (!Settings::GetBool("standin.delivery.lost", false)) to.Send("prod_delivery", delivery);
+        TellBalances(to, items);
+        if (Settings::GetBool("standin.delivery.twice", false)) to.Send("prod_delivery", delivery);
+        if (const auto step = DeliverySteps().find(product.GetInt("type")); step != DeliverySteps().end())
+            step->second(to, product);
+    };
+    if (const float late = Settings::GetFloat("standin.delivery.late", 0); late > 0) {
+        session.After(late, send);
+    } else {
+        send(session);
+    }
 }
 
 void SendProducts(Request& request) {

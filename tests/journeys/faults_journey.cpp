@@ -11,6 +11,7 @@
 #include "engine/assets/scenes.h"
 #include "engine/base/files.h"
 #include "engine/base/format.h"
+#include "engine/base/settings.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "host/startup/plugins_manager.h"
@@ -21,7 +22,9 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/net_monitor.h"
+#include "plugin/shop/windows/shop.h"
 #include "standin/features/fish_login.h"
+#include "standin/features/store.h"
 #include "tests/journeys/table_journey.h"
 #include "tests/support/expected_errors.h"
 
@@ -42,6 +45,9 @@ constexpr const char* kFishEntryFailed = "网络连接失败，请稍后重试";
 constexpr const char* kLost = "The connection was lost";
 constexpr const char* kSlow = "The network is slow";
 constexpr const char* kStopped = "The server stopped answering";
+constexpr const char* kCancelled = "The purchase did not go through";
+constexpr const char* kGoldPack = "VK28C000610101";        // 6 yuan, 60,000 gold
+constexpr const char* kGoldForCoupons = "VK28CX00500101";  // 50 coupons, 40,000 gold
 /// The road's own waits are long, for a loaded machine; a fault must not make them longer than this.
 constexpr float kRoadPatience = 60;
 
@@ -60,6 +66,9 @@ public:
     void TearDown() override {
         TableJourney::TearDown();
         if (!sealed_.empty()) Unseal(sealed_);
+        for (const char* fault : {"standin.payment.refuse", "standin.delivery.lost", "standin.delivery.twice"})
+            Settings::Set(fault, false);
+        Settings::Set("standin.delivery.late", 0);
     }
 
     // Update check.
@@ -119,6 +128,14 @@ public:
     void LeavingDropped();
     void LeavingRefused();
     void LeavingLate();
+    // The purchase road.
+    void PaymentCancelled();
+    void PaymentRefused();
+    void DeliveryLate();
+    void DeliveryLost();
+    void DeliverySentTwice();
+    void DroppedBeforePayment();
+    void DroppedBeforeDelivery();
 
 private:
     // The road.
@@ -294,6 +311,63 @@ private:
         Press("game_ui_menu/frame/leave");
         WaitForText("go back to the lobby");
         Press("message_box/ok");
+    }
+
+    // The shop.
+    standin::StoreAccount& Store() { return standIn->accounts.At(userId_).State<standin::StoreAccount>(); }
+    /// The lobby's shop on its gold tab, the first-charge offer bought before.
+    void ToShop() {
+        ToHall();
+        Store().bought["VK28P000110101"] = 1;
+        Store().coupons = 120;
+        Press("MainUI/games/fish");
+        InLobby();
+        Press("shop_button");
+        Press(WaitFor("shop/tabs/gold"));
+        WaitFor("shop_item");
+        Wait(0.5f);
+    }
+    void Buy(const std::string& prodId) {
+        const auto rows = FindAll("shop_item");
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i]->Get<ShopItem>()->id == prodId) return Press(Format("shop_item[{0}]/buy", i));
+        }
+        FAIL() << "No row sells " << prodId;
+    }
+    void Pay() {
+        Press(WaitFor("payment_sheet/sheet/frame/pay"));
+        WaitUntilGone("payment_sheet");
+    }
+    /// Answers the box on top, and waits until it has gone.
+    void PressOk() {
+        WaitFor("message_box/ok");
+        const Ref<Node> box = FindAll("message_box").back();
+        Press(FindAll("message_box/ok").back());
+        WaitUntil("the box closes", [box] { return !box || !box->IsActiveInHierarchy(); });
+    }
+    /// Every counter that the screens read, and the lobby's gold, hold what the server holds; and go on doing so
+    /// once the credits under way have landed.
+    void ShowsServersBalances() {
+        const auto same = [&] {
+            const standin::Account& account = standIn->accounts.At(userId_);
+            const HandlerPlayerProperty& shown = *HandlerPlayerProperty::inst();
+            return shown.gold == account.gold && shown.diamond == account.diamonds && shown.conch == Store().coupons &&
+                   TextOf("lobby/top/gold") == Utils::MoneyFormat(account.gold, 9);
+        };
+        WaitUntil("the shown balances are the server's", same);
+        Wait(2);
+        EXPECT_TRUE(same()) << "the balances moved on from the server's";
+    }
+    /// The pack bought again, on a road without faults, is delivered and credited once.
+    void BuysAgain() {
+        const int bought = Store().bought[kGoldPack];
+        const int64_t gold = AccountGold();
+        Buy(kGoldPack);
+        Pay();
+        PressOk();
+        EXPECT_EQ(Store().bought[kGoldPack], bought + 1);
+        EXPECT_EQ(AccountGold(), gold + 60000);
+        ShowsServersBalances();
     }
 
     /// Makes the folder refuse new entries, also to root; false when that cannot be done here.
@@ -837,6 +911,125 @@ void FaultsJourney::LeavingLate() {
     LobbyShowsServersGold();
 }
 
+// ---- The purchase road
+
+// Only the server's delivery pays: whatever happens on the way, the goods are credited once, and the next purchase
+// goes through.
+
+void FaultsJourney::PaymentCancelled() {
+    ToShop();
+    const int64_t gold = AccountGold();
+    Buy(kGoldPack);
+    Press(WaitFor("payment_sheet/sheet/frame/cancel"));
+    WaitForText(kCancelled);
+    Wait(0.5f);
+    Screenshot(Format("faults-{0}", row_.name));
+    PressOk();
+    EXPECT_EQ(AccountGold(), gold);
+    ShowsServersBalances();
+    BuysAgain();
+}
+
+// The platform declines: its sheet goes, and nothing is paid or shown as paid.
+void FaultsJourney::PaymentRefused() {
+    ToShop();
+    const int64_t gold = AccountGold();
+    Settings::Set("standin.payment.refuse", true);
+    Buy(kGoldPack);
+    Pay();
+    Wait(2);
+    Settings::Set("standin.payment.refuse", false);
+    EXPECT_FALSE(IsShown("message_box"));
+    EXPECT_EQ(AccountGold(), gold);
+    EXPECT_EQ(Store().bought[kGoldPack], 0);
+    ShowsServersBalances();
+    BuysAgain();
+}
+
+// Until the delivery comes nothing changes on screen; then it is credited once.
+void FaultsJourney::DeliveryLate() {
+    ToShop();
+    const int64_t shown = HandlerPlayerProperty::inst()->gold;
+    Settings::Set("standin.delivery.late", 3.0f);
+    Buy(kGoldPack);
+    Pay();
+    Wait(1.5f);
+    EXPECT_EQ(HandlerPlayerProperty::inst()->gold, shown) << "gold shown before the delivery";
+    EXPECT_FALSE(IsShown("message_box"));
+    PressOk();
+    Settings::Set("standin.delivery.late", 0.0f);
+    ShowsServersBalances();
+    BuysAgain();
+}
+
+// The server has paid, but its word is lost: the balances that follow it still bring the screens to the server's.
+void FaultsJourney::DeliveryLost() {
+    ToShop();
+    const int64_t gold = AccountGold();
+    Settings::Set("standin.delivery.lost", true);
+    Buy(kGoldPack);
+    Pay();
+    WaitUntil("the server has paid", [&] { return AccountGold() == gold + 60000; });
+    ShowsServersBalances();
+    Settings::Set("standin.delivery.lost", false);
+    EXPECT_FALSE(IsShown("message_box"));
+    BuysAgain();
+}
+
+// A delivery that comes again for the same order credits nothing, be it paid with money or with coupons.
+void FaultsJourney::DeliverySentTwice() {
+    ToShop();
+    Settings::Set("standin.delivery.twice", true);
+    Buy(kGoldPack);
+    Pay();
+    PressOk();
+    ShowsServersBalances();
+    EXPECT_FALSE(IsShown("message_box")) << "the second delivery was announced";
+
+    const int64_t coupons = Store().coupons;
+    Buy(kGoldForCoupons);
+    PressOk();  // Pay 50 coupons?
+    PressOk();  // The delivery's message.
+    EXPECT_EQ(Store().coupons, coupons - 50);
+    ShowsServersBalances();
+    EXPECT_FALSE(IsShown("message_box")) << "the second delivery was announced";
+    Settings::Set("standin.delivery.twice", false);
+    EXPECT_EQ(Store().bought[kGoldPack], 1);
+}
+
+// The connection goes while the sheet is up: the platform cannot reach the player, so nothing is paid; after the
+// reconnect the purchase goes through.
+void FaultsJourney::DroppedBeforePayment() {
+    ToShop();
+    const int64_t gold = AccountGold();
+    Buy(kGoldPack);
+    WaitFor("payment_sheet/sheet/frame/pay");
+    standIn->fish.Drop();
+    Pay();
+    EXPECT_EQ(AccountGold(), gold);
+    ReconnectsAfter(kLost);
+    ShowsServersBalances();
+    Press("shop_button");
+    Press(WaitFor("shop/tabs/gold"));
+    WaitFor("shop_item");
+    BuysAgain();
+}
+
+// Paid, and the connection goes before the delivery reaches the player: the login that follows shows what was paid.
+void FaultsJourney::DroppedBeforeDelivery() {
+    ToShop();
+    const int64_t gold = AccountGold();
+    Settings::Set("standin.delivery.late", 2.0f);
+    Buy(kGoldPack);
+    Pay();
+    EXPECT_EQ(AccountGold(), gold + 60000);
+    standIn->fish.Drop();
+    Settings::Set("standin.delivery.late", 0.0f);
+    ReconnectsAfter(kLost);
+    ShowsServersBalances();
+    EXPECT_EQ(Store().bought[kGoldPack], 1);
+}
+
 const FaultCase kCases[] = {
     {"UpdateCheckServerDown", &FaultsJourney::UpdateCheckServerDown},
     {"UpdateCheckHelloRefused", &FaultsJourney::UpdateCheckHelloRefused},
@@ -886,6 +1079,13 @@ const FaultCase kCases[] = {
     {"LeavingDropped", &FaultsJourney::LeavingDropped},
     {"LeavingRefused", &FaultsJourney::LeavingRefused},
     {"LeavingLate", &FaultsJourney::LeavingLate},
+    {"PaymentCancelled", &FaultsJourney::PaymentCancelled},
+    {"PaymentRefused", &FaultsJourney::PaymentRefused},
+    {"DeliveryLate", &FaultsJourney::DeliveryLate},
+    {"DeliveryLost", &FaultsJourney::DeliveryLost},
+    {"DeliverySentTwice", &FaultsJourney::DeliverySentTwice},
+    {"DroppedBeforePayment", &FaultsJourney::DroppedBeforePayment},
+    {"DroppedBeforeDelivery", &FaultsJourney::DroppedBeforeDelivery},
 };
 
 // Registered under the suite of the other journeys, whose fixture type they share.

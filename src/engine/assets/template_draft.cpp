@@ -5,6 +5,8 @@
 #include "engine/assets/assets.h"
 #include "engine/base/error.h"
 #include "engine/base/text.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace engine {
 
@@ -15,7 +17,12 @@ constexpr int kDeepestNesting = 64;
 /// The descriptions of one node, from its base's to the last override.
 using Layers = std::vector<Document>;
 
-bool IsComponent(const Document& member) { return std::isupper(static_cast<unsigned char>(member.key[0])); }
+// A few classes keep the lower-case names that scripts know them by; their keys are found in the registry.
+bool IsComponent(const Document& member) {
+    if (std::isupper(static_cast<unsigned char>(member.key[0]))) return true;
+    const ClassInfo* type = Registry::Find(member.key);
+    return type && type->IsA(typeid(Component));
+}
 
 bool IsSetting(const Document& member) {
     for (const char* structural : {"use", "params", "slot", "repeat", "children", "abstract"})

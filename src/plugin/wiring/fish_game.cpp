@@ -8,6 +8,7 @@
 #include "plugin/activities/events/arena/arena.h"
 #include "plugin/activities/events/arena/arena_table.h"
 #include "plugin/activities/events/board/monopoly.h"
+#include "plugin/activities/events/competition/competition.h"
 #include "plugin/activities/events/golden_pig/golden_pig.h"
 #include "plugin/activities/events/hunt_shark/activity_hunt_shark.h"
 #include "plugin/activities/events/rarevuv/game_rarevuv_data.h"
@@ -175,6 +176,7 @@ void RegisterFeatures() {
     RegisterActivityCommon();
     RegisterNianMonster();
     RegisterHuntShark();
+    RegisterCompetition();
     RegisterBag();
     RegisterGunBox();
     RegisterNewcomer();

@@ -149,12 +149,28 @@ TEST_F(BoardTest, TheTreasureKeepsOneTitleAndAnEmptyBarWithoutAGoal) {
     EXPECT_EQ(view->dailyRewardtext->text, "3/0");
 }
 
-TEST_F(BoardTest, AReleaseWithoutDiceGivesTheRollBack) {
+// A roll that cannot go on ends as a finished one does, and the next press is taken.
+TEST_F(BoardTest, ARollThatCannotGoOnGivesTheRollBack) {
     const Ref<MonopolyBoard> board = Node::Create("board", UI::canvas)->Add<MonopolyBoard>();
-    board->canMove = false;  // The press was taken while a die was left.
+    Step();
+    board->canMove = false;  // The press was taken while a die was left, and none is left at the release.
     board->OnBtnPointUp();
     EXPECT_TRUE(board->canMove);
     EXPECT_TRUE(board->canClick);
+
+    const struct {
+        const char* what;
+        const char* reply;
+    } refusals[] = {
+        {"a refused roll", "{'code': 3}"},
+        {"a path without the cell that the roll reached",
+         "{'code': 0, 'move_result': {'spin_num': 2, 'move_path_list': [4], 'move_reward_list': []}}"},
+    };
+    for (const auto& refusal : refusals) {
+        board->canMove = board->canClick = false;
+        MonopolyHandlers::OnMove(Record<MsgMonopolyMove>("game_monopoly_move", refusal.reply));
+        EXPECT_TRUE(board->canMove && board->canClick) << refusal.what;
+    }
 }
 
 TEST_F(BoardTest, AFlightOfManyDiceFliesAFewAndCreditsAllOnce) {

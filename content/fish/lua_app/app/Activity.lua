@@ -15,6 +15,7 @@ Activity.tabs = {
     {title = "跳一跳", bundle = "ui_jump_jump", template = "jump_jump", game = require "app/JumpGame"},
     {title = "推推乐", bundle = "ui_push_push", template = "push_push", game = require "app/PushGame"},
     {title = "狩猎大白鲨", bundle = "ui_activity_hunt_shark", template = "hunt_shark"},
+    {title = "比赛冲榜", bundle = "ui_activity_competition", template = "competition", game = require "app/Competition"},
 }
 
 local window = nil

@@ -13,6 +13,7 @@
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/core/res/res.h"
+#include "plugin/core/ui/ui_popup.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
@@ -126,6 +127,12 @@ void BtnLuckyStrike::Describe(Class<BtnLuckyStrike>& c) {
 
 void BtnLuckyStrike::OnBtnLuckyStrike() { OpenActivityTab("鸿运当头"); }
 
+void FestivalCheckInBtn::Describe(Class<FestivalCheckInBtn>& c) {
+    c.Method("OnBtnFestivalCheckIn", &FestivalCheckInBtn::OnBtnFestivalCheckIn);
+}
+
+void FestivalCheckInBtn::OnBtnFestivalCheckIn() { UIPopup::Load("ui_festival_checkin", "festival_main", false); }
+
 void FastRacing::Describe(Class<FastRacing>& c) {
     c.Field("rules", &FastRacing::rules)
         .Method("OnBtnDetail", &FastRacing::OnBtnDetail)
@@ -145,7 +152,7 @@ void BigMonsterButton::Describe(Class<BigMonsterButton>& c) { c.Method("OnBtnCli
 void BigMonsterButton::OnBtnClick() { NetSender::RequestMonsterIntro(); }
 
 void RegisterActivityCommon() {
-    Register<ActivityPushGiftModel, ActivityBtn, BtnLuckyStrike, FastRacing, BigMonsterButton>();
+    Register<ActivityPushGiftModel, ActivityBtn, BtnLuckyStrike, FestivalCheckInBtn, FastRacing, BigMonsterButton>();
     RegisterActivityTips();
     RegisterPushGiftViews();
     NetCenter::Listen(Messages::game_push_gift_info, OnGiftInfo);

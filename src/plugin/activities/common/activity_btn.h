@@ -45,6 +45,13 @@ public:
     void OnBtnLuckyStrike();
 };
 
+/// The festival check-in's entry: opens its window.
+class FestivalCheckInBtn : public Component {
+public:
+    static void Describe(Class<FestivalCheckInBtn>& c);
+    void OnBtnFestivalCheckIn();
+};
+
 /// A race's entry: shows and hides its own rules.
 class FastRacing : public Component {
 public:

@@ -90,6 +90,7 @@ void ShopData::SetGameData(const MsgGameData& gameData) {
 
 void ShopData::Release() {
     productDict.clear();
+    deliveredOrders.clear();
     for (const auto& [type, list] : kLists) (this->*list).clear();
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,7 @@ public:
     std::optional<std::string> GetConponId(int needConch) const;
     /// Takes the offers' state from the hall's game data.
     void SetGameData(const MsgGameData& gameData);
-    /// Empties the catalogue. The offers' state and the gift store's packages stay.
+    /// Empties the catalogue and forgets the delivered orders. The offers' state and the gift store's packages stay.
     void Release();
 
     int isPenny = 0;    ///< Above 0 once the first-charge offer is bought.
@@ -92,6 +93,8 @@ public:
     std::vector<MsgNewGiftStore::Package> dayLists, weekLists, monthLists;
 
     std::map<std::string, Product> productDict;
+    /// The orders whose goods have been credited: a delivery that comes again for one of them credits nothing.
+    std::set<std::string> deliveredOrders;
     /// By type, in the order of first arrival.
     Products chipList, diamondList, conchList, memberList, penneyList, growthList, shopGiftList, bruptGiftList,
         gunGiftList, prarlGiftList, amassFortunesList, medalList, ballInkoList, dailyGift, weeklyGift, monthGift;

@@ -12,6 +12,7 @@
 #include "plugin/config/config.h"
 #include "plugin/config/item_id.h"
 #include "plugin/core/audio/audio.h"
+#include "plugin/core/events/app_events.h"
 #include "plugin/core/events/gift_events.h"
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/events/player_events.h"
@@ -150,6 +151,8 @@ void OnMsgGiftStoreFreeGet(const MsgGiftStoreReward& record) {
     RefreshShelves();
 }
 
+void ForgetDeliveredOrders() { ShopData::inst.deliveredOrders.clear(); }
+
 }  // namespace
 
 int GetItemIdInClient(std::string_view name) {
@@ -196,6 +199,9 @@ void OnGetMsgStoreFishBuy(const MsgStoreFishBuy& record) {
 
 void OnMsgProductDelivery(const MsgProductDelivery& record) {
     if (record.isError) return Log::Warning("OnProductDelivery Error");
+    if (!record.orderId.empty() && !ShopData::inst.deliveredOrders.insert(record.orderId).second) {
+        return Log::Info("The order {0} has been delivered already", record.orderId);
+    }
     OnProductHandleContent(record.content2.value_or(Content()), record.prodId, record.chip, record.artifactAddition);
     StoreEx::inst().OnDelivery(record.prodId);
     EventCenter::Trigger(Events::EVT_CONCH_SUCCESS);
@@ -307,6 +313,8 @@ void InitPurchaseHandlers() {
     NetCenter::Listen(Messages::game_gift_store_free_get, OnMsgGiftStoreFreeGet);
     // The function itself, so that a second start of the game listens once.
     EventCenter::Listen(Events::MSG_BUY_CANCEL, &OnBuyCancel);
+    // Order ids are the server's: each login starts to remember them afresh.
+    EventCenter::Listen(Events::LOGIN_FINISH, &ForgetDeliveredOrders);
 }
 
 void RegisterPurchase() {
