@@ -15,6 +15,7 @@
 #include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/activities/gifts/dole/views/dole.h"
 #include "plugin/activities/gifts/free_coin/free_coin.h"
+#include "plugin/activities/gifts/hatch/hatch.h"
 #include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
 #include "plugin/activities/gifts/lucky_wheel/lucky_wheel_views.h"
 #include "plugin/activities/gifts/magic_box/activity_magic_box.h"
@@ -200,6 +201,7 @@ void RegisterFeatures() {
     RegisterRarevuv();
     RegisterArena();
     RegisterSmallGames();
+    RegisterHatch();
     RegisterLuckyWheel();
     RegisterMagicBox();
     RegisterPearlGift();
@@ -233,6 +235,16 @@ void StartNetwork() {
     Handlers::InitMiniGame();
     Handlers::InitArena();
     Handlers::InitRarevuv();
+    Handlers::InitHatch();
+}
+
+void ConnectHatch(EffectContext& effects) {
+    effects.eggDropTemplate = [](int itemId) { return Hatch::Instance()->GetEggDropEff(itemId); };
+    effects.countEggDrops = [](int count) { return Hatch::Instance()->eggDropCount += count; };
+    effects.openHatch = [] {
+        Hatch::Instance()->isShowWindow = true;
+        NetSender::GetHatchTotalInfo();
+    };
 }
 
 void ConnectCore(GameContext& core) {
@@ -320,6 +332,7 @@ void RegisterFishGame() {
     MonitorContext::inst.releaseTable = Game::Release;
     MonitorContext::inst.loadScene = SceneLoading::LoadScene;
     ConnectGuide();
+    ConnectHatch(EffectContext::inst);
     HandlerContext::inst.showForgeGuide = [] { Weapon::Inst()->isShowForgeGuide = true; };
     HandlerContext::inst.reportGunUp = [](int multiple) {
         if (Global::sdkInterface) Global::sdkInterface->ReportGunUp(multiple);

@@ -61,19 +61,24 @@ void OnMsgHuntSharkMain(const MsgNewYearBattle& record) {
     EventCenter::Trigger(Events::EVT_UPDATE_NEW_YEAR_DATA);
 }
 
-void OnMsgHitNian(const MsgNewYearHitNian& record) {
-    switch (record.reason) {
-        case 0: {
-            const auto addition = record.artifactAddition
-                                      ? std::make_shared<MsgArtifactAddition>(*record.artifactAddition)
-                                      : std::shared_ptr<MsgArtifactAddition>();
-            return EventCenter::Trigger(Events::EVT_RUN_BEAST_ACTION, record.rwx, record.damage, addition);
-        }
-        case 1: return Tip("string_daojushuliangbugou");
-        case 2: return Tip("string_zuanshibuzu");
-        case kNotInEvent: return Tip("string_buzaihuodongshijiannei");
-        default: return Tip("string_neibucuowu");
+const char* StrikeRefusal(int reason) {
+    switch (reason) {
+        case 1: return "string_daojushuliangbugou";
+        case 2: return "string_zuanshibuzu";
+        case kNotInEvent: return "string_buzaihuodongshijiannei";
+        default: return "string_neibucuowu";
     }
+}
+
+void OnMsgHitNian(const MsgNewYearHitNian& record) {
+    if (record.reason == 0) {
+        const auto addition = record.artifactAddition ? std::make_shared<MsgArtifactAddition>(*record.artifactAddition)
+                                                      : std::shared_ptr<MsgArtifactAddition>();
+        return EventCenter::Trigger(Events::EVT_RUN_BEAST_ACTION, record.rwx, record.damage, addition);
+    }
+    Tip(StrikeRefusal(record.reason));
+    // The strike buttons wait for the strike's end; a refused one has none, so they are given back now.
+    EventCenter::Trigger(Events::EVT_ACTIVITY_UNLOCK);
 }
 
 void OnMsgGetFirecracker(const MsgGetFireCracker& record) {
