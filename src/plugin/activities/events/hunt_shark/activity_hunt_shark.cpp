@@ -61,19 +61,20 @@ void OnMsgHuntSharkMain(const MsgNewYearBattle& record) {
     EventCenter::Trigger(Events::EVT_UPDATE_NEW_YEAR_DATA);
 }
 
+// A refused hit frees the hit buttons as the end of an accepted one does, so that the tab can be used again.
 void OnMsgHitNian(const MsgNewYearHitNian& record) {
-    switch (record.reason) {
-        case 0: {
-            const auto addition = record.artifactAddition
-                                      ? std::make_shared<MsgArtifactAddition>(*record.artifactAddition)
-                                      : std::shared_ptr<MsgArtifactAddition>();
-            return EventCenter::Trigger(Events::EVT_RUN_BEAST_ACTION, record.rwx, record.damage, addition);
-        }
-        case 1: return Tip("string_daojushuliangbugou");
-        case 2: return Tip("string_zuanshibuzu");
-        case kNotInEvent: return Tip("string_buzaihuodongshijiannei");
-        default: return Tip("string_neibucuowu");
+    if (record.reason == 0) {
+        const auto addition = record.artifactAddition ? std::make_shared<MsgArtifactAddition>(*record.artifactAddition)
+                                                      : std::shared_ptr<MsgArtifactAddition>();
+        return EventCenter::Trigger(Events::EVT_RUN_BEAST_ACTION, record.rwx, record.damage, addition);
     }
+    switch (record.reason) {
+        case 1: Tip("string_daojushuliangbugou"); break;
+        case 2: Tip("string_zuanshibuzu"); break;
+        case kNotInEvent: Tip("string_buzaihuodongshijiannei"); break;
+        default: Tip("string_neibucuowu"); break;
+    }
+    EventCenter::Trigger(Events::EVT_ACTIVITY_UNLOCK);
 }
 
 void OnMsgGetFirecracker(const MsgGetFireCracker& record) {
