@@ -7,6 +7,7 @@
 #include <array>
 
 #include "standin/features/event_calendar.h"
+#include "standin/features/fish_login.h"
 #include "standin/features/table/table.h"
 
 namespace standin {
@@ -15,6 +16,7 @@ namespace {
 constexpr const char* kEvent = "golden_pig";
 constexpr std::array<int, 3> kRooms{28002, 28003, 28005};
 constexpr int kGameId = 28;
+constexpr int kHallGameId = 9999;
 constexpr int kPigResId = 1701;
 constexpr const char* kTrack = "golden_pig";
 /// Seconds between the pig's visits to a table, and between the jackpots' news.
@@ -91,12 +93,12 @@ void OnFired(Seat& seat) {
     GoldenPigState::Of(seat.table.server).pools[*tier] += WeaponCost(seat.weaponId) * kPoolSharePercent / 100;
 }
 
+/// Everyone hears of the jackpots while the event is open: the tables' titles and the lobby's cards show them.
 void TellPools(Server& server) {
     if (!EventCalendar::IsOpen(server, kEvent)) return;
-    const Json pools = PoolTexts(GoldenPigState::Of(server));
-    ForPigTables(server, [&](Table& table) {
-        table.Broadcast("game", {{"action", "co_lottery_pool"}, {"gameId", kGameId}, {"lotteryPool", pools}});
-    });
+    server.fish.Push(
+        "game",
+        {{"action", "co_lottery_pool"}, {"gameId", kGameId}, {"lotteryPool", PoolTexts(GoldenPigState::Of(server))}});
 }
 
 /// The catch is announced as any other; then the seat draws its three symbols.
@@ -165,6 +167,13 @@ void SendRecords(Request& request) {
                    {"recordList", list}});
 }
 
+/// While the event is open, the lobby shows the jackpots on the cards of the pig's rooms.
+void TellPoolsAtLogin(Server& server, Session& session) {
+    if (!EventCalendar::IsOpen(server, kEvent)) return;
+    session.Send("goldenPigInfo",
+                 {{"goldenPigState", 1}, {"goldenPigLotteryPool", PoolTexts(GoldenPigState::Of(server))}});
+}
+
 const Feature goldenPig("golden_pig", [](Server& server) {
     Tables& tables = Tables::Of(server);
     tables.opened.Add(OnOpened);
@@ -172,6 +181,10 @@ const Feature goldenPig("golden_pig", [](Server& server) {
     tables.fired.Add(OnFired);
     tables.announcers[kPigResId] = OnPigCaught;
     server.fish.On("game/get_golden_pig_lottery_record", SendRecords);
+    server.fish.OnLoggedIn([&server](Session& session) { TellPoolsAtLogin(server, session); });
+    OnGameData(server, [](Account&, int gameId, Json& gdata) {
+        if (gameId == kHallGameId) gdata.Set("isShowLotteryPool", true);
+    });
     server.clock.Every(kPoolPeriod, [&server] { TellPools(server); });
     EventCalendar::Add(server, kEvent, {12 * 3600, 14 * 3600}, OnChanged);
 });

@@ -18,6 +18,7 @@
 #include "plugin/net/net_sender.h"
 #include "plugin/weapons/fire/logic.h"
 #include "standin/features/dole.h"
+#include "standin/features/event_calendar.h"
 #include "standin/features/free_coins.h"
 #include "standin/features/store.h"
 #include "tests/journeys/table_journey.h"
@@ -56,13 +57,29 @@ JOURNEY(DrawsJourney, DrawsFreeCoins) {
         auto& coins = lock->accounts.Sample().State<standin::FreeCoins>();
         coins.dice = standin::FreeCoins::kDiceFull;
         coins.roulette = standin::FreeCoins::kRouletteFull;
+        standin::EventCalendar::Set(*lock, "golden_pig", true);
     }
     LogInToQuietLobby();
+    // The golden pig's rooms show their jackpots on their cards.
+    WaitFor("room2/pig_pool/pill/value");
+    EXPECT_TRUE(IsShown("room4/pig_pool/pill/value"));
+    EXPECT_FALSE(IsShown("room1/pig_pool"));
+    Wait(1);
+    Screenshot("draws-lobby_pools");
     OpenActivityTab("免费金币");
     WaitFor("free_coin/tiles/dice/claim");
     WaitFor("free_coin/tiles/roulette/claim");
     WaitFor("free_coin/tiles/money/claim");
     Screenshot("draws-free_coin");
+
+    // The timed coins, and then their countdown.
+    const int64_t before = ServerGold();
+    Press("free_coin/tiles/money/claim");
+    CollectReward("draws-coins_reward");
+    EXPECT_EQ(ServerGold(), before + ActivityFreeCoin::inst()->gain);
+    ExpectTheServersGold();
+    WaitFor("free_coin/tiles/money/counter/time");
+    EXPECT_FALSE(IsShown("free_coin/tiles/money/claim"));
 
     // A refused roll shows the server's box and changes nothing.
     const int64_t gold = ServerGold();

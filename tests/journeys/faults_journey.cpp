@@ -23,6 +23,7 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/net_monitor.h"
 #include "plugin/shop/windows/shop.h"
+#include "standin/features/event_calendar.h"
 #include "standin/features/fish_login.h"
 #include "standin/features/store.h"
 #include "tests/journeys/table_journey.h"
@@ -136,6 +137,8 @@ public:
     void DeliverySentTwice();
     void DroppedBeforePayment();
     void DroppedBeforeDelivery();
+    // Activities.
+    void ArenaEntryRefused();
 
 private:
     // The road.
@@ -1030,6 +1033,34 @@ void FaultsJourney::DroppedBeforeDelivery() {
     EXPECT_EQ(Store().bought[kGoldPack], 1);
 }
 
+// ---- Activities
+
+// The match room turns the player away: its reason is shown, the way back is the lobby, and the next challenge sits
+// down.
+void FaultsJourney::ArenaEntryRefused() {
+    standin::EventCalendar::Set(*standIn.Lock(), "arena", true);
+    ToHall();
+    standin::Account& account = standIn->accounts.At(userId_);
+    account.weaponId = 2123;  // the match room's least cannon
+    account.gold = 5'000'000;
+    Press("MainUI/games/fish");
+    InLobby();
+    Press("arena_btn");
+    WaitFor("arena_main/challenge");
+    standIn->fish.Refuse("game/match_enter", 6, "match_enter");
+    Press("arena_main/challenge");
+    WaitForText("请您再次尝试开始比赛", kRoadPatience);
+    Wait(0.5f);
+    Screenshot(Format("faults-{0}", row_.name));
+    EXPECT_FALSE(Game::playing);
+    PressOk();
+    InLobby();
+    LobbyShowsServersGold();
+    Press("arena_btn");
+    Press(WaitFor("arena_main/challenge"));
+    AtTable();
+}
+
 const FaultCase kCases[] = {
     {"UpdateCheckServerDown", &FaultsJourney::UpdateCheckServerDown},
     {"UpdateCheckHelloRefused", &FaultsJourney::UpdateCheckHelloRefused},
@@ -1086,6 +1117,7 @@ const FaultCase kCases[] = {
     {"DeliverySentTwice", &FaultsJourney::DeliverySentTwice},
     {"DroppedBeforePayment", &FaultsJourney::DroppedBeforePayment},
     {"DroppedBeforeDelivery", &FaultsJourney::DroppedBeforeDelivery},
+    {"ArenaEntryRefused", &FaultsJourney::ArenaEntryRefused},
 };
 
 // Registered under the suite of the other journeys, whose fixture type they share.

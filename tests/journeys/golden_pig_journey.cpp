@@ -11,11 +11,13 @@
 #include "engine/base/text.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "plugin/activities/common/activity_push_gift_model.h"
 #include "plugin/activities/events/golden_pig/golden_pig.h"
 #include "plugin/battle/field/fish/fish_node.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
+#include "plugin/config/config.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/events/battle_events.h"
@@ -170,6 +172,12 @@ JOURNEY(GoldenPigJourney, GoldenPig) {
     Screenshot("golden_pig-coming");
     WaitFor("pig_title/frame/pool");
     EXPECT_TRUE(GoldenPig::inst()->inGoldenPig);
+    Press("pig_title/frame/intro");
+    WaitFor("pig_intro/anchor/window_body/rules");
+    Wait(0.5f);
+    Screenshot("golden_pig-intro");
+    Press("pig_intro/anchor/close");
+    WaitUntilGone("pig_intro");
 
     // The other player shoots at the pig first, and then leaves the catch to this one.
     PigHunter hunter(*this);
@@ -205,6 +213,23 @@ JOURNEY(GoldenPigJourney, GoldenPig) {
     WaitUntil("the displayed gold has caught up with the server's",
               [&] { return HandlerPlayerProperty::inst()->gold == ServerGold(); });
     EXPECT_EQ(standIn->fish.Received("table_call2/get_settle_box").empty(), false);
+
+    // The records: the jackpots of the three rooms, and this win at the head of the winners.
+    OpenActivityTab("金猪送福");
+    WaitForRequest("game/get_golden_pig_lottery_record");
+    WaitFor("golden_pig_record/records/list/row/prize");
+    EXPECT_EQ(TextOf("golden_pig_record/records/list/row/name"), standIn->accounts.Sample().name);
+    EXPECT_EQ(TextOf("golden_pig_record/champion/prize"), Config::StrFormat("string_huodeX", pig.slotRewardChip));
+    Wait(1);
+    Screenshot("golden_pig-records");
+    Press("golden_pig_record/rule");
+    WaitFor("rules/anchor/window_body/text");
+    Wait(0.5f);
+    Screenshot("golden_pig-rules");
+    Press("rules/anchor/close");
+    WaitUntilGone("rules");
+    Press("activity/anchor/close");
+    WaitUntilGone("activity");
 
     // The event closes: the title goes.
     OpenTheEvent(false);

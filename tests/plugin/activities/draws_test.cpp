@@ -6,8 +6,10 @@
 #include "plugin/activities/gifts/free_coin/free_coin.h"
 #include "plugin/activities/gifts/running_light/loop_flash.h"
 #include "plugin/core/assets/asset.h"
+#include "plugin/core/global.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/net/net_center.h"
 #include "tests/support/fish/fish_stage.h"
 
@@ -136,6 +138,24 @@ TEST_F(DiscountWheel, ARefusedDrawShowsNothingAndCanBeClosed) {
     EXPECT_EQ(TextOf("dole_win/anchor/window_body/info/total/value"), "");
     Press("dole_win/anchor/close");
     WaitUntilGone("dole_win");
+}
+
+// An offer that comes while the lobby is not on screen waits for the lobby's series of windows.
+TEST_F(DiscountWheel, AnOfferOutsideTheLobbyWaitsForItsPopups) {
+    const std::string scene = std::exchange(Global::currentScene, "loading");
+    Receive(
+        R"({"cmd": "game", "result": {"action": "discount_gift_bkrpt", "code": 0, "gift_info": {"end_ts": 4000000000,
+        "show_type": 2, "prodId": "P2", "prodPrice": 12, "chips": 150000, "max_multiple": 5, "charge_level": 2}}})");
+    EXPECT_EQ(DoleData::inst()->showType, 2);
+    EXPECT_FALSE(IsShown("dole_main"));
+    LobbyPopNotice::Init();
+    EXPECT_THAT(LobbyPopNotice::pops, testing::Contains("dole"));
+    EXPECT_EQ(DoleData::inst()->showType, 0);
+    LobbyPopNotice::pops = {"dole"};
+    LobbyPopNotice::ShowNotice();
+    WaitFor("dole_main");
+    EXPECT_TRUE(LobbyPopNotice::pops.empty());
+    Global::currentScene = scene;
 }
 
 }  // namespace

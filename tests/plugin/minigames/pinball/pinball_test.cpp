@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/image.h"
+#include "plugin/core/assets/asset.h"
 #include "plugin/core/events/minigame_events.h"
 #include "plugin/core/ui/ui_popup.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/messages/pinball_records.h"
 #include "plugin/minigames/pinball/board/ballinko_board.h"
@@ -335,6 +337,58 @@ TEST_F(PinballModel, APaidBallKeepsWhatItDoesNotCarry) {
     EXPECT_EQ(model.gameTypePro, -1);
     EXPECT_TRUE(model.itemListA.empty());
     EXPECT_EQ(model.ballNumPro, 3) << "ball counts stay";
+}
+
+}  // namespace
+}  // namespace Fish
+
+namespace Fish {
+namespace {
+
+/// The windows that end a game, over an empty stage.
+class PinballRewards : public FishStage {
+protected:
+    void TearDown() override {
+        *Ballinko::inst() = Ballinko();
+        FishStage::TearDown();
+    }
+};
+
+TEST_F(PinballRewards, TheRewardWindowShowsWhatTheRewardBallsPaidAndCreditsTheTotal) {
+    Ballinko& model = *Ballinko::inst();
+    model.ballinkoType = Ballinko::BallinkoType::Pro;
+    model.chipNumPro = 3'000'000'000;
+    model.chipNum = 5;
+    model.isRewardA = model.isRewardB = true;
+    model.itemListA = {MsgCommonItem(102, 20)};
+    model.itemListB = {MsgCommonItem(101, 7000)};
+    HandlerPlayerProperty& property = *HandlerPlayerProperty::inst();
+    const size_t credits = property.evtLists.size();
+    Asset::LoadPrefab(Find("Canvas"), "ui_ballinko_heat", "ballinko_pro_reward");
+    Wait(0.1f);
+    EXPECT_EQ(TextOf("ballinko_pro_reward/card/gold/num"), "3,000,000,000");
+    EXPECT_EQ(TextOf("ballinko_pro_reward/card/items/re1/num"), "20");
+    EXPECT_EQ(TextOf("ballinko_pro_reward/card/items/re2/num"), "7000");
+    EXPECT_FALSE(IsShown("ballinko_pro_reward/card/items/re3"));
+    ASSERT_EQ(property.evtLists.size(), credits + 3);
+    EXPECT_EQ(property.evtLists.back().count, 3'000'000'000) << "the total in full";
+    Screenshot("pinball_reward_items");
+    Press("ballinko_pro_reward/card/ok");
+    WaitUntilGone("ballinko_pro_reward");
+
+    model.isRewardA = false;  // Only B: its item in the single slot.
+    Asset::LoadPrefab(Find("Canvas"), "ui_ballinko_heat", "ballinko_pro_reward");
+    Wait(0.1f);
+    EXPECT_TRUE(IsShown("ballinko_pro_reward/card/items/re3"));
+    EXPECT_EQ(TextOf("ballinko_pro_reward/card/items/re3/num"), "7000");
+    Destroy(Find("ballinko_pro_reward"));
+
+    Asset::LoadPrefab(Find("Canvas"), "ui_ballinko_heat", "ballinko_reward");
+    Wait(0.3f);
+    EXPECT_EQ(TextOf("ballinko_reward/card/gold"), "x5");
+    Screenshot("pinball_plain_reward");
+    Press("ballinko_reward/card/receive");
+    WaitUntilGone("ballinko_reward");
 }
 
 }  // namespace

@@ -220,8 +220,9 @@ void GoldenPigPool::Describe(Class<GoldenPigPool>& c) {
     c.Field("textPool", &GoldenPigPool::textPool).Field("roomIdx", &GoldenPigPool::roomIdx);
 }
 
+// What it shows is hidden, not the widget itself, whose wait would stop with it.
 void GoldenPigPool::OnCreate() {
-    textPool->GetNode()->SetActive(false);
+    for (const Ref<Node>& child : GetNode()->Children()) child->SetActive(false);
     StartRoutine(DelayForShowPool());
 }
 
@@ -230,7 +231,7 @@ Routine GoldenPigPool::DelayForShowPool() {
     const GoldenPig& pig = Model();
     const std::optional<int64_t> pool = pig.Pool(roomIdx);
     if (!pig.isShowLotteryPool || !pool || *pool == 0) co_return;
-    textPool->GetNode()->SetActive(true);
+    for (const Ref<Node>& child : GetNode()->Children()) child->SetActive(true);
     textPool->Init(*pool);
 }
 

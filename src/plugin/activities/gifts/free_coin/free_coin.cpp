@@ -255,6 +255,18 @@ void FreeCoinRoulette::Describe(Class<FreeCoinRoulette>& c) {
 
 void FreeCoinRoulette::OnInfo() { Show(Model().rouletteCounter, kRouletteFull); }
 
+void FreeCoinRoulette::OnEnable() {
+    FreeCoinDrawTile::OnEnable();
+    EventCenter::Listen(Events::EVT_FREE_COIN_REWARD, {this, &FreeCoinRoulette::OnEventReward});
+}
+
+void FreeCoinRoulette::OnDisable() {
+    FreeCoinDrawTile::OnDisable();
+    EventCenter::Ignore(Events::EVT_FREE_COIN_REWARD, {this, &FreeCoinRoulette::OnEventReward});
+}
+
+void FreeCoinRoulette::OnEventReward() { Log::Debug("OnEventReward_Roulette"); }
+
 void FreeCoinRoulette::OnBtnGet() { Claim(ActivityFreeCoin::kRoulette, {diceButton, moneyButton}); }
 
 void WarcraftFreeCoinRoulette::Describe(Class<WarcraftFreeCoinRoulette>& c) { c.Base<FreeCoinRoulette>(); }

@@ -99,9 +99,11 @@ protected:
     void Show(int counter, int full);
     void Claim(int kind, const std::vector<Ref<Button>>& others);
 
-private:
+protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
     virtual void OnInfo() = 0;
 };
 
@@ -126,8 +128,13 @@ public:
     Ref<Button> diceButton, moneyButton;
     Ref<Node> rouletteUIGo;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     void OnInfo() override;
+    void OnEventReward();
 };
 
 class WarcraftFreeCoinRoulette : public FreeCoinRoulette {

@@ -168,17 +168,17 @@ void DoleMain::OnDoleUpdate() {
     countdown->text = Countdown(SecondsLeft());
     StopAllRoutines();
     StartRoutine(Tick());
-    const auto side = [](const MsgDoleUpdate::GiftInfo& gift, const Ref<Image>& art, const char* colour,
+    const auto side = [](const MsgDoleUpdate::GiftInfo& gift, const Ref<Image>& art, const char* artName,
                          const Ref<Text>& buy, const Ref<Text>& extra, const Ref<Node>& root, const Ref<Text>& price) {
-        art->sprite = Asset::LoadSprite(kAtlas, Format("dole_txt_{0}_{1}", colour, gift.maxMultiple * 100));
+        art->sprite = Asset::LoadSprite(kAtlas, Format(artName, gift.maxMultiple * 100));
         buy->text = Utils::AbbrWan(gift.gold);
         extra->text = Utils::MoneyFormat(int64_t{gift.gold} * gift.maxMultiple, kLabelDigits);
         Utils::ClearChildren(root, true);
         DoleData::SetReel(root, gift);
         price->text = std::to_string(gift.price);
     };
-    side(info->gift1, extraLeft, "yellow", buyTxtLeft, extraTxtLeft, reelLeftRoot, priceLeft);
-    side(info->gift2, extraRight, "purple", buyTxtRight, extraTxtRight, reelRightRoot, priceRight);
+    side(info->gift1, extraLeft, "dole_txt_yellow_{0}", buyTxtLeft, extraTxtLeft, reelLeftRoot, priceLeft);
+    side(info->gift2, extraRight, "dole_txt_purple_{0}", buyTxtRight, extraTxtRight, reelRightRoot, priceRight);
     const bool bonus = info->rightAddItemCount >= 1;
     addition->SetActive(bonus);
     if (!bonus) return;
