@@ -95,5 +95,65 @@ JOURNEY(CardGamesJourney, CardGames) {
     EXPECT_EQ(MiniGame::Inst()->cardNum, 0);
 }
 
+// A refused coin, chest or spin shows nothing and leaves the press to be made again, which the server then answers.
+JOURNEY(CardGamesJourney, CardGamesRefused) {
+    Arrive();
+    ReportHits();
+    WinCard();
+    Press("mini_game_card/button");
+    const Ref<MermaidGame> mermaid = WaitFor("mermaid", 4)->Get<MermaidGame>();
+    Wait(0.6f);
+    const int64_t gold = ShownGold();
+    standIn->fish.Refuse("table_call2/miniGame/draw", 1, "miniGame_draw");
+    Press("mermaid/grid/coin1/button");
+    WaitForRequest("table_call2/miniGame/draw");
+    Wait(1);
+    EXPECT_TRUE(mermaid->_coinFliped.empty());
+    EXPECT_EQ(mermaid->curScore, 0);
+    Press("mermaid/grid/coin1/button");
+    WaitForRequest("table_call2/miniGame/draw", 2);
+    WaitUntil("the coin turns", [&] { return mermaid->_coinFliped.size() == 1; });
+    for (int coin = MermaidGame::coinNum; coin >= 2 && !mermaid->isEnd; --coin) {
+        Press(Format("mermaid/grid/coin{0}/button", coin));
+        Wait(0.3f);
+    }
+    ASSERT_TRUE(mermaid->isEnd);
+    const int64_t mermaidWin = mermaid->curScore;
+    WaitUntilGone("mermaid", 14);
+    Wait(16);
+    EXPECT_EQ(ShownGold(), gold + mermaidWin);
+
+    WinCard();
+    Press("mini_game_card/button");
+    const Ref<PhantomChief> chief = WaitFor("phantom_chief", 4)->Get<PhantomChief>();
+    Wait(0.6f);
+    const int64_t before = ShownGold();
+    standIn->fish.ForgetReceived();
+    standIn->fish.Refuse("table_call2/miniGame/draw", 1, "miniGame_draw");
+    Press("phantom_chief/chest3/button");
+    WaitForRequest("table_call2/miniGame/draw");
+    Wait(1);
+    EXPECT_EQ(chief->totalWin, 0);
+    Screenshot("card_games_chest_refused");
+    Press("phantom_chief/chest3/button");
+    WaitForRequest("table_call2/miniGame/draw", 2);
+    WaitUntil("the chest opens", [&] { return chief->totalWin > 0; });
+    const int64_t chestWin = chief->totalWin;
+    Wait(6.7f);
+    standIn->fish.Refuse("table_call2/miniGame/spin", 1, "miniGame_spin");
+    Press("phantom_chief/start");
+    WaitForRequest("table_call2/miniGame/spin");
+    Wait(1);
+    EXPECT_EQ(chief->totalWin, chestWin) << "a refused spin wins nothing";
+    Press("phantom_chief/start");
+    WaitForRequest("table_call2/miniGame/spin", 2);
+    WaitUntil("the wheel pays", [&] { return chief->totalWin > chestWin; });
+    const int64_t chiefWin = chief->totalWin;
+    WaitUntilGone("phantom_chief", 14);
+    Wait(10);
+    EXPECT_EQ(ShownGold(), before + chiefWin);
+    EXPECT_EQ(ShownGold(), ServerGold());
+}
+
 }  // namespace
 }  // namespace Fish

@@ -1,4 +1,5 @@
 #include "engine/base/settings.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "plugin/activities/events/hunt_shark/activity_hunt_shark.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
@@ -136,6 +137,35 @@ JOURNEY(HuntSharkJourney, HuntShark) {
     Screenshot("hunt_shark_yesterday");
     WaitUntil(
         "the shown gold is the server's", [this] { return HandlerPlayerProperty::inst()->gold == ServerGold(); }, 30);
+}
+
+// A refused strike says why and hurts nothing; the next strike goes.
+JOURNEY(HuntSharkJourney, HuntSharkStrikeRefused) {
+    SitDown();
+    Marksman marksman(*this);
+    while (!IsShown("drop_torpedo")) {
+        ASSERT_LT(marksman.Frames(), kMostFiringFrames) << "no torpedo dropped";
+        marksman.Fire();
+    }
+    marksman.Lift();
+    Settings::Set(kDropChance, 0);
+    Press("drop_torpedo/ok");
+    WaitFor("hunt_shark/tab/tab1/hp", 30);
+    WaitUntil("the shark's state has come", [] { return ActivityHuntShark::inst()->fullHp > 0; });
+    WaitForTheServersTorpedoes();
+    const int64_t torpedoes = ServerTorpedoes();
+    const int64_t hp = ActivityHuntShark::inst()->currHp;
+    standIn->fish.Refuse("game/hitNian", 1);
+    Press("hunt_shark/tab/tab1/hit1");
+    WaitForRequest("game/hitNian");
+    WaitForText("Not enough torpedoes.");
+    Screenshot("hunt_shark_strike_refused");
+    EXPECT_FALSE(IsShown("reward_5"));
+    EXPECT_EQ(ActivityHuntShark::inst()->currHp, hp);
+    EXPECT_EQ(ActivityHuntShark::inst()->torpedo, torpedoes);
+    EXPECT_TRUE(Find<Button>("hunt_shark/tab/tab1/hit1")->interactable) << "the strike button is given back";
+    Strike("hunt_shark/tab/tab1/hit1", "hunt_shark_strike_after_refusal");
+    EXPECT_EQ(standIn->fish.Received("game/hitNian").size(), 2u);
 }
 
 }  // namespace

@@ -154,5 +154,29 @@ JOURNEY(PinballJourney, Pinball) {
     EXPECT_EQ(HandlerPlayerProperty::inst()->diamond, standIn->accounts.Sample().diamonds);
 }
 
+// A refused ball drops nothing and pays nothing; the board takes drops again, and the next one is played.
+JOURNEY(PinballJourney, PinballRefused) {
+    Arrive(1, 1);
+    WaitFor(kPaid);
+    const std::string normalPath = std::string(kPaid) + "/anchor/window_body/normal";
+    const auto normal = Find<BallinkoPro>(normalPath);
+    WaitUntil("the drop hint shows", [&] { return normal->arrow->IsActiveInHierarchy(); });
+    const int64_t gold = HandlerPlayerProperty::inst()->gold;
+    const std::string balls = TextOf(normalPath + "/info/balls");
+    standIn->fish.Refuse("game/get_pinball_v1_path", 1);
+    Press(normalPath + "/field/buttons/drop2");
+    WaitForRequest("game/get_pinball_v1_path");
+    WaitUntil("the board takes drops again", [&] { return !normal->isMoving && normal->arrow->IsActiveInHierarchy(); });
+    Screenshot("pinball_refused");
+    EXPECT_FALSE(normal->isUpdate) << "no ball was replayed";
+    EXPECT_EQ(TextOf(normalPath + "/info/balls"), balls);
+    EXPECT_EQ(HandlerPlayerProperty::inst()->gold, gold);
+    EXPECT_EQ(standIn->accounts.Sample().gold, gold);
+    EXPECT_GT(DropAndFollow(normal, normalPath, 2), 0);
+    WaitFor(std::string(kPaid) + "/ballinko_pro_reward");
+    WaitUntil("the shown gold is the server's",
+              [this] { return HandlerPlayerProperty::inst()->gold == standIn->accounts.Sample().gold; });
+}
+
 }  // namespace
 }  // namespace Fish

@@ -34,7 +34,7 @@ void MsgNewYearState::Describe(Fields<MsgNewYearState>& f) {
         .Field("nian_type", &MsgNewYearState::nian_type)
         .Field("nian_hp", &MsgNewYearState::nian_hp)
         .Field("nian_full_hp", &MsgNewYearState::nian_full_hp)
-        .Field("dead_award", &MsgNewYearState::dead_award);
+        .Optional("dead_award", &MsgNewYearState::dead_award);
 }
 
 void MsgNewYearBattle::Describe(Fields<MsgNewYearBattle>& f) {
@@ -48,8 +48,10 @@ void MsgNewYearBattle::Describe(Fields<MsgNewYearBattle>& f) {
 }
 
 void MsgNewYearHitNian::Describe(Fields<MsgNewYearHitNian>& f) {
+    // A refused strike carries its reason and nothing else.
     f.Base<MsgNewYearState>()
         .In("result")
+        .StopUnlessZero(&MsgNewYearHitNian::reason)
         .Field("changed", &MsgNewYearHitNian::changed)
         .Field("damage", &MsgNewYearHitNian::damage)
         .Field("cost_diamond", &MsgNewYearHitNian::cost_diamond)

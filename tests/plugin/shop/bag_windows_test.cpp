@@ -237,6 +237,29 @@ TEST_F(BagWindows, TheBuyDialogKeepsToWhatCanBePaid) {
     EXPECT_EQ(dialog->buyCount, 1) << "too few diamonds for one: the count stays at 1";
 }
 
+// A finger held on add steps the count 0.1 s after touching and every 0.2 s after that; lifting it stops the steps.
+TEST_F(BagWindows, HoldingAddRepeatsUntilTheFingerLifts) {
+    Hold(3101, 9979, 0, {"buy"});  // Room for 20 more.
+    HandlerPlayerProperty::inst()->diamond = 1000;
+    Ref<BagBuyItem> dialog = UIPopup::Load<BagBuyItem>("ui_bag", "bag_buy", false);
+    dialog->SetData(3101);
+    ASSERT_EQ(dialog->maxBuyCount, 20);
+    Step(10);
+    Journey::Hold("bag_buy/count/add");
+    Wait(0.05f);
+    EXPECT_EQ(dialog->buyCount, 1);
+    Wait(0.1f);
+    EXPECT_EQ(dialog->buyCount, 2);
+    Wait(0.2f);
+    EXPECT_EQ(dialog->buyCount, 4);
+    EXPECT_EQ(TextOf("bag_buy/cost/num"), "8");
+    FingerUp();
+    const int lifted = dialog->buyCount;
+    Wait(1);
+    EXPECT_EQ(dialog->buyCount, lifted);
+    EXPECT_EQ(dialog->buyStep, 0);
+}
+
 TEST_F(BagWindows, OpeningGunBoxesStartsWithAllHeld) {
     Hold(3451, 7, 503451, {"wujipaotailihe"});
     const Ref<CannonGiftOpen> dialog = CannonGiftOpen::Open(3451);

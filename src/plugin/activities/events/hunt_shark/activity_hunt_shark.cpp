@@ -61,19 +61,23 @@ void OnMsgHuntSharkMain(const MsgNewYearBattle& record) {
     EventCenter::Trigger(Events::EVT_UPDATE_NEW_YEAR_DATA);
 }
 
-// A refused hit frees the hit buttons as the end of an accepted one does, so that the tab can be used again.
+const char* StrikeRefusal(int reason) {
+    switch (reason) {
+        case 1: return "string_daojushuliangbugou";
+        case 2: return "string_zuanshibuzu";
+        case kNotInEvent: return "string_buzaihuodongshijiannei";
+        default: return "string_neibucuowu";
+    }
+}
+
 void OnMsgHitNian(const MsgNewYearHitNian& record) {
     if (record.reason == 0) {
         const auto addition = record.artifactAddition ? std::make_shared<MsgArtifactAddition>(*record.artifactAddition)
                                                       : std::shared_ptr<MsgArtifactAddition>();
         return EventCenter::Trigger(Events::EVT_RUN_BEAST_ACTION, record.rwx, record.damage, addition);
     }
-    switch (record.reason) {
-        case 1: Tip("string_daojushuliangbugou"); break;
-        case 2: Tip("string_zuanshibuzu"); break;
-        case kNotInEvent: Tip("string_buzaihuodongshijiannei"); break;
-        default: Tip("string_neibucuowu"); break;
-    }
+    Tip(StrikeRefusal(record.reason));
+    // The strike buttons wait for the strike's end; a refused one has none, so they are given back now.
     EventCenter::Trigger(Events::EVT_ACTIVITY_UNLOCK);
 }
 

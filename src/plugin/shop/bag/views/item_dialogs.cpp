@@ -91,12 +91,12 @@ void QuantityDialog::OnBtnSub() {
 
 void QuantityDialog::OnBtnPress() {
     StopRepeat();
-    repeat_ = StartRoutine(Repeat(true));
+    repeat_ = StartRoutine(Repeat(&QuantityDialog::RepeatedAdd));
 }
 
 void QuantityDialog::OnBtnSubPress() {
     StopRepeat();
-    repeat_ = StartRoutine(Repeat(false));
+    repeat_ = StartRoutine(Repeat(&QuantityDialog::RepeatedSub));
 }
 
 void QuantityDialog::OnBtnPressCancel() { StopRepeat(); }
@@ -104,11 +104,20 @@ void QuantityDialog::OnBtnPressUp() { StopRepeat(); }
 void QuantityDialog::OnBtnSubPressCancel() { StopRepeat(); }
 void QuantityDialog::OnBtnSubPressUp() { StopRepeat(); }
 
-Routine QuantityDialog::Repeat(bool up) {
+void QuantityDialog::StepUp() {
+    Counts().RepeatAdd();
+    ShowCount();
+}
+
+void QuantityDialog::StepDown() {
+    Counts().RepeatSub();
+    ShowCount();
+}
+
+Routine QuantityDialog::Repeat(void (QuantityDialog::*step)()) {
     co_await Seconds(kFirstRepeat);
     while (true) {
-        up ? Counts().RepeatAdd() : Counts().RepeatSub();
-        ShowCount();
+        (this->*step)();
         co_await Seconds(kRepeatEvery);
     }
 }
@@ -132,7 +141,9 @@ void BagBuyItem::Describe(Class<BagBuyItem>& c) {
         .RuntimeField("buyCount", &BagBuyItem::buyCount)
         .Method("SetData", &BagBuyItem::SetData)
         .Method("OnBtnOK", &BagBuyItem::OnBtnOK)
-        .Method("OnBtnCancel", &BagBuyItem::OnBtnCancel);
+        .Method("OnBtnCancel", &BagBuyItem::OnBtnCancel)
+        .Method("AutoBuyAdd", &BagBuyItem::AutoBuyAdd)
+        .Method("AutoSendSub", &BagBuyItem::AutoSendSub);
 }
 
 void BagBuyItem::SetData(int itemId) {
@@ -178,7 +189,9 @@ void BagSellItem::Describe(Class<BagSellItem>& c) {
         .RuntimeField("sellCount", &BagSellItem::sellCount)
         .Method("SetData", &BagSellItem::SetData)
         .Method("OnBtnOK", &BagSellItem::OnBtnOK)
-        .Method("OnBtnCancel", &BagSellItem::OnBtnCancel);
+        .Method("OnBtnCancel", &BagSellItem::OnBtnCancel)
+        .Method("AutosellAdd", &BagSellItem::AutosellAdd)
+        .Method("AutoSendSub", &BagSellItem::AutoSendSub);
 }
 
 void BagSellItem::SetData(int itemId) {
@@ -229,7 +242,9 @@ void BagSendItem::Describe(Class<BagSendItem>& c) {
         .Method("OnBtnOK", &BagSendItem::OnBtnOK)
         .Method("OnBtnCancel", &BagSendItem::OnBtnCancel)
         .Method("OnUserIdTextChanged", &BagSendItem::OnUserIdTextChanged)
-        .Method("OnValueChanged", &BagSendItem::OnValueChanged);
+        .Method("OnValueChanged", &BagSendItem::OnValueChanged)
+        .Method("AutoSendAdd", &BagSendItem::AutoSendAdd)
+        .Method("AutoSendSub", &BagSendItem::AutoSendSub);
 }
 
 void BagSendItem::OnEnable() {

@@ -48,9 +48,15 @@ protected:
     virtual CountStepper Counts() = 0;
     /// Shows the count and whatever follows from it.
     virtual void ShowCount() = 0;
+    /// One step of a held add or subtract: each dialog names its own.
+    virtual void RepeatedAdd() = 0;
+    virtual void RepeatedSub() = 0;
+    /// The count one held step further up or down, shown.
+    void StepUp();
+    void StepDown();
 
 private:
-    Routine Repeat(bool up);
+    Routine Repeat(void (QuantityDialog::*step)());
     void StopRepeat();
 
     RoutineHandle repeat_;
@@ -66,6 +72,8 @@ public:
     void OnBtnCancel();
     /// The diamonds of the purchase last sent, which the shown balance loses once the server agrees; then 0.
     static int64_t TakePendingCost() { return std::exchange(pendingCost, 0); }
+    void AutoBuyAdd() { StepUp(); }
+    void AutoSendSub() { StepDown(); }
 
     Ref<Text> _diamondNum, _buyNum;
     int _srvItemId = 0;
@@ -74,6 +82,8 @@ public:
 
 private:
     CountStepper Counts() override { return {buyCount, minBuyCount, maxBuyCount, buyStep}; }
+    void RepeatedAdd() override { AutoBuyAdd(); }
+    void RepeatedSub() override { AutoSendSub(); }
 
     static inline int64_t pendingCost = 0;
     void ShowCount() override;
@@ -87,6 +97,8 @@ public:
     void SetData(int itemId);
     void OnBtnOK();
     void OnBtnCancel();
+    void AutosellAdd() { StepUp(); }
+    void AutoSendSub() { StepDown(); }
 
     Ref<Text> _chipNum, _sellNum;
     Ref<Node> sellObject;
@@ -96,6 +108,8 @@ public:
 
 private:
     CountStepper Counts() override { return {sellCount, minsellCount, maxsellCount, sellStep}; }
+    void RepeatedAdd() override { AutosellAdd(); }
+    void RepeatedSub() override { AutoSendSub(); }
     void ShowCount() override;
 };
 
@@ -111,6 +125,8 @@ public:
     void OnValueChanged(const std::string& text);
     void OnEvtVerifyUserId(int reason, int userId, std::string userName);
     void OnEventPresentCallBack();
+    void AutoSendAdd() { StepUp(); }
+    void AutoSendSub() { StepDown(); }
 
     Ref<Image> icon;
     Ref<Text> itemName, sendName, sendId, nameTip, nobody, textMinSend;
@@ -123,6 +139,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     CountStepper Counts() override { return {sendCount, minSendCount, maxCount, sendStep}; }
+    void RepeatedAdd() override { AutoSendAdd(); }
+    void RepeatedSub() override { AutoSendSub(); }
     void ShowCount() override;
     void ShowConfirm(bool shown);
 
