@@ -1,11 +1,15 @@
 #include "plugin/minigames/pinball/model/ballinko.h"
 
 #include "engine/scene/registry.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/core/events/app_events.h"
 #include "plugin/core/events/minigame_events.h"
+#include "plugin/core/global.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/messages/pinball_records.h"
 #include "plugin/net/net_center.h"
+#include "plugin/net/net_sender.h"
 
 namespace Fish {
 
@@ -153,6 +157,14 @@ void OnMsgPinBallReward(std::shared_ptr<MsgBallinkoReward> record) { Ballinko::i
 void OnMsgPinBallRewardPro(std::shared_ptr<MsgBallinkoProReward> record) { Ballinko::inst()->OnProBall(record); }
 void OnMsgPinBallBuyResult(const MsgBallinkoProBuyResult& record) { Ballinko::inst()->OnBuyResult(record); }
 
+constexpr const char* kLobbyScene = "lobby";
+
+// A paid window that was open, or should be, comes back when the game socket connects again in the lobby.
+void OnSocketConnected() {
+    if (Ballinko::inst()->isSocketReconnect && !Game::playing && Global::currentScene == kLobbyScene)
+        NetSender::SendBallInkoHeatProInfo(true);
+}
+
 }  // namespace
 
 void ListenToPinball() {
@@ -162,6 +174,7 @@ void ListenToPinball() {
     NetCenter::Listen(Messages::game_get_pinball_path, OnMsgPinBallReward);
     NetCenter::Listen(Messages::game_get_pinball_v1_path, OnMsgPinBallRewardPro);
     NetCenter::Listen(Messages::game_pinball_v1_buy_result, OnMsgPinBallBuyResult);
+    EventCenter::Listen(Events::SOCKET_CONNECT_SUCCESS, {kNoOwner, &OnSocketConnected});
 }
 
 }  // namespace Fish
