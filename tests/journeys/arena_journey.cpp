@@ -103,9 +103,12 @@ JOURNEY(ArenaJourney, Arena) {
 
     // The rest of the bullets go at a school; the last one ends the match and its result shows.
     for (int shot = 0; Arena::leftBullet > 0 && shot < 3 * kBullets; ++shot) {
-        const auto fishes = GameView::inst->GetFishesInScreen();
-        const int fish = fishes.empty() ? Spawn("school_1") : fishes.front()->fishId;
-        ShootAt(fish);
+        if (GameView::inst->GetFishesInScreen().empty()) {
+            // A bullet still on its way may catch the first fish of the school before it is on screen: any will do.
+            standin::Tables::Of(*standIn.Lock()).open.at(0)->Spawn("school_1");
+            WaitUntil("a fish swims on screen", [] { return !GameView::inst->GetFishesInScreen().empty(); });
+        }
+        ShootAt(GameView::inst->GetFishesInScreen().front()->fishId);
         Wait(0.25f);
     }
     EXPECT_EQ(Arena::leftBullet, 0);

@@ -188,15 +188,14 @@ JOURNEY(GoldenPigJourney, GoldenPig) {
     }
     Screenshot("golden_pig-hunt");
     const int64_t goldBefore = ServerGold();
+    // From here every hit catches: a bullet of this player's already on its way may make the catch.
     Rules().catchChance = 1;
-    const int myShots = hunter.Shots(Me::userId);
     for (int frame = 0; hunter.Winner() == 0; ++frame) {
         ASSERT_LT(frame, kMostFrames) << "nobody caught the pig\n" << SecondPlayerLog();
         std::this_thread::sleep_for(pausePerWaitingFrame);
         hunter.Fire();
     }
     hunter.Lift();
-    EXPECT_GT(hunter.Shots(Me::userId), myShots);
     ASSERT_EQ(hunter.Winner(), Game::seatId) << "the other player had stopped";
 
     // The wheel comes forward and turns; each hand stops on its symbol; the lucky panel credits the gold.
