@@ -23,6 +23,7 @@
 #include "engine/ui/slider.h"
 #include "plugin/core/global.h"
 #include "plugin/net/net_center.h"
+#include "standin/features/event_calendar.h"
 #include "tests/journeys/fish_journey.h"
 #include "tests/support/expected_errors.h"
 
@@ -357,7 +358,11 @@ protected:
         FishJourney::TearDown();
     }
 
-    MonkeyJourney() { content = Application::Content::Package; }
+    /// Every event of the servers is open, so that the entry buttons and windows of all of them are there to press.
+    MonkeyJourney() {
+        content = Application::Content::Package;
+        standin::EventCalendar::HoldAll(*standIn.Lock(), true);
+    }
 
     /// As a player comes: from the first scene, through the hall's guest login, into the fish game's lobby.
     void EnterAsAPlayer() {

@@ -16,6 +16,7 @@ Activity.tabs = {
     {title = "推推乐", bundle = "ui_push_push", template = "push_push", game = require "app/PushGame"},
     {title = "狩猎大白鲨", bundle = "ui_activity_hunt_shark", template = "hunt_shark"},
     {title = "比赛冲榜", bundle = "ui_activity_competition", template = "competition", game = require "app/Competition"},
+    {title = "黑市", bundle = "ui_black_market", template = "black_market"},
 }
 
 local window = nil

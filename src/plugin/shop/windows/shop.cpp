@@ -27,6 +27,7 @@
 #include "plugin/shop/products/shop_gift_data.h"
 #include "plugin/shop/products/store.h"
 #include "plugin/shop/purchase/store_ex.h"
+#include "plugin/shop/windows/black_market_view.h"
 #include "plugin/shop/windows/first_charge.h"
 #include "plugin/shop/windows/medal_shop.h"
 #include "plugin/shop/windows/member.h"
@@ -456,7 +457,7 @@ namespace Fish {
 void RegisterShop() {
     Register<Shop, ShopItem, ShopGift, ShopGiftItem, FirstCharge, FirstChargeCtrl, FirstChargeNewer, BtnCharge,
              BtnChargeCtrl, MemberMonth, MemberMonthBtn, MemberMonthReward, MemberWeek, MedalShop, MedalShopItem,
-             QRPayView>();
+             QRPayView, BlackMarketView, BlackMarketItem>();
 }
 
 }  // namespace Fish
