@@ -1,5 +1,6 @@
 // The weekly gift for allowing notices, and the list of reminders that the device should raise.
 #include "standin/features/account_rewards.h"
+#include "standin/features/hatch.h"
 
 namespace standin {
 namespace {
@@ -46,7 +47,13 @@ void TakeGift(Request& request) {
     PayLines(request, rewards);
 }
 
-void NoticeList(Request& request) { request.Reply({{"code", 0}, {"ret", {{"push_list", GiftData()["notices"]}}}}); }
+// The hatching reminders follow the player's pits.
+void NoticeList(Request& request) {
+    Json notices = GiftData()["notices"];
+    const Json reminders = HatchReminders(request.server, request.GetAccount());
+    for (const Json& reminder : reminders.Items()) notices.Add(reminder);
+    request.Reply({{"code", 0}, {"ret", {{"push_list", notices}}}});
+}
 
 const Feature pushGift("push_gift", [](Server& server) {
     server.fish.On("game/push_gift_info", GiftInfo);

@@ -2,6 +2,9 @@
 
 #include "standin/features/weapon_privilege.h"
 
+#include "standin/features/store.h"
+#include "standin/session.h"
+
 namespace standin {
 namespace {
 
@@ -9,6 +12,7 @@ namespace {
 constexpr char kGiftProduct[] = "VK28G00680801";
 constexpr int kGiftPrice = 68;
 constexpr double kGiftSeconds = 2 * 60 * 60;
+constexpr int kGunGiftType = 8;
 
 struct Privilege {
     int weaponId;
@@ -42,8 +46,18 @@ void Privileges(Request& request) {
                      {"product_id", kGiftProduct}}}});
 }
 
-const Feature weaponPrivilege("weapon_privilege",
-                              [](Server& server) { server.fish.On("game/weapon_privilege", Privileges); });
+/// A bought gift is over: it is not offered again.
+void GiftBought(Session& session, const Json& product) {
+    if (product.GetString("id") != kGiftProduct) return;
+    PrivilegeGift& gift = session.GetAccount().State<PrivilegeGift>();
+    gift.running = false;
+    gift.startedAt = -1;
+}
+
+const Feature weaponPrivilege("weapon_privilege", [](Server& server) {
+    OnDelivery(kGunGiftType, GiftBought);
+    server.fish.On("game/weapon_privilege", Privileges);
+});
 
 }  // namespace
 }  // namespace standin

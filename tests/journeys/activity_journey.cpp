@@ -55,7 +55,7 @@ JOURNEY(ActivityJourney, ActivityPushGift) {
     Arrive();
     EXPECT_EQ(sdk->pushed.at(10001), 3'600'000);
     EXPECT_EQ(sdk->params.at(10003), "10003");
-    EXPECT_TRUE(sdk->pushed.contains(10012)) << "the hatching reminders follow the first one's switch, on";
+    EXPECT_TRUE(sdk->cancelled.contains(10012)) << "no egg hatches in the second pit";
 
     OpenActivityWindow();
     Screenshot("activity_push_gift");

@@ -130,6 +130,7 @@ public:
     void LeavingRefused();
     void LeavingLate();
     // The purchase road.
+    void OrderRefused();
     void PaymentCancelled();
     void PaymentRefused();
     void DeliveryLate();
@@ -919,6 +920,22 @@ void FaultsJourney::LeavingLate() {
 // Only the server's delivery pays: whatever happens on the way, the goods are credited once, and the next purchase
 // goes through.
 
+// The server will not open the order: it says why, and nothing goes to the platform.
+void FaultsJourney::OrderRefused() {
+    ToShop();
+    standIn->fish.Intercept("store_fish/order_transaction", [](standin::Request& request) {
+        request.Reply({{"code", 1}, {"orderId", ""}, {"prodId", request.params.GetString("prodId")}});
+    });
+    Buy(kGoldPack);
+    WaitForText("Something went wrong. Please try again later.");
+    Wait(0.5f);
+    Screenshot(Format("faults-{0}", row_.name));
+    EXPECT_FALSE(IsShown("payment_sheet"));
+    PressOk();
+    ShowsServersBalances();
+    BuysAgain();
+}
+
 void FaultsJourney::PaymentCancelled() {
     ToShop();
     const int64_t gold = AccountGold();
@@ -1110,6 +1127,7 @@ const FaultCase kCases[] = {
     {"LeavingDropped", &FaultsJourney::LeavingDropped},
     {"LeavingRefused", &FaultsJourney::LeavingRefused},
     {"LeavingLate", &FaultsJourney::LeavingLate},
+    {"OrderRefused", &FaultsJourney::OrderRefused},
     {"PaymentCancelled", &FaultsJourney::PaymentCancelled},
     {"PaymentRefused", &FaultsJourney::PaymentRefused},
     {"DeliveryLate", &FaultsJourney::DeliveryLate},

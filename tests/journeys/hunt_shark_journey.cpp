@@ -51,6 +51,23 @@ protected:
         });
     }
 
+    /// Sits down and fires until a torpedo drops, then follows its notice to the event's page.
+    void FollowTheFirstTorpedo(const std::string& picture) {
+        SitDown();
+        Marksman marksman(*this);
+        while (!IsShown("drop_torpedo")) {
+            ASSERT_LT(marksman.Frames(), kMostFiringFrames) << "no torpedo dropped";
+            marksman.Fire();
+        }
+        marksman.Lift();
+        Settings::Set(kDropChance, 0);
+        Wait(0.5f);
+        Screenshot(picture);
+        Press("drop_torpedo/ok");
+        WaitFor("hunt_shark/tab/tab1/hp", 30);
+        WaitUntil("the shark's state has come", [] { return ActivityHuntShark::inst()->fullHp > 0; });
+    }
+
     /// Strikes the shark and waits until its rewards have come and gone.
     void Strike(const std::string& button, const std::string& picture) {
         const size_t asked = StateRequests();
@@ -65,19 +82,7 @@ protected:
 };
 
 JOURNEY(HuntSharkJourney, HuntShark) {
-    SitDown();
-    Marksman marksman(*this);
-    while (!IsShown("drop_torpedo")) {
-        ASSERT_LT(marksman.Frames(), kMostFiringFrames) << "no torpedo dropped";
-        marksman.Fire();
-    }
-    marksman.Lift();
-    Settings::Set(kDropChance, 0);
-    Wait(0.5f);
-    Screenshot("hunt_shark_dropped");
-    Press("drop_torpedo/ok");
-    WaitFor("hunt_shark/tab/tab1/hp", 30);
-    WaitUntil("the shark's state has come", [] { return ActivityHuntShark::inst()->fullHp > 0; });
+    FollowTheFirstTorpedo("hunt_shark_dropped");
     WaitForText("Event: 12/26 to 1/1");
     Wait(0.5f);
     Screenshot("hunt_shark_page");
@@ -141,17 +146,7 @@ JOURNEY(HuntSharkJourney, HuntShark) {
 
 // A refused strike says why and hurts nothing; the next strike goes.
 JOURNEY(HuntSharkJourney, HuntSharkStrikeRefused) {
-    SitDown();
-    Marksman marksman(*this);
-    while (!IsShown("drop_torpedo")) {
-        ASSERT_LT(marksman.Frames(), kMostFiringFrames) << "no torpedo dropped";
-        marksman.Fire();
-    }
-    marksman.Lift();
-    Settings::Set(kDropChance, 0);
-    Press("drop_torpedo/ok");
-    WaitFor("hunt_shark/tab/tab1/hp", 30);
-    WaitUntil("the shark's state has come", [] { return ActivityHuntShark::inst()->fullHp > 0; });
+    FollowTheFirstTorpedo("hunt_shark_dropped_once");
     WaitForTheServersTorpedoes();
     const int64_t torpedoes = ServerTorpedoes();
     const int64_t hp = ActivityHuntShark::inst()->currHp;

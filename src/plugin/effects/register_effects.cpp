@@ -4,6 +4,7 @@
 #include "plugin/effects/counters/boss_displays.h"
 #include "plugin/effects/counters/rolling_numbers.h"
 #include "plugin/effects/drops/boss_round_drops.h"
+#include "plugin/effects/drops/egg_drops.h"
 #include "plugin/effects/drops/game_effect_drop.h"
 #include "plugin/effects/drops/item_flights.h"
 #include "plugin/effects/game_effect.h"
@@ -29,6 +30,7 @@ void RegisterEffects() {
              GameEffectCarrierBallFloatNumber>();
     Register<GameEffectBossComing, GameEffectBossPanelRoundGain, GameEffectBeastLoseHp, GameEffectCounter,
              GameEffectBlackhole>();
+    Register<GameEffectEggDrop, GameEffectFragmentDrop, GameEffectFragment>();
 }
 
 }  // namespace Fish

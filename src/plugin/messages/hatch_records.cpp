@@ -57,11 +57,11 @@ void MatureEgg::Describe(Fields<MatureEgg>& f) {
 }
 
 void HatchTaskInfo::Describe(Fields<HatchTaskInfo>& f) {
-    f.Unread("taskId", &HatchTaskInfo::taskId)
-        .Unread("percent", &HatchTaskInfo::percent)
-        .Unread("progress", &HatchTaskInfo::progress)
-        .Unread("state", &HatchTaskInfo::state)
-        .Unread("total", &HatchTaskInfo::total);
+    f.Field("taskId", &HatchTaskInfo::taskId, "task_id")
+        .Field("percent", &HatchTaskInfo::percent)
+        .Field("progress", &HatchTaskInfo::progress)
+        .Field("state", &HatchTaskInfo::state)
+        .Field("total", &HatchTaskInfo::total);
 }
 
 void MsgHatchReply::Describe(Fields<MsgHatchReply>& f) {
@@ -80,13 +80,13 @@ void MsgTotalHatchInfo::Describe(Fields<MsgTotalHatchInfo>& f) {
         .Field("et", &MsgTotalHatchInfo::et, "ets")
         .Unread("matureEggs", &MsgTotalHatchInfo::matureEggs)
         .Field("hatchPits", &MsgTotalHatchInfo::hatchPits, "positions")
-        .Unread("hatchTaskInfos", &MsgTotalHatchInfo::hatchTaskInfos)
+        .Field("hatchTaskInfos", &MsgTotalHatchInfo::hatchTaskInfos, "tasks")
         .Field("matureEndTime", &MsgTotalHatchInfo::matureEndTime, "positions", EndOfHatching);
 }
 
 void MsgHatchUnclockPosition::Describe(Fields<MsgHatchUnclockPosition>& f) {
     f.Base<MsgHatchReply>()
-        .In("result.res")
+        .InOptional("result.res")
         .Field("max_unlock", &MsgHatchUnclockPosition::max_unlock)
         .Unread("eggId", &MsgHatchUnclockPosition::eggId)
         .Unread("left", &MsgHatchUnclockPosition::left)
@@ -98,7 +98,7 @@ void MsgStartHatch::Describe(Fields<MsgStartHatch>& f) {
     f.Base<MsgHatchReply>()
         .In("result")
         .Wide("userId", &MsgStartHatch::userId)
-        .In("result.res")
+        .InOptional("result.res")
         .Field("eggId", &MsgStartHatch::eggId, "egg")
         .Field("left", &MsgStartHatch::left)
         .Field("position", &MsgStartHatch::position)
@@ -153,7 +153,7 @@ void MsgGetHatchTaskRewards::Describe(Fields<MsgGetHatchTaskRewards>& f) {
     f.Base<MsgHatchReply>()
         .In("result")
         .Wide("userId", &MsgGetHatchTaskRewards::userId)
-        .In("result.res")
+        .InOptional("result.res")
         .Field("task_id", &MsgGetHatchTaskRewards::task_id)
         .Field("rewards", &MsgGetHatchTaskRewards::rewards, HatchReward);
 }
@@ -175,7 +175,7 @@ void AddHatchRecords(RecordTable& table) {
     table.Add<MsgDelHatchPosition>({"egg_collect_destroy_position"});
     table.Add<MsgEggSynthesize>({"egg_collect_egg_synthesize"});
     table.Add<MsgGetHatchReawrdsGame>();
-    table.Add<MsgGetHatchTaskRewards>();
+    table.Add<MsgGetHatchTaskRewards>({"egg_collect_get_task_reward"});
     table.Add<MsgHatchUpdatePlayers>();
 }
 

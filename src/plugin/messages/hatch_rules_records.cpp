@@ -19,12 +19,20 @@ std::map<int, MatureInfo> RulesByStar(const Json& list) {
     return rules;
 }
 
+std::map<int, HatchTaskConfigInfo> TasksById(const Json& list) {
+    std::map<int, HatchTaskConfigInfo> tasks;
+    for (const HatchTaskConfigInfo& task : ReadAs<std::vector<HatchTaskConfigInfo>>(list))
+        AddOnce(tasks, task.task_id, task);
+    return tasks;
+}
+
 /// The display text reads "reward：odds|reward：odds", with full-width colons.
 std::vector<EggTips> Odds(const Json& textKey) {
     std::vector<EggTips> tips;
     for (const std::string& entry : Split(Config::Str(TextOf(textKey)), '|')) {
+        if (entry.empty()) continue;
         const std::vector<std::string> parts = Split(entry, "：");
-        tips.push_back({.probability = parts.at(1), .reward = parts.at(0)});
+        tips.push_back({.probability = parts.size() > 1 ? parts[1] : std::string(), .reward = parts[0]});
     }
     return tips;
 }
@@ -47,12 +55,12 @@ void EggTips::Describe(Fields<EggTips>& f) {
 }
 
 void HatchTaskConfigInfo::Describe(Fields<HatchTaskConfigInfo>& f) {
-    f.Unread("desc", &HatchTaskConfigInfo::desc)
-        .Unread("desc_str", &HatchTaskConfigInfo::desc_str)
-        .Unread("task_id", &HatchTaskConfigInfo::task_id)
-        .Unread("reward_id", &HatchTaskConfigInfo::reward_id)
-        .Unread("reward_count", &HatchTaskConfigInfo::reward_count)
-        .Unread("total_pro", &HatchTaskConfigInfo::total_pro);
+    f.Field("desc", &HatchTaskConfigInfo::desc)
+        .Field("desc_str", &HatchTaskConfigInfo::desc_str)
+        .Field("task_id", &HatchTaskConfigInfo::task_id)
+        .Field("reward_id", &HatchTaskConfigInfo::reward_id)
+        .Field("reward_count", &HatchTaskConfigInfo::reward_count)
+        .Field("total_pro", &HatchTaskConfigInfo::total_pro);
 }
 
 void MsgStaticHatchInfo::Describe(Fields<MsgStaticHatchInfo>& f) {
@@ -60,7 +68,7 @@ void MsgStaticHatchInfo::Describe(Fields<MsgStaticHatchInfo>& f) {
         .In("result.res")
         .Unread("userId", &MsgStaticHatchInfo::userId)
         .Field("matureInfoDict", &MsgStaticHatchInfo::matureInfoDict, "mature", RulesByStar)
-        .Unread("hatchTaskInfoDict", &MsgStaticHatchInfo::hatchTaskInfoDict)
+        .Field("hatchTaskInfoDict", &MsgStaticHatchInfo::hatchTaskInfoDict, "tasks", TasksById)
         .Field("unclockHatchPosConfigs", &MsgStaticHatchInfo::unclockHatchPosConfigs, "unlock_prices")
         .Field("eggTipsDict", &MsgStaticHatchInfo::eggTipsDict, "egg_tips", Odds)
         .Field("eggDropTimes", &MsgStaticHatchInfo::eggDropTimes, "egg_drop_times");

@@ -15,6 +15,7 @@
 #include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/activities/gifts/dole/views/dole.h"
 #include "plugin/activities/gifts/free_coin/free_coin.h"
+#include "plugin/activities/gifts/hatch/hatch.h"
 #include "plugin/activities/gifts/running_light/loop_flash.h"
 #include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/field/register_battle.h"
@@ -196,6 +197,7 @@ void RegisterFeatures() {
     RegisterRarevuv();
     RegisterArena();
     RegisterSmallGames();
+    RegisterHatch();
 }
 
 // Until the plug-in manager takes the player back to the hall, the lobby's way out is the login.
@@ -226,6 +228,16 @@ void StartNetwork() {
     Handlers::InitMiniGame();
     Handlers::InitArena();
     Handlers::InitRarevuv();
+    Handlers::InitHatch();
+}
+
+void ConnectHatch(EffectContext& effects) {
+    effects.eggDropTemplate = [](int itemId) { return Hatch::Instance()->GetEggDropEff(itemId); };
+    effects.countEggDrops = [](int count) { return Hatch::Instance()->eggDropCount += count; };
+    effects.openHatch = [] {
+        Hatch::Instance()->isShowWindow = true;
+        NetSender::GetHatchTotalInfo();
+    };
 }
 
 void ConnectCore(GameContext& core) {
@@ -317,6 +329,7 @@ void RegisterFishGame() {
     MonitorContext::inst.releaseTable = Game::Release;
     MonitorContext::inst.loadScene = SceneLoading::LoadScene;
     ConnectGuide();
+    ConnectHatch(EffectContext::inst);
     HandlerContext::inst.showForgeGuide = [] { Weapon::Inst()->isShowForgeGuide = true; };
     HandlerContext::inst.reportGunUp = [](int multiple) {
         if (Global::sdkInterface) Global::sdkInterface->ReportGunUp(multiple);

@@ -192,7 +192,7 @@ TEST_F(RecordsTest, EveryKeyAndEveryRecordBuilds) {
     }
 
     const Json bare{{"result", Json::Object()}};
-    EXPECT_EQ(table.Keys().size(), 354u);
+    EXPECT_EQ(table.Keys().size(), 355u);
     for (const std::string_view key : table.Keys()) {
         const auto sample = samples.find(table.Find(key));
         std::shared_ptr<MsgBase> record;

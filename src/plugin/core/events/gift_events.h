@@ -42,6 +42,8 @@ inline constexpr Event<std::shared_ptr<BagItemInfo>> HATCH_DEL_SYNTHESIZE_PUT_EG
 inline constexpr Event<int> HATCH_START_QUICK_SYNTHESIZE{"hatch_start_quick_synthesize"};
 /// success, eggId
 inline constexpr Event<bool, int> HATCH_SYNTHESIZE_SUCCESS{"hatch_synthesize_success"};
+/// code
+inline constexpr Event<int> HATCH_SYNTHESIZE_REFUSED{"hatch_synthesize_refused"};
 /// position, rewards, eggId
 inline constexpr Event<int, GiftItems, int> HATCH_GET_HATCH_REWARD{"hatch_get_hatch_reward"};
 /// eggId, world position

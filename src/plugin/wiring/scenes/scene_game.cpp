@@ -178,6 +178,7 @@ void SceneGame::OnTableInfo() {
              "BigMonsterView",
              "ArenaView",
              "GoldenPigView",
+             "HatchView",
          })
         view_->AddByName(feature);
     // clang-format on
