@@ -108,12 +108,17 @@ Json State(Request& request) {
 
 void Enter(Request& request) { Answer(request, "enterCNYDefend", State(request)); }
 
+/// A refused hit, in the whole form of a hit's answer.
+Json Refusal(int reason) {
+    return {{"reason", reason}, {"damage", 0}, {"rwx", Json::Array()}, {"dead_award", DeadAward()}};
+}
+
 void Hit(Request& request) {
     Server& server = request.server;
     Account& account = request.GetAccount();
-    if (!EventCalendar::IsOpen(server, kEvent)) return Answer(request, "hitNian", {{"reason", kNotInEvent}});
+    if (!EventCalendar::IsOpen(server, kEvent)) return Answer(request, "hitNian", Refusal(kNotInEvent));
     const int times = request.params.GetInt("hitTimes") == 10 ? 10 : 1;
-    if (Torpedoes(account) < times) return Answer(request, "hitNian", {{"reason", kNotEnough}});
+    if (Torpedoes(account) < times) return Answer(request, "hitNian", Refusal(kNotEnough));
     const int free = static_cast<int>(std::min<int64_t>(times, account.Count(kFreeTorpedo)));
     account.Spend(kFreeTorpedo, free);
     account.Spend(kTorpedo, times - free);

@@ -269,7 +269,9 @@ void RankInfo(Request& request) {
 
 void ClaimReward(Request& request) {
     Account& account = request.GetAccount();
-    const auto refuse = [&] { request.Reply({{"code", kRefused}, {"userId", account.userId}}); };
+    const auto refuse = [&] {
+        request.Reply({{"code", kRefused}, {"userId", account.userId}, {"rewards", Json::Array()}});
+    };
     auto& rounds = BossOf(request.server).rounds;
     const auto round = rounds.find(std::to_string(request.params.GetInt64("bigNianVersion")));
     if (round == rounds.end() || request.params.GetString("rewardType") != "rank") return refuse();

@@ -53,6 +53,14 @@ TEST_F(HuntSharkViews, TheSharkTabShowsItsHealthAndOpensTheTorpedoesWhenTooFewAr
     EventCenter::Trigger(Events::EVT_ACTIVITY_UNLOCK);
     EXPECT_TRUE(tab->btnAttack1->interactable);
 
+    tab->OnBtnHit1();
+    NetCenter::OnRecv(Json{
+        {"cmd", "game"},
+        {"result", {{"action", "hitNian"}, {"reason", 99}, {"rwx", Json::Array()}, {"dead_award", Json::Object()}}}});
+    Step();
+    EXPECT_TRUE(tab->btnAttack1->interactable) << "a refused hit frees its button";
+    EXPECT_TRUE(ShowsText("The event is not on now."));
+
     model.currHp = 250;
     model.fullHp = 1000;
     EventCenter::Trigger(Events::EVT_UPDATE_NEW_YEAR_DATA);
