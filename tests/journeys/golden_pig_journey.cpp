@@ -217,6 +217,11 @@ JOURNEY(GoldenPigJourney, GoldenPig) {
     OpenActivityTab("金猪送福");
     WaitForRequest("game/get_golden_pig_lottery_record");
     WaitFor("golden_pig_record/records/list/row/prize");
+    // The row is the list's template until the reply fills it.
+    WaitUntil("the records have come", [] {
+        return !TextOf("golden_pig_record/champion/prize").empty() &&
+               !TextOf("golden_pig_record/records/list/row/name").empty();
+    });
     EXPECT_EQ(TextOf("golden_pig_record/records/list/row/name"), standIn->accounts.Sample().name);
     EXPECT_EQ(TextOf("golden_pig_record/champion/prize"), Config::StrFormat("string_huodeX", pig.slotRewardChip));
     Wait(1);

@@ -159,5 +159,18 @@ TEST_F(WorldBoss, TheResultShowsItsOwnPeriodThePlaceAndTheMedal) {
     EXPECT_FALSE(rows[0]->_spReward1->GetNode()->IsActiveSelf()) << "the first place has no rewards here";
 }
 
+TEST_F(WorldBoss, TheRecentRoundsLeaveOutARoundThatIsNotNamedByItsTime) {
+    const int64_t ended = WallClock::ToUnixSeconds({2026, 12, 26, 21, 5, 0});
+    const Json round = Json::Parse(R"({"catchUserId": 0, "catchUserName": [""], "rank": []})");
+    Receive("big_nian_rank_info", Json{{"rankInfo", Json{{"a", round}, {std::to_string(ended), round}}}});
+    EXPECT_EQ(NianMonster::inst()->ransKeyList, std::vector<std::string>{std::to_string(ended)});
+
+    const Ref<BigMonsterRecents> window =
+        UIPopup::Load<BigMonsterRecents>("ui_big_monster", "big_monster_recents", false);
+    Step();
+    const DateTime shown = WallClock::ToLocal(ended);
+    EXPECT_THAT(window->_labTime->text, testing::HasSubstr(Format("{0}:{1:D2}", shown.hour, shown.minute)));
+}
+
 }  // namespace
 }  // namespace Fish

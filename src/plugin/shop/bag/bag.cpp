@@ -193,13 +193,19 @@ Bag::Entry Bag::EntryFor(int itemId) {
     return entry;
 }
 
+void Bag::RemoveMapItem(int itemId) { itemMap.erase(itemId); }
+
+void Bag::RemoveArrItem(int itemId) {
+    std::erase_if(itemArr, [itemId](const Entry& entry) { return entry && entry->itemId == itemId; });
+}
+
 void Bag::ChangeCount(int itemId, int count) {
     if (const Entry held = GetItemInfoById(itemId)) {
         held->count = count;
         const bool isSkill = std::ranges::count(kSkillIcons, itemId, &std::pair<int, const char*>::first) > 0;
         if (count != 0 || isSkill) return;
-        itemMap.erase(itemId);
-        std::erase(itemArr, held);
+        RemoveMapItem(itemId);
+        RemoveArrItem(itemId);
     } else if (Config::GetItem(itemId)) {
         const Entry entry = EntryFor(itemId);
         entry->count = count;

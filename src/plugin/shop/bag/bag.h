@@ -75,6 +75,9 @@ private:
     static void SetPermanentItemData();
     static Entry EntryFor(int itemId);
     static void ChangeCount(int itemId, int count);
+    /// An item that has run out leaves both the list and the lookup.
+    static void RemoveMapItem(int itemId);
+    static void RemoveArrItem(int itemId);
     static void TakeIconAndActions(BagItemInfo& entry);
     static bool CanSell(int itemId);
 

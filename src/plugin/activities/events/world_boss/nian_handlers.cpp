@@ -1,5 +1,6 @@
 // The server's messages about the world boss: the round's phases, the shared health, the hits, the end and its
 // rankings, and the claim of a rank's reward.
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/battle/field/game_view.h"
@@ -50,7 +51,10 @@ void OnMsgBigMonsterInfo(const MsgBigMonsterInfo& record) {
 void OnMsgBigMonsterRankInfo(const MsgBigMonsterRankInfo& record) {
     NianMonster& model = Model();
     model.bigMonsterRanks = record.bigMonsterRanks;
-    model.ransKeyList = record._bigMonsterRanksKey;
+    // A round goes by the Unix second at which it ended; one under any other name has no time to show and is left out.
+    model.ransKeyList.clear();
+    for (const std::string& key : record._bigMonsterRanksKey)
+        if (TryParseInt64(key)) model.ransKeyList.push_back(key);
     std::ranges::sort(model.ransKeyList);
     EventCenter::Trigger(Events::BIG_MONSTER_HISTORY);
 }
