@@ -162,7 +162,8 @@ JOURNEY(DrawsJourney, DrawsFreeCoins) {
     FingerUp();
     WaitUntil("the offer has come", [] { return DoleData::inst()->info != nullptr; });
     EXPECT_GT(DoleData::inst()->info->endTime, Utils::GetTimeStamp());
-    // At the table the wheel shows at once, since no pearl gift's offer waits before it; closed, it waits for the lobby.
+    // At the table the wheel shows at once, since no pearl gift's offer waits before it; closed, it waits for the
+    // lobby.
     Press(WaitFor("dole_main/anchor/close"));
     WaitUntilGone("dole_main");
     Press("game_ui_menu/open");

@@ -269,8 +269,6 @@ void GameTaskManagerView::OnShowMidTips() {
     Audio::PlayEffect("mission_start");
 }
 
-void RegisterTaskTitles() {
-    Register<GameTaskBaseTitle, GameTaskController, GameTaskManagerView>();
-}
+void RegisterTaskTitles() { Register<GameTaskBaseTitle, GameTaskController, GameTaskManagerView>(); }
 
 }  // namespace Fish

@@ -1,5 +1,4 @@
 #include "plugin/tutorial/newbie/views/newbie_views.h"
-#include "plugin/tutorial/newbie/views/newbie_titles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +34,7 @@
 #include "plugin/net/net_sender.h"
 #include "plugin/tutorial/free_guide/free_guide_hint_mgr.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
+#include "plugin/tutorial/newbie/views/newbie_titles.h"
 #include "plugin/weapons/fire/logic.h"
 
 namespace Fish {
