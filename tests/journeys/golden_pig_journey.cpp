@@ -30,20 +30,17 @@
 #include "plugin/weapons/fire/logic.h"
 #include "standin/features/event_calendar.h"
 #include "standin/features/golden_pig.h"
-#include "tests/journeys/table_journey.h"
-#include "tests/support/child_test.h"
+#include "tests/journeys/two_players.h"
 
 namespace Fish {
 namespace {
 
 constexpr int kPigRoom = 28002;
 constexpr int kPigResId = 1701;
-constexpr const char* kSecondPlayerVariable = "FISHHALL_PIG_SECOND_PLAYER";
-constexpr int64_t kSecondUserId = 10002;
 /// The other player's shots at the pig before it leaves the catch to this one.
 constexpr int kSecondPlayerShots = 8;
 constexpr int kFramesPerAim = 6;
-constexpr int kFramesToPressAgain = 40;
+constexpr int kPigFramesToPressAgain = 40;
 /// Two minutes of game time.
 constexpr int kMostFrames = 40 * 120;
 
@@ -77,7 +74,7 @@ public:
             journey_.FingerDown(*pig);
             down_ = true;
             lastShotFrame_ = frame_;
-        } else if (frame_ - lastShotFrame_ > kFramesToPressAgain) {
+        } else if (frame_ - lastShotFrame_ > kPigFramesToPressAgain) {
             Lift();
         } else if (frame_ % kFramesPerAim == 0) {
             journey_.FingerTo(*pig);
@@ -109,35 +106,13 @@ private:
 
 /// The sample account and a second one, in a client and a process of its own (GoldenPigSecondPlayerChild), at one table
 /// of the pig's first room. Both clients run at about real time, since the second one is not stepped with the stand-in.
-class GoldenPigJourney : public TableJourney {
+class GoldenPigJourney : public TwoAtOneTable {
 protected:
     GoldenPigJourney() {
         Rules().robots = false;
         Rules().endlessGroups = false;
         Rules().catchChance = 0;
-        pausePerWaitingFrame =
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<float>(kFrameSeconds));
-        standIn->accounts.Add(Json{{"userId", kSecondUserId},
-                                   {"authorCode", "second"},
-                                   {"name", "Second Mate"},
-                                   {"gold", 500000},
-                                   {"diamonds", 200},
-                                   {"exp", 2600},
-                                   {"level", 5},
-                                   {"weaponId", 2114}});
     }
-
-    void StartSecondPlayer() {
-        const standin::Account account = standIn->accounts.At(kSecondUserId);
-        const std::string assignment =
-            Format("{0}={1}|{2}|{3}|{4}", kSecondPlayerVariable, (Files::DataDir() / "journey_settings.yaml").string(),
-                   account.userId, account.authorCode, account.token);
-        second_ = std::make_unique<ChildTest>("GoldenPigSecondPlayerChild.HuntsThePigBeside", std::vector{assignment},
-                                              Files::DataDir() / "pig_second_player.log");
-    }
-
-    std::string SecondPlayerLog() const { return second_ ? second_->Output() : ""; }
-    std::optional<int> SecondPlayerStatus() { return second_->Status(); }
 
     void OpenTheEvent(bool open) { standin::EventCalendar::Set(*standIn.Lock(), "golden_pig", open); }
 
@@ -149,14 +124,11 @@ protected:
             Step();
         }
     }
-
-private:
-    std::unique_ptr<ChildTest> second_;
 };
 
 JOURNEY(GoldenPigJourney, GoldenPig) {
     SitDown(kPigRoom);
-    StartSecondPlayer();
+    StartSecondPlayer("GoldenPigSecondPlayerChild.HuntsThePigBeside");
     Pace([] { return Game::players && Game::players->Get(kSecondUserId) != nullptr; },
          "the second player sits down at this table");
     Wait(2.5f);  // The pig's view has looked for an event under way: there is none.
@@ -246,47 +218,11 @@ JOURNEY(GoldenPigJourney, GoldenPig) {
 
 /// The other player of Journey.GoldenPig, run by it: it enters the pig's room from its lobby, shoots at the pig a few
 /// times, and then watches the other seat's wheel fly to its cannon.
-class GoldenPigSecondPlayerChild : public Journey {
-protected:
-    struct Program {
-        void Step(float seconds) { client.Step(seconds); }
-        app::Client client;
-    };
-
-    void SetUp() override {
-        const char* assignment = std::getenv(kSecondPlayerVariable);
-        if (!assignment) GTEST_SKIP() << "Journey.GoldenPig runs it in a process of its own";
-        parts_ = Split(assignment, '|');
-        ASSERT_EQ(parts_.size(), 4u);
-        Settings::Load(parts_[0]);
-        pausePerWaitingFrame =
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<float>(kFrameSeconds));
-        Journey::SetUp();
-    }
-
-    void Boot() override { Launch<Program>(); }
-
-    void Connect() {
-        Asset::InitAsset();
-        Global::StartGame();
-        Me::userId = ParseInt64(parts_[1]);
-        Global::authorCode = parts_[2];
-        Global::token = parts_[3];
-        NetMonitor::Inst()->Connect("127.0.0.1", Settings::GetInt("standin.ports.fish"));
-    }
-
-    std::vector<std::string> parts_;
-};
+class GoldenPigSecondPlayerChild : public SecondPlayerChild {};
 
 TEST_F(GoldenPigSecondPlayerChild, HuntsThePigBeside) {
     Connect();
-    WaitUntil(
-        "the lobby has opened", [] { return Global::currentScene == "lobby" && IsShown("lobby"); }, 60);
-    WaitUntil("the lobby has started its popups", [] { return !NoticeFlapData::inst()->isInitFlap; });
-    for (const char* window : {"notice", "sign_in"}) {
-        Press(WaitFor(Format("{0}/close", window), 30));
-        WaitUntilGone(window);
-    }
+    CloseTheLobbysGreetings();
     Logic::EnterRoom(kPigRoom, false);
     WaitUntil(
         "the table stands", [] { return Game::playing && GameView::inst && !IsShown("Canvas/loading"); }, 60);

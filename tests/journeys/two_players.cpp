@@ -150,7 +150,7 @@ void SecondPlayerChild::Connect() {
     NetMonitor::Inst()->Connect("127.0.0.1", Settings::GetInt("standin.ports.fish"));
 }
 
-void SecondPlayerChild::GoToTable() {
+void SecondPlayerChild::CloseTheLobbysGreetings() {
     WaitUntil(
         "the lobby has opened", [] { return Global::currentScene == "lobby" && IsShown("lobby"); }, 60);
     WaitUntil("the lobby has started its popups", [] { return !NoticeFlapData::inst()->isInitFlap; });
@@ -158,6 +158,10 @@ void SecondPlayerChild::GoToTable() {
         Press(WaitFor(Format("{0}/close", window), 30));
         WaitUntilGone(window);
     }
+}
+
+void SecondPlayerChild::GoToTable() {
+    CloseTheLobbysGreetings();
     Press("room1");
     WaitUntil(
         "the table stands", [] { return Game::playing && GameView::inst && !IsShown("Canvas/loading"); }, 60);

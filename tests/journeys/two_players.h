@@ -91,6 +91,8 @@ protected:
 
     /// As the login of the fish game leaves it: the account's id, author code and token, then the socket.
     void Connect();
+    /// Waits for the lobby, and closes its notice and the day's sign-in.
+    void CloseTheLobbysGreetings();
     /// Through the lobby's greetings to the table of the first room.
     void GoToTable();
     /// The other player at the table; null when there is none.
