@@ -45,7 +45,8 @@ JOURNEY(CompetitionJourney, Competition) {
     }
     marksman.Lift();
     Settings::Set(kDropChance, 0);
-    EXPECT_EQ(dropped_, ServerTrophies()) << "every trophy that the server dropped flew";
+    // The last catches' drops may still be on the socket when the server has counted them.
+    WaitUntil("every trophy that the server dropped flew", [this] { return dropped_ == ServerTrophies(); });
     WaitUntil("the bag holds the server's trophies", [this] { return Bag::GetItemCount(kTrophy) == ServerTrophies(); });
 
     Press("btnCompetition");
