@@ -1,4 +1,3 @@
-
 #include "engine/ui/text.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/battle/field/game_view.h"
