@@ -11,7 +11,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 #include "plugin/lobby/menu/lobby_menu.h"
 #include "plugin/lobby/menu/lobby_music.h"
 #include "plugin/lobby/menu/setting.h"

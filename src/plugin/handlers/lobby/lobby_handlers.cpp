@@ -15,7 +15,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/setup_steps.h"
 #include "plugin/hud/lottery/lottery.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 #include "plugin/lobby/menu/lobby_menu.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/rooms/room_list.h"

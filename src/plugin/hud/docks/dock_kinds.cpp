@@ -11,7 +11,7 @@
 #include "plugin/core/global.h"
 #include "plugin/core/player/certificate.h"
 #include "plugin/core/player/me.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 #include "plugin/lobby/rooms/room_list.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/tutorial/achievements/achievement.h"

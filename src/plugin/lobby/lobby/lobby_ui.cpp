@@ -21,7 +21,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 #include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/lobby/menu/lobby_menu.h"
 #include "plugin/lobby/notices/game_red_dot.h"

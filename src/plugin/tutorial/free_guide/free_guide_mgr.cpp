@@ -11,7 +11,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/hud/lottery/lottery.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 #include "plugin/messages/catch_records.h"
 #include "plugin/messages/game_data_records.h"
 #include "plugin/net/net_center.h"
