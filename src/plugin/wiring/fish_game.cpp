@@ -34,6 +34,7 @@
 #include "plugin/battle/table/play.h"
 #include "plugin/battle/table/player_info.h"
 #include "plugin/battle/table/players.h"
+#include "plugin/battle/table/room_list.h"
 #include "plugin/config/config.h"
 #include "plugin/config/player_stock.h"
 #include "plugin/config/register_config.h"
@@ -75,7 +76,6 @@
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/profile/user_info.h"
 #include "plugin/lobby/reward/game_reward.h"
-#include "plugin/lobby/rooms/room_list.h"
 #include "plugin/lobby/rooms/unlock_fish_room_box.h"
 #include "plugin/lobby/share/rating.h"
 #include "plugin/lobby/signin/sign.h"
@@ -344,6 +344,7 @@ void RegisterFishGame() {
     InitGiftHandlers();
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
     LobbyContext::Inst()->enterRoom = Logic::EnterRoom;
+    LobbyContext::Inst()->showUnlockedRoom = UnlockFishRoomBox::Show;
     Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
     VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
     LobbyContext::Inst()->showShop = Shop::ShowWindow;
