@@ -280,7 +280,7 @@ TEST_F(WeaponUnlockPanel, ItOpensWhenTappedAndClosesUnlessAffordable) {
 }
 
 TEST_F(WeaponUnlockPanel, ACannonThatOpensARoomShowsTheNewRoomsPopup) {
-    const Ref<GameWeaponUpgrade> panel = Open(5);
+    Open(5);
     Game::seatId = 1;
     EventCenter::Trigger(Events::EVT_WEAPON_UPGRADE, 1, 2102, 0);
     Step(2);
