@@ -13,8 +13,10 @@
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/module_unlocks.h"
 #include "plugin/battle/table/play.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/config/config.h"
 #include "plugin/config/item_rows.h"
+#include "plugin/config/skill_id.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/analytics/bi_events.h"
@@ -31,8 +33,6 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/weapons/fire/auto_fire.h"
-#include "plugin/weapons/fire/skill_id.h"
-#include "plugin/weapons/wings/wing.h"
 #include "plugin/weapons/wings/wing_tip.h"
 
 namespace Fish {
