@@ -14,6 +14,7 @@
 #include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/fps.h"
 #include "plugin/core/input/touch_engine.h"
+#include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/hud/docks/dock.h"
@@ -429,6 +430,24 @@ TEST_F(Docks, EveryDockIsKnownAndHearsOnlyWhileItShould) {
     manager->Add<DockCert>();
     Step();
     EXPECT_THAT(refreshes, ElementsAre(false));
+}
+
+// The table's bar gives each button that it shows a template, so that no anchor stays empty before another button:
+// the skills have a column of their own and take no place in it.
+TEST_F(Docks, TheTablesBarLeavesNoHoles) {
+    MonitorContext::inst.checkUserIdentify = [](const std::string&, bool, int) {};
+    Me::showChat = true;
+    Game::playing = true;
+    Game::seatId = 1;
+    const Ref<Node> bar = Build("use: ui_dock/dock_game");
+    Step(2);
+    for (const Ref<Component>& component : bar->ComponentsView())
+        if (const Ref<Dock> dock = component.As<Dock>(); dock && dock->visible)
+            EXPECT_TRUE(dock->go) << dock->bundleName << "/" << dock->prefabName << " is shown without a button";
+    EXPECT_EQ(bar->Find("left1")->ChildCount(), 1) << "the chat button stands first in its column";
+    Screenshot("docks_table");
+    Me::showChat = Game::playing = false;
+    Game::seatId = 0;
 }
 
 }  // namespace

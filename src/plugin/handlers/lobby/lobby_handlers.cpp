@@ -1,6 +1,8 @@
 // The lobby's data: the rooms, the configuration and the menu.
 
 #include "plugin/battle/table/players.h"
+#include "plugin/battle/table/weapon.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/config/config.h"
 #include "plugin/config/game_config.h"
 #include "plugin/core/analytics/bi.h"
@@ -29,8 +31,6 @@
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/shop/bag/bag.h"
-#include "plugin/weapons/cannons/weapon.h"
-#include "plugin/weapons/wings/wing.h"
 
 namespace Fish::Handlers {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "plugin/battle/table/weapon.h"
 #include "plugin/config/config.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/analytics/bi.h"
@@ -29,7 +30,6 @@
 #include "plugin/lobby/signin/sign.h"
 #include "plugin/net/net_monitor.h"
 #include "plugin/net/net_sender.h"
-#include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/fire/logic.h"
 
 namespace Fish {

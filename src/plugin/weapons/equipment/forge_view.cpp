@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/player_info.h"
+#include "plugin/battle/table/weapon.h"
 #include "plugin/config/weapon_rows.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/assets/asset.h"
@@ -25,7 +26,7 @@
 #include "plugin/messages/cannon_records.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/shop/bag/bag.h"
-#include "plugin/weapons/cannons/weapon.h"
+#include "plugin/weapons/cannons/weapon_base.h"
 #include "plugin/weapons/equipment/cannon_preview.h"
 #include "plugin/weapons/privilege/weapon_privilege.h"
 

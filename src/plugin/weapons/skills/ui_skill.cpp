@@ -12,8 +12,10 @@
 #include "engine/ui/text/typeface.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/play.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/config/config.h"
 #include "plugin/config/item_rows.h"
+#include "plugin/config/skill_id.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/analytics/bi_events.h"
@@ -31,8 +33,6 @@
 #include "plugin/net/net_sender.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/weapons/fire/auto_fire.h"
-#include "plugin/weapons/fire/skill_id.h"
-#include "plugin/weapons/wings/wing.h"
 #include "plugin/weapons/wings/wing_tip.h"
 
 namespace Fish {
