@@ -22,7 +22,7 @@
 #include "plugin/hud/docks/feature_docks.h"
 #include "plugin/hud/lottery/lottery.h"
 #include "plugin/hud/menu/game_ui_menu.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 #include "plugin/messages/catch_records.h"
 #include "plugin/messages/fields.h"
 #include "plugin/messages/game_data_records.h"

@@ -6,6 +6,7 @@
 #include "engine/base/stored_settings.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
+#include "plugin/battle/table/room_list.h"
 #include "plugin/config/config.h"
 #include "plugin/config/weapon_rows.h"
 #include "plugin/core/events/app_events.h"
@@ -14,7 +15,6 @@
 #include "plugin/core/res/download_view.h"
 #include "plugin/core/res/res.h"
 #include "plugin/core/ui/ui_popup.h"
-#include "plugin/lobby/rooms/room_list.h"
 #include "plugin/weapons/fire/logic.h"
 
 namespace Fish {
