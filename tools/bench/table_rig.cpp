@@ -318,6 +318,12 @@ void TableRig::LeaveTable() {
         return !Game::playing && Global::currentScene == "lobby" && Scene::Find("lobby") &&
                !Scene::FindComponent<Loading>();
     });
+    // The servers share the process and keep every request that they hear for their tests; the client's memory is
+    // what is measured.
+    const auto server = standIn_->Lock();
+    server->fish.ForgetReceived();
+    server->hall.ForgetReceived();
+    server->web.ForgetReceived();
 }
 
 size_t TableRig::LiveFish() const {
