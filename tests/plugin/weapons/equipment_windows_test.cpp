@@ -279,6 +279,17 @@ TEST_F(WeaponUnlockPanel, ItOpensWhenTappedAndClosesUnlessAffordable) {
     Screenshot("weapon-unlock-affordable");
 }
 
+TEST_F(WeaponUnlockPanel, ACannonThatOpensARoomShowsTheNewRoomsPopup) {
+    Open(5);
+    Game::seatId = 1;
+    EventCenter::Trigger(Events::EVT_WEAPON_UPGRADE, 1, 2102, 0);
+    Step(2);
+    EXPECT_FALSE(IsShown("unlock_fishroom")) << "2102 opens no room";
+    EventCenter::Trigger(Events::EVT_WEAPON_UPGRADE, 1, 2127, 0);
+    Wait(0.5f);
+    EXPECT_TRUE(IsShown("unlock_fishroom/headline/room3"));
+}
+
 TEST_F(WeaponUnlockPanel, ItGoesOnceTheForgeTakesOver) {
     const Ref<GameWeaponUpgrade> panel = Open(5);
     Game::seatId = 1;

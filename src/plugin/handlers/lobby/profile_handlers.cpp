@@ -16,7 +16,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/setup_steps.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 #include "plugin/lobby/menu/lobby_menu.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/messages/account_records.h"

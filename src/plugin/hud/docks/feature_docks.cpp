@@ -20,7 +20,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/hud/lottery/lottery.h"
 #include "plugin/hud/relief/benefit.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 #include "plugin/lobby/signin/sign.h"
 #include "plugin/messages/monopoly_records.h"
 #include "plugin/minigames/card_games/card_views.h"
