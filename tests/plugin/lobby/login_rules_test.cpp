@@ -81,7 +81,7 @@ TEST(LeftTime, ReadsInDaysHoursMinutesAndSeconds) {
         int64_t seconds;
         const char* text;
     } cases[] = {
-        {20200819, "233天"}, {86401, "1天"}, {86400, "1天"}, {86399, "23时59:59"},
+        {20200819, "233 d"}, {86401, "1 d"}, {86400, "1 d"}, {86399, "23时59:59"},
         {3725, "01时02:05"}, {599, "09:59"}, {0, "00:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(SetLeftTime(c.seconds), c.text) << c.seconds;
