@@ -1,6 +1,9 @@
 #include "standin/standin.h"
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/base/files.h"
 #include "engine/net/http_fetch.h"
@@ -12,6 +15,19 @@ namespace standin {
 namespace {
 
 using testing::ElementsAre;
+
+/// Whether another socket could have that loopback port, as an outgoing connection or a listener would take it.
+bool CanBind(int port, bool reuseAddress) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int yes = 1;
+    if (reuseAddress) setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool bound = bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const bool listens = bound && listen(socket, 1) == 0;
+    close(socket);
+    return listens;
+}
 
 class StandInTest : public testing::Test {
 protected:
@@ -123,6 +139,20 @@ TEST_F(StandInTest, KeepsClientsApartAndAccountsOverARestart) {
     standIn.Stop();
 }
 
+// However busy the machine, nothing takes the ports of a stopped stand-in away from its restart.
+TEST_F(StandInTest, KeepsItsPortsWhileStopped) {
+    standIn.Stop();
+    for (int port : {ports.http, ports.hall, ports.fish}) {
+        EXPECT_FALSE(CanBind(port, false)) << port;
+        EXPECT_THROW(TcpSocket().Connect("127.0.0.1", port, 5), SocketError) << port;
+    }
+    standIn.Restart();
+    EXPECT_EQ(standIn->ports.fish, ports.fish);
+    EXPECT_EQ(Client(ports.fish).LogIn()[1]["udata"].GetInt64("chip"), standIn->accounts.Sample().gold);
+    EXPECT_EQ(Get("nothing").status, 404);
+    for (int port : {ports.http, ports.hall, ports.fish}) EXPECT_FALSE(CanBind(port, true)) << port;
+}
+
 TEST_F(StandInTest, ServesAFolderWithRangesAndBreaksDownloadsWhenTold) {
     const auto folder = Files::DataDir() / "cdn";
     Files::Write(folder / "pack.zip", "0123456789");
@@ -148,6 +178,24 @@ TEST_F(StandInTest, ServesAFolderWithRangesAndBreaksDownloadsWhenTold) {
     EXPECT_EQ(partial, "234");
     EXPECT_TRUE(Get("cdn/pack.zip").Ok());
     EXPECT_EQ(standIn->web.Received("pack").at(2).headers.at("range"), "bytes=2-");
+}
+
+// A claim of an arena prize that the player does not hold is refused with an empty list of rewards: the client reads
+// the list whatever the reason, and tells the refusal.
+TEST_F(StandInTest, ARefusedArenaClaimCarriesAnEmptyListOfRewards) {
+    Client client(ports.fish);
+    client.LogIn();
+    client.Send("game", {{"action", "match_reward"}, {"instId", "claimed already"}, {"type", "1"}});
+    Json reply;
+    for (Json message = client.Next(); !message.IsString(); message = client.Next()) {
+        if (message.GetString("cmd") != "match_reward" && message["result"].GetString("action") != "match_reward")
+            continue;
+        reply = message["result"];
+        break;
+    }
+    EXPECT_EQ(reply.GetInt("reason"), 1);
+    EXPECT_TRUE(reply["reward"].IsArray()) << reply.Dump();
+    EXPECT_TRUE(reply["reward"].Items().empty());
 }
 
 TEST(StandInClock, RunsDueTimersEarliestFirst) {

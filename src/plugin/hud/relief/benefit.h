@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "plugin/core/events/subscriptions.h"
+#include "plugin/core/player/me.h"
 #include "plugin/core/prelude.h"
 
 namespace engine {
@@ -28,8 +30,8 @@ public:
 
     static const std::shared_ptr<Benefit>& inst();
 
-    /// The local player is bankrupt. The fire gate, the lottery and the docks read it.
-    static inline bool isBankrupt = false;
+    /// The local player is bankrupt. The lottery and the docks read it here, the fire gate in `Me`.
+    static inline bool& isBankrupt = Me::isBankrupt;
     static inline BankRuptType bankRuptType = BankRuptType::USEUP;
 
     void HandleBenefitUseUpMsg(const MsgBenefitsUseUp& msg);
@@ -104,6 +106,8 @@ private:
     void OnAlmsTaken(int64_t userId, int gold);
     void Load();
     void DropWidget();
+
+    Subscriptions events_;
 };
 
 /// The lobby's relief, where the dock does not place it.
@@ -122,6 +126,8 @@ private:
     void OnAlmsTaken(int64_t userId, int gold);
     void Load();
     void DropWidget();
+
+    Subscriptions events_;
 };
 
 /// The bankruptcy stamps, one over each seat's cannon; entry n - 1 stands for the relative seat n.
@@ -143,6 +149,8 @@ private:
     /// The stamp of a seat id, or none for a seat outside 1 to 4.
     Ref<Node> StampOf(int seatId) const;
     void Stamp(int seatId);
+
+    Subscriptions events_;
 };
 
 /// The relief's classes, and its handlers of the server's messages.
