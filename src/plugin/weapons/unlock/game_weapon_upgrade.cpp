@@ -37,7 +37,7 @@ constexpr float kRaise = 50;
 constexpr Vec2 kBesideCannon{292, 40};
 /// How far the card stands from the button, towards the cannon: over the cannon's multiple and item buttons, clear of
 /// the mount and of the button itself.
-constexpr float kCardTowardsCannon = 128;
+constexpr float kCardTowardsCannon = 119;
 constexpr float kLevelUpSeconds = 3, kFountainDelay = 0.8f, kFountainSeconds = 3.5f;
 
 int64_t ShownDiamonds() { return HandlerPlayerProperty::inst()->diamond; }
