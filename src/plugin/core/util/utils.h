@@ -164,4 +164,7 @@ public:
     static std::string FormatTime(int seconds);
 };
 
+/// Shows or hides a node that a template may leave out; nothing without one.
+void SetActive(const Ref<Node>& node, bool active);
+
 }  // namespace Fish

@@ -48,10 +48,6 @@ constexpr float kShopRetrySeconds = 0.5f;
 constexpr std::array<const char*, 3> kSpecialNames{"item:13554", "item:13555", "item:13556"};
 constexpr float kRuleMaskAlpha = 0.97f;
 
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
 template <class T>
 void SetActive(const Ref<T>& component, bool active) {
     if (component) component->GetNode()->SetActive(active);
