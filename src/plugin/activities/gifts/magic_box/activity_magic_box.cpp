@@ -88,7 +88,7 @@ void MagicItem::Describe(Class<MagicItem>& c) {
 std::string MagicItem::GetCount(const std::string& name, int count) {
     if (name == "user:chip" || name == "user:diamond") return Utils::AbbrWan(count);
     const int id = ClientId(name).value_or(0);
-    if (id >= kFirstWing && id <= kLastWingId) return Format("{0}天", count / kHoursPerDay);
+    if (id >= kFirstWing && id <= kLastWingId) return Format(Config::Str("{0}天"), count / kHoursPerDay);
     return count == 1 ? std::string() : std::to_string(count);
 }
 
