@@ -7,6 +7,7 @@
 #include "plugin/battle/table/player_info.h"
 #include "plugin/battle/table/weapon.h"
 #include "plugin/battle/table/wing.h"
+#include "plugin/hud/lottery/lottery.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/rooms/room_picker.h"
 #include "plugin/lobby/signin/sign.h"
@@ -32,6 +33,8 @@ struct RestoredProgram {
         signIn{
             Fish::Sign::days,           Fish::Sign::canSign,       Fish::Sign::data,      Fish::Sign::festivalCheckIn,
             Fish::Sign::showStartVideo, Fish::Sign::showVideoName, Fish::Sign::isFromBtn, Fish::Sign::onWindowClosed};
+    /// The game data names the activity that the table's lottery dock shows.
+    const Restoring<Fish::Lottery> lottery{*Fish::Lottery::inst()};
     /// A table of this run lets the lobby show its room hint.
     const Restoring<bool, bool> roomHint{Fish::LobbyModeTips::enteredRoom, Fish::LobbyModeTips::showed};
 };
