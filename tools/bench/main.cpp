@@ -79,7 +79,7 @@ void Say(const std::string& line) { std::cout << line << std::endl; }
 void FillSea(TableRig& rig, size_t fish, float atLeastSeconds, bool withViews = false) {
     float seconds = 0;
     rig.StepUntil(
-        Format("a sea of {0} fish", fish),
+        withViews ? Format("a sea of {0} fish with every feature view", fish) : Format("a sea of {0} fish", fish),
         [&] {
             rig.KeepBusy(fish, kCatchesPerSecond);
             seconds += TableRig::kFrameSeconds;

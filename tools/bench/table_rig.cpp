@@ -62,6 +62,7 @@ constexpr int64_t kPlayedBefore = 1200;
 constexpr const char* kEggEvent = "egg_collect";
 /// The event whose title and pig join the table; it opens while the player sits there, as its start is announced.
 constexpr const char* kPigEvent = "golden_pig";
+constexpr int kPigResId = 1701;
 /// The bonus fish and the pool that bring the lottery's panel.
 constexpr standin::BonusLottery kLottery{.fishNum = 3, .pool = 40000};
 /// How often a big catch elsewhere runs across the marquee, in game seconds.
@@ -170,6 +171,8 @@ TableRig::TableRig() {
         rules.robots = true;
         rules.catchChance = catchChance_;
         rules.caught.Add([this](const standin::Catch&) { ++serverCatches_; });
+        // The pig is hit but never caught, so that its title stays up through the frames that are measured.
+        rules.strikers[kPigResId] = [](standin::Seat&, const standin::LiveFish&, int) {};
         server->State<standin::TutorialRules>().newGuests = false;
         standin::EventCalendar::HoldAll(*server, false);
         standin::EventCalendar::Set(*server, kEggEvent, true);
@@ -223,7 +226,9 @@ bool TableRig::IsSettled() {
 
 void TableRig::StepUntil(const std::string& what, const std::function<bool()>& condition, float seconds) {
     for (float waited = 0; !condition(); waited += kFrameSeconds) {
-        if (waited > seconds) throw Error("{0} has not come in {1} s of game time", what, seconds);
+        if (waited > seconds)
+            throw Error("{0} has not come in {1} s of game time; {2} fish, and on show: {3}", what, seconds, LiveFish(),
+                        ShownTableViews());
         Step();
     }
 }
