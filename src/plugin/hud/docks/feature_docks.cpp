@@ -23,11 +23,11 @@
 #include "plugin/hud/relief/benefit.h"
 #include "plugin/lobby/signin/sign.h"
 #include "plugin/messages/monopoly_records.h"
+#include "plugin/messages/shop_data.h"
 #include "plugin/minigames/card_games/card_views.h"
 #include "plugin/minigames/card_games/mini_game.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/shop/bag/bag.h"
-#include "plugin/shop/products/shop_data.h"
 #include "plugin/tutorial/achievements/achievement.h"
 #include "plugin/tutorial/gifts/three_day_gift_model.h"
 

@@ -60,10 +60,6 @@ constexpr int kItemIconScale = 80;
 
 PearlGiftData& Data() { return *PearlGiftData::inst(); }
 
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
 template <class T>
 void SetActive(const Ref<T>& component, bool active) {
     if (component) component->GetNode()->SetActive(active);
