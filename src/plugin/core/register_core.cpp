@@ -14,7 +14,6 @@
 #include "plugin/core/input/back_key.h"
 #include "plugin/core/input/touch_engine.h"
 #include "plugin/core/player/game_sound.h"
-#include "plugin/core/player/me.h"
 #include "plugin/core/ui/adapter.h"
 #include "plugin/core/ui/common_count.h"
 #include "plugin/core/ui/common_tips.h"
@@ -33,7 +32,7 @@
 namespace Fish {
 
 void RegisterCore() {
-    Register<Global, FPS, Me, GameSound, Asset, Utils, BI, Position, BackKey, TouchEngine>();
+    Register<Global, FPS, GameSound, Asset, Utils, BI, Position, BackKey, TouchEngine>();
     Register<Audio, AudioSample, AudioEvents, PlaySoundOnEnable, EventParam, FmodSoundStudioEmitter, FmodSound3D>();
     Register<UI, Adapter, FullScreenImage, UISpineAdapt, UISpineAdaptLoading, SortingNode, ParticleMask>();
     Register<UIPopup, UIPopupProperty, PopUpQueue, WindowBase>();
