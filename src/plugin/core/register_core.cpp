@@ -2,7 +2,6 @@
 
 #include "engine/assets/assets.h"
 #include "engine/ui/text.h"
-#include "plugin/config/config.h"
 #include "plugin/core/actions/g_action_manager.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/assets/asset.h"
@@ -43,7 +42,6 @@ void RegisterCore() {
     RegisterActions();
 
     Assets::AddLoader<FmodEventMapScriptable>({".eventmap"}, &FmodEventMapScriptable::Parse);
-    Text::SetTranslator([](const std::string& key) { return Config::Str(key); });
     Global::LoadSettings();
 }
 

@@ -2,8 +2,7 @@
 
 #include "engine/base/codec.h"
 #include "engine/base/text.h"
-#include "plugin/config/item_id.h"
-#include "plugin/config/item_rows.h"
+#include "engine/ui/text.h"
 #include "plugin/core/global.h"
 
 namespace Fish {
@@ -13,7 +12,7 @@ constexpr int64_t kWan = 10'000;
 constexpr int kWanDigits = 4;
 constexpr int64_t kYi = 100'000'000;
 
-std::string InWan(const std::string& count) { return Config::StrFormat("string_Xwan", count); }
+std::string InWan(const std::string& count) { return Format(Text::Translated("string_Xwan"), count); }
 
 /// To two decimals without trailing zeros. The point stays even when nothing follows it. The sign stands once, before
 /// the whole amount, which is rounded away from zero.
@@ -22,15 +21,7 @@ std::string InYi(int64_t money) {
     const uint64_t magnitude = money < 0 ? 0 - static_cast<uint64_t>(money) : static_cast<uint64_t>(money);
     const uint64_t hundredths = magnitude / kHundredth + (magnitude % kHundredth >= kHundredth / 2);
     const std::string figure = TrimEnd(Format("{0}.{1:D2}", hundredths / 100, hundredths % 100), "0");
-    return Config::StrFormat("string_Xyi", money < 0 ? "-" + figure : figure);
-}
-
-Config::Row<Config::Item> RandomCrystal() {
-    auto item = std::make_shared<Config::Item>();
-    item->icon = "icon_crystal";
-    item->itemName = Config::Str("string_suijishuijing");
-    item->itemDesc = Config::Str("string_suijishuijingmiaoshu");
-    return item;
+    return Format(Text::Translated("string_Xyi"), money < 0 ? "-" + figure : figure);
 }
 
 void AppendFiles(const std::filesystem::path& folder, std::vector<std::string>& files) {
@@ -106,15 +97,7 @@ std::string Utils::GetDeviceName() { return "android"; }
 
 std::string Utils::GetLang() { return Global::lang; }
 
-Config::Row<Config::Item> Utils::GetItem(std::string_view rewardName) {
-    constexpr std::string_view kItemPrefix = "item:1";
-    if (rewardName == "user:chip") return Config::GetItem(ItemId::kGold);
-    if (rewardName == "user:diamond") return Config::GetItem(ItemId::kDiamond);
-    if (rewardName == "item:random_crystal") return RandomCrystal();
-    if (!rewardName.starts_with(kItemPrefix)) return nullptr;
-    const int itemId = ParseInt(rewardName.substr(kItemPrefix.size()));
-    return itemId > 0 ? Config::GetItem(itemId) : nullptr;
-}
+std::shared_ptr<const ItemRow> Utils::GetItem(std::string_view rewardName) { return itemOfRewardName(rewardName); }
 
 int Utils::GetFishResId(int id) {
     static const std::map<int, int> kSharedModels{{1513, 1502}, {1519, 1502}, {1514, 1503}, {1520, 1503},
