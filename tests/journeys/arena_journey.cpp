@@ -45,8 +45,8 @@ JOURNEY(ArenaJourney, Arena) {
 
     // The lobby's button opens the day's standing; the first match of the day is free.
     OpenArena();
-    EXPECT_EQ(TextOf("arena_main/challenge/label"), "免费挑战");
-    EXPECT_EQ(TextOf("arena_main/head/score"), "积分:--");
+    EXPECT_EQ(TextOf("arena_main/challenge/label"), "Play free");
+    EXPECT_EQ(TextOf("arena_main/head/score"), "Score: --");
     Screenshot("arena_lobby");
     Press("arena_main/tools/king");
     WaitFor("arena_king");
@@ -74,6 +74,11 @@ JOURNEY(ArenaJourney, Arena) {
     WaitFor("arena_pro_left");
     EXPECT_EQ(Arena::leftBullet, kBullets);
     EXPECT_FALSE(IsShown("player_skill_weapon"));
+    // A match has no summon or freeze, and a larger fury button.
+    WaitFor("skill_bar/column/lock");
+    EXPECT_FALSE(IsShown("skill_bar/column/freeze"));
+    EXPECT_FALSE(IsShown("skill_bar/column/summon"));
+    EXPECT_FLOAT_EQ(Find("skill_bar/column/fury")->LocalScale().x, 1.3f);
 
     // The first task names three fish; catching them in time wins its cup, whose bonus joins the score.
     WaitFor("arena_task_title", 5);
@@ -130,7 +135,7 @@ JOURNEY(ArenaJourney, Arena) {
     Wait(0.5f);
     Screenshot("arena_rewards");
     const int64_t lasers = standIn->accounts.Sample().Count(3106);
-    EXPECT_EQ(TextOf("arena_reward_cell[1]/button/label"), "挑战");
+    EXPECT_EQ(TextOf("arena_reward_cell[1]/button/label"), "Play");
     Press("arena_reward_cell[0]/button");
     EXPECT_EQ(WaitForRequest("game/match_reward").GetString("instId"), "welcome");
     WaitFor("reward_5");

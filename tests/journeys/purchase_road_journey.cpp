@@ -1,8 +1,8 @@
 #include "engine/base/settings.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/messages/shop_data.h"
 #include "plugin/net/net_sender.h"
-#include "plugin/shop/products/shop_data.h"
 #include "plugin/shop/purchase/store_ex.h"
 #include "standin/features/store.h"
 #include "tests/journeys/fish_journey.h"
@@ -28,16 +28,6 @@ protected:
     }
 
     standin::StoreAccount& Store() { return standIn->accounts.Sample().State<standin::StoreAccount>(); }
-
-    /// The counters that the screens read hold what the server holds.
-    void WaitForServersBalances() {
-        WaitUntil("the server's balances", [this] {
-            const standin::Account account = standIn->accounts.Sample();
-            const HandlerPlayerProperty& shown = *HandlerPlayerProperty::inst();
-            return shown.gold == account.gold && shown.diamond == account.diamonds && shown.medal == account.coupons &&
-                   shown.conch == Store().coupons;
-        });
-    }
 
     void PressOk() {
         Press("message_box/ok");

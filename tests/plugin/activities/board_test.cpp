@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "plugin/activities/events/board/monopoly.h"
 #include "plugin/activities/events/board/monopoly_board.h"
-#include "plugin/activities/events/board/monopoly_data.h"
 #include "plugin/activities/events/board/monopoly_handlers.h"
 #include "plugin/activities/events/board/monopoly_reward.h"
 #include "plugin/config/item_id.h"
@@ -15,6 +14,7 @@
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/messages/monopoly_data.h"
 #include "plugin/messages/monopoly_records.h"
 #include "tests/support/fish/fish_stage.h"
 
@@ -100,7 +100,7 @@ TEST_F(BoardTest, CellsRunInTurnsFromTheStartBesideTheFirstRow) {
 TEST_F(BoardTest, BarsAndClocksWithoutAGoalOrTime) {
     EXPECT_FLOAT_EQ(MonopolyDock::BarFill(5, 20), 0.25f);
     EXPECT_FLOAT_EQ(MonopolyDock::BarFill(3, 0), 0) << "a bar without a goal stays empty";
-    EXPECT_EQ(MonopolyLevel::TimeLeft(90061), "1天");
+    EXPECT_EQ(MonopolyLevel::TimeLeft(90061), "1 d");
     EXPECT_EQ(MonopolyLevel::TimeLeft(3661), "01:01:01");
     EXPECT_EQ(MonopolyLevel::TimeLeft(86399), "23:59:59");
     EXPECT_EQ(MonopolyDailyReward::Clock(3599.7f), "00:59:59");

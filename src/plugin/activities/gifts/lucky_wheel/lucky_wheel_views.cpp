@@ -22,8 +22,8 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/items.h"
+#include "plugin/messages/shop_data.h"
 #include "plugin/net/net_sender.h"
-#include "plugin/shop/products/shop_data.h"
 
 namespace Fish {
 namespace {
@@ -51,10 +51,6 @@ constexpr std::array<const char*, 3> kTwinkleSounds{"activity_lucky_wheel_stop_o
 
 void SetText(const Ref<Text>& text, const std::string& value) {
     if (text) text->text = value;
-}
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
 }
 
 template <class T>
