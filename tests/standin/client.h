@@ -43,15 +43,25 @@ public:
         return "closed";
     }
 
+    /// The reply to a request, which comes under the request's own command. A program of the servers runs on the real
+    /// clock, so its pushes (the lottery pools) and heartbeats may come first: they are passed over.
+    Json ReplyTo(std::string_view request) {
+        constexpr int kMostPassedOver = 100;
+        for (int passed = 0; passed < kMostPassedOver; ++passed) {
+            const Json message = Next();
+            if (message.IsString() && message.AsString() == "closed") return message;
+            if (message.IsObject() && message.GetString("cmd") == request) return message;
+        }
+        ADD_FAILURE() << "no reply to " << request;
+        return "closed";
+    }
+
     /// The results of the login's messages: bind, user info, the two game data, room list.
     std::vector<Json> LogIn(int64_t userId = kSampleUserId, const char* authorCode = "sample") {
         Send("bind_user", {{"userId", userId}, {"authorCode", authorCode}});
         std::vector<Json> results;
-        for (const char* cmd : {"bind_user", "user_info", "game_data", "game_data", "room_list"}) {
-            const Json message = Next();
-            EXPECT_EQ(message.GetString("cmd"), cmd);
-            results.push_back(message["result"]);
-        }
+        for (const char* cmd : {"bind_user", "user_info", "game_data", "game_data", "room_list"})
+            results.push_back(ReplyTo(cmd)["result"]);
         return results;
     }
 

@@ -94,10 +94,10 @@ TEST(StandInProgram, KeepsItsAccountsAcrossRuns) {
         const std::vector<Json> login = fish.LogIn();
         EXPECT_EQ(login[1]["udata"].GetString("name") == "Coral", again);
         fish.Send("user/freeSetName", {});
-        EXPECT_EQ(fish.Next()["result"].GetInt("code"), again ? 1 : 0);
+        EXPECT_EQ(fish.ReplyTo("user/freeSetName")["result"].GetInt("code"), again ? 1 : 0);
         if (!again) {
             fish.Send("user/setName", {{"name", "Coral"}});
-            EXPECT_EQ(fish.Next()["result"].GetString("name"), "Coral");
+            EXPECT_EQ(fish.ReplyTo("user/setName")["result"].GetString("name"), "Coral");
         }
         EXPECT_EQ(program.Stop(), 0);
     }
