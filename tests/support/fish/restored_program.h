@@ -13,6 +13,7 @@
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/rooms/room_picker.h"
 #include "plugin/lobby/signin/sign.h"
+#include "plugin/tutorial/quests/daily_task.h"
 #include "plugin/weapons/fire/logic.h"
 #include "tests/support/fish/program_contexts.h"
 #include "tests/support/fish/restoring_player.h"
@@ -52,6 +53,8 @@ struct RestoredProgram {
     const Restoring<bool, int, int64_t, int, int> table{Fish::TableState::playing, Fish::TableState::roomId,
                                                         Fish::TableState::tableId, Fish::TableState::seatId,
                                                         Fish::Logic::enterRoomId};
+    /// The day's quests and their boxes, as the server's data of this run left them.
+    const Restoring<Fish::ActivityDailyTask> dailyTasks{*Fish::ActivityDailyTask::inst()};
     /// A table of this run lets the lobby show its room hint.
     const Restoring<bool, bool> roomHint{Fish::LobbyModeTips::enteredRoom, Fish::LobbyModeTips::showed};
 };
