@@ -2,6 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "standin/reserved_port.h"
 
 namespace standin {
 namespace {
@@ -51,6 +52,11 @@ void StandIn::Stop() {
 void StandIn::Restart() {
     Stop();
     const Locked server = Lock();
+    if (reserved_.empty()) {
+        for (int* port : {&server->ports.http, &server->ports.hall, &server->ports.fish}) {
+            *port = reserved_.emplace_back(std::make_unique<ReservedPort>(*port))->Port();
+        }
+    }
     server->ports.http = server->web.Listen(server->ports.http);
     server->ports.hall = server->hall.Listen(server->ports.hall);
     server->ports.fish = server->fish.Listen(server->ports.fish);

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "standin/server.h"
 
 namespace standin {
+
+class ReservedPort;
 
 /// The stand-in servers, listening on loopback from construction to destruction.
 ///
@@ -45,7 +49,8 @@ public:
     Locked Lock() { return Locked(server_); }
     Locked operator->() { return Lock(); }
 
-    /// Cuts every connection and stops listening. Accounts and all other state stay.
+    /// Cuts every connection and stops listening. Accounts and all other state stay, and so do the ports: no other
+    /// program gets them meanwhile.
     void Stop();
     /// Listens again, on the same ports.
     void Restart();
@@ -58,6 +63,8 @@ private:
     void Load();
 
     Server server_;
+    /// The ports, from the first listen to the end.
+    std::vector<std::unique_ptr<ReservedPort>> reserved_;
     std::filesystem::path stateFile_;
     std::string lastSaved_;
 };

@@ -202,7 +202,8 @@ void LuaUtils::GotoVIP() {
 std::string LuaUtils::CalcCountdown(const std::string& endTime) {
     const int64_t s = ParseLocalDate(endTime) - NowSeconds();
     if (s < 1) return "";
-    return Format("{0}天{1}", s / kSecondsPerDay, Utils::FormatCountdown(s % kSecondsPerDay));
+    return Format("{0}天{1:D2}:{2:D2}:{3:D2}", s / kSecondsPerDay, s % kSecondsPerDay / kSecondsPerHour,
+                  s % kSecondsPerHour / 60, s % 60);
 }
 
 std::string LuaUtils::CalcWeekLeft(const std::string& startTime, int week) {

@@ -10,9 +10,9 @@
 #include "engine/base/format.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite.h"
+#include "plugin/battle/seats/player_weapon.h"
 #include "plugin/config/raw_table.h"
 #include "plugin/core/audio/event_map.h"
-#include "plugin/weapons/cannons/player_weapon.h"
 
 using namespace engine;
 

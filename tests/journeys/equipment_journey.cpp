@@ -1,6 +1,9 @@
 #include "plugin/battle/field/game_view.h"
+#include "plugin/battle/table/artifact_data.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
+#include "plugin/battle/table/weapon.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/config/config.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/global.h"
@@ -10,11 +13,8 @@
 #include "plugin/messages/bag_records.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/weapons/artifacts/artifact.h"
-#include "plugin/weapons/artifacts/artifact_data.h"
-#include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/equipment/equip.h"
 #include "plugin/weapons/fire/logic.h"
-#include "plugin/weapons/wings/wing.h"
 #include "tests/journeys/table_journey.h"
 
 namespace Fish {

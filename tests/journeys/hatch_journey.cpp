@@ -8,7 +8,7 @@
 #include "plugin/core/global.h"
 #include "plugin/core/loading/scene_loading.h"
 #include "plugin/effects/drops/egg_drops.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 #include "plugin/weapons/fire/logic.h"
 #include "standin/features/event_calendar.h"
 #include "standin/features/fish_login.h"

@@ -83,10 +83,10 @@ protected:
         const std::string body = "e_shandian_leve0" + std::to_string(level);
         return {"laser" + std::to_string(level),
                 [this, level, body] {
-                    const int fish = Spawn("school_1");
+                    Spawn("school_1");
                     UseWeapon("laser" + std::to_string(level));
                     WaitFor("GameEffect_Laser_1");
-                    PressAt(ScreenPointOfFish(fish));
+                    PressAt(ScreenPointOfUI({0, 40}));  // Across the table; a fish may swim under a side button.
                     WaitUntil(
                         "the beam has rebounded", [&] { return FindAll(body).size() >= 2; }, 8);
                 },

@@ -1,6 +1,6 @@
 #include "engine/scene/node.h"
+#include "plugin/battle/table/weapon.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
-#include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/equipment/equipment_combine.h"
 #include "tests/journeys/fish_journey.h"
 

@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "host/startup/plugins_manager.h"
 #include "plugin/activities/common/activity_btn.h"
+#include "plugin/activities/events/hunt_shark/activity_hunt_shark.h"
 #include "plugin/battle/field/fish/fish_node.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/game.h"
@@ -24,7 +25,10 @@
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/minigames/card_games/mermaid_game.h"
 #include "plugin/net/net_monitor.h"
+#include "standin/features/card_games.h"
+#include "standin/features/event_calendar.h"
 #include "standin/features/guide.h"
 #include "standin/features/store.h"
 #include "tests/journeys/two_players.h"
@@ -48,7 +52,13 @@ protected:
         standIn->State<standin::TutorialRules>().newGuests = true;
         // Only a second player, which runs in real time, needs the frames paced.
         pausePerWaitingFrame = {};
+        // The shark hunt is on; its torpedoes drop at no table, so that the road goes the same way each time.
+        standin::EventCalendar::Set(*standIn.Lock(), "hunt_shark", true);
+        Settings::Set(kTorpedoChance, 0);
     }
+    ~MainRoadJourney() override { Settings::Set(kTorpedoChance, Json()); }
+
+    static constexpr const char* kTorpedoChance = "standin.hunt_shark.drop_chance";
 
     static void Tell(std::string_view what) { std::cout << "  " << what << std::endl; }
 
@@ -64,6 +74,7 @@ protected:
         Wait(1);
         for (const char* window : {"notice", "sign_in"}) {
             if (!IsShown(window)) continue;
+            Tell(Format("    close the {0} window", window));
             Press(Format("{0}/close", window));
             WaitUntilGone(window);
             Wait(1);
@@ -187,6 +198,7 @@ JOURNEY(MainRoadJourney, WholeGame) {
     FromTheHallToATable();
 
     Tell("A second player sits down at the table; each fires until the other's shots and catches show.");
+    standIn.Lock()->State<standin::CardGameRules>().dropChance = 1;  // The first catch brings a mini-game's card.
     const auto paced =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<float>(kFrameSeconds));
     pausePerWaitingFrame = paced;
@@ -203,12 +215,29 @@ JOURNEY(MainRoadJourney, WholeGame) {
     }
     marksman.Lift();
     Picture("whole_game-two_at_the_table");
+
+    Tell("The catch dropped a mini-game card into its slot: press it, and turn the mermaid's coins until she ends.");
+    standIn.Lock()->State<standin::CardGameRules>().dropChance = 0;
+    Press(WaitFor("mini_game_card/button", 10));
+    const Ref<MermaidGame> mermaid = WaitFor("mermaid", 10)->Get<MermaidGame>();
+    Wait(0.6f);
+    Picture("whole_game-mini_game");
+    for (int coin = MermaidGame::coinNum; coin >= 1 && !mermaid->isEnd; --coin) {
+        Press(Format("mermaid/grid/coin{0}/button", coin));
+        Wait(0.3f);
+    }
+    ASSERT_TRUE(mermaid->isEnd) << "the mermaid's game did not end";
+    Tell(Format("    the mermaid paid {0}", mermaid->curScore));
+    Wait(2);
+    Picture("whole_game-mini_game_end");
+    WaitUntilGone("mermaid", 15);
     LeaveTheTable();
     ExpectSecondPlayerPassed();
     pausePerWaitingFrame = {};
 
-    Tell("Back in the lobby, its greetings come one after another: close each.");
+    Tell("Back in the lobby, its greetings come one after another: close each, to the end of the queue.");
     CloseLobbyWindows();
+    EXPECT_TRUE(LobbyPopNotice::pops.empty()) << "the lobby's queue still holds " << Join(LobbyPopNotice::pops, ", ");
     Picture("whole_game-lobby");
 
     Tell("Press the shop: the first-charge offer comes first. Buy it, and pay on the platform's sheet.");
@@ -239,6 +268,24 @@ JOURNEY(MainRoadJourney, WholeGame) {
     Press(WaitFor("push_gift/get", 20));
     TakeRewards();
     Picture("whole_game-gift");
+    Press("activity/anchor/close");
+    WaitUntilGone("activity");
+    ExpectTheServersBalances();
+
+    Tell("Press the lobby's shark button: the event's page. A strike needs torpedoes: take the day's free ones.");
+    Press("btnShark");
+    Press(WaitFor("hunt_shark/tab/tab1/hit1", 20));
+    Press(WaitFor("get_torpedo/drops/free", 10));
+    WaitUntil("the free torpedoes have come", [] { return ActivityHuntShark::inst()->torpedo > 0; });
+    Picture("whole_game-event_torpedoes");
+    Press("get_torpedo/anchor/close");
+    WaitUntilGone("get_torpedo");
+    Tell("Strike the shark with one torpedo: its rewards come.");
+    Press("hunt_shark/tab/tab1/hit1");
+    TakeRewards();
+    WaitUntil("the shark shows its wound",
+              [] { return ActivityHuntShark::inst()->currHp < ActivityHuntShark::inst()->fullHp; });
+    Picture("whole_game-event");
     Press("activity/anchor/close");
     WaitUntilGone("activity");
     ExpectTheServersBalances();

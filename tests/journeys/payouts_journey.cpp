@@ -10,7 +10,7 @@
 #include "plugin/effects/payout/coin_flights.h"
 #include "plugin/effects/payout/gain_displays.h"
 #include "plugin/effects/payout/game_effect_settle_box.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 #include "tests/journeys/effects_journey.h"
 
 namespace Fish {

@@ -8,6 +8,7 @@
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
+#include "plugin/config/fish_rows.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/hud/lottery/draw/lottery_views.h"
@@ -19,7 +20,7 @@
 #include "standin/features/dole.h"
 #include "standin/features/table_hud.h"
 #include "standin/features/weapon_privilege.h"
-#include "tests/journeys/table_journey.h"
+#include "tests/journeys/two_players.h"
 #include "tests/support/restoring.h"
 
 namespace Fish {
@@ -311,6 +312,84 @@ JOURNEY(LobbyReliefJourney, LobbyRelief) {
     EXPECT_EQ(ServerGold(), standin::Relief::kAmount);
     WaitUntil("the displayed gold is the server's",
               [&] { return HandlerPlayerProperty::inst()->gold == ServerGold(); });
+}
+
+}  // namespace
+}  // namespace Fish
+
+namespace Fish {
+namespace {
+
+/// The kraken: a bonus fish, alone at the table.
+constexpr char kBonusTrack[] = "boss_kraken";
+constexpr int kBonusFish = 1502;
+constexpr int64_t kStartPool = 150'000;  // The bronze draw.
+
+/// A player one bonus fish short of a draw, at a table where every hit catches and no fish come by themselves.
+class BonusFishLotteryJourney : public TableJourney {
+protected:
+    BonusFishLotteryJourney() {
+        Rules().catchChance = 1;
+        Rules().endlessGroups = false;
+        standIn->accounts.Sample().State<standin::BonusLottery>() = {.fishNum = 4, .pool = kStartPool};
+    }
+
+    static std::string FishShown() { return TextOf("game_ui_lottery/card/fish/num"); }
+};
+
+// The panel counts the lone bonus fish that the player's cannon catches; with the fifth, the draw window draws, the
+// picked card turns over to the server's prize, and the prize flies to the seat and is credited.
+JOURNEY(BonusFishLotteryJourney, BonusFishLottery) {
+    SitDown();
+    ASSERT_EQ(Config::GetFish(kBonusFish)->fishType, 3) << "the kraken is a bonus fish";
+    Press(WaitFor("game_ui_lottery/open"));
+    WaitUntil("the panel is out", [] { return Find<GameUILottery>("game_ui_lottery")->isShow; });
+    EXPECT_EQ(FishShown(), "4/5");
+    Wait(0.4f);
+    Screenshot("lottery_four_fish");
+
+    standin::Tables::Of(*standIn.Lock()).open.at(0)->Spawn(kBonusTrack);
+    Marksman marksman(*this, [](const FishNode& fish) { return fish.fishResId == kBonusFish; });
+    while (Lottery::inst()->lotteryFishNum < Lottery::lotteryNeedFish) {
+        ASSERT_LT(marksman.Frames(), kMostFiringFrames) << "the bonus fish was not caught";
+        marksman.Fire();
+    }
+    marksman.Lift();
+    const int64_t pool = Lottery::inst()->lotteryPool;
+    EXPECT_GT(pool, kStartPool) << "a ninth of the catch joins the pool";
+    EXPECT_EQ(pool, standIn->accounts.Sample().State<standin::BonusLottery>().pool) << "as the server counts it";
+    WaitFor("game_ui_lottery/card/ready");
+    Wait(0.5f);
+    Screenshot("lottery_fish_caught");
+
+    // The panel has gone in again by now; out again, its draw opens the window on the grade that the pool reached.
+    if (!Find<GameUILottery>("game_ui_lottery")->isShow) Press("game_ui_lottery/open");
+    Press(WaitFor("game_ui_lottery/card/draw"));
+    WaitFor("lottery_window/main");
+    Wait(0.5f);
+    Screenshot("lottery_window_ready");
+    Press("lottery_window/main");
+    Press(WaitFor("message_box/ok"));  // Short of the next grade: it asks first.
+    WaitForRequest("table_call2/lottery_task");
+    const Ref<LotteryCard> pick = WaitFor("lottery_window/picks/pick2", 5)->Get<LotteryCard>();
+    WaitUntil("the cards may be picked", [&] { return !pick->isTouch; });
+    Press("lottery_window/picks/pick2/button");
+    WaitFor("lottery_window/continue");
+    Wait(0.5f);
+    Screenshot("lottery_window_result");
+    const LotteryWindow& window = *Find<LotteryWindow>("lottery_window");
+    EXPECT_EQ(window.selectCardIndex, 2);
+    EXPECT_EQ(window.luckyGrade, Lottery::GetCurLotteryGrade(static_cast<float>(pool)));
+    Press("lottery_window/continue");
+    WaitUntilGone("lottery_window");
+    WaitFor("lottery_card");
+    WaitUntilGone("lottery_card", 10);
+    EXPECT_EQ(Lottery::inst()->lotteryFishNum, 0);
+    EXPECT_EQ(standIn->accounts.Sample().State<standin::BonusLottery>().fishNum, 0);
+    WaitUntil("the prize is credited", [&] {
+        const HandlerPlayerProperty& shown = *HandlerPlayerProperty::inst();
+        return shown.gold == ServerGold() && shown.diamond == Me::HandlerGetDiamond();
+    });
 }
 
 }  // namespace

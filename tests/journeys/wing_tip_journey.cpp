@@ -4,9 +4,9 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/net/net_sender.h"
-#include "plugin/weapons/wings/wing.h"
 #include "plugin/weapons/wings/wing_tip.h"
 #include "tests/journeys/table_journey.h"
 

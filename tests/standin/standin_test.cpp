@@ -1,6 +1,9 @@
 #include "standin/standin.h"
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/base/files.h"
 #include "engine/net/http_fetch.h"
@@ -12,6 +15,19 @@ namespace standin {
 namespace {
 
 using testing::ElementsAre;
+
+/// Whether another socket could have that loopback port, as an outgoing connection or a listener would take it.
+bool CanBind(int port, bool reuseAddress) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int yes = 1;
+    if (reuseAddress) setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool bound = bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const bool listens = bound && listen(socket, 1) == 0;
+    close(socket);
+    return listens;
+}
 
 class StandInTest : public testing::Test {
 protected:
@@ -121,6 +137,20 @@ TEST_F(StandInTest, KeepsClientsApartAndAccountsOverARestart) {
     EXPECT_EQ(Get("nothing").status, 404);
     EXPECT_THROW(StandIn({.ports = {.fish = ports.fish}}), Error);
     standIn.Stop();
+}
+
+// However busy the machine, nothing takes the ports of a stopped stand-in away from its restart.
+TEST_F(StandInTest, KeepsItsPortsWhileStopped) {
+    standIn.Stop();
+    for (int port : {ports.http, ports.hall, ports.fish}) {
+        EXPECT_FALSE(CanBind(port, false)) << port;
+        EXPECT_THROW(TcpSocket().Connect("127.0.0.1", port, 5), SocketError) << port;
+    }
+    standIn.Restart();
+    EXPECT_EQ(standIn->ports.fish, ports.fish);
+    EXPECT_EQ(Client(ports.fish).LogIn()[1]["udata"].GetInt64("chip"), standIn->accounts.Sample().gold);
+    EXPECT_EQ(Get("nothing").status, 404);
+    for (int port : {ports.http, ports.hall, ports.fish}) EXPECT_FALSE(CanBind(port, true)) << port;
 }
 
 TEST_F(StandInTest, ServesAFolderWithRangesAndBreaksDownloadsWhenTold) {

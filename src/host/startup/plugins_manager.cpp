@@ -17,7 +17,7 @@
 #include "host/startup/startup_context.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/global.h"
-#include "plugin/lobby/menu/lobby_context.h"
+#include "plugin/core/lobby_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_monitor.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "plugin/battle/table/game.h"
 #include "plugin/config/item_rows.h"
+#include "plugin/core/player/table_state.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/messages/record_table.h"
 #include "plugin/messages/rewards.h"
@@ -15,7 +15,7 @@ using namespace Wire;
 
 namespace {
 
-int SeatOrLocal(const Json& in) { return Has(in, "seatId") ? MsgBase::Int(in, "seatId") : Game::seatId; }
+int SeatOrLocal(const Json& in) { return Has(in, "seatId") ? MsgBase::Int(in, "seatId") : TableState::seatId; }
 
 std::vector<int> SortedIds(const Json& list) {
     auto ids = ReadAs<std::vector<int>>(list);

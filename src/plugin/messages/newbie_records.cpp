@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "plugin/battle/table/game.h"
+#include "plugin/core/player/table_state.h"
 #include "plugin/messages/record_table.h"
 
 namespace Fish {
@@ -14,7 +14,7 @@ namespace {
 /// The draw is set up by room, and the first five digits of the table's room id name the room.
 std::string CurrentRoom() {
     constexpr size_t kRoomDigits = 5;
-    const std::string roomId = std::to_string(Game::roomId);
+    const std::string roomId = std::to_string(TableState::roomId);
     if (roomId.size() < kRoomDigits) throw Error("room {0} has no newbie draw", roomId);
     return roomId.substr(0, kRoomDigits);
 }

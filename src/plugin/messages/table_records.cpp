@@ -1,6 +1,6 @@
 #include "plugin/messages/table_records.h"
 
-#include "plugin/battle/table/game.h"
+#include "plugin/core/player/table_state.h"
 #include "plugin/messages/record_table.h"
 #include "plugin/messages/rewards.h"
 
@@ -10,7 +10,7 @@ using namespace Wire;
 
 namespace {
 
-int SeatOrLocal(const Json& in) { return Has(in, "seatId") ? MsgBase::Int(in, "seatId") : Game::seatId; }
+int SeatOrLocal(const Json& in) { return Has(in, "seatId") ? MsgBase::Int(in, "seatId") : TableState::seatId; }
 
 OrderedMap<int, int> LevelUpItems(const Json& gain) {
     OrderedMap<int, int> items;

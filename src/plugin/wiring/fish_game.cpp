@@ -34,6 +34,9 @@
 #include "plugin/battle/table/play.h"
 #include "plugin/battle/table/player_info.h"
 #include "plugin/battle/table/players.h"
+#include "plugin/battle/table/room_list.h"
+#include "plugin/battle/table/weapon.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/config/config.h"
 #include "plugin/config/player_stock.h"
 #include "plugin/config/register_config.h"
@@ -41,6 +44,7 @@
 #include "plugin/core/global.h"
 #include "plugin/core/loading/loading.h"
 #include "plugin/core/loading/scene_loading.h"
+#include "plugin/core/lobby_context.h"
 #include "plugin/core/register_core.h"
 #include "plugin/core/res/download_view.h"
 #include "plugin/core/res/res.h"
@@ -71,11 +75,9 @@
 #include "plugin/lobby/lobby/register_lobby.h"
 #include "plugin/lobby/login/register_login.h"
 #include "plugin/lobby/mail/mail_view.h"
-#include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/profile/user_info.h"
 #include "plugin/lobby/reward/game_reward.h"
-#include "plugin/lobby/rooms/room_list.h"
 #include "plugin/lobby/rooms/unlock_fish_room_box.h"
 #include "plugin/lobby/share/rating.h"
 #include "plugin/lobby/signin/sign.h"
@@ -112,7 +114,6 @@
 #include "plugin/tutorial/newbie/views/newbie_views.h"
 #include "plugin/tutorial/quests/daily_task.h"
 #include "plugin/weapons/cannons/register_cannons.h"
-#include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/equipment/register_equipment.h"
 #include "plugin/weapons/fire/logic.h"
 #include "plugin/weapons/fire/register_fire.h"
@@ -120,7 +121,6 @@
 #include "plugin/weapons/skills/register_skills.h"
 #include "plugin/weapons/skills/ui_skill.h"
 #include "plugin/weapons/wings/register_wings.h"
-#include "plugin/weapons/wings/wing.h"
 #include "plugin/weapons/wings/wing_tip.h"
 #include "plugin/wiring/scenes/scene_boot.h"
 #include "plugin/wiring/scenes/scene_exit.h"
@@ -344,6 +344,7 @@ void RegisterFishGame() {
     InitGiftHandlers();
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
     LobbyContext::Inst()->enterRoom = Logic::EnterRoom;
+    LobbyContext::Inst()->showUnlockedRoom = UnlockFishRoomBox::Show;
     Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
     VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
     LobbyContext::Inst()->showShop = Shop::ShowWindow;

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "plugin/battle/table/artifact_data.h"
+#include "plugin/battle/table/weapon.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/config/cannon_rows.h"
 #include "plugin/config/game_config.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/equipment/reward_names.h"
-#include "plugin/weapons/artifacts/artifact_data.h"
-#include "plugin/weapons/cannons/weapon.h"
-#include "plugin/weapons/wings/wing.h"
 #include "tests/plugin/battle/skill_stage.h"
 
 namespace Fish {

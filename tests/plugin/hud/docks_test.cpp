@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/files.h"
 #include "engine/base/stored_settings.h"
 #include "engine/ui/toggle.h"
 #include "plugin/activities/gifts/pearl/pearl_gift_data.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/core/assets/asset.h"
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/events/app_events.h"
 #include "plugin/core/events/battle_events.h"
@@ -12,6 +14,7 @@
 #include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/fps.h"
 #include "plugin/core/input/touch_engine.h"
+#include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/hud/docks/dock.h"
@@ -21,7 +24,7 @@
 #include "plugin/hud/docks/feature_docks.h"
 #include "plugin/hud/lottery/lottery.h"
 #include "plugin/hud/menu/game_ui_menu.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 #include "plugin/messages/catch_records.h"
 #include "plugin/messages/fields.h"
 #include "plugin/messages/game_data_records.h"
@@ -427,6 +430,67 @@ TEST_F(Docks, EveryDockIsKnownAndHearsOnlyWhileItShould) {
     manager->Add<DockCert>();
     Step();
     EXPECT_THAT(refreshes, ElementsAre(false));
+}
+
+// The table's bar gives each button that it shows a template, so that no anchor stays empty before another button:
+// the skills have a column of their own and take no place in it.
+TEST_F(Docks, TheTablesBarLeavesNoHoles) {
+    MonitorContext::inst.checkUserIdentify = [](const std::string&, bool, int) {};
+    Me::showChat = true;
+    Game::playing = true;
+    Game::seatId = 1;
+    const Ref<Node> bar = Build("use: ui_dock/dock_game");
+    Step(2);
+    for (const Ref<Component>& component : bar->ComponentsView())
+        if (const Ref<Dock> dock = component.As<Dock>(); dock && dock->visible)
+            EXPECT_TRUE(dock->go) << dock->bundleName << "/" << dock->prefabName << " is shown without a button";
+    EXPECT_EQ(bar->Find("left1")->ChildCount(), 1) << "the chat button stands first in its column";
+    Screenshot("docks_table");
+    Me::showChat = Game::playing = false;
+    Game::seatId = 0;
+}
+
+}  // namespace
+}  // namespace Fish
+
+namespace Fish {
+namespace {
+
+// However many of the lobby's buttons are wanted at once, each has a place of its own on the lobby's bar, clear of the
+// lobby's own buttons; the left ones stay clear of the rooms.
+TEST_F(Docks, EveryButtonThatTheLobbyMayWantHasAPlaceOfItsOwn) {
+    DestroyImmediate(manager);
+    const Ref<Node> rooms = Asset::LoadPrefab(UI::canvas, "ui_lobby", "lobby_mode_new");
+    const Ref<Node> lobby = Asset::LoadPrefab(UI::canvas, "ui_lobby", "lobby");
+    const Ref<Node> bar = Asset::LoadPrefab(UI::canvas, "ui_dock", "dock_lobby");
+    Step(2);
+    const std::vector<Ref<Dock>> docks = bar->GetAllInChildren<Dock>();
+    ASSERT_GT(docks.size(), 10u);
+    for (const Ref<Dock>& dock : docks) dock->Show();
+    Step();
+    std::vector<std::pair<std::string, Rect>> taken;
+    const float roomsStart = rooms->Find("rooms/viewport")->WorldRect().x;
+    for (const Ref<Dock>& dock : docks) {
+        // A button whose template is not built yet takes its place all the same.
+        if (!std::filesystem::exists(Files::ProjectDir() / "content/fish" / dock->bundleName /
+                                     (dock->prefabName + ".yaml")))
+            continue;
+        ASSERT_TRUE(dock->go) << dock->prefabName << " has no place";
+        taken.emplace_back(dock->prefabName, dock->go->Parent()->WorldRect());
+        if (dock->pos == Dock::Position::Left)
+            EXPECT_LE(taken.back().second.x + taken.back().second.width, roomsStart)
+                << dock->prefabName << " covers a room";
+    }
+    for (const char* own : {"menu_button", "top/back", "top/head", "top/vip", "top/gold", "top/conch", "gun", "bag",
+                            "activity_entry", "shop_button", "exchange_button", "quick"})
+        taken.emplace_back(own, lobby->Find(own)->WorldRect());
+    for (size_t i = 0; i < taken.size(); ++i) {
+        for (size_t j = i + 1; j < taken.size(); ++j) {
+            EXPECT_FALSE(taken[i].second.Overlaps(taken[j].second)) << taken[i].first << " and " << taken[j].first;
+        }
+    }
+    if (IsShown("message_box")) Press("message_box/ok");  // No server answers here.
+    Screenshot("docks_lobby_full");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/base/stored_settings.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/battle/table/room_list.h"
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/events/sdk_events.h"
 #include "plugin/core/global.h"
@@ -14,7 +15,6 @@
 #include "plugin/lobby/notices/game_notify.h"
 #include "plugin/lobby/notices/game_red_dot.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
-#include "plugin/lobby/rooms/room_list.h"
 #include "plugin/messages/fields.h"
 #include "plugin/messages/lobby_records.h"
 #include "plugin/messages/notice_records.h"

@@ -3,7 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/image.h"
-#include "plugin/weapons/cannons/player_weapon.h"
+#include "plugin/battle/seats/player_weapon.h"
 #include "plugin/weapons/equipment/equipment_combine.h"
 #include "tests/support/fish/fish_stage.h"
 

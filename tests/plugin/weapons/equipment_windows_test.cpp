@@ -2,8 +2,11 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "plugin/battle/table/artifact_data.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/player_info.h"
+#include "plugin/battle/table/weapon.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/config/cannon_rows.h"
 #include "plugin/config/config.h"
 #include "plugin/config/game_config.h"
@@ -19,14 +22,11 @@
 #include "plugin/net/net_center.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/weapons/artifacts/artifact.h"
-#include "plugin/weapons/artifacts/artifact_data.h"
-#include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/equipment/change_gun.h"
 #include "plugin/weapons/equipment/equip.h"
 #include "plugin/weapons/equipment/forge_view.h"
 #include "plugin/weapons/equipment/wing_view.h"
 #include "plugin/weapons/unlock/game_weapon_upgrade.h"
-#include "plugin/weapons/wings/wing.h"
 #include "tests/support/fish/fish_stage.h"
 
 namespace Fish {
@@ -277,6 +277,17 @@ TEST_F(WeaponUnlockPanel, ItOpensWhenTappedAndClosesUnlessAffordable) {
     Wait(4);
     EXPECT_TRUE(panel->isShow);
     Screenshot("weapon-unlock-affordable");
+}
+
+TEST_F(WeaponUnlockPanel, ACannonThatOpensARoomShowsTheNewRoomsPopup) {
+    Open(5);
+    Game::seatId = 1;
+    EventCenter::Trigger(Events::EVT_WEAPON_UPGRADE, 1, 2102, 0);
+    Step(2);
+    EXPECT_FALSE(IsShown("unlock_fishroom")) << "2102 opens no room";
+    EventCenter::Trigger(Events::EVT_WEAPON_UPGRADE, 1, 2127, 0);
+    Wait(0.5f);
+    EXPECT_TRUE(IsShown("unlock_fishroom/headline/room3"));
 }
 
 TEST_F(WeaponUnlockPanel, ItGoesOnceTheForgeTakesOver) {

@@ -3,17 +3,17 @@
 #include <gmock/gmock.h>
 
 #include "plugin/battle/table/game.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/global.h"
+#include "plugin/core/lobby_context.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/hud/relief/benefit.h"
-#include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/fire/logic.h"
-#include "plugin/weapons/wings/wing.h"
 #include "tests/plugin/battle/skill_stage.h"
 #include "tests/support/network/stepped_standin.h"
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "plugin/battle/table/player_info.h"
+#include "plugin/battle/table/weapon.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/rooms/room_picker.h"
 #include "plugin/lobby/signin/sign.h"
-#include "plugin/weapons/cannons/weapon.h"
-#include "plugin/weapons/wings/wing.h"
 #include "tests/support/fish/program_contexts.h"
 #include "tests/support/fish/restoring_player.h"
 

@@ -54,9 +54,11 @@ void SyncGame2() {
 
 void SyncInBackground() { SyncThen("lobby", SyncGame2); }
 
-void OnGiftInfo(const Json& message) { ActivityPushGiftModel::inst()->HandleGiftInfoMessage(message); }
-void OnGetGift(const Json& message) { ActivityPushGiftModel::inst()->HandleGetGiftMessage(message); }
-void OnNoticeInfo(const Json& message) { ActivityPushGiftModel::inst()->HandlePushNoticeInfoMessage(message); }
+void OnHandlePushGiftInfoMessage(const Json& message) { ActivityPushGiftModel::inst()->HandleGiftInfoMessage(message); }
+void OnHandleGetGiftMessage(const Json& message) { ActivityPushGiftModel::inst()->HandleGetGiftMessage(message); }
+void OnHandlePushNoticeInfo(const Json& message) {
+    ActivityPushGiftModel::inst()->HandlePushNoticeInfoMessage(message);
+}
 
 }  // namespace
 
@@ -155,9 +157,9 @@ void RegisterActivityCommon() {
     Register<ActivityPushGiftModel, ActivityBtn, BtnLuckyStrike, FestivalCheckInBtn, FastRacing, BigMonsterButton>();
     RegisterActivityTips();
     RegisterPushGiftViews();
-    NetCenter::Listen(Messages::game_push_gift_info, OnGiftInfo);
-    NetCenter::Listen(Messages::game_get_push_gift_reward, OnGetGift);
-    NetCenter::Listen(Messages::game_push_notice_info, OnNoticeInfo);
+    NetCenter::Listen(Messages::game_push_gift_info, OnHandlePushGiftInfoMessage);
+    NetCenter::Listen(Messages::game_get_push_gift_reward, OnHandleGetGiftMessage);
+    NetCenter::Listen(Messages::game_push_notice_info, OnHandlePushNoticeInfo);
     LobbyPopNotice::inst()->processNotificationParam = &ActivityPushGiftModel::ProcessNotificationParam;
 }
 

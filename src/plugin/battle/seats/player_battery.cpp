@@ -7,6 +7,8 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
 #include "plugin/battle/field/battle_view.h"
+#include "plugin/battle/seats/player_weapon.h"
+#include "plugin/battle/seats/player_wing.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/audio/audio.h"
@@ -15,8 +17,6 @@
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/net/net_sender.h"
-#include "plugin/weapons/cannons/player_weapon.h"
-#include "plugin/weapons/wings/player_wing.h"
 
 namespace Fish {
 namespace {

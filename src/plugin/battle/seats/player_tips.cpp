@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/config/item_id.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/battle_events.h"
@@ -14,7 +15,6 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/shop/bag/bag.h"
-#include "plugin/weapons/wings/wing.h"
 
 namespace Fish {
 namespace {

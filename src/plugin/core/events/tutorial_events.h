@@ -7,6 +7,15 @@
 
 namespace Fish {
 struct MsgAchievementUnlock;
+
+/// The kinds of pointing hands that EVT_SHOW_FREE_GUIDE_HINT asks for; a higher one hides the lower ones.
+enum class EFreeGuideHintType {
+    ClickFrozenSkill = 0,
+    ClickLockSkill = 1,
+    ClickTask = 2,
+    ClickMoneyGift = 3,
+    ClickUpgradeFireGun = 4,
+};
 }  // namespace Fish
 
 // Events of the tutorial, the tasks and the achievements.

@@ -56,6 +56,8 @@ public:
     static inline int64_t diamond = 0;
     static inline int conch = 0;
     static inline int medal = 0;  ///< The server calls it "coupon".
+    /// Out of gold and waiting for the relief (`Benefit`, which keeps it). The fire gate reads it.
+    static inline bool isBankrupt = false;
 
     // Progress.
     static inline int level = 1;

@@ -13,7 +13,7 @@
 #include "plugin/core/ui/position.h"
 #include "plugin/effects/drops/game_effect_drop.h"
 #include "plugin/effects/effect_parts.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 
 namespace Fish {
 namespace {

@@ -17,7 +17,7 @@
 #include "plugin/effects/effect_context.h"
 #include "plugin/effects/effect_parts.h"
 #include "plugin/effects/payout/game_effect_settle_box.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 
 namespace Fish {
 namespace {

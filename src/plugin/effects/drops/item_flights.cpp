@@ -15,7 +15,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/effects/effect_context.h"
 #include "plugin/effects/effect_parts.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 
 namespace Fish {
 namespace {

@@ -7,9 +7,12 @@
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "plugin/battle/table/artifact_data.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/player_info.h"
 #include "plugin/battle/table/players.h"
+#include "plugin/battle/table/weapon.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/config/cannon_rows.h"
 #include "plugin/config/config.h"
 #include "plugin/config/game_config.h"
@@ -31,9 +34,6 @@
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/shop/bag/bag.h"
-#include "plugin/weapons/artifacts/artifact_data.h"
-#include "plugin/weapons/cannons/weapon.h"
-#include "plugin/weapons/wings/wing.h"
 
 namespace Fish::Handlers {
 namespace {

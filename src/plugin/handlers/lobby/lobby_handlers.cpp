@@ -1,6 +1,9 @@
 // The lobby's data: the rooms, the configuration and the menu.
 
 #include "plugin/battle/table/players.h"
+#include "plugin/battle/table/room_list.h"
+#include "plugin/battle/table/weapon.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/config/config.h"
 #include "plugin/config/game_config.h"
 #include "plugin/core/analytics/bi.h"
@@ -10,15 +13,14 @@
 #include "plugin/core/events/minigame_events.h"
 #include "plugin/core/events/shop_events.h"
 #include "plugin/core/global.h"
+#include "plugin/core/hall.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/setup_steps.h"
 #include "plugin/hud/lottery/lottery.h"
-#include "plugin/lobby/hall/hall.h"
 #include "plugin/lobby/menu/lobby_menu.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
-#include "plugin/lobby/rooms/room_list.h"
 #include "plugin/messages/activity_records.h"
 #include "plugin/messages/fields.h"
 #include "plugin/messages/game_config_records.h"
@@ -29,8 +31,6 @@
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/shop/bag/bag.h"
-#include "plugin/weapons/cannons/weapon.h"
-#include "plugin/weapons/wings/wing.h"
 
 namespace Fish::Handlers {
 namespace {

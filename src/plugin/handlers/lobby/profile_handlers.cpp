@@ -3,6 +3,8 @@
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/player_info.h"
 #include "plugin/battle/table/players.h"
+#include "plugin/battle/table/weapon.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/config/config.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/events/player_events.h"
@@ -14,7 +16,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/handler.h"
 #include "plugin/handlers/setup_steps.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 #include "plugin/lobby/menu/lobby_menu.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/messages/account_records.h"
@@ -26,8 +28,6 @@
 #include "plugin/tutorial/achievements/achievement.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/tutorial/gifts/three_day_gift_model.h"
-#include "plugin/weapons/cannons/weapon.h"
-#include "plugin/weapons/wings/wing.h"
 
 namespace Fish::Handlers {
 namespace {

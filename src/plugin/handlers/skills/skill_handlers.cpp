@@ -7,6 +7,7 @@
 #include "plugin/battle/table/play.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
+#include "plugin/config/skill_id.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/weapon_events.h"
@@ -20,7 +21,6 @@
 #include "plugin/handlers/setup_steps.h"
 #include "plugin/messages/skill_records.h"
 #include "plugin/net/net_center.h"
-#include "plugin/weapons/fire/skill_id.h"
 
 namespace Fish::Handlers {
 namespace {

@@ -18,18 +18,16 @@ constexpr int kFirstArenaRoomId = 280100000;
 
 void DockManagerGame::Describe(Class<DockManagerGame>& c) { c.Base<DockManager>(); }
 
-// The shop button waits for the shop's window, and the script docks for their scripts.
+// The shop button waits for the shop's window, and the script docks for their scripts. The skills' buttons and the
+// auto-fire button stand in the skill column of their own (ui_skill/skill_bar), so their dock kinds take no anchor
+// here; a template that carries one still places it.
 void DockManagerGame::Init() {
     const Ref<Node> node = GetNode();
     node->Add<DockGameUIMenu>();
     node->Add<DockGameUIShop>();
     node->Add<DockCert>();
     node->Add<DockDole>();
-    node->Add<DockGameUIFury>();
-    node->Add<DockGameUISummon>();
     if (Me::showChat) node->Add<DockGameUIChat>();
-    node->Add<DockGameUILock>();
-    node->Add<DockGameUIFreeze>();
     node->Add<DockGameUIWeaponUpgrade>();
     node->Add<DockGameUIForge>();
     node->Add<DockGameUIMiniGame>();
@@ -42,11 +40,9 @@ void DockManagerGame::Init() {
         node->Add<DockFreeMoneyGift>();
         node->Add<DockFreePearlGift>();
         node->Add<DockFreeAchievement>();
-        node->Add<DockFreeAutoFire>();
         node->Add<DockFreeSeason>();
     } else {
         node->Add<DockMonster>();
-        node->Add<DockGameUIAuto>();
         node->Add<DockPearlGift>();
         node->Add<DockGameUIAchievement>();
     }

@@ -20,7 +20,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/hud/lottery/lottery.h"
 #include "plugin/hud/relief/benefit.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 #include "plugin/lobby/signin/sign.h"
 #include "plugin/messages/monopoly_records.h"
 #include "plugin/minigames/card_games/card_views.h"
@@ -180,7 +180,7 @@ bool DockPearlGift::Tick() {
 void DockPearlBankrupt::OnEnable() {
     if (!Game::playing) return;
     pos = Position::LeftNext;
-    listening_ = true;
+    hasListen = true;
     EventCenter::Listen(Events::ZHENZHU_BANKRUPT_GIFTINFO, {this, &DockPearlBankrupt::OnGiftInfo});
     EventCenter::Listen(Events::EVT_BANKRUPT, {this, &DockPearlBankrupt::OnBankrupt});
     EventCenter::Listen(Events::ZHENZHU_BANKRUPT_FINISH_GIFT, {this, &Dock::Hide});
@@ -190,7 +190,7 @@ void DockPearlBankrupt::OnEnable() {
 }
 
 void DockPearlBankrupt::OnDisable() {
-    if (!std::exchange(listening_, false)) return;
+    if (!std::exchange(hasListen, false)) return;
     EventCenter::Ignore(Events::ZHENZHU_BANKRUPT_GIFTINFO, {this, &DockPearlBankrupt::OnGiftInfo});
     EventCenter::Ignore(Events::EVT_BANKRUPT, {this, &DockPearlBankrupt::OnBankrupt});
     EventCenter::Ignore(Events::ZHENZHU_BANKRUPT_FINISH_GIFT, {this, &Dock::Hide});
@@ -203,7 +203,7 @@ void DockPearlBankrupt::OnGiftInfo() {
     const auto& offer = pearl.msgPearBankruptGift;
     const bool open = offer && offer->isOpen;
     if (open && offer->countdown > 0 && !offer->giftList.empty()) Show();
-    if (!std::exchange(openOnInfo_, false) || !open) return;
+    if (!std::exchange(needOpenBankruptGiftBox, false) || !open) return;
     UIPopup::Load("ui_activity_pearlgift", "activity_pearlgift_bankrupt", false);
     pearl.isOpenBankruptGift = true;
 }
@@ -212,7 +212,7 @@ void DockPearlBankrupt::OnGiftInfo() {
 void DockPearlBankrupt::OnBankrupt(int seatId) {
     if (seatId != Game::seatId || PearlGiftData::inst()->CountdownSec() <= 0) return;
     NetSender::SendTableMsg("table_call2", "peal_present_discount_gift_info");
-    openOnInfo_ = true;
+    needOpenBankruptGiftBox = true;
 }
 
 void DockPearlBankrupt::ShowRoleMain() {

@@ -99,9 +99,9 @@ private:
     void OnBankrupt(int seatId);
     void ShowRoleMain();
 
-    bool listening_ = false;
+    bool hasListen = false;
     /// A bankruptcy asked for the offer, whose window opens when it comes.
-    bool openOnInfo_ = false;
+    bool needOpenBankruptGiftBox = false;
 };
 
 class DockArtifact : public Dock {

@@ -11,7 +11,7 @@
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/weapons/equipment/equip.h"
 

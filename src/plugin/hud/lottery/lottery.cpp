@@ -13,17 +13,9 @@ namespace {
 
 constexpr int kFishGameId = 28;
 
-struct Grade {
-    float bound;
-    const char* name;
-};
-constexpr std::array<Grade, Lottery::kTopGrade> kGrades = {{{0, "string_putongchoujiang"},
-                                                            {100'000, "string_qingtongchoujiang"},
-                                                            {1'000'000, "string_baiyinchoujiang"},
-                                                            {2'000'000, "string_huangjinchoujiang"},
-                                                            {4'000'000, "string_baijinchoujiang"},
-                                                            {12'000'000, "string_zhizunchoujiang"},
-                                                            {25'000'000, "string_longgongchoujiang"}}};
+/// The least pool of each grade, from the first.
+constexpr std::array<float, Lottery::kTopGrade> kGradeBounds = {0,         100'000,    1'000'000, 2'000'000,
+                                                                4'000'000, 12'000'000, 25'000'000};
 
 void OnGameData(const MsgGameData& record) { Lottery::inst()->SetLotteryData(record); }
 
@@ -42,7 +34,7 @@ void Lottery::UpdateDataFromTableInfo(const MsgTableInfo& record) {
 
 int Lottery::GetCurLotteryGrade(float pool) {
     for (int grade = kTopGrade; grade > 1; --grade) {
-        if (pool >= kGrades[grade - 1].bound) return grade;
+        if (pool >= kGradeBounds[grade - 1]) return grade;
     }
     return 1;
 }
@@ -53,8 +45,6 @@ int Lottery::GetCurGradeThreshold(int grade) {
 }
 
 Config::Row<Config::Lottery> Lottery::GetConfigByGrade(int grade) { return Config::GetLottery(grade); }
-
-std::string Lottery::GradeName(int grade) { return grade >= 1 && grade <= kTopGrade ? kGrades[grade - 1].name : ""; }
 
 void InitLotteryHandlers() { NetCenter::Listen(Messages::game_data, OnGameData); }
 

@@ -33,8 +33,6 @@ public:
     /// The configured threshold of a grade: grade 7's above it, 0 at or below 0 and for a missing row.
     static int GetCurGradeThreshold(int grade);
     static Config::Row<Config::Lottery> GetConfigByGrade(int grade);
-    /// The name key of a grade, 1 to 7; empty for any other.
-    static std::string GradeName(int grade);
 
     /// The bonus fish caught towards the next draw, and the pool.
     int lotteryFishNum = 0;

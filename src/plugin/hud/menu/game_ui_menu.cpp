@@ -14,14 +14,14 @@
 #include "plugin/core/events/player_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/fps.h"
+#include "plugin/core/hall.h"
 #include "plugin/core/input/touch_engine.h"
+#include "plugin/core/lobby_context.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/core/widgets/control_widgets.h"
-#include "plugin/lobby/hall/hall.h"
-#include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/net/net_sender.h"
 
 namespace Fish {

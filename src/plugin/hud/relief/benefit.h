@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "plugin/core/player/me.h"
 #include "plugin/core/prelude.h"
 
 namespace engine {
@@ -28,8 +29,8 @@ public:
 
     static const std::shared_ptr<Benefit>& inst();
 
-    /// The local player is bankrupt. The fire gate, the lottery and the docks read it.
-    static inline bool isBankrupt = false;
+    /// The local player is bankrupt. The lottery and the docks read it here, the fire gate in `Me`.
+    static inline bool& isBankrupt = Me::isBankrupt;
     static inline BankRuptType bankRuptType = BankRuptType::USEUP;
 
     void HandleBenefitUseUpMsg(const MsgBenefitsUseUp& msg);

@@ -1,6 +1,7 @@
 #include "plugin/lobby/lobby/register_lobby.h"
 
 #include "engine/scene/registry.h"
+#include "plugin/battle/table/room_list.h"
 #include "plugin/lobby/lobby/lobby_ui.h"
 #include "plugin/lobby/menu/help_buttons.h"
 #include "plugin/lobby/menu/lobby_menu.h"
@@ -12,7 +13,6 @@
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/popups/notice.h"
 #include "plugin/lobby/popups/update_view.h"
-#include "plugin/lobby/rooms/room_list.h"
 #include "plugin/lobby/rooms/room_picker.h"
 #include "plugin/lobby/rooms/unlock_fish_room_box.h"
 

@@ -6,9 +6,9 @@
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/analytics/bi_events.h"
 #include "plugin/core/assets/asset.h"
+#include "plugin/core/lobby_context.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"
-#include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/lobby/notices/game_red_dot.h"
 #include "plugin/net/net_sender.h"
 

@@ -9,10 +9,10 @@
 #include "plugin/core/analytics/bi_events.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/events/app_events.h"
+#include "plugin/core/lobby_context.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/widgets/control_widgets.h"
-#include "plugin/lobby/menu/lobby_context.h"
 
 namespace Fish {
 namespace {

@@ -11,7 +11,7 @@
 #include "plugin/config/config.h"
 #include "plugin/core/res/res.h"
 #include "plugin/core/util/utils.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 
 namespace Fish {

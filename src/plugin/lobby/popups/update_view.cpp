@@ -2,8 +2,8 @@
 
 #include "engine/base/open_url.h"
 #include "engine/scene/registry.h"
+#include "plugin/core/lobby_context.h"
 #include "plugin/core/player/me.h"
-#include "plugin/lobby/menu/lobby_context.h"
 
 namespace Fish {
 

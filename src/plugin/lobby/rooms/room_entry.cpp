@@ -2,12 +2,12 @@
 
 #include "engine/base/log.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/battle/table/room_list.h"
 #include "plugin/config/config.h"
 #include "plugin/config/weapon_rows.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/lobby/rooms/room_list.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_monitor.h"
 #include "plugin/net/net_sender.h"

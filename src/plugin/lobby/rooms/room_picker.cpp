@@ -6,6 +6,7 @@
 #include "engine/base/stored_settings.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
+#include "plugin/battle/table/room_list.h"
 #include "plugin/config/config.h"
 #include "plugin/config/weapon_rows.h"
 #include "plugin/core/events/app_events.h"
@@ -14,7 +15,6 @@
 #include "plugin/core/res/download_view.h"
 #include "plugin/core/res/res.h"
 #include "plugin/core/ui/ui_popup.h"
-#include "plugin/lobby/rooms/room_list.h"
 #include "plugin/weapons/fire/logic.h"
 
 namespace Fish {
@@ -27,8 +27,8 @@ constexpr int kBigCannon = 2134;
 constexpr int kMiddleCannon = 2127;
 constexpr float kSlideDelay = 1, kSlideSeconds = 2;
 /// Without the first room the cards move up a place; the fifth follows them, so that the list can still scroll to it.
-constexpr Vec2 kListSizeWithoutFirst{1530, 500};  // Up to the last card's end and a margin.
-constexpr float kCardX[] = {188, 522, 856, 1190};
+constexpr Vec2 kListSizeWithoutFirst{1338, 500};  // Up to the last card's end and a margin.
+constexpr float kCardX[] = {-4, 330, 664, 998};
 
 bool PastNewbieRooms() { return Me::level > kNewbieLastLevel || Me::weaponId >= kBigCannon; }
 

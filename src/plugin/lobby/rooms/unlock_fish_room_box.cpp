@@ -5,7 +5,8 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
-#include "plugin/lobby/rooms/room_list.h"
+#include "plugin/battle/table/room_list.h"
+#include "plugin/core/ui/ui_popup.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/weapons/fire/logic.h"
 
@@ -48,6 +49,11 @@ void UnlockFishRoomBox::Describe(Class<UnlockFishRoomBox>& c) {
 int UnlockFishRoomBox::RoomOf(int cannonId) {
     if (cannonId == kOpensSecondRoom) return 28002;
     return cannonId == kOpensThirdRoom ? 28003 : 28005;
+}
+
+void UnlockFishRoomBox::Show(int cannonId) {
+    if (const Ref<UnlockFishRoomBox> box = UIPopup::Load<UnlockFishRoomBox>("ui_game_ui", "unlock_fishroom"))
+        box->Init(cannonId);
 }
 
 void UnlockFishRoomBox::Init(int cannonId) {

@@ -20,6 +20,8 @@ class UnlockFishRoomBox : public WindowBase {
 public:
     static void Describe(Class<UnlockFishRoomBox>& c);
 
+    /// Opens the popup on the page of the room that the cannon opens.
+    static void Show(int cannonId);
     /// Shows the page of the room that the cannon opens.
     void Init(int cannonId);
     /// Leaves the table for the new room's.

@@ -42,14 +42,14 @@ void OnMsgRatingResult(const MsgRatingResult& message) {
     MessageBox::Inst()->Show("感谢您的反馈!");
 }
 
-void OnMsgRewardRating(const Json& message) {
+void OnMsgRewardTuCao(const Json& message) {
     const Json& result = message["result"];
     if (result.GetInt("code", -1) != 0) return;
     GameReward::Inst().ShowReward({MsgGiftItem(ItemId::kGold, result.GetInt64("reward_chip"))});
 }
 
 // The address is the server's: only a web or store page is opened, never a file or a program.
-void OnMsgRatingUrl(const Json& message) {
+void OnMsgUrlTuCao(const Json& message) {
     const Json& result = message["result"];
     const std::string url = result["res"].GetString("url");
     if (result.GetInt("code", -1) != 0 || url.empty()) return;
@@ -205,8 +205,8 @@ void RatingSuggest::OnBtnSubmit() {
 void InitRatingHandlers() {
     NetCenter::Listen(Messages::game_pop_tu_cao, OnMsgRatingPopup);
     NetCenter::Listen(Messages::game_tu_cao, OnMsgRatingResult);
-    NetCenter::Listen(Messages::game_reward_tu_cao, OnMsgRewardRating);
-    NetCenter::Listen(Messages::game_get_tu_cao_url, OnMsgRatingUrl);
+    NetCenter::Listen(Messages::game_reward_tu_cao, OnMsgRewardTuCao);
+    NetCenter::Listen(Messages::game_get_tu_cao_url, OnMsgUrlTuCao);
 }
 
 void RegisterShare() {

@@ -83,6 +83,13 @@ void SdkBuy(const std::string& prodId, const std::string& orderId, const ShopDat
     Global::sdkInterface->payDiamond(prodId, "1", product.des, price, "", orderId, "0", Me::userId);
 }
 
+/// Hands an ordered product to the platform's payment.
+void ReqSdkBuy(const std::string& prodId, const std::string& orderId) {
+    const ShopData::Product product = ShopData::inst.GetProduct(prodId);
+    if (!product) return Log::Warning("No product {0} to pay for", prodId);
+    SdkBuy(prodId, orderId, *product);
+}
+
 void DealBuyFailed(const MsgStoreFishOrderTransaction& record) {
     switch (record.code) {
         case kVerify: return EventCenter::Trigger(Events::EVT_CERTIFICATION_TIP, 2);
@@ -94,10 +101,10 @@ void DealBuyFailed(const MsgStoreFishOrderTransaction& record) {
     }
 }
 
-void DealDirectBuyProduct(const MsgStoreFishOrderTransaction& record, const ShopData::CommonProduct& product) {
+void DealDirectBuyProduct(const MsgStoreFishOrderTransaction& record) {
     if (record.code != 0) return DealBuyFailed(record);
     ShopData::inst.SetOrderId(record.prodId, record.orderId);
-    SdkBuy(record.prodId, record.orderId, product);
+    ReqSdkBuy(record.prodId, record.orderId);
 }
 
 void DealHuanquProduct(const MsgStoreFishOrderTransaction& record) {
@@ -132,7 +139,7 @@ void DeliverDoleGift(const std::string& prodId) {
     EventCenter::Trigger(Events::EVT_DOLE_BUY, prodId);
 }
 
-void OnMsgPordList() { EventCenter::Trigger(Events::EVT_SHOP_CHARGE_SUCCESS); }
+void OnGetMsgPordList() { EventCenter::Trigger(Events::EVT_SHOP_CHARGE_SUCCESS); }
 
 void OnMsgGiftStore(std::shared_ptr<const MsgGiftStore> record) {
     ShopGiftData::inst().packages = record->packages;
@@ -183,7 +190,7 @@ void OnGetMsgOrderTransaction(const MsgStoreFishOrderTransaction& record) {
     const ShopData::Product product = ShopData::inst.GetProduct(record.prodId);
     if (!product) return;
     if (product->buyType == ShopData::BuyType::ConchExChange) return DealHuanquProduct(record);
-    if (product->buyType == ShopData::BuyType::DirectBuy) DealDirectBuyProduct(record, *product);
+    if (product->buyType == ShopData::BuyType::DirectBuy) DealDirectBuyProduct(record);
 }
 
 void OnGetMsgStoreFishBuy(const MsgStoreFishBuy& record) {
@@ -315,7 +322,7 @@ namespace Fish {
 
 void InitPurchaseHandlers() {
     using namespace PurchaseHandlers;
-    NetCenter::Listen(Messages::game_prod_list, OnMsgPordList);
+    NetCenter::Listen(Messages::game_prod_list, OnGetMsgPordList);
     NetCenter::Listen(Messages::store_fish_order_transaction, OnGetMsgOrderTransaction);
     NetCenter::Listen(Messages::store_fish_buy, OnGetMsgStoreFishBuy);
     NetCenter::Listen(Messages::prod_delivery, OnMsgProductDelivery);

@@ -3,18 +3,10 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/prelude.h"
 
 namespace Fish {
-
-/// The kinds of pointing hands; a higher one hides the lower ones.
-enum class EFreeGuideHintType {
-    ClickFrozenSkill = 0,
-    ClickLockSkill = 1,
-    ClickTask = 2,
-    ClickMoneyGift = 3,
-    ClickUpgradeFireGun = 4,
-};
 
 /// Keeps one pointing hand for each kind of hint that a table's widgets ask for, and shows only the most important.
 class FreeGuideHintMgr : public Component {

@@ -7,11 +7,11 @@
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/hud_events.h"
 #include "plugin/core/events/tutorial_events.h"
+#include "plugin/core/hall.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/hud/lottery/lottery.h"
-#include "plugin/lobby/hall/hall.h"
 #include "plugin/messages/catch_records.h"
 #include "plugin/messages/game_data_records.h"
 #include "plugin/net/net_center.h"
@@ -115,7 +115,7 @@ int FreeGuideMgr::GetModuleOpenCondition(const std::string& moduleName) const {
 
 void FreeGuideMgr::OpenGameModule(const std::string& moduleName, bool firstOpen) {
     if (!IsValid(moduleName)) return;
-    if (firstOpen) _unlockShowList.push_back(moduleName);
+    if (firstOpen) ModuleUnlocks::unlockShowList.push_back(moduleName);
     EventCenter::Trigger(Events::EVT_SHOW_FREE_GUIDE, moduleName);
 }
 
@@ -129,11 +129,7 @@ bool FreeGuideMgr::IsUnlockGameModule(const std::string& moduleName) const {
 }
 
 bool FreeGuideMgr::RemoveAndCheckFirstUnlock(const std::string& moduleName) {
-    if (!Game::isNewbiePlayer) return false;
-    const auto found = std::ranges::find(_unlockShowList, moduleName);
-    if (found == _unlockShowList.end()) return false;
-    _unlockShowList.erase(found);
-    return true;
+    return ModuleUnlocks::RemoveAndCheckFirstUnlock(moduleName);
 }
 
 bool FreeGuideMgr::IsAddSeasonDock() const { return !Game::isNewbiePlayer; }

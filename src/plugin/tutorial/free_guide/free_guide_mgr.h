@@ -7,18 +7,13 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "plugin/battle/table/module_unlocks.h"
 #include "plugin/core/prelude.h"
 
 namespace Fish {
 
 struct MsgFireResponse;
 struct MsgGameData;
-
-/// Shared constants of the free guide.
-struct FreeGuideDefine {
-    /// A module's widget shows its own icon this long after its first-unlock effect has started.
-    static constexpr float DelayShowIcon = 5;
-};
 
 /// On newbie tables the side buttons ("modules") unlock one by one as the player's own shots reach counts that the
 /// server sets. Each unlock is announced once; elsewhere every module counts as unlocked.
@@ -55,7 +50,6 @@ public:
 
     /// In the order of the game data, which is the order of announcements that share a count.
     std::vector<std::pair<std::string, int>> _configData;
-    std::vector<std::string> _unlockShowList;
     bool _isShowMoneyGiftOnCloseWindow = false;
 
 private:

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "plugin/battle/table/artifact_data.h"
 #include "plugin/config/config.h"
 #include "plugin/config/item_id.h"
 #include "plugin/core/actions/g_action.h"
@@ -23,7 +24,6 @@
 #include "plugin/effects/small/effect_components.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
-#include "plugin/weapons/artifacts/artifact_data.h"
 
 namespace Fish {
 namespace {

@@ -5,12 +5,12 @@
 #include "engine/scene/registry.h"
 #include "plugin/battle/field/battle_view.h"
 #include "plugin/battle/table/players.h"
+#include "plugin/battle/table/weapon.h"
 #include "plugin/config/equipment_rows.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/ui/position.h"
-#include "plugin/weapons/cannons/weapon.h"
 
 namespace Fish {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "plugin/battle/seats/player_weapon.h"
 #include "plugin/core/events/subscriptions.h"
-#include "plugin/weapons/cannons/player_weapon.h"
 
 namespace engine {
 class Skeleton;

@@ -1,8 +1,9 @@
 #include "plugin/weapons/cannons/register_cannons.h"
 
 #include "engine/scene/registry.h"
+#include "plugin/battle/table/weapon.h"
 #include "plugin/weapons/cannons/beam_cannons.h"
-#include "plugin/weapons/cannons/weapon.h"
+#include "plugin/weapons/cannons/weapon_base.h"
 
 namespace Fish {
 

@@ -2,9 +2,10 @@
 
 #include "engine/base/format.h"
 #include "engine/scene/node.h"
+#include "plugin/battle/seats/player_weapon.h"
+#include "plugin/battle/table/weapon.h"
 #include "plugin/core/assets/asset.h"
-#include "plugin/weapons/cannons/player_weapon.h"
-#include "plugin/weapons/cannons/weapon.h"
+#include "plugin/weapons/cannons/weapon_base.h"
 
 namespace Fish {
 

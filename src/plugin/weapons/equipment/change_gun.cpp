@@ -12,6 +12,7 @@
 #include "engine/ui/toggle.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/play.h"
+#include "plugin/battle/table/weapon.h"
 #include "plugin/config/equipment_rows.h"
 #include "plugin/config/item_rows.h"
 #include "plugin/core/actions/g_action.h"
@@ -21,7 +22,6 @@
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/net/net_sender.h"
-#include "plugin/weapons/cannons/weapon.h"
 #include "plugin/weapons/equipment/cannon_preview.h"
 
 namespace Fish {

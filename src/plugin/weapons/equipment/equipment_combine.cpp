@@ -7,12 +7,12 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "plugin/battle/field/bullets/bullet_node.h"
+#include "plugin/battle/seats/player_wing.h"
 #include "plugin/config/config.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/ui/sorting_node.h"
 #include "plugin/weapons/equipment/cannon_preview.h"
-#include "plugin/weapons/wings/player_wing.h"
 
 namespace Fish {
 namespace {

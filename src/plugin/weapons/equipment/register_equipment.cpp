@@ -1,8 +1,8 @@
 #include "plugin/weapons/equipment/register_equipment.h"
 
 #include "engine/scene/registry.h"
+#include "plugin/battle/table/artifact_data.h"
 #include "plugin/weapons/artifacts/artifact.h"
-#include "plugin/weapons/artifacts/artifact_data.h"
 #include "plugin/weapons/equipment/change_gun.h"
 #include "plugin/weapons/equipment/equip.h"
 #include "plugin/weapons/equipment/equipment_combine.h"

@@ -10,6 +10,8 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "plugin/battle/table/weapon.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/config/equipment_rows.h"
 #include "plugin/config/item_id.h"
 #include "plugin/core/actions/g_action.h"
@@ -18,8 +20,6 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/net/net_sender.h"
-#include "plugin/weapons/cannons/weapon.h"
-#include "plugin/weapons/wings/wing.h"
 
 namespace Fish {
 namespace {

@@ -7,10 +7,10 @@
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
 #include "plugin/core/analytics/bi.h"
+#include "plugin/core/lobby_context.h"
+#include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/hud/relief/benefit.h"
-#include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/weapons/fire/local_shot.h"
 
@@ -20,7 +20,7 @@ bool Logic::CanFire() {
     const PlayerPtr me = Game::players ? Game::players->me() : nullptr;
     if (!me) return false;
     if (Arena::inArena && Arena::leftBullet == 0) return false;
-    if (Benefit::isBankrupt) {
+    if (Me::isBankrupt) {
         LobbyContext::Inst()->showShop("gift", true);
         BI::ReportBi(BIEvents::POP_SHOP_BANKRUPT);
         return false;

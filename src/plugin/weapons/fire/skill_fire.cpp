@@ -9,6 +9,7 @@
 #include "plugin/battle/table/play.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/battle/table/table_clock.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/config/config.h"
 #include "plugin/config/fish_rows.h"
 #include "plugin/core/events/battle_events.h"
@@ -20,7 +21,6 @@
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/fire/local_shot.h"
 #include "plugin/weapons/fire/logic.h"
-#include "plugin/weapons/wings/wing.h"
 
 namespace Fish {
 namespace {

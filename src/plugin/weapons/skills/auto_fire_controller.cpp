@@ -10,6 +10,7 @@
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
 #include "plugin/config/fish_rows.h"
+#include "plugin/config/skill_id.h"
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/ui/position.h"
@@ -17,7 +18,6 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/weapons/fire/auto_fire.h"
-#include "plugin/weapons/fire/skill_id.h"
 
 namespace Fish {
 namespace {

@@ -17,6 +17,7 @@
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
 #include "plugin/config/fish_rows.h"
+#include "plugin/config/skill_id.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/weapon_events.h"
@@ -27,7 +28,6 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/effects/game_effect.h"
 #include "plugin/weapons/fire/local_shot.h"
-#include "plugin/weapons/fire/skill_id.h"
 
 namespace Fish {
 namespace {

@@ -11,9 +11,12 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text/typeface.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/battle/table/module_unlocks.h"
 #include "plugin/battle/table/play.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/config/config.h"
 #include "plugin/config/item_rows.h"
+#include "plugin/config/skill_id.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/analytics/bi_events.h"
@@ -29,10 +32,7 @@
 #include "plugin/effects/drops/item_flights.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/net_sender.h"
-#include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/weapons/fire/auto_fire.h"
-#include "plugin/weapons/fire/skill_id.h"
-#include "plugin/weapons/wings/wing.h"
 #include "plugin/weapons/wings/wing_tip.h"
 
 namespace Fish {
@@ -442,7 +442,7 @@ void UI_AutoFire::Describe(Class<UI_AutoFire>& c) {
 
 // On a newbie table the button comes with the effect of its unlock, and shows itself when that is over.
 void UI_AutoFire::OnStart() {
-    if (!FreeGuideMgr::inst()->RemoveAndCheckFirstUnlock("DockFreeAutoFire")) return;
+    if (!ModuleUnlocks::RemoveAndCheckFirstUnlock("DockFreeAutoFire")) return;
     SetShown(false);
     if (const auto collect = Asset::LoadPrefab<GameEffectItemCollect>(GetNode(), "ui_effect", "item_collect")) {
         collect->SrcBundle = collect->DstBundle = "effect";

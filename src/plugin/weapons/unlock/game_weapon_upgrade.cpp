@@ -8,20 +8,20 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/battle/table/room_list.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/events/player_events.h"
+#include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/events/weapon_events.h"
+#include "plugin/core/lobby_context.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/lobby/rooms/room_list.h"
-#include "plugin/lobby/rooms/unlock_fish_room_box.h"
 #include "plugin/net/net_sender.h"
-#include "plugin/tutorial/free_guide/free_guide_hint_mgr.h"
 #include "plugin/weapons/fire/logic.h"
 
 namespace Fish {
@@ -130,12 +130,12 @@ void GameWeaponUpgrade::GotoNextRoom() {
 }
 
 void GameWeaponUpgrade::ShowGuideHint() {
-    FreeGuideHintMgr::SendShowFreeGuideHintEvent(EFreeGuideHintType::ClickUpgradeFireGun, GetNode(),
-                                                 guideGo->WorldPosition(), kHintScale, kHintAngle);
+    EventCenter::Trigger(Events::EVT_SHOW_FREE_GUIDE_HINT, static_cast<int>(EFreeGuideHintType::ClickUpgradeFireGun),
+                         GetNode(), guideGo->WorldPosition(), kHintScale, kHintAngle);
 }
 
 void GameWeaponUpgrade::HideGuideHint() {
-    FreeGuideHintMgr::SendHideFreeGuideHintEvent(EFreeGuideHintType::ClickUpgradeFireGun);
+    EventCenter::Trigger(Events::EVT_HIDE_FREE_GUIDE_HINT, static_cast<int>(EFreeGuideHintType::ClickUpgradeFireGun));
 }
 
 void GameWeaponUpgrade::PanelAppare() {
@@ -165,8 +165,7 @@ void GameWeaponUpgrade::OnWeaponUpgrade(int seatId, int weaponId, int) {
     RefreshTexts();
     PlayUpgradeEffect();
     if (std::ranges::find(kRoomOpeners, weaponId) != std::end(kRoomOpeners)) {
-        if (const Ref<UnlockFishRoomBox> box = UIPopup::Load<UnlockFishRoomBox>("ui_game_ui", "unlock_fishroom"))
-            box->Init(weaponId);
+        LobbyContext::Inst()->showUnlockedRoom(weaponId);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "plugin/weapons/wings/register_wings.h"
 
 #include "engine/scene/registry.h"
-#include "plugin/weapons/wings/player_wing.h"
-#include "plugin/weapons/wings/wing.h"
+#include "plugin/battle/seats/player_wing.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/weapons/wings/wing_tip.h"
 
 namespace Fish {

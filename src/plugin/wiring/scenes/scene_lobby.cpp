@@ -16,7 +16,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/weapons/fire/logic.h"
 #include "plugin/wiring/scenes/scene_hooks.h"

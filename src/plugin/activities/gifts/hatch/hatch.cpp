@@ -18,7 +18,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/handlers/setup_steps.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 #include "plugin/lobby/notices/game_notify.h"
 #include "plugin/messages/account_records.h"
 #include "plugin/net/net_center.h"

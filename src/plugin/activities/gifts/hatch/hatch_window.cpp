@@ -24,6 +24,7 @@
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/events/gift_events.h"
 #include "plugin/core/events/player_events.h"
+#include "plugin/core/lobby_context.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/ui/position.h"
@@ -31,7 +32,6 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/lobby/menu/lobby_context.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/shop/bag/bag.h"
 

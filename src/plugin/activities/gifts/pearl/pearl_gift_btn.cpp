@@ -37,7 +37,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/effects/drops/item_flights.h"
 #include "plugin/effects/game_effect.h"
-#include "plugin/lobby/hall/hall.h"
+#include "plugin/core/hall.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/items.h"
 #include "plugin/net/net_sender.h"

@@ -61,12 +61,6 @@ struct Laser {
 };
 constexpr Laser kLasers[] = {{3106, 1'500'000}, {3107, 2'500'000}, {3108, 5'000'000}, {3109, 10'000'000}};
 
-const std::map<std::string, std::string> kPrizeNames = {
-    {"101", "string_jinbi"},     {"102", "string_zuanshi"},     {"103", "string_xunzhang"},
-    {"104", "string_xunzhang"},  {"3106", "string_jiguang1"},   {"3107", "string_jiguang2"},
-    {"3108", "string_jiguang3"}, {"3109", "string_jiguang4"},   {"3104", "string_kuangbao"},
-    {"3110", "string_hedan"},    {"3126", "string_chaojihedan"}};
-
 std::string SlotName(int k) { return Format("prize{0}", k); }
 
 Config::Lottery::Prize SlotOf(int grade, const std::string& slot) {
@@ -288,9 +282,20 @@ void LotteryWindow::Describe(Class<LotteryWindow>& c) {
         .Method("CheckLotteryGrade", &LotteryWindow::CheckLotteryGrade);
 }
 
+const std::map<std::string, std::string> LotteryWindow::nameDic = {
+    {"101", "string_jinbi"},     {"102", "string_zuanshi"},     {"103", "string_xunzhang"},
+    {"104", "string_xunzhang"},  {"3106", "string_jiguang1"},   {"3107", "string_jiguang2"},
+    {"3108", "string_jiguang3"}, {"3109", "string_jiguang4"},   {"3104", "string_kuangbao"},
+    {"3110", "string_hedan"},    {"3126", "string_chaojihedan"}};
+
+std::string LotteryWindow::GradeName(int grade) const {
+    const auto found = lotteryNameStr.find(grade);
+    return found == lotteryNameStr.end() ? "" : Config::Str(found->second);
+}
+
 void LotteryWindow::OnStart() {
-    _nameDic = kPrizeNames;
-    for (int i = 0; i < std::ssize(toggleTextArr); ++i) toggleTextArr[i]->text = Config::Str(Lottery::GradeName(i + 1));
+    _nameDic = nameDic;
+    for (int i = 0; i < std::ssize(toggleTextArr); ++i) toggleTextArr[i]->text = GradeName(i + 1);
     lotteryCount->GetNode()->SetActive(false);
     btnContinue->SetActive(false);
     const Ref<Toggle> toggles[] = {toggle1, toggle2, toggle3, toggle4, toggle5, toggle6, toggle7};
@@ -368,7 +373,7 @@ void LotteryWindow::ShowLotteryPane(int grade) {
             const bool atReached = grade == reached;
             atReached ? setMode(MainMode::Draw, "string_dianjichoujiang")
                       : setMode(MainMode::ViewFish, "string_chakanjiangjinyu");
-            curLotteryName->text = Config::Str(Lottery::GradeName(grade));
+            curLotteryName->text = GradeName(grade);
             const int threshold = Lottery::GetCurGradeThreshold(atReached ? reached + 1 : grade);
             poolSlideText->text = Format("{0}/{1}", pool, threshold);
             poolSlide->SetValue(std::min(Share(static_cast<double>(pool), threshold), 1.0f));
@@ -394,10 +399,9 @@ void LotteryWindow::OnBtnLottery() {
             const int reached = Lottery::GetCurLotteryGrade(static_cast<float>(pool));
             if (reached == Lottery::kTopGrade) return NetSender::LotteryTask();
             const int64_t missing = Lottery::GetCurGradeThreshold(reached + 1) - pool;
-            MessageBox::Inst()->Show(
-                {kNoOwner, [] { NetSender::LotteryTask(); }}, {},
-                Format(Config::Str("string_choujiangtishi"), Config::Str(Lottery::GradeName(reached + 1)),
-                       Utils::GetGainNumberString(missing)));
+            MessageBox::Inst()->Show({kNoOwner, [] { NetSender::LotteryTask(); }}, {},
+                                     Format(Config::Str("string_choujiangtishi"), GradeName(reached + 1),
+                                            Utils::GetGainNumberString(missing)));
             break;
         }
         case MainMode::None: break;

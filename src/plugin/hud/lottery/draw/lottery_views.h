@@ -83,7 +83,9 @@ public:
     void OnBtnLottery();
     void OnBtnContinue();
 
-    /// Item id as text, to its name key; refilled each time a window starts.
+    /// The names of the prizes: item id as text, to its name key.
+    static const std::map<std::string, std::string> nameDic;
+    /// The prize names that the cards read; refilled from `nameDic` each time a window starts.
     static inline std::map<std::string, std::string> _nameDic;
     /// The id of the prize's pending credit.
     static inline int evtId = 0;
@@ -93,6 +95,11 @@ public:
     int selectCardIndex = 1;
     float countTime = 10;
     MainMode mainBtnTextStr = MainMode::None;
+    /// The name key of each grade, 1 to 7.
+    std::map<int, std::string> lotteryNameStr = {{1, "string_putongchoujiang"},  {2, "string_qingtongchoujiang"},
+                                                 {3, "string_baiyinchoujiang"},  {4, "string_huangjinchoujiang"},
+                                                 {5, "string_baijinchoujiang"},  {6, "string_zhizunchoujiang"},
+                                                 {7, "string_longgongchoujiang"}};
 
     Ref<Text> poolText;
     Ref<Node> mainButton;
@@ -115,6 +122,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnLotteryResult(int seatId, std::shared_ptr<MsgLotteryTask::Reward> reward, int64_t userId);
+    /// The display name of a grade; empty for a grade that has none.
+    std::string GradeName(int grade) const;
     void OnCardButton(int cardIndex);
     void LockCards(bool locked);
     void StartTicking(float firstDelay);

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/config/item_id.h"
 #include "plugin/config/item_rows.h"
 #include "plugin/core/analytics/bi.h"
@@ -28,7 +29,6 @@
 #include "plugin/shop/bag/views/item_dialogs.h"
 #include "plugin/shop/gun_box/cannon_gift_open.h"
 #include "plugin/weapons/artifacts/artifact.h"
-#include "plugin/weapons/wings/wing.h"
 
 namespace Fish {
 namespace {

@@ -1,8 +1,7 @@
-#include "plugin/weapons/cannons/weapon.h"
+#include "plugin/battle/table/weapon.h"
 
 #include <algorithm>
 
-#include "engine/anim/skeleton.h"
 #include "engine/base/format.h"
 #include "engine/scene/registry.h"
 #include "plugin/core/global.h"
@@ -62,16 +61,6 @@ void Weapon::ChangeWeaponCrgLevel(int crgId, int level) {
 void Weapon::ChangeWeaponCrg(int crgId) {
     const MsgWeaponCrg* owned = GetWeaponCrg(crgId);
     ChangeWeaponCrgLevel(crgId, owned ? owned->curLevel : 1);
-}
-
-void WeaponBase::Describe(Class<WeaponBase>& c) { c.Field("cannonId", &WeaponBase::cannonId); }
-
-void WeaponBase::OnStart() {
-    if (cannonId != Weapon::kTransformingCannon) return;
-    const Ref<Node> figure = GetNode()->Find("root/skeletonGraphic");
-    const Ref<Skeleton> skeleton = figure ? figure->Get<Skeleton>() : nullptr;
-    if (skeleton)
-        skeleton->SetAnimation(0, RareLevel(Weapon::rareGunDict, cannonId) > 0 ? "standby2" : "standby", true);
 }
 
 }  // namespace Fish

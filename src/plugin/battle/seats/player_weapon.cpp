@@ -1,4 +1,4 @@
-#include "plugin/weapons/cannons/player_weapon.h"
+#include "plugin/battle/seats/player_weapon.h"
 
 #include "engine/anim/animator.h"
 #include "engine/base/random.h"

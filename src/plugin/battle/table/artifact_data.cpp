@@ -1,4 +1,4 @@
-#include "plugin/weapons/artifacts/artifact_data.h"
+#include "plugin/battle/table/artifact_data.h"
 
 #include "engine/scene/registry.h"
 

@@ -1,4 +1,4 @@
-#include "plugin/lobby/rooms/room_list.h"
+#include "plugin/battle/table/room_list.h"
 
 #include "plugin/config/config.h"
 #include "plugin/messages/lobby_records.h"

@@ -8,7 +8,7 @@
 
 namespace Fish {
 
-/// What the server has set for the whole lobby.
+/// What the server has set for the whole lobby. The drops at the table read it as well as the screens.
 class Hall {
 public:
     /// The keys of the activities that are running.

@@ -26,6 +26,9 @@ struct LobbyContext {
     engine::Hook<void(const std::string& tab, bool showPenny)> showShop{"LobbyContext.showShop"};
     /// Goes to a table by the rooms' one gate; room 0 lets the server choose. The rooms put it in place.
     engine::Hook<void(int roomId, bool forceEnter)> enterRoom{"LobbyContext.enterRoom"};
+    /// Tells the player that the cannon just gained has opened a room, and offers to go there. The rooms put it in
+    /// place.
+    engine::Hook<void(int cannonId)> showUnlockedRoom{"LobbyContext.showUnlockedRoom"};
     /// Plays the start video in the lobby's video popup; `finished` runs once when the video ends or is skipped.
     /// The video views put it in place.
     engine::Hook<void(const engine::Ref<engine::Node>& popup, std::function<void()> finished)> playStartVideo{

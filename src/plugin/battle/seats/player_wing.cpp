@@ -1,4 +1,4 @@
-#include "plugin/weapons/wings/player_wing.h"
+#include "plugin/battle/seats/player_wing.h"
 
 #include <algorithm>
 
@@ -7,11 +7,11 @@
 #include "plugin/battle/field/battle_view.h"
 #include "plugin/battle/field/fish/fish_node.h"
 #include "plugin/battle/table/players.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/config/fish_rows.h"
 #include "plugin/config/item_id.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/weapon_events.h"
-#include "plugin/weapons/wings/wing.h"
 
 namespace Fish {
 namespace {

@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
 #include "plugin/core/prelude.h"
 #include "plugin/messages/cannon_records.h"
+
+namespace engine {
+template <class T>
+class Class;
+}
 
 namespace Fish {
 
@@ -57,17 +61,6 @@ public:
     static inline RareLevels rareGunDict;
     /// The lobby should point at the forge, once.
     bool isShowForgeGuide = false;
-};
-
-/// A cannon that is shown outside the battle.
-class WeaponBase : public Component {
-public:
-    static void Describe(Class<WeaponBase>& c);
-
-    int cannonId = 0;
-
-private:
-    void OnStart() override;
 };
 
 }  // namespace Fish

@@ -1,4 +1,4 @@
-#include "plugin/weapons/wings/wing.h"
+#include "plugin/battle/table/wing.h"
 
 #include "engine/base/log.h"
 #include "engine/scene/registry.h"
