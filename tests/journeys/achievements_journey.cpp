@@ -1,60 +1,21 @@
-#include <optional>
-
-#include "engine/platform/screen.h"
-#include "engine/render/camera.h"
-#include "plugin/battle/field/fish/fish_node.h"
-#include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/ui/ui_popup.h"
-#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/tutorial/achievements/achievement.h"
 #include "plugin/tutorial/quests/daily_task.h"
-#include "tests/journeys/table_journey.h"
+#include "tests/journeys/two_players.h"
 
 namespace Fish {
 namespace {
-
-constexpr float kInsideEdge = 150;
-constexpr int kFramesPerAim = 8;
 
 /// An achievement reached at the table and claimed in its window, and a daily quest finished and its box claimed.
 class AchievementsJourney : public TableJourney {
 protected:
     AchievementsJourney() { Rules().catchChance = 1; }
 
-    static std::optional<Vec2> AimPoint() {
-        const Vec2 screen = Screen::Size();
-        for (const Ref<FishNode>& fish : GameView::inst->GetFishesInScreen()) {
-            const Vec3 at = Camera::Main()->WorldToScreen(fish->GetNode()->WorldPosition());
-            if (at.x > kInsideEdge && at.y > kInsideEdge && at.x < screen.x - kInsideEdge &&
-                at.y < screen.y - kInsideEdge)
-                return Vec2{at.x, at.y};
-        }
-        return std::nullopt;
-    }
-
+    /// Holds the finger on the fish until the server has had `shots` more shots.
     void FireShots(size_t shots) {
-        WaitUntil("a fish swims where it can be aimed at", [] { return AimPoint().has_value(); });
-        const size_t before = standIn->fish.Received("fire_verify").size();
-        FingerDown(*AimPoint());
-        for (int frame = 1; standIn->fish.Received("fire_verify").size() < before + shots; ++frame) {
-            if (frame > 60 * 120) FAIL() << "too few shots in two minutes of fire";
-            Step();
-            if (frame % kFramesPerAim == 0)
-                if (const std::optional<Vec2> aim = AimPoint()) FingerTo(*aim);
-        }
-        FingerUp();
-    }
-
-    void ExpectBalances() {
-        WaitUntil(
-            "the shown balances reach the server's",
-            [&] {
-                const standin::Account account = standIn->accounts.Sample();
-                const auto shown = HandlerPlayerProperty::inst();
-                return shown->gold == account.gold && shown->diamond == account.diamonds;
-            },
-            60);
+        const size_t target = standIn->fish.Received("fire_verify").size() + shots;
+        FireUntil(*this, "enough shots", [&] { return standIn->fish.Received("fire_verify").size() >= target; });
     }
 };
 

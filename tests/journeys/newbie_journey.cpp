@@ -1,10 +1,5 @@
-#include <optional>
-
-#include "engine/platform/screen.h"
-#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "host/startup/sdk/sdk_context.h"
-#include "plugin/battle/field/fish/fish_node.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/global.h"
@@ -23,13 +18,11 @@
 #include "standin/features/newbie.h"
 #include "standin/features/store.h"
 #include "standin/features/verification.h"
-#include "tests/journeys/table_journey.h"
+#include "tests/journeys/two_players.h"
 
 namespace Fish {
 namespace {
 
-constexpr float kInsideEdge = 150;
-constexpr int kFramesPerAim = 8;
 constexpr const char* kCouponPack = "VK28K000610301";  // 60 coupons for 6 yuan.
 
 /// A newcomer's first days against the stand-in: the three-day and growth gifts in the lobby, then the newbie tasks,
@@ -50,42 +43,6 @@ protected:
         account.State<standin::StoreAccount>().coupons = 20;
         account.State<standin::LobbyState>().autoHallNotice = false;
         account.State<standin::Verification>().verified = true;
-    }
-
-    static std::optional<Vec2> AimPoint() {
-        const Vec2 screen = Screen::Size();
-        for (const Ref<FishNode>& fish : GameView::inst->GetFishesInScreen()) {
-            const Vec3 at = Camera::Main()->WorldToScreen(fish->GetNode()->WorldPosition());
-            if (at.x > kInsideEdge && at.y > kInsideEdge && at.x < screen.x - kInsideEdge &&
-                at.y < screen.y - kInsideEdge)
-                return Vec2{at.x, at.y};
-        }
-        return std::nullopt;
-    }
-
-    /// Holds the finger on the fish until the condition holds.
-    void FireUntil(std::string_view what, const std::function<bool()>& done) {
-        WaitUntil("a fish swims where it can be aimed at", [] { return AimPoint().has_value(); });
-        FingerDown(*AimPoint());
-        for (int frame = 1; !done(); ++frame) {
-            if (frame > 60 * 120) FAIL() << "not " << what << " after two minutes of fire";
-            Step();
-            if (frame % kFramesPerAim == 0)
-                if (const std::optional<Vec2> aim = AimPoint()) FingerTo(*aim);
-        }
-        FingerUp();
-    }
-
-    /// The displayed balances agree with the server's once the flights have landed.
-    void ExpectBalances() {
-        WaitUntil(
-            "the shown balances reach the server's",
-            [&] {
-                const standin::Account account = standIn->accounts.Sample();
-                const auto shown = HandlerPlayerProperty::inst();
-                return shown->gold == account.gold && shown->diamond == account.diamonds;
-            },
-            60);
     }
 
     standin::StoreAccount& Store() { return standIn->accounts.Sample().State<standin::StoreAccount>(); }
@@ -174,7 +131,7 @@ JOURNEY(NewbieJourney, Newbie) {
     WaitUntilGone("online_gift");
     WaitFor("btnOnlineGift/countdown");
     Screenshot("newbie_table");
-    FireUntil("the first task is done", [] { return NewbieTaskModel::inst()->taskInfo.isFinish; });
+    FireUntil(*this, "the first task is done", [] { return NewbieTaskModel::inst()->taskInfo.isFinish; });
     WaitFor("btnFreeNewbieTask/pane/collect");
     Wait(1);
     Screenshot("newbie_task_done");
@@ -187,7 +144,7 @@ JOURNEY(NewbieJourney, Newbie) {
     Screenshot("newbie_task_next");
 
     // The lucky-packet draw, once enough chips have been shot.
-    FireUntil("a draw is ready", [] {
+    FireUntil(*this, "a draw is ready", [] {
         const auto draw = NewbieReward::inst();
         return NewbieReward::isShowNewbieTask && draw->hasCostConfig && draw->needCostChip <= 0;
     });
@@ -283,7 +240,7 @@ JOURNEY(NewbieJourney, NewbieTitles) {
     Screenshot("newbie_task_title");
     EXPECT_EQ(Find("task_title/titles/newbie_task_title/panel/bar/label")->Get<Text>()->text, "0/5");
 
-    FireUntil("the first task is done", [] { return NewbieTaskModel::inst()->taskInfo.isFinish; });
+    FireUntil(*this, "the first task is done", [] { return NewbieTaskModel::inst()->taskInfo.isFinish; });
     // With the packet's draw ready too, the bar stays on it; its switch turns to the task.
     if (IsShown("level_up/card/get")) {
         Press("level_up/card/get");
@@ -311,7 +268,7 @@ JOURNEY(NewbieJourney, NewbieTitles) {
 
     // The lucky packet's title: shots still needed, then a draw ready, which opens the draw window.
     WaitUntil("the packet is on offer", [] { return NewbieReward::isShowNewbieTask; });
-    FireUntil("a draw is ready", [] {
+    FireUntil(*this, "a draw is ready", [] {
         const auto draw = NewbieReward::inst();
         return draw->hasCostConfig && draw->needCostChip <= 0;
     });

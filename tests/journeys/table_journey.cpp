@@ -4,6 +4,7 @@
 #include "plugin/battle/table/game.h"
 #include "plugin/core/global.h"
 #include "plugin/core/loading/scene_loading.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/weapons/fire/logic.h"
 
 using namespace Fish;
@@ -23,3 +24,14 @@ void TableJourney::SitDown(int roomId) {
 }
 
 int64_t TableJourney::ServerGold() { return standIn->accounts.Sample().gold; }
+
+void TableJourney::ExpectBalances() {
+    WaitUntil(
+        "the shown balances reach the server's",
+        [&] {
+            const standin::Account account = standIn->accounts.Sample();
+            const auto shown = HandlerPlayerProperty::inst();
+            return shown->gold == account.gold && shown->diamond == account.diamonds;
+        },
+        60);
+}

@@ -21,6 +21,8 @@ protected:
     void SitDown(int roomId = kRoom);
     /// The gold that the server holds for the sample account.
     int64_t ServerGold();
+    /// Waits until the shown gold and diamonds are the server's, once the flights have landed.
+    void ExpectBalances();
 
     static constexpr int kRoom = 28001;
 };

@@ -93,6 +93,18 @@ void Marksman::Lift() {
     if (std::exchange(down_, false)) journey_.FingerUp();
 }
 
+void FireUntil(Journey& journey, std::string_view what, const std::function<bool()>& done, FishChoice prefer) {
+    Marksman marksman(journey, std::move(prefer));
+    while (!done()) {
+        if (marksman.Frames() > kMostFiringFrames) {
+            marksman.Lift();
+            FAIL() << "not " << what << " after two minutes of fire";
+        }
+        marksman.Fire();
+    }
+    marksman.Lift();
+}
+
 TwoAtOneTable::TwoAtOneTable() {
     Rules().catchChance = 1;
     pausePerWaitingFrame =

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/client.h"
@@ -57,6 +58,9 @@ private:
     bool down_ = false;
     int frame_ = 0, lastShotFrame_ = 0, shotsBefore_ = 0;
 };
+
+/// Fires as a marksman until `done` holds, and fails after the longest firing; the finger is lifted at the end.
+void FireUntil(Journey& journey, std::string_view what, const std::function<bool()>& done, FishChoice prefer = {});
 
 /// The journey's side: a table at which the second player sits down too.
 class TwoAtOneTable : public TableJourney {

@@ -1,4 +1,4 @@
-// The fortune boss's meter.
+// The meters of the fortune boss and of the bull boss.
 
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/message_keys.h"
@@ -19,8 +19,18 @@ void MsgFortuneBossValue(const MsgFortuneBoss& msg) {
     EventCenter::Trigger(Events::GOD_OF_WEALTH_UP, msg.level, msg.value, msg.maxValue);
 }
 
+void MsgShenniuBossValue(const MsgShenniu& msg) {
+    Handler& handler = *Handler::inst();
+    handler.shenniuValue = msg.value;
+    handler.shenniuType = msg.type;
+    handler.shenniuMaxValue = msg.maxValue;
+    EventCenter::Trigger(Events::EVT_SHENNIU_UPDATE, msg.value, msg.maxValue);
+}
+
 }  // namespace
 
 void InitGodOfWealth() { NetCenter::Listen(Messages::fortune_boss_update, MsgFortuneBossValue); }
+
+void InitShenniu() { NetCenter::Listen(Messages::shenniu_update, MsgShenniuBossValue); }
 
 }  // namespace Fish::Handlers

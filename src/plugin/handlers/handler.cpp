@@ -45,6 +45,7 @@ void Handler::Init() {
     InitWeaponPrivilege();
     InitFlapFace();
     InitFmod();
+    InitShenniu();
     InitEquipment();
     InitCannonGift();
 }

@@ -2,16 +2,13 @@
 
 /// The steps of `Handler::Init`, in the order in which it runs them: listeners of one key are called in the order in
 /// which they were added. Each step stands at the end of its family's file, below the handlers that it registers.
-/// Register plain functions, which compare equal from one start of the game to the next.
+/// Register plain functions, which compare equal from one start of the game to the next. The steps of the features
+/// above this folder are run by the wiring right after `Handler::Init` (mini-game, arena, rarevuv, hatch) or by their
+/// model when it is first made (board game, world boss, hunt shark); the other features register their keys beside
+/// their models, where those start.
 namespace Fish::Handlers {
 
-void InitShop();
-void InitActivity();
-void InitActivityDailyTask();
-void InitActivityFreeCoin();
-void InitActivityGrowthBigGift();
 void InitActivityHuntShark();
-void InitActivityMagic();
 void InitGame();
 void InitLed();
 void InitLobby();
@@ -19,7 +16,6 @@ void InitLobby();
 void InitLobbyRooms();
 /// The lobby's rewards, red dots and poster; right after `InitLobbyRooms`.
 void InitLobbyNotices();
-void InitMain();
 void InitPlay();
 /// The skills' part of the table.
 void InitPlaySkill();
@@ -29,35 +25,20 @@ void InitPlayHammer();
 void InitPlayDragonPlate();
 void InitPlayLanternFish();
 void InitPlaySbomb();
-void InitBenefit();
 void InitMiniGame();
-void InitGoldenPig();
 void InitArena();
-void InitGrowthGift();
 void InitBag();
 void InitRarevuv();
-void InitNewbieReward();
-void InitShopGift();
-void InitDole();
-void InitRating();
 void InitArtifact();
 void InitGodOfWealth();
 void InitNianMonster();
-void InitNewBieTask();
 void InitPlayRuLaiShenZhang();
 void InitWeaponPrivilege();
 void InitMonopoly();
-void InitAchiecement();
 void InitFlapFace();
 void InitFmod();
-void InitActivityPearlGift();
-void InitOnlineGift();
-void InitPushGift();
-void InitHandlerForceGuide();
 void InitShenniu();
-void InitActivityLuckyWheel();
 void InitHatch();
-void InitCompetition();
 void InitEquipment();
 void InitCannonGift();
 

@@ -5,6 +5,7 @@
 #include "plugin/core/events/player_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/global.h"
+#include "plugin/handlers/handler.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/net_center.h"
 #include "tests/plugin/battle/battle_stage.h"
@@ -33,8 +34,9 @@ std::string Render(const ValueList& args) {
 class TableHandlers : public BattleStage {
 protected:
     TableHandlers() {
-        for (const char* name : {"player_leave", "weapon_upgrade", "multiple_changed", "gold_info_change",
-                                 "ARENA_SUB_BULLET", "special_fish_coming", "table_smile"}) {
+        for (const char* name :
+             {"player_leave", "weapon_upgrade", "multiple_changed", "gold_info_change", "ARENA_SUB_BULLET",
+              "special_fish_coming", "table_smile", "god_of_wealth_up", "boss_shenniu_update"}) {
             EventCenter::Listen(name, DynamicCallback{&listener, [this, name](const ValueList& args) {
                                                           heard.push_back(Format("{0} {1}", name, Render(args)));
                                                       }});
@@ -159,6 +161,20 @@ TEST_F(TableHandlers, TheFirstSpecialGroupThatIsQueuedIsAnnounced) {
     ASSERT_EQ(said.size(), 1u);
     EXPECT_THAT(said[0], testing::StartsWith("special_fish_coming [300, "));
     EXPECT_TRUE(Game::fishManager->GetByFishId(200) && Game::fishManager->GetByFishId(400)) << "all are queued";
+}
+
+TEST_F(TableHandlers, TheBossesMetersAreKeptAndAnnounced) {
+    Sit();
+    Receive("fortune_boss_update", {{"value", 40}, {"type", 2}, {"level", 3}, {"maxValue", 100}});
+    Receive("shenniu_boss_update", {{"value", 7}, {"type", 1}, {"maxValue", 50}});
+    EXPECT_THAT(Heard(), ElementsAre("god_of_wealth_up [3, 40, 100]", "boss_shenniu_update [7, 50]"));
+    const Handler& handler = *Handler::inst();
+    EXPECT_EQ(handler.goldOfWealthLevel, 3);
+    EXPECT_EQ(handler.goldOfWealthValue, 40);
+    EXPECT_EQ(handler.maxValue, 100);
+    EXPECT_EQ(handler.shenniuValue, 7);
+    EXPECT_EQ(handler.shenniuType, 1);
+    EXPECT_EQ(handler.shenniuMaxValue, 50);
 }
 
 }  // namespace

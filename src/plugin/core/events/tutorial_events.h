@@ -87,8 +87,5 @@ inline constexpr Event<GiftItems, std::shared_ptr<MsgAchievementInfo::AchieveSub
 inline constexpr Event<std::shared_ptr<MsgAchievementUnlock>> EVT_SHOW_ACHIEVEMENT_UNLOCK{"show_achievement_unlock"};
 /// slot
 inline constexpr Event<int> EVT_HIED_ACHIEVEMENT_UNLOCK{"hide_achievement_unlock"};
-/// world position, title, text, hides on release
-inline constexpr Event<Vec3, std::string, std::string, bool> EVT_ACTIVITY_TIPS_SHOW{"activity_tips_show"};
-inline constexpr Event<> EVT_ACTIVITY_TIPS_HIDE{"activity_tips_hide"};
 
 }  // namespace Fish::Events

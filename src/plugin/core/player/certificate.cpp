@@ -3,6 +3,8 @@
 #include "engine/base/frame_clock.h"
 #include "engine/base/json.h"
 #include "plugin/core/events/lobby_events.h"
+#include "plugin/messages/account_records.h"
+#include "plugin/messages/fields.h"
 #include "plugin/messages/game_data_records.h"
 
 namespace Fish {
@@ -22,15 +24,15 @@ void Certificate::SetCertificationData(bool isVerified, bool isAuditValue, int l
 
 // "nextCheckTime" is a period in seconds; the next check falls that long after now on the game clock.
 void Certificate::ApplyIdentityCheck(const engine::Json& answer, int disableGuest) {
-    const bool verified = answer.GetBool("verified");
-    isCertification = verified;
-    const int period = answer.GetInt("nextCheckTime");
-    nextCheckTime = period + static_cast<int>(engine::FrameClock::UnscaledNow());
-    checkInterval = period;
-    loginLimitCode = answer.GetInt("login_limited_code");
-    authenAge = answer.GetInt("age");
-    leftTime = answer.GetInt("remaining_time");
-    SetCertificationData(verified, answer.GetBool("is_adult"), loginLimitCode, disableGuest);
+    const auto check = ReadRecord<MsgCheckIdentify>(answer);
+    if (!check) return;
+    isCertification = check->verified;
+    nextCheckTime = check->nextCheckTime + static_cast<int>(engine::FrameClock::UnscaledNow());
+    checkInterval = check->nextCheckTime;
+    loginLimitCode = check->login_limited_code;
+    authenAge = check->age;
+    leftTime = check->remaining_time;
+    SetCertificationData(check->verified, check->is_adult, loginLimitCode, disableGuest);
     EventCenter::Trigger(Events::EVT_CERTIFICATION_UPDATE);
 }
 

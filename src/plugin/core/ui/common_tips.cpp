@@ -21,36 +21,18 @@ void CommonTips::Describe(Class<CommonTips>& c) {
         .Field("autoHide", &CommonTips::autoHide);
 }
 
-void CommonTips::OnEnable() {
-    EventCenter::Listen(Events::COMMON_TIPS_SHOW, {this, &CommonTips::OnShow});
-    EventCenter::Listen(Events::COMMON_TIPS_HIDE, {this, &CommonTips::OnHide});
-}
-
-void CommonTips::OnDisable() {
-    EventCenter::Ignore(Events::COMMON_TIPS_SHOW, {this, &CommonTips::OnShow});
-    EventCenter::Ignore(Events::COMMON_TIPS_HIDE, {this, &CommonTips::OnHide});
-}
-
-void CommonTips::OnShow(Vec3 worldPosition, const std::string& titleText, const std::string& descText,
-                        bool hideOnRelease) {
+void TipsPanel::Open(const std::string& titleText, const std::string& descText, bool hideOnRelease) {
     title->text = titleText;
     desc->text = descText;
     autoHide = hideOnRelease;
-    view->SetWorldPosition({worldPosition.xy(), view->WorldPosition().z});
-    view->SetSize({view->Size().x, desc->PreferredHeight() + kHeightAroundDescription});
-    KeepOnCanvas();
-    // A panel that stays is shown by the update, so that the press that opened it doesn't close it too.
     view->SetActive(autoHide);
 }
 
-void CommonTips::OnHide() { view->SetActive(false); }
+void TipsPanel::OnHide() { view->SetActive(false); }
 
-void CommonTips::KeepOnCanvas() const {
-    const Vec2 limit{Position::halfUIWidth - view->Size().x / 2, Position::halfUIHeight - view->Size().y};
-    view->SetAnchoredPosition(Utils::Clamp(view->AnchoredPosition(), -limit, limit));
-}
+void TipsPanel::OnDisable() { events_.Clear(); }
 
-void CommonTips::OnUpdate() {
+void TipsPanel::OnUpdate() {
     if (autoHide) return;
     if (!view->IsActiveSelf()) {
         view->SetActive(true);
@@ -58,6 +40,24 @@ void CommonTips::OnUpdate() {
         view->SetActive(false);
         autoHide = true;
     }
+}
+
+void CommonTips::OnEnable() {
+    events_.Listen(Events::COMMON_TIPS_SHOW, {this, &CommonTips::OnShow});
+    events_.Listen(Events::COMMON_TIPS_HIDE, {this, &CommonTips::OnHide});
+}
+
+void CommonTips::OnShow(Vec3 worldPosition, const std::string& titleText, const std::string& descText,
+                        bool hideOnRelease) {
+    Open(titleText, descText, hideOnRelease);
+    view->SetWorldPosition({worldPosition.xy(), view->WorldPosition().z});
+    view->SetSize({view->Size().x, desc->PreferredHeight() + kHeightAroundDescription});
+    KeepOnCanvas();
+}
+
+void CommonTips::KeepOnCanvas() const {
+    const Vec2 limit{Position::halfUIWidth - view->Size().x / 2, Position::halfUIHeight - view->Size().y};
+    view->SetAnchoredPosition(Utils::Clamp(view->AnchoredPosition(), -limit, limit));
 }
 
 void CommonTipsPointer::Describe(Class<CommonTipsPointer>& c) {

@@ -235,6 +235,16 @@ void BenefitLobby::OnBtnGetBenefit() { NetSender::RequestSubsidyLobby(); }
 
 // The table's view.
 
+namespace {
+
+template <class Widget>
+void Drop(Ref<Widget>& widget) {
+    if (widget) Destroy(widget->GetNode());
+    widget = nullptr;
+}
+
+}  // namespace
+
 void BenefitView::Describe(Class<BenefitView>& c) { c.RuntimeField("benefitGame", &BenefitView::benefitGame); }
 
 void BenefitView::OnStart() {
@@ -243,23 +253,16 @@ void BenefitView::OnStart() {
 }
 
 void BenefitView::OnEnable() {
-    EventCenter::Listen(Events::EVT_SHOW_ALMS, {this, &BenefitView::OnShowAlms});
-    EventCenter::Listen(Events::EVT_GOLD_INFO_CHG, {this, &BenefitView::OnGoldChange});
-    EventCenter::Listen(Events::EVT_GET_ALMS_SUCCESS, {this, &BenefitView::OnAlmsTaken});
+    events_.Listen(Events::EVT_SHOW_ALMS, {this, &BenefitView::OnShowAlms});
+    events_.Listen(Events::EVT_GOLD_INFO_CHG, {this, &BenefitView::OnGoldChange});
+    events_.Listen(Events::EVT_GET_ALMS_SUCCESS, {this, &BenefitView::OnAlmsTaken});
 }
 
-void BenefitView::OnDisable() {
-    EventCenter::Ignore(Events::EVT_SHOW_ALMS, {this, &BenefitView::OnShowAlms});
-    EventCenter::Ignore(Events::EVT_GOLD_INFO_CHG, {this, &BenefitView::OnGoldChange});
-    EventCenter::Ignore(Events::EVT_GET_ALMS_SUCCESS, {this, &BenefitView::OnAlmsTaken});
-}
+void BenefitView::OnDisable() { events_.Clear(); }
 
 void BenefitView::Load() { benefitGame = Asset::LoadPrefab<BenefitGame>(GetNode(), "ui_game", "benefit_game"); }
 
-void BenefitView::DropWidget() {
-    if (benefitGame) Destroy(benefitGame->GetNode());
-    benefitGame = nullptr;
-}
+void BenefitView::DropWidget() { Drop(benefitGame); }
 
 void BenefitView::OnShowAlms() {
     if (Benefit::bankRuptType == Benefit::BankRuptType::USEUP && Me::HandlerGetGold() >= 1) return;
@@ -296,25 +299,18 @@ void BenefitViewLobby::OnStart() {
 }
 
 void BenefitViewLobby::OnEnable() {
-    EventCenter::Listen(Events::EVT_SHOW_ALMS, {this, &BenefitViewLobby::OnShowAlms});
-    EventCenter::Listen(Events::EVT_GOLD_INFO_CHG, {this, &BenefitViewLobby::OnGoldChange});
-    EventCenter::Listen(Events::EVT_GET_ALMS_SUCCESS, {this, &BenefitViewLobby::OnAlmsTaken});
+    events_.Listen(Events::EVT_SHOW_ALMS, {this, &BenefitViewLobby::OnShowAlms});
+    events_.Listen(Events::EVT_GOLD_INFO_CHG, {this, &BenefitViewLobby::OnGoldChange});
+    events_.Listen(Events::EVT_GET_ALMS_SUCCESS, {this, &BenefitViewLobby::OnAlmsTaken});
 }
 
-void BenefitViewLobby::OnDisable() {
-    EventCenter::Ignore(Events::EVT_SHOW_ALMS, {this, &BenefitViewLobby::OnShowAlms});
-    EventCenter::Ignore(Events::EVT_GOLD_INFO_CHG, {this, &BenefitViewLobby::OnGoldChange});
-    EventCenter::Ignore(Events::EVT_GET_ALMS_SUCCESS, {this, &BenefitViewLobby::OnAlmsTaken});
-}
+void BenefitViewLobby::OnDisable() { events_.Clear(); }
 
 void BenefitViewLobby::Load() {
     benefitLobby = Asset::LoadPrefab<BenefitLobby>(GetNode(), "ui_lobby", "benefit_lobby");
 }
 
-void BenefitViewLobby::DropWidget() {
-    if (benefitLobby) Destroy(benefitLobby->GetNode());
-    benefitLobby = nullptr;
-}
+void BenefitViewLobby::DropWidget() { Drop(benefitLobby); }
 
 void BenefitViewLobby::OnShowAlms() {
     if (benefitLobby) return;
@@ -352,18 +348,13 @@ void Bankrupt::OnStart() {
 }
 
 void Bankrupt::OnEnable() {
-    EventCenter::Listen(Events::EVT_BANKRUPT, {this, &Bankrupt::OnBankrupt});
-    EventCenter::Listen(Events::PLAYER_ENTER, {this, &Bankrupt::OnPlayerEnter});
-    EventCenter::Listen(Events::PLAYER_LEAVE, {this, &Bankrupt::OnPlayerLeave});
-    EventCenter::Listen(Events::EVT_GOLD_INFO_CHG, {this, &Bankrupt::OnGoldChange});
+    events_.Listen(Events::EVT_BANKRUPT, {this, &Bankrupt::OnBankrupt});
+    events_.Listen(Events::PLAYER_ENTER, {this, &Bankrupt::OnPlayerEnter});
+    events_.Listen(Events::PLAYER_LEAVE, {this, &Bankrupt::OnPlayerLeave});
+    events_.Listen(Events::EVT_GOLD_INFO_CHG, {this, &Bankrupt::OnGoldChange});
 }
 
-void Bankrupt::OnDisable() {
-    EventCenter::Ignore(Events::EVT_BANKRUPT, {this, &Bankrupt::OnBankrupt});
-    EventCenter::Ignore(Events::PLAYER_ENTER, {this, &Bankrupt::OnPlayerEnter});
-    EventCenter::Ignore(Events::PLAYER_LEAVE, {this, &Bankrupt::OnPlayerLeave});
-    EventCenter::Ignore(Events::EVT_GOLD_INFO_CHG, {this, &Bankrupt::OnGoldChange});
-}
+void Bankrupt::OnDisable() { events_.Clear(); }
 
 // A seat id from the server indexes the stamps only when it is one of the four.
 Ref<Node> Bankrupt::StampOf(int seatId) const {

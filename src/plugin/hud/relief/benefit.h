@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "plugin/core/events/subscriptions.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/prelude.h"
 
@@ -105,6 +106,8 @@ private:
     void OnAlmsTaken(int64_t userId, int gold);
     void Load();
     void DropWidget();
+
+    Subscriptions events_;
 };
 
 /// The lobby's relief, where the dock does not place it.
@@ -123,6 +126,8 @@ private:
     void OnAlmsTaken(int64_t userId, int gold);
     void Load();
     void DropWidget();
+
+    Subscriptions events_;
 };
 
 /// The bankruptcy stamps, one over each seat's cannon; entry n - 1 stands for the relative seat n.
@@ -144,6 +149,8 @@ private:
     /// The stamp of a seat id, or none for a seat outside 1 to 4.
     Ref<Node> StampOf(int seatId) const;
     void Stamp(int seatId);
+
+    Subscriptions events_;
 };
 
 /// The relief's classes, and its handlers of the server's messages.

@@ -197,6 +197,12 @@ void GuideSpecialFishLock::Release() {
     fishView->SetLocalPosition({0, 0, 0});
 }
 
+void GuideSpecialFishLock::AllowDeath() { mayDie_ = true; }
+
+void GuideSpecialFishLock::ClearPermission() { mayDie_ = false; }
+
+void GuideSpecialFishLock::ReportStep() { Manager().ReportStep(); }
+
 void GuideSpecialFishLock::ResumeFish() {
     if (GameViewSingleMode::inst && Game::play)
         GameViewSingleMode::inst->ContinueMove(Game::play->frozenBgnTime, ServerSeconds());
@@ -218,14 +224,10 @@ void GuideGoldFishLock::Locked() {
     Manager().ReportStep();
 }
 
-void GuideGoldFishLock::AllowDeath() { SkillFireSingleMode::goldFishDie = true; }
-
 void GuideGoldFishLock::Caught() {
     SkillLockSingleMode::forceLockId = 0;
     Manager().Report(BIEvents::FORCE_GUIDE_GOLD_FISH_DIE);
 }
-
-void GuideGoldFishLock::ClearPermission() { SkillFireSingleMode::goldFishDie = false; }
 
 void GuideHammer::OnStart() { PlaceFish(true, false); }
 
@@ -236,8 +238,6 @@ void GuideHammer::Locked() {
     Manager().Report(BIEvents::FORCE_GUIDE_CLICK_HAMMER);
 }
 
-void GuideHammer::AllowDeath() { SkillFireSingleMode::HammerFishDie = true; }
-
 void GuideHammer::Caught() {
     Manager().Report(BIEvents::FORCE_GUIDE_HAMMER_DIE);
     if (GameEffect::inst) {
@@ -247,10 +247,6 @@ void GuideHammer::Caught() {
     SkillLockSingleMode::forceLockId = 0;
     Schedule::After(kHammerReportDelay, {this, &GuideHammer::ReportStep});
 }
-
-void GuideHammer::ReportStep() { Manager().ReportStep(); }
-
-void GuideHammer::ClearPermission() { SkillFireSingleMode::HammerFishDie = false; }
 
 void GuideBoss::OnStart() { PlaceFish(false, false); }
 
@@ -274,8 +270,6 @@ void GuideBoss::Locked() {
     ChatRound1();
 }
 
-void GuideBoss::AllowDeath() { SkillFireSingleMode::bossDie = true; }
-
 // Played as the server's boss catch would be, so that its listeners show it the same way.
 void GuideBoss::Caught() {
     SkillLockSingleMode::forceLockId = 0;
@@ -294,10 +288,6 @@ void GuideBoss::OnBossEnd(int fishId, int) {
     ended_ = true;
     Schedule::After(kBossReportDelay, {this, &GuideBoss::ReportStep});
 }
-
-void GuideBoss::ReportStep() { Manager().ReportStep(); }
-
-void GuideBoss::ClearPermission() { SkillFireSingleMode::bossDie = false; }
 
 void GuideBoss::ChatRound1() {
     RunAction(

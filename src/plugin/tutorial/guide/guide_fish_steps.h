@@ -9,6 +9,7 @@
 #include "plugin/core/events/payloads.h"
 #include "plugin/core/events/subscriptions.h"
 #include "plugin/core/prelude.h"
+#include "plugin/weapons/skills/offline_skills.h"
 
 namespace engine {
 class Text;
@@ -58,7 +59,8 @@ public:
     Ref<Node> screenMaskGo, fishView, lockGo;
 
 protected:
-    GuideSpecialFishLock(int fishId, float depth) : fishId_(fishId), depth_(depth) {}
+    /// `mayDie` is the offline table's leave for this step's fish to die, given once the fish is locked.
+    GuideSpecialFishLock(int fishId, float depth, bool& mayDie) : fishId_(fishId), depth_(depth), mayDie_(mayDie) {}
 
     /// Puts the fish in front of the mask; false when it is not on the table.
     bool PlaceFish(bool forceLock, bool turnMark);
@@ -67,7 +69,9 @@ protected:
     /// The lock and the catch by the local seat of this step's fish.
     virtual void Locked() = 0;
     virtual void Caught() = 0;
-    virtual void ClearPermission() = 0;
+    void AllowDeath();
+    void ClearPermission();
+    void ReportStep();
     static void ResumeFish();
 
     int fishResId_ = 0;
@@ -88,39 +92,35 @@ private:
     std::vector<Sorting> sortings_;  // how the fish was drawn before it came forward
     int fishId_;
     float depth_;
+    bool& mayDie_;
 };
 
 class GuideGoldFishLock : public GuideSpecialFishLock {
 public:
     static void Describe(Class<GuideGoldFishLock>& c) { c.Base<GuideSpecialFishLock>(); }
-    GuideGoldFishLock() : GuideSpecialFishLock(1, 3) {}
+    GuideGoldFishLock() : GuideSpecialFishLock(1, 3, SkillFireSingleMode::goldFishDie) {}
 
 private:
     void OnStart() override;
     void Locked() override;
     void Caught() override;
-    void ClearPermission() override;
-    void AllowDeath();
 };
 
 class GuideHammer : public GuideSpecialFishLock {
 public:
     static void Describe(Class<GuideHammer>& c) { c.Base<GuideSpecialFishLock>(); }
-    GuideHammer() : GuideSpecialFishLock(2, 3) {}
+    GuideHammer() : GuideSpecialFishLock(2, 3, SkillFireSingleMode::HammerFishDie) {}
 
 private:
     void OnStart() override;
     void Locked() override;
     void Caught() override;
-    void ClearPermission() override;
-    void AllowDeath();
-    void ReportStep();
 };
 
 class GuideBoss : public GuideSpecialFishLock {
 public:
     static void Describe(Class<GuideBoss>& c) { c.Base<GuideSpecialFishLock>(); }
-    GuideBoss() : GuideSpecialFishLock(3, 4.5f) {}
+    GuideBoss() : GuideSpecialFishLock(3, 4.5f, SkillFireSingleMode::bossDie) {}
 
 private:
     void OnStart() override;
@@ -128,10 +128,7 @@ private:
     void OnDisable() override;
     void Locked() override;
     void Caught() override;
-    void ClearPermission() override;
     void OnBossEnd(int fishId, int);
-    void AllowDeath();
-    void ReportStep();
     void ChatRound1();
     void ChatRound2();
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "engine/base/frame_clock.h"
 #include "engine/base/log.h"
@@ -67,6 +69,26 @@ std::array<Vec2, 4> CanvasCorners(const Ref<Canvas>& canvas) {
             Vec2{rect.x + rect.width, rect.y}};
 }
 
+/// Takes the target and the canvas and gives the middle of the target in the canvas's units, where the mask's own
+/// material centres its hole; nothing when the target or the canvas is missing.
+template <class Mask>
+std::optional<Vec2> Aim(Mask& mask, const Ref<Node>& onTarget, std::string_view name) {
+    mask.target = onTarget;
+    mask.canvas = UICanvas();
+    if (!mask.canvas || !mask.target) {
+        Log::Warning("{0} needs a target and a canvas tagged UICanvas", name);
+        return std::nullopt;
+    }
+    const auto& corners = mask._corners = WorldCorners(mask.target);
+    const Vec3 middle{corners[0].x + (corners[3].x - corners[0].x) / 2,
+                      corners[0].y + (corners[1].y - corners[0].y) / 2, 0};
+    const Vec2 local = CanvasLocal(mask.canvas, middle);
+    mask._center = {local.x, local.y, 0, 0};
+    mask._material = OwnMaterial(mask.bg, mask.canvas);
+    if (mask._material) mask._material->SetVector("_Center", mask._center);
+    return local;
+}
+
 }  // namespace
 
 void GuideCircleMask::Describe(Class<GuideCircleMask>& c) {
@@ -80,20 +102,12 @@ void GuideCircleMask::Describe(Class<GuideCircleMask>& c) {
 }
 
 void GuideCircleMask::SetTarget(const Ref<Node>& onTarget) {
-    target = onTarget;
-    canvas = UICanvas();
-    if (!canvas || !target) return Log::Warning("GuideCircleMask needs a target and a canvas tagged UICanvas");
-    _corners = WorldCorners(target);
+    const std::optional<Vec2> local = Aim(*this, onTarget, "GuideCircleMask");
+    if (!local) return;
     _radius = (CanvasLocal(canvas, _corners[2]) - CanvasLocal(canvas, _corners[0])).Length() / 2;
-    const Vec3 middle{_corners[0].x + (_corners[3].x - _corners[0].x) / 2,
-                      _corners[0].y + (_corners[1].y - _corners[0].y) / 2, 0};
-    const Vec2 local = CanvasLocal(canvas, middle);
-    _center = {local.x, local.y, 0, 0};
-    _material = OwnMaterial(bg, canvas);
     if (!_material) return;
-    _material->SetVector("_Center", _center);
     for (const Vec2 corner : CanvasCorners(canvas))
-        _currentRadius = std::max(_currentRadius, (corner - local).Length());
+        _currentRadius = std::max(_currentRadius, (corner - *local).Length());
     _material->SetFloat("_Slider", _currentRadius);
     isUpdate = true;
 }
@@ -118,23 +132,15 @@ void GuideRectMask::Describe(Class<GuideRectMask>& c) {
 }
 
 void GuideRectMask::SetTarget(const Ref<Node>& onTarget) {
-    target = onTarget;
-    canvas = UICanvas();
-    if (!canvas || !target) return Log::Warning("GuideRectMask needs a target and a canvas tagged UICanvas");
-    _corners = WorldCorners(target);
+    const std::optional<Vec2> local = Aim(*this, onTarget, "GuideRectMask");
+    if (!local) return;
     const Vec2 bottomLeft = CanvasLocal(canvas, _corners[0]);
     _targetOffsetX = (CanvasLocal(canvas, _corners[3]) - bottomLeft).Length() / 2;
     _targetOffsetY = (CanvasLocal(canvas, _corners[1]) - bottomLeft).Length() / 2;
-    const Vec3 middle{_corners[0].x + (_corners[3].x - _corners[0].x) / 2,
-                      _corners[0].y + (_corners[1].y - _corners[0].y) / 2, 0};
-    const Vec2 local = CanvasLocal(canvas, middle);
-    _center = {local.x, local.y, 0, 0};
-    _material = OwnMaterial(bg, canvas);
     if (!_material) return;
-    _material->SetVector("_Center", _center);
     const auto corners = CanvasCorners(canvas);
-    _currentOffsetX = std::max({_currentOffsetX, std::abs(corners[0].x - local.x), std::abs(corners[2].x - local.x)});
-    _currentOffsetY = std::max({_currentOffsetY, std::abs(corners[1].y - local.y), std::abs(corners[3].y - local.y)});
+    _currentOffsetX = std::max({_currentOffsetX, std::abs(corners[0].x - local->x), std::abs(corners[2].x - local->x)});
+    _currentOffsetY = std::max({_currentOffsetY, std::abs(corners[1].y - local->y), std::abs(corners[3].y - local->y)});
     _material->SetFloat("_SliderX", _currentOffsetX);
     _material->SetFloat("_SliderY", _currentOffsetY);
 }

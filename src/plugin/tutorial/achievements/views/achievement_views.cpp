@@ -19,6 +19,7 @@
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/audio/audio.h"
+#include "plugin/core/events/activity_events.h"
 #include "plugin/core/events/player_events.h"
 #include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/ui/position.h"
@@ -671,35 +672,15 @@ void AchievementTips::Describe(Class<AchievementTips>& c) {
 }
 
 void AchievementTips::OnEnable() {
-    EventCenter::Listen(Events::EVT_ACTIVITY_TIPS_SHOW, {this, &AchievementTips::OnShow});
-    EventCenter::Listen(Events::EVT_ACTIVITY_TIPS_HIDE, {this, &AchievementTips::OnHide});
+    events_.Listen(Events::ACTIVITY_TIPS_SHOW, {this, &AchievementTips::OnShow});
+    events_.Listen(Events::ACTIVITY_TIPS_HIDE, {this, &AchievementTips::OnHide});
 }
 
-void AchievementTips::OnDisable() {
-    EventCenter::Ignore(Events::EVT_ACTIVITY_TIPS_SHOW, {this, &AchievementTips::OnShow});
-    EventCenter::Ignore(Events::EVT_ACTIVITY_TIPS_HIDE, {this, &AchievementTips::OnHide});
-}
-
-void AchievementTips::OnShow(Vec3 position, std::string tipTitle, std::string text, bool hides) {
+void AchievementTips::OnShow(Vec3 position, const std::string& titleText, const std::string& text, bool hideOnRelease) {
     view->SetWorldPosition(position);
     const Vec3 local = view->LocalPosition();
     view->SetLocalPosition({local.x, local.y, 0});
-    title->text = std::move(tipTitle);
-    desc->text = std::move(text);
-    autoHide = hides;
-    if (autoHide) view->SetActive(true);
-}
-
-void AchievementTips::OnHide() { view->SetActive(false); }
-
-void AchievementTips::OnUpdate() {
-    if (autoHide) return;
-    if (!view->IsActiveSelf()) {
-        view->SetActive(true);
-    } else if (Input::PointerWentDown()) {
-        autoHide = true;
-        view->SetActive(false);
-    }
+    Open(titleText, text, hideOnRelease);
 }
 
 // The window

@@ -12,6 +12,7 @@
 #include "plugin/activities/common/activity_tips.h"
 #include "plugin/core/events/payloads.h"
 #include "plugin/core/prelude.h"
+#include "plugin/core/ui/common_tips.h"
 #include "plugin/core/ui/window_base.h"
 #include "plugin/tutorial/achievements/achievement.h"
 
@@ -252,21 +253,14 @@ public:
     Ref<Image> icon;
 };
 
-/// The tip panel of the window.
-class AchievementTips : public Component {
+/// The tip panel of the window, opened by the icons' activity tips.
+class AchievementTips : public TipsPanel {
 public:
     static void Describe(Class<AchievementTips>& c);
 
-    Ref<Node> view;
-    Ref<Text> title, desc;
-    bool autoHide = true;
-
 private:
     void OnEnable() override;
-    void OnDisable() override;
-    void OnUpdate() override;
-    void OnShow(Vec3 position, std::string title, std::string text, bool autoHide);
-    void OnHide();
+    void OnShow(Vec3 position, const std::string& titleText, const std::string& text, bool hideOnRelease);
 };
 
 /// The rules of the achievements.
