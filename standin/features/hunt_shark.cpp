@@ -1,7 +1,7 @@
 // Hunt the shark: a great white with a large pool of hit points that players strike with torpedoes. Torpedoes drop
 // from fish at the tables, come free once a day, or are bought with coupons. Each hit deals damage and pays gold;
 // the server keeps the shark, every player's score and the day's best single hits. While the hunt is open the great
-// white swims through the tables too, and whoever catches it there is sure of a torpedo.
+// white swims through the tables too.
 #include <algorithm>
 
 #include "engine/base/files.h"
@@ -232,11 +232,10 @@ void HitRank(Request& request) {
                      {"everydaySuperRewardForClientShow", SharkData()["hit_rewards"]}}}});
 }
 
-// A catch at a table may drop a torpedo while the event is open; the great white always drops one.
+// A catch at a table may drop a torpedo while the event is open.
 void DropTorpedo(Server& server, Catch& caught) {
     if (caught.seat.IsRobot() || !EventCalendar::IsOpen(server, kEvent)) return;
-    if (caught.fish.resId == kSharkResId || server.dice.Chance(Param("drop_chance").AsDouble()))
-        ++caught.drops[kFreeTorpedo];
+    if (server.dice.Chance(Param("drop_chance").AsDouble())) ++caught.drops[kFreeTorpedo];
 }
 
 bool HasShark(Table& table) {
