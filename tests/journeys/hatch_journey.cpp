@@ -6,9 +6,9 @@
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/game_context.h"
 #include "plugin/core/global.h"
+#include "plugin/core/hall.h"
 #include "plugin/core/loading/scene_loading.h"
 #include "plugin/effects/drops/egg_drops.h"
-#include "plugin/core/hall.h"
 #include "plugin/weapons/fire/logic.h"
 #include "standin/features/event_calendar.h"
 #include "standin/features/fish_login.h"
@@ -173,9 +173,18 @@ JOURNEY(HatchJourney, Hatch) {
     sdk->cancelled.clear();
     Press(Pit(1) + "/Button");
     WaitFor("hatch_open_lottery_effect_1/ring/pointer");
+    // The egg drops in its beam, cracks open, and the ring turns; its gold bursts out as it stops.
+    WaitFor("hatch_open_lottery_effect_1/ring/drop/egg_guangzhu_keep/guangzhu", 2);
+    Screenshot("hatch_opening_drop");
     WaitUntil("the opened nest's reminder is taken back", [this] { return sdk->cancelled.contains(10011); });
-    Wait(2);
+    WaitFor("hatch_open_lottery_effect_1/ring/crack/egg", 2);
+    Wait(0.4f);
+    Screenshot("hatch_opening_crack");
+    WaitUntilGone("hatch_open_lottery_effect_1/ring/crack", 2);
     Screenshot("hatch_opening");
+    WaitFor("hatch_open_lottery_effect_1/ring/pie/coin", 3);
+    Wait(0.5f);
+    Screenshot("hatch_opening_gold");
     WaitFor("reward_5", 8);
     Wait(0.6f);
     Screenshot("hatch_opened_rewards");
