@@ -383,7 +383,8 @@ void ClaimReward(Request& request) {
     ArenaPlayer& player = Today(request.server, request.GetAccount());
     const std::string instId = request.params.GetString("instId");
     const auto prize = std::ranges::find(player.prizes, instId, &Prize::instId);
-    if (prize == player.prizes.end()) return request.ReplyAs("match_reward", {{"reason", kClaimFailed}});
+    if (prize == player.prizes.end())
+        return request.ReplyAs("match_reward", {{"reason", kClaimFailed}, {"reward", Json::Array()}});
     Json lines = Json::Array();
     for (const auto& [name, count] : prize->rwx.Members()) lines.Add({{"name", name}, {"count", count}});
     player.prizes.erase(prize);

@@ -16,6 +16,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/net_sender.h"
+#include "plugin/tutorial/quests/daily_task.h"
 #include "plugin/weapons/fire/logic.h"
 #include "standin/features/dole.h"
 #include "standin/features/event_calendar.h"
@@ -123,7 +124,8 @@ JOURNEY(DrawsJourney, DrawsFreeCoins) {
     Press("activity/anchor/close");
     WaitUntilGone("activity");
 
-    // The daily box's running light: a refusal gives the button back; then the light stops on the slot won.
+    // The daily box's running light: a draw left unanswered gives the button back; a refused one ends the window
+    // without a light and without a prize; then the light stops on the slot won.
     UIPopup::Load("ui_activity_daily_task", "lottery");
     WaitFor("lottery/go");
     standIn->fish.Intercept("daily_quest/reward", [](standin::Request&) {});  // No answer comes.
@@ -132,6 +134,24 @@ JOURNEY(DrawsJourney, DrawsFreeCoins) {
     Wait(9);
     EXPECT_TRUE(Find("lottery/go")->Get<Button>()->interactable);
     EXPECT_TRUE(Find("lottery/ring")->Get<LoopFlash>()->flips.empty());
+    const std::vector<int> boxes = ActivityDailyTask::inst()->rewardStatue;
+    const int64_t goldBeforeRefusal = ServerGold();
+    standIn->fish.Intercept("daily_quest/reward", [](standin::Request& request) {
+        request.Reply({{"code", 1},
+                       {"position_id", 0},
+                       {"rewardLevel", 5},
+                       {"gotReward", Json::Array()},
+                       {"rwx", Json::Object()}});
+    });
+    Press("lottery/go");
+    WaitForRequest("daily_quest/reward", 2);
+    WaitUntilGone("lottery", 10);
+    EXPECT_FALSE(IsShown("reward_5")) << "a refused draw wins nothing";
+    EXPECT_EQ(ActivityDailyTask::inst()->rewardStatue, boxes);
+    EXPECT_EQ(ServerGold(), goldBeforeRefusal);
+    ExpectTheServersGold();
+    UIPopup::Load("ui_activity_daily_task", "lottery");
+    WaitFor("lottery/go");
     standIn->fish.Intercept("daily_quest/reward", [](standin::Request& request) {
         request.Reply({{"code", 0},
                        {"position_id", 3},

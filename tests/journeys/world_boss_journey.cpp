@@ -2,6 +2,7 @@
 
 #include "engine/base/settings.h"
 #include "plugin/activities/events/world_boss/nian_monster.h"
+#include "plugin/battle/table/bullet_manager.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/core/player/me.h"
@@ -135,6 +136,34 @@ JOURNEY(WorldBossJourney, WorldBoss) {
     WaitUntilGone("big_monster_recents/reward_cell");
     EXPECT_EQ(TextOf("big_monster_recents/round/time"), today);
     ExpectSecondPlayerPassed();
+}
+
+// Alone at the table, the player fights the boss to its result; the server refuses the claim of the place's reward:
+// no reward shows and nothing is paid.
+JOURNEY(WorldBossJourney, WorldBossClaimRefused) {
+    pausePerWaitingFrame = {};  // No second player runs beside this one.
+    SitDown();
+    OpenTheEvent();
+    WaitFor("monster_hp", 70);
+    Marksman marksman(*this, IsBoss);
+    FightUntilTheResult(marksman);
+    WaitUntil("the last shots have landed", [this] {
+        return Game::bulletManager->GetFireLength(Game::seatId) == 0 &&
+               Game::bulletManager->GetReadyLength(Game::seatId) == 0 &&
+               HandlerPlayerProperty::inst()->gold == ServerGold();
+    });
+    const int64_t gold = ServerGold();
+    standIn->fish.Intercept("game/server_big_nian_get_reward", [](standin::Request& request) {
+        request.Reply({{"code", 1}, {"userId", request.session.GetAccount().userId}, {"rewards", Json::Array()}});
+    });
+    Press("big_monster_reward/claim");
+    WaitForRequest("game/server_big_nian_get_reward");
+    WaitUntilGone("big_monster_reward");
+    Wait(1);
+    Screenshot("world_boss_claim_refused");
+    EXPECT_FALSE(IsShown("reward_5")) << "a refused claim shows no reward";
+    EXPECT_EQ(ServerGold(), gold);
+    WaitUntil("the shown gold is the server's", [this] { return HandlerPlayerProperty::inst()->gold == ServerGold(); });
 }
 
 /// The other player of the world boss: fires at the boss until the result shows, and claims the place's reward.

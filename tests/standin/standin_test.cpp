@@ -180,6 +180,24 @@ TEST_F(StandInTest, ServesAFolderWithRangesAndBreaksDownloadsWhenTold) {
     EXPECT_EQ(standIn->web.Received("pack").at(2).headers.at("range"), "bytes=2-");
 }
 
+// A claim of an arena prize that the player does not hold is refused with an empty list of rewards: the client reads
+// the list whatever the reason, and tells the refusal.
+TEST_F(StandInTest, ARefusedArenaClaimCarriesAnEmptyListOfRewards) {
+    Client client(ports.fish);
+    client.LogIn();
+    client.Send("game", {{"action", "match_reward"}, {"instId", "claimed already"}, {"type", "1"}});
+    Json reply;
+    for (Json message = client.Next(); !message.IsString(); message = client.Next()) {
+        if (message.GetString("cmd") != "match_reward" && message["result"].GetString("action") != "match_reward")
+            continue;
+        reply = message["result"];
+        break;
+    }
+    EXPECT_EQ(reply.GetInt("reason"), 1);
+    EXPECT_TRUE(reply["reward"].IsArray()) << reply.Dump();
+    EXPECT_TRUE(reply["reward"].Items().empty());
+}
+
 TEST(StandInClock, RunsDueTimersEarliestFirst) {
     Clock clock(0);
     std::string ran;
