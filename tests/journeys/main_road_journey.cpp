@@ -332,7 +332,8 @@ TEST_F(SecondPlayerChild, ThroughTheWholeGame) {
     ASSERT_TRUE(first) << "nobody else sits at the table";
     const int64_t firstId = first->userId;
     Marksman marksman(*this);
-    while (Game::players->Get(first->seatId)) {
+    while (!Game::players || Game::players->Get(first->seatId)) {
+        ASSERT_TRUE(Game::players) << "this player's table was let go before the first player left it";
         ASSERT_LT(marksman.Frames(), 2 * kMostFiringFrames) << "the first player stayed at the table";
         std::this_thread::sleep_for(pausePerWaitingFrame);
         marksman.Fire();

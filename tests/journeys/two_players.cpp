@@ -1,5 +1,7 @@
 #include "tests/journeys/two_players.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <thread>
 
@@ -121,9 +123,12 @@ TwoAtOneTable::TwoAtOneTable() {
 
 void TwoAtOneTable::StartSecondPlayer(const std::string& childTest) {
     const standin::Account account = standIn->accounts.At(kSecondUserId);
+    const Files::Path frames = Files::DataDir() / "second_player.frames";
+    link_ = std::make_unique<FrameLink>(frames, FrameLink::Side::First, [this] { return !SecondPlayerStatus(); });
+    beforeEachFrame = [this] { link_->BeforeFrame(); };
     const std::string assignment =
-        Format("{0}={1}|{2}|{3}|{4}", kSecondPlayerVariable, (Files::DataDir() / "journey_settings.yaml").string(),
-               account.userId, account.authorCode, account.token);
+        Format("{0}={1}|{2}|{3}|{4}|{5}", kSecondPlayerVariable, (Files::DataDir() / "journey_settings.yaml").string(),
+               account.userId, account.authorCode, account.token, frames.string());
     second_ = std::make_unique<ChildTest>(childTest, std::vector{assignment}, Files::DataDir() / "second_player.log");
 }
 
@@ -146,8 +151,11 @@ void SecondPlayerChild::SetUp() {
     const char* assignment = std::getenv(kSecondPlayerVariable);
     if (!assignment) GTEST_SKIP() << "a journey of two players runs it in a process of its own";
     parts_ = Split(assignment, '|');
-    ASSERT_EQ(parts_.size(), 4u);
+    ASSERT_EQ(parts_.size(), 5u);
     Settings::Load(parts_[0]);
+    link_ = std::make_unique<FrameLink>(parts_[4], FrameLink::Side::Second,
+                                        [journey = getppid()] { return getppid() == journey; });
+    beforeEachFrame = [this] { link_->BeforeFrame(); };
     pausePerWaitingFrame =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<float>(kFrameSeconds));
     Journey::SetUp();

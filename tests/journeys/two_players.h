@@ -15,10 +15,12 @@
 #include "plugin/battle/table/players.h"
 #include "tests/journeys/table_journey.h"
 #include "tests/support/child_test.h"
+#include "tests/support/frame_link.h"
 
 // Two players at one table of the stand-in: the journey's own client, and a second account in a client of its own,
 // in a process of its own (the game's services are single). Both clients run at about real time, since the second one
-// is not stepped with the stand-in.
+// is not stepped with the stand-in; and a FrameLink keeps the second one's game time with the stand-in's, however
+// unevenly the machine runs the two processes.
 namespace Fish {
 
 /// Frames without a shot after which the finger is lifted and put down again, as after a boss round that held the
@@ -26,7 +28,7 @@ namespace Fish {
 inline constexpr int kFramesToPressAgain = 80;
 /// The longest that a player keeps firing: two minutes of game time.
 inline constexpr int kMostFiringFrames = 40 * 120;
-/// Where the second player finds its settings and its account: set only in its own process.
+/// Where the second player finds its settings, its account and the frame counts: set only in its own process.
 inline constexpr const char* kSecondPlayerVariable = "FISHHALL_SECOND_PLAYER";
 inline constexpr int64_t kSecondUserId = 10002;
 
@@ -80,6 +82,7 @@ protected:
 
 private:
     std::unique_ptr<ChildTest> second_;
+    std::unique_ptr<FrameLink> link_;
 };
 
 /// The second player's side: a client of its own that logs in to the first one's stand-in.
@@ -103,6 +106,7 @@ protected:
     static PlayerPtr FirstPlayer();
 
     std::vector<std::string> parts_;
+    std::unique_ptr<FrameLink> link_;
 };
 
 }  // namespace Fish

@@ -141,6 +141,7 @@ void Journey::TearDown() {
 
 void Journey::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
+        if (beforeEachFrame) beforeEachFrame();
         WallClock::Advance(kFrameSeconds);
         RealTime::Advance(kFrameSeconds);
         step_(kFrameSeconds);

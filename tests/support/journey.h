@@ -101,6 +101,8 @@ protected:
     /// The real time that each frame of a `WaitUntil` gives to socket threads. When it is above zero, a wait also
     /// lasts some seconds of real time before it fails.
     std::chrono::microseconds pausePerWaitingFrame{0};
+    /// Runs before each frame. A journey whose time another process shares waits there for it (see FrameLink).
+    std::function<void()> beforeEachFrame;
 
 private:
     bool StepUntil(const std::function<bool()>& condition, float seconds);

@@ -149,6 +149,7 @@ std::pair<double, double> VisitTables(TableRig& rig, const Plan& plan) {
         rig.EnterTable();
         for (int frame = 0; frame < 4; ++frame) rig.Step();
         rig.LeaveTable();
+        rig.OpenEveryActivityWindow();
         if (visit == plan.firstNotedVisit) first = StatusMegabytes("VmRSS:");
     }
     Say(Format("{0} table visits took {1:F1} s", plan.visits, Since(start)));
@@ -158,12 +159,16 @@ std::pair<double, double> VisitTables(TableRig& rig, const Plan& plan) {
 Json Run(const Plan& plan) {
     const Clock::time_point launch = Clock::now();
     TableRig rig;
-    rig.LogInToLobby();
+    rig.LaunchToLobby();
     const double launchToLobby = Since(launch);
-    Say(Format("in the lobby after {0:F2} s", launchToLobby));
-
     rig.EnterTable();
+    const double launchToTable = Since(launch);
+    Say(Format("through the hall to the lobby after {0:F2} s, at the first table after {1:F2} s", launchToLobby,
+               launchToTable));
+
+    rig.ShowArenaViews();
     FillSea(rig, kBusyFish, plan.warmSeconds);
+    Say("on the busy table: " + rig.ShownTableViews());
     const BusyFigures busy = MeasureBusyTable(rig, plan.busyFrames);
     const double peakMb = StatusMegabytes("VmHWM:");
     Say(
@@ -199,7 +204,8 @@ Json Run(const Plan& plan) {
                 {"rss_mb", Rounded(peakMb)},
                 {"rss_growth_pct", Rounded((rssAfter - rssBefore) / rssBefore * 100)},
                 {"frame_ms_p99", Rounded(Percentile(busy.frameMs, 0.99))},
-                {"launch_to_lobby_s", Rounded(launchToLobby)}};
+                {"launch_to_lobby_s", Rounded(launchToLobby)},
+                {"launch_to_table_s", Rounded(launchToTable)}};
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "plugin/activities/common/activity_push_gift_model.h"
+#include "plugin/activities/events/arena/arena_table.h"
 #include "plugin/battle/field/fish/fish_node.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/game.h"
@@ -21,18 +24,27 @@
 #include "plugin/core/loading/loading.h"
 #include "plugin/core/loading/scene_loading.h"
 #include "plugin/core/player/me.h"
+#include "plugin/minigames/card_games/mini_game.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_monitor.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/weapons/fire/logic.h"
 #include "standin/data.h"
+#include "standin/features/card_games.h"
+#include "standin/features/event_calendar.h"
+#include "standin/features/guide.h"
+#include "standin/features/lobby.h"
+#include "standin/features/sign_in.h"
 #include "standin/features/table/table.h"
+#include "standin/features/table_hud.h"
+#include "standin/features/verification.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kRoom = 28001;
+/// The golden pig's first room, so that its title and the pig join the table while its event is open.
+constexpr int kRoom = 28002;
 /// Enough for the four seats to fire for as long as the run lasts.
 constexpr int64_t kGold = 1'000'000'000'000;
 /// The server's bytes that are kept for the decoding figures.
@@ -44,7 +56,26 @@ constexpr int kRobotBurst = 3600;
 constexpr double kSteeringPeriod = 0.5;
 /// The longest real time that a frame waits for the network to settle, after which it goes on regardless.
 constexpr std::chrono::seconds kLongestSettling{2};
-
+/// Experience enough that the lobby doesn't lead the new guest into the tutorial.
+constexpr int64_t kPlayedBefore = 1200;
+/// The events whose views join the table: the pig's title and the pig, and the eggs that catches drop.
+constexpr const char* kTableEvents[] = {"golden_pig", "egg_collect"};
+/// The bonus fish and the pool that bring the lottery's panel.
+constexpr standin::BonusLottery kLottery{.fishNum = 3, .pool = 40000};
+/// How often a big catch elsewhere runs across the marquee, in game seconds.
+constexpr double kLedPeriod = 3;
+/// The arena's timed task that its panel shows, and for how long.
+constexpr int kArenaTask = 1;
+constexpr int kArenaTaskSeconds = 3600;
+/// Frames for a window to come in before it is pressed.
+constexpr int kSettleFrames = 20;
+/// The pages of the activity window, by the titles that open them.
+constexpr const char* kActivityPages[] = {"通知礼包", "分享有礼", "金猪送福",   "免费金币", "叠叠乐",
+                                          "跳一跳",   "推推乐",   "狩猎大白鲨", "比赛冲榜", "黑市"};
+/// The table's feature views, by the names of their nodes.
+constexpr const char* kTableViews[] = {"task_title",      "pig_title",        "led",
+                                       "game_ui_lottery", "mini_game_card",   "arena_main",
+                                       "arena_pro_left",  "arena_task_title", "pig_coming"};
 double UnixNow() { return static_cast<double>(WallClock::UnixMillis()) / 1000; }
 
 /// The settings file with the stand-in's usual ports replaced by this one's.
@@ -81,6 +112,32 @@ double ThroughEntrances(const std::string& track) {
     return -last;
 }
 
+/// Whether the node's ancestors bear these names, in this order from the nearest up, with other names between.
+bool HasAncestors(const Ref<Node>& node, std::span<const std::string> names) {
+    Ref<Node> above = node->Parent();
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        while (above && above->Name() != *name) above = above->Parent();
+        if (!above) return false;
+        above = above->Parent();
+    }
+    return true;
+}
+
+/// The first shown node whose path ends with these names, which may skip levels: "LoginView/guest".
+Ref<Node> FindShown(std::string_view path) {
+    const std::vector<std::string> names = Split(path, '/');
+    const std::span<const std::string> above(names.data(), names.size() - 1);
+    std::vector<Ref<Node>> open(Scene::Roots().begin(), Scene::Roots().end());
+    while (!open.empty()) {
+        const Ref<Node> node = std::move(open.back());
+        open.pop_back();
+        if (!node || !node->IsActiveInHierarchy()) continue;
+        if (node->Name() == names.back() && HasAncestors(node, above)) return node;
+        for (const Ref<Node>& child : node->ChildrenView()) open.push_back(child);
+    }
+    return nullptr;
+}
+
 Vec2 ScreenPointOf(const Ref<Fish::FishNode>& fish) {
     const Vec3 point = Camera::Main()->WorldToScreen(fish->GetNode()->WorldPosition());
     return {point.x, point.y};
@@ -93,9 +150,10 @@ TableRig::TableRig() {
     if (!mkdtemp(dataFolder_.data())) throw Error("cannot create {0}", dataFolder_);
     Files::SetDataDir(Files::Path(dataFolder_) / "data");
     Settings::Load(Settings::DefaultFile());
-    // The wall clock keeps to game time, as the frame clock does: cannons fire at their intervals of game time,
-    // however fast or slow the frames run here.
+    // The wall clock and the program's real-time clock keep to game time, as the frame clock does: cannons fire at
+    // their intervals of game time, however fast or slow the frames run here.
     WallClock::Freeze(WallClock::UnixMillis());
+    RealTime::Freeze();
 
     standIn_ = std::make_unique<standin::StandIn>(
         standin::StandIn::Options{.cdnFolder = Files::ProgramDir().parent_path() / "cdn", .unixNow = UnixNow()});
@@ -103,14 +161,17 @@ TableRig::TableRig() {
     tap_ = std::make_unique<WireTap>(standIn_->Lock()->ports.fish, kKeptBytes);
     {
         const auto server = standIn_->Lock();
+        server->ports.fish = tap_->Port();  // The fish login hands out this address.
         standin::Tables& rules = standin::Tables::Of(*server);
         rules.endlessGroups = false;  // The bench keeps the sea filled itself.
         rules.robots = true;
         rules.catchChance = catchChance_;
-        server->accounts.Sample().gold = kGold;
         rules.caught.Add([this](const standin::Catch&) { ++serverCatches_; });
+        server->State<standin::TutorialRules>().newGuests = false;
+        standin::EventCalendar::HoldAll(*server, false);
+        for (const char* event : kTableEvents) standin::EventCalendar::Set(*server, event, true);
     }
-    client_ = std::make_unique<app::Client>();
+    client_ = std::make_unique<app::Client>(Application::Content::Package);
     Fish::EventCenter::Listen(Fish::Events::CATCH_SUCCESS, {&listener_, [this](int, int, int, int, Fish::CommonItems,
                                                                                int, bool, int) { ++shownCatches_; }});
 }
@@ -128,6 +189,7 @@ double TableRig::Step(float seconds) {
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     gameTime_ += seconds;
     WallClock::Advance(seconds);
+    RealTime::Advance(seconds);
     Settle();
     standIn_->Lock()->clock.Advance(seconds, UnixNow());
     Settle();
@@ -163,16 +225,79 @@ void TableRig::StepUntil(const std::string& what, const std::function<bool()>& c
     }
 }
 
-void TableRig::LogInToLobby() {
+void TableRig::LaunchToLobby() {
     using namespace Fish;
-    Asset::InitAsset();
-    Global::StartGame();
-    const standin::Account account = standIn_->Lock()->accounts.Sample();
-    Me::userId = account.userId;
-    Global::authorCode = account.authorCode;
-    Global::token = account.token;
-    NetMonitor::Inst()->Connect("127.0.0.1", tap_->Port());
-    StepUntil("the lobby", [] { return Global::currentScene == "lobby" && Scene::Find("lobby"); });
+    client_->Start();
+    Press("LoginView/guest", 60);
+    StepUntil(
+        "the hall", [] { return FindShown("MainUI/games/fish") && !FindShown("NetLoading"); }, 60);
+    {
+        const auto server = standIn_->Lock();
+        userId_ = server->hall.Received("bind_user").at(0).GetInt64("userId");
+        standin::Account& account = server->accounts.At(userId_);
+        account.gold = kGold;
+        account.exp = kPlayedBefore;
+        account.weaponId = server->accounts.Sample().weaponId;  // Enough for the pig's room.
+        account.State<standin::BonusLottery>() = kLottery;
+        // The lobby's series of popups would cover the activity window.
+        account.State<standin::LobbyState>().autoHallNotice = false;
+        account.State<standin::LobbyState>().flapFace = false;
+        account.State<standin::Verification>().verified = true;
+        account.State<standin::SignInState>().takenToday = true;
+    }
+    Press("MainUI/games/fish");
+    StepUntil(
+        "the lobby", [] { return Global::currentScene == "lobby" && Scene::Find("lobby"); }, 60);
+}
+
+void TableRig::Press(std::string_view path, float seconds) {
+    StepUntil(
+        Format("{0} to be shown", path), [&] { return FindShown(path) != nullptr; }, seconds);
+    for (int frame = 0; frame < kSettleFrames; ++frame) Step();
+    const Ref<Node> node = FindShown(path);
+    if (!node) throw Error("{0} has gone before it was pressed", path);
+    const Rect rect = node->LocalRect();
+    const Vec2 point = Canvas::LocalToScreen(node, rect.Min() + rect.Size() * 0.5f);
+    RawEvents::Post(RawPointer{RawPointer::Phase::Down, point});
+    Step();
+    RawEvents::Post(RawPointer{RawPointer::Phase::Up, point});
+    Step();
+}
+
+void TableRig::OpenEveryActivityWindow() {
+    using namespace Fish;
+    for (const char* page : kActivityPages) {
+        OpenActivityTab(page);
+        StepUntil(Format("the activity window on {0}", page), [] {
+            const Ref<Node> shown = FindShown("activity/anchor/window_body/page");
+            return shown && shown->ChildCount() > 0;
+        });
+        Press("activity/anchor/close");
+        StepUntil("the activity window to close", [] { return !FindShown("activity/anchor"); });
+    }
+}
+
+void TableRig::ShowArenaViews() {
+    using namespace Fish;
+    const Ref<ArenaView> arena = Scene::FindComponent<ArenaView>();
+    if (!arena) throw Error("the table has no arena view");
+    for (const char* view : {"arena_main", "arena_pro_left"})
+        if (!Asset::LoadPrefab(arena->GetNode(), "ui_arena", view)) throw Error("there is no arena view {0}", view);
+    const auto task = Asset::LoadPrefab<ArenaTaskPanel>(arena->GetNode(), "ui_arena", "arena_task_title");
+    if (!task) throw Error("there is no arena task view");
+    MsgArenaTlmtTask shown;
+    shown.action = "start";
+    shown.taskId = kArenaTask;
+    shown.score = 300;
+    shown.timeLong = kArenaTaskSeconds;
+    task->InitData(shown);
+}
+
+std::string TableRig::ShownTableViews() const {
+    std::vector<std::string> shown;
+    for (const char* view : kTableViews)
+        if (FindShown(view)) shown.emplace_back(view);
+    return Join(shown, ", ");
 }
 
 void TableRig::EnterTable() {
@@ -193,6 +318,12 @@ void TableRig::LeaveTable() {
         return !Game::playing && Global::currentScene == "lobby" && Scene::Find("lobby") &&
                !Scene::FindComponent<Loading>();
     });
+    // The servers share the process and keep every request that they hear for their tests; the client's memory is
+    // what is measured.
+    const auto server = standIn_->Lock();
+    server->fish.ForgetReceived();
+    server->hall.ForgetReceived();
+    server->web.ForgetReceived();
 }
 
 size_t TableRig::LiveFish() const {
@@ -216,6 +347,20 @@ void TableRig::KeepBusy(size_t count, double catchesPerSecond) {
     HoldFire();
     KeepRobotsFiring();
     SteerCatches(catchesPerSecond);
+    KeepFeatureViews();
+}
+
+// A card waits in the slot: the catches drop one until it is there. The marquee runs now and then.
+void TableRig::KeepFeatureViews() {
+    const bool hasCard = Fish::MiniGame::Inst()->cardNum > 0;
+    const auto server = standIn_->Lock();
+    server->State<standin::CardGameRules>().dropChance = hasCard ? 0 : 1;
+    if (gameTime_ - ledAt_ < kLedPeriod) return;
+    ledAt_ = gameTime_;
+    server->fish.Push("led", {{"action", "killboss"},
+                              {"scope", "hall28"},
+                              {"gameId", 28},
+                              {"params", {{"name", "Barnacle"}, {"fishId", 1205}, {"gain", {{"chip", 1234567}}}}}});
 }
 
 // The local seat: a finger held on the sea, moved onto a fish now and then, as a player does.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/client.h"
 #include "engine/scene/object.h"
@@ -25,14 +26,22 @@ public:
     /// Throws when the condition has not come within that much game time.
     void StepUntil(const std::string& what, const std::function<bool()>& condition, float seconds = 30);
 
-    /// Starts the fish game as the sample account, and waits until the lobby is open.
-    void LogInToLobby();
+    /// Starts the program as a player does: the hall, its guest login and the fish game's button, until the fish
+    /// game's lobby is open.
+    void LaunchToLobby();
     /// Enters the room's table from the lobby and waits until it stands; then leaves it, back to the lobby.
     void EnterTable();
     void LeaveTable();
 
-    /// Keeps the sea at about `count` fish, four seats firing and about `catchesPerSecond` catches. Call once a frame.
+    /// Keeps the sea at about `count` fish, four seats firing and about `catchesPerSecond` catches, with the table's
+    /// feature views on show: a card in the slot and the marquee running. Call once a frame.
     void KeepBusy(size_t count, double catchesPerSecond);
+    /// Puts the match's views over the table, as the arena shows them: its title, the score panel and a timed task.
+    void ShowArenaViews();
+    /// In the lobby: opens the activity window on each of its pages in turn, and closes it each time.
+    void OpenEveryActivityWindow();
+    /// The table's feature views that are on screen, by name, joined by ", ".
+    std::string ShownTableViews() const;
     /// The fish that the client shows.
     size_t LiveFish() const;
     /// The catches that the server has paid for, and those that the client has shown.
@@ -42,11 +51,14 @@ public:
     WireTap& Tap() { return *tap_; }
 
 private:
+    /// Presses the middle of a shown node, as a finger does; throws when it doesn't come within that much game time.
+    void Press(std::string_view path, float seconds = 30);
     void Settle();
     bool IsSettled();
     void HoldFire();
     void KeepRobotsFiring();
     void SteerCatches(double catchesPerSecond);
+    void KeepFeatureViews();
 
     std::string dataFolder_;
     std::unique_ptr<standin::StandIn> standIn_;
@@ -64,4 +76,6 @@ private:
     int framesSinceAim_ = 0;
     size_t nextTrack_ = 0;
     int robotsFiring_ = 0;
+    int64_t userId_ = 0;
+    double ledAt_ = 0;
 };

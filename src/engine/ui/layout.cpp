@@ -47,26 +47,43 @@ void Layout::Rebuild(const Ref<Node>& node) { Run(node->GetAllInChildren<Layout>
 
 void Layout::RebuildAll() { Run(activeLayouts); }
 
-// Widths are handed down, heights (of wrapped text, of rows) are handed up, and then everything is placed.
-void Layout::Run(std::vector<Ref<Layout>> layouts) {
-    std::erase_if(layouts, [](const Ref<Layout>& layout) { return !layout->IsEnabled(); });
-    std::ranges::stable_sort(layouts, {}, [](const Ref<Layout>& layout) { return Depth(*layout); });
-    for (const Ref<Layout>& layout : layouts) layout->Apply();
-    for (auto layout = layouts.rbegin(); layout != layouts.rend(); ++layout) (*layout)->Apply();
-    for (const Ref<Layout>& layout : layouts) layout->Apply();
+// Widths are handed down, heights (of wrapped text, of rows) are handed up, and then everything is placed. The pass
+// runs every frame, so it keeps its list from one frame to the next rather than making one; a pass that a layout
+// starts from within another makes its own.
+void Layout::Run(std::span<const Ref<Layout>> given) {
+    static std::vector<std::pair<int, Ref<Layout>>> kept;
+    static bool running = false;
+    std::vector<std::pair<int, Ref<Layout>>> own;
+    std::vector<std::pair<int, Ref<Layout>>>& layouts = running ? own : kept;
+    struct Outermost {
+        bool is = !std::exchange(running, true);
+        ~Outermost() {
+            if (is) running = false;
+        }
+    } outermost;
+    layouts.clear();
+    for (const Ref<Layout>& layout : given)
+        if (layout->IsEnabled()) layouts.emplace_back(Depth(*layout), layout);
+    // From the root down, in their order where the depth is the same. Nearly in order already, as the list of the
+    // last frame was.
+    for (size_t i = 1; i < layouts.size(); ++i) {
+        for (size_t j = i; j > 0 && layouts[j - 1].first > layouts[j].first; --j) std::swap(layouts[j - 1], layouts[j]);
+    }
+    for (const auto& [depth, layout] : layouts) layout->Apply();
+    for (auto layout = layouts.rbegin(); layout != layouts.rend(); ++layout) layout->second->Apply();
+    for (const auto& [depth, layout] : layouts) layout->Apply();
 }
 
 void LayoutGroup::Describe(Class<LayoutGroup>& c) {
     c.Field("padding", &LayoutGroup::padding).Field("alignment", &LayoutGroup::alignment);
 }
 
-std::vector<LayoutGroup::Cell> LayoutGroup::ArrangedCells() const {
-    std::vector<Cell> cells;
+void LayoutGroup::ArrangeCells(std::vector<Cell>& cells) const {
+    cells.clear();
     for (const Ref<Node>& child : GetNode()->ChildrenView()) {
         if (child->IsActiveSelf() && !child->Get<IgnoreLayout>()) cells.push_back({child, {}, child->Size()});
     }
     Arrange(cells, GetNode()->Size() - padding.Total());
-    return cells;
 }
 
 Vec2 LayoutGroup::Extent(const std::vector<Cell>& cells) {
@@ -77,10 +94,14 @@ Vec2 LayoutGroup::Extent(const std::vector<Cell>& cells) {
     return extent;
 }
 
-Vec2 LayoutGroup::PreferredSize() const { return Extent(ArrangedCells()) + padding.Total(); }
+Vec2 LayoutGroup::PreferredSize() const {
+    ArrangeCells(measured_);
+    return Extent(measured_) + padding.Total();
+}
 
 void LayoutGroup::Apply() {
-    std::vector<Cell> cells = ArrangedCells();
+    std::vector<Cell>& cells = arranged_;
+    ArrangeCells(cells);
     const Vec2 spare = GetNode()->Size() - padding.Total() - Extent(cells);
     for (Cell& cell : cells) cell.corner += Vec2{padding.left, padding.top} + spare * SpareRoomBefore(alignment);
     if (cells == applied_) return;
@@ -92,7 +113,7 @@ void LayoutGroup::Apply() {
         cell.node->SetAnchoredPosition(
             {cell.corner.x + cell.size.x * pivot.x, -cell.corner.y - cell.size.y * (1 - pivot.y)});
     }
-    applied_ = std::move(cells);
+    std::swap(applied_, cells);
 }
 
 void LinearLayout::Describe(Class<LinearLayout>& c) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -31,7 +32,7 @@ public:
     static void RebuildAll();
 
 private:
-    static void Run(std::vector<Ref<Layout>> layouts);
+    static void Run(std::span<const Ref<Layout>> layouts);
     virtual void Apply() = 0;
     void Join();
     void Leave();
@@ -66,10 +67,13 @@ protected:
 private:
     /// Gives each cell, which comes with its node's size, its place in a block that starts at zero.
     virtual void Arrange(std::vector<Cell>& cells, Vec2 room) const = 0;
-    std::vector<Cell> ArrangedCells() const;
+    /// Into `cells`, which keeps its room from one frame to the next.
+    void ArrangeCells(std::vector<Cell>& cells) const;
     void Apply() override;
 
     std::vector<Cell> applied_;
+    std::vector<Cell> arranged_;
+    mutable std::vector<Cell> measured_;
 };
 
 /// Children one after another, each at its own size.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "plugin/core/prelude.h"
@@ -18,14 +18,15 @@ public:
     std::string fps;               ///< Both, for display.
 
 private:
-    /// The durations of the frames of the last `seconds`.
+    /// The durations of the frames of the last `seconds`, in a ring that grows only when the frames get shorter.
     struct FrameWindow {
         float seconds;
         float sum = 0;
-        std::deque<float> frames;
+        std::vector<float> ring;
+        size_t first = 0, count = 0;
 
         void Add(float duration);
-        float Rate() const { return sum > 0 ? frames.size() / sum : 0; }
+        float Rate() const { return sum > 0 ? count / sum : 0; }
     };
 
     void OnUpdate() override;

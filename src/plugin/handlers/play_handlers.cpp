@@ -17,7 +17,6 @@
 #include "plugin/core/message_keys.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/position.h"
-#include "plugin/effects/payout/game_effect_settle_box.h"
 #include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/handlers/setup_steps.h"
@@ -80,7 +79,7 @@ void OnMsgFireBroadcast(const MsgFireBroadcast& msg) {
 }
 
 void OnMsgCatchSuccess(const MsgCatchSuccess& msg) {
-    if (msg.seatId == Game::seatId && msg.boxId > 0) GameEffectSettleBox::AddSettleBox(msg.boxId);
+    if (msg.seatId == Game::seatId && msg.boxId > 0) HandlerContext::inst.addSettleBox(msg.boxId);
     EventCenter::Trigger(Events::CATCH_SUCCESS, DieReason::CATCH, msg.seatId, msg.bulletId, msg.fishId, msg.items,
                          msg.weaponId, true, msg.boxId);
     if (GameView::inst)

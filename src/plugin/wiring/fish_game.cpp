@@ -40,6 +40,7 @@
 #include "plugin/config/config.h"
 #include "plugin/config/player_stock.h"
 #include "plugin/config/register_config.h"
+#include "plugin/core/assets/asset.h"
 #include "plugin/core/game_context.h"
 #include "plugin/core/global.h"
 #include "plugin/core/loading/loading.h"
@@ -49,10 +50,19 @@
 #include "plugin/core/res/download_view.h"
 #include "plugin/core/res/res.h"
 #include "plugin/dev/setting_test.h"
+#include "plugin/effects/boss/game_effect_dragon_plate.h"
 #include "plugin/effects/boss/register_boss_effects.h"
+#include "plugin/effects/drops/item_flights.h"
 #include "plugin/effects/effect_context.h"
 #include "plugin/effects/game_effect.h"
+#include "plugin/effects/payout/game_effect_settle_box.h"
 #include "plugin/effects/register_effects.h"
+#include "plugin/effects/skills/game_effect_bomb.h"
+#include "plugin/effects/skills/game_effect_drill.h"
+#include "plugin/effects/skills/game_effect_hammer.h"
+#include "plugin/effects/skills/game_effect_laser.h"
+#include "plugin/effects/skills/game_effect_nbomb.h"
+#include "plugin/effects/skills/game_effect_ru_lai_shen_zhang.h"
 #include "plugin/effects/skills/register_skill_effects.h"
 #include "plugin/effects/small/register_small_effects.h"
 #include "plugin/effects/swimmers/swimmers.h"
@@ -296,12 +306,69 @@ void ConnectEffects(BattleContext& battle) {
     battle.unFreezeEffect = [] {
         if (GameEffect::inst) GameEffect::inst->UnFreezeEffect();
     };
+    battle.summonEffect = [](Vec2 fromPos, Vec3 destPos) {
+        if (GameEffect::inst) GameEffect::inst->Summon(fromPos, destPos);
+    };
+    battle.flyUnlockedIcon = [](const Ref<Node>& button, std::string srcPrefab, std::string dstPrefab) {
+        const auto collect = Asset::LoadPrefab<GameEffectItemCollect>(button, "ui_effect", "item_collect");
+        if (!collect) return;
+        collect->SrcBundle = collect->DstBundle = "effect";
+        collect->SrcPrefab = std::move(srcPrefab);
+        collect->DstPrefab = std::move(dstPrefab);
+        collect->SrcPoint = collect->GetBeginPosition().xy();
+        collect->DstPoint = button->WorldPosition().xy();
+        collect->Play();
+    };
     battle.forbidGuideSkills = [] {
         if (GuideSingleModeLock::inst) GuideSingleModeLock::inst->ForbidUse();
         if (GuideSingleModeFreeze::inst) GuideSingleModeFreeze::inst->ForbidUse();
     };
     battle.isWingSpeedUp = [] { return Wing::Inst()->speedUp(); };
     battle.showWingSpeedUpTip = [] { WingTip::Show(WingTip::Types::speedUp); };
+}
+
+template <class Effect>
+Ref<Effect> AddEffect(std::string name) {
+    return GameEffect::inst ? GameEffect::inst->AddEffect<Effect>(std::move(name)) : nullptr;
+}
+
+void ConnectEffects(HandlerContext& handlers) {
+    handlers.addSettleBox = GameEffectSettleBox::AddSettleBox;
+    handlers.furyEffect = [](int seatId) {
+        if (GameEffect::inst) GameEffect::inst->FuryEffect(seatId);
+    };
+    handlers.unFuryEffect = [](int seatId) {
+        if (GameEffect::inst) GameEffect::inst->UnFuryEffect(seatId);
+    };
+    handlers.startLaser = [](int seatId, int skillId) {
+        if (const auto laser = AddEffect<GameEffectLaser>("GameEffect_Laser_" + std::to_string(seatId)))
+            laser->Init(seatId, skillId);
+    };
+    handlers.startNbomb = [](int seatId, int skillId) {
+        if (const auto bomb = AddEffect<GameEffectNbomb>("GameEffect_Nbomb_" + std::to_string(seatId)))
+            bomb->Init(seatId, skillId);
+    };
+    handlers.startBomb = [](int seatId, Vec2 fishPos, int burstTimes, int fishId, int fishResId) {
+        if (const auto bomb = AddEffect<GameEffectBomb>("1402_sbomb_effect"))
+            bomb->Init(seatId, fishPos, burstTimes, fishId, fishResId);
+    };
+    handlers.startDrill = [](int seatId, Vec2 fishPos, int fishId, int fishResId) {
+        if (const auto drill = AddEffect<GameEffectDrill>("1401_drill_effect"))
+            drill->Init(seatId, fishPos, fishId, fishResId);
+    };
+    handlers.startHammer = [](int seatId, int fishId, int fishResId) {
+        if (const auto hammer = AddEffect<GameEffectHammer>("1402_hammer_effect"))
+            hammer->Init(seatId, fishId, fishResId);
+    };
+    handlers.startPalm = [](int seatId, int fishId, int rounds, int64_t chip, int evtId) {
+        if (const auto palm = AddEffect<GameEffectRuLaiShenZhang>("1409_rulaishengzhang_effect"))
+            palm->Init(seatId, fishId, rounds, chip, evtId);
+    };
+    handlers.startDragonPlate = [](int seatId, Vec2 fishPos, int fishId, std::vector<int> scores, int index,
+                                   int64_t gain) {
+        if (const auto plate = AddEffect<GameEffectFishDragonPlate>("1410_dragonplate"))
+            plate->Init(seatId, fishPos, fishId, std::move(scores), index, gain);
+    };
 }
 
 void ConnectStock(PlayerStock& stock) {
@@ -327,6 +394,7 @@ void RegisterFishGame() {
     ConnectCore(GameContext::inst);
     ConnectTable(BattleContext::inst);
     ConnectEffects(BattleContext::inst);
+    ConnectEffects(HandlerContext::inst);
     ConnectStock(PlayerStock::inst);
     ConnectSkills(RequestContext::inst);
     MonitorContext::inst.releaseTable = Game::Release;

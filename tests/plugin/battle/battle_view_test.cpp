@@ -290,5 +290,28 @@ TEST_F(Battle, MovementAndTheHitTestAllocateNothing) {
     EXPECT_NE(Where(fish), fishWas);
 }
 
+// The table's feature views over a sea of fish: the task titles and the golden pig's, the marquee, the lottery's panel,
+// the arena's title, score and task, an egg of the hatching and the card in its slot.
+TEST_F(Battle, TheTableViewsAllocateNothingPerFrame) {
+    if (!Allocations::kAreCounted) GTEST_SKIP() << "a sanitizer has the allocator";
+    constexpr std::pair<const char*, const char*> kViews[] = {
+        {"ui_game", "task_title"},         {"ui_golden_pig", "pig_title"}, {"ui_base", "led"},
+        {"ui_lottery", "game_ui_lottery"}, {"ui_arena", "arena_main"},     {"ui_arena", "arena_pro_left"},
+        {"ui_arena", "arena_task_title"},  {"ui_hatch", "hatch_drop_egg"}, {"ui_mini_game", "mini_game_card"}};
+    Sit();
+    for (int i = 0; i < 200; ++i) Game::fishManager->Cache("boss_kraken", 100 + i, -15);
+    const Ref<Node> hud = Node::Create("hud");
+    for (const auto& [bundle, name] : kViews) ASSERT_TRUE(Asset::LoadPrefab(hud, bundle, name)) << name;
+    Step(200);
+    ASSERT_EQ(hud->ChildCount(), std::ssize(kViews));
+
+    const int64_t before = Allocations::Count();
+    for (int frame = 0; frame < 5; ++frame) {
+        WallClock::Advance(kFrameSeconds);
+        Frame::Step(kFrameSeconds);
+    }
+    EXPECT_EQ(Allocations::Count() - before, 0);
+}
+
 }  // namespace
 }  // namespace Fish

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <string>
+
+#include "engine/base/math.h"
 #include "engine/scene/hook.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+class Node;
+}
 
 namespace Fish {
 
@@ -24,6 +32,12 @@ struct BattleContext {
     /// The sea's frost while a freeze lasts.
     engine::Hook<void()> freezeEffect{"BattleContext.freezeEffect"};
     engine::Hook<void()> unFreezeEffect{"BattleContext.unFreezeEffect"};
+    /// The summoned fish's light, from a seat's cannon to where the fish's path begins (UI points, and a depth).
+    engine::Hook<void(engine::Vec2 fromPos, engine::Vec3 destPos)> summonEffect{"BattleContext.summonEffect"};
+    /// A button that the free guide has just unlocked: its icon flies in from the screen's middle, from the first
+    /// template of the bundle "effect" to the second.
+    engine::Hook<void(const engine::Ref<engine::Node>& button, std::string srcPrefab, std::string dstPrefab)>
+        flyUnlockedIcon{"BattleContext.flyUnlockedIcon"};
 
     /// Hands the bonus-fish lottery its count and pool.
     engine::Hook<void(const MsgTableInfo&)> updateLottery{"BattleContext.updateLottery"};

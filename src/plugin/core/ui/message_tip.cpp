@@ -25,8 +25,10 @@ constexpr Vec2 kAboveSeat{0, 150};
 /// As a share of the canvas's height.
 constexpr float kBelowCenter = -0.25f;
 
+// Away from a seat (the table has just been left), every tip stands where the centred one does.
 Vec2 PlaceOf(MessageTip2::MessageTypes type) {
-    if (type == MessageTip2::MessageTypes::center) return Position::Percent2ValueUI(0, kBelowCenter);
+    if (type == MessageTip2::MessageTypes::center || TableState::seatId < 1)
+        return Position::Percent2ValueUI(0, kBelowCenter);
     return Position::GetSeatPositionUI(Position::GetRelativeSeat(TableState::seatId)) + kAboveSeat;
 }
 

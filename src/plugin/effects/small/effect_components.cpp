@@ -199,10 +199,6 @@ void TwistPrefabMain::Describe(Class<TwistPrefabMain>& c) {
     c.OptionalField("curve", &TwistPrefabMain::curve).StaticField("inst", &TwistPrefabMain::inst);
 }
 
-void ArtifactItemTrailEffects::Describe(Class<ArtifactItemTrailEffects>& c) {
-    c.OptionalField("effects", &ArtifactItemTrailEffects::effects);
-}
-
 void GameEffectObject::Describe(Class<GameEffectObject>& c) {
     c.OptionalField("gameObjects", &GameEffectObject::gameObjects);
 }

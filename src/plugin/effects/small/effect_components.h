@@ -155,14 +155,6 @@ private:
     void OnCreate() override { inst = this; }
 };
 
-/// The trails of an artifact model.
-class ArtifactItemTrailEffects : public Component {
-public:
-    static void Describe(Class<ArtifactItemTrailEffects>& c);
-
-    std::vector<Ref<Node>> effects;
-};
-
 /// Scene objects that the scripts keep.
 class GameEffectObject : public Component {
 public:

@@ -7,7 +7,7 @@ namespace Fish {
 
 void RegisterSmallEffects() {
     Register<EffectDelay, EffectLevelController, EffectRotate, EffectShake, EffectInitRotation, ImageGlow, FishMask,
-             OutLightFishMaks, TwistPrefabMain, ArtifactItemTrailEffects, GameEffectObject>();
+             OutLightFishMaks, TwistPrefabMain, GameEffectObject>();
 }
 
 }  // namespace Fish

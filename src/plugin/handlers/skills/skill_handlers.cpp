@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "plugin/battle/field/game_view.h"
+#include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/fish_manager.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/play.h"
@@ -14,9 +15,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/ui/position.h"
-#include "plugin/effects/game_effect.h"
-#include "plugin/effects/skills/game_effect_laser.h"
-#include "plugin/effects/skills/game_effect_nbomb.h"
+#include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/handlers/setup_steps.h"
 #include "plugin/messages/skill_records.h"
@@ -50,7 +49,7 @@ void OnMsgSkillLockBegin(const MsgLockUse& msg) {
     if (!player || !Game::play) return;
     if (IsLocal(player)) Game::play->isSkillLock = true;
     EventCenter::Trigger(Events::SET_LOCK_STAT, msg.seatId, true, msg.isUseDiamond);
-    if (GameEffect::inst) GameEffect::inst->LockEffect(msg.seatId);
+    BattleContext::inst.lockEffect(msg.seatId);
     Audio::PlayEffect("lock");
 }
 
@@ -70,7 +69,7 @@ void OnMsgSkillLockEnd(const MsgLockRelease& msg) {
     if (IsLocal(player) && Game::play) Game::play->isSkillLock = false;
     if (!player->isFury) {
         player->lockFishId = 0;
-        if (GameEffect::inst) GameEffect::inst->UnLockEffect(msg.seatId);
+        BattleContext::inst.unLockEffect(msg.seatId);
     }
     EventCenter::Trigger(Events::SET_LOCK_STAT, msg.seatId, false, false);
     EventCenter::Trigger(Events::BATTERY_UNLOCK_FISH, msg.seatId);
@@ -83,7 +82,7 @@ void OnMsgSkillFuryBegin(const MsgLockUse& msg) {
     player->isFury = true;
     if (IsLocal(player) && Game::play) Game::play->isSkillFury = true;
     EventCenter::Trigger(Events::SET_FURY_STAT, msg.seatId, true, msg.isUseDiamond);
-    if (GameEffect::inst) GameEffect::inst->FuryEffect(msg.seatId);
+    HandlerContext::inst.furyEffect(msg.seatId);
 }
 
 void OnMsgSkillFuryFish(const MsgLockFish& msg) { OnLockTarget(msg); }
@@ -95,7 +94,7 @@ void OnMsgSkillFuryEnd(const MsgLockRelease& msg) {
     player->isFury = false;
     if (IsLocal(player) && Game::play) Game::play->isSkillFury = false;
     EventCenter::Trigger(Events::SET_FURY_STAT, msg.seatId, false, false);
-    if (GameEffect::inst) GameEffect::inst->UnFuryEffect(msg.seatId);
+    HandlerContext::inst.unFuryEffect(msg.seatId);
     EventCenter::Trigger(Events::BATTERY_UNLOCK_FISH, msg.seatId);
 }
 
@@ -108,9 +107,9 @@ void OnMsgSkillFreezeBegin(const MsgFreeze& msg) {
         if (Game::play->frozenBgnTime == 0) Game::play->frozenBgnTime = msg.frozenTime;
     }
     EventCenter::Trigger(Events::EVT_FREEZE, msg.seatId, msg.frozenTime, msg.isUseDiamond);
-    if (GameView::inst && GameEffect::inst) {
+    if (GameView::inst) {
         GameView::inst->Freeze();
-        GameEffect::inst->FreezeEffect();
+        BattleContext::inst.freezeEffect();
     }
     Audio::PlayEffect("freeze");
 }
@@ -123,23 +122,16 @@ void OnMsgSkillFreezeEnd(const MsgFreezeRelease& msg) {
     EventCenter::Trigger(Events::EVT_UNFREEZE, begin, msg.releaseTime);
     if (!GameView::inst) return;
     GameView::inst->Unfreeze(begin, msg.releaseTime);
-    if (GameEffect::inst) GameEffect::inst->UnFreezeEffect();
+    BattleContext::inst.unFreezeEffect();
     Game::play->isSkillFrozen = false;
     Game::play->frozenBgnTime = 0;
-}
-
-template <class Effect>
-Ref<Effect> AddSeatEffect(std::string_view prefix, int seatId) {
-    if (!GameEffect::inst) return {};
-    return GameEffect::inst->AddEffect<Effect>(std::string(prefix) + std::to_string(seatId));
 }
 
 void OnMsgLaserUse(const MsgLaserUse& msg) {
     if (msg.reason != 0) return ShowRefusal(msg);
     if (const PlayerPtr player = PlayerAt(msg.seatId)) player->laserSkillId = msg.skillId;
     if (msg.seatId == Game::seatId && Game::play) Game::play->isSkillLaser = true;
-    if (const auto laser = AddSeatEffect<GameEffectLaser>("GameEffect_Laser_", msg.seatId))
-        laser->Init(msg.seatId, msg.skillId);
+    HandlerContext::inst.startLaser(msg.seatId, msg.skillId);
     EventCenter::Trigger(Events::LASER_BEGIN, msg.seatId, msg.skillId);
 }
 
@@ -164,8 +156,7 @@ void OnMsgLaserOver(const MsgLaserEnd& msg) {
 
 void BeginNbomb(const MsgNbombBegin& msg, int skillId) {
     if (msg.reason != 0) return ShowRefusal(msg);
-    if (const auto bomb = AddSeatEffect<GameEffectNbomb>("GameEffect_Nbomb_", msg.seatId))
-        bomb->Init(msg.seatId, skillId);
+    HandlerContext::inst.startNbomb(msg.seatId, skillId);
     EventCenter::Trigger(Events::NBOMB_BEGIN, msg.seatId, skillId, msg.reason, msg.isUseDiamond);
 }
 

@@ -9,13 +9,7 @@
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/position.h"
-#include "plugin/effects/boss/game_effect_dragon_plate.h"
-#include "plugin/effects/game_effect.h"
-#include "plugin/effects/payout/game_effect_settle_box.h"
-#include "plugin/effects/skills/game_effect_bomb.h"
-#include "plugin/effects/skills/game_effect_drill.h"
-#include "plugin/effects/skills/game_effect_hammer.h"
-#include "plugin/effects/skills/game_effect_ru_lai_shen_zhang.h"
+#include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/handlers/setup_steps.h"
 #include "plugin/messages/catch_records.h"
@@ -43,16 +37,10 @@ void ExplodeFish(int seatId, int bulletId, int fishId, int64_t gold, float facto
     if (GameView::inst) GameView::inst->FishDie(fishId, DieReason::BOSS_CATCH, seatId);
 }
 
-template <class Effect>
-Ref<Effect> AddEffect(std::string name) {
-    return GameEffect::inst ? GameEffect::inst->AddEffect<Effect>(std::move(name)) : nullptr;
-}
-
 void OnMsgSbombGet(const MsgSbombGet& msg) {
     const int fishResId = FishResId(msg.fishId);
     if (fishResId == 0) return;
-    if (const auto bomb = AddEffect<GameEffectBomb>("1402_sbomb_effect"))
-        bomb->Init(msg.seatId, FishPoint(msg.fishId), msg.burstTimes, msg.fishId, fishResId);
+    HandlerContext::inst.startBomb(msg.seatId, FishPoint(msg.fishId), msg.burstTimes, msg.fishId, fishResId);
 }
 
 void OnMsgSbombLoc(const MsgSbombLoc& msg) { EventCenter::Trigger(Events::SBOMB_LOC, msg.locs); }
@@ -69,7 +57,7 @@ void OnMsgCatchBoss(const MsgCatchBoss& msg) {
         if (Game::fishManager) Game::fishManager->DeleteByFishResId(fishResId);
         if (std::ranges::find(kPanelBosses, fishResId) != std::end(kPanelBosses)) isRecovery = false;
     }
-    if (msg.seatId == Game::seatId && msg.boxId > 0) GameEffectSettleBox::AddSettleBox(msg.boxId);
+    if (msg.seatId == Game::seatId && msg.boxId > 0) HandlerContext::inst.addSettleBox(msg.boxId);
     EventCenter::Trigger(Events::CATCH_SUCCESS, DieReason::CATCH, msg.seatId, 0, msg.fId, msg.items, msg.weaponId,
                          isRecovery, msg.boxId);
     EventCenter::Trigger(Events::CATCH_BOSS, DieReason::CATCH, msg.seatId, 0, msg.fId, msg.items, msg.weaponId,
@@ -96,8 +84,7 @@ void OnMsgDrillGet(const MsgDrillGet& msg) {
     if (msg.userId == Me::userId && Game::play) Game::play->isSkillDrill = true;
     const Vec2 point = FishPoint(msg.fishId);
     EventCenter::Trigger(Events::DRILL_DROP, msg.seatId);
-    if (const auto drill = AddEffect<GameEffectDrill>("1401_drill_effect"))
-        drill->Init(msg.seatId, point, msg.fishId, fishResId);
+    HandlerContext::inst.startDrill(msg.seatId, point, msg.fishId, fishResId);
     if (const PlayerPtr player = Game::players ? Game::players->Get(msg.seatId) : nullptr) player->isDrill = true;
 }
 
@@ -128,9 +115,7 @@ void OnMsgDrillExplode(const MsgDrillExplode& msg) {
 
 void OnMsgHammerGet(const MsgHammerGet& msg) {
     const int fishResId = FishResId(msg.fishId);
-    if (fishResId == 0 || !GameEffect::inst) return;
-    if (const auto hammer = AddEffect<GameEffectHammer>("1402_hammer_effect"))
-        hammer->Init(msg.seatId, msg.fishId, fishResId);
+    if (fishResId != 0) HandlerContext::inst.startHammer(msg.seatId, msg.fishId, fishResId);
 }
 
 void OnMsgHammerExplode(const MsgHammerFire& msg) {
@@ -139,19 +124,16 @@ void OnMsgHammerExplode(const MsgHammerFire& msg) {
 }
 
 void OnMsgRuLaiShenZhangGet(const MsgRuLaiShenZhangStart& msg) {
-    const auto palm = AddEffect<GameEffectRuLaiShenZhang>("1409_rulaishengzhang_effect");
     const int evtId = msg.seatId == Game::seatId ? HandlerPlayerProperty::inst()->RegisterPropertyEvent(
                                                        kPalmCreditSeconds, msg.chip, kGoldItem)
                                                  : -1;
-    if (palm) palm->Init(msg.seatId, msg.fishId, msg.rounds, msg.chip, evtId);
+    HandlerContext::inst.startPalm(msg.seatId, msg.fishId, msg.rounds, msg.chip, evtId);
 }
 
 // The fish is not looked up: a plate whose fish has gone starts from the middle.
 void OnMsgDragonPlateGet(const MsgDragonPlate& msg) {
-    const auto plate = AddEffect<GameEffectFishDragonPlate>("1410_dragonplate");
-    if (plate)
-        plate->Init(msg.seatId, FishPoint(msg.fishId), msg.fishId, {msg.scores.begin(), msg.scores.end()}, msg.index,
-                    msg.gain);
+    HandlerContext::inst.startDragonPlate(msg.seatId, FishPoint(msg.fishId), msg.fishId,
+                                          {msg.scores.begin(), msg.scores.end()}, msg.index, msg.gain);
 }
 
 // The palm's effect kills the fish.

@@ -21,11 +21,11 @@
 #include "plugin/core/ui/position.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
-#include "plugin/effects/small/effect_components.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
 
 namespace Fish {
+
 namespace {
 
 constexpr const char* kBundle = "ui_artifact";
@@ -46,6 +46,10 @@ void ShowFor(const Ref<Node>& parent, const char* name, float seconds) {
 }  // namespace
 
 // A slot.
+
+void ArtifactItemTrailEffects::Describe(Class<ArtifactItemTrailEffects>& c) {
+    c.OptionalField("effects", &ArtifactItemTrailEffects::effects);
+}
 
 void ArtifactItem::Describe(Class<ArtifactItem>& c) {
     c.RuntimeField("spin", &ArtifactItem::spin).RuntimeField("angle", &ArtifactItem::angle);

@@ -19,6 +19,14 @@ namespace Fish {
 
 class Artifact;
 
+/// The trails of an artifact model, which its slot shows and hides with the slot's effect.
+class ArtifactItemTrailEffects : public Component {
+public:
+    static void Describe(Class<ArtifactItemTrailEffects>& c);
+
+    std::vector<Ref<Node>> effects;
+};
+
 /// One slot of the artifact carousel: the model, the effect and the trails of the artifact that it shows, which turn
 /// and glow while in front.
 class ArtifactItem : public Component {

@@ -16,7 +16,8 @@ namespace Fish {
 void RegisterEquipment() {
     Register<Equip, EquipmentCombine, EquipmentCannon, ChangeGun, GunItem, ForgeView, WingView, WingItem, WingViewSkill,
              GameWeaponUpgrade>();
-    Register<ArtifactData, Artifact, ArtifactModels, ArtifactModelsCenter, ArtifactItem, ArtifactBtn>();
+    Register<ArtifactData, Artifact, ArtifactModels, ArtifactModelsCenter, ArtifactItem, ArtifactBtn,
+             ArtifactItemTrailEffects>();
     RegisterWeaponPrivilege();
 }
 

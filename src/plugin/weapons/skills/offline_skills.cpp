@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "plugin/battle/field/game_view_single_mode.h"
+#include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/bullet_manager.h"
 #include "plugin/battle/table/fish_manager.h"
 #include "plugin/battle/table/game.h"
@@ -26,7 +27,6 @@
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/core/util/utils.h"
-#include "plugin/effects/game_effect.h"
 #include "plugin/weapons/fire/local_shot.h"
 
 namespace Fish {
@@ -309,7 +309,7 @@ void SkillManagerSingleMode::StartSkill(int id) {
         const auto player = Game::players ? Game::players->Get(Game::seatId) : nullptr;
         if (!player || !Game::play) return;
         if (player->userId == Me::userId) Game::play->isSkillLock = true;
-        if (GameEffect::inst) GameEffect::inst->LockEffect(Game::seatId);
+        BattleContext::inst.lockEffect(Game::seatId);
         EventCenter::Trigger(Events::SET_LOCK_STAT, Game::seatId, true, false);
         Audio::PlayEffect("lock");
         return;
@@ -319,9 +319,9 @@ void SkillManagerSingleMode::StartSkill(int id) {
     if (Game::fishManagerSingleMode) Game::fishManagerSingleMode->Freeze(now);
     Game::play->isSkillFrozen = true;
     if (Game::play->frozenBgnTime == 0) Game::play->frozenBgnTime = now;
-    if (GameViewSingleMode::inst && GameEffect::inst) {
+    if (GameViewSingleMode::inst) {
         GameViewSingleMode::inst->Freeze();
-        GameEffect::inst->FreezeEffect();
+        BattleContext::inst.freezeEffect();
     }
     Audio::PlayEffect("freeze");
 }
@@ -334,7 +334,7 @@ void SkillManagerSingleMode::StopSkill() {
         if (Game::fishManagerSingleMode) Game::fishManagerSingleMode->Unfreeze(begin, now);
         if (!GameViewSingleMode::inst) return;
         GameViewSingleMode::inst->Unfreeze(begin, now);
-        if (GameEffect::inst) GameEffect::inst->UnFreezeEffect();
+        BattleContext::inst.unFreezeEffect();
         Game::play->isSkillFrozen = false;
         Game::play->frozenBgnTime = 0;
         return;
@@ -345,7 +345,7 @@ void SkillManagerSingleMode::StopSkill() {
     if (player->userId == Me::userId && Game::play) Game::play->isSkillLock = false;
     if (!player->isFury) {
         player->lockFishId = 0;
-        if (GameEffect::inst) GameEffect::inst->UnLockEffect(Game::seatId);
+        BattleContext::inst.unLockEffect(Game::seatId);
     }
     EventCenter::Trigger(Events::SET_LOCK_STAT, Game::seatId, false, false);
     EventCenter::Trigger(Events::BATTERY_UNLOCK_FISH, Game::seatId);

@@ -4,6 +4,7 @@
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/paths/path.h"
 #include "plugin/battle/paths/track.h"
+#include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/bullet_manager.h"
 #include "plugin/battle/table/fish_manager.h"
 #include "plugin/battle/table/game.h"
@@ -13,7 +14,6 @@
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/input/touch_engine.h"
 #include "plugin/core/ui/position.h"
-#include "plugin/effects/game_effect.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/weapons/skills/skill_gate.h"
 
@@ -134,7 +134,7 @@ void SkillSummon::OnEventSummon(int seatId, const std::string& track, bool /*isU
     const auto path = Path::Get(pathId);
     if (!path || path->path.empty()) return;
     const Vec2 to = Position::ConvertPtUI(Position::View2UI(path->path.front().xy()));
-    if (GameEffect::inst) GameEffect::inst->Summon(from, {to, kSummonDepth});
+    BattleContext::inst.summonEffect(from, {to, kSummonDepth});
     summonPathList.push_back(pathId);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/typeface.h"
+#include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/module_unlocks.h"
 #include "plugin/battle/table/play.h"
@@ -29,7 +30,6 @@
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/core/ui/ui_popup.h"
-#include "plugin/effects/drops/item_flights.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/weapons/fire/auto_fire.h"
@@ -444,14 +444,7 @@ void UI_AutoFire::Describe(Class<UI_AutoFire>& c) {
 void UI_AutoFire::OnStart() {
     if (!ModuleUnlocks::RemoveAndCheckFirstUnlock("DockFreeAutoFire")) return;
     SetShown(false);
-    if (const auto collect = Asset::LoadPrefab<GameEffectItemCollect>(GetNode(), "ui_effect", "item_collect")) {
-        collect->SrcBundle = collect->DstBundle = "effect";
-        collect->SrcPrefab = "ui_unlock_zidong00";
-        collect->DstPrefab = "ui_unlock_zidong01";
-        collect->SrcPoint = collect->GetBeginPosition().xy();
-        collect->DstPoint = GetNode()->WorldPosition().xy();
-        collect->Play();
-    }
+    BattleContext::inst.flyUnlockedIcon(GetNode(), "ui_unlock_zidong00", "ui_unlock_zidong01");
     StartRoutine(ShowIconLater());
 }
 

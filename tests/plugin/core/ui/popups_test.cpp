@@ -10,6 +10,7 @@
 #include "plugin/core/ui/common_count.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/message_tip.h"
+#include "plugin/core/ui/position.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/ui/window_base.h"
@@ -171,6 +172,12 @@ TEST_F(Popups, ToastsLeaveOnTime) {
     EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Not enough diamonds"});
     Wait(1);
     EXPECT_TRUE(ShownTexts().empty());
+
+    // A skill button pressed in the frame after the table was left has no seat to stand above.
+    Game::seatId = 0;
+    const Ref<MessageTip2> seatless = MessageTip2::Inst();
+    seatless->Show("The skill is cooling down", skill);
+    EXPECT_EQ(seatless->GetNode()->LocalPosition().xy(), Position::Percent2ValueUI(0, -0.25f));
 }
 
 TEST_F(Popups, ATooltipStaysOnTheCanvas) {

@@ -43,6 +43,10 @@ void FishController::Describe(Class<FishController>& c) {
         .ReadOnlyField("isMoving", &FishController::isMoving);
 }
 
+FishController::FishController() : swim_(SwimmingFish::Join(this)) {}
+
+FishController::~FishController() { SwimmingFish::Leave(swim_); }
+
 void FishController::Init(const FishWave& wave) {
     const auto row = Config::GetFish(wave.fishResId);
     path_ = Path::Get(wave.pathId);
@@ -50,75 +54,100 @@ void FishController::Init(const FishWave& wave) {
     fishResId = wave.fishResId;
     fishId = wave.fishId;
     fishType = row->fishType;
-    moveType_ = FishType::GetMoveType(fishResId);
     fishEnterTime_ = wave.enterTime;
     StartClock(wave.frozenTime);
 
+    SwimState& swim = Swim();
+    swim.node = GetNode().Peek();
+    swim.path = path_.get();
+    swim.sample = 1;
+    swim.moveType = FishType::GetMoveType(fishResId);
+    swim.turnsArt = fishType != kOrdinaryFishType;
     // A first heading, in case it has to bolt before it has moved.
-    ptTail_ = PositionAt({0, 0});
-    ptHead_ = PositionAt({0, 0.01f});
-    isMoving = wave.frozenTime == 0;
-    CalcTransform();
+    swim.tail = PositionAt(*path_, {0, 0});
+    swim.head = PositionAt(*path_, {0, 0.01f});
+    SetMoving(wave.frozenTime == 0);
+    CalcTransform(swim_, Utils::Tick());
     fishAdapt->Setup();
+}
+
+void FishController::OnEnable() {
+    Swim().node = GetNode().Peek();
+    Swim().running = true;
+}
+
+void FishController::OnStart() { Swim().started = true; }
+
+void FishController::OnDisable() { Swim().running = false; }
+
+void FishController::SetMoving(bool moving) {
+    isMoving = moving;
+    Swim().moving = moving;
 }
 
 void FishController::StartClock(double frozenTime) {
     const auto elapsed = static_cast<float>(Utils::GetServerTimeElapse(frozenTime));
-    beginMovingTick_ = Utils::Tick() + Narrow<int64_t>(std::trunc((fishEnterTime_ - elapsed) * kMillisPerSecond));
+    Swim().beginMovingTick = Utils::Tick() + Narrow<int64_t>(std::trunc((fishEnterTime_ - elapsed) * kMillisPerSecond));
 }
 
 void FishController::Unfreeze(double frozenTime, double unfrozenTime) {
-    isMoving = true;
+    SetMoving(true);
     StartClock(frozenTime);
     fishEnterTime_ += FrozenSpan(frozenTime, unfrozenTime);
 }
 
-void FishController::OnUpdate() {
-    if (isMoving && !CalcTransform()) OnReachPathEnd();
-}
-
 void FishController::OnReachPathEnd() {
-    isMoving = false;
+    SetMoving(false);
     if (const Ref<BattleView> view = BattleView::Current()) view->FishDie(fishId, DieReason::EXIT);
 }
 
-float FishController::TimeOnPath() const {
-    int64_t now = Utils::Tick();
-    if (beginFastTick_ > 0) now = beginFastTick_ + (now - beginFastTick_) * kFleeSpeedUp;
-    return static_cast<float>(now - beginMovingTick_) / kMillisPerSecond;
+float FishController::TimeOnPath(const SwimState& swim, int64_t now) {
+    if (swim.beginFastTick > 0) now = swim.beginFastTick + (now - swim.beginFastTick) * kFleeSpeedUp;
+    return static_cast<float>(now - swim.beginMovingTick) / kMillisPerSecond;
 }
 
-std::optional<FishController::Progress> FishController::Locate(float time) const {
-    const std::vector<float>& times = path_->times;
-    const auto next = std::upper_bound(times.begin() + 1, times.end(), time);
-    if (next == times.end()) return std::nullopt;
-    const float from = *(next - 1), span = *next - from;
-    return Progress{static_cast<size_t>(next - times.begin() - 1), span > 0 ? (time - from) / span : 0};
+// The first sample after `time`, as a binary search over all of them finds it. Time mostly runs on, so the search
+// starts at the sample found last, and goes back to the start only when the time is before that.
+std::optional<FishController::Progress> FishController::Locate(const Path& path, uint32_t& from, float time) {
+    const std::vector<float>& times = path.times;
+    size_t next = from;
+    if (next > 1 && !(times[next - 1] <= time)) {
+        next = std::upper_bound(times.begin() + 1, times.end(), time) - times.begin();
+    } else {
+        while (next < times.size() && times[next] <= time) ++next;
+    }
+    from = static_cast<uint32_t>(next);
+    if (next == times.size()) return std::nullopt;
+    const float start = times[next - 1], span = times[next] - start;
+    return Progress{next - 1, span > 0 ? (time - start) / span : 0};
 }
 
-Vec2 FishController::PositionAt(Progress progress) const {
-    return Lerp(path_->path[progress.sample].xy(), path_->path[progress.sample + 1].xy(), Clamp01(progress.fraction));
+Vec2 FishController::PositionAt(const Path& path, Progress progress) {
+    return Lerp(path.path[progress.sample].xy(), path.path[progress.sample + 1].xy(), Clamp01(progress.fraction));
 }
 
-bool FishController::CalcTransform() {
-    const std::optional<Progress> progress = Locate(TimeOnPath());
+bool FishController::CalcTransform(uint32_t index, int64_t now) {
+    SwimState& swim = SwimmingFish::At(index);
+    const std::optional<Progress> progress = Locate(*swim.path, swim.sample, TimeOnPath(swim, now));
     if (!progress) return false;
-    ptTail_ = std::exchange(ptHead_, PositionAt(*progress));
-    GetNode()->SetLocalPosition(ptHead_);
-    if (moveType_ == FishType::MoveType::TurnAndRotate || moveType_ == FishType::MoveType::TurnNotRotate)
-        Turn(*progress);
-    CheckInScreen();
+    swim.tail = std::exchange(swim.head, PositionAt(*swim.path, *progress));
+    swim.node->SetLocalPosition(swim.head);
+    if (swim.moveType == FishType::MoveType::TurnAndRotate || swim.moveType == FishType::MoveType::TurnNotRotate)
+        Turn(index, *progress);
+    // What the fish's arrival or departure sets off may move the array.
+    SwimmingFish::At(index).owner->CheckInScreen();
     return true;
 }
 
-void FishController::Turn(Progress progress) {
-    const float from = path_->angles[progress.sample], to = path_->angles[progress.sample + 1];
+void FishController::Turn(uint32_t index, Progress progress) {
+    SwimState& swim = SwimmingFish::At(index);
+    const float from = swim.path->angles[progress.sample], to = swim.path->angles[progress.sample + 1];
     float rotation = from + progress.fraction * ShorterTurn(to - from);
-    if (moveType_ == FishType::MoveType::TurnNotRotate) rotation = FacesRight(rotation) ? 180 : 0;
-    GetNode()->SetLocalEuler({0, 0, rotation});
-    if (fishType != kOrdinaryFishType && FacesRight(rotation) != FacesRight(prevRotation_) && fishAdapt)
-        fishAdapt->Setup();
-    prevRotation_ = rotation;
+    if (swim.moveType == FishType::MoveType::TurnNotRotate) rotation = FacesRight(rotation) ? 180 : 0;
+    swim.node->SetLocalEuler({0, 0, rotation});
+    const bool turned = swim.turnsArt && FacesRight(rotation) != FacesRight(swim.prevRotation);
+    swim.prevRotation = rotation;
+    if (turned && swim.owner->fishAdapt) swim.owner->fishAdapt->Setup();
 }
 
 Vec2 FishController::ToView(const Node& point) const {
@@ -138,16 +167,17 @@ void FishController::Die(int reason, float dirx, float diry) {
     const Ref<Node>& node = GetNode();
     const Vec2 here = node->LocalPosition().xy();
     const bool isSmall = fishResId <= kLastSmallFish;
+    SwimState& swim = Swim();
     if (DieReason::IsKill(reason)) {
-        isMoving = false;
+        SetMoving(false);
         if (!isSmall || fishResId == kWhale) return;
         const Vec2 push = Position::Design2View({dirx, diry}).Normalized() * kKnockBackDistance;
         Tween::LocalMove(node, here + push, kKnockBackSeconds).Ease(EaseType::CubicOut);
     } else if (reason == DieReason::Run && isSmall) {
-        beginFastTick_ = Utils::Tick();
+        swim.beginFastTick = Utils::Tick();
     } else if (reason == DieReason::Run) {
-        isMoving = false;
-        Tween::LocalMove(node, here + (ptHead_ - ptTail_).Normalized() * kBoltDistance, kBoltSeconds)
+        SetMoving(false);
+        Tween::LocalMove(node, here + (swim.head - swim.tail).Normalized() * kBoltDistance, kBoltSeconds)
             .Ease(EaseType::Linear);
     }
 }
@@ -165,10 +195,12 @@ Vec2 FishController::GetAnchor() const {
 
 Vec2 FishController::CalcNextPosition(float time) const {
     if (!isMoving) return GetAnchor();
+    const SwimState& swim = Swim();
+    uint32_t from = swim.sample;  // A look ahead leaves the fish's own place where it is.
     const std::optional<Progress> then =
-        Locate(static_cast<float>(Utils::Tick() - beginMovingTick_) / kMillisPerSecond + time);
+        Locate(*path_, from, static_cast<float>(Utils::Tick() - swim.beginMovingTick) / kMillisPerSecond + time);
     if (!then) return path_->path.back().xy();
-    return GetAnchor() + PositionAt(*then) - GetNode()->LocalPosition().xy();
+    return GetAnchor() + PositionAt(*path_, *then) - GetNode()->LocalPosition().xy();
 }
 
 void FishAdapter::Describe(Class<FishAdapter>& c) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "plugin/battle/paths/fish_type.h"
+#include "plugin/battle/field/fish/swimming_fish.h"
 #include "plugin/core/prelude.h"
 
 namespace Fish {
@@ -15,14 +15,17 @@ class FishAnchor;
 class Path;
 struct FishWave;
 
-/// Moves a fish along its path by the clock alone, so that every client at the table sees it in the same place.
+/// Moves a fish along its path by the clock alone, so that every client at the table sees it in the same place. Its
+/// path state lies in `SwimmingFish`, whose pass moves all fish together.
 class FishController : public Component {
 public:
     static void Describe(Class<FishController>& c);
+    FishController();
+    ~FishController() override;
 
     /// Throws for a fish without a table row or a path.
     void Init(const FishWave& wave);
-    void Freeze() { isMoving = false; }
+    void Freeze() { SetMoving(false); }
     /// Goes on from where the fish was when the freeze began. Takes server times in seconds.
     void Unfreeze(double frozenTime, double unfrozenTime);
     /// Stops the fish, knocks it back or lets it flee.
@@ -44,33 +47,35 @@ public:
     bool isMoving = false;
 
 private:
+    friend class SwimmingFish;
+
     /// A place on the path: between a sample and the next.
     struct Progress {
         size_t sample;
         float fraction;
     };
 
-    void OnUpdate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
 
+    SwimState& Swim() const { return SwimmingFish::At(swim_); }
+    void SetMoving(bool moving);
     void StartClock(double frozenTime);
-    float TimeOnPath() const;
-    /// Nothing beyond the path's end.
-    std::optional<Progress> Locate(float time) const;
-    Vec2 PositionAt(Progress progress) const;
+    static float TimeOnPath(const SwimState& swim, int64_t now);
+    /// Nothing beyond the path's end. The search starts from the sample `from`, which it moves to what it found.
+    static std::optional<Progress> Locate(const Path& path, uint32_t& from, float time);
+    static Vec2 PositionAt(const Path& path, Progress progress);
     /// False at the path's end.
-    bool CalcTransform();
-    void Turn(Progress progress);
+    static bool CalcTransform(uint32_t index, int64_t now);
+    static void Turn(uint32_t index, Progress progress);
     void CheckInScreen();
     void OnReachPathEnd();
     Vec2 ToView(const Node& point) const;
 
-    FishType::MoveType moveType_ = FishType::MoveType::TurnAndRotate;
+    uint32_t swim_ = 0;
     std::shared_ptr<const Path> path_;
     double fishEnterTime_ = 0;
-    int64_t beginMovingTick_ = 0;  // When the fish was, or will be, at the start of its path.
-    int64_t beginFastTick_ = 0;    // When it began to flee; 0 while it doesn't.
-    Vec2 ptHead_, ptTail_;         // Its last two positions.
-    float prevRotation_ = 0;
 };
 
 /// Keeps a fish's art the right way up while the fish faces right.

@@ -1,0 +1,60 @@
+#include "plugin/battle/field/fish/swimming_fish.h"
+
+#include "engine/base/error.h"
+#include "engine/scene/frame.h"
+#include "plugin/battle/field/fish/fish_controller.h"
+#include "plugin/core/util/utils.h"
+
+namespace Fish {
+
+// Never freed: a fish that outlives the program's statics still leaves its place.
+std::vector<SwimState>& SwimmingFish::States() {
+    static auto* const states = new std::vector<SwimState>();
+    return *states;
+}
+
+uint32_t SwimmingFish::Join(FishController* owner) {
+    std::vector<SwimState>& states = States();
+    if (states.empty()) Frame::On(Frame::Stage::Update, &SwimmingFish::StepAll);
+    states.push_back({.owner = owner});
+    return static_cast<uint32_t>(states.size() - 1);
+}
+
+void SwimmingFish::Leave(uint32_t index) {
+    States()[index].owner = nullptr;
+    hasGaps_ = true;
+    if (!stepping_) Compact();
+}
+
+// The fish keep their order, so that they move in the order in which they came.
+void SwimmingFish::Compact() {
+    std::vector<SwimState>& states = States();
+    size_t kept = 0;
+    for (SwimState& state : states) {
+        if (!state.owner) continue;
+        state.owner->swim_ = static_cast<uint32_t>(kept);
+        states[kept++] = state;
+    }
+    states.resize(kept);
+    hasGaps_ = false;
+}
+
+// Those that join during the pass wait for the next, as a component that is made during the updates does.
+void SwimmingFish::StepAll() {
+    std::vector<SwimState>& states = States();
+    stepping_ = true;
+    const int64_t now = Utils::Tick();
+    const size_t count = states.size();
+    for (uint32_t index = 0; index < count; ++index) {
+        const SwimState& swim = states[index];
+        if (!swim.owner || !swim.running || !swim.started || !swim.moving) continue;
+        Guarded("Fish movement", [&] {
+            if (!FishController::CalcTransform(index, now) && states[index].owner)
+                states[index].owner->OnReachPathEnd();
+        });
+    }
+    stepping_ = false;
+    if (hasGaps_) Compact();
+}
+
+}  // namespace Fish

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "plugin/battle/paths/fish_type.h"
+#include "plugin/core/prelude.h"
+
+namespace engine {
+class Node;
+}
+
+namespace Fish {
+
+class FishController;
+class Path;
+
+/// Where a fish stands on its path, in plain numbers.
+struct SwimState {
+    FishController* owner = nullptr;  ///< Null once the fish has gone, until the pass that is under way is over.
+    engine::Node* node = nullptr;     ///< The owner's node, which lives as long as the owner.
+    const Path* path = nullptr;       ///< Held by the owner.
+    int64_t beginMovingTick = 0;      ///< When the fish was, or will be, at the start of its path.
+    int64_t beginFastTick = 0;        ///< When it began to flee; 0 while it doesn't.
+    Vec2 head, tail;                  ///< Its last two positions.
+    float prevRotation = 0;
+    /// The last sample that it passed: the next search for its place on the path starts there.
+    uint32_t sample = 1;
+    FishType::MoveType moveType = FishType::MoveType::TurnAndRotate;
+    bool turnsArt = false;  ///< It isn't an ordinary fish: its art is turned upright when it faces the other way.
+    bool moving = false;    ///< As its owner's `isMoving`.
+    bool running = false;   ///< Its owner is enabled and active, so that it would be updated.
+    bool started = false;   ///< Its owner has started, as a component does before its first update.
+};
+
+/// The path state of every fish that swims, side by side in one array, and the pass that moves them all once a frame:
+/// after the components' updates, in the order in which the fish came.
+class SwimmingFish {
+public:
+    /// A place for a new fish; the index stays its own until `Leave`, or until `Compact` tells the owner otherwise.
+    static uint32_t Join(FishController* owner);
+    static void Leave(uint32_t index);
+    static SwimState& At(uint32_t index) { return States()[index]; }
+
+private:
+    static std::vector<SwimState>& States();
+    static void StepAll();
+    static void Compact();
+
+    static inline bool stepping_ = false, hasGaps_ = false;
+};
+
+}  // namespace Fish
