@@ -70,7 +70,7 @@ JOURNEY(ActivityJourney, ActivityPushGift) {
     // The template row and one a kind of notice, the hatching reminders as one.
     EXPECT_EQ(Find("push_setting/anchor/window_body/rows/viewport/content")->ChildCount(), 5);
     WaitUntil("the tip of the taken gift has gone",
-              [this] { return !ShowsText("You have collected this week's gift already."); });
+              [] { return !ShowsText("You have collected this week's gift already."); });
     Screenshot("activity_push_setting");
     sdk->cancelled.clear();
     Press(std::string(kHatchRow) + "/switch");
