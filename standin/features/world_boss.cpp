@@ -2,6 +2,7 @@
 // every table of the event's rooms, and all players wound it together until it dies or its time is up. Each hit
 // pays its player; the killing blow pays more; the ranking of the damage pays each place once, when claimed.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/format.h"
 #include "engine/base/settings.h"
@@ -97,7 +98,7 @@ void ToEventTables(Server& server, std::string_view cmd, const Json& result) {
 }
 
 int LeftSeconds(Server& server) {
-    return std::max(0, static_cast<int>(BossOf(server).phaseEnds - server.clock.Now() + 0.5));
+    return std::max(0, static_cast<int>(std::lround(BossOf(server).phaseEnds - server.clock.Now())));
 }
 
 Json StagesJson() {

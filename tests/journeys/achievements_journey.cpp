@@ -55,7 +55,7 @@ JOURNEY(AchievementsJourney, Achievements) {
     Screenshot("achievements_fish");
     Press("achievement_main/anchor/close");
     WaitUntilGone("achievement_main");
-    ExpectBalances();
+    WaitForServersBalances();
 
     // The day's quests: thirty shots and five catches finish two of them, and the first box opens.
     FireShots(12);
@@ -78,7 +78,7 @@ JOURNEY(AchievementsJourney, Achievements) {
     ASSERT_EQ(ActivityDailyTask::inst()->gifts.size(), 1u);
     EXPECT_EQ(ActivityDailyTask::inst()->gifts[0]._count, 2000);
     EXPECT_EQ(ActivityDailyTask::inst()->rewardStatue.at(0), 2);
-    ExpectBalances();
+    WaitForServersBalances();
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ JOURNEY(ArenaJourney, Arena) {
 
     // The lobby's button opens the day's standing; the first match of the day is free.
     OpenArena();
-    EXPECT_EQ(TextOf("arena_main/challenge/label"), "免费挑战");
-    EXPECT_EQ(TextOf("arena_main/head/score"), "积分:--");
+    EXPECT_EQ(TextOf("arena_main/challenge/label"), "Play free");
+    EXPECT_EQ(TextOf("arena_main/head/score"), "Score: --");
     Screenshot("arena_lobby");
     Press("arena_main/tools/king");
     WaitFor("arena_king");
@@ -130,7 +130,7 @@ JOURNEY(ArenaJourney, Arena) {
     Wait(0.5f);
     Screenshot("arena_rewards");
     const int64_t lasers = standIn->accounts.Sample().Count(3106);
-    EXPECT_EQ(TextOf("arena_reward_cell[1]/button/label"), "挑战");
+    EXPECT_EQ(TextOf("arena_reward_cell[1]/button/label"), "Play");
     Press("arena_reward_cell[0]/button");
     EXPECT_EQ(WaitForRequest("game/match_reward").GetString("instId"), "welcome");
     WaitFor("reward_5");

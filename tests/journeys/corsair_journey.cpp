@@ -35,12 +35,7 @@ protected:
     /// At the table of the corsair's room, with the account's compasses on show.
     void ArriveInCorsairRoom() {
         SitDown(kCorsairRoom);
-        MsgItemList bag;
-        bag.tabs.emplace_back();
-        for (const int itemId : {3104, kCompass}) {
-            bag.tabs[0].items.push_back({.id = itemId, .kindId = itemId + 10000, .count = ServerCount(itemId)});
-        }
-        Bag::SetBagInfo(bag);
+        ShowInBag({3104, kCompass});
         shown = HandlerPlayerProperty::inst();
         shown->SyncUserData();
         Step(2);

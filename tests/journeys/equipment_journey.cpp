@@ -10,8 +10,6 @@
 #include "plugin/core/loading/scene_loading.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"
-#include "plugin/messages/bag_records.h"
-#include "plugin/shop/bag/bag.h"
 #include "plugin/weapons/artifacts/artifact.h"
 #include "plugin/weapons/equipment/equip.h"
 #include "plugin/weapons/fire/logic.h"
@@ -21,23 +19,12 @@ namespace Fish {
 namespace {
 
 constexpr int kLastSold = 2135, kForged = 2136;
-constexpr int kCrystals[] = {3111, 3112, 3113, 3114};
+constexpr std::initializer_list<int> kCrystals = {3111, 3112, 3113, 3114};
 constexpr int kFurnacePieces = 3654;
 
 /// The equipment window against the stand-in's cannons, forge and wings, and the seat that shows what was chosen.
 class EquipmentJourney : public TableJourney {
 protected:
-    /// The bag as the lobby's item list would fill it.
-    void FillBag() {
-        const standin::Account account = standIn->accounts.Sample();
-        MsgItemList bag;
-        bag.tabs.emplace_back();
-        for (const int itemId : kCrystals)
-            bag.tabs[0].items.push_back(
-                {.id = itemId, .kindId = itemId + 10000, .count = static_cast<int>(account.Count(itemId))});
-        Bag::SetBagInfo(bag);
-    }
-
     /// As the table menu's cannon button does: the scripts open the window.
     void OpenEquipment() {
         EventCenter::Trigger(Events::EVT_SHOW_EQUIPMENT, std::string("cannon"));
@@ -56,7 +43,7 @@ JOURNEY(EquipmentJourney, Equipment) {
     }
     SitDown();
     WaitUntil("the cannons are known", [] { return Weapon::Inst()->GetWeaponCrg(11) != nullptr; });
-    FillBag();
+    ShowInBag(kCrystals);
 
     // The panel beside the cannon sells the last diamond weapon; then it goes, and the forge takes over.
     WaitFor("game_ui_weapon_upgrade/card/award");

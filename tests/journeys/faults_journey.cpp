@@ -1066,7 +1066,7 @@ void FaultsJourney::ArenaEntryRefused() {
     WaitFor("arena_main/challenge");
     standIn->fish.Refuse("game/match_enter", 6, "match_enter");
     Press("arena_main/challenge");
-    WaitForText("请您再次尝试开始比赛", kRoadPatience);
+    WaitForText("the match could not start", kRoadPatience);
     Wait(0.5f);
     Screenshot(Format("faults-{0}", row_.name));
     EXPECT_FALSE(Game::playing);

@@ -8,6 +8,7 @@
 #include "plugin/core/global.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/core/player/me.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
@@ -16,6 +17,7 @@
 #include "standin/features/guide.h"
 #include "standin/features/lobby.h"
 #include "standin/features/sign_in.h"
+#include "standin/features/store.h"
 #include "standin/features/verification.h"
 #include "tests/support/fish/restored_program.h"
 
@@ -120,6 +122,18 @@ void FishJourney::LogInToQuietLobby() {
                    return false;
                });
     });
+}
+
+void FishJourney::WaitForServersBalances() {
+    WaitUntil(
+        "the shown balances reach the server's",
+        [this] {
+            standin::Account& account = standIn->accounts.Sample();
+            const HandlerPlayerProperty& shown = *HandlerPlayerProperty::inst();
+            return shown.gold == account.gold && shown.diamond == account.diamonds && shown.medal == account.coupons &&
+                   shown.conch == account.State<standin::StoreAccount>().coupons;
+        },
+        60);
 }
 
 Json FishJourney::WaitForRequest(std::string_view key, size_t count, float seconds) {

@@ -37,6 +37,10 @@ protected:
     /// lobby's greeting series has ended with nothing over the lobby.
     void LogInToQuietLobby();
 
+    /// Waits until the counters that the screens read (gold, diamonds, medals and coupons) hold what the server holds,
+    /// once the credits on their way have landed.
+    void WaitForServersBalances();
+
     /// Waits until the fish socket has had `count` requests of that key, and gives the "params" of the last of them.
     engine::Json WaitForRequest(std::string_view key, size_t count = 1, float seconds = kPatience);
 

@@ -104,7 +104,7 @@ JOURNEY(NewbieJourney, Newbie) {
     EXPECT_EQ(standIn->accounts.Sample().State<standin::NewbieState>().packages.at(0).states.at(0), 2);
     Press("growth_gift/anchor/close");
     WaitUntilGone("growth_gift");
-    ExpectBalances();
+    WaitForServersBalances();
 
     // A newbie table: the task pane comes with the first shot.
     Global::currentScene = "lobby";
@@ -167,7 +167,7 @@ JOURNEY(NewbieJourney, Newbie) {
     Press("newbie_reward_view/anchor/close");
     WaitUntilGone("newbie_reward_view");
 
-    ExpectBalances();
+    WaitForServersBalances();
 }
 
 }  // namespace
@@ -212,7 +212,7 @@ JOURNEY(NewbieJourney, GrowthFund) {
     Press(FindAll("growth_big_gift/levels/viewport/content/level/fund/claim").front());
     CloseReward();
     EXPECT_EQ(standIn->accounts.Sample().Count(3101), 10 + 5);
-    ExpectBalances();
+    WaitForServersBalances();
 }
 
 }  // namespace
@@ -280,7 +280,7 @@ JOURNEY(NewbieJourney, NewbieTitles) {
     WaitFor("newbie_reward_view/foot/draw");
     Press("newbie_reward_view/anchor/close");
     WaitUntilGone("newbie_reward_view");
-    ExpectBalances();
+    WaitForServersBalances();
 }
 
 }  // namespace

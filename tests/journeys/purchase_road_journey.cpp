@@ -29,16 +29,6 @@ protected:
 
     standin::StoreAccount& Store() { return standIn->accounts.Sample().State<standin::StoreAccount>(); }
 
-    /// The counters that the screens read hold what the server holds.
-    void WaitForServersBalances() {
-        WaitUntil("the server's balances", [this] {
-            const standin::Account account = standIn->accounts.Sample();
-            const HandlerPlayerProperty& shown = *HandlerPlayerProperty::inst();
-            return shown.gold == account.gold && shown.diamond == account.diamonds && shown.medal == account.coupons &&
-                   shown.conch == Store().coupons;
-        });
-    }
-
     void PressOk() {
         Press("message_box/ok");
         WaitUntilGone("message_box");

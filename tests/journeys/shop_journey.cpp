@@ -46,16 +46,6 @@ protected:
 
     standin::StoreAccount& Store() { return standIn->accounts.Sample().State<standin::StoreAccount>(); }
 
-    /// The counters that the screens read hold what the server holds.
-    void ExpectServersBalances() {
-        WaitUntil("the server's balances", [this] {
-            const standin::Account account = standIn->accounts.Sample();
-            const HandlerPlayerProperty& shown = *HandlerPlayerProperty::inst();
-            return shown.gold == account.gold && shown.diamond == account.diamonds && shown.medal == account.coupons &&
-                   shown.conch == Store().coupons;
-        });
-    }
-
     /// Answers the box on top.
     void PressOk() {
         WaitFor("message_box/ok");
@@ -99,7 +89,7 @@ protected:
 
 JOURNEY(ShopJourney, Shop) {
     EnterLobby();
-    ExpectServersBalances();
+    WaitForServersBalances();
     Screenshot("shop_lobby");
 
     // The first-charge offer comes before the shop, and is paid with money.
@@ -112,7 +102,7 @@ JOURNEY(ShopJourney, Shop) {
     TakeRewards();
     WaitForRequest("game/chgGunCrg");
     EXPECT_EQ(Store().bought["VK28P000110101"], 1);
-    ExpectServersBalances();
+    WaitForServersBalances();
     Press("charge/anchor/close");
 
     // Closing it opens the shop on its gift packs; one is bought with coupons.
@@ -124,7 +114,7 @@ JOURNEY(ShopJourney, Shop) {
     Press(FindAll("shop_gift/strip/package")[0]->FindDescendant("buy"));  // Free today.
     TakeRewards();
     EXPECT_EQ(Store().bought["VK28GIFTSTOREFREE01"], 1);
-    ExpectServersBalances();
+    WaitForServersBalances();
     WaitUntil("the free package is gone", [] {
         return FindAll("shop_gift/strip/package").size() >= 3 &&
                FindAll("shop_gift/strip/package")[0]->FindDescendant("sold_out")->IsActiveSelf();
@@ -133,7 +123,7 @@ JOURNEY(ShopJourney, Shop) {
     PressOk();
     TakeRewards();
     EXPECT_EQ(Store().bought["VK28GIFTSTORE12001"], 1);
-    ExpectServersBalances();
+    WaitForServersBalances();
 
     // Gold for money: Pay.
     Press("shop/tabs/gold");
@@ -145,7 +135,7 @@ JOURNEY(ShopJourney, Shop) {
     Pay();
     PressOk();
     EXPECT_EQ(standIn->accounts.Sample().gold, gold + 60000);
-    ExpectServersBalances();
+    WaitForServersBalances();
 
     // One cancelled: nothing delivered.
     Press(RowOf("VK28C000610101"));
@@ -162,7 +152,7 @@ JOURNEY(ShopJourney, Shop) {
     PressOk();
     PressOk();  // The delivery's message.
     EXPECT_EQ(Store().coupons, coupons - 50);
-    ExpectServersBalances();
+    WaitForServersBalances();
 
     // Too few coupons for the dearest diamonds: the top-up buys the first pack that covers them, then the diamonds.
     Press("shop/tabs/diamond");
@@ -181,7 +171,7 @@ JOURNEY(ShopJourney, Shop) {
     EXPECT_EQ(Store().bought["VK28K009810304"], 1);
     Step(10);
     EXPECT_EQ(OrdersOf(kTargetDiamonds), 1u) << "the target is ordered once";
-    ExpectServersBalances();
+    WaitForServersBalances();
     while (IsShown("message_box")) PressOk();
     Press("shop/tabs/coupon");
     WaitFor("shop_item");
@@ -214,7 +204,7 @@ JOURNEY(ShopJourney, Shop) {
     Press("member_reward/receive");
     TakeRewards();
     EXPECT_FALSE(Store().memberCanCheckin);
-    ExpectServersBalances();
+    WaitForServersBalances();
 
     // Medals for lock cards.
     Press("exchange_button");
@@ -228,7 +218,7 @@ JOURNEY(ShopJourney, Shop) {
     Screenshot("shop_medals_exchanged");
     PressOk();
     EXPECT_EQ(standIn->accounts.Sample().coupons, medals - 20);
-    ExpectServersBalances();
+    WaitForServersBalances();
     Press("huanqu_shop/anchor/close");
 
     // An empty medal shop.

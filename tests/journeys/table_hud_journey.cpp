@@ -14,9 +14,7 @@
 #include "plugin/hud/lottery/draw/lottery_views.h"
 #include "plugin/hud/lottery/lottery.h"
 #include "plugin/hud/relief/benefit.h"
-#include "plugin/messages/bag_records.h"
 #include "plugin/net/transport/frame_reader.h"
-#include "plugin/shop/bag/bag.h"
 #include "standin/features/dole.h"
 #include "standin/features/table_hud.h"
 #include "standin/features/weapon_privilege.h"
@@ -30,7 +28,7 @@ constexpr int kLastSold = 2135, kForged = 2136;
 /// Shots are fired with the room's own weapon, whatever the player has unlocked.
 constexpr int64_t kShotCost = 10;
 constexpr int kShots = 4;
-constexpr int kCrystals[] = {3111, 3112, 3113, 3114};
+constexpr std::initializer_list<int> kCrystals = {3111, 3112, 3113, 3114};
 constexpr int64_t kNeighbourId = 10002;
 constexpr int kNeighbourRoom = 28001;
 /// A long name, of 40 characters, with a tag that the marquee must show as it is.
@@ -117,17 +115,6 @@ protected:
         FingerDown(water);
         WaitUntil("the shots have gone out", [&] { return standIn->fish.Received("fire_verify").size() >= shots; });
         FingerUp();
-    }
-
-    /// The bag as the lobby's item list would fill it.
-    void FillBag() {
-        const standin::Account account = standIn->accounts.Sample();
-        MsgItemList bag;
-        bag.tabs.emplace_back();
-        for (const int itemId : kCrystals)
-            bag.tabs[0].items.push_back(
-                {.id = itemId, .kindId = itemId + 10000, .count = static_cast<int>(account.Count(itemId))});
-        Bag::SetBagInfo(bag);
     }
 
     int64_t DisplayedGold() const { return HandlerPlayerProperty::inst()->gold; }
@@ -244,7 +231,7 @@ JOURNEY(TableHudJourney, TableHud) {
     EXPECT_TRUE(IsShown("effects/text_bubble")) << "this player's own words, as the server gave them back";
 
     // The last diamond weapon opens the forge: the tip's hammer flies to the forge button, which leads to the forge.
-    FillBag();
+    ShowInBag(kCrystals);
     Press(WaitFor("game_ui_weapon_upgrade/card/award"));
     WaitForRequest("table_call2/gup");
     WaitUntil("the weapon is unlocked", [] { return Me::weaponId == kForged; });

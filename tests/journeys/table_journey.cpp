@@ -4,7 +4,8 @@
 #include "plugin/battle/table/game.h"
 #include "plugin/core/global.h"
 #include "plugin/core/loading/scene_loading.h"
-#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/messages/bag_records.h"
+#include "plugin/shop/bag/bag.h"
 #include "plugin/weapons/fire/logic.h"
 
 using namespace Fish;
@@ -25,13 +26,12 @@ void TableJourney::SitDown(int roomId) {
 
 int64_t TableJourney::ServerGold() { return standIn->accounts.Sample().gold; }
 
-void TableJourney::ExpectBalances() {
-    WaitUntil(
-        "the shown balances reach the server's",
-        [&] {
-            const standin::Account account = standIn->accounts.Sample();
-            const auto shown = HandlerPlayerProperty::inst();
-            return shown->gold == account.gold && shown->diamond == account.diamonds;
-        },
-        60);
+void TableJourney::ShowInBag(std::initializer_list<int> itemIds) {
+    const standin::Account account = standIn->accounts.Sample();
+    MsgItemList bag;
+    bag.tabs.emplace_back();
+    for (const int itemId : itemIds)
+        bag.tabs[0].items.push_back(
+            {.id = itemId, .kindId = itemId + 10000, .count = static_cast<int>(account.Count(itemId))});
+    Bag::SetBagInfo(bag);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "standin/features/table/table.h"
 #include "tests/journeys/fish_journey.h"
 
@@ -21,8 +23,8 @@ protected:
     void SitDown(int roomId = kRoom);
     /// The gold that the server holds for the sample account.
     int64_t ServerGold();
-    /// Waits until the shown gold and diamonds are the server's, once the flights have landed.
-    void ExpectBalances();
+    /// Puts these items in the bag with the server's counts, as the lobby's item list would.
+    void ShowInBag(std::initializer_list<int> itemIds);
 
     static constexpr int kRoom = 28001;
 };

@@ -102,19 +102,19 @@ TEST_F(ArenaStage, TheSignUpCheckNamesWhatIsMissing) {
     Arena::inst().matchList.front().sceneName = "arena_reef";
     Me::weaponId = 2101;
     EXPECT_EQ(ArenaMain::GetChallengeState(), 0);
-    WaitForText(ArenaMain::kNeedsCannonText);
+    WaitForText("unlock the x1000 cannon first");
     Press("message_box/anchor/ok");
 
     Me::weaponId = 2123;
     EXPECT_EQ(ArenaMain::GetChallengeState(), 1);
     HandlerPlayerProperty::inst()->gold = 99999;
     EXPECT_EQ(ArenaMain::GetChallengeState(), 0);
-    WaitForText(ArenaMain::kNeedsGoldText);
+    WaitForText("you need at least 100,000 gold to enter the prize match");
 }
 
 TEST_F(ArenaStage, AnEntryReplyIsARefusalWithItsReason) {
     Receive("match_enter", {{"reason", 4}});
-    WaitForText("非常抱歉，您再次报名需要的钻石不足，无法参赛。");
+    WaitForText("Sorry, you do not have the diamonds to enter again.");
 }
 
 TEST_F(ArenaStage, TheOpenRewardListIsRefreshedAndNotOpenedTwice) {
@@ -127,8 +127,8 @@ TEST_F(ArenaStage, TheOpenRewardListIsRefreshedAndNotOpenedTwice) {
     Receive("match_reward_list", twoPrizes);
     WaitFor("arena_reward_cell[2]");
     EXPECT_EQ(TextOf("arena_reward_cell[0]/time"), "--");
-    EXPECT_EQ(TextOf("arena_reward_cell[1]/prize"), "3个Bronze Laser");
-    EXPECT_EQ(TextOf("arena_reward_cell[2]/button/label"), "挑战");
+    EXPECT_EQ(TextOf("arena_reward_cell[1]/prize"), "3 × Bronze Laser");
+    EXPECT_EQ(TextOf("arena_reward_cell[2]/button/label"), "Play");
     Receive("match_reward_list",
             {{"lst", engine::Json::Array()}, {"goto", engine::Json::Array({engine::Json{{"state", 0}}})}});
     EXPECT_EQ(FindAll("arena_reward").size(), 1u);
@@ -209,7 +209,7 @@ TEST_F(ArenaStage, AMatchCutShortByTheDaysEndSaysSoAndEndsNoResult) {
     SitAtMatch();
     Record({"arena_end", "arena_abortion"});
     Receive("match_result", {{"reason", 1}});
-    WaitForText("您在24:00比赛结束前没能完成比赛，下次要抓紧时间哦");
+    WaitForText("The match ended at 24:00 before you finished it.");
     EXPECT_THAT(Take(), testing::ElementsAre("arena_abortion"));
     Receive("match_result", {{"rank", 3}, {"score", 700}});
     EXPECT_THAT(Take(), testing::ElementsAre("arena_end _")) << "without a reason the match ended as it should";

@@ -100,7 +100,7 @@ TEST_F(BoardTest, CellsRunInTurnsFromTheStartBesideTheFirstRow) {
 TEST_F(BoardTest, BarsAndClocksWithoutAGoalOrTime) {
     EXPECT_FLOAT_EQ(MonopolyDock::BarFill(5, 20), 0.25f);
     EXPECT_FLOAT_EQ(MonopolyDock::BarFill(3, 0), 0) << "a bar without a goal stays empty";
-    EXPECT_EQ(MonopolyLevel::TimeLeft(90061), "1天");
+    EXPECT_EQ(MonopolyLevel::TimeLeft(90061), "1 d");
     EXPECT_EQ(MonopolyLevel::TimeLeft(3661), "01:01:01");
     EXPECT_EQ(MonopolyLevel::TimeLeft(86399), "23:59:59");
     EXPECT_EQ(MonopolyDailyReward::Clock(3599.7f), "00:59:59");

@@ -101,10 +101,10 @@ TEST_F(Gifts, TheLuckyWheelsRewardAndItsExtraShare) {
 }
 
 TEST_F(Gifts, TheMagicBoxCountsItsPrizesAsTheirKindsAre) {
-    EXPECT_EQ(MagicItem::GetCount("item:13901", 48), "2天");
+    EXPECT_EQ(MagicItem::GetCount("item:13901", 48), "2 d");
     EXPECT_EQ(MagicItem::GetCount("item:13101", 1), "");
     EXPECT_EQ(MagicItem::GetCount("item:13101", 5), "5");
-    EXPECT_EQ(MagicItem::GetCount("user:chip", 120000), "12×10K");
+    EXPECT_EQ(MagicItem::GetCount("user:chip", 120000), "120K");
     EXPECT_EQ(MagicItem::GetCount("user:diamond", 20), "20");
 }
 

@@ -149,7 +149,7 @@ TEST_F(Rarevuv, AShotIsJudgedByTheNeedleAgainstTheMarkHalfATurnAway) {
     EXPECT_EQ(RarevuvHuntingGame::HitValueOf(0), 800);
     EXPECT_EQ(RarevuvHuntingGame::SecondsText(3725), "01:02:05");
     EXPECT_EQ(RarevuvLevel::GetSecondTimeString(89999), "24 : 59 : 59");
-    EXPECT_EQ(RarevuvLevel::GetSecondTimeString(90000), "1天");
+    EXPECT_EQ(RarevuvLevel::GetSecondTimeString(90000), "1 d");
     EXPECT_NEAR(RarevuvCompass::AngleOf({0, 1}), 0, 1e-3);
     EXPECT_NEAR(RarevuvCompass::AngleOf({-1, 0}), 90, 1e-3);
     EXPECT_NEAR(RarevuvCompass::AngleOf({1, 0}), 270, 1e-3);

@@ -89,7 +89,7 @@ TEST_F(AccountWindows, UpgradingChecksThePhoneAndTheCode) {
     Me::userId = 5'000'000'007;
     Build("use: ui_login/account_upgrade")->SetName("account_upgrade");
     Step();
-    EXPECT_EQ(TextOf("account_upgrade/tips"), "您正在绑定用户ID: 5000000007");
+    EXPECT_EQ(TextOf("account_upgrade/tips"), "You are upgrading the account of player ID 5000000007.");
     Fill("mobile", "2380013800");  // leaving the field checks it
     WaitForText("手机号码格式不正确");
     CloseBoxes();

@@ -36,7 +36,7 @@ TEST_F(Certifications, NothingOpensBeforeTheFirstAnswer) {
     Step(2);
     EXPECT_FALSE(IsShown("certification"));
     EXPECT_FALSE(IsShown("auth_limit_tip1"));
-    EXPECT_EQ(SetLeftTime(Certificate::leftTime), "233天");
+    EXPECT_EQ(SetLeftTime(Certificate::leftTime), "233 d");
 }
 
 TEST_F(Certifications, TakeTheIdentityCheck) {
@@ -231,7 +231,7 @@ TEST_F(ProofRewards, AVerifiedNameOrABoundPhoneIsPaidWithTheRewardPopup) {
 
 TEST_F(ProofRewards, TheMonthCardsDayIsClaimedOnceWhateverTheAnswer) {
     for (const auto& [code, shown] : std::vector<std::pair<int, std::string>>{
-             {1, "collected already"}, {2, "month card has expired"}, {0, "3×10K"}}) {
+             {1, "collected already"}, {2, "month card has expired"}, {0, "30K"}}) {
         Me::monthMemCanCheckin = true;
         Receive("member_daily_reward",
                 Format(R"("code": {0}, "reward": [{{"itemId": "user:chip", "count": 30000}}])", code));

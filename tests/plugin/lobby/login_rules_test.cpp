@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/format.h"
 #include "host/startup/fish_login/fish_login_chain.h"
 #include "host/startup/fish_login/query_text.h"
+#include "plugin/config/config.h"
 #include "plugin/lobby/certificate/certification.h"
 #include "plugin/lobby/login/start_view.h"
 
@@ -77,12 +79,13 @@ TEST(LoginRules, PhoneNumbersOfLoginReplies) {
 }
 
 TEST(LeftTime, ReadsInDaysHoursMinutesAndSeconds) {
+    const auto days = [](int count) { return Format(Config::Str("{0}天"), count); };  // as the string table says
     const struct {
         int64_t seconds;
-        const char* text;
+        std::string text;
     } cases[] = {
-        {20200819, "233天"}, {86401, "1天"}, {86400, "1天"}, {86399, "23时59:59"},
-        {3725, "01时02:05"}, {599, "09:59"}, {0, "00:00"},
+        {20200819, days(233)}, {86401, days(1)}, {86400, days(1)}, {86399, "23时59:59"},
+        {3725, "01时02:05"},   {599, "09:59"},   {0, "00:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(SetLeftTime(c.seconds), c.text) << c.seconds;
     EXPECT_EQ(SetLeftTime(599, true), "00:09:59");

@@ -179,8 +179,8 @@ TEST_F(PlayerWindows, RewardSlotsCountDaysAndCreditTheirOwnOnce) {
          MsgGiftItem(ItemId::kGold, 70, MsgGiftItem::kCreditByView)},
         MsgArtifactAddition{3555, 0}, false);
     Step();
-    EXPECT_EQ(TextOf("reward_5/1/num"), "2天");
-    EXPECT_EQ(TextOf("reward_5/2/num"), "永久");
+    EXPECT_EQ(TextOf("reward_5/1/num"), "2 d");
+    EXPECT_EQ(TextOf("reward_5/2/num"), "Permanent");
     EXPECT_FALSE(IsShown("reward_5/bonus"));
     ASSERT_EQ(pending(), 1u);
     EXPECT_EQ(property->evtLists.front().count, 70);

@@ -115,18 +115,18 @@ TEST_F(Newcomer, TheDrawCountsChipsAndShots) {
 }
 
 TEST_F(Newcomer, TheDrawWindowShowsAmountsAndTimes) {
-    EXPECT_EQ(NewbieRewardMain::Yuan(0.1f + 0.2f), "0.3元");
-    EXPECT_EQ(NewbieRewardMain::Yuan(12.5), "12.5元");
+    EXPECT_EQ(NewbieRewardMain::Yuan(0.1f + 0.2f), "¥0.3");
+    EXPECT_EQ(NewbieRewardMain::Yuan(12.5), "¥12.5");
     EXPECT_EQ(NewbieRewardMain::FormatLeftTime(3725), "01时02分05秒");
     EXPECT_EQ(NewbieRewardMain::FormatLeftTime(125), "02分05秒");
-    EXPECT_EQ(NewbieRewardMain::FormatLeftTime(86400), "1天");
+    EXPECT_EQ(NewbieRewardMain::FormatLeftTime(86400), "1 d");
 
     Sit();
     NewbieReward::inst()->SetNewbieReward(Draw({0.1f, 0.2f, 0.5f}));
     const Ref<NewbieRewardMain> window = UIPopup::Load<NewbieRewardMain>("ui_newbie_reward", "newbie_reward_view");
     Step(2);
-    EXPECT_EQ(window->textRewards[2]->text, "0.5元");
-    EXPECT_NE(window->textRewards[3]->text, "0.5元") << "a card without an amount keeps its text";
+    EXPECT_EQ(window->textRewards[2]->text, "¥0.5");
+    EXPECT_NE(window->textRewards[3]->text, "¥0.5") << "a card without an amount keeps its text";
 }
 
 // Seven amounts for five cards: a win beyond them stops the light on the first card, and every roll ends.

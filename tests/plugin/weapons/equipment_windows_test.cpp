@@ -271,7 +271,7 @@ TEST_F(WeaponUnlockPanel, ItOpensWhenTappedAndClosesUnlessAffordable) {
     EXPECT_TRUE(panel->isShow);
     EXPECT_TRUE(IsShown("card/award"));
     EXPECT_TRUE(IsShown("card/glow"));
-    EXPECT_EQ(TextOf("card/award/num"), "400");
+    EXPECT_EQ(TextOf("card/award/num"), "+400");
     Press("game_ui_weapon_upgrade/weapon");
     EXPECT_TRUE(panel->isShow) << "a tap on the weapon does nothing while the price is met";
     Wait(4);

@@ -95,7 +95,7 @@ void ActivityBtn::OnFinish(bool success) {
 }
 
 void ActivityBtn::OnSyncSuccess() {
-    Log::Warning("sync activity success");
+    Log::Info("sync activity success");
     if (isDestroyed) return;
     syncing = false;
     if (circle) circle->SetActive(false);

@@ -1,5 +1,7 @@
 #include "plugin/core/util/utils.h"
 
+#include <algorithm>
+
 #include "engine/base/codec.h"
 #include "engine/base/text.h"
 #include "plugin/config/item_id.h"
@@ -10,19 +12,24 @@ namespace Fish {
 namespace {
 
 constexpr int64_t kWan = 10'000;
-constexpr int kWanDigits = 4;
-constexpr int64_t kYi = 100'000'000;
 
-std::string InWan(const std::string& count) { return Config::StrFormat("string_Xwan", count); }
-
-/// To two decimals without trailing zeros. The point stays even when nothing follows it. The sign stands once, before
-/// the whole amount, which is rounded away from zero.
-std::string InYi(int64_t money) {
-    constexpr uint64_t kHundredth = kYi / 100;
-    const uint64_t magnitude = money < 0 ? 0 - static_cast<uint64_t>(money) : static_cast<uint64_t>(money);
-    const uint64_t hundredths = magnitude / kHundredth + (magnitude % kHundredth >= kHundredth / 2);
-    const std::string figure = TrimEnd(Format("{0}.{1:D2}", hundredths / 100, hundredths % 100), "0");
-    return Config::StrFormat("string_Xyi", money < 0 ? "-" + figure : figure);
+/// A large figure in thousands, millions or billions: at most one decimal in thousands and two above, cut rather than
+/// rounded, so that an abbreviated balance never shows more than there is. The sign stands once, before the figure.
+std::string Compact(int64_t number) {
+    struct Scale {
+        uint64_t unit;
+        int decimals;
+        const char* key;
+    };
+    static constexpr Scale kScales[] = {
+        {1'000'000'000, 2, "string_Xbillion"}, {1'000'000, 2, "string_Xmillion"}, {1'000, 1, "string_Xthousand"}};
+    const uint64_t magnitude = number < 0 ? 0 - static_cast<uint64_t>(number) : static_cast<uint64_t>(number);
+    const Scale& scale = *std::ranges::find_if(kScales, [&](const Scale& s) { return magnitude >= s.unit; });
+    const uint64_t step = scale.unit / (scale.decimals == 2 ? 100 : 10);
+    const uint64_t whole = magnitude / scale.unit, part = magnitude % scale.unit / step;
+    std::string figure = ToText(static_cast<int64_t>(whole), "N0");
+    if (part > 0) figure += TrimEnd(Format(scale.decimals == 2 ? ".{0:D2}" : ".{0}", part), "0");
+    return Config::StrFormat(scale.key, number < 0 ? "-" + figure : figure);
 }
 
 Config::Row<Config::Item> RandomCrystal() {
@@ -59,19 +66,17 @@ std::string Utils::GetGainNumberString(int64_t number) { return ToText(number, "
 
 std::string Utils::MoneyFormat(int64_t money, int minLength) {
     const auto length = std::ssize(ToText(money));
-    if (length < minLength) return GetGainNumberString(money);
-    if (length < minLength + kWanDigits) return InWan(GetGainNumberString(money / kWan));
-    return InYi(money);
+    return length < minLength || (money > -kWan && money < kWan) ? GetGainNumberString(money) : Compact(money);
 }
 
-std::string Utils::AbbrWan(int64_t number) { return number < kWan ? ToText(number) : InWan(ToText(number / kWan)); }
+std::string Utils::AbbrWan(int64_t number) { return number < kWan ? ToText(number) : Compact(number); }
 
 std::string Utils::AbbrWanGreatThan10000(int64_t number) {
     return number < 10 * kWan ? ToText(number) : AbbrWan(number);
 }
 
 std::string Utils::GetGainNumberStringWithWan(int64_t number) {
-    return number < kWan ? ToText(number) : InWan(GetGainNumberString(number / kWan));
+    return number < kWan ? ToText(number) : Compact(number);
 }
 
 // The limit counts UTF-16 units, as the server does: a character beyond the basic plane is two, and neither shows.

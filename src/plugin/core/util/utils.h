@@ -39,13 +39,13 @@ public:
     // Numbers and names. A "wan" is ten thousand.
     /// "1,234,567"
     static std::string GetGainNumberString(int64_t number);
-    /// In full below `minLength` digits, in ten-thousands for four digits more, then in hundred-millions.
+    /// In full below `minLength` digits (and below 10,000), else in thousands, millions or billions: "12.34M".
     static std::string MoneyFormat(int64_t money, int minLength);
-    /// In ten-thousands from 10000 on.
+    /// In thousands, millions or billions from 10000 on: "68K", "1.23M".
     static std::string AbbrWan(int64_t number);
-    /// In ten-thousands from 100000 on.
+    /// Like AbbrWan from 100000 on.
     static std::string AbbrWanGreatThan10000(int64_t number);
-    /// Like AbbrWan, with commas in the count of ten-thousands.
+    /// Like AbbrWan.
     static std::string GetGainNumberStringWithWan(int64_t number);
     /// Cuts a name to a width in which an ideograph counts two.
     static std::string CheckUserNameLengthLimit(std::string_view name, int limit);
@@ -163,5 +163,8 @@ public:
     /// "61:01"
     static std::string FormatTime(int seconds);
 };
+
+/// Shows or hides a node that a template may leave out; nothing without one.
+void SetActive(const Ref<Node>& node, bool active);
 
 }  // namespace Fish

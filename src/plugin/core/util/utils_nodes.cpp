@@ -39,6 +39,10 @@ void Utils::SetNormal(const Ref<Graphic>& graphic, bool recursive) {
 
 MaterialPtr Utils::GetGrayMat() { return Material::Gray(); }
 
+void SetActive(const Ref<Node>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
 void Utils::FadeTo(const Ref<Node>& root, float alpha, float seconds) {
     for (const Ref<Graphic>& graphic : root->GetAllInChildren<Graphic>(Search::All))
         Tween::Fade(graphic->GetNode(), alpha, seconds);

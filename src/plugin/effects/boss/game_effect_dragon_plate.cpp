@@ -14,6 +14,7 @@
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/player_events.h"
 #include "plugin/core/ui/position.h"
+#include "plugin/core/util/utils.h"
 #include "plugin/effects/counters/rolling_numbers.h"
 #include "plugin/effects/effect_parts.h"
 #include "plugin/effects/game_effect.h"
@@ -44,10 +45,6 @@ float SectorAngle(int index) {
         case 9: return 240;
         default: return index <= 3 ? index * 90.f + 45 : index <= 7 ? 300.f : 360.f;
     }
-}
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
 }
 
 void Restart(const Ref<Node>& node) {

@@ -9,6 +9,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
+#include "plugin/config/config.h"
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/events/sdk_events.h"
 #include "plugin/core/global.h"
@@ -34,7 +35,7 @@ bool IsIdNumber(std::string_view text) { return Utils::CheckIDCard15(text) || Ut
 
 // A day and more reads in whole days; exactly one day is already "1天".
 std::string SetLeftTime(int64_t seconds, bool showHourForever) {
-    if (seconds >= kSecondsPerDay) return Format("{0}天", seconds / kSecondsPerDay);
+    if (seconds >= kSecondsPerDay) return Format(Config::Str("{0}天"), seconds / kSecondsPerDay);
     const int64_t rest = seconds < 0 ? 0 : seconds;
     const int64_t hours = rest / kSecondsPerHour;
     int64_t minutes = rest / kSecondsPerMinute;

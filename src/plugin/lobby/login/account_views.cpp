@@ -110,7 +110,7 @@ void AccountUpgrade::Describe(Class<AccountUpgrade>& c) {
         .Method("OnPasswdEndEdit", &AccountUpgrade::OnPasswdEndEdit);
 }
 
-void AccountUpgrade::OnStart() { tips->text = "您正在绑定用户ID: " + std::to_string(Me::userId); }
+void AccountUpgrade::OnStart() { tips->text = Format(Config::Str("您正在绑定用户ID: {0}"), Me::userId); }
 
 bool AccountUpgrade::mobile_check() { return CheckPhone(mobileIF->GetText()); }
 

@@ -90,9 +90,9 @@ void MailItem::Describe(Class<MailItem>& c) {
         .Method("OnBtnItem", &MailItem::OnBtnItem);
 }
 
-void MailItem::OnEnable() { EventCenter::Listen(Events::EVT_CLICK_MAIL_ITEM, {this, &MailItem::OnMailSelected}); }
+void MailItem::OnEnable() { events_.Listen(Events::EVT_CLICK_MAIL_ITEM, {this, &MailItem::OnMailSelected}); }
 
-void MailItem::OnDisable() { EventCenter::Ignore(Events::EVT_CLICK_MAIL_ITEM, {this, &MailItem::OnMailSelected}); }
+void MailItem::OnDisable() { events_.Clear(); }
 
 void MailItem::SetData(const MsgMail::Msgs& mail, int selectedMailId) {
     mailId = mail.id;
@@ -164,16 +164,14 @@ std::string MailView::ShortTime(const std::string& time) {
 }
 
 void MailView::OnEnable() {
-    EventCenter::Listen(Events::EVT_MAIL_LIST, {this, &MailView::OnMailList});
-    EventCenter::Listen(Events::EVT_READ_MAIL, {this, &MailView::OnMailRead});
-    EventCenter::Listen(Events::EVT_CLICK_MAIL_ITEM, {this, &MailView::OnMailSelected});
+    events_.Listen(Events::EVT_MAIL_LIST, {this, &MailView::OnMailList});
+    events_.Listen(Events::EVT_READ_MAIL, {this, &MailView::OnMailRead});
+    events_.Listen(Events::EVT_CLICK_MAIL_ITEM, {this, &MailView::OnMailSelected});
 }
 
 void MailView::OnDisable() {
     Mail::Inst()->isShowMailView = false;
-    EventCenter::Ignore(Events::EVT_MAIL_LIST, {this, &MailView::OnMailList});
-    EventCenter::Ignore(Events::EVT_READ_MAIL, {this, &MailView::OnMailRead});
-    EventCenter::Ignore(Events::EVT_CLICK_MAIL_ITEM, {this, &MailView::OnMailSelected});
+    events_.Clear();
 }
 
 void MailView::OnStart() {

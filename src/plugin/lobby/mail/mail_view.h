@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "plugin/core/events/subscriptions.h"
 #include "plugin/core/ui/window_base.h"
 #include "plugin/messages/mail_records.h"
 
@@ -34,6 +35,8 @@ private:
     void OnDisable() override;
     void OnMailSelected(int selectedMailId);
     void SetSelected(bool selected);
+
+    Subscriptions events_;
 };
 
 /// The mailbox window: the list on the left, the chosen mail with its attachments on the right. Choosing a mail is
@@ -73,6 +76,8 @@ private:
     void RedrawPanel();
     void ShowAttachment(const MsgMail::Msgs::Attachment& attachment, int isReceived);
     bool HasMail() const;
+
+    Subscriptions events_;
 };
 
 void RegisterMail();

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/config/config.h"
 #include "plugin/config/item_id.h"
 #include "plugin/config/item_rows.h"
 #include "plugin/core/actions/g_action.h"
@@ -79,7 +80,7 @@ void GameRewardItem::SetItemData(const MsgGiftItem& item) {
     count = item._count;
     num->text = Utils::AbbrWan(count);
     if (item._id >= kFirstTimedItem && item._id <= kLastTimedItem) {
-        num->text = count >= kForever ? "永久" : ToText(count / kHoursPerDay) + "天";
+        num->text = count >= kForever ? Config::Str("永久") : Format(Config::Str("{0}天"), count / kHoursPerDay);
     }
 
     if (item._evtId == MsgGiftItem::kNoCredit) {

@@ -70,10 +70,6 @@ bool FreeLeft(const std::vector<MsgNewGiftStore::Package>& packages) {
     return false;
 }
 
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
 }  // namespace
 
 void RunBadgeCarousel(const Ref<Node>& bonus, const Ref<Node>& theme, float themeMiddle) {

@@ -241,9 +241,9 @@ void GuideWeaponUpgrade::ShowPanel() {
     mask->SetActive(true);
     diamondNum = ownDiamond;
     textDiamond->text = Format("{0}/{1}", ownDiamond, needDiamond);
-    textMulpitle->text = Format("{0}", nextMul);
+    textMulpitle->text = Format("x{0}", nextMul);  // As the table writes a multiple.
     slider->SetNormalizedValue(needDiamond > 0 ? static_cast<float>(ownDiamond) / static_cast<float>(needDiamond) : 1);
-    textGold->text = Format("{0}", rewardChip);
+    textGold->text = Format("+{0:N0}", rewardChip);
     Schedule::After(kPanelAnimationDelay, {this, [this] {
                                                animator->SetBool("isShow", true);
                                                goldGo->SetActive(true);
@@ -315,7 +315,7 @@ void GuidePlayerTips::OnStart() {
     bg->SetActive(true);
     tips->SetActive(false);
     unlock->SetActive(true);
-    reward->text = "100";
+    reward->text = "+100";
     Play(kPlayerTipsShown);
 }
 

@@ -173,21 +173,26 @@ void AutoFireController::StopAutoFury() {
     if (Game::play) Game::play->isSkillAuto = false;
 }
 
-void AutoFireController::OnSetLock(int seat, bool on, bool /*isUseDiamond*/) {
-    if (!IsLocal(seat)) return;
-    AutoFire& settings = Settings();
+bool AutoFireController::SkillEnded(int seat, bool on, int& uses, void (*stop)()) {
+    if (!IsLocal(seat)) return false;
     if (on) {
-        if (--settings.autoLockNum < 0) {
-            settings.autoLockNum = 0;
-            StopAutoLock();
+        if (--uses < 0) {
+            uses = 0;
+            stop();
         }
-        return;
+        return false;
     }
-    if (isDropDrill) return;
+    if (isDropDrill) return false;
     if (pauseAutoFireViewNum >= 1) {
-        settings.pauseAutoFire = true;
-        return;
+        Settings().pauseAutoFire = true;
+        return false;
     }
+    return true;
+}
+
+void AutoFireController::OnSetLock(int seat, bool on, bool /*isUseDiamond*/) {
+    AutoFire& settings = Settings();
+    if (!SkillEnded(seat, on, settings.autoLockNum, &StopAutoLock)) return;
     const bool hasGold = HasGoldForShot();
     if (hasGold && settings.isAutoLock && settings.autoLockNum >= 1) return NetSender::UseSkill(SkillId::LOCK, 0);
     if (!hasGold || settings.isAutoLock) StopAutoLock();
@@ -195,20 +200,8 @@ void AutoFireController::OnSetLock(int seat, bool on, bool /*isUseDiamond*/) {
 }
 
 void AutoFireController::OnSetFury(int seat, bool on, bool /*isUseDiamond*/) {
-    if (!IsLocal(seat)) return;
     AutoFire& settings = Settings();
-    if (on) {
-        if (--settings.autoFuryNum < 0) {
-            settings.autoFuryNum = 0;
-            StopAutoFury();
-        }
-        return;
-    }
-    if (isDropDrill) return;
-    if (pauseAutoFireViewNum >= 1) {
-        settings.pauseAutoFire = true;
-        return;
-    }
+    if (!SkillEnded(seat, on, settings.autoFuryNum, &StopAutoFury)) return;
     const bool hasGold = HasGoldForShot();
     if (hasGold && settings.isAutoFury && settings.autoFuryNum >= 1) return NetSender::UseSkill(SkillId::FURY, 0);
     if (hasGold && settings.isAutoLock && settings.autoLockNum >= 1) return NetSender::UseSkill(SkillId::LOCK, 0);

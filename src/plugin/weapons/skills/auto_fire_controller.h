@@ -38,6 +38,9 @@ private:
     void OnBatteryLock(int seatId, int fishId);
     void OnBatteryUnlock(int seatId);
     void OnFishDie(int fishId, int fishResId, int reason);
+    /// A skill of the local seat began (`on`), which uses up one of its automatic uses (`stop` ends the automatic use
+    /// when none is left), or ended: true when auto-fire may then choose what comes next.
+    bool SkillEnded(int seatId, bool on, int& uses, void (*stop)());
     void OnSetLock(int seatId, bool on, bool isUseDiamond);
     void OnSetFury(int seatId, bool on, bool isUseDiamond);
     void OnDrillDrop(int seatId);

@@ -218,7 +218,7 @@ void AutoFireView::ShowMonthCard() {
         textTime->GetNode()->SetActive(true);
         if (left > kDay) {
             const auto days = static_cast<int64_t>(std::ceil(static_cast<double>(left) / kDay));
-            textTime->text = Format("剩余时间:{0}天", days);
+            textTime->text = Format(Config::Str("剩余时间:{0}天"), days);
         } else {
             textTime->text = "剩余时间:" + Utils::FormatCountdown(left);
             StopRoutine(timer_);
@@ -244,8 +244,9 @@ Routine AutoFireView::FireViewTime() {
             co_return;
         }
         const std::string shown =
-            left > kDay ? Format("{0}天", static_cast<int64_t>(std::ceil(static_cast<double>(left) / kDay)))
-                        : Utils::FormatCountdown(left);
+            left > kDay
+                ? Format(Config::Str("{0}天"), static_cast<int64_t>(std::ceil(static_cast<double>(left) / kDay)))
+                : Utils::FormatCountdown(left);
         textTime->text = Config::Str("string_shengyushijian") + shown;
     }
 }

@@ -35,6 +35,9 @@ constexpr float kRaise = 50;
 /// Where the panel stands from the local cannon's mount, in UI units, on the side of the table's middle: past the
 /// multiple buttons and the special weapons' button, short of the neighbour's mount.
 constexpr Vec2 kBesideCannon{292, 40};
+/// How far the card stands from the button, towards the cannon: over the cannon's multiple and item buttons, clear of
+/// the mount and of the button itself.
+constexpr float kCardTowardsCannon = 119;
 constexpr float kLevelUpSeconds = 3, kFountainDelay = 0.8f, kFountainSeconds = 3.5f;
 
 int64_t ShownDiamonds() { return HandlerPlayerProperty::inst()->diamond; }
@@ -88,9 +91,13 @@ void GameWeaponUpgrade::PlaceBesideCannon() {
     if (!Game::playing || !UI::canvas) return;
     // The local player sits at the bottom, on the left or on the right.
     const int seat = Position::GetRelativeSeat(Game::seatId);
-    const Vec2 at =
-        Position::GetBatteryPositionUI(seat) + Vec2{seat == 1 ? kBesideCannon.x : -kBesideCannon.x, kBesideCannon.y};
+    const float side = seat == 1 ? 1.f : -1.f;
+    const Vec2 at = Position::GetBatteryPositionUI(seat) + Vec2{side * kBesideCannon.x, kBesideCannon.y};
     GetNode()->SetWorldPosition(UI::canvas->ToWorld({at.x, at.y, 0}));
+    if (const Ref<Node> card = GetNode()->Find("card")) {
+        const Vec3 where = card->LocalPosition();
+        card->SetLocalPosition({-side * kCardTowardsCannon, where.y, where.z});
+    }
 }
 
 void GameWeaponUpgrade::RefreshTexts() {
@@ -99,7 +106,7 @@ void GameWeaponUpgrade::RefreshTexts() {
     const auto next = Config::GetWeapon(config->nextWeaponId);
     textMulpitle->text = Format("x{0}", next ? next->multiple : 0);  // A multiple is written as everywhere else.
     slider->SetNormalizedValue(config->unlockCost > 0 ? static_cast<float>(diamondNum) / config->unlockCost : 1.f);
-    textGold->text = Format("{0:N0}", config->unlockAward);
+    textGold->text = Format("+{0:N0}", config->unlockAward);  // What the unlock brings, not what it costs.
 }
 
 void GameWeaponUpgrade::ShowAffordability() {

@@ -18,22 +18,33 @@ namespace {
 using UtilsOnStage = FishStage;
 
 TEST_F(UtilsOnStage, AbbreviateMoney) {
-    const auto wan = [](const char* count) { return Config::StrFormat("string_Xwan", count); };
-    const auto yi = [](const char* count) { return Config::StrFormat("string_Xyi", count); };
     EXPECT_EQ(Utils::GetGainNumberString(999), "999");
-    EXPECT_EQ(Utils::MoneyFormat(123456, 7), "123,456");
-    EXPECT_EQ(Utils::MoneyFormat(12'345'678, 7), wan("1,234"));
-    EXPECT_EQ(Utils::MoneyFormat(12'345'678'901, 7), yi("123.46"));
-    EXPECT_EQ(Utils::MoneyFormat(150'000'000, 5), yi("1.5"));
-    EXPECT_EQ(Utils::MoneyFormat(999'500'000, 5), yi("10."));
-    EXPECT_EQ(Utils::MoneyFormat(-12'345'678'901, 7), yi("-123.46"));
-    EXPECT_EQ(Utils::MoneyFormat(std::numeric_limits<int64_t>::min(), 9), yi("-92233720368.55"));
-    EXPECT_EQ(Utils::MoneyFormat(std::numeric_limits<int64_t>::max(), 9), yi("92233720368.55"));
-    EXPECT_EQ(Utils::MoneyFormat(-12'345'678, 7), wan("-1,234"));
-    EXPECT_EQ(Utils::AbbrWan(9999), "9999");
+    // A large figure is cut, never rounded up, and never loses more than its last shown place.
+    for (const auto& [money, minLength, shown] : std::vector<std::tuple<int64_t, int, std::string>>{
+             {123456, 7, "123,456"},
+             {12'345'678, 7, "12.34M"},
+             {12'345'678'901, 7, "12.34B"},
+             {150'000'000, 5, "150M"},
+             {999'999'999, 5, "999.99M"},
+             {-12'345'678'901, 7, "-12.34B"},
+             {-12'345'678, 7, "-12.34M"},
+             {9999, 1, "9,999"},
+             {std::numeric_limits<int64_t>::min(), 9, "-9,223,372,036.85B"},
+             {std::numeric_limits<int64_t>::max(), 9, "9,223,372,036.85B"}})
+        EXPECT_EQ(Utils::MoneyFormat(money, minLength), shown) << money;
+    for (const auto& [number, shown] : std::vector<std::pair<int64_t, std::string>>{{9999, "9999"},
+                                                                                    {10'000, "10K"},
+                                                                                    {68'000, "68K"},
+                                                                                    {68'590, "68.5K"},
+                                                                                    {999'999, "999.9K"},
+                                                                                    {1'000'000, "1M"},
+                                                                                    {1'230'000, "1.23M"},
+                                                                                    {1'205'000, "1.2M"},
+                                                                                    {123'450'000, "123.45M"}})
+        EXPECT_EQ(Utils::AbbrWan(number), shown) << number;
     EXPECT_EQ(Utils::AbbrWanGreatThan10000(99999), "99999");
-    EXPECT_EQ(Utils::AbbrWanGreatThan10000(123'450'000), wan("12345"));
-    EXPECT_EQ(Utils::GetGainNumberStringWithWan(123'450'000), wan("12,345"));
+    EXPECT_EQ(Utils::AbbrWanGreatThan10000(330'000), "330K");
+    EXPECT_EQ(Utils::GetGainNumberStringWithWan(123'450'000), "123.45M");
 }
 
 TEST_F(UtilsOnStage, FindItemsByRewardName) {

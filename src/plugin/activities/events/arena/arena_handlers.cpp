@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "plugin/activities/events/arena/arena_lobby.h"
 #include "plugin/battle/table/arena.h"
+#include "plugin/config/config.h"
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/loading/scene_loading.h"
 #include "plugin/core/message_keys.h"
@@ -18,17 +19,18 @@ namespace {
 
 constexpr const char* kLobbyBundle = "ui_arena_lobby";
 
-/// Why the server would not seat the player, by the reason it gives.
+/// Why the server would not seat the player, by the reason it gives, in the player's language.
 std::string EntryRefusal(int reason) {
+    const auto text = [](const char* key) { return Config::Str(key); };
     switch (reason) {
-        case 1: return "比赛时间为每日 09:00--24:00，报名截止时间23：30，请您准时参赛赢大奖！";
-        case 2: return "抱歉，比赛报名截止时间为23:30，请您准时参赛赢大奖哦！";
-        case 3: return "不满足报名条件";
-        case 4: return "非常抱歉，您再次报名需要的钻石不足，无法参赛。";
+        case 1: return text("比赛时间为每日 09:00--24:00，报名截止时间23：30，请您准时参赛赢大奖！");
+        case 2: return text("抱歉，比赛报名截止时间为23:30，请您准时参赛赢大奖哦！");
+        case 3: return text("不满足报名条件");
+        case 4: return text("非常抱歉，您再次报名需要的钻石不足，无法参赛。");
         case 5:
-        case 6: return "哇哦，开始游戏失败了。请您再次尝试开始比赛。";
-        case 7: return ArenaMain::kNeedsCannonText;
-        case 8: return ArenaMain::kNeedsGoldText;
+        case 6: return text("哇哦，开始游戏失败了。请您再次尝试开始比赛。");
+        case 7: return text(ArenaMain::kNeedsCannonText);
+        case 8: return text(ArenaMain::kNeedsGoldText);
         default: return "";
     }
 }
@@ -72,7 +74,7 @@ void OnMsgArenaMatchInfoYstd(const MsgArenaYstd& msg) {
 }
 
 void OnMsgArenaMatchReward(const MsgArenaReward& msg) {
-    if (msg.reason != 0) return MessageBox::Inst()->Show("奖励领取失败,稍后重试");
+    if (msg.reason != 0) return MessageBox::Inst()->Show(Config::Str("奖励领取失败,稍后重试"));
     GameReward::Inst().ShowReward(msg.reward, {}, true);
     NetSender::ArenaRewardList();
 }
@@ -90,7 +92,7 @@ void OnMsgArenaMatchResult(std::shared_ptr<MsgArenaMatchResult> msg) {
         return;
     }
     EventCenter::Trigger(Events::EVT_ARENA_ABORTION);
-    MessageBox::Inst()->Show({kNoOwner, GotoLobby}, "您在24:00比赛结束前没能完成比赛，下次要抓紧时间哦");
+    MessageBox::Inst()->Show({kNoOwner, GotoLobby}, Config::Str("您在24:00比赛结束前没能完成比赛，下次要抓紧时间哦"));
 }
 
 void OnMsgArenaMatchTlmtTask(std::shared_ptr<MsgArenaTlmtTask> msg) {

@@ -151,18 +151,18 @@ int ArenaMain::GetChallengeState() {
     const auto scene = Config::GetScene(arena.matchList.front().sceneName);
     if (!scene) return 0;
     if (Me::weaponId < scene->Min_Bet) {
-        MessageBox::Inst()->Show(kNeedsCannonText);
+        MessageBox::Inst()->Show(Config::Str(kNeedsCannonText));
         return 0;
     }
     if (HandlerPlayerProperty::inst()->gold >= scene->Min_Gold) return 1;
-    MessageBox::Inst()->Show(kNeedsGoldText);
+    MessageBox::Inst()->Show(Config::Str(kNeedsGoldText));
     return 0;
 }
 
 void ArenaMain::Challenge(int state, int fee) {
     if (state != kSignedUp && GetChallengeState() == 0) return;
     if (fee < 1) return EnterArena();
-    MessageBox::Inst()->Show({kNoOwner, EnterArena}, {}, Format("是否花费{0}钻石,继续挑战？", fee));
+    MessageBox::Inst()->Show({kNoOwner, EnterArena}, {}, Format(Config::Str("是否花费{0}钻石,继续挑战？"), fee));
 }
 
 void ArenaMain::MatchEnter() {
@@ -176,16 +176,16 @@ void ArenaMain::MatchEnter() {
 void ArenaMain::OnStart() {
     const std::shared_ptr<MsgArenaInfo> info = Arena::inst().arenaInfo;
     if (!info) return;
-    SetText(textScore, info->score == 0 ? "积分:--" : Format("积分:{0}", info->score));
-    SetText(textRank, info->rank == 0 ? "排名:--" : Format("排名:{0}", info->rank));
+    SetText(textScore, info->score == 0 ? Config::Str("积分:--") : Format(Config::Str("积分:{0}"), info->score));
+    SetText(textRank, info->rank == 0 ? Config::Str("排名:--") : Format(Config::Str("排名:{0}"), info->rank));
     const DateTime day = WallClock::ToLocal(info->svTime);
-    SetText(textTitle, Format("{0}月{1}日竞技比赛排名", day.month, day.day));
+    SetText(textTitle, Format(Config::Str("{0}月{1}日竞技比赛排名"), day.month, day.day));
     const auto name = info->weekCp.find("nm");
     SetText(weekChanpionName, name != info->weekCp.end() ? name->second.AsString() : "--");
     SetText(weekChanpionScore, name != info->weekCp.end() ? info->weekCp.at("s").ToString() : "--");
     switch (info->state) {
         case kSignedUp:
-            SetText(btnText, "返回比赛");
+            SetText(btnText, Config::Str("返回比赛"));
             Show(btnText, true);
             Show(btnImage, false);
             Show(textFee, false);
@@ -198,7 +198,7 @@ void ArenaMain::OnStart() {
             Show(textChanllge, true);
             break;
         case kFree:
-            SetText(btnText, "免费挑战");
+            SetText(btnText, Config::Str("免费挑战"));
             Show(btnText, true);
             Show(btnImage, false);
             Show(textFee, false);
@@ -271,7 +271,7 @@ void ArenaTierCell::Fill(int tier, const std::vector<MsgArenaInfo::RkLst>& stand
         return;
     }
     const MsgArenaInfo::RkLst& place = standings[tier];
-    SetText(cellName, place.rk < 4 ? place.nm : Format("前{0}名所需积分", look.bound));
+    SetText(cellName, place.rk < 4 ? place.nm : Format(Config::Str("前{0}名所需积分"), look.bound));
     SetText(textScore, ToText(place.s));
 }
 
@@ -373,8 +373,9 @@ void ArenaYest::Describe(Class<ArenaYest>& c) {
 }
 
 void ArenaYest::SetData(const MsgArenaYstd& yesterday) {
-    SetText(textScore, yesterday.score == 0 ? "积分:--" : Format("积分:{0}", yesterday.score));
-    SetText(textRank, yesterday.rank == 0 ? "排名:--" : Format("排名:{0}", yesterday.rank));
+    SetText(textScore,
+            yesterday.score == 0 ? Config::Str("积分:--") : Format(Config::Str("积分:{0}"), yesterday.score));
+    SetText(textRank, yesterday.rank == 0 ? Config::Str("排名:--") : Format(Config::Str("排名:{0}"), yesterday.rank));
     const std::string name = yesterday.weekCp.at("nm").AsString();
     SetText(weekChanpionName, name.empty() ? "--" : name);
     SetText(weekChanpionScore, name.empty() ? "--" : yesterday.weekCp.at("s").ToString());
@@ -408,7 +409,7 @@ void ArenaRewardCell::SetData(int row) {
     const auto timeText = [](int stime, int etime) {
         return stime < 1 || etime < 1 ? std::string("--") : UtcMonthDay(stime) + " 9:00-24:00";
     };
-    SetText(rewardName, "我是捕鱼王");
+    SetText(rewardName, Config::Str("我是捕鱼王"));
     const int claimable = static_cast<int>(list->lst.size());
     if (row < claimable) {
         index = row;
@@ -417,7 +418,7 @@ void ArenaRewardCell::SetData(int row) {
         SetText(rewardTime, timeText(prize.stime, prize.etime));
         if (prize.rank == 1) {
             SetText(rewardRank, "1");
-            SetText(reward, "冠军奖");
+            SetText(reward, Config::Str("冠军奖"));
             if (prize.stime >= 1 && prize.etime >= 1) {
                 const DateTime end = DateTime::FromSeconds(prize.etime);
                 SetText(rewardTime, Format("{0}/{1}/{2}", end.month, end.day, end.year));
@@ -428,9 +429,9 @@ void ArenaRewardCell::SetData(int row) {
         for (const auto& [name, count] : prize.rwx) {
             const std::optional<int> itemId = RewardItem(name);
             const auto item = itemId ? Config::GetItem(*itemId) : nullptr;
-            if (item) SetText(reward, Format("{0}个{1}", count, Config::Str(item->itemName)));
+            if (item) SetText(reward, Format(Config::Str("{0}个{1}"), count, Config::Str(item->itemName)));
         }
-        SetText(btnText, "领取奖励");
+        SetText(btnText, Config::Str("领取奖励"));
         return;
     }
     index = row - claimable;
@@ -439,7 +440,7 @@ void ArenaRewardCell::SetData(int row) {
     SetText(rewardTime, timeText(arena.stime, arena.etime));
     SetText(rewardRank, "--");
     SetText(reward, "--");
-    SetText(btnText, "挑战");
+    SetText(btnText, Config::Str("挑战"));
 }
 
 void ArenaRewardCell::OnClickBtn() {

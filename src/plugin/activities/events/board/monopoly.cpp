@@ -326,7 +326,7 @@ void MonopolyLevel::ShowPrize(const MonopolyData::Rewards& items, const Ref<Node
 }
 
 std::string MonopolyLevel::TimeLeft(float seconds) {
-    if (seconds >= kDayFrom) return std::to_string(static_cast<int64_t>(seconds / kDayFrom)) + "天";
+    if (seconds >= kDayFrom) return Format(Config::Str("{0}天"), static_cast<int64_t>(seconds / kDayFrom));
     return MonopolyDailyReward::Clock(seconds);
 }
 

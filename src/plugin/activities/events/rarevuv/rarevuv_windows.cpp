@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "plugin/activities/events/rarevuv/rarevuv_hunting_game.h"
 #include "plugin/activities/events/rarevuv/rarevuv_main.h"
+#include "plugin/config/config.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/events/activity_events.h"
@@ -38,7 +39,7 @@ std::string RarevuvLevel::NumToStr(int number) {
 }
 
 std::string RarevuvLevel::GetSecondTimeString(int seconds) {
-    if (seconds >= kDayFormFrom) return std::to_string(seconds / kDaySeconds) + "天";
+    if (seconds >= kDayFormFrom) return Format(Config::Str("{0}天"), seconds / kDaySeconds);
     seconds = std::max(seconds, 0);
     return NumToStr(seconds / 3600) + " : " + NumToStr(seconds % 3600 / 60) + " : " + NumToStr(seconds % 60);
 }

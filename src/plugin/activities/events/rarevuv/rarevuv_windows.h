@@ -18,7 +18,7 @@ class RarevuvLevel : public Component {
 public:
     static void Describe(Class<RarevuvLevel>& c);
 
-    /// Hours, minutes and seconds joined by " : " below 90000 s, else the whole days and "天".
+    /// Hours, minutes and seconds joined by " : " below 90000 s, else the whole days ("3 d").
     static std::string GetSecondTimeString(int seconds);
     static std::string NumToStr(int number);
     void OnClickClose();

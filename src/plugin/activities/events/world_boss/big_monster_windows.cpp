@@ -32,10 +32,6 @@ DateTime LocalOf(const std::string& unixSeconds) { return WallClock::ToLocal(Par
 
 std::string Day(const DateTime& date) { return Format("{0:D4}{1:D2}{2:D2}", date.year, date.month, date.day); }
 
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
 template <class T>
 void SetActive(const Ref<T>& component, bool active) {
     if (component) component->GetNode()->SetActive(active);

@@ -196,7 +196,8 @@ void HatchGuide::Describe(Class<HatchGuide>& c) {
 }
 
 Vec3 HatchGuide::HandFor(int index) {
-    return {static_cast<float>(index % 3 * 100 - 348), static_cast<float>(144 - index / 3 * 100), 0};
+    const int row = index / 3, column = index % 3;  // three pits a row
+    return {static_cast<float>(column * 100 - 348), static_cast<float>(144 - row * 100), 0};
 }
 
 void HatchGuide::OnStart() {

@@ -53,10 +53,6 @@ void SetText(const Ref<Text>& text, const std::string& value) {
     if (text) text->text = value;
 }
 
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
 template <class T>
 void SetActive(const Ref<T>& component, bool active) {
     if (component) component->GetNode()->SetActive(active);

@@ -48,10 +48,6 @@ constexpr float kShopRetrySeconds = 0.5f;
 constexpr std::array<const char*, 3> kSpecialNames{"item:13554", "item:13555", "item:13556"};
 constexpr float kRuleMaskAlpha = 0.97f;
 
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
 template <class T>
 void SetActive(const Ref<T>& component, bool active) {
     if (component) component->GetNode()->SetActive(active);
@@ -92,7 +88,7 @@ void MagicItem::Describe(Class<MagicItem>& c) {
 std::string MagicItem::GetCount(const std::string& name, int count) {
     if (name == "user:chip" || name == "user:diamond") return Utils::AbbrWan(count);
     const int id = ClientId(name).value_or(0);
-    if (id >= kFirstWing && id <= kLastWingId) return Format("{0}天", count / kHoursPerDay);
+    if (id >= kFirstWing && id <= kLastWingId) return Format(Config::Str("{0}天"), count / kHoursPerDay);
     return count == 1 ? std::string() : std::to_string(count);
 }
 

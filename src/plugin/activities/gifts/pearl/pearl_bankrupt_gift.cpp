@@ -40,10 +40,6 @@ constexpr size_t kFree = 1;
 
 PearlGiftData& Data() { return *PearlGiftData::inst(); }
 
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
 Ref<Text> TextAt(const Ref<Node>& root, std::string_view path) {
     const Ref<Node> node = root ? root->Find(path) : Ref<Node>();
     return node ? node->Get<Text>() : Ref<Text>();

@@ -31,13 +31,13 @@
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/events/gift_events.h"
 #include "plugin/core/events/lobby_events.h"
+#include "plugin/core/hall.h"
 #include "plugin/core/res/res.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/effects/drops/item_flights.h"
 #include "plugin/effects/game_effect.h"
-#include "plugin/core/hall.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/items.h"
 #include "plugin/net/net_sender.h"
@@ -59,10 +59,6 @@ constexpr int kCurrencyIconScale = 130;
 constexpr int kItemIconScale = 80;
 
 PearlGiftData& Data() { return *PearlGiftData::inst(); }
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 template <class T>
 void SetActive(const Ref<T>& component, bool active) {

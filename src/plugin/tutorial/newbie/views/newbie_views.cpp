@@ -340,13 +340,13 @@ void NewbieRewardMain::Describe(Class<NewbieRewardMain>& c) {
 std::string NewbieRewardMain::Yuan(double amount) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.7g", amount);
-    return std::string(buffer) + "元";
+    return Format(Config::Str("{0}元"), std::string(buffer));
 }
 
 void NewbieRewardMain::Open() { UIPopup::Load(kBundle, "newbie_reward_view"); }
 
 std::string NewbieRewardMain::FormatLeftTime(int64_t seconds, bool withHours) {
-    if (seconds >= kDay) return Format("{0}天", seconds / kDay);
+    if (seconds >= kDay) return Format(Config::Str("{0}天"), seconds / kDay);
     const int64_t hours = seconds / 3600, minutes = seconds % 3600 / 60, rest = seconds % 60;
     std::string text;
     if (hours != 0) {
@@ -393,13 +393,14 @@ void NewbieRewardMain::Refresh() {
     for (size_t i = 0; i < shown; ++i) textRewards[i]->text = Yuan(draw->rewardConfig[i]);
     if (draw->leftLotteryCount < 1) {
         textLeftCount->text = "0";
-        textBtn->text = draw->roomId == "28001"   ? "前往冰寒禁域"
-                        : draw->roomId == "28002" ? "前往深海迷城"
-                                                  : "前往龙宫寻宝";
+        textBtn->text = Config::Str(draw->roomId == "28001"   ? "前往冰寒禁域"
+                                    : draw->roomId == "28002" ? "前往深海迷城"
+                                                              : "前往龙宫寻宝");
     } else {
         textLeftCount->text = std::to_string(draw->leftLotteryCount);
-        textBtn->text =
-            draw->needFireNum <= 0 ? "抽取话费红包" : Format("还需{0}发", static_cast<int64_t>(draw->needFireNum));
+        textBtn->text = draw->needFireNum <= 0
+                            ? Config::Str("抽取话费红包")
+                            : Format(Config::Str("还需{0}发"), static_cast<int64_t>(draw->needFireNum));
     }
 }
 
