@@ -10,9 +10,9 @@
 #include "plugin/config/config.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/assets/content_maps.h"
-#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/core/player/property_credits.h"
 #include "plugin/messages/record_table.h"
-#include "plugin/shop/products/shop_data.h"
+#include "plugin/messages/shop_data.h"
 
 using namespace Fish;
 
@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // A malformed message is refused; only a crash is a finding.
         }
     }
-    HandlerPlayerProperty::inst()->ClearEvtList();
+    PropertyCredits::evtLists.clear();
     ShopData::inst.Release();
     return 0;
 }

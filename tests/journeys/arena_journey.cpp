@@ -74,6 +74,11 @@ JOURNEY(ArenaJourney, Arena) {
     WaitFor("arena_pro_left");
     EXPECT_EQ(Arena::leftBullet, kBullets);
     EXPECT_FALSE(IsShown("player_skill_weapon"));
+    // A match has no summon or freeze, and a larger fury button.
+    WaitFor("skill_bar/column/lock");
+    EXPECT_FALSE(IsShown("skill_bar/column/freeze"));
+    EXPECT_FALSE(IsShown("skill_bar/column/summon"));
+    EXPECT_FLOAT_EQ(Find("skill_bar/column/fury")->LocalScale().x, 1.3f);
 
     // The first task names three fish; catching them in time wins its cup, whose bonus joins the score.
     WaitFor("arena_task_title", 5);

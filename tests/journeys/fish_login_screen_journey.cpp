@@ -11,8 +11,8 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/player/stored_login.h"
 #include "plugin/lobby/login/login_ui.h"
+#include "plugin/messages/shop_data.h"
 #include "plugin/net/monitor_context.h"
-#include "plugin/shop/products/shop_data.h"
 #include "standin/features/agreement.h"
 #include "tests/journeys/fish_journey.h"
 

@@ -1,7 +1,7 @@
 #include "plugin/config/config.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/messages/shop_data.h"
 #include "plugin/shop/bag/bag.h"
-#include "plugin/shop/products/shop_data.h"
 #include "standin/features/store.h"
 #include "standin/features/weapon_privilege.h"
 #include "tests/journeys/fish_journey.h"

@@ -20,7 +20,7 @@
 #include "plugin/core/res/res.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/ui.h"
-#include "plugin/shop/products/shop_data.h"
+#include "plugin/messages/shop_data.h"
 #include "plugin/weapons/fire/logic.h"
 #include "plugin/wiring/scenes/scene_boot.h"
 #include "plugin/wiring/scenes/scene_hooks.h"

@@ -1,7 +1,7 @@
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/shop/products/shop_data.h"
+#include "plugin/messages/shop_data.h"
 #include "plugin/shop/windows/shop.h"
 #include "standin/features/lobby.h"
 #include "standin/features/store.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "plugin/config/item_rows.h"
+#include "plugin/core/player/bag_items.h"
 #include "plugin/core/player/table_state.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/messages/record_table.h"
 #include "plugin/messages/rewards.h"
-#include "plugin/shop/bag/bag.h"
 
 namespace Fish {
 
@@ -59,7 +59,7 @@ void LookUpItem(MsgWeaponPrivilege::Item& item, const Json& in) {
 int MsgWeaponCrg::nextLevelConsume() const { return CanUpgrade() ? consumes[curLevel - 1] : 0; }
 
 bool MsgWeaponCrg::CheckConsume() const {
-    const auto material = Bag::GetItemInfoById(consumeItemId);
+    const auto material = BagItems::GetItemInfoById(consumeItemId);
     return material && CanUpgrade() && material->count >= nextLevelConsume();
 }
 

@@ -1,6 +1,6 @@
 #include "plugin/messages/items.h"
 
-#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/core/player/property_credits.h"
 #include "plugin/messages/fields.h"
 
 namespace Fish {
@@ -18,7 +18,7 @@ void MsgArtifactAddition::Describe(Fields<MsgArtifactAddition>& f) {
 }
 
 MsgGiftItem::MsgGiftItem(int id, int64_t count)
-    : MsgGiftItem(id, count, HandlerPlayerProperty::inst()->RegisterPropertyEvent(kCreditSeconds, count, id)) {}
+    : MsgGiftItem(id, count, PropertyCredits::RegisterPropertyEvent(kCreditSeconds, count, id)) {}
 
 void MsgGiftItem::Describe(Fields<MsgGiftItem>& f) {
     f.Unread("_id", &MsgGiftItem::_id)

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "plugin/activities/events/board/monopoly_data.h"
 #include "plugin/config/config.h"
-#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/core/player/property_credits.h"
+#include "plugin/messages/monopoly_data.h"
 #include "plugin/messages/record_table.h"
 #include "plugin/messages/rewards.h"
 
@@ -15,7 +15,7 @@ using namespace Wire;
 namespace {
 
 int QueueCredit(const MonoPolyRewardItem& item, float seconds) {
-    return HandlerPlayerProperty::inst()->RegisterPropertyEvent(seconds, item.itemCount, item.itemId);
+    return PropertyCredits::RegisterPropertyEvent(seconds, item.itemCount, item.itemId);
 }
 
 MonoPolyRewardItem CreditedItem(const Json& line) {

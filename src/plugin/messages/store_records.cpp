@@ -3,7 +3,7 @@
 #include "plugin/config/config.h"
 #include "plugin/messages/record_table.h"
 #include "plugin/messages/rewards.h"
-#include "plugin/shop/products/shop_data.h"
+#include "plugin/messages/shop_data.h"
 
 namespace Fish {
 

@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "plugin/activities/events/board/monopoly.h"
 #include "plugin/activities/events/board/monopoly_board.h"
-#include "plugin/activities/events/board/monopoly_data.h"
 #include "plugin/activities/events/board/monopoly_handlers.h"
 #include "plugin/activities/events/board/monopoly_reward.h"
 #include "plugin/config/item_id.h"
@@ -15,6 +14,7 @@
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/messages/monopoly_data.h"
 #include "plugin/messages/monopoly_records.h"
 #include "tests/support/fish/fish_stage.h"
 

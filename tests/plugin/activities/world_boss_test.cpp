@@ -159,6 +159,19 @@ TEST_F(WorldBoss, TheResultShowsItsOwnPeriodThePlaceAndTheMedal) {
     EXPECT_FALSE(rows[0]->_spReward1->GetNode()->IsActiveSelf()) << "the first place has no rewards here";
 }
 
+// A result whose round never said its version cannot be claimed: the claim closes the window and asks for nothing.
+TEST_F(WorldBoss, AClaimWithoutTheRoundsVersionOnlyClosesTheWindow) {
+    NianMonster::inst()->nextTime = "0";
+    auto ranking = std::make_shared<MsgBigMonsterEnd::RankInfo>();
+    ranking->rankList = {{"Me", "", 0, Me::userId, 500}};
+    const Ref<BigMonsterReward> window = UIPopup::Load<BigMonsterReward>("ui_big_monster", "big_monster_reward", false);
+    window->InitView(ranking, 500, "0", "0");
+    Step();
+    ASSERT_NE(window->_myRank, -1);
+    Press("big_monster_reward/claim");
+    WaitUntilGone("big_monster_reward", 2);
+}
+
 TEST_F(WorldBoss, TheRecentRoundsLeaveOutARoundThatIsNotNamedByItsTime) {
     const int64_t ended = WallClock::ToUnixSeconds({2026, 12, 26, 21, 5, 0});
     const Json round = Json::Parse(R"({"catchUserId": 0, "catchUserName": [""], "rank": []})");

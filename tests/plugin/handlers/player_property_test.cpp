@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/frame.h"
+#include "engine/scene/node.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
 #include "plugin/config/item_id.h"
@@ -58,6 +59,23 @@ TEST_F(PlayerPropertyTest, ACreditLandsOnceAtItsEventItsTimeOrTheLimit) {
     EXPECT_EQ(shown->gold, 1111);
     Wait(0.8f);
     EXPECT_EQ(shown->gold, 11111);
+}
+
+// A reward record that is read while no counters exist queues its credit all the same; the next counters pay it, and
+// the credits of counters that are gone go with them.
+TEST_F(PlayerPropertyTest, ARecordReadBeforeTheCountersQueuesItsCreditForThem) {
+    shown->RegisterPropertyEvent(30, 5, ItemId::kGold);
+    Destroy(shown->GetNode());
+    Frame::Step(FrameClock::kFixedStep);
+    ASSERT_FALSE(shown);
+
+    const MsgGiftItem gift(ItemId::kGold, 70);
+    EXPECT_EQ(gift._evtId, 1);
+    const Ref<HandlerPlayerProperty> next = HandlerPlayerProperty::inst();
+    ASSERT_EQ(next->evtLists.size(), 1u);
+    EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, gift._evtId);
+    EXPECT_EQ(next->gold, 70);
+    EXPECT_THAT(next->evtLists, IsEmpty());
 }
 
 TEST_F(PlayerPropertyTest, AnIdleSecondReloadsExceptAtTheOfflineTable) {

@@ -8,10 +8,10 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/messages/shop_data.h"
 #include "plugin/shop/newcomer/newer_gift.h"
 #include "plugin/shop/newcomer/newer_shop.h"
 #include "plugin/shop/newcomer/newer_shop_gift.h"
-#include "plugin/shop/products/shop_data.h"
 #include "tests/support/fish/fish_stage.h"
 
 namespace Fish {

@@ -4,8 +4,8 @@
 #include "plugin/core/player/me.h"
 #include "plugin/messages/account_records.h"
 #include "plugin/messages/bag_records.h"
+#include "plugin/messages/shop_data.h"
 #include "plugin/shop/bag/bag.h"
-#include "plugin/shop/products/shop_data.h"
 #include "tests/plugin/config/config_fixture.h"
 
 using namespace Fish;

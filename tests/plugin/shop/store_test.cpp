@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "plugin/messages/game_data_records.h"
-#include "plugin/shop/products/shop_data.h"
+#include "plugin/messages/shop_data.h"
 
 using namespace Fish;
 

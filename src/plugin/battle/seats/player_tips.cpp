@@ -12,9 +12,9 @@
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/weapon_events.h"
+#include "plugin/core/player/bag_items.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/position.h"
-#include "plugin/shop/bag/bag.h"
 
 namespace Fish {
 namespace {
@@ -26,7 +26,7 @@ constexpr int kSuperWeapons[] = {ItemId::LASER1, ItemId::LASER2, ItemId::LASER3,
 constexpr float kSlideDistance = 200;
 constexpr float kSlideSeconds = 0.3f;
 
-bool Holds(int itemId) { return Bag::GetItemCount(itemId) > 0; }
+bool Holds(int itemId) { return BagItems::GetItemCount(itemId) > 0; }
 
 }  // namespace
 

@@ -36,6 +36,8 @@ public:
 
     // Kept in `TableState`, where the layers below the table read them.
     static inline bool& playing = TableState::playing;
+    /// The offline tutorial table runs.
+    static inline bool& isSingleMode = TableState::singleMode;
     static inline int& roomId = TableState::roomId;
     static inline int64_t& tableId = TableState::tableId;
     static inline int& seatId = TableState::seatId;
@@ -54,8 +56,7 @@ public:
 
     /// The local seat has not fired at this table yet.
     static inline bool isFirstBullet = true;
-    /// The offline tutorial table runs.
-    static inline bool isSingleMode = false;
+
     /// The server's switch for voice prompts.
     static inline bool isQvdAudioOpen = false;
     static inline bool isBossEvent = false;

@@ -9,6 +9,8 @@ namespace Fish {
 struct TableState {
     /// A table runs, networked or offline.
     static inline bool playing = false;
+    /// The offline tutorial table runs.
+    static inline bool singleMode = false;
     /// The room's id times 10000 plus the table's number; below 1 in the lobby.
     static inline int roomId = 0;
     static inline int64_t tableId = 0;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
 #include "plugin/config/item_id.h"
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/player_events.h"
 #include "plugin/core/events/shop_events.h"
+#include "plugin/core/player/bag_items.h"
 #include "plugin/core/player/me.h"
-#include "plugin/shop/bag/bag.h"
+#include "plugin/core/player/table_state.h"
 
 namespace Fish {
 namespace {
@@ -59,23 +59,17 @@ void PropertyEvents::Describe(Class<PropertyEvents>& c) {
 }
 
 void HandlerPlayerProperty::Property::Describe(Class<Property>& c) {
-    c.Static(
-         "New",
-         +[](float duration, int64_t count, int itemId, int evtId) { return Property(duration, count, itemId, evtId); })
-        .RuntimeField("evt", &Property::evt)
-        .RuntimeField("duration", &Property::duration)
-        .RuntimeField("count", &Property::count)
-        .RuntimeField("itemId", &Property::itemId)
-        .RuntimeField("delta", &Property::delta)
-        .RuntimeField("evtId", &Property::evtId);
+    c.Base<PropertyCredit>().Static(
+        "New",
+        +[](float duration, int64_t count, int itemId, int evtId) { return Property(duration, count, itemId, evtId); });
 }
 
 void HandlerPlayerProperty::Describe(Class<HandlerPlayerProperty>& c) {
     Register<Property, PropertyEvents>();
     c.StaticProperty("inst", &Self::inst)
         .StaticField("maxDelTime", &maxDelTime)
-        .RuntimeField("evtLists", &Self::evtLists)
-        .RuntimeField("eventId", &Self::eventId)
+        .StaticField("evtLists", &PropertyCredits::evtLists)
+        .StaticField("eventId", &PropertyCredits::eventId)
         .RuntimeField("gold", &Self::gold)
         .RuntimeField("diamond", &Self::diamond)
         .RuntimeField("medal", &Self::medal)
@@ -131,6 +125,12 @@ void HandlerPlayerProperty::OnCreate() {
     EventCenter::Listen(Events::EVT_PLAYER_LEAVE.name, {this, &Self::OnPlayerLeave});
 }
 
+// The credits go with the counters that they were waiting for, and the next counters count their ids from 1 again.
+void HandlerPlayerProperty::OnDestroy() {
+    ClearEvtList();
+    eventId = 0;
+}
+
 void HandlerPlayerProperty::OnFixedUpdate() {
     if (evtLists.empty()) {
         Idle(FrameClock::kFixedStep);
@@ -142,7 +142,7 @@ void HandlerPlayerProperty::OnFixedUpdate() {
 void HandlerPlayerProperty::AdvanceCredits(float seconds) {
     // Applying a credit fires events whose listeners may change the list, so that waits until the walk is over.
     std::vector<int> due;
-    for (Property& credit : evtLists) {
+    for (PropertyCredit& credit : evtLists) {
         credit.delta += seconds;
         credit.duration -= seconds;
         if (credit.duration <= 0 || credit.delta >= maxDelTime) due.push_back(credit.evtId);
@@ -153,7 +153,7 @@ void HandlerPlayerProperty::AdvanceCredits(float seconds) {
 
 void HandlerPlayerProperty::Idle(float seconds) {
     sysDelta += seconds;
-    if (Game::isSingleMode) return;
+    if (TableState::singleMode) return;
     if (eventId > kIdsBeforeReuse) eventId = 0;
     if (sysDelta <= kIdleSeconds) return;
     sysDelta = 0;
@@ -162,9 +162,9 @@ void HandlerPlayerProperty::Idle(float seconds) {
 }
 
 void HandlerPlayerProperty::Settle(int evtId) {
-    const auto found = std::ranges::find(evtLists, evtId, &Property::evtId);
+    const auto found = std::ranges::find(evtLists, evtId, &PropertyCredit::evtId);
     if (found == evtLists.end()) return;
-    const Property credit = *found;
+    const PropertyCredit credit = *found;
     evtLists.erase(found);
     AddProperty(credit.count, credit.itemId);
 }
@@ -172,7 +172,8 @@ void HandlerPlayerProperty::Settle(int evtId) {
 void HandlerPlayerProperty::OnScriptCredit(ValueList arguments) {
     if (arguments.empty()) return;
     const double id = arguments.front().AsNumber();
-    const auto found = std::ranges::find_if(evtLists, [id](const Property& credit) { return credit.evtId == id; });
+    const auto found =
+        std::ranges::find_if(evtLists, [id](const PropertyCredit& credit) { return credit.evtId == id; });
     if (found != evtLists.end()) Settle(found->evtId);
 }
 
@@ -181,14 +182,13 @@ void HandlerPlayerProperty::OnPlayerLeave(ValueList arguments) {
 }
 
 void HandlerPlayerProperty::OnItemList() {
-    std::erase_if(evtLists, [](const Property& credit) { return Config::GetItem(credit.itemId) != nullptr; });
+    std::erase_if(evtLists, [](const PropertyCredit& credit) { return Config::GetItem(credit.itemId) != nullptr; });
     ReloadProps();
     EventCenter::Trigger(Events::EVT_ITEM_INFO_CHG);
 }
 
 int HandlerPlayerProperty::RegisterPropertyEvent(float duration, int64_t count, int itemId) {
-    evtLists.emplace_back(duration, count, itemId, ++eventId);
-    return eventId;
+    return PropertyCredits::RegisterPropertyEvent(duration, count, itemId);
 }
 
 void HandlerPlayerProperty::AddProperty(int64_t count, int itemId) {
@@ -260,7 +260,7 @@ int HandlerPlayerProperty::GetItemCount(int itemId) const {
     return counter && itemId != ItemId::MONOPOLY_DICE ? std::max(0, this->*counter) : ItemCount(itemId);
 }
 
-int HandlerPlayerProperty::ItemCount(int itemId) const { return Bag::GetItemCount(itemId); }
+int HandlerPlayerProperty::ItemCount(int itemId) const { return BagItems::GetItemCount(itemId); }
 
 void HandlerPlayerProperty::SyncUserData() {
     ClearEvtList();
@@ -294,7 +294,7 @@ void HandlerPlayerProperty::ReloadProps() {
 }
 
 void HandlerPlayerProperty::TakeCurrencies(const MsgUserInfo::UData& data) {
-    std::erase_if(evtLists, [](const Property& credit) {
+    std::erase_if(evtLists, [](const PropertyCredit& credit) {
         return credit.itemId == ItemId::kGold || credit.itemId == ItemId::kDiamond;
     });
     gold = data.chip;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/signal.h"
+#include "plugin/core/player/property_credits.h"
 #include "plugin/core/prelude.h"
 #include "plugin/messages/account_records.h"
 
@@ -21,18 +22,9 @@ struct PropertyEvents {
 
 class HandlerPlayerProperty : public Component {
 public:
-    /// A pending credit.
-    struct Property {
-        Property() = default;
-        Property(float duration, int64_t count, int itemId, int evtId)
-            : duration(duration), count(count), itemId(itemId), evtId(evtId) {}
-
-        std::string evt;     ///< For the scripts' own use.
-        float duration = 0;  ///< Seconds left.
-        int64_t count = 0;
-        int itemId = 0;
-        float delta = 0;  ///< Seconds since it was registered.
-        int evtId = 0;
+    /// A pending credit, as scripts build one. The queue itself lies in `PropertyCredits`.
+    struct Property : PropertyCredit {
+        using PropertyCredit::PropertyCredit;
 
         static void Describe(Class<Property>& c);
     };
@@ -79,8 +71,9 @@ public:
     /// Follows each idle reload: no effect is paying out any more, so every pending settle box is due.
     Signal<> onIdle;
 
-    std::vector<Property> evtLists;
-    int eventId = 0;  ///< The last id given out.
+    // Kept in `PropertyCredits`, where the records, which lie below, queue theirs.
+    static inline std::vector<PropertyCredit>& evtLists = PropertyCredits::evtLists;
+    static inline int& eventId = PropertyCredits::eventId;  ///< The last id given out.
     int64_t gold = 0;
     int64_t diamond = 0;
     int medal = 0;
@@ -100,6 +93,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnFixedUpdate() override;
     void OnScriptCredit(ValueList arguments);
     void OnPlayerLeave(ValueList arguments);

@@ -233,6 +233,16 @@ void BenefitLobby::Bob() {
 
 void BenefitLobby::OnBtnGetBenefit() { NetSender::RequestSubsidyLobby(); }
 
+// What both views answer.
+
+void ReliefView::OnEnable() {
+    events_.Listen(Events::EVT_SHOW_ALMS, {this, &ReliefView::OnShowAlms});
+    events_.Listen(Events::EVT_GOLD_INFO_CHG, {this, &ReliefView::OnGoldChange});
+    events_.Listen(Events::EVT_GET_ALMS_SUCCESS, {this, &ReliefView::OnAlmsTaken});
+}
+
+void ReliefView::OnDisable() { events_.Clear(); }
+
 // The table's view.
 
 namespace {
@@ -252,27 +262,17 @@ void BenefitView::OnStart() {
     Asset::LoadPrefab(GetNode(), "ui_game", "bankrupt");
 }
 
-void BenefitView::OnEnable() {
-    events_.Listen(Events::EVT_SHOW_ALMS, {this, &BenefitView::OnShowAlms});
-    events_.Listen(Events::EVT_GOLD_INFO_CHG, {this, &BenefitView::OnGoldChange});
-    events_.Listen(Events::EVT_GET_ALMS_SUCCESS, {this, &BenefitView::OnAlmsTaken});
-}
-
-void BenefitView::OnDisable() { events_.Clear(); }
-
 void BenefitView::Load() { benefitGame = Asset::LoadPrefab<BenefitGame>(GetNode(), "ui_game", "benefit_game"); }
-
-void BenefitView::DropWidget() { Drop(benefitGame); }
 
 void BenefitView::OnShowAlms() {
     if (Benefit::bankRuptType == Benefit::BankRuptType::USEUP && Me::HandlerGetGold() >= 1) return;
-    DropWidget();
+    Drop(benefitGame);
     Load();
 }
 
 void BenefitView::OnGoldChange(int64_t userId, int64_t, bool) {
     if (!IsMe(userId) || !benefitGame || HandlerPlayerProperty::inst()->gold <= 0) return;
-    if (Benefit::bankRuptType == Benefit::BankRuptType::USEUP) DropWidget();
+    if (Benefit::bankRuptType == Benefit::BankRuptType::USEUP) Drop(benefitGame);
 }
 
 void BenefitView::OnAlmsTaken(int64_t userId, int gold) {
@@ -285,7 +285,7 @@ void BenefitView::OnAlmsTaken(int64_t userId, int gold) {
     // The gold is the player's whether or not the fountain could be shown.
     if (!IsMe(userId)) return;
     HandlerPlayerProperty::inst()->RegisterPropertyEvent(kCreditSeconds, gold, kGoldItem);
-    DropWidget();
+    Drop(benefitGame);
 }
 
 // The lobby's view.
@@ -298,19 +298,9 @@ void BenefitViewLobby::OnStart() {
     if (Benefit::isBankrupt && Benefit::bankRuptType != Benefit::BankRuptType::USEUP) Load();
 }
 
-void BenefitViewLobby::OnEnable() {
-    events_.Listen(Events::EVT_SHOW_ALMS, {this, &BenefitViewLobby::OnShowAlms});
-    events_.Listen(Events::EVT_GOLD_INFO_CHG, {this, &BenefitViewLobby::OnGoldChange});
-    events_.Listen(Events::EVT_GET_ALMS_SUCCESS, {this, &BenefitViewLobby::OnAlmsTaken});
-}
-
-void BenefitViewLobby::OnDisable() { events_.Clear(); }
-
 void BenefitViewLobby::Load() {
     benefitLobby = Asset::LoadPrefab<BenefitLobby>(GetNode(), "ui_lobby", "benefit_lobby");
 }
-
-void BenefitViewLobby::DropWidget() { Drop(benefitLobby); }
 
 void BenefitViewLobby::OnShowAlms() {
     if (benefitLobby) return;
@@ -318,11 +308,12 @@ void BenefitViewLobby::OnShowAlms() {
 }
 
 void BenefitViewLobby::OnGoldChange(int64_t userId, int64_t, bool) {
-    if (IsMe(userId) && benefitLobby && Benefit::isBankrupt && HandlerPlayerProperty::inst()->gold > 0) DropWidget();
+    if (IsMe(userId) && benefitLobby && Benefit::isBankrupt && HandlerPlayerProperty::inst()->gold > 0)
+        Drop(benefitLobby);
 }
 
 void BenefitViewLobby::OnAlmsTaken(int64_t userId, int) {
-    if (IsMe(userId) && benefitLobby) DropWidget();
+    if (IsMe(userId) && benefitLobby) Drop(benefitLobby);
 }
 
 // The stamps.

@@ -90,8 +90,23 @@ private:
     RoutineHandle tick_;
 };
 
+/// What the table's and the lobby's relief views share: while enabled, each answers the offer of relief, the local
+/// player's gold and a claim that was paid.
+class ReliefView : public Component {
+protected:
+    virtual void OnShowAlms() = 0;
+    virtual void OnGoldChange(int64_t userId, int64_t gold, bool reset) = 0;
+    virtual void OnAlmsTaken(int64_t userId, int gold) = 0;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Subscriptions events_;
+};
+
 /// The table's relief: the widget over the local cannon and the bankruptcy stamps over every seat.
-class BenefitView : public Component {
+class BenefitView : public ReliefView {
 public:
     static void Describe(Class<BenefitView>& c);
 
@@ -99,19 +114,14 @@ public:
 
 private:
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnShowAlms();
-    void OnGoldChange(int64_t userId, int64_t gold, bool reset);
-    void OnAlmsTaken(int64_t userId, int gold);
+    void OnShowAlms() override;
+    void OnGoldChange(int64_t userId, int64_t gold, bool reset) override;
+    void OnAlmsTaken(int64_t userId, int gold) override;
     void Load();
-    void DropWidget();
-
-    Subscriptions events_;
 };
 
 /// The lobby's relief, where the dock does not place it.
-class BenefitViewLobby : public Component {
+class BenefitViewLobby : public ReliefView {
 public:
     static void Describe(Class<BenefitViewLobby>& c);
 
@@ -119,15 +129,10 @@ public:
 
 private:
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnShowAlms();
-    void OnGoldChange(int64_t userId, int64_t gold, bool reset);
-    void OnAlmsTaken(int64_t userId, int gold);
+    void OnShowAlms() override;
+    void OnGoldChange(int64_t userId, int64_t gold, bool reset) override;
+    void OnAlmsTaken(int64_t userId, int gold) override;
     void Load();
-    void DropWidget();
-
-    Subscriptions events_;
 };
 
 /// The bankruptcy stamps, one over each seat's cannon; entry n - 1 stands for the relative seat n.

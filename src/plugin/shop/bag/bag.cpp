@@ -68,19 +68,6 @@ void ReceiveWing(int itemId) {
 
 }  // namespace
 
-void BagItemInfo::Describe(Class<BagItemInfo>& c) {
-    c.RuntimeField("id", &BagItemInfo::id)
-        .RuntimeField("itemId", &BagItemInfo::itemId)
-        .RuntimeField("idArray", &BagItemInfo::idArray)
-        .RuntimeField("active", &BagItemInfo::active)
-        .RuntimeField("count", &BagItemInfo::count)
-        .RuntimeField("icon", &BagItemInfo::icon)
-        .RuntimeField("actions", &BagItemInfo::actions)
-        .RuntimeField("special", &BagItemInfo::special)
-        .RuntimeField("expires", &BagItemInfo::expires)
-        .RuntimeField("paramsObj", &BagItemInfo::paramsObj);
-}
-
 void Bag::Describe(Class<Bag>& c) {
     Register<BagItemInfo>();
     c.StaticProperty(
@@ -141,18 +128,8 @@ void Bag::ChangeData(const MsgChg& message) {
     EventCenter::Trigger(Events::EVT_BAG_ITEM_CHANGE);
 }
 
-Bag::Entry Bag::GetItemInfoById(int itemId) {
-    const auto found = itemMap.find(itemId);
-    return found == itemMap.end() ? nullptr : found->second;
-}
-
 Bag::Entry Bag::GetItemInfoByIndex(int index) {
     return index >= 0 && index < GetItemsLength() ? itemArr[index] : nullptr;
-}
-
-int Bag::GetItemCount(int itemId) {
-    const Entry entry = GetItemInfoById(itemId);
-    return entry ? entry->count : 0;
 }
 
 bool Bag::IsInPresentLimitItems(int itemId) {

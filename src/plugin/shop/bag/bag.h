@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/json.h"
+#include "plugin/core/player/bag_items.h"
 #include "plugin/core/prelude.h"
 
 namespace engine {
@@ -20,26 +20,10 @@ struct MsgChg;
 struct MsgGameData;
 struct MsgItemList;
 
-/// Everything the local player holds of one item.
-struct BagItemInfo {
-    int id = 0;  ///< The server's id of the first stack; 0 unless the item list made the entry.
-    int itemId = 0;
-    std::vector<int> idArray;  ///< The server's ids of all its stacks.
-    bool active = false;       ///< For the scripts' own use.
-    int count = 0;
-    std::string icon;
-    std::vector<std::string> actions;  ///< What the bag window offers to do with it.
-    std::string special;               ///< Replaces the configured description unless empty.
-    int expires = 0;                   ///< Seconds on the server's clock; 0 for never.
-    Json paramsObj;                    ///< The parameters of the server's "send" action.
-
-    static void Describe(Class<BagItemInfo>& c);
-};
-
 /// The local player's items.
 class Bag {
 public:
-    using Entry = std::shared_ptr<BagItemInfo>;
+    using Entry = BagItems::Entry;
 
     static constexpr int MAX_ITEM_NUM = 10000;
 
@@ -53,9 +37,9 @@ public:
     static void ChangeData(const MsgChg& message);
 
     // These give null or 0 for what the bag doesn't hold.
-    static Entry GetItemInfoById(int itemId);
+    static Entry GetItemInfoById(int itemId) { return BagItems::GetItemInfoById(itemId); }
     static Entry GetItemInfoByIndex(int index);
-    static int GetItemCount(int itemId);
+    static int GetItemCount(int itemId) { return BagItems::GetItemCount(itemId); }
     static int GetItemsLength() { return static_cast<int>(itemArr.size()); }
     static std::vector<Entry> GetItemArrs() { return itemArr; }
     /// Whether the item may not be given as a present.
@@ -65,9 +49,10 @@ public:
     static std::string GetOverDueTime(int expires);
     static std::string GetItemExpiresDes(int expires);
 
-    static inline std::vector<Entry> itemArr;    ///< In display order.
-    static inline std::map<int, Entry> itemMap;  ///< The same entries, by item id.
-    static inline int tradeStatus = 0;           ///< 0: nobody may give items.
+    // Kept in `BagItems`, where the layers below the bag read them.
+    static inline std::vector<Entry>& itemArr = BagItems::itemArr;    ///< In display order.
+    static inline std::map<int, Entry>& itemMap = BagItems::itemMap;  ///< The same entries, by item id.
+    static inline int tradeStatus = 0;                                ///< 0: nobody may give items.
     /// The wing that the player wears, 0 for none. Wings lie above the bag, so the game's wiring points this at them.
     static inline std::function<int()> dressedWingId = [] { return 0; };
 

@@ -16,13 +16,13 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/core/widgets/list_widgets.h"
 #include "plugin/lobby/notices/game_notify.h"
+#include "plugin/messages/shop_data.h"
 #include "plugin/messages/store_records.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/shop/gun_box/cannon_gift.h"
 #include "plugin/shop/gun_box/cannon_gift_window.h"
 #include "plugin/shop/newcomer/newer_purchase.h"
 #include "plugin/shop/newcomer/newer_shop.h"
-#include "plugin/shop/products/shop_data.h"
 #include "plugin/shop/products/shop_gift_data.h"
 
 namespace Fish {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "plugin/messages/gift_store_records.h"
-#include "plugin/shop/products/shop_data.h"
+#include "plugin/messages/shop_data.h"
 
 // How every buy button of the newcomer's offers pays: in coupons after a confirmation, or, with too few, by topping the
 // coupons up first or by the way to the coupon page.

@@ -10,10 +10,10 @@
 #include "plugin/core/events/shop_events.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
+#include "plugin/messages/shop_data.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/shop/newcomer/newer_purchase.h"
 #include "plugin/shop/newcomer/newer_shop.h"
-#include "plugin/shop/products/shop_data.h"
 
 namespace Fish {
 namespace {

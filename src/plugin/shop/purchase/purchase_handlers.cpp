@@ -29,10 +29,10 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/gift_store_records.h"
+#include "plugin/messages/shop_data.h"
 #include "plugin/messages/store_records.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
-#include "plugin/shop/products/shop_data.h"
 #include "plugin/shop/products/shop_gift_data.h"
 #include "plugin/shop/purchase/store_ex.h"
 

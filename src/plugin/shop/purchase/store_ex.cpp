@@ -4,8 +4,8 @@
 #include "engine/scene/registry.h"
 #include "plugin/config/config.h"
 #include "plugin/core/ui/message_box.h"
+#include "plugin/messages/shop_data.h"
 #include "plugin/net/net_sender.h"
-#include "plugin/shop/products/shop_data.h"
 
 namespace Fish {
 

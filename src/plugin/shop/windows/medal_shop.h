@@ -5,7 +5,7 @@
 
 #include "engine/base/json.h"
 #include "plugin/core/ui/window_base.h"
-#include "plugin/shop/products/shop_data.h"
+#include "plugin/messages/shop_data.h"
 
 namespace engine {
 class Image;

@@ -11,8 +11,8 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/messages/shop_data.h"
 #include "plugin/net/net_sender.h"
-#include "plugin/shop/products/shop_data.h"
 #include "plugin/shop/purchase/store_ex.h"
 
 namespace Fish {

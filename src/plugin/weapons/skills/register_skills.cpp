@@ -12,7 +12,7 @@ namespace Fish {
 void RegisterSkills() {
     Register<SkillLock, SkillSummon, AutoFireController, AutoFireHelper, AutoFireTipView, AutoFireTip>();
     Register<UI_Skill, UI_Lock, UI_Freeze, UI_Summon, UI_Fury, UI_Laser, UI_Nbomb, UI_SuperNbomb>();
-    Register<UI_AutoFire, UI_WeaponPanel, UIWing, AutoFireView, AutoFireDesc>();
+    Register<UI_AutoFire, SkillColumn, UI_WeaponPanel, UIWing, AutoFireView, AutoFireDesc>();
     Register<SkillFireSingleMode, SkillLockSingleMode, SkillManagerSingleMode>();
 }
 

@@ -8,8 +8,10 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/typeface.h"
+#include "plugin/battle/table/arena.h"
 #include "plugin/battle/table/battle_context.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/module_unlocks.h"
@@ -41,6 +43,7 @@ namespace {
 constexpr float kSkillSeconds = 18, kProlongedSkillSeconds = 21;
 constexpr float kFreezeSeconds = 10, kProlongedFreezeSeconds = 13;
 constexpr float kSummonSeconds = 2;
+constexpr float kArenaFuryScale = 1.3f;
 constexpr float kWeaponSeconds = 18;  ///< Lasers and bombs.
 constexpr float kMaskHeight = 19;
 constexpr float kDiamondPad = 25, kCountPad = 10;
@@ -431,6 +434,20 @@ void UI_SuperNbomb::Describe(Class<UI_SuperNbomb>& c) { c.Base<UI_Nbomb>(); }
 int UI_SuperNbomb::OwnSkill() const { return SkillId::SUPER_NBOMB; }
 
 // Auto-fire.
+
+void SkillColumn::Describe(Class<SkillColumn>& c) {
+    c.Field("freeze", &SkillColumn::freeze).Field("summon", &SkillColumn::summon).Field("fury", &SkillColumn::fury);
+}
+
+void SkillColumn::OnStart() {
+    if (!Arena::inArena) return;
+    freeze->SetActive(false);
+    summon->SetActive(false);
+    fury->SetLocalScale({kArenaFuryScale, kArenaFuryScale, kArenaFuryScale});
+    // The layout places sizes, not scales: the larger button keeps its caption clear of the button above.
+    if (const Ref<ColumnLayout> layout = GetNode()->Get<ColumnLayout>())
+        layout->spacing += fury->Size().y * (kArenaFuryScale - 1);
+}
 
 void UI_AutoFire::Describe(Class<UI_AutoFire>& c) {
     c.OptionalField("effect", &UI_AutoFire::effect)

@@ -177,6 +177,17 @@ private:
     void OnShowAutoFire(bool shown);
 };
 
+/// The column of the local player's skills. A match table has no summon or freeze, and its fury button is larger.
+class SkillColumn : public Component {
+public:
+    static void Describe(Class<SkillColumn>& c);
+
+    Ref<Node> freeze, summon, fury;
+
+private:
+    void OnStart() override;
+};
+
 /// The fold-out panel of special weapons beside the local cannon, on the side of it nearer the table's middle.
 class UI_WeaponPanel : public Component {
 public:

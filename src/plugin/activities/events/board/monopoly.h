@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/scene/callback.h"
-#include "plugin/activities/events/board/monopoly_data.h"
 #include "plugin/core/ui/window_base.h"
+#include "plugin/messages/monopoly_data.h"
 
 namespace engine {
 class Button;

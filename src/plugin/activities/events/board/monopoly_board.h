@@ -7,8 +7,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/pointer.h"
-#include "plugin/activities/events/board/monopoly_data.h"
 #include "plugin/core/prelude.h"
+#include "plugin/messages/monopoly_data.h"
 
 namespace engine {
 class Animator;

@@ -2,12 +2,12 @@
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
-#include "plugin/activities/events/board/monopoly_data.h"
 #include "plugin/config/item_id.h"
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/handlers/setup_steps.h"
+#include "plugin/messages/monopoly_data.h"
 #include "plugin/messages/monopoly_records.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"

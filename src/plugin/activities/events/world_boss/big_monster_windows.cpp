@@ -324,7 +324,8 @@ void BigMonsterReward::InitView(const std::shared_ptr<MsgBigMonsterEnd::RankInfo
 }
 
 void BigMonsterReward::OnBtnClaim() {
-    if (_myRank != -1) NetSender::RequestMonsterReward(_rewardType);
+    // A round whose version never came cannot be named in a claim: the window closes all the same.
+    if (_myRank != -1 && TryParseInt(Model().bigNianVersion)) NetSender::RequestMonsterReward(_rewardType);
     CloseWindow();
 }
 

@@ -22,8 +22,8 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/items.h"
+#include "plugin/messages/shop_data.h"
 #include "plugin/net/net_sender.h"
-#include "plugin/shop/products/shop_data.h"
 
 namespace Fish {
 namespace {

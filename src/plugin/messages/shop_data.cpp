@@ -1,4 +1,4 @@
-#include "plugin/shop/products/shop_data.h"
+#include "plugin/messages/shop_data.h"
 
 #include <algorithm>
 

@@ -7,7 +7,8 @@
 
 namespace Fish {
 
-/// The board game as the server last described it. Each message overwrites what it carries.
+/// The board game as the server last described it. Each message overwrites what it carries. The board's records
+/// read the missions and the final prize while they parse, so it lies with them.
 struct MonopolyData {
     using Rewards = std::vector<MonoPolyRewardItem>;
 

@@ -12,7 +12,8 @@
 
 namespace Fish {
 
-/// The catalogue of everything that money or coupons can buy, and the state of the first-charge offers.
+/// The catalogue of everything that money or coupons can buy, and the state of the first-charge offers. Reading the
+/// product list files its products here, so the catalogue lies with the records.
 class ShopData {
 public:
     /// Decides a product's list and what its delivery does. The server may send others.
