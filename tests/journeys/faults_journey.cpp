@@ -42,7 +42,7 @@ using standin::WebService;
 constexpr const char* kGuestPath = "user/ios/creategt";
 constexpr const char* kStartFailed = "网络异常,请重试？";
 constexpr const char* kStartRetry = "ui_PopWindow/ui_node_btns/ui_btn_2";
-constexpr const char* kFishEntryFailed = "网络连接失败，请稍后重试";
+constexpr const char* kFishEntryFailed = "The connection failed. Please try again later.";
 constexpr const char* kLost = "The connection was lost";
 constexpr const char* kSlow = "The network is slow";
 constexpr const char* kStopped = "The server stopped answering";

@@ -74,7 +74,7 @@ JOURNEY(FishEntryJourney, FishEntry) {
 
 TEST_F(FishEntryJourney, AnyRefusalLeadsBackToTheHall) {
     FishLoginChain::InitFish(HallLogin(standin::kSampleUserId, "an old token"));
-    WaitForText("网络连接失败，请稍后重试");
+    WaitForText("The connection failed. Please try again later.");
     Wait(0.5f);
     Screenshot("fish-entry-refused");
     EXPECT_TRUE(standIn->web.Received("processSnsId").empty());
@@ -84,7 +84,7 @@ TEST_F(FishEntryJourney, AnyRefusalLeadsBackToTheHall) {
     EXPECT_TRUE(loaded.empty());
 
     FishLoginChain::InitFish("not the hall's data");
-    WaitForText("网络连接失败，请稍后重试");
+    WaitForText("The connection failed. Please try again later.");
     Step(20);
     Back();
     Step(2);

@@ -5,12 +5,12 @@
 #include "plugin/config/item_id.h"
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/events/battle_events.h"
+#include "plugin/core/hall.h"
 #include "plugin/core/player/me.h"
 #include "plugin/effects/effect_parts.h"
 #include "plugin/effects/payout/coin_flights.h"
 #include "plugin/effects/payout/gain_displays.h"
 #include "plugin/effects/payout/game_effect_settle_box.h"
-#include "plugin/core/hall.h"
 #include "tests/journeys/effects_journey.h"
 
 namespace Fish {

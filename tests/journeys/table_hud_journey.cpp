@@ -355,6 +355,9 @@ JOURNEY(BonusFishLotteryJourney, BonusFishLottery) {
     WaitFor("lottery_window/main");
     Wait(0.5f);
     Screenshot("lottery_window_ready");
+    const int reached = Lottery::GetCurLotteryGrade(static_cast<float>(pool));
+    EXPECT_EQ(TextOf("lottery_window/progress/grade"), Config::Str("string_qingtongchoujiang")) << "the bronze draw";
+    EXPECT_EQ(reached, 2);
     Press("lottery_window/main");
     Press(WaitFor("message_box/ok"));  // Short of the next grade: it asks first.
     WaitForRequest("table_call2/lottery_task");
@@ -366,7 +369,7 @@ JOURNEY(BonusFishLotteryJourney, BonusFishLottery) {
     Screenshot("lottery_window_result");
     const LotteryWindow& window = *Find<LotteryWindow>("lottery_window");
     EXPECT_EQ(window.selectCardIndex, 2);
-    EXPECT_EQ(window.luckyGrade, Lottery::GetCurLotteryGrade(static_cast<float>(pool)));
+    EXPECT_EQ(window.luckyGrade, reached);
     Press("lottery_window/continue");
     WaitUntilGone("lottery_window");
     WaitFor("lottery_card");

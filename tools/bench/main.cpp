@@ -74,16 +74,18 @@ double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
 void Say(const std::string& line) { std::cout << line << std::endl; }
 
-/// Frames until the client shows that many fish, keeping the table busy meanwhile.
-void FillSea(TableRig& rig, size_t fish, float atLeastSeconds) {
+/// Frames until the client shows that many fish, and the table's feature views when asked, keeping the table busy
+/// meanwhile.
+void FillSea(TableRig& rig, size_t fish, float atLeastSeconds, bool withViews = false) {
     float seconds = 0;
     rig.StepUntil(
-        Format("a sea of {0} fish", fish),
+        withViews ? Format("a sea of {0} fish with every feature view", fish) : Format("a sea of {0} fish", fish),
         [&] {
             rig.KeepBusy(fish, kCatchesPerSecond);
             seconds += TableRig::kFrameSeconds;
             return seconds >= atLeastSeconds &&
-                   static_cast<double>(rig.LiveFish()) >= kFilled * static_cast<double>(fish);
+                   static_cast<double>(rig.LiveFish()) >= kFilled * static_cast<double>(fish) &&
+                   (!withViews || rig.ShowsEveryTableView());
         },
         60);
 }
@@ -166,8 +168,8 @@ Json Run(const Plan& plan) {
     Say(Format("through the hall to the lobby after {0:F2} s, at the first table after {1:F2} s", launchToLobby,
                launchToTable));
 
-    rig.ShowArenaViews();
-    FillSea(rig, kBusyFish, plan.warmSeconds);
+    rig.ShowTableViews();
+    FillSea(rig, kBusyFish, plan.warmSeconds, true);
     Say("on the busy table: " + rig.ShownTableViews());
     const BusyFigures busy = MeasureBusyTable(rig, plan.busyFrames);
     const double peakMb = StatusMegabytes("VmHWM:");

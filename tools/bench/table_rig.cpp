@@ -58,8 +58,11 @@ constexpr double kSteeringPeriod = 0.5;
 constexpr std::chrono::seconds kLongestSettling{2};
 /// Experience enough that the lobby doesn't lead the new guest into the tutorial.
 constexpr int64_t kPlayedBefore = 1200;
-/// The events whose views join the table: the pig's title and the pig, and the eggs that catches drop.
-constexpr const char* kTableEvents[] = {"golden_pig", "egg_collect"};
+/// The event whose eggs the catches drop, open from the start.
+constexpr const char* kEggEvent = "egg_collect";
+/// The event whose title and pig join the table; it opens while the player sits there, as its start is announced.
+constexpr const char* kPigEvent = "golden_pig";
+constexpr int kPigResId = 1701;
 /// The bonus fish and the pool that bring the lottery's panel.
 constexpr standin::BonusLottery kLottery{.fishNum = 3, .pool = 40000};
 /// How often a big catch elsewhere runs across the marquee, in game seconds.
@@ -73,9 +76,10 @@ constexpr int kSettleFrames = 20;
 constexpr const char* kActivityPages[] = {"通知礼包", "分享有礼", "金猪送福",   "免费金币", "叠叠乐",
                                           "跳一跳",   "推推乐",   "狩猎大白鲨", "比赛冲榜", "黑市"};
 /// The table's feature views, by the names of their nodes.
-constexpr const char* kTableViews[] = {"task_title",      "pig_title",        "led",
-                                       "game_ui_lottery", "mini_game_card",   "arena_main",
-                                       "arena_pro_left",  "arena_task_title", "pig_coming"};
+constexpr const char* kTableViews[] = {"task_title",      "pig_title",       "led",
+                                       "game_ui_lottery", "mini_game_card",  "arena_main",
+                                       "arena_pro_left",  "arena_task_title"};
+
 double UnixNow() { return static_cast<double>(WallClock::UnixMillis()) / 1000; }
 
 /// The settings file with the stand-in's usual ports replaced by this one's.
@@ -167,9 +171,11 @@ TableRig::TableRig() {
         rules.robots = true;
         rules.catchChance = catchChance_;
         rules.caught.Add([this](const standin::Catch&) { ++serverCatches_; });
+        // The pig is hit but never caught, so that its title stays up through the frames that are measured.
+        rules.strikers[kPigResId] = [](standin::Seat&, const standin::LiveFish&, int) {};
         server->State<standin::TutorialRules>().newGuests = false;
         standin::EventCalendar::HoldAll(*server, false);
-        for (const char* event : kTableEvents) standin::EventCalendar::Set(*server, event, true);
+        standin::EventCalendar::Set(*server, kEggEvent, true);
     }
     client_ = std::make_unique<app::Client>(Application::Content::Package);
     Fish::EventCenter::Listen(Fish::Events::CATCH_SUCCESS, {&listener_, [this](int, int, int, int, Fish::CommonItems,
@@ -220,7 +226,9 @@ bool TableRig::IsSettled() {
 
 void TableRig::StepUntil(const std::string& what, const std::function<bool()>& condition, float seconds) {
     for (float waited = 0; !condition(); waited += kFrameSeconds) {
-        if (waited > seconds) throw Error("{0} has not come in {1} s of game time", what, seconds);
+        if (waited > seconds)
+            throw Error("{0} has not come in {1} s of game time; {2} fish, and on show: {3}", what, seconds, LiveFish(),
+                        ShownTableViews());
         Step();
     }
 }
@@ -277,8 +285,9 @@ void TableRig::OpenEveryActivityWindow() {
     }
 }
 
-void TableRig::ShowArenaViews() {
+void TableRig::ShowTableViews() {
     using namespace Fish;
+    standin::EventCalendar::Set(*standIn_->Lock(), kPigEvent, true);
     const Ref<ArenaView> arena = Scene::FindComponent<ArenaView>();
     if (!arena) throw Error("the table has no arena view");
     for (const char* view : {"arena_main", "arena_pro_left"})
@@ -291,6 +300,10 @@ void TableRig::ShowArenaViews() {
     shown.score = 300;
     shown.timeLong = kArenaTaskSeconds;
     task->InitData(shown);
+}
+
+bool TableRig::ShowsEveryTableView() const {
+    return std::ranges::all_of(kTableViews, [](const char* view) { return FindShown(view) != nullptr; });
 }
 
 std::string TableRig::ShownTableViews() const {

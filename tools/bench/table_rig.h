@@ -36,12 +36,14 @@ public:
     /// Keeps the sea at about `count` fish, four seats firing and about `catchesPerSecond` catches, with the table's
     /// feature views on show: a card in the slot and the marquee running. Call once a frame.
     void KeepBusy(size_t count, double catchesPerSecond);
-    /// Puts the match's views over the table, as the arena shows them: its title, the score panel and a timed task.
-    void ShowArenaViews();
+    /// Opens the golden pig's event at the table, and puts the match's views over the table as the arena shows them:
+    /// its title, the score panel and a timed task.
+    void ShowTableViews();
     /// In the lobby: opens the activity window on each of its pages in turn, and closes it each time.
     void OpenEveryActivityWindow();
     /// The table's feature views that are on screen, by name, joined by ", ".
     std::string ShownTableViews() const;
+    bool ShowsEveryTableView() const;
     /// The fish that the client shows.
     size_t LiveFish() const;
     /// The catches that the server has paid for, and those that the client has shown.

@@ -19,6 +19,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/display.h"
 #include "engine/render/register_render.h"
+#include "engine/render/shader.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/pointer.h"
@@ -74,6 +75,7 @@ Application::~Application() {
     Http::Shutdown();
     Sound::Shutdown();
     Assets::Shutdown();
+    Shader::Globals() = {};  // Their textures, screen copies among them, were this run's.
     if (Window::IsShown()) Window::Close();
 }
 

@@ -53,7 +53,7 @@ bool OpenUrl(std::string_view url) {
         return true;
     }
     bool started = StartOpener(std::string(url));
-    if (!started) Log::Warning("Cannot open {0}: xdg-open does not start", url);
+    if (!started) Log::Info("Cannot open {0}: xdg-open does not start", url);  // The caller tells the player.
     return started;
 }
 

@@ -4,8 +4,8 @@
 
 namespace Fish {
 
-/// A cannon of the equipment system, together with how far the local player has got with it.
-struct Config::Cannon {
+/// A cannon of the equipment system, together with how far the local player has got with it (`Config::Cannon`).
+struct CannonRow {
     /// An amount of an upgrade material.
     struct Item {
         int itemId = 0;
@@ -37,7 +37,7 @@ struct Config::Cannon {
     std::vector<std::vector<Item>> material;  ///< entry i is the cost of the step from level i
     std::vector<int> method;
 
-    static Cannon Read(const TableRow& row);
+    static CannonRow Read(const TableRow& row);
 };
 
 /// An effect shown on a cannon's card.

@@ -5,8 +5,10 @@
 #include "plugin/battle/paths/fish_type.h"
 #include "plugin/battle/paths/path.h"
 #include "plugin/battle/paths/track.h"
+#include "plugin/config/item_rows.h"
 #include "plugin/config/player_stock.h"
 #include "plugin/config/tables.h"
+#include "plugin/core/util/utils.h"
 
 namespace Fish {
 namespace {
@@ -31,6 +33,7 @@ void Config::Init() {
     Tables loaded;
     loaded.Load();
     inst = std::move(loaded);
+    Utils::itemOfRewardName = &ItemOfRewardName;
 }
 
 void Config::Reload() { Init(); }

@@ -13,6 +13,9 @@ namespace Fish {
 
 class RawTable;
 class TableRow;
+// The two rows that the core names, in its helpers and events, stand outside the class so that it can declare them.
+struct ItemRow;
+struct CannonRow;
 
 /// The game's static tables and display texts. Main thread only.
 ///
@@ -30,7 +33,7 @@ public:
     struct FishFrame;
     struct ConfigBossEffect;
     // item_rows.h
-    struct Item;
+    using Item = ItemRow;
     // weapon_rows.h
     struct Weapon;
     struct WeaponUnlock;
@@ -38,7 +41,7 @@ public:
     struct Forge;
     struct Skill;
     // cannon_rows.h
-    struct Cannon;
+    using Cannon = CannonRow;
     struct CannonEffect;
     struct CannonSpeciality;
     struct CannonSpecialityLevel;

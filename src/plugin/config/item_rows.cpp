@@ -47,6 +47,14 @@ Config::Row<Config::Item> CurrencyItem(std::string_view icon, std::string_view n
     return item;
 }
 
+Config::Row<Config::Item> RandomCrystal() {
+    auto item = std::make_shared<Config::Item>();
+    item->icon = "icon_crystal";
+    item->itemName = Config::Str("string_suijishuijing");
+    item->itemDesc = Config::Str("string_suijishuijingmiaoshu");
+    return item;
+}
+
 }  // namespace
 
 Config::Item Config::Item::Read(const TableRow& row) {
@@ -100,6 +108,16 @@ void Config::ReplaceItemDescAction() {
         item->itemDesc = item->itemDesc2;
         item->actions = item->actions2;
     }
+}
+
+Config::Row<Config::Item> ItemOfRewardName(std::string_view rewardName) {
+    constexpr std::string_view kItemPrefix = "item:1";
+    if (rewardName == "user:chip") return Config::GetItem(ItemId::kGold);
+    if (rewardName == "user:diamond") return Config::GetItem(ItemId::kDiamond);
+    if (rewardName == "item:random_crystal") return RandomCrystal();
+    if (!rewardName.starts_with(kItemPrefix)) return nullptr;
+    const int itemId = ParseInt(rewardName.substr(kItemPrefix.size()));
+    return itemId > 0 ? Config::GetItem(itemId) : nullptr;
 }
 
 }  // namespace Fish

@@ -1,29 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "plugin/config/config.h"
+#include "plugin/core/util/item_row.h"
 
 namespace Fish {
 
-/// Something a player can hold.
-struct Config::Item {
-    int itemId = 0;
-    int skillId = 0;  ///< the skill that using it starts
-    int value = 0;
-    int maxNumber = 0;  ///< the most a player may hold
-    int price = 0;
-    std::string icon;
-    std::string bigIcon;
-    std::string itemName;  ///< display-text key, as are the descriptions
-    std::string itemDesc;
-    std::string itemDesc2;              ///< replaces itemDesc under the new cannon system
-    std::vector<std::string> actions;   ///< what the bag offers to do with it
-    std::vector<std::string> actions2;  ///< replaces actions under the new cannon system
-    int trade_limit = 0;
-    int serve_id = 0;  ///< the server's id for it
-    int light_effect = 0;
-    int light_effect2 = 0;
-
-    static Item Read(const TableRow& row);
-};
+/// What `Utils::GetItem` answers: the item that a reward name of the server stands for, or null. It knows the random
+/// crystal, and throws for a number after "item:1" that it can't read.
+Config::Row<Config::Item> ItemOfRewardName(std::string_view rewardName);
 
 }  // namespace Fish

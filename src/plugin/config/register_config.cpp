@@ -1,6 +1,7 @@
 #include "plugin/config/register_config.h"
 
 #include "engine/scene/registry.h"
+#include "engine/ui/text.h"
 #include "plugin/config/activity_rows.h"
 #include "plugin/config/cannon_rows.h"
 #include "plugin/config/equipment_rows.h"
@@ -362,6 +363,8 @@ void DescribeCannonItem(Class<Config::Cannon::Item>& c) {
 }  // namespace
 
 void RegisterConfig() {
+    // The templates' texts that begin with "string_" come from the string table.
+    Text::SetTranslator([](const std::string& key) { return Config::Str(key); });
     RegisterWith(DescribeConfig);
     RegisterWith(DescribeFish);
     RegisterWith(DescribeBossEffect);

@@ -2,7 +2,6 @@
 
 #include "engine/assets/assets.h"
 #include "engine/ui/text.h"
-#include "plugin/config/config.h"
 #include "plugin/core/actions/g_action_manager.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/assets/asset.h"
@@ -14,7 +13,6 @@
 #include "plugin/core/input/back_key.h"
 #include "plugin/core/input/touch_engine.h"
 #include "plugin/core/player/game_sound.h"
-#include "plugin/core/player/me.h"
 #include "plugin/core/ui/adapter.h"
 #include "plugin/core/ui/common_count.h"
 #include "plugin/core/ui/common_tips.h"
@@ -33,7 +31,7 @@
 namespace Fish {
 
 void RegisterCore() {
-    Register<Global, FPS, Me, GameSound, Asset, Utils, BI, Position, BackKey, TouchEngine>();
+    Register<Global, FPS, GameSound, Asset, Utils, BI, Position, BackKey, TouchEngine>();
     Register<Audio, AudioSample, AudioEvents, PlaySoundOnEnable, EventParam, FmodSoundStudioEmitter, FmodSound3D>();
     Register<UI, Adapter, FullScreenImage, UISpineAdapt, UISpineAdaptLoading, SortingNode, ParticleMask>();
     Register<UIPopup, UIPopupProperty, PopUpQueue, WindowBase>();
@@ -44,7 +42,6 @@ void RegisterCore() {
     RegisterActions();
 
     Assets::AddLoader<FmodEventMapScriptable>({".eventmap"}, &FmodEventMapScriptable::Parse);
-    Text::SetTranslator([](const std::string& key) { return Config::Str(key); });
     Global::LoadSettings();
 }
 

@@ -84,7 +84,7 @@ void MsgAchievementInfo::AchieveMain::Describe(Fields<AchieveMain>& f) {
         .Unread("reward", &AchieveMain::reward);
 }
 
-void MsgAchievementInfo::AchieveSub::AchieveDetail::Describe(Fields<AchieveDetail>& f) {
+void AchieveDetail::Describe(Fields<AchieveDetail>& f) {
     f.Field("achievement_id", &AchieveDetail::achievement_id)
         .Field("achievement_point", &AchieveDetail::achievement_point)
         .Field("process", &AchieveDetail::process)

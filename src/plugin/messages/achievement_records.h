@@ -10,6 +10,26 @@
 
 namespace Fish {
 
+/// An achievement, with the texts of its table row. It stands outside its record so that the events that carry it
+/// can name it.
+struct AchieveDetail {
+    int64_t achievement_id = 0;
+    int achievement_point = 0;
+    int64_t process = 0;
+    int64_t total = 0;
+    std::string icon;
+    int state = 0;  ///< 1: reached and not yet claimed.
+    std::string completions_date;
+    int count = 0;  ///< Of the reward.
+    int itemId = 0;
+    int subId = 0;
+    std::string title;
+    std::string desc;
+    std::string longDesc;
+
+    static void Describe(Fields<AchieveDetail>& f);
+};
+
 /// "game_get_achievement_info_new": one main category. An unknown legend leaves out all the lists.
 struct MsgAchievementInfo : MsgBase {
     /// A main category.
@@ -27,24 +47,7 @@ struct MsgAchievementInfo : MsgBase {
 
     /// A sub category.
     struct AchieveSub {
-        /// An achievement, with the texts of its table row.
-        struct AchieveDetail {
-            int64_t achievement_id = 0;
-            int achievement_point = 0;
-            int64_t process = 0;
-            int64_t total = 0;
-            std::string icon;
-            int state = 0;  ///< 1: reached and not yet claimed.
-            std::string completions_date;
-            int count = 0;  ///< Of the reward.
-            int itemId = 0;
-            int subId = 0;
-            std::string title;
-            std::string desc;
-            std::string longDesc;
-
-            static void Describe(Fields<AchieveDetail>& f);
-        };
+        using AchieveDetail = Fish::AchieveDetail;
 
         std::string name;
         int sub_id = 0;

@@ -1,5 +1,6 @@
 #include "plugin/messages/artifact_records.h"
 
+#include "plugin/config/config.h"
 #include "plugin/messages/record_table.h"
 #include "plugin/messages/rewards.h"
 

@@ -85,7 +85,7 @@ void MsgBigMonsterNearEnd::Describe(Fields<MsgBigMonsterNearEnd>& f) {
     f.In("result").Wide("userId", &MsgBigMonsterNearEnd::userId).Field("gameId", &MsgBigMonsterNearEnd::gameId);
 }
 
-void MsgBigMonsterEnd::RankInfo::RankStruct::Describe(Fields<RankStruct>& f) {
+void BigMonsterEndRanking::RankStruct::Describe(Fields<RankStruct>& f) {
     f.Field("userName", &RankStruct::userName)
         .Field("userIcon", &RankStruct::userIcon)
         .Field("vip_level", &RankStruct::vip_level)
@@ -93,11 +93,11 @@ void MsgBigMonsterEnd::RankInfo::RankStruct::Describe(Fields<RankStruct>& f) {
         .Wide("damage", &RankStruct::damage);
 }
 
-void MsgBigMonsterEnd::RankInfo::Describe(Fields<RankInfo>& f) {
-    f.Wide("catchUserId", &RankInfo::catchUserId)
-        .Field("catchUserVipLevel", &RankInfo::catchUserVipLevel)
-        .Field("catchUserName", &RankInfo::catchUserName)
-        .Field("rankList", &RankInfo::rankList, "rank");
+void BigMonsterEndRanking::Describe(Fields<BigMonsterEndRanking>& f) {
+    f.Wide("catchUserId", &BigMonsterEndRanking::catchUserId)
+        .Field("catchUserVipLevel", &BigMonsterEndRanking::catchUserVipLevel)
+        .Field("catchUserName", &BigMonsterEndRanking::catchUserName)
+        .Field("rankList", &BigMonsterEndRanking::rankList, "rank");
 }
 
 void MsgBigMonsterEnd::Describe(Fields<MsgBigMonsterEnd>& f) {

@@ -83,28 +83,30 @@ struct MsgBigMonsterNearEnd : MsgBase {
     static void Describe(Fields<MsgBigMonsterNearEnd>& f);
 };
 
+/// The final ranking of a big monster. It stands outside its record so that the events that carry it can name it.
+struct BigMonsterEndRanking {
+    /// A ranked player.
+    struct RankStruct {
+        std::string userName;
+        std::string userIcon;
+        int vip_level = 0;
+        int64_t userId = 0;
+        int64_t damage = 0;
+
+        static void Describe(Fields<RankStruct>& f);
+    };
+
+    int64_t catchUserId = 0;
+    int catchUserVipLevel = 0;
+    std::string catchUserName;
+    std::vector<RankStruct> rankList;
+
+    static void Describe(Fields<BigMonsterEndRanking>& f);
+};
+
 /// "game_big_nian_end", "game_big_nian_dead": the monster has gone.
 struct MsgBigMonsterEnd : MsgBase {
-    /// The final ranking.
-    struct RankInfo {
-        /// A ranked player.
-        struct RankStruct {
-            std::string userName;
-            std::string userIcon;
-            int vip_level = 0;
-            int64_t userId = 0;
-            int64_t damage = 0;
-
-            static void Describe(Fields<RankStruct>& f);
-        };
-
-        int64_t catchUserId = 0;
-        int catchUserVipLevel = 0;
-        std::string catchUserName;
-        std::vector<RankStruct> rankList;
-
-        static void Describe(Fields<RankInfo>& f);
-    };
+    using RankInfo = BigMonsterEndRanking;
 
     int fishId = 0;
     int gameId = 0;

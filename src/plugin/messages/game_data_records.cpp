@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "plugin/config/config.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/messages/record_table.h"

@@ -8,8 +8,8 @@ void MsgLotteryTypes::Describe(Fields<MsgLotteryTypes>& f) {
     f.In("result").Field("lotteryType", &MsgLotteryTypes::lotteryType, "openType");
 }
 
-void MsgLotteryTask::Reward::Describe(Fields<Reward>& f) {
-    f.Field("level", &Reward::level).Field("prize", &Reward::prize);
+void LotteryPrize::Describe(Fields<LotteryPrize>& f) {
+    f.Field("level", &LotteryPrize::level).Field("prize", &LotteryPrize::prize);
 }
 
 void MsgLotteryTask::Describe(Fields<MsgLotteryTask>& f) {

@@ -14,15 +14,17 @@ struct MsgLotteryTypes : MsgBase {
     static void Describe(Fields<MsgLotteryTypes>& f);
 };
 
+/// The prize of a bonus-fish draw. It stands outside its record so that the events that carry it can name it.
+struct LotteryPrize {
+    int level = 0;
+    std::string prize;
+
+    static void Describe(Fields<LotteryPrize>& f);
+};
+
 /// "lottery_task": the outcome of a bonus-fish draw.
 struct MsgLotteryTask : MsgBase {
-    /// The prize.
-    struct Reward {
-        int level = 0;
-        std::string prize;
-
-        static void Describe(Fields<Reward>& f);
-    };
+    using Reward = LotteryPrize;
 
     int gameId = 0;
     int64_t userId = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "plugin/core/player/me.h"
 
 namespace Fish {
 namespace {
@@ -124,6 +125,8 @@ void RegisterMessages() {
             .Static("String", &MsgBase::String);
     });
     RecordTable::Get().RegisterClasses();
+    // The player's face for the scripts offers the setters that take records (player_records.cpp).
+    Register<Me>();
 }
 
 }  // namespace Fish

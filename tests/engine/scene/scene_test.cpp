@@ -194,6 +194,7 @@ TEST(Signal, ListenersMayLeaveOrDieDuringDelivery) {
 }
 
 TEST(Callback, KeepsItsIdentityAndChecksArgumentsWhenMadeDynamic) {
+    const SceneEnds ends{};
     Ref<Actor> actor = Node::Create("actor")->Add<Actor>();
     Callback<int> typed{actor, &Actor::Tick};
     EXPECT_EQ(ToDynamic(typed), ToDynamic(Callback<int>{actor, &Actor::Tick}));

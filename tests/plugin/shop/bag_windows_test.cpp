@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "plugin/config/config.h"
 #include "plugin/core/events/shop_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"

@@ -288,6 +288,7 @@ TEST_F(WeaponUnlockPanel, ACannonThatOpensARoomShowsTheNewRoomsPopup) {
     EventCenter::Trigger(Events::EVT_WEAPON_UPGRADE, 1, 2127, 0);
     Wait(0.5f);
     EXPECT_TRUE(IsShown("unlock_fishroom/headline/room3"));
+    Screenshot("weapon-unlock-opens-a-room");
 }
 
 TEST_F(WeaponUnlockPanel, ItGoesOnceTheForgeTakesOver) {

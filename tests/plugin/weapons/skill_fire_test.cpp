@@ -4,6 +4,7 @@
 
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/wing.h"
+#include "plugin/config/config.h"
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/lobby_context.h"

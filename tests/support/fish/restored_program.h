@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "host/foundation/configs.h"
+#include "host/startup/sdk/hall/account_data.h"
 #include "plugin/battle/table/player_info.h"
 #include "plugin/battle/table/weapon.h"
 #include "plugin/battle/table/wing.h"
+#include "plugin/core/player/table_state.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/rooms/room_picker.h"
 #include "plugin/lobby/signin/sign.h"
+#include "plugin/weapons/fire/logic.h"
 #include "tests/support/fish/program_contexts.h"
 #include "tests/support/fish/restoring_player.h"
 
@@ -17,6 +21,17 @@
 /// their cannons and wings as the server's data gave them, and what the lobby has greeted them with. All of it is as it
 /// was once this goes, so that the next test finds the process as a fresh start would.
 struct RestoredProgram {
+    /// The hall's account of the last login, which a fresh start does not have: a later journey that pays without the
+    /// hall would otherwise pay as that account.
+    struct HallAccount {
+        ~HallAccount() { Host::AccountData::SetInstance(nullptr); }
+    };
+
+    const HallAccount hallAccount{};
+    /// The hall's start reads its debug overrides (the console among them) from the data folder, and learns the client
+    /// id and the interface's switch from the native side and the servers.
+    const Restoring<bool, bool, std::optional<std::string>, int> hallConfigs{
+        Host::Configs::IsOutputConsole, Host::Configs::isUpdate, Host::Configs::strClientId, Host::Configs::uikg};
     const ProgramContexts contexts{};
     const Fish::RestoredPlayer player = Fish::RestoringPlayer();
     /// A wing lengthens the skills.
@@ -32,6 +47,11 @@ struct RestoredProgram {
         signIn{
             Fish::Sign::days,           Fish::Sign::canSign,       Fish::Sign::data,      Fish::Sign::festivalCheckIn,
             Fish::Sign::showStartVideo, Fish::Sign::showVideoName, Fish::Sign::isFromBtn, Fish::Sign::onWindowClosed};
+    /// Where the player sits, which a run that ends at a table leaves behind, and the room that the lobby is to enter
+    /// by itself.
+    const Restoring<bool, int, int64_t, int, int> table{Fish::TableState::playing, Fish::TableState::roomId,
+                                                        Fish::TableState::tableId, Fish::TableState::seatId,
+                                                        Fish::Logic::enterRoomId};
     /// A table of this run lets the lobby show its room hint.
     const Restoring<bool, bool> roomHint{Fish::LobbyModeTips::enteredRoom, Fish::LobbyModeTips::showed};
 };

@@ -9,6 +9,7 @@
 #include "plugin/battle/field/battle_view.h"
 #include "plugin/battle/seats/player_weapon.h"
 #include "plugin/battle/seats/player_wing.h"
+#include "plugin/config/config.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/audio/audio.h"

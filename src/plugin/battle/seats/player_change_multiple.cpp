@@ -4,6 +4,7 @@
 
 #include "engine/scene/registry.h"
 #include "plugin/battle/table/play.h"
+#include "plugin/config/config.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/events/app_events.h"

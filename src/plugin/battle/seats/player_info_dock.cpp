@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "plugin/config/config.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/battle_events.h"

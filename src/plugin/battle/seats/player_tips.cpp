@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/tween.h"
+#include "engine/base/format.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -3,9 +3,9 @@
 #include "engine/base/json.h"
 #include "plugin/core/events/event_center.h"
 #include "plugin/core/events/payloads.h"
-#include "plugin/messages/big_monster_records.h"
 
 namespace Fish {
+struct BigMonsterEndRanking;
 struct MsgArenaMatchResult;
 struct MsgArenaRewardList;
 struct MsgArenaTlmtTask;
@@ -53,10 +53,10 @@ inline constexpr Event<> EVT_MONSTER_NIAN_APPARE{"monster_nian_appare"};
 /// startDate, endDate
 inline constexpr Event<std::string, std::string> BIG_MONSTER_INTRO{"big_monster_intro"};
 /// state, ranking, own damage, startDate, endDate
-inline constexpr Event<int, std::shared_ptr<MsgBigMonsterEnd::RankInfo>, int, std::string, std::string>
-    BIG_MONSTER_TIPS{"big_monster_tips"};
+inline constexpr Event<int, std::shared_ptr<BigMonsterEndRanking>, int, std::string, std::string> BIG_MONSTER_TIPS{
+    "big_monster_tips"};
 /// ranking, own damage, startDate, endDate
-inline constexpr Event<std::shared_ptr<MsgBigMonsterEnd::RankInfo>, int, std::string, std::string> BIG_MONSTER_SCORE{
+inline constexpr Event<std::shared_ptr<BigMonsterEndRanking>, int, std::string, std::string> BIG_MONSTER_SCORE{
     "big_monster_score"};
 /// health
 inline constexpr Event<int64_t> BIG_MONSTER_SYNC_HP{"big_monster_sync_hp"};

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "plugin/core/events/event_center.h"
-#include "plugin/messages/lottery_records.h"
+
+namespace Fish {
+struct LotteryPrize;
+}  // namespace Fish
 
 // Events of the table's heads-up widgets and the docks.
 namespace Fish::Events {
@@ -17,7 +20,7 @@ inline constexpr Event<std::string> EVT_LED{"red_led"};
 
 // Bonus-fish lottery
 /// seatId, reward, userId
-inline constexpr Event<int, std::shared_ptr<MsgLotteryTask::Reward>, int64_t> EVT_LOTTERY_RESULT{"lottery_result"};
+inline constexpr Event<int, std::shared_ptr<LotteryPrize>, int64_t> EVT_LOTTERY_RESULT{"lottery_result"};
 /// seatId, level, prize
 inline constexpr Event<int, int, std::string> EVT_LOTTERY_TIP{"evt_lottery_tip"};
 /// cardIndex

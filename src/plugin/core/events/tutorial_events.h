@@ -3,9 +3,9 @@
 #include "engine/scene/component.h"
 #include "plugin/core/events/event_center.h"
 #include "plugin/core/events/payloads.h"
-#include "plugin/messages/achievement_records.h"
 
 namespace Fish {
+struct AchieveDetail;
 struct MsgAchievementUnlock;
 
 /// The kinds of pointing hands that EVT_SHOW_FREE_GUIDE_HINT asks for; a higher one hides the lower ones.
@@ -82,8 +82,8 @@ inline constexpr Event<int, int64_t> EVT_CLICK_DETAIL_ACHIEVEMENT_ITEM{"on_click
 inline constexpr Event<Vec3, Vec3, std::string, int64_t, int> EVT_CLICK_ACHIEVEMENT_REWARD_BTN{
     "click_achievement_reward_btn"};
 /// rewards, replacement, old achievement id, points
-inline constexpr Event<GiftItems, std::shared_ptr<MsgAchievementInfo::AchieveSub::AchieveDetail>, int64_t, int>
-    EVT_GET_ACHIEVEMENT_REWARD{"get_achievement_reward"};
+inline constexpr Event<GiftItems, std::shared_ptr<AchieveDetail>, int64_t, int> EVT_GET_ACHIEVEMENT_REWARD{
+    "get_achievement_reward"};
 inline constexpr Event<std::shared_ptr<MsgAchievementUnlock>> EVT_SHOW_ACHIEVEMENT_UNLOCK{"show_achievement_unlock"};
 /// slot
 inline constexpr Event<int> EVT_HIED_ACHIEVEMENT_UNLOCK{"hide_achievement_unlock"};

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "plugin/config/config.h"
 #include "plugin/core/events/event_center.h"
 #include "plugin/core/events/payloads.h"
 
 namespace Fish {
+struct CannonRow;
 struct MsgWeaponForge;
 struct MsgWeaponPrivilege;
 }  // namespace Fish
@@ -26,7 +26,7 @@ inline constexpr Event<std::shared_ptr<MsgWeaponForge>> EVT_WEAPON_FORGE{"weapon
 inline constexpr Event<> EVT_WEAPON_FORGE_SUCCESS{"weapon_forge_success"};
 inline constexpr Event<> EVT_SHOW_FORGE_TIP{"show_forge_tip"};
 inline constexpr Event<std::shared_ptr<MsgWeaponPrivilege>> EVT_WEAPON_PRIVILEGE{"weapon_privilege"};
-inline constexpr Event<std::shared_ptr<Config::Cannon>> EVT_UPGRADE_CANNON{"evt_upgrade_cannon"};
+inline constexpr Event<std::shared_ptr<CannonRow>> EVT_UPGRADE_CANNON{"evt_upgrade_cannon"};
 /// tab
 inline constexpr Event<std::string> EVT_SHOW_EQUIPMENT{"evt_show_equipment"};
 inline constexpr Event<> EVT_EQUIPMENT_REFRESH{"evt_equipment_refresh"};

@@ -3,7 +3,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "plugin/config/config.h"
 #include "plugin/core/ui/ui_popup.h"
 
 namespace Fish {
@@ -67,7 +66,7 @@ void MessageBox::Show(Call onOk, Call onCancel, std::string message) {
 void MessageBox::Show(Call onOk, Call onCancel, MessageCallback2 onToggle, std::string message) {
     Show(std::move(onOk), std::move(onCancel), std::move(message));
     onToggle_.Add(std::move(onToggle));
-    tips2->text = Config::Str("string_buzaitishi");
+    tips2->text = Text::Translated("string_buzaitishi");
     dontPromptAgainGo->SetActive(true);
 }
 

@@ -4,8 +4,7 @@
 
 #include "engine/base/codec.h"
 #include "engine/base/text.h"
-#include "plugin/config/item_id.h"
-#include "plugin/config/item_rows.h"
+#include "engine/ui/text.h"
 #include "plugin/core/global.h"
 
 namespace Fish {
@@ -29,15 +28,7 @@ std::string Compact(int64_t number) {
     const uint64_t whole = magnitude / scale.unit, part = magnitude % scale.unit / step;
     std::string figure = ToText(static_cast<int64_t>(whole), "N0");
     if (part > 0) figure += TrimEnd(Format(scale.decimals == 2 ? ".{0:D2}" : ".{0}", part), "0");
-    return Config::StrFormat(scale.key, number < 0 ? "-" + figure : figure);
-}
-
-Config::Row<Config::Item> RandomCrystal() {
-    auto item = std::make_shared<Config::Item>();
-    item->icon = "icon_crystal";
-    item->itemName = Config::Str("string_suijishuijing");
-    item->itemDesc = Config::Str("string_suijishuijingmiaoshu");
-    return item;
+    return Format(Text::Translated(scale.key), number < 0 ? "-" + figure : figure);
 }
 
 void AppendFiles(const std::filesystem::path& folder, std::vector<std::string>& files) {
@@ -111,15 +102,7 @@ std::string Utils::GetDeviceName() { return "android"; }
 
 std::string Utils::GetLang() { return Global::lang; }
 
-Config::Row<Config::Item> Utils::GetItem(std::string_view rewardName) {
-    constexpr std::string_view kItemPrefix = "item:1";
-    if (rewardName == "user:chip") return Config::GetItem(ItemId::kGold);
-    if (rewardName == "user:diamond") return Config::GetItem(ItemId::kDiamond);
-    if (rewardName == "item:random_crystal") return RandomCrystal();
-    if (!rewardName.starts_with(kItemPrefix)) return nullptr;
-    const int itemId = ParseInt(rewardName.substr(kItemPrefix.size()));
-    return itemId > 0 ? Config::GetItem(itemId) : nullptr;
-}
+std::shared_ptr<const ItemRow> Utils::GetItem(std::string_view rewardName) { return itemOfRewardName(rewardName); }
 
 int Utils::GetFishResId(int id) {
     static const std::map<int, int> kSharedModels{{1513, 1502}, {1519, 1502}, {1514, 1503}, {1520, 1503},

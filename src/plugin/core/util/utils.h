@@ -10,7 +10,7 @@
 
 #include "engine/base/wall_clock.h"
 #include "engine/scene/component.h"
-#include "plugin/config/config.h"
+#include "engine/scene/hook.h"
 #include "plugin/core/prelude.h"
 
 namespace engine {
@@ -21,6 +21,8 @@ class Text;
 }  // namespace engine
 
 namespace Fish {
+
+struct ItemRow;
 
 /// The helpers that every feature and the scripts share. Its one instance only runs the wait for midnight.
 class Utils : public Component {
@@ -97,8 +99,11 @@ public:
     static void SetHeadSprite(std::string_view url, const Ref<Image>& image);
 
     // Items and resources.
-    /// By the server's reward name; null for an unknown one.
-    static Config::Row<Config::Item> GetItem(std::string_view rewardName);
+    /// By the server's reward name; null for an unknown one. The item table answers it (`itemOfRewardName`).
+    static std::shared_ptr<const ItemRow> GetItem(std::string_view rewardName);
+    /// Set by the tables when they load.
+    static inline engine::Hook<std::shared_ptr<const ItemRow>(std::string_view rewardName)> itemOfRewardName{
+        "Utils.itemOfRewardName"};
     /// Several kinds of fish share one model.
     static int GetFishResId(int id);
     static std::vector<std::string> GetAllFiles(const std::string& folder);

@@ -1,7 +1,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "plugin/config/item_rows.h"
+#include "plugin/core/util/item_row.h"
 #include "plugin/core/util/utils.h"
 
 namespace Fish {

@@ -10,10 +10,10 @@
 #include "plugin/config/item_id.h"
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/player_events.h"
+#include "plugin/core/hall.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/effects/drops/game_effect_drop.h"
 #include "plugin/effects/effect_parts.h"
-#include "plugin/core/hall.h"
 
 namespace Fish {
 namespace {

@@ -12,12 +12,12 @@
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/player_events.h"
+#include "plugin/core/hall.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/effects/drops/game_effect_drop.h"
 #include "plugin/effects/effect_context.h"
 #include "plugin/effects/effect_parts.h"
 #include "plugin/effects/payout/game_effect_settle_box.h"
-#include "plugin/core/hall.h"
 
 namespace Fish {
 namespace {

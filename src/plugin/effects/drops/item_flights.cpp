@@ -11,11 +11,11 @@
 #include "plugin/config/item_id.h"
 #include "plugin/config/item_rows.h"
 #include "plugin/core/events/activity_events.h"
+#include "plugin/core/hall.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/effects/effect_context.h"
 #include "plugin/effects/effect_parts.h"
-#include "plugin/core/hall.h"
 
 namespace Fish {
 namespace {

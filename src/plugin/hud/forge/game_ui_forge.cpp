@@ -9,9 +9,9 @@
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/shop_events.h"
 #include "plugin/core/events/weapon_events.h"
+#include "plugin/core/hall.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"
-#include "plugin/core/hall.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/weapons/equipment/equip.h"
 

@@ -53,7 +53,7 @@ void ChoiceAccountItem::SetData(const Json& data) {
 }
 
 void ChoiceAccountItem::OnUserInfo(int code, const std::string& body) {
-    if (code != Utils::kHttpOk) return MessageTip::Inst()->Show("网络异常，请稍后重试");
+    if (code != Utils::kHttpOk) return MessageTip::Inst()->Show(Config::Str("网络异常，请稍后重试"));
     const std::optional<Json> reply = Json::TryParse(body);
     const Json& result = reply && reply->IsObject() ? (*reply)["result"] : Json();
     if (!result.IsObject() || result["code"].AsInt(-1) != 0) return MessageTip::Inst()->Show("获取用户信息失败");

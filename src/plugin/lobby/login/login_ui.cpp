@@ -366,8 +366,8 @@ void LoginUI::ShowStartView() {
 
 void LoginUI::OnUserInfo(int code, const std::string& body) {
     if (destroyed) return;
-    if (code == Utils::kHttpErrorStatus) return MessageBox::Inst()->Show("服务器正在维护中，请稍后再试");
-    if (code != Utils::kHttpOk) return MessageBox::Inst()->Show("网络异常，请稍后重试");
+    if (code == Utils::kHttpErrorStatus) return MessageBox::Inst()->Show(Config::Str("服务器正在维护中，请稍后再试"));
+    if (code != Utils::kHttpOk) return MessageBox::Inst()->Show(Config::Str("网络异常，请稍后重试"));
     const std::optional<Json> reply = Json::TryParse(body);
     const Json& result = reply && reply->IsObject() ? (*reply)["result"] : Json();
     if (!result.IsObject() || result["code"].AsInt(-1) != 0)
@@ -399,7 +399,7 @@ void LoginUI::Login() { SDK::GetConn({this, &LoginUI::OnGetConnResponse}); }
 void LoginUI::OnGetConnResponse(int code, const std::string& body) {
     if (code != Utils::kHttpOk) {
         Report(BIEvents::GET_CONN_FAILED);
-        MessageBox::Inst()->Show("网络连接失败，请稍后重试");
+        MessageBox::Inst()->Show(Config::Str("网络连接失败，请稍后重试"));
         Log::Error("get conn error : {0}", code);
         return HideConnectingTips();
     }

@@ -9,9 +9,9 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
 #include "plugin/config/config.h"
+#include "plugin/core/hall.h"
 #include "plugin/core/res/res.h"
 #include "plugin/core/util/utils.h"
-#include "plugin/core/hall.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 
 namespace Fish {

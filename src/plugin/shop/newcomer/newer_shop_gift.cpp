@@ -6,6 +6,7 @@
 #include "engine/base/wall_clock.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/text.h"
+#include "plugin/config/config.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/shop_events.h"
 #include "plugin/core/ui/ui_popup.h"

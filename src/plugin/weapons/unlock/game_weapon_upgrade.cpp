@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/room_list.h"
+#include "plugin/config/config.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/audio/audio.h"

@@ -5,6 +5,7 @@
 #include "host/startup/sdk/fish/sdk.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/config/config.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/analytics/bi_events.h"
 #include "plugin/core/assets/asset.h"
@@ -85,7 +86,7 @@ void SceneTrial::OnGetConn(int code, const std::string& text) {
         return;
     }
     BI::ReportBi(BIEvents::GET_CONN_FAILED);
-    MessageBox::Inst()->ShowWithDestroy({kNoOwner, LeaveForLoginUnlessLeaving}, "网络连接失败，请稍后重试",
+    MessageBox::Inst()->ShowWithDestroy({kNoOwner, LeaveForLoginUnlessLeaving}, Config::Str("网络连接失败，请稍后重试"),
                                         {kNoOwner, LeaveForLoginUnlessLeaving});
     Log::Error("get conn error");
     LeaveForLogin();

@@ -170,7 +170,7 @@ TEST_F(FishBridge, AResetPasswordLogsInAgainOutsideTheBattle) {
 TEST_F(FishBridge, APasswordThatCannotBeSignedIsRefusedWithATip) {
     SDKInterface base;
     base.sdkResetPassword("13800000001", "鱼鱼鱼鱼鱼鱼", "123456");
-    WaitForText("网络连接失败，请重试");
+    WaitForText("The connection failed. Please try again.");
     EXPECT_TRUE(standIn->web.Received("changepd").empty());
 }
 
@@ -190,7 +190,7 @@ TEST_F(FishBridge, AGuestLoginWithoutNetworkShowsTheBoxBeforeTheFailure) {
     SDKInterface base;
     base.loginByGuest();
     Until("the login has failed", [&] { return !heard.empty(); });
-    WaitForText("网络连接失败，请稍后重试");
+    WaitForText("The connection failed. Please try again later.");
     EXPECT_THAT(heard, ElementsAre("login_failed_ret"));
 }
 

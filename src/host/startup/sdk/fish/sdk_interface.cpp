@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
 #include "host/startup/sdk/hall/common_sdk.h"
+#include "plugin/config/config.h"
 #include "plugin/core/events/sdk_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
@@ -87,7 +88,8 @@ void SDKInterface::ShowElva(Str /*showConversationFlag*/, int vip) {
         MessageTip::Inst()->Show(Text::Translated("string_help_unavailable"));
 }
 
-void SDKInterface::ShowError(Str tips) { MessageBox::Inst()->Show(tips); }
+// In the player's language where the string table knows the text.
+void SDKInterface::ShowError(Str tips) { MessageBox::Inst()->Show(Config::Str(tips)); }
 
 void SDKInterface::checkNetwork(Callback<int> action) { ProbeGameService(action); }
 

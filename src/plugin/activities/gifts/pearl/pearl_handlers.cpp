@@ -1,8 +1,8 @@
 #include "engine/base/json.h"
 #include "plugin/activities/gifts/pearl/pearl_gift_data.h"
 #include "plugin/core/events/gift_events.h"
-#include "plugin/core/message_keys.h"
 #include "plugin/core/hall.h"
+#include "plugin/core/message_keys.h"
 #include "plugin/net/net_center.h"
 
 namespace Fish {
