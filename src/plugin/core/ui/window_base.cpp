@@ -11,6 +11,16 @@ namespace {
 
 constexpr Color kBackdrop = Color::Bytes(0, 0, 0, 240);
 
+/// The backdrops of the open windows, oldest first. Only the newest darkens the screen, so that a window over a window
+/// does not sink the game into black; each still takes the touches beneath it.
+std::vector<Ref<Graphic>> backdrops;
+
+void DarkenOnlyTheNewest() {
+    std::erase_if(backdrops, [](const Ref<Graphic>& backdrop) { return !backdrop; });
+    for (const Ref<Graphic>& backdrop : backdrops)
+        backdrop->color = backdrop == backdrops.back() ? kBackdrop : Color::Bytes(0, 0, 0, 0);
+}
+
 constexpr float kStartScale = 0.2f;
 constexpr float kOvershoot = 1.1f;
 constexpr float kGrowSeconds = 4 / 30.f;
@@ -27,13 +37,17 @@ void WindowBase::Describe(Class<WindowBase>& c) {
 WindowBase::WindowBase() {
     Always(Hook::Create, &WindowBase::Open);
     Always(Hook::Destroy, &WindowBase::DelBackKey);
+    Always(Hook::Destroy, &WindowBase::ReleaseBackdrop);
 }
 
 void WindowBase::Open() {
     const Ref<Node>& window = GetNode();
     BackKey::RegisterBackKey({this, &WindowBase::CloseWindow});
-    if (const Ref<Node> mask = window->Find("mask"); mask && mask->Get<Graphic>())
-        mask->Get<Graphic>()->color = kBackdrop;
+    if (const Ref<Node> mask = window->Find("mask"); mask && mask->Get<Graphic>()) {
+        backdrop_ = mask->Get<Graphic>();
+        backdrops.push_back(backdrop_);
+        DarkenOnlyTheNewest();
+    }
     if (!anchor) anchor = window->Find("anchor");
     if (anchor) PopIn();
     if (!Get<SortingNode>()) window->Add<SortingNode>()->needTouch = true;
@@ -51,6 +65,12 @@ void WindowBase::PopIn() {
 void WindowBase::CloseWindow() {
     Destroy(GetNode());
     Audio::PlayEffect("window_hide");
+}
+
+void WindowBase::ReleaseBackdrop() {
+    if (!backdrop_) return;
+    std::erase(backdrops, backdrop_);
+    DarkenOnlyTheNewest();
 }
 
 void WindowBase::DelBackKey() { BackKey::DelBackKey({this, &WindowBase::CloseWindow}); }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/graphic.h"
 #include "plugin/core/prelude.h"
 
 namespace Fish {
@@ -30,6 +31,9 @@ protected:
 private:
     void Open();
     void PopIn();
+    void ReleaseBackdrop();
+
+    Ref<Graphic> backdrop_;
 };
 
 }  // namespace Fish

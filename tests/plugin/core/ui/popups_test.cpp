@@ -126,6 +126,20 @@ private:
     void OnShown() override { ++shown; }
 };
 
+TEST_F(Popups, OnlyTheNewestWindowDarkensTheScreen) {
+    const auto shade = [](const Ref<Node>& window) { return window->At("mask")->Get<Graphic>()->color; };
+    const Color dark = Color::Bytes(0, 0, 0, 240), clear = Color::Bytes(0, 0, 0, 0);
+    const Ref<Node> first = Build("{use: ui_base/popup_window, title: string_title_notice, WindowBase: {}}");
+    const Ref<Node> second = Build("{use: ui_base/popup_window, title: string_title_notice, WindowBase: {}}");
+    EXPECT_EQ(shade(first), clear) << "a second backdrop would darken the first window and the game twice";
+    EXPECT_EQ(shade(second), dark);
+    Destroy(second);
+    Step();
+    EXPECT_EQ(shade(first), dark) << "closing the window on top gives the one beneath its backdrop again";
+    Destroy(first);
+    Step();
+}
+
 TEST_F(Popups, AFeatureWindowPopsInAndClosesByItsButton) {
     Register<ShownProbe>();
     const Ref<Node> window = Build("{use: ui_base/popup_window, title: string_title_notice, ShownProbe: {}}");
