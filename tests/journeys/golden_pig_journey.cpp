@@ -158,6 +158,18 @@ JOURNEY(GoldenPigJourney, GoldenPig) {
         std::this_thread::sleep_for(pausePerWaitingFrame);
         hunter.Fire();
     }
+    // Its last bullets may still be on their way to the pig: the catch is left to this player once the server has had
+    // the hits of them all.
+    const auto othersLanded = [this] {
+        const standin::StandIn::Locked server = standIn.Lock();
+        const standin::Seat* other = standin::Tables::Of(*server).SeatOf(kSecondUserId);
+        return !other || other->bullets.empty();
+    };
+    for (int frame = 0; !othersLanded(); ++frame) {
+        ASSERT_LT(frame, kMostFrames) << "the other player's bullets did not land\n" << SecondPlayerLog();
+        std::this_thread::sleep_for(pausePerWaitingFrame);
+        hunter.Fire();
+    }
     Screenshot("golden_pig-hunt");
     const int64_t goldBefore = ServerGold();
     // From here every hit catches: a bullet of this player's already on its way may make the catch.

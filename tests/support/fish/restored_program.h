@@ -10,9 +10,11 @@
 #include "plugin/battle/table/weapon.h"
 #include "plugin/battle/table/wing.h"
 #include "plugin/core/player/table_state.h"
+#include "plugin/hud/lottery/lottery.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/rooms/room_picker.h"
 #include "plugin/lobby/signin/sign.h"
+#include "plugin/tutorial/quests/daily_task.h"
 #include "plugin/weapons/fire/logic.h"
 #include "tests/support/fish/program_contexts.h"
 #include "tests/support/fish/restoring_player.h"
@@ -47,11 +49,15 @@ struct RestoredProgram {
         signIn{
             Fish::Sign::days,           Fish::Sign::canSign,       Fish::Sign::data,      Fish::Sign::festivalCheckIn,
             Fish::Sign::showStartVideo, Fish::Sign::showVideoName, Fish::Sign::isFromBtn, Fish::Sign::onWindowClosed};
+    /// The game data names the activity that the table's lottery dock shows.
+    const Restoring<Fish::Lottery> lottery{*Fish::Lottery::inst()};
     /// Where the player sits, which a run that ends at a table leaves behind, and the room that the lobby is to enter
     /// by itself.
     const Restoring<bool, int, int64_t, int, int> table{Fish::TableState::playing, Fish::TableState::roomId,
                                                         Fish::TableState::tableId, Fish::TableState::seatId,
                                                         Fish::Logic::enterRoomId};
+    /// The day's quests and their boxes, as the server's data of this run left them.
+    const Restoring<Fish::ActivityDailyTask> dailyTasks{*Fish::ActivityDailyTask::inst()};
     /// A table of this run lets the lobby show its room hint.
     const Restoring<bool, bool> roomHint{Fish::LobbyModeTips::enteredRoom, Fish::LobbyModeTips::showed};
 };
