@@ -1,7 +1,6 @@
 #include "plugin/core/register_core.h"
 
 #include "engine/assets/assets.h"
-#include "engine/ui/text.h"
 #include "plugin/core/actions/g_action_manager.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/assets/asset.h"

@@ -10,6 +10,7 @@
 #include "plugin/battle/table/weapon.h"
 #include "plugin/battle/table/wing.h"
 #include "plugin/core/player/table_state.h"
+#include "plugin/hud/lottery/lottery.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/rooms/room_picker.h"
 #include "plugin/lobby/signin/sign.h"
@@ -48,6 +49,8 @@ struct RestoredProgram {
         signIn{
             Fish::Sign::days,           Fish::Sign::canSign,       Fish::Sign::data,      Fish::Sign::festivalCheckIn,
             Fish::Sign::showStartVideo, Fish::Sign::showVideoName, Fish::Sign::isFromBtn, Fish::Sign::onWindowClosed};
+    /// The game data names the activity that the table's lottery dock shows.
+    const Restoring<Fish::Lottery> lottery{*Fish::Lottery::inst()};
     /// Where the player sits, which a run that ends at a table leaves behind, and the room that the lobby is to enter
     /// by itself.
     const Restoring<bool, int, int64_t, int, int> table{Fish::TableState::playing, Fish::TableState::roomId,

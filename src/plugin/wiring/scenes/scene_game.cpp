@@ -158,8 +158,9 @@ void SceneGame::OnTableInfo() {
     // The local cannon is always at the bottom.
     if (Game::seatId > 2) GameView::inst->GetNode()->SetLocalEuler({0, 0, 180});
     Asset::LoadPrefab(rootUI_, "ui_player", "player");
-    Asset::LoadPrefab(rootUI_, "ui_dock", "dock_game");
+    // The docks draw over the skill column, so that a panel that slides out of a dock (the bonus pool) stays readable.
     Asset::LoadPrefab(rootUI_, "ui_skill", "skill_bar");
+    Asset::LoadPrefab(rootUI_, "ui_dock", "dock_game");
     Asset::LoadPrefab(view_, "ui_player", "player_tips");
     // The table's feature views, in the order that they are added; a new feature adds its line at the end.
     // clang-format off
