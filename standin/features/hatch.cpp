@@ -11,6 +11,7 @@
 #include "standin/features/activity_list.h"
 #include "standin/features/event_calendar.h"
 #include "standin/features/fish_login.h"
+#include "standin/features/push_gift.h"
 #include "standin/features/store.h"
 #include "standin/features/table/table.h"
 
@@ -220,6 +221,7 @@ void StartHatch(Request& request) {
     request.Reply(
         {{"code", 0}, {"res", {{"egg", pit->egg}, {"left", pit->seconds}, {"position", position}, {"sts", pit->sts}}}});
     request.session.Send(account.ChangeMessage({itemId}));
+    TellNotices(request);
 }
 
 /// Pays what an egg of that kind gives, more for a higher star.
@@ -262,6 +264,7 @@ void OpenEgg(Request& request) {
                      {"is_accelerate", accelerate && cost > 0},
                      {"rewards", rewards}}}});
     if (cost > 0) request.session.Send(account.ChangeMessage({kDiamond}));
+    TellNotices(request);
 }
 
 void DestroyPosition(Request& request) {
@@ -273,6 +276,7 @@ void DestroyPosition(Request& request) {
     if (pit->egg == 0) return void(Refuse(request, kNoEgg));
     *pit = {};
     request.Reply({{"code", 0}, {"res", {{"position", position}}}});
+    TellNotices(request);
 }
 
 int SynthesisCost(int star) {

@@ -1,6 +1,7 @@
 // Hunt the shark: a great white with a large pool of hit points that players strike with torpedoes. Torpedoes drop
 // from fish at the tables, come free once a day, or are bought with coupons. Each hit deals damage and pays gold;
-// the server keeps the shark, every player's score and the day's best single hits.
+// the server keeps the shark, every player's score and the day's best single hits. While the hunt is open the great
+// white swims through the tables too.
 #include <algorithm>
 
 #include "engine/base/files.h"
@@ -22,6 +23,8 @@ constexpr int kNotEnough = 1;
 constexpr int kTakenToday = 1;
 constexpr int kNotInEvent = 99;
 constexpr int kShownPlaces = 6;
+constexpr int kSharkResId = 1702;
+constexpr const char* kSharkTrack = "hunt_shark";
 
 const Json& SharkData() {
     static const Json data = Data("activity/hunt_shark");
@@ -235,10 +238,33 @@ void DropTorpedo(Server& server, Catch& caught) {
     if (server.dice.Chance(Param("drop_chance").AsDouble())) ++caught.drops[kFreeTorpedo];
 }
 
+bool HasShark(Table& table) {
+    return std::ranges::any_of(table.sea.LiveFishes(), [](const LiveFish& fish) { return fish.resId == kSharkResId; });
+}
+
+/// The great white swims into a table of the open hunt, one at a time.
+void SharkVisits(Table& table) {
+    if (EventCalendar::IsOpen(table.server, kEvent) && !HasShark(table)) table.Spawn(kSharkTrack);
+}
+
+void OnHuntChanged(Server& server, bool open) {
+    ActivityList::Tell(server);
+    for (const std::shared_ptr<Table>& table : Tables::Of(server).open) {
+        if (open) {
+            SharkVisits(*table);
+            continue;
+        }
+        std::vector<int> sharks;
+        for (const LiveFish& fish : table->sea.LiveFishes())
+            if (fish.resId == kSharkResId) sharks.push_back(fish.id);
+        table->RemoveFishes(sharks);
+    }
+}
+
 const Feature huntShark("hunt_shark", [](Server& server) {
     ActivityList::Join(server, kEvent, {"chinese_new_year"});
     EventCalendar::Add(server, kEvent, {SharkData().GetDouble("opens"), SharkData().GetDouble("closes")},
-                       [](Server& server, bool) { ActivityList::Tell(server); });
+                       OnHuntChanged);
     server.web.Serve("/hunt_shark/", engine::Files::ProjectDir() / "standin/data/hunt_shark");
     server.fish.On("game/get_cny_info", Info);
     server.fish.On("game/enterCNYDefend", Enter);
@@ -248,7 +274,10 @@ const Feature huntShark("hunt_shark", [](Server& server) {
     server.fish.On("game/buyFirecrackerByConch", Buy);
     server.fish.On("game/getCNYRank", HeroRank);
     server.fish.On("game/getCNYSingleDamageRank", HitRank);
-    Tables::Of(server).catching.Add([&server](Catch& caught) { DropTorpedo(server, caught); });
+    Tables& tables = Tables::Of(server);
+    tables.catching.Add([&server](Catch& caught) { DropTorpedo(server, caught); });
+    tables.opened.Add([](Table& table) { table.Every(Param("shark_visits_every").AsDouble(), SharkVisits); });
+    tables.seated.Add([](Seat& seat) { SharkVisits(seat.table); });
 });
 
 }  // namespace

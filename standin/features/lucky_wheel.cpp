@@ -122,7 +122,7 @@ void OnLoggedIn(Session& session) {
 const Feature luckyWheel("lucky_wheel", [](Server& server) {
     server.State<StoreDeliveries>().before.push_back(OfferAfterPurchase);
     OnGameData(server, [](Account&, int gameId, Json& gdata) {
-        if (gameId == kFishGameId) gdata.Set("lucky_wheel_shop_info", WheelData()["products"]);
+        if (gameId == kFishGameId) gdata.Set("luck_roulette_pids", WheelData()["products"]);
     });
     server.fish.OnLoggedIn(OnLoggedIn);
     server.fish.On("game/luck_roulette_buy", Buy);

@@ -1,4 +1,6 @@
 // The weekly gift for allowing notices, and the list of reminders that the device should raise.
+#include "standin/features/push_gift.h"
+
 #include "standin/features/account_rewards.h"
 #include "standin/features/hatch.h"
 
@@ -48,12 +50,14 @@ void TakeGift(Request& request) {
 }
 
 // The hatching reminders follow the player's pits.
-void NoticeList(Request& request) {
+Json Notices(Request& request) {
     Json notices = GiftData()["notices"];
     const Json reminders = HatchReminders(request.server, request.GetAccount());
     for (const Json& reminder : reminders.Items()) notices.Add(reminder);
-    request.Reply({{"code", 0}, {"ret", {{"push_list", notices}}}});
+    return notices;
 }
+
+void NoticeList(Request& request) { request.Reply({{"code", 0}, {"ret", {{"push_list", Notices(request)}}}}); }
 
 const Feature pushGift("push_gift", [](Server& server) {
     server.fish.On("game/push_gift_info", GiftInfo);
@@ -62,4 +66,10 @@ const Feature pushGift("push_gift", [](Server& server) {
 });
 
 }  // namespace
+
+void TellNotices(Request& request) {
+    request.session.Send("game",
+                         {{"action", "personalize_push"}, {"code", 0}, {"ret", {{"push_list", Notices(request)}}}});
+}
+
 }  // namespace standin

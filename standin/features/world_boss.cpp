@@ -17,7 +17,7 @@ namespace standin {
 namespace {
 
 constexpr const char* kEvent = "world_boss";
-constexpr int kBossResId = 1601;
+constexpr int kBossResId = 1801;
 constexpr int kRefused = 1;
 
 enum class Phase { None = 0, Ready = 1, Fight = 2 };

@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/tutorial/achievements/achievement.h"
@@ -64,6 +65,12 @@ JOURNEY(AchievementsJourney, Achievements) {
     WaitFor("daily_task/head/boxes/box1/bubble");
     Wait(1);
     Screenshot("achievements_daily_quests");
+    // Every quest has dropped into its own row.
+    const auto rows = FindAll("daily_task/quests/viewport/content/quest");
+    EXPECT_EQ(rows.size(), 6u);
+    for (const auto& row : rows)
+        EXPECT_NEAR(row->At("back")->WorldRect().y, row->WorldRect().y, 0.01f)
+            << row->At("back/task")->Get<engine::Text>()->text;
     EXPECT_EQ(ActivityDailyTask::inst()->rewardStatue.at(0), 1);
     EXPECT_TRUE(ActivityDailyTask::inst()->items.back().finish);
     const int64_t gold = standIn->accounts.Sample().gold;

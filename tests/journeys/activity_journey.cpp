@@ -1,7 +1,3 @@
-#include <map>
-#include <set>
-
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/activities/common/activity_btn.h"
 #include "plugin/activities/common/activity_push_gift_model.h"
 #include "plugin/core/game_context.h"
@@ -9,24 +5,10 @@
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "tests/journeys/fish_journey.h"
+#include "tests/journeys/notice_sdk.h"
 
 namespace Fish {
 namespace {
-
-/// A device that allows notices and notes what the game schedules and cancels on it.
-class NoticeSdk : public SDKInterface {
-public:
-    int IsAllowedNotification() override { return 1; }
-    void PushLocalNotification(int alarmId, int64_t delay, Str, Str, Str, Str param) override {
-        pushed[alarmId] = delay;
-        params[alarmId] = param;
-    }
-    void CancelLocalNotification(int alarmId) override { cancelled.insert(alarmId); }
-
-    std::map<int, int64_t> pushed;
-    std::map<int, std::string> params;
-    std::set<int> cancelled;
-};
 
 constexpr char kHatchRow[] = "push_setting/anchor/window_body/rows/viewport/content/row_10011";
 
@@ -87,6 +69,8 @@ JOURNEY(ActivityJourney, ActivityPushGift) {
     Wait(0.5f);
     // The template row and one a kind of notice, the hatching reminders as one.
     EXPECT_EQ(Find("push_setting/anchor/window_body/rows/viewport/content")->ChildCount(), 5);
+    WaitUntil("the tip of the taken gift has gone",
+              [] { return !ShowsText("You have collected this week's gift already."); });
     Screenshot("activity_push_setting");
     sdk->cancelled.clear();
     Press(std::string(kHatchRow) + "/switch");

@@ -18,6 +18,7 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
 #include "plugin/net/net_sender.h"
+#include "plugin/shop/windows/shop.h"
 #include "plugin/weapons/fire/logic.h"
 #include "standin/features/event_calendar.h"
 #include "standin/features/fish_login.h"
@@ -116,7 +117,19 @@ protected:
 
 void GiftsJourney::LuckyWheel() {
     WaitUntil("the catalogue", [] { return ShopData::inst.CheckIsProductExist(kGoldPack); });
-    NetSender::OrderTransaction(kGoldPack);
+    // The lobby's title says the wheel runs and leads to the gold, whose packs that offer a spin are marked.
+    EXPECT_TRUE(IsShown("lobby/lucky_wheel_title"));
+    Press("lobby/lucky_wheel_title");
+    Press(WaitFor("charge/anchor/close"));  // The first-charge offer comes before the shop.
+    Press(WaitFor("shop/tabs/gold"));
+    WaitFor("shop_item");
+    Wait(0.5f);
+    Screenshot("draws_wheel_shop");
+    const std::vector<Ref<Node>> rows = FindAll("shop_item");
+    const auto pack = std::ranges::find(rows, kGoldPack, [](const Ref<Node>& row) { return row->Get<ShopItem>()->id; });
+    ASSERT_NE(pack, rows.end());
+    EXPECT_TRUE((*pack)->Find("lucky_wheel")->IsActiveInHierarchy()) << "the pack offers a spin";
+    Press(Format("shop_item[{0}]/buy", pack - rows.begin()));
     PayOnTheSheet();
     WaitFor("lucky_wheel_message_box");
     EXPECT_TRUE(ShowsText("330000")) << testing::PrintToString(ShownTexts("lucky_wheel_message_box"));

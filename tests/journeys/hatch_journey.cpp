@@ -4,6 +4,8 @@
 #include "plugin/config/item_id.h"
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/events/battle_events.h"
+#include "plugin/core/game_context.h"
+#include "plugin/core/global.h"
 #include "plugin/core/hall.h"
 #include "plugin/core/loading/scene_loading.h"
 #include "plugin/effects/drops/egg_drops.h"
@@ -12,6 +14,7 @@
 #include "standin/features/fish_login.h"
 #include "standin/features/store.h"
 #include "tests/journeys/effects_journey.h"
+#include "tests/journeys/notice_sdk.h"
 #include "tests/journeys/skill_table_journey.h"
 
 namespace Fish {
@@ -42,6 +45,9 @@ protected:
     }
     ~HatchJourney() override { Settings::Set("standin.hatch.seconds", 0); }
 
+    /// The device on which the hatching reminders are raised.
+    std::shared_ptr<NoticeSdk> sdk = std::make_shared<NoticeSdk>();
+
     int64_t ServerConch() { return standIn->accounts.Sample().State<standin::StoreAccount>().coupons; }
 
     /// The window shows what the server holds: diamonds, conch and the eggs of the bag.
@@ -64,6 +70,7 @@ protected:
 
 JOURNEY(HatchJourney, Hatch) {
     // The lobby's docks ask which activities run; then the player goes to a table.
+    GameContext::inst.connectSdk = [device = sdk] { Global::sdkInterface = device; };
     LogInToQuietLobby();
     WaitUntil("the activity is listed", [] { return Hall::HasActivity("egg_collect"); });
     Logic::enterRoomId = kRoom;
@@ -131,9 +138,17 @@ JOURNEY(HatchJourney, Hatch) {
     EXPECT_EQ(Hatch::Instance()->hatchPits.size(), 3u);
     EXPECT_EQ(ServerConch(), 40);
 
-    // An egg dragged onto the first nest hatches there on the server's clock.
+    // An egg dragged onto the first nest hatches there on the server's clock, and the device is to remind the player
+    // when it has matured.
+    EXPECT_TRUE(sdk->cancelled.contains(10011)) << "no egg hatched at the login";
+    sdk->pushed.clear();
     DragOnto(std::string(kEggs) + "/egg[0]", Pit(1) + "/hatch_pit_base");
     WaitUntil("the egg lies in the first nest", [] { return Hatch::Instance()->hatchPits.at(0).eggId != 0; });
+    WaitUntil("the first nest's reminder is raised", [this] { return sdk->pushed.contains(10011); });
+    EXPECT_NEAR(sdk->pushed.at(10011), Hatch::Instance()->hatchPits.at(0).left * 1000, 1000);
+    EXPECT_GT(sdk->pushed.at(10011), 0);
+    EXPECT_EQ(sdk->params.at(10011), "10011");
+    EXPECT_FALSE(sdk->pushed.contains(10012)) << "the second nest is empty";
     Wait(1.2f);
     EXPECT_NE(TextOf(Pit(1) + "/egg_node/bar/time"), "Ready");
     Screenshot("hatch_hatching");
@@ -155,10 +170,21 @@ JOURNEY(HatchJourney, Hatch) {
     WaitUntil("the first egg is mature", [&] { return TextOf(Pit(1) + "/egg_node/bar/time") == "Ready"; });
     Screenshot("hatch_mature");
     const int64_t gold = standIn->accounts.Sample().gold;
+    sdk->cancelled.clear();
     Press(Pit(1) + "/Button");
     WaitFor("hatch_open_lottery_effect_1/ring/pointer");
-    Wait(2);
+    // The egg drops in its beam, cracks open, and the ring turns; its gold bursts out as it stops.
+    WaitFor("hatch_open_lottery_effect_1/ring/drop/egg_guangzhu_keep/guangzhu", 2);
+    Screenshot("hatch_opening_drop");
+    WaitUntil("the opened nest's reminder is taken back", [this] { return sdk->cancelled.contains(10011); });
+    WaitFor("hatch_open_lottery_effect_1/ring/crack/egg", 2);
+    Wait(0.4f);
+    Screenshot("hatch_opening_crack");
+    WaitUntilGone("hatch_open_lottery_effect_1/ring/crack", 2);
     Screenshot("hatch_opening");
+    WaitFor("hatch_open_lottery_effect_1/ring/pie/coin", 3);
+    Wait(0.5f);
+    Screenshot("hatch_opening_gold");
     WaitFor("reward_5", 8);
     Wait(0.6f);
     Screenshot("hatch_opened_rewards");

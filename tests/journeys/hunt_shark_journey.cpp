@@ -54,6 +54,10 @@ protected:
     /// Sits down and fires until a torpedo drops, then follows its notice to the event's page.
     void FollowTheFirstTorpedo(const std::string& picture) {
         SitDown();
+        // The great white swims through the tables while its hunt is open.
+        WaitFor("1702");
+        Wait(4);
+        Screenshot(picture + "-shark");
         Marksman marksman(*this);
         while (!IsShown("drop_torpedo")) {
             ASSERT_LT(marksman.Frames(), kMostFiringFrames) << "no torpedo dropped";

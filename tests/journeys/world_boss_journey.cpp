@@ -7,16 +7,22 @@
 #include "plugin/battle/table/players.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/net/net_sender.h"
 #include "standin/features/event_calendar.h"
+#include "standin/features/lobby.h"
+#include "standin/features/sign_in.h"
+#include "standin/features/verification.h"
 #include "tests/journeys/two_players.h"
 
 namespace Fish {
 namespace {
 
-constexpr int kBossResId = 1601;
+constexpr int kBossResId = 1801;
 /// Long enough for the announcement, the fight and the result's tip.
 constexpr float kRoundSeconds = 120;
+/// The fight's length, as the stand-in's data give it.
+constexpr int kFightSeconds = 45;
 
 bool IsBoss(const FishNode& fish) { return fish.fishResId == kBossResId; }
 
@@ -27,6 +33,11 @@ protected:
     WorldBossJourney() {
         // Small enough that two players at the lowest stake kill it in its time.
         Settings::Set(kStages, Json::Array({400, 400, 400}));
+        // The lobby that the journey comes back to opens no notices over its buttons.
+        standIn->accounts.Sample().State<standin::LobbyState>().autoHallNotice = false;
+        standIn->accounts.Sample().State<standin::LobbyState>().flapFace = false;
+        standIn->accounts.Sample().State<standin::SignInState>().takenToday = true;
+        standIn->accounts.Sample().State<standin::Verification>().verified = true;
     }
     ~WorldBossJourney() override { Settings::Set(kStages, Json()); }
 
@@ -44,11 +55,17 @@ protected:
                 sawHp_ = true;
                 Screenshot("world_boss_fight");
             }
+            // Fifteen seconds into the fight the boss is well into the sea.
+            if (IsShown("monster_hp") && NianMonster::inst()->bigNianLeftTs <= kFightSeconds - 15 && !sawHit_) {
+                sawHit_ = true;
+                Screenshot("world_boss_hit");
+            }
         }
         marksman.Lift();
     }
 
     bool sawHp_ = false;
+    bool sawHit_ = false;
 };
 
 JOURNEY(WorldBossJourney, WorldBoss) {
@@ -93,9 +110,18 @@ JOURNEY(WorldBossJourney, WorldBoss) {
         },
         40);
 
-    // The introduction and the round just played in the history.
-    NetSender::RequestMonsterIntro();
+    // Back in the lobby, the boss's button leads to the introduction and the round just played in the history.
+    Press("game_ui_menu/open");
+    Wait(0.3f);
+    Press("game_ui_menu/frame/leave");
+    Press("message_box/ok");
+    WaitFor("lobby/quick");
+    WaitUntil("the lobby's series of popups has come to its end", [] { return LobbyPopNotice::pops.empty(); });
+    Press(WaitFor("btnMonster"));
+    EXPECT_EQ(WaitForRequest("game/get_bigNianInfo").GetInt("gameId"), 28);
     WaitFor("big_monster_intro/history");
+    EXPECT_EQ(TextOf("big_monster_intro/period/time"), NianMonster::inst()->openTime);
+    EXPECT_FALSE(NianMonster::inst()->openTime.empty());
     Wait(0.5f);
     Screenshot("world_boss_intro");
     Press("big_monster_intro/history");

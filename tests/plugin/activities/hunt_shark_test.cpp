@@ -131,6 +131,35 @@ TEST_F(HuntSharkViews, TodaysBestHitsShowSixRowsTheSixthForPlacesSixToTen) {
     EXPECT_EQ(yesterday[4]->rank->text, "5");
 }
 
+// The reward list is shorter than the ranking: the third place is kept and shown without a reward.
+TEST_F(HuntSharkViews, APlaceWithoutARewardKeepsItsRow) {
+    NetCenter::OnRecv(Json::Parse(R"({"cmd": "game", "result": {"action": "getCNYSingleDamageRank", "gameId": 28,
+        "res": {"ownRank": 3, "ownScore": 700, "nowTs": 1798761600,
+                "nowRanks": [{"un": "ann", "score": 900}, {"un": "bob", "score": 800}, {"un": "cy", "score": 700}],
+                "ysRanks": [{"un": "dee", "score": 500}],
+                "everydaySuperRewardForClientShow": [{"name": "item:13122", "count": 20}, {"name": "item:13122", "count": 10}]}}})"));
+    Step();
+    const ActivityHuntShark& model = *ActivityHuntShark::inst();
+    ASSERT_EQ(model.hurtItems.size(), 3u);
+    EXPECT_EQ(model.hurtItems[1].itemCount, 10);
+    EXPECT_EQ(model.hurtItems[2].userName, "cy");
+    EXPECT_EQ(model.hurtItems[2].score, 700);
+    EXPECT_EQ(model.hurtItems[2].itemIcon, "");
+    EXPECT_EQ(model.hurtItems[2].itemCount, 0);
+    ASSERT_EQ(model.yesterday.size(), 1u);
+    EXPECT_EQ(model.yesterday[0].itemCount, 20);
+
+    const Ref<HuntSharkRankHurt> tab = Tab<HuntSharkRankHurt>("tab3");
+    tab->OnEvtHurtRank();
+    Step();
+    const auto rows = tab->GetNode()->GetAllInChildren<HuntSharkRankHurtItem>();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[1]->icon->GetNode()->IsActiveInHierarchy());
+    EXPECT_FALSE(rows[2]->icon->GetNode()->IsActiveInHierarchy());
+    EXPECT_FALSE(rows[2]->count->GetNode()->IsActiveInHierarchy());
+    EXPECT_EQ(rows[2]->userName->text, "cy");
+}
+
 TEST(HuntSharkRankHero, NamesTheCountOfSpecialRewards) {
     EXPECT_EQ(HuntSharkRankHero::GetItemCount("item:13133", 1), Config::Str("string_shouchongchongzhika"));
     EXPECT_EQ(HuntSharkRankHero::GetItemCount("item:13088", 30), Config::StrFormat("string_yuekaXtian", 30));

@@ -2,19 +2,24 @@
 
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "plugin/core/events/shop_events.h"
 #include "plugin/core/player/certificate.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
+#include "plugin/core/widgets/list_widgets.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
+#include "plugin/shop/products/shop_gift_data.h"
 #include "plugin/shop/products/store.h"
 #include "plugin/shop/purchase/store_ex.h"
 #include "plugin/shop/windows/first_charge.h"
 #include "plugin/shop/windows/medal_shop.h"
 #include "plugin/shop/windows/member.h"
 #include "plugin/shop/windows/shop.h"
+#include "plugin/shop/windows/shop_gift.h"
 #include "tests/support/fish/fish_stage.h"
+#include "tests/support/restoring.h"
 
 namespace Fish {
 namespace {
@@ -126,6 +131,37 @@ TEST_F(ShopWindows, NothingToDivideOrBuyLeavesTheWindowsCalm) {
     Step(2);
     EXPECT_FALSE(IsShown("message_box"));
     EXPECT_TRUE(member->memberStr.empty());
+}
+
+// The gift tab may open before its shelves have come, with too few packages to scroll, or with no crystals at all.
+TEST_F(ShopWindows, TheGiftStripScrollsToTheCrystalsNoFurtherThanItsEnd) {
+    const Restoring restored{ShopGiftData::inst().packages};
+    ShopGiftData::inst().packages.reset();
+    const Ref<ShopGift> gift = Build("{use: ui_shop/shop_gift}")->Get<ShopGift>();
+    gift->scrollToCrystal = true;
+    Wait(0.5f);
+    const Ref<Node> strip = gift->scrollView->GetNode();
+    EXPECT_EQ(strip->AnchoredPosition().x, 0);
+
+    const auto shelve = [&](int count, int crystalAt) {
+        std::vector<MsgGiftStore::Package> packages(count);
+        for (int i = 0; i < count; ++i) {
+            packages[i].prodId = Format("pack_{0}", i);
+            packages[i].price = 60;
+            packages[i].desc = i == crystalAt ? "锻造水晶" : "";
+        }
+        ShopGiftData::inst().packages = std::move(packages);
+        EventCenter::Trigger(Events::EVT_GET_GIFT_STORE);
+        Step(2);
+        gift->ScrollToCrystal();
+        return strip->AnchoredPosition().x;
+    };
+    EXPECT_EQ(shelve(0, -1), 0) << "an empty shelf";
+    EXPECT_EQ(shelve(2, 1), 0) << "two packages fit: no scroll";
+    EXPECT_EQ(shelve(8, -1), 0) << "no crystals: no scroll";
+    const float scrolled = shelve(8, 6);
+    EXPECT_LT(scrolled, 0);
+    EXPECT_GE(scrolled, -(strip->SizeDelta().x - 840)) << "no further than the strip's end";
 }
 
 TEST(BlackMarket, OffersTakeWhatTheirListHolds) {

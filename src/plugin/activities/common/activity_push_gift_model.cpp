@@ -154,11 +154,11 @@ void ActivityPushGiftModel::OpenMobileNotificationView() {
 }
 
 void ActivityPushGiftModel::PushMobileNotification(int alarmId, int delaySeconds, const std::string& title,
-                                                   const std::string& subTitle, const std::string& content,
+                                                   const std::string& subtitle, const std::string& content,
                                                    const std::string& param) {
     if (!Global::sdkInterface) return;
     Global::sdkInterface->PushLocalNotification(alarmId, static_cast<int64_t>(delaySeconds) * kMillisecondsPerSecond,
-                                                Config::Str(title), subTitle, Config::Str(content), param);
+                                                Config::Str(title), subtitle, Config::Str(content), param);
 }
 
 void ActivityPushGiftModel::CancelMobieNotification(int alarmId) {

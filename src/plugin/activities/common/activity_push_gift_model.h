@@ -69,7 +69,7 @@ public:
     static bool IsEnableNotification();
     static void OpenMobileNotificationView();
     static void PushMobileNotification(int alarmId, int delaySeconds, const std::string& title,
-                                       const std::string& subTitle, const std::string& content,
+                                       const std::string& subtitle, const std::string& content,
                                        const std::string& param);
     static void CancelMobieNotification(int alarmId);
     static std::string GetNotificationParam();

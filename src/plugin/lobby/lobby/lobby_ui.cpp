@@ -5,12 +5,14 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
 #include "plugin/battle/table/weapon.h"
 #include "plugin/config/config.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/analytics/bi_events.h"
 #include "plugin/core/events/app_events.h"
+#include "plugin/core/events/gift_events.h"
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/events/player_events.h"
 #include "plugin/core/events/sdk_events.h"
@@ -121,6 +123,7 @@ void LobbyUI::OnEnable() {
     EventCenter::Listen(Events::EVT_LOBBY_MENU_LIST, {this, &LobbyUI::OnMenuList});
     EventCenter::Listen(Events::EVT_NOTICE_INIT, {this, &LobbyUI::StartPopups});
     EventCenter::Listen(Events::DEVICE_ORIENTATION, {this, &LobbyUI::PlaceMenu});
+    EventCenter::Listen(Events::LUCKY_WHEEL_STATE_CHG, {this, &LobbyUI::OnEventLuckyWheelStateChange});
     PlaceMenu();
 }
 
@@ -135,6 +138,7 @@ void LobbyUI::OnDisable() {
     EventCenter::Ignore(Events::EVT_LOBBY_MENU_LIST, {this, &LobbyUI::OnMenuList});
     EventCenter::Ignore(Events::EVT_NOTICE_INIT, {this, &LobbyUI::StartPopups});
     EventCenter::Ignore(Events::DEVICE_ORIENTATION, {this, &LobbyUI::PlaceMenu});
+    EventCenter::Ignore(Events::LUCKY_WHEEL_STATE_CHG, {this, &LobbyUI::OnEventLuckyWheelStateChange});
 }
 
 void LobbyUI::OnStart() {
@@ -156,7 +160,11 @@ void LobbyUI::OnStart() {
     noticeMenu->SetDotName("lobby_menu");
     if (noticeActivity) noticeActivity->SetDotName("activity_fish");
     NetSender::SendFishMsg("game", "kr3d_prod_list");
-    if (luckyWheelTitle) luckyWheelTitle->SetActive(false);
+    OnEventLuckyWheelStateChange();
+}
+
+void LobbyUI::OnEventLuckyWheelStateChange() {
+    if (luckyWheelTitle) luckyWheelTitle->SetActive(ActivityLuckyWheelModel::isActivityOpen);
 }
 
 // A start video that plays holds the series back until it ends.

@@ -32,6 +32,8 @@ public:
     void OnBtnConch();
     void OnBtnMenu();
     void OnBtnAuthentication();
+    /// Shows the lucky wheel's title exactly while its activity runs.
+    void OnEventLuckyWheelStateChange();
     /// Leaves the fish game for the hall.
     static void GotoLogin();
 

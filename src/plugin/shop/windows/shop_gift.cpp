@@ -257,14 +257,17 @@ void ShopGift::OnEvtGiftStore() {
     NetSender::SendFishMsg("game", "get_privilege_add_ratio_info");
 }
 
+// The strip scrolls no further than its end, and not at all while it fits or holds no crystals.
 void ShopGift::ScrollToCrystal() {
     const std::optional<std::vector<MsgGiftStore::Package>>& packages = ShopGiftData::inst().packages;
     if (!packages) return;
     const auto crystal = std::ranges::find(*packages, std::string(kCrystal), &MsgGiftStore::Package::desc);
+    if (crystal == packages->end()) return;
     const auto index = static_cast<float>(crystal - packages->begin());
     const Ref<Node> strip = scrollView->GetNode();
     const float width = strip->SizeDelta().x;
-    strip->SetAnchoredPosition({-std::min(width - kStripShown, index * kRowWidth), strip->AnchoredPosition().y});
+    const float offset = std::max(0.0f, std::min(width - kStripShown, index * kRowWidth));
+    strip->SetAnchoredPosition({-offset, strip->AnchoredPosition().y});
 }
 
 }  // namespace Fish

@@ -271,7 +271,7 @@ void UI_Freeze::Listen(bool on) {
 
 void UI_Freeze::OnFreeze(int seatId, double beginTime, bool isUseDiamond) {
     if (!IsLocalSeat(seatId)) return;
-    Log::Warning("Start freeze CD {0}", beginTime);
+    Log::Info("Start freeze CD {0}", beginTime);
     Pay(isUseDiamond);
     StartCD(SkillSeconds(kFreezeSeconds, kProlongedFreezeSeconds));
     if (Wing::Inst()->prolong()) WingTip::Show(WingTip::Types::proLong);

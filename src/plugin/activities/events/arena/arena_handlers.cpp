@@ -83,14 +83,16 @@ void OnMsgArenaMatchEndNotify(const Json& msg) {
     EventCenter::Trigger(Events::EVT_ARENA_TASK_END_NOTIFY, msg["result"].GetInt("minutesLeft"));
 }
 
+/// Leaves the table for the lobby.
+void GotoLobby() { NetSender::LeaveGame(); }
+
 void OnMsgArenaMatchResult(std::shared_ptr<MsgArenaMatchResult> msg) {
     if (msg->reason == -1 || msg->reason == 0) {
         EventCenter::Trigger(Events::EVT_ARENA_END, msg);
         return;
     }
     EventCenter::Trigger(Events::EVT_ARENA_ABORTION);
-    MessageBox::Inst()->Show({kNoOwner, [] { NetSender::LeaveGame(); }},
-                             Config::Str("您在24:00比赛结束前没能完成比赛，下次要抓紧时间哦"));
+    MessageBox::Inst()->Show({kNoOwner, GotoLobby}, Config::Str("您在24:00比赛结束前没能完成比赛，下次要抓紧时间哦"));
 }
 
 void OnMsgArenaMatchTlmtTask(std::shared_ptr<MsgArenaTlmtTask> msg) {

@@ -30,13 +30,15 @@ std::vector<ActivityHuntShark::HurtItem> HurtRows(const std::vector<MsgHeroRankD
                                                   const MsgHeroRankData::ResClass& res) {
     std::vector<ActivityHuntShark::HurtItem> rows;
     const auto& rewards = res.everydaySuperRewardForClientShow;
+    // A place that the reward list doesn't reach keeps its row, without a reward.
     for (size_t i = 0; i < ranks.size(); ++i) {
+        const int place = static_cast<int>(i) + 1;
         if (i >= rewards.size()) {
-            Log::Warning("The single-damage ranking has no reward for place {0}", i + 1);
-            break;
+            Log::Warning("The single-damage ranking has no reward for place {0}", place);
+            rows.push_back({place, "", 0, ranks[i].un, ranks[i].score});
+            continue;
         }
-        rows.push_back({static_cast<int>(i) + 1, Config::GetItemIcon(rewards[i].name), rewards[i].count, ranks[i].un,
-                        ranks[i].score});
+        rows.push_back({place, Config::GetItemIcon(rewards[i].name), rewards[i].count, ranks[i].un, ranks[i].score});
     }
     return rows;
 }

@@ -162,8 +162,15 @@ void HuntSharkRankHurtItem::Fill(const ActivityHuntShark::HurtItem& item, bool y
         const bool shared = yesterday ? place >= kSharedPlace : place == kSharedPlace;
         rank->text = shared ? "6-10" : std::to_string(place);
     }
-    if (icon) icon->sprite = Asset::LoadSprite("atlas_icon", item.itemIcon);
-    if (count) count->text = "x" + std::to_string(item.itemCount);
+    const bool rewarded = !item.itemIcon.empty();
+    if (icon) {
+        icon->GetNode()->SetActive(rewarded);
+        if (rewarded) icon->sprite = Asset::LoadSprite("atlas_icon", item.itemIcon);
+    }
+    if (count) {
+        count->GetNode()->SetActive(rewarded);
+        count->text = "x" + std::to_string(item.itemCount);
+    }
     if (userName)
         userName->text = !yesterday && place == kSharedPlace ? Config::Str("string_qian10ming") : item.userName;
     if (score) score->text = std::to_string(item.score);

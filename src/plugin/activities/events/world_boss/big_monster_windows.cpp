@@ -59,9 +59,10 @@ Ref<Node> ContentOf(const Ref<Node>& list) {
     return content ? content : list;
 }
 
-void ClearRows(const Ref<Node>& list) {
-    if (const Ref<Node> content = ContentOf(list))
-        for (const Ref<Node>& row : content->Children()) Destroy(row);
+void ClearRows(std::vector<Ref<BigMonsterRewardCell>>& rows) {
+    for (const Ref<BigMonsterRewardCell>& row : rows)
+        if (row) Destroy(row->GetNode());
+    rows.clear();
 }
 
 Ref<BigMonsterRewardCell> AddRow(const Ref<Node>& list) {
@@ -148,7 +149,8 @@ void BigMonsterRecents::OnDestroy() {
 }
 
 void BigMonsterRecents::UpdateHistoryRank(bool fresh) {
-    ClearRows(_list);
+    ClearRows(_eachRankList);
+    _allRankList.clear();
     const NianMonster& model = Model();
     if (model.ransKeyList.empty()) return;
     const int last = static_cast<int>(model.ransKeyList.size()) - 1;
@@ -164,6 +166,7 @@ void BigMonsterRecents::UpdateHistoryRank(bool fresh) {
     const auto found = model.bigMonsterRanks.find(key);
     if (found == model.bigMonsterRanks.end()) return;
     const MsgBigMonsterRankInfo::RankInfo& ranking = found->second;
+    _allRankList = ranking.ranks;
     if (ranking.catchUserId != 0) {
         SetActive(_bigPrizeGroup, true);
         Resize(_list, kHistoryWithCatcher);
@@ -174,9 +177,11 @@ void BigMonsterRecents::UpdateHistoryRank(bool fresh) {
         Resize(_list, kHistoryWithoutCatcher);
         SetActive(_bigPrizeGroup, false);
     }
-    for (size_t i = 0; i < ranking.ranks.size(); ++i)
-        if (const Ref<BigMonsterRewardCell> row = AddRow(_list))
-            row->SetCellData(ranking.ranks[i], static_cast<int>(i));
+    for (size_t i = 0; i < _allRankList.size(); ++i)
+        if (const Ref<BigMonsterRewardCell> row = AddRow(_list)) {
+            row->SetCellData(_allRankList[i], static_cast<int>(i));
+            _eachRankList.push_back(row);
+        }
 }
 
 void BigMonsterRecents::OnBtnPre() {
@@ -286,11 +291,13 @@ void BigMonsterReward::Describe(Class<BigMonsterReward>& c) {
 void BigMonsterReward::InitView(const std::shared_ptr<MsgBigMonsterEnd::RankInfo>& rank, int damage,
                                 const std::string& start, const std::string& end) {
     if (_labTime) _labTime->text = Caption() + BigMonsterPeriod(start, end);
-    ClearRows(_list);
+    ClearRows(_eachRankList);
     const MsgBigMonsterEnd::RankInfo ranking = rank ? *rank : MsgBigMonsterEnd::RankInfo{};
     for (size_t i = 0; i < ranking.rankList.size(); ++i)
-        if (const Ref<BigMonsterRewardCell> row = AddRow(_list))
+        if (const Ref<BigMonsterRewardCell> row = AddRow(_list)) {
             row->SetScoreData(ranking.rankList[i], static_cast<int>(i));
+            _eachRankList.push_back(row);
+        }
     if (ranking.catchUserId != 0) {
         SetActive(_bigPrize, true);
         Resize(_list, kResultWithCatcher);

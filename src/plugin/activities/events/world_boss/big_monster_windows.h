@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "plugin/core/ui/window_base.h"
 #include "plugin/messages/big_monster_records.h"
@@ -12,6 +13,8 @@ class Text;
 }  // namespace engine
 
 namespace Fish {
+
+class BigMonsterRewardCell;
 
 /// The event's dates, and the way to the history of its rounds.
 class BigMonsterIntro : public WindowBase {
@@ -45,6 +48,10 @@ public:
     Ref<Text> _labVip, _labName;
     Ref<Image> rewardIcon1, rewardIcon2;
     Ref<Text> _rewardName1, _rewardName2;
+    /// The rows on show, destroyed when the list is drawn again.
+    std::vector<Ref<BigMonsterRewardCell>> _eachRankList;
+    /// The ranking of the round on show, in rank order.
+    std::vector<MsgBigMonsterRankInfo::RankInfo::RankData> _allRankList;
     int curVersionIndex = 0;
     int _dayIndex = -1;
     int _maxIndex = -1;
@@ -89,6 +96,8 @@ public:
     Ref<Text> bigSpReward1, bigSpReward2, bigSpReward3;
     Ref<Button> _btnxx;
     Ref<Node> btnText;
+    /// The rows on show.
+    std::vector<Ref<BigMonsterRewardCell>> _eachRankList;
     std::string _rewardType;
     int _myRank = -1;
 };
