@@ -50,14 +50,14 @@ int LocalRelativeSeat() { return Position::GetRelativeSeat(Game::seatId); }
 
 // The server's messages.
 
-void OnUseUp(const MsgBenefitsUseUp& msg) { Benefit::inst()->HandleBenefitUseUpMsg(msg); }
-void OnCountDown(const MsgBenefitsCountDown& msg) { Benefit::inst()->HandleBenefitCountDownMsg(msg); }
-void OnYesterday(const MsgBenefitsYesterday& msg) { Benefit::inst()->HandleBenefitYestodayMsg(msg); }
-void OnGet(const MsgBenefitsGet& msg) { Benefit::inst()->HandleBenefitGetMsg(msg); }
-void OnTimesLeft(const MsgBenefitsLeftTime& msg) { Benefit::inst()->HandleBenefitTimesLeftMsg(msg); }
+void OnMsgBankRuptUseUp(const MsgBenefitsUseUp& msg) { Benefit::inst()->HandleBenefitUseUpMsg(msg); }
+void OnMsgBankRuptCountDown(const MsgBenefitsCountDown& msg) { Benefit::inst()->HandleBenefitCountDownMsg(msg); }
+void OnMsgBankRuptYesterday(const MsgBenefitsYesterday& msg) { Benefit::inst()->HandleBenefitYestodayMsg(msg); }
+void OnMsgBankRuptGet(const MsgBenefitsGet& msg) { Benefit::inst()->HandleBenefitGetMsg(msg); }
+void OnMsgBankRuptTimeLeft(const MsgBenefitsLeftTime& msg) { Benefit::inst()->HandleBenefitTimesLeftMsg(msg); }
 
 /// A seat of the table has run out of gold; for the local seat the profile's gold is 0 from now on.
-void OnBankrupt(const MsgBankRupt& msg) {
+void OnMsgBankRupt(const MsgBankRupt& msg) {
     if (msg.seatId == Game::seatId && Game::seatId > 0) {
         Benefit::isBankrupt = true;
         Me::SetGold(0);
@@ -65,7 +65,7 @@ void OnBankrupt(const MsgBankRupt& msg) {
     EventCenter::Trigger(Events::EVT_BANKRUPT, msg.seatId);
 }
 
-void OnGoldInfoChange(int64_t userId, int64_t, bool) {
+void OnEvtGoldChange(int64_t userId, int64_t, bool) {
     if (IsMe(userId) && Me::HandlerGetGold() > 0) Benefit::inst()->SetGoldInfoChange();
 }
 
@@ -387,13 +387,13 @@ void Bankrupt::OnGoldChange(int64_t userId, int64_t, bool) {
 
 void RegisterRelief() {
     Register<BenefitGame, BenefitLobby, BenefitView, BenefitViewLobby, Bankrupt>();
-    NetCenter::Listen(Messages::fish_benefits_useup, OnUseUp);
-    NetCenter::Listen(Messages::fish_benefits_countdown, OnCountDown);
-    NetCenter::Listen(Messages::fish_benefits_yesterday_send, OnYesterday);
-    NetCenter::Listen(Messages::fish_benefits_get, OnGet);
-    NetCenter::Listen(Messages::fish_benefits_timesLeft, OnTimesLeft);
-    NetCenter::Listen(Messages::bkrpt, OnBankrupt);
-    EventCenter::Listen(Events::EVT_GOLD_INFO_CHG, &OnGoldInfoChange);
+    NetCenter::Listen(Messages::fish_benefits_useup, OnMsgBankRuptUseUp);
+    NetCenter::Listen(Messages::fish_benefits_countdown, OnMsgBankRuptCountDown);
+    NetCenter::Listen(Messages::fish_benefits_yesterday_send, OnMsgBankRuptYesterday);
+    NetCenter::Listen(Messages::fish_benefits_get, OnMsgBankRuptGet);
+    NetCenter::Listen(Messages::fish_benefits_timesLeft, OnMsgBankRuptTimeLeft);
+    NetCenter::Listen(Messages::bkrpt, OnMsgBankRupt);
+    EventCenter::Listen(Events::EVT_GOLD_INFO_CHG, &OnEvtGoldChange);
 }
 
 }  // namespace Fish

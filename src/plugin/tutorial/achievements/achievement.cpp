@@ -9,12 +9,12 @@
 namespace Fish {
 namespace {
 
-void OnInfo(const MsgAchievementInfo& record) {
+void OnMsgGetAchievementInfo(const MsgAchievementInfo& record) {
     Achievement::inst()->SetInfo(record);
     EventCenter::Trigger(Events::EVT_SHOW_ACHIEVEMENT_MAIN);
 }
 
-void OnReward(const MsgAchievementReward& record) {
+void OnMsgGetAchievementReward(const MsgAchievementReward& record) {
     if (record.code != 0) return;
     const auto replacement = record.achieveDetail ? std::make_shared<Achievement::AchieveDetail>(*record.achieveDetail)
                                                   : std::shared_ptr<Achievement::AchieveDetail>();
@@ -22,11 +22,11 @@ void OnReward(const MsgAchievementReward& record) {
                          record.curAchievementId, record.addAchievementPoint);
 }
 
-void OnUnlock(std::shared_ptr<MsgAchievementUnlock> record) {
+void OnMsgGetAchievementUnlock(std::shared_ptr<MsgAchievementUnlock> record) {
     EventCenter::Trigger(Events::EVT_SHOW_ACHIEVEMENT_UNLOCK, std::move(record));
 }
 
-void OnOpen() {
+void OnMsgGetAchievementOpen() {
     Achievement::inst()->isShowAchievement = true;
     EventCenter::Trigger(Events::EVT_SHOW_ACHIEVEMENT_OPEN);
 }
@@ -63,10 +63,10 @@ void Achievement::SetInfo(const MsgAchievementInfo& record) {
 }
 
 void InitAchievementHandlers() {
-    NetCenter::Listen(Messages::game_get_achievement_info_new, OnInfo);
-    NetCenter::Listen(Messages::game_get_achievement_reward, OnReward);
-    NetCenter::Listen(Messages::game_get_achievement_unlock, OnUnlock);
-    NetCenter::Listen(Messages::game_achievement_open, OnOpen);
+    NetCenter::Listen(Messages::game_get_achievement_info_new, OnMsgGetAchievementInfo);
+    NetCenter::Listen(Messages::game_get_achievement_reward, OnMsgGetAchievementReward);
+    NetCenter::Listen(Messages::game_get_achievement_unlock, OnMsgGetAchievementUnlock);
+    NetCenter::Listen(Messages::game_achievement_open, OnMsgGetAchievementOpen);
 }
 
 }  // namespace Fish

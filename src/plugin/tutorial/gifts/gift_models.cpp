@@ -27,9 +27,9 @@ const std::vector<Json>& Lines(const Json& array) {
     return array.IsArray() ? array.Items() : none;
 }
 
-void OnOnlineGift(const Json& message) { OnlineGiftModel::inst()->HandleOnlineGiftMessage(message); }
+void OnHandleOnlineGiftMessage(const Json& message) { OnlineGiftModel::inst()->HandleOnlineGiftMessage(message); }
 
-void OnGrowthGiftInfo(const MsgGrowthGiftInfo& record) {
+void OnMsgGrowthGiftInfo(const MsgGrowthGiftInfo& record) {
     GrowthGiftData& data = *GrowthGiftData::inst();
     data.packages = record.packages;
     data.finished = record.finished;
@@ -38,11 +38,11 @@ void OnGrowthGiftInfo(const MsgGrowthGiftInfo& record) {
 
 void RequestGrowthGiftInfo() { NetSender::SendFishMsg("growth_gift", "info"); }
 
-void OnGrowthGiftBuy(const MsgGrowthGiftInfoBuy& record) {
+void OnMsgGrowthGiftBuy(const MsgGrowthGiftInfoBuy& record) {
     if (record.code == 0) RequestGrowthGiftInfo();
 }
 
-void OnGrowthGiftGet(const MsgGrowthGiftInfoGet& record) {
+void OnMsgGrowthGiftGet(const MsgGrowthGiftInfoGet& record) {
     if (record.code != 0) return;
     if (!record.items.empty()) GameReward::Inst().ShowReward(record.items);
     RequestGrowthGiftInfo();
@@ -166,10 +166,10 @@ void ThreeDayGiftModel::OnRewardInfoBack(const Json& message) {
 }
 
 void InitGiftHandlers() {
-    NetCenter::Listen(Messages::game_room_user_online_gift_info, OnOnlineGift);
-    NetCenter::Listen(Messages::growth_gift_info, OnGrowthGiftInfo);
-    NetCenter::Listen(Messages::growth_gift_buy, OnGrowthGiftBuy);
-    NetCenter::Listen(Messages::growth_gift_get, OnGrowthGiftGet);
+    NetCenter::Listen(Messages::game_room_user_online_gift_info, OnHandleOnlineGiftMessage);
+    NetCenter::Listen(Messages::growth_gift_info, OnMsgGrowthGiftInfo);
+    NetCenter::Listen(Messages::growth_gift_buy, OnMsgGrowthGiftBuy);
+    NetCenter::Listen(Messages::growth_gift_get, OnMsgGrowthGiftGet);
     ThreeDayGiftModel::inst()->ListenReplies();
     InitGrowthFundHandlers();
 }

@@ -15,7 +15,7 @@
 namespace Fish {
 namespace {
 
-void OnFundList(const MsgGrowUpUpdate& record) {
+void OnMsgGrowthBigGiftUpdate(const MsgGrowUpUpdate& record) {
     if (record.code != 0) {
         MessageBox::Inst()->Show(record.reason);
         return;
@@ -27,7 +27,7 @@ void OnFundList(const MsgGrowUpUpdate& record) {
     EventCenter::Trigger(Events::EVT_GROWUP_UPDATE);
 }
 
-void OnFundReward(const MsgGrowUpReward& record) {
+void OnMsgGrowthBigGiftReward(const MsgGrowUpReward& record) {
     if (record.code != 0) {
         MessageTip::Inst()->Show(Config::Str(record.reason));
         return;
@@ -56,8 +56,8 @@ void ActivityGrowthBigGift::RequestList() {
 }
 
 void InitGrowthFundHandlers() {
-    NetCenter::Listen(Messages::game_grow_up_fund_list, OnFundList);
-    NetCenter::Listen(Messages::game_grow_up_fund_get_reward, OnFundReward);
+    NetCenter::Listen(Messages::game_grow_up_fund_list, OnMsgGrowthBigGiftUpdate);
+    NetCenter::Listen(Messages::game_grow_up_fund_get_reward, OnMsgGrowthBigGiftReward);
     EventCenter::Listen(Events::EVT_BUY_GROW_UP_SUCESS, OnFundBought);
 }
 

@@ -26,7 +26,7 @@ std::string ParentName(const Ref<Node>& node) { return node->Parent() ? node->Pa
 
 void OnMsgGameData(const MsgGameData& record) { GuideManager::inst()->SetGameData(record); }
 
-void OnMsgGuideStep(const MsgGuideStep& record) {
+void OnMsgCommitGuideMission(const MsgGuideStep& record) {
     if (record.userId == Me::userId) GuideManager::inst()->SetGuideStep(record.next_mission_id);
 }
 
@@ -148,7 +148,7 @@ void OpenGuideEnd() { UIPopup::Load("ui_guide", "force_guide_end", false); }
 
 void InitGuideHandlers() {
     NetCenter::Listen(Messages::game_data, OnMsgGameData);
-    NetCenter::Listen(Messages::game_commit_user_guide_mission, OnMsgGuideStep);
+    NetCenter::Listen(Messages::game_commit_user_guide_mission, OnMsgCommitGuideMission);
 }
 
 }  // namespace Fish

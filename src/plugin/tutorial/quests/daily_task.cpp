@@ -36,12 +36,12 @@ constexpr int kSlots = 8;
 constexpr int kShareQuest = 6316;
 constexpr float kBigRewardSeconds = 8;
 
-void OnUpdate(const MsgDailyTaskUpdate& record) {
+void OnMsgDailyQuestUpdate(const MsgDailyTaskUpdate& record) {
     ActivityDailyTask::inst()->SetUpdate(record);
     EventCenter::Trigger(Events::EVT_DAILY_SHOW_MAINVIEW);
 }
 
-void OnReward(const MsgDailyTaskReward& record) {
+void OnMsgDailyQuestReward(const MsgDailyTaskReward& record) {
     ActivityDailyTask& model = *ActivityDailyTask::inst();
     model.SetBoxStates(record.gotReward);
     model.gifts = record.gifts;
@@ -341,8 +341,8 @@ void DailyTaskLottery::Finish() {
 
 void RegisterDailyTask() {
     Register<DailyTaskItem, DailyTask, DailyTaskLottery>();
-    NetCenter::Listen(Messages::daily_quest_update, OnUpdate);
-    NetCenter::Listen(Messages::daily_quest_reward, OnReward);
+    NetCenter::Listen(Messages::daily_quest_update, OnMsgDailyQuestUpdate);
+    NetCenter::Listen(Messages::daily_quest_reward, OnMsgDailyQuestReward);
 }
 
 }  // namespace Fish
