@@ -32,15 +32,25 @@ void Unpremultiply(Bitmap& bitmap) {
     }
 }
 
-GLuint CreateTransparent(int width, int height) {
+/// The blank that a new texture is cleared with, a band of rows at a time, so that a large texture costs no picture
+/// of its own size on the way to the GPU.
+constexpr size_t kBlankBytes = 256 * 1024;
+
+/// Bound, and transparent unless `filled` covers it whole.
+GLuint Create(int width, int height, const Pixel* filled) {
     gl::Prepare();
     GLuint handle = 0;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
-    const Bitmap blank(width, height);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, filled);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (filled) return handle;
+    const int rows = std::clamp(static_cast<int>(kBlankBytes / sizeof(Pixel)) / width, 1, height);
+    const std::vector<Pixel> blank(static_cast<size_t>(width) * rows);
+    for (int y = 0; y < height; y += rows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(rows, height - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                        blank.data());
     return handle;
 }
 
@@ -68,18 +78,26 @@ void Texture::SetRepeating(bool repeating) {
 }
 
 unsigned Texture::Handle() const {
-    if (!handle_) handle_ = CreateTransparent(width_, height_);
-    if (pending_.empty() && !wrapChanged_) return handle_;
+    if (pending_.empty() && !wrapChanged_ && handle_) return handle_;
 
-    glBindTexture(GL_TEXTURE_2D, handle_);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis, repeating_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    wrapChanged_ = false;
     for (auto& [x, y, bitmap] : pending_) {
         FlipRows(bitmap);
         Premultiply(bitmap);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        bitmap.pixels.data());
+    }
+    // A picture that covers the whole of a new texture is its first content; anything else is drawn over blank.
+    const bool whole = !handle_ && !pending_.empty() && pending_.front().bitmap.width == width_ &&
+                       pending_.front().bitmap.height == height_;
+    if (!handle_) {
+        handle_ = Create(width_, height_, whole ? pending_.front().bitmap.pixels.data() : nullptr);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, handle_);
+    }
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, repeating_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    wrapChanged_ = false;
+    for (auto patch = pending_.begin() + (whole ? 1 : 0); patch != pending_.end(); ++patch) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch->x, patch->y, patch->bitmap.width, patch->bitmap.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, patch->bitmap.pixels.data());
     }
     pending_.clear();
     return handle_;
