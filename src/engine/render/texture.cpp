@@ -32,26 +32,41 @@ void Unpremultiply(Bitmap& bitmap) {
     }
 }
 
-/// The blank that a new texture is cleared with, a band of rows at a time, so that a large texture costs no picture
-/// of its own size on the way to the GPU.
-constexpr size_t kBlankBytes = 256 * 1024;
-
-/// Bound, and transparent unless `filled` covers it whole.
-GLuint Create(int width, int height, const Pixel* filled) {
-    gl::Prepare();
-    GLuint handle = 0;
-    glGenTextures(1, &handle);
-    glBindTexture(GL_TEXTURE_2D, handle);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, filled);
+void SetFiltering() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    if (filled) return handle;
-    const int rows = std::clamp(static_cast<int>(kBlankBytes / sizeof(Pixel)) / width, 1, height);
-    const std::vector<Pixel> blank(static_cast<size_t>(width) * rows);
-    for (int y = 0; y < height; y += rows)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(rows, height - y), GL_RGBA, GL_UNSIGNED_BYTE,
-                        blank.data());
-    return handle;
+}
+
+/// Clears the texture to transparent on GL's side, leaving the drawing state as it was: a blank picture of the
+/// texture's size need not be made and copied, which for an atlas page is many megabytes.
+void ClearToTransparent(GLuint handle) {
+    static GLuint framebuffer = 0;
+    if (!framebuffer) glGenFramebuffers(1, &framebuffer);
+    GLint drawing = 0;
+    GLfloat clearColor[4] = {};
+    GLboolean colorMask[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+    glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    if (scissored) glEnable(GL_SCISSOR_TEST);
+    glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
+    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+}
+
+void FlipAndPremultiply(Bitmap& bitmap) {
+    FlipRows(bitmap);
+    Premultiply(bitmap);
 }
 
 }  // namespace
@@ -77,27 +92,34 @@ void Texture::SetRepeating(bool repeating) {
     repeating_ = repeating;
 }
 
+// A texture starts as its first picture when that covers all of it, and as transparent otherwise.
 unsigned Texture::Handle() const {
-    if (pending_.empty() && !wrapChanged_ && handle_) return handle_;
-
-    for (auto& [x, y, bitmap] : pending_) {
-        FlipRows(bitmap);
-        Premultiply(bitmap);
-    }
-    // A picture that covers the whole of a new texture is its first content; anything else is drawn over blank.
-    const bool whole = !handle_ && !pending_.empty() && pending_.front().bitmap.width == width_ &&
-                       pending_.front().bitmap.height == height_;
     if (!handle_) {
-        handle_ = Create(width_, height_, whole ? pending_.front().bitmap.pixels.data() : nullptr);
-    } else {
+        gl::Prepare();
+        glGenTextures(1, &handle_);
         glBindTexture(GL_TEXTURE_2D, handle_);
+        SetFiltering();
+        Bitmap* whole = pending_.empty() ? nullptr : &pending_.front().bitmap;
+        if (whole && (whole->width != width_ || whole->height != height_)) whole = nullptr;
+        if (whole) FlipAndPremultiply(*whole);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     whole ? whole->pixels.data() : nullptr);
+        if (whole) {
+            pending_.erase(pending_.begin());
+        } else {
+            ClearToTransparent(handle_);
+        }
     }
+    if (pending_.empty() && !wrapChanged_) return handle_;
+
+    glBindTexture(GL_TEXTURE_2D, handle_);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, repeating_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     wrapChanged_ = false;
-    for (auto patch = pending_.begin() + (whole ? 1 : 0); patch != pending_.end(); ++patch) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, patch->x, patch->y, patch->bitmap.width, patch->bitmap.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, patch->bitmap.pixels.data());
+    for (auto& [x, y, bitmap] : pending_) {
+        FlipAndPremultiply(bitmap);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bitmap.pixels.data());
     }
     pending_.clear();
     return handle_;
