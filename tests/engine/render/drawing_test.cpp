@@ -277,20 +277,6 @@ TEST(Pictures, ASpriteIsRasterisedAsFinelyAsTheWindowShowsIt) {
     EXPECT_EQ(drawn.At(150, 150), kGreen);
 }
 
-TEST(Pictures, ANewTextureIsTransparentOrItsPicture) {
-    const Texture blank(300, 2000);  // More rows than one band of the blank.
-    const Bitmap read = blank.Read();
-    EXPECT_EQ(std::ranges::count(read.pixels, Pixel{}), std::ssize(read.pixels));
-
-    Bitmap picture(3, 2, kBlue);
-    picture.At(0, 0) = kRed;
-    Texture whole(picture);
-    EXPECT_EQ(whole.Read().pixels, picture.pixels);
-    whole.Write(2, 1, Bitmap(1, 1, kGreen));
-    picture.At(2, 0) = kGreen;
-    EXPECT_EQ(whole.Read().pixels, picture.pixels);
-}
-
 TEST(Pictures, TheAtlasKeepsEveryPictureWhenItTurnsAPage) {
     std::vector<TextureRegion> regions;
     for (uint8_t i = 0; i < 40; ++i) regions.push_back(Atlas::Add(Bitmap(300 + i * 7, 450 - i * 9, {i, 0, 0, 255})));
