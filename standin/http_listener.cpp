@@ -57,6 +57,7 @@ void Respond(const httplib::Request& request, httplib::Response& response, const
 struct HttpListener::Impl {
     httplib::Server server;
     int port = 0;
+    socket_t listening = INVALID_SOCKET;
     std::thread thread;
 };
 
@@ -69,13 +70,18 @@ HttpListener::HttpListener(int port, std::function<WebResponse(const WebRequest&
     server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     server.set_keep_alive_max_count(1);  // An idle connection would hold up a stop for seconds.
     server.set_tcp_nodelay(true);
-    server.set_socket_options([](socket_t socket) {  // The default would let two stand-ins share a port.
+    // The default would let two stand-ins share a port.
+    server.set_socket_options([impl = impl_.get()](socket_t socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        impl->listening = socket;
     });
 
     impl_->port = port == 0 ? server.bind_to_any_port(kLoopback) : server.bind_to_port(kLoopback, port) ? port : -1;
     if (impl_->port < 0) throw Error("Cannot listen on port {0}", port);
+    // The library listens with room for only five connections waiting to be accepted. A client that starts a dozen
+    // downloads at once would see the rest of its connections refused in silence and tried again a second later.
+    if (impl_->listening != INVALID_SOCKET) listen(impl_->listening, SOMAXCONN);
     impl_->thread = std::thread([&server] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();  // Until then, a stop would be missed.
 }

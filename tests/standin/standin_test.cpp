@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include "engine/base/files.h"
 #include "engine/net/http_fetch.h"
@@ -178,6 +181,34 @@ TEST_F(StandInTest, ServesAFolderWithRangesAndBreaksDownloadsWhenTold) {
     EXPECT_EQ(partial, "234");
     EXPECT_TRUE(Get("cdn/pack.zip").Ok());
     EXPECT_EQ(standIn->web.Received("pack").at(2).headers.at("range"), "bytes=2-");
+}
+
+// A client that opens many downloads at once finds each connection taken at once, none left to be tried again a second
+// later.
+TEST_F(StandInTest, TheWebServerTakesABurstOfConnections) {
+    constexpr int kConnections = 256;
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(ports.http))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<pollfd> sockets;
+    for (int i = 0; i < kConnections; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        sockets.push_back({.fd = socket, .events = POLLOUT});
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    int connected = 0;
+    for (pollfd& socket : sockets) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        int error = -1;
+        socklen_t length = sizeof error;
+        if (poll(&socket, 1, static_cast<int>(std::max<int64_t>(left.count(), 0))) == 1 &&
+            getsockopt(socket.fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0)
+            ++connected;
+        close(socket.fd);
+    }
+    EXPECT_EQ(connected, kConnections);
+    EXPECT_EQ(Get("nothing").status, 404);
 }
 
 // A claim of an arena prize that the player does not hold is refused with an empty list of rewards: the client reads
