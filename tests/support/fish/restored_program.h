@@ -7,6 +7,7 @@
 #include "host/foundation/configs.h"
 #include "host/startup/fish_login/fish_login_chain.h"
 #include "host/startup/sdk/hall/account_data.h"
+#include "host/startup/sdk/hall/game_interface.h"
 #include "plugin/battle/table/player_info.h"
 #include "plugin/battle/table/weapon.h"
 #include "plugin/battle/table/wing.h"
@@ -35,6 +36,12 @@ struct RestoredProgram {
     };
 
     const HallAccount hallAccount{};
+    /// The hall's scripts as the host calls them: once loaded, a later journey's return to the hall would run the
+    /// scripts of a hall that has ended.
+    struct HallScripts {
+        ~HallScripts() { Host::GameInterface::SetInstance(nullptr); }
+    };
+    const HallScripts hallScripts{};
     /// A fish login from the hall that a test leaves under way goes on waiting for the login's end, and would take a
     /// later test's login to the lobby by itself.
     struct FishLoginFromTheHall {
