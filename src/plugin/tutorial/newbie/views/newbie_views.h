@@ -48,6 +48,8 @@ public:
     bool _isTaskPaneVisible = false;
     bool _isStampVisbile = false;
     OneShotTimer _autoHideTimer{kAutoHideSeconds};
+    /// The goal's place in the template, which the task's picture is fitted into.
+    Vec2 _goalBox;
 
 private:
     void OnCreate() override;
@@ -65,7 +67,7 @@ private:
     void ShowRewardHint();
     void ShowLockHint();
     void ShowFreezeHint();
-    void SlideTo(Vec2 anchored, bool fromOutside);
+    void SlideTo(Vec2 anchored, bool fromOutside, bool hideAtEnd = false);
 };
 
 /// The draw window of the newbie draw, with its rolling light over five cards.
@@ -174,16 +176,21 @@ private:
 class PlayerGuide : public Component {
 public:
     static constexpr float kRepeatSeconds = 30;
+    /// How long the fire hint stays up when the player neither touches the sea nor fires.
+    static constexpr float kHintSeconds = 8;
 
     static void Describe(Class<PlayerGuide>& c);
 
     void ShowFireTips();
     bool OnTouchBegin(Vec2 point);
+    bool IsFireHintShown() const { return titleGo || clickGo; }
 
     Ref<Node> root, titleGo, clickGo, positionGo;
     bool lowLevel = false;
     float timer = 0;
     float repeatTime = kRepeatSeconds;
+    /// Seconds that the fire hint has been up.
+    float hintTimer = 0;
     bool isFirstFire = true;
 
 private:
@@ -193,6 +200,7 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
     void OnPlayerFire(int64_t userId);
+    void HideFireTips();
 
     std::shared_ptr<TouchListener> listener;
 };
