@@ -2,6 +2,7 @@
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/config/config.h"
 #include "plugin/core/global.h"
 #include "plugin/core/loading/scene_loading.h"
 #include "plugin/core/message_keys.h"
@@ -167,7 +168,7 @@ JOURNEY(NewbieJourney, Newbie) {
         request.ReplyAs("game", {{"action", "new_user_fowfmpqft_lottery"}, {"code", 3}});
     });
     WaitForReply(Messages::new_user_fowfmpqft_lottery, [this] { Press("newbie_reward_view/foot/draw"); });
-    WaitForText("开火数不足");
+    WaitForText(Config::Str("开火数不足"));
     Wait(0.5f);
     Screenshot("newbie_draw_refused");
     EXPECT_FALSE(IsShown("newbie_reward_pop2")) << "a refused draw wins nothing";
