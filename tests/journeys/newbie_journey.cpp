@@ -135,6 +135,9 @@ JOURNEY(NewbieJourney, Newbie) {
     WaitFor("btnFreeNewbieTask/pane/collect");
     Wait(1);
     Screenshot("newbie_task_done");
+    EXPECT_LE(ScreenPoint("btnFreeNewbieTask/pane/goal", {1, 0.5f}).x,
+              ScreenPoint("btnFreeNewbieTask/pane/name", {0, 0.5f}).x)
+        << "the task's picture stays beside its name";
     const int64_t goldBeforeTask = standIn->accounts.Sample().gold;
     Press("btnFreeNewbieTask/pane/collect");
     WaitUntil("the next task comes", [] { return NewbieTaskModel::inst()->taskInfo.taskId == 1002; });
@@ -142,6 +145,8 @@ JOURNEY(NewbieJourney, Newbie) {
     EXPECT_GE(standIn->accounts.Sample().gold, goldBeforeTask + 2000 - 5000);  // Shots cost gold meanwhile.
     Wait(2);
     Screenshot("newbie_task_next");
+    // Its icon stands among the other buttons, so a hidden pane is gone rather than left half beside it.
+    WaitUntil("the task pane slides away by itself", [] { return !IsShown("btnFreeNewbieTask/pane"); });
 
     // The lucky-packet draw, once enough chips have been shot.
     FireUntil(*this, "a draw is ready", [] {
