@@ -180,6 +180,23 @@ JOURNEY(TutorialJourney, Tutorial) {
     WaitFor("force_guide_end/next/button", 10);
     Wait(0.6f);
     Screenshot("tutorial-80010-end");
+    // Left alone, the skip button comes; it stands clear of every seat's money, which the robots have by now.
+    WaitFor("guide/anchor/skip", 15);
+    const auto box = [](const std::string& path) {
+        const Vec2 a = ScreenPoint(path, {0, 0}), b = ScreenPoint(path, {1, 1});
+        return std::pair{Vec2{std::min(a.x, b.x), std::min(a.y, b.y)}, Vec2{std::max(a.x, b.x), std::max(a.y, b.y)}};
+    };
+    const auto [skipMin, skipMax] = box("guide/anchor/skip");
+    int panels = 0;
+    for (int seat = 1; seat <= 4; ++seat) {
+        const std::string money = Format("seat_{0}/player_property", seat);
+        if (!IsShown(money)) continue;
+        ++panels;
+        const auto [min, max] = box(money);
+        EXPECT_TRUE(skipMax.x <= min.x || max.x <= skipMin.x || skipMax.y <= min.y || max.y <= skipMin.y)
+            << "the skip covers " << money;
+    }
+    EXPECT_EQ(panels, 4);
     const int64_t gold = HandlerPlayerProperty::inst()->gold, diamonds = HandlerPlayerProperty::inst()->diamond;
     Press("force_guide_end/next/button");
     const Json finish = WaitForRequest("game/new_user_guide_finish");
