@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "host/foundation/host_context.h"
 #include "host/foundation/register_foundation.h"
+#include "host/startup/sdk/register_sdk.h"
 #include "plugin/core/assets/content_maps.h"
 #include "plugin/core/global.h"
 #include "plugin/wiring/fish_game.h"
@@ -23,6 +24,7 @@ Client::Client(Application::Content content) : application_(content) {
 }
 
 Client::~Client() {
+    Host::ShutDownSdk();
     Scene::Shutdown();
     Fish::ShutDownFishGame();
     Scripting::ShutdownScripting();

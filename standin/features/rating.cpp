@@ -1,4 +1,5 @@
-// The rating prompt's store page and its one reward, the suggestions, and the reward for a share.
+// The rating prompt's store page and its one reward, the suggestions, and the share's picture and reward.
+#include "engine/base/files.h"
 #include "standin/features/account_rewards.h"
 
 namespace standin {
@@ -55,6 +56,8 @@ void RewardShare(Request& request) {
 }
 
 const Feature rating("rating", [](Server& server) {
+    // The picture that the activity window's share page keeps for the native share.
+    server.web.Serve("/kr3d/web/share/", engine::Files::ProjectDir() / "standin/data/share");
     server.fish.On("game/get_tu_cao_url", SendStorePage);
     server.fish.On("game/reward_tu_cao", RewardRating);
     server.fish.On("game/five_star_praise", TakePraise);

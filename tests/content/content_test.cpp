@@ -8,6 +8,7 @@
 #include "engine/assets/template.h"
 #include "engine/audio/sound_event.h"
 #include "engine/base/format.h"
+#include "engine/base/text.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite.h"
 #include "plugin/battle/seats/player_weapon.h"
@@ -57,7 +58,7 @@ TEST(Content, EveryShaderCompilesAndIsFoundByItsName) {
 }
 
 /// The sound names that the sample content asks for: the tables' sound columns, the sounds that templates play and
-/// those that the scripts play, each with the file that names it.
+/// those that the scripts and the program play, each with the file that names it.
 std::map<std::string, std::string> SoundNamesOfTheContent() {
     std::map<std::string, std::string> names;
     const auto column = [&](const char* table, const char* name) {
@@ -84,6 +85,47 @@ std::map<std::string, std::string> SoundNamesOfTheContent() {
              found != end; ++found)
             names.emplace((*found)[1], path);
     }
+    // And those that the program's own code plays by name.
+    constexpr std::string_view kPlayedByTheCode =
+        "achievement_reward activity_ballinkoheat_bounce_middle activity_ballinkoheat_bounce_middle_pop "
+        "activity_ballinkoheat_bounce_se activity_ballinkoheat_bounce_side "
+        "activity_ballinkoheat_change_topro activity_ballinkoheat_coin_countdown "
+        "activity_ballinkoheat_item_synthesis activity_ballinkoheat_pro_inter activity_ballinkoheatt_inter "
+        "activity_bgm_jenga_free activity_free_coin_dice activity_free_coin_effect "
+        "activity_free_coin_roulette_appare activity_free_coin_roulette_over "
+        "activity_free_coin_roulette_rotate activity_hatch_drop_egg activity_hatch_openegg "
+        "activity_hatch_place activity_hatch_reward_item activity_hatch_star_level activity_hatch_synth_fail "
+        "activity_hatch_synth_success activity_jump_jump_jump activity_lucky_lottery_begin "
+        "activity_lucky_lottery_flash activity_lucky_lottery_random activity_lucky_lottery_random_flash "
+        "activity_lucky_lottery_reward activity_lucky_lottery_train activity_lucky_wheel_get_reward "
+        "activity_lucky_wheel_spin_inside activity_lucky_wheel_spin_middle activity_lucky_wheel_spin_outside "
+        "activity_lucky_wheel_spin_start activity_lucky_wheel_stop_inside_twinkle "
+        "activity_lucky_wheel_stop_middle_twinkle activity_lucky_wheel_stop_outside_point "
+        "activity_lucky_wheel_stop_outside_twinkle activity_lucky_wheel_super_reward "
+        "activity_monopoly_rocket activity_monopoly_shake activity_monopoly_stepdown "
+        "activity_monopoly_stepjump activity_monopoly_stepup activity_monopoly_throwdice "
+        "activity_pearlgift_drop_pearl activity_pearlgift_freegift_lock activity_pearlgift_freegift_unlock "
+        "activity_push_push_penguin_go battery_placement bg_lobby bg_lobby_match bigwin boss_1401_edge "
+        "boss_1401_set boss_1401_trail boss_1403 boss_1409_attack_normal boss_1409_attack_sp "
+        "boss_1410_countdown boss_1410_roll boss_1410_roll_stop boss_1410_set boss_1504_move "
+        "boss_1505_scream boss_1506_move_1 boss_1508_scream_1 boss_1508_shout boss_1510_reward_item "
+        "boss_1512_scatter_coins boss_1532_xiuxian boss_gold_explode common_click rarevuv_dazhong "
+        "rarevuv_kaipao rarevuv_xuanzhuan drop_crystal drop_diamond drop_item effect_firework_blue "
+        "effect_firework_yellow Effect_Goldfountain effect_goldfountain effect_nbomb explode forge_battery "
+        "freeze fury_laser get_achievement_multi get_achievement_single get_click get_coins "
+        "get_reward_firework gold_fly gold_turntable golden_pig_coming golden_pig_slot "
+        "golden_pig_slot_single laser laser_fire level_up lock lucky_strike_draw lucky_strike_flash "
+        "lucky_strike_get lucky_strike_purple magic_slot_get magic_slot_random mermaid mermaid_coin "
+        "mermaid_effect mermaid_witch mission_complete_seal mission_start multiple_change newcomer_boss "
+        "newcomer_fashe newcomer_finish newcomer_huangjinyu newcomer_leishenchui newcomer_paotai "
+        "newcomer_shengpao newcomer_suoding newcomer_telcharge_card_fly newcomer_telcharge_flash "
+        "newcomer_welcome newcomer_zuanshi online_gift phantom_chief_effect phantom_chief_gold_fly "
+        "phantom_chief_on phantom_chief_reward phantom_chief_spin reward skill_summon task_switch "
+        "tessaly_activity_ballinkoheat tessaly_activity_charge tessaly_activity_chibang "
+        "tessaly_activity_draw tessaly_activity_libao tessaly_activity_paotai tessaly_activity_shenqi "
+        "tessaly_bigwin tessaly_draw tessaly_sign torpedo_big torpedo_small weapon_upgrade window_hide "
+        "window_show";
+    for (const std::string& name : engine::Split(kPlayedByTheCode, ' ')) names.emplace(name, "the program");
     return names;
 }
 

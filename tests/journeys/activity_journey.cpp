@@ -1,3 +1,4 @@
+#include "engine/base/files.h"
 #include "engine/ui/image.h"
 #include "plugin/activities/common/activity_btn.h"
 #include "plugin/activities/common/activity_push_gift_model.h"
@@ -47,6 +48,8 @@ JOURNEY(ActivityJourney, ActivityPushGift) {
     Wait(0.3f);
     EXPECT_FALSE(IsShown("push_gift")) << "one page at a time";
     Screenshot("activity_share");
+    WaitUntil("the share page has kept the server's picture for the native share",
+              [] { return engine::Files::Exists(engine::Files::DataDir() / "beauty_share.png"); });
     Press("activity/anchor/window_body/tabs/column/tab_1");
     WaitFor("push_gift/get");
     Wait(0.3f);

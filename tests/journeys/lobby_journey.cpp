@@ -76,6 +76,14 @@ JOURNEY(LobbyJourney, Lobby) {
     WaitUntilGone("popup_canvas/privacy");
     Press("setting/close");
     WaitUntilGone("setting");
+    // With the settings closed, the back key folds the menu away as its button does, and asks nothing.
+    Back();
+    Wait(0.5f);
+    EXPECT_TRUE(IsShown("menu_button/dot/mark"));
+    EXPECT_FALSE(IsShown("message_box"));
+    EXPECT_FALSE(IsShown("ExitConfirmDialog"));
+    Press("menu_button");
+    Wait(0.5f);
     Press("menu_button");
     Wait(0.5f);
     EXPECT_TRUE(IsShown("menu_button/dot/mark"));

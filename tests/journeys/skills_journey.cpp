@@ -26,12 +26,39 @@ protected:
         Press(kPanel);
         Wait(0.2f);
     }
+
+    /// Each fish worth locking that swims on screen wears the lock's mark, and no other fish does.
+    static ::testing::AssertionResult MarksOnEveryFishWorthLocking(int count) {
+        int marked = 0;
+        for (const Ref<FishNode>& fish : GameView::inst->GetFishesInScreen()) {
+            const Ref<Node> mark = fish->GetNode()->FindDescendant("lock_mark");
+            const bool worth = fish->fishResId > kHighestUnlockable, shows = mark && mark->IsActiveInHierarchy();
+            if (worth != shows)
+                return ::testing::AssertionFailure() << "fish " << fish->fishId << " of kind " << fish->fishResId
+                                                     << (shows ? " wears" : " lacks") << " the mark";
+            marked += shows;
+        }
+        if (marked != count) return ::testing::AssertionFailure() << marked << " fish wear the mark";
+        return ::testing::AssertionSuccess();
+    }
+
+    /// A point in the middle of the sea where no fish swims.
+    static Vec2 OpenWater() {
+        for (const Vec2 point : {Vec2{-200, 150}, Vec2{200, 150}, Vec2{0, 150}, Vec2{-200, -50}, Vec2{200, -50}})
+            if (GameView::inst->GetFishAtPosition(Position::UI2View(point)) == 0) return point;
+        ADD_FAILURE() << "fish everywhere";
+        return {};
+    }
+
+    /// The highest kind of fish that the lock does not mark.
+    static constexpr int kHighestUnlockable = 1200;
 };
 
 JOURNEY(SkillsJourney, Skills) {
     Arrive();
-    const int school = Spawn("school_1");
+    Spawn("school_4");
     const int bonus = Spawn("bonus_1201");
+    Spawn("bonus_1202");
 
     // Lock: the button asks, the server's answer starts it, a click on a fish chooses the target.
     Press(kLock);
@@ -40,11 +67,25 @@ JOURNEY(SkillsJourney, Skills) {
     EXPECT_TRUE(GameEffect::inst->LockGo[0]);
     EXPECT_EQ(shown->locking, ServerCount(3101));
     Step(2);
-    EXPECT_EQ(FindAll("lock_mark").size(), 1u) << "the fish worth locking, and none of the school, show the mark";
+    EXPECT_TRUE(MarksOnEveryFishWorthLocking(2));
+    Spawn("bonus_1203");
+    Step(2);
+    EXPECT_TRUE(MarksOnEveryFishWorthLocking(3)) << "with a fish that came during the lock";
     Screenshot("skills_lock_marks");
+
+    // Until a fish is chosen, holding on the water fires nothing.
+    FingerDown(ScreenPointOfUI(OpenWater()));
+    Wait(1);
+    EXPECT_EQ(Game::bulletManager->GetFireLength(Game::seatId) + Game::bulletManager->GetReadyLength(Game::seatId), 0);
+    FingerUp();
+    EXPECT_TRUE(Take("table_call/skill/fish").empty());
+    EXPECT_TRUE(MarksOnEveryFishWorthLocking(3)) << "the water chooses nothing";
+
+    // The fish in front where the first one swims is the one clicked.
+    const int target = GameView::inst->GetFishAtPosition(Position::UI2View(GameView::inst->GetFishPosUI(bonus)));
     PressAt(ScreenPointOfFish(bonus));
-    EXPECT_EQ(WaitForRequest("table_call/skill/fish").GetInt("fId"), bonus);
-    WaitUntil("the cannon takes the target", [&] { return Game::players->me()->lockFishId == bonus; });
+    EXPECT_EQ(WaitForRequest("table_call/skill/fish").GetInt("fId"), target);
+    WaitUntil("the cannon takes the target", [&] { return Game::players->me()->lockFishId == target; });
     EXPECT_TRUE(IsShown("lock_mark"));
     Wait(0.5f);
     Screenshot("skills_lock");
@@ -57,6 +98,7 @@ JOURNEY(SkillsJourney, Skills) {
     Screenshot("skills_fury");
 
     // Freeze: the fish stand still until the server releases them.
+    const int school = Spawn("school_1");
     Press(kFreeze);
     WaitUntil("the sea freezes", [] { return Game::play->isSkillFrozen; });
     EXPECT_EQ(shown->freeze, ServerCount(3102));

@@ -1,3 +1,4 @@
+#include <string>
 #include <thread>
 
 #include "engine/base/settings.h"
@@ -45,20 +46,20 @@ protected:
 
     void OpenTheEvent() { standin::EventCalendar::Set(*standIn.Lock(), "world_boss", true); }
 
-    /// Fires at the boss until the round's result shows.
-    void FightUntilTheResult(Marksman& marksman) {
+    /// Fires at the boss until the round's result shows; the fight's screenshots take the name's prefix.
+    void FightUntilTheResult(Marksman& marksman, const std::string& name) {
         while (!IsShown("big_monster_reward")) {
             ASSERT_LT(marksman.Frames(), 2 * kMostFiringFrames) << SecondPlayerLog();
             std::this_thread::sleep_for(pausePerWaitingFrame);  // The other client runs in real time.
             marksman.Fire();
             if (IsShown("monster_hp") && !sawHp_) {
                 sawHp_ = true;
-                Screenshot("world_boss_fight");
+                Screenshot(name + "_fight");
             }
             // Fifteen seconds into the fight the boss is well into the sea.
             if (IsShown("monster_hp") && NianMonster::inst()->bigNianLeftTs <= kFightSeconds - 15 && !sawHit_) {
                 sawHit_ = true;
-                Screenshot("world_boss_hit");
+                Screenshot(name + "_hit");
             }
         }
         marksman.Lift();
@@ -82,7 +83,7 @@ JOURNEY(WorldBossJourney, WorldBoss) {
     EXPECT_EQ(NianMonster::inst()->bigNianStat, 2);
 
     Marksman marksman(*this, IsBoss);
-    FightUntilTheResult(marksman);
+    FightUntilTheResult(marksman, "world_boss");
     EXPECT_EQ(NianMonster::inst()->bigNianStat, 0);
     EXPECT_FALSE(IsShown("monster_hp")) << "the bar goes with the boss";
     Wait(0.5f);
@@ -146,7 +147,7 @@ JOURNEY(WorldBossJourney, WorldBossClaimRefused) {
     OpenTheEvent();
     WaitFor("monster_hp", 70);
     Marksman marksman(*this, IsBoss);
-    FightUntilTheResult(marksman);
+    FightUntilTheResult(marksman, "world_boss_alone");
     WaitUntil("the last shots have landed", [this] {
         return Game::bulletManager->GetFireLength(Game::seatId) == 0 &&
                Game::bulletManager->GetReadyLength(Game::seatId) == 0 &&

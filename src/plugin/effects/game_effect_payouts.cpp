@@ -125,7 +125,7 @@ void ShowCounter(const Ref<Node>& layer, std::string_view prefabName, std::strin
 
     if (!payout.IsLocal()) return;
     const int evtId = payout.Credit(kCounterCredit);
-    Log::Warning(logLine, payout.boxId, evtId);
+    Log::Info(logLine, payout.boxId, evtId);  // A trace of the credit that the settle box will confirm.
     GameEffectSettleBox::Create(counter->GetNode(), payout.boxId, evtId);
 }
 

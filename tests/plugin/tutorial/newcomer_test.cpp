@@ -2,6 +2,8 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/messages/newbie_records.h"
@@ -227,6 +229,38 @@ TEST_F(Newcomer, AMaskForNoTimeClosesAtOnce) {
     EXPECT_TRUE(IsShown("free_guide_screen_mask"));
     Wait(0.6f);
     EXPECT_FALSE(IsShown("free_guide_screen_mask"));
+}
+
+// In the first room kind the fire hint goes with the player's first shot, however it was fired, and with its time.
+TEST_F(Newcomer, TheFireHintGoesWithAnOwnShotAndWithItsTime) {
+    Sit();
+    Game::roomId = 280010001;
+    Build("{anchor: fill, TouchEngine: {}}");
+    const Ref<PlayerGuide> guide = Build("{PlayerGuide: {}}")->Get<PlayerGuide>();
+    int opened = 0, closed = 0;
+    EventCenter::Listen(Events::EVT_FIRE_TIPS_OPEN, {&listener, [&] { ++opened; }});
+    EventCenter::Listen(Events::EVT_FIRE_TIPS_CLOSE, {&listener, [&] { ++closed; }});
+    Step(2);
+    ASSERT_TRUE(IsShown("ui_yindao_kaipao_tishi"));
+    EXPECT_EQ(opened, 1);
+
+    EventCenter::Trigger(Events::PLAYER_FIRE, kNeighbour);
+    Step();
+    EXPECT_TRUE(IsShown("ui_yindao_kaipao_tishi")) << "another seat's shot leaves it";
+    EventCenter::Trigger(Events::PLAYER_FIRE, kMe);
+    Step();
+    EXPECT_FALSE(IsShown("ui_yindao_kaipao_tishi"));
+    EXPECT_FALSE(IsShown("ui_yindao_click"));
+    EXPECT_EQ(closed, 1);
+
+    // Half a minute without a shot brings it back, and it goes again by itself.
+    Wait(PlayerGuide::kRepeatSeconds + 0.5f);
+    EXPECT_TRUE(IsShown("ui_yindao_kaipao_tishi"));
+    EXPECT_EQ(opened, 2);
+    Wait(PlayerGuide::kHintSeconds + 0.5f);
+    EXPECT_FALSE(IsShown("ui_yindao_kaipao_tishi"));
+    EXPECT_EQ(closed, 2);
+    EXPECT_TRUE(guide) << "the guide stays for the next time";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "host/startup/sdk/hall/common_sdk.h"
 #include "host/startup/sdk/hall/game_interface.h"
 #include "host/startup/sdk/hall/third_sdk.h"
+#include "host/startup/sdk/native/desktop_native_side.h"
 #include "host/startup/sdk/native/native_side.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/core/game_context.h"
@@ -52,7 +53,7 @@ void RegisterSdk() {
     Fish::RegisterFishSdk();
 }
 
-void ShutDownSdk() {}
+void ShutDownSdk() { DesktopNativeSide::DropAnswers(); }
 
 }  // namespace Host
 

@@ -4,7 +4,7 @@ namespace Host {
 
 /// Registers the hall's bridges, login and device services, and connects them to the foundation.
 void RegisterSdk();
-/// Answers that the native side still owes are dropped.
+/// As the program closes: answers that the native side still owes are dropped, so that none reaches a later game.
 void ShutDownSdk();
 
 }  // namespace Host

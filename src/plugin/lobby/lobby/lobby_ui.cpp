@@ -18,6 +18,7 @@
 #include "plugin/core/events/sdk_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/hall.h"
+#include "plugin/core/input/back_key.h"
 #include "plugin/core/lobby_context.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/res/res.h"
@@ -257,10 +258,17 @@ void LobbyUI::OnBtnMenu() {
     menu->ShowMenu(isShowMenu);
     if (isShowMenu) {
         noticeMenu->SetDotVisible(false);
+        BackKey::RegisterBackKey({this, &LobbyUI::CloseMenu});
     } else {
         noticeMenu->SetDotVisibleDefault();
+        BackKey::DelBackKey({this, &LobbyUI::CloseMenu});
     }
     EventCenter::Trigger(Events::EVT_SHOW_LOBBY_LEFT_MENU, isShowMenu);
+}
+
+// The back key folds an open menu away, as its button does.
+void LobbyUI::CloseMenu() {
+    if (isShowMenu) OnBtnMenu();
 }
 
 void LobbyUI::OnBtnAuthentication() { UIPopup::Load("ui_login", "authentication", false); }

@@ -62,6 +62,7 @@ private:
     void StartPopups();
     void OnLogout();
     void PlaceMenu();
+    void CloseMenu();
 };
 
 }  // namespace Fish

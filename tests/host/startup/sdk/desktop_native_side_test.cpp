@@ -14,6 +14,7 @@
 #include "host/startup/sdk/native/desktop_device.h"
 #include "host/startup/sdk/native/desktop_notices.h"
 #include "host/startup/sdk/native/native_side.h"
+#include "host/startup/sdk/register_sdk.h"
 #include "tests/support/fish/fish_stage.h"
 #include "tests/support/network/stepped_standin.h"
 #include "tests/support/restoring.h"
@@ -60,6 +61,17 @@ TEST_F(DesktopNativeSideTest, AnswersOnceInALaterFrame) {
     Step(2);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_THAT(heard[0], HasSubstr(R"("clientId":")"));
+}
+
+TEST_F(DesktopNativeSideTest, AnAnswerStillOwedWhenTheProgramClosesReachesNoLaterGame) {
+    Hear("set_clientId");
+    Native::frameworkHelper.Call("getClientId");
+    ShutDownSdk();
+    Step(2);
+    EXPECT_THAT(heard, IsEmpty());
+    Native::frameworkHelper.Call("getClientId");
+    Step(2);
+    EXPECT_EQ(heard.size(), 1u) << "the native side answers again after its end";
 }
 
 TEST_F(DesktopNativeSideTest, LogsInAGuestAtTheAccountServiceAndNamesTheHallServer) {

@@ -76,6 +76,12 @@ void DesktopNativeSide::DeliverAnswers() {
     }
 }
 
+void DesktopNativeSide::DropAnswers() {
+    Frame::Off(Frame::Stage::Update, &DesktopNativeSide::DeliverAnswers);
+    if (!Pending().empty()) Log::Debug("{0} native answers were not handed over before the end", Pending().size());
+    Pending().clear();
+}
+
 void DesktopNativeSide::Answer(Json message) {
     Frame::On(Frame::Stage::Update, &DesktopNativeSide::DeliverAnswers);
     Pending().push_back(DumpAscii(message));

@@ -20,6 +20,9 @@ public:
 
     /// Hands over the answers that are due; the frame does it by itself.
     static void DeliverAnswers();
+    /// Forgets the answers that are not yet handed over, as the program closes: they would otherwise reach the
+    /// receivers of a game that is made after it in the same process.
+    static void DropAnswers();
 
 private:
     void Command(const Json& command);

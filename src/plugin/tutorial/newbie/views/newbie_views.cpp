@@ -737,10 +737,11 @@ void PlayerGuide::ShowFireTips() {
     if (!clickGo) clickGo = Asset::LoadPrefab(root, "effect", "ui_yindao_click");
     if (!clickGo) return;
     clickGo->SetLocalPosition({0, -35, 0});
+    hintTimer = 0;
     EventCenter::Trigger(Events::EVT_FIRE_TIPS_OPEN);
 }
 
-bool PlayerGuide::OnTouchBegin(Vec2) {
+void PlayerGuide::HideFireTips() {
     if (titleGo) Destroy(titleGo);
     titleGo = nullptr;
     if (clickGo) {
@@ -748,6 +749,10 @@ bool PlayerGuide::OnTouchBegin(Vec2) {
         clickGo = nullptr;
         EventCenter::Trigger(Events::EVT_FIRE_TIPS_CLOSE);
     }
+}
+
+bool PlayerGuide::OnTouchBegin(Vec2) {
+    HideFireTips();
     if (positionGo) Destroy(positionGo);
     positionGo = nullptr;
     if (!lowLevel) {
@@ -758,12 +763,16 @@ bool PlayerGuide::OnTouchBegin(Vec2) {
     return false;
 }
 
+// A shot of the player's own, by a touch, a skill or auto fire, has answered the hint.
 void PlayerGuide::OnPlayerFire(int64_t userId) {
-    if (userId == Me::userId) timer = 0;
+    if (userId != Me::userId) return;
+    timer = 0;
+    HideFireTips();
 }
 
 void PlayerGuide::OnUpdate() {
     if (!lowLevel) return;
+    if (IsFireHintShown() && (hintTimer += FrameClock::Delta()) > kHintSeconds) HideFireTips();
     timer += FrameClock::Delta();
     if (timer > repeatTime) {
         ShowFireTips();

@@ -176,16 +176,21 @@ private:
 class PlayerGuide : public Component {
 public:
     static constexpr float kRepeatSeconds = 30;
+    /// How long the fire hint stays up when the player neither touches the sea nor fires.
+    static constexpr float kHintSeconds = 8;
 
     static void Describe(Class<PlayerGuide>& c);
 
     void ShowFireTips();
     bool OnTouchBegin(Vec2 point);
+    bool IsFireHintShown() const { return titleGo || clickGo; }
 
     Ref<Node> root, titleGo, clickGo, positionGo;
     bool lowLevel = false;
     float timer = 0;
     float repeatTime = kRepeatSeconds;
+    /// Seconds that the fire hint has been up.
+    float hintTimer = 0;
     bool isFirstFire = true;
 
 private:
@@ -195,6 +200,7 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
     void OnPlayerFire(int64_t userId);
+    void HideFireTips();
 
     std::shared_ptr<TouchListener> listener;
 };
