@@ -133,6 +133,7 @@ JOURNEY(ShopJourney, Shop) {
     const int64_t gold = standIn->accounts.Sample().gold;
     Press(RowOf("VK28C000610101"));
     Pay();
+    WaitForText("You received 60,000 gold.");  // Written as the shop writes it.
     PressOk();
     EXPECT_EQ(standIn->accounts.Sample().gold, gold + 60000);
     WaitForServersBalances();
