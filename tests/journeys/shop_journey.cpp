@@ -97,6 +97,9 @@ JOURNEY(ShopJourney, Shop) {
     WaitFor("charge/buy");
     Wait(0.5f);
     Screenshot("shop_first_charge");
+    // The screen's y is up.
+    EXPECT_GE(ScreenPoint("charge/gift", {0.5f, 0}).y, ScreenPoint("charge/slots", {0.5f, 1}).y)
+        << "the gift stands above its reward slots";
     Press("charge/buy");
     Pay();
     TakeRewards();
