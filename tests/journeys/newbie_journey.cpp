@@ -145,8 +145,10 @@ JOURNEY(NewbieJourney, Newbie) {
     EXPECT_GE(standIn->accounts.Sample().gold, goldBeforeTask + 2000 - 5000);  // Shots cost gold meanwhile.
     Wait(2);
     Screenshot("newbie_task_next");
-    // Its icon stands among the other buttons, so a hidden pane is gone rather than left half beside it.
-    WaitUntil("the task pane slides away by itself", [] { return !IsShown("btnFreeNewbieTask/pane"); });
+    // Left alone, the pane slides back to its icon and goes: the icon need not stand at the screen's edge, so a
+    // pane left at its hidden place would lie beside it on a wide screen.
+    WaitUntilGone("btnFreeNewbieTask/pane", 8);
+    EXPECT_TRUE(IsShown("btnFreeNewbieTask/icon"));
 
     // The lucky-packet draw, once enough chips have been shot.
     FireUntil(*this, "a draw is ready", [] {

@@ -172,16 +172,10 @@ JOURNEY(TutorialJourney, Tutorial) {
     WaitFor("guide_boss/payout", kStepPatience);
     Wait(1.5f);
     Screenshot("tutorial-70011-boss-payout");
-    WaitUntil(
-        "the boss's step is reported", [&] { return LastCommittedStep() == 70011; }, kStepPatience);
-
-    // The end: its button takes the guest into a room, with what the tutorial gave.
-    WaitForStep(80010);
-    WaitFor("force_guide_end/next/button", 10);
-    Wait(0.6f);
-    Screenshot("tutorial-80010-end");
-    // Left alone, the skip button comes; it stands clear of every seat's money, which the robots have by now.
-    WaitFor("guide/anchor/skip", 15);
+    // Wherever the skip button comes, it stands clear of every seat's money, which the robots have by now.
+    const Ref<Node> skip = Find("guide/anchor")->FindDescendant("skip");
+    const bool skipWasShown = skip->IsActiveSelf();
+    skip->SetActive(true);
     const auto box = [](const std::string& path) {
         const Vec2 a = ScreenPoint(path, {0, 0}), b = ScreenPoint(path, {1, 1});
         return std::pair{Vec2{std::min(a.x, b.x), std::min(a.y, b.y)}, Vec2{std::max(a.x, b.x), std::max(a.y, b.y)}};
@@ -197,6 +191,18 @@ JOURNEY(TutorialJourney, Tutorial) {
             << "the skip covers " << money;
     }
     EXPECT_EQ(panels, 4);
+    skip->SetActive(skipWasShown);
+    WaitUntil(
+        "the boss's step is reported", [&] { return LastCommittedStep() == 70011; }, kStepPatience);
+
+    // The end: its button takes the guest into a room, with what the tutorial gave.
+    WaitForStep(80010);
+    WaitFor("force_guide_end/next/button", 10);
+    Wait(0.6f);
+    Screenshot("tutorial-80010-end");
+    // Left untouched, the end offers no skip: the tutorial is over.
+    Wait(8.5f);
+    EXPECT_FALSE(IsShown("guide/anchor/skip"));
     const int64_t gold = HandlerPlayerProperty::inst()->gold, diamonds = HandlerPlayerProperty::inst()->diamond;
     Press("force_guide_end/next/button");
     const Json finish = WaitForRequest("game/new_user_guide_finish");

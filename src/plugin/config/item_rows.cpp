@@ -80,8 +80,8 @@ Config::Item Config::Item::Read(const TableRow& row) {
 }
 
 Config::Row<Config::Item> Config::GetItem(int itemId) {
-    if (itemId == ItemId::kGold) return CurrencyItem(itemId, "icon_gold", "string_jinbi");
-    if (itemId == ItemId::kDiamond) return CurrencyItem(itemId, "icon_diamond", "string_zuanshi");
+    if (itemId == ItemId::kGold) return CurrencyItem(ItemId::kGold, "icon_gold", "string_jinbi");
+    if (itemId == ItemId::kDiamond) return CurrencyItem(ItemId::kDiamond, "icon_diamond", "string_zuanshi");
     return inst.items.Find(itemId);
 }
 
