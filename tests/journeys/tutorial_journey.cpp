@@ -173,8 +173,9 @@ JOURNEY(TutorialJourney, Tutorial) {
     Wait(1.5f);
     Screenshot("tutorial-70011-boss-payout");
     // Wherever the skip button comes, it stands clear of every seat's money, which the robots have by now.
-    const Ref<Node> skip = Find("guide/anchor")->FindDescendant("skip");
-    const bool skipWasShown = skip->IsActiveSelf();
+    const Ref<Node> anchor = Find("guide")->FindDescendant("anchor"), skip = anchor->FindDescendant("skip");
+    const bool anchorWasShown = anchor->IsActiveSelf(), skipWasShown = skip->IsActiveSelf();
+    anchor->SetActive(true);
     skip->SetActive(true);
     const auto box = [](const std::string& path) {
         const Vec2 a = ScreenPoint(path, {0, 0}), b = ScreenPoint(path, {1, 1});
@@ -192,6 +193,7 @@ JOURNEY(TutorialJourney, Tutorial) {
     }
     EXPECT_EQ(panels, 4);
     skip->SetActive(skipWasShown);
+    anchor->SetActive(anchorWasShown);
     WaitUntil(
         "the boss's step is reported", [&] { return LastCommittedStep() == 70011; }, kStepPatience);
 
