@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
@@ -97,11 +99,26 @@ JOURNEY(ShopJourney, Shop) {
     WaitFor("charge/buy");
     Wait(0.5f);
     Screenshot("shop_first_charge");
+    // What the offer holds lies beside the gift's picture, not across it.
+    const auto overlap = [](const char* a, const char* b) {
+        const engine::Vec2 a0 = ScreenPoint(a, {0, 0}), a1 = ScreenPoint(a, {1, 1});
+        const engine::Vec2 b0 = ScreenPoint(b, {0, 0}), b1 = ScreenPoint(b, {1, 1});
+        const auto apart = [](float from, float to, float otherFrom, float otherTo) {
+            return std::max(from, to) <= std::min(otherFrom, otherTo) ||
+                   std::max(otherFrom, otherTo) <= std::min(from, to);
+        };
+        return !apart(a0.x, a1.x, b0.x, b1.x) && !apart(a0.y, a1.y, b0.y, b1.y);
+    };
+    for (const char* part : {"charge/slots/gold", "charge/slots/lock", "charge/slots/freeze", "charge/desc"})
+        EXPECT_FALSE(overlap(part, "charge/gift")) << part << " lies across the gift";
     Press("charge/buy");
     Pay();
     TakeRewards();
     WaitForRequest("game/chgGunCrg");
     EXPECT_EQ(Store().bought["VK28P000110101"], 1);
+    // Bought, it can no longer be pressed.
+    EXPECT_FALSE(IsShown("charge/buy"));
+    EXPECT_TRUE(IsShown("charge/bought"));
     WaitForServersBalances();
     Press("charge/anchor/close");
 
@@ -196,6 +213,8 @@ JOURNEY(ShopJourney, Shop) {
     }
     WaitUntil("the month card", [this] { return Store().memberDays == 30; });
     WaitForText("Month card bought");
+    EXPECT_THAT(ShownTexts(), testing::Contains(testing::HasSubstr("You received 300,000 gold")))
+        << "the gold is written as every other sum is";
     while (!IsShown("member_reward")) PressOk();
     while (IsShown("message_box")) PressOk();  // The coupons that the top-up delivered.
     WaitFor("member_reward/receive");
