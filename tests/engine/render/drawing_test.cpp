@@ -169,6 +169,28 @@ TEST_F(Drawing, ClipsAndMasksNestAndEnd) {
     for (const auto& [point, pixel] : expected) EXPECT_EQ(PixelAt(screen, point), pixel) << point.x << ", " << point.y;
 }
 
+// A texture reaches GL in the middle of a drawing, inside a clip: the rest of the frame must still land on the screen.
+TEST_F(Drawing, ATextureIsTransparentWhereNothingWasWrittenAndUploadsMidDrawing) {
+    const auto half = std::make_shared<Texture>(4, 4);
+    half->Write(0, 0, Bitmap(2, 4, kRed));
+    const auto whole = std::make_shared<Texture>(Bitmap(4, 4, kBlue));
+    Node::Create("scribble")->Add<Scribble>()->draw = [&](DrawList& list) {
+        list.PushClip({-2, -2, 4, 2});
+        list.AddQuad({-2, -2, 4, 4}, *half, kWholeTexture, {});
+        list.PopClip();
+        list.AddQuad({3, 0, 1, 1}, *whole, kWholeTexture, {});
+    };
+    const Bitmap screen = Shoot();
+    const std::pair<Vec2, Pixel> expected[] = {
+        {{-1, -1}, kRed}, {{1, -1}, kNothing}, {{-1, 1}, kNothing}, {{3.5f, 0.5f}, kBlue}};
+    for (const auto& [point, pixel] : expected) EXPECT_EQ(PixelAt(screen, point), pixel) << point.x << ", " << point.y;
+
+    const Bitmap read = half->Read();
+    EXPECT_EQ(read.At(0, 0), kRed);
+    EXPECT_EQ(read.At(3, 3), (Pixel{0, 0, 0, 0}));
+    EXPECT_EQ(whole->Read().At(2, 2), kBlue);
+}
+
 TEST_F(Drawing, APerspectiveCameraDrawsWhereItProjects) {
     camera->orthographic = false;
     camera->GetNode()->SetLocalEuler({10, -15, 0});
@@ -233,6 +255,26 @@ TEST(Pictures, GradientsMayBeWrittenInFractions) {
 TEST(Pictures, ASpriteNeedsASoundSize) {
     for (const char* source : {"", "<svg>", "<svg width='0' height='4'>", "<svg viewBox='0 0 4 4' data-border='1 2'>"})
         EXPECT_THROW(Sprite::FromSvg("bad", source), Error) << source;
+}
+
+TEST(Pictures, ASpriteIsRasterisedAsFinelyAsTheWindowShowsIt) {
+    const auto pixelsOf = [](const TextureRegion& region) { return region.uv.Size() * region.texture->Size(); };
+    const SpritePtr sprite = CornerSprite(), twin = CornerSprite();
+    EXPECT_EQ(pixelsOf(sprite->Region()), (Vec2{100, 100}));
+    Screen::Resize(Screen::kDesignWidth * 3 / 2, Screen::kDesignHeight * 3 / 2);
+    EXPECT_EQ(pixelsOf(sprite->Region()), (Vec2{150, 150}));
+    Screen::Resize(Screen::kDesignWidth * 3, Screen::kDesignHeight * 3);
+    EXPECT_EQ(pixelsOf(sprite->Region()), (Vec2{200, 200})) << "at most twice";
+    Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight);
+    EXPECT_EQ(pixelsOf(sprite->Region()), (Vec2{200, 200})) << "a smaller window keeps the finer picture";
+    EXPECT_EQ(twin->Region().texture, sprite->Region().texture) << "the same picture shares its place";
+    EXPECT_EQ(twin->Region().uv, sprite->Region().uv);
+
+    const Bitmap drawn = sprite->Region().texture->Read().Cropped(
+        Rect::Between(sprite->Region().uv.Min() * sprite->Region().texture->Size(),
+                      sprite->Region().uv.Max() * sprite->Region().texture->Size()));
+    EXPECT_EQ(drawn.At(50, 50), kRed);
+    EXPECT_EQ(drawn.At(150, 150), kGreen);
 }
 
 TEST(Pictures, TheAtlasKeepsEveryPictureWhenItTurnsAPage) {

@@ -48,6 +48,8 @@ public:
     bool _isTaskPaneVisible = false;
     bool _isStampVisbile = false;
     OneShotTimer _autoHideTimer{kAutoHideSeconds};
+    /// The goal's place in the template, which the task's picture is fitted into.
+    Vec2 _goalBox;
 
 private:
     void OnCreate() override;
@@ -65,7 +67,7 @@ private:
     void ShowRewardHint();
     void ShowLockHint();
     void ShowFreezeHint();
-    void SlideTo(Vec2 anchored, bool fromOutside);
+    void SlideTo(Vec2 anchored, bool fromOutside, bool hideAtEnd = false);
 };
 
 /// The draw window of the newbie draw, with its rolling light over five cards.
@@ -77,7 +79,7 @@ public:
 
     static void Describe(Class<NewbieRewardMain>& c);
     static void Open();
-    /// "3 d", "01时02分05秒" or "02分05秒"; with `withHours`, missing hours read "00:".
+    /// "3 d", "01:02:05" or "02:05"; with `withHours`, missing hours read "00:".
     static std::string FormatLeftTime(int64_t seconds, bool withHours = false);
     /// An amount of yuan: seven significant digits at most, without trailing zeros.
     static std::string Yuan(double amount);
