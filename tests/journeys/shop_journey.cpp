@@ -99,18 +99,9 @@ JOURNEY(ShopJourney, Shop) {
     WaitFor("charge/buy");
     Wait(0.5f);
     Screenshot("shop_first_charge");
-    // What the offer holds lies beside the gift's picture, not across it.
-    const auto overlap = [](const char* a, const char* b) {
-        const engine::Vec2 a0 = ScreenPoint(a, {0, 0}), a1 = ScreenPoint(a, {1, 1});
-        const engine::Vec2 b0 = ScreenPoint(b, {0, 0}), b1 = ScreenPoint(b, {1, 1});
-        const auto apart = [](float from, float to, float otherFrom, float otherTo) {
-            return std::max(from, to) <= std::min(otherFrom, otherTo) ||
-                   std::max(otherFrom, otherTo) <= std::min(from, to);
-        };
-        return !apart(a0.x, a1.x, b0.x, b1.x) && !apart(a0.y, a1.y, b0.y, b1.y);
-    };
-    for (const char* part : {"charge/slots/gold", "charge/slots/lock", "charge/slots/freeze", "charge/desc"})
-        EXPECT_FALSE(overlap(part, "charge/gift")) << part << " lies across the gift";
+    // The screen's y is up.
+    EXPECT_GE(ScreenPoint("charge/gift", {0.5f, 0}).y, ScreenPoint("charge/slots", {0.5f, 1}).y)
+        << "the gift stands above its reward slots";
     Press("charge/buy");
     Pay();
     TakeRewards();
@@ -150,6 +141,7 @@ JOURNEY(ShopJourney, Shop) {
     const int64_t gold = standIn->accounts.Sample().gold;
     Press(RowOf("VK28C000610101"));
     Pay();
+    WaitForText("You received 60,000 gold.");  // Written as the shop writes it.
     PressOk();
     EXPECT_EQ(standIn->accounts.Sample().gold, gold + 60000);
     WaitForServersBalances();

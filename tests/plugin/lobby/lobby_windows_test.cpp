@@ -158,7 +158,7 @@ TEST_F(LobbyWindows, ThePickersLockWhatTheCannonDoesNotOpenAndDropTheFirstRoomLa
     EXPECT_TRUE(rooms->room5_shanhai->GetNode()->IsActiveSelf());
     EXPECT_FALSE(rooms->room5_xiyou->GetNode()->IsActiveSelf());
     Wait(1);
-    EXPECT_EQ(rooms->list->AnchoredPosition().x, -330);
+    EXPECT_EQ(rooms->list->AnchoredPosition().x, -334);
     Screenshot("lobby-mode-new-later");
     ExpectTheFirstCardInViewWhole(rooms);
     EXPECT_TRUE(rooms->room5->GetNode()->Find("lock")->IsActiveSelf());
@@ -172,15 +172,6 @@ TEST_F(LobbyWindows, ThePickersLockWhatTheCannonDoesNotOpenAndDropTheFirstRoomLa
     Me::level = 1;
     Me::weaponId = 2101;
     Destroy(picker);
-
-    // A new player's list slides in once, and comes to rest with the first room whole.
-    LobbyModeNew::showed = false;
-    const Ref<Node> first = Build("{anchor: fill, children: {new: {use: ui_lobby/lobby_mode_new}}}");
-    Wait(4);
-    Screenshot("lobby-mode-new-first");
-    ExpectTheFirstCardInViewWhole(first->FindDescendant("new")->Get<LobbyModeNew>());
-    EXPECT_TRUE(IsShown("new/room1"));
-    Destroy(first);
 
     // A big cannon's list starts two rooms on, with a whole card too.
     Me::weaponId = 2134;

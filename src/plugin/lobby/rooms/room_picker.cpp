@@ -27,10 +27,8 @@ constexpr int kBigCannon = 2134;
 constexpr int kMiddleCannon = 2127;
 constexpr float kSlideDelay = 1, kSlideSeconds = 2;
 /// Without the first room the cards move up a place; the fifth follows them, so that the list can still scroll to it.
-constexpr Vec2 kListSizeWithoutFirst{1308, 500};  // Up to the last card's end and a margin.
-/// The cards' left edges, a card's width and a gap apart; the first one stands whole inside the list's viewport.
-constexpr float kCardX[] = {6, 336, 666, 996};
-constexpr float kCardStep = kCardX[1] - kCardX[0];
+constexpr Vec2 kListSizeWithoutFirst{1368, 500};  // Up to the last card's end and a margin.
+constexpr float kCardX[] = {26, 360, 694, 1028};  // The first card's frame starts inside the window.
 
 bool PastNewbieRooms() { return Me::level > kNewbieLastLevel || Me::weaponId >= kBigCannon; }
 
@@ -199,7 +197,7 @@ void LobbyModeNew::Refresh() {
         const Ref<Skeleton> cards[] = {room2, room3, room4, room5};
         for (size_t i = 0; i < std::size(cards); ++i) cards[i]->GetNode()->SetAnchoredPosition({kCardX[i], 0});
     }
-    const float hiddenX = -2 * kCardStep, halfX = -kCardStep;
+    const float hiddenX = -680, halfX = -334;
     const Vec2 at = list->AnchoredPosition();
     if (Me::weaponId >= kBigCannon) {
         list->SetAnchoredPosition({hiddenX, at.y});
