@@ -35,12 +35,10 @@ protected:
 
     /// The node stands clear of every other seat's "Waiting for a player" label.
     static void ExpectClearOfTheEmptySeats(const std::string& path) {
-        const Vec2 a0 = ScreenPoint(path, {0, 0}), a1 = ScreenPoint(path, {1, 1});
         for (int seatId = 1; seatId <= kSeatCount; ++seatId) {
             const std::string label = Format("seat_{0}/player_waitting_panel", seatId);
-            if (seatId == Game::seatId || !IsShown(label)) continue;
-            const Vec2 b0 = ScreenPoint(label, {0, 0}), b1 = ScreenPoint(label, {1, 1});
-            EXPECT_TRUE(a1.x <= b0.x || b1.x <= a0.x || a1.y <= b0.y || b1.y <= a0.y) << path << " covers " << label;
+            if (seatId != Game::seatId && IsShown(label))
+                EXPECT_FALSE(Overlap(Find(path), Find(label))) << path << " covers " << label;
         }
     }
 
