@@ -1,6 +1,6 @@
 // The bag and what can be done with its items: the item list, buying, selling, giving to another player after the
-// id check, breaking up fragments, phone-credit cards, and the gun boxes that are sold for coupons and opened for a
-// draw.
+// id check, breaking up fragments, making a super bomb of ten bombs, phone-credit cards, and the gun boxes that are
+// sold for coupons and opened for a draw.
 
 #include <algorithm>
 
@@ -25,6 +25,8 @@ constexpr int kDone = 0, kRefused = 1;
 
 /// What breaking up one fragment brings: raw crystals for the forge.
 constexpr int kRawCrystal = 3115, kCrystalsOfAFragment = 2;
+/// Ten bombs make a super bomb.
+constexpr int kBomb = 3110, kSuperBomb = 3126, kBombsOfASuperBomb = 10;
 
 /// A gun box on sale: the box it sells with its bonus items, and what opening one may bring.
 struct GunBox {
@@ -196,6 +198,14 @@ void BreakUp(Request& request) {
     SendChange(request, account, {itemId, kRawCrystal});
 }
 
+// Ten bombs make a super bomb. The client asks for its bag's list once it is told.
+void MakeSuperBomb(Request& request) {
+    Account& account = request.GetAccount();
+    const int code = account.Spend(kBomb, kBombsOfASuperBomb) ? kDone : kRefused;
+    if (code == kDone) account.Add(kSuperBomb, 1);
+    request.session.Send("user", {{"action", "synthetic_bomb"}, {"code", code}, {"userId", account.userId}});
+}
+
 bool IsPhoneNumber(const std::string& text) {
     return text.size() == 11 && text[0] == '1' && text[1] >= '3' &&
            std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
@@ -296,6 +306,7 @@ const Feature bag("bag", [](Server& server) {
     server.fish.On("item_fish/recycle", SellItem);
     server.fish.On("item_fish/exchange", ExchangeCard);
     server.fish.On("item/open", BreakUp);
+    server.fish.On("game/synthetic_bomb", MakeSuperBomb);
     server.fish.On("game/verifyUserId", VerifyUserId);
     server.fish.On("game/present", Give);
     server.fish.On("gunbox/get_products", ListGunBoxes);

@@ -16,6 +16,7 @@ using engine::Ref;
 
 constexpr int64_t kFriend = 10088;
 constexpr int kLaser = 3106, kGem = 3553, kLock = 3101, kFragment = 3590, kCard = 3591, kGunBox = 3451;
+constexpr int kRawCrystal = 3115, kBomb = 3110, kSuperBomb = 3126;
 
 /// The bag from the lobby's button, with each thing its items can do, against the stand-in's bag.
 class BagJourney : public FishJourney {
@@ -75,6 +76,7 @@ JOURNEY(BagJourney, Bag) {
     standIn->accounts.Sample().name = std::string(38, 'W');
     standIn->accounts.At(kFriend).name = "Reef Walker of the Seven Coral Seas II";  // 38 letters
     standIn->accounts.Sample().gold = 9876543210;
+    standIn->accounts.Sample().Add(kBomb, 7);  // ten in all
     EnterLobby();
     Press("lobby/bag");
     WaitFor("bag_main/cells/viewport/content/bag_item");
@@ -145,7 +147,19 @@ JOURNEY(BagJourney, Bag) {
     Screenshot("bag_broken_up");
     Dismiss();
     EXPECT_EQ(standIn->accounts.Sample().Count(kFragment), 2);
-    EXPECT_EQ(Bag::GetItemCount(3115), 2) << "two raw crystals";
+    EXPECT_EQ(Bag::GetItemCount(kRawCrystal), 2) << "two raw crystals";
+    ExpectAsTheServers();
+
+    // Make a super bomb of the ten bombs: the bag's list brings it.
+    Choose(kBomb);
+    Press("bag_main/detail/left");
+    WaitFor("message_box/buttons/ok");
+    Press("message_box/buttons/ok");
+    WaitForRequest("game/synthetic_bomb");
+    WaitForText("Made!");
+    Dismiss();
+    WaitUntil("the list has the super bomb", [] { return Bag::GetItemCount(kSuperBomb) == 2; });
+    EXPECT_EQ(Bag::GetItemCount(kBomb), 0);
     ExpectAsTheServers();
 
     // Use a phone-credit card: only a full number is taken.

@@ -142,6 +142,10 @@ JOURNEY(NewbieJourney, Newbie) {
     EXPECT_GE(standIn->accounts.Sample().gold, goldBeforeTask + 2000 - 5000);  // Shots cost gold meanwhile.
     Wait(2);
     Screenshot("newbie_task_next");
+    // Left alone, the pane slides back to its icon and goes: the icon need not stand at the screen's edge, so a
+    // pane left at its hidden place would lie beside it on a wide screen.
+    WaitUntilGone("btnFreeNewbieTask/pane", 8);
+    EXPECT_TRUE(IsShown("btnFreeNewbieTask/icon"));
 
     // The lucky-packet draw, once enough chips have been shot.
     FireUntil(*this, "a draw is ready", [] {

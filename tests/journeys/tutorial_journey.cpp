@@ -180,6 +180,9 @@ JOURNEY(TutorialJourney, Tutorial) {
     WaitFor("force_guide_end/next/button", 10);
     Wait(0.6f);
     Screenshot("tutorial-80010-end");
+    // Left untouched, the end offers no skip: the tutorial is over.
+    Wait(8.5f);
+    EXPECT_FALSE(IsShown("guide/anchor/skip"));
     const int64_t gold = HandlerPlayerProperty::inst()->gold, diamonds = HandlerPlayerProperty::inst()->diamond;
     Press("force_guide_end/next/button");
     const Json finish = WaitForRequest("game/new_user_guide_finish");

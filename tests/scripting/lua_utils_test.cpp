@@ -111,6 +111,26 @@ TEST_F(LuaUtilsTest, HandsServerMessagesOnAsText) {
     EXPECT_EQ(Heard(), R"({"cmd":"probe","result":{"action":"msg","n":1}})");
 }
 
+// No handler of the game's own listens to the guild's answers or to the scratch card, so only a script hears them:
+// it turns a keyed message into its record through the factory and builds a keyless one by the record's name.
+TEST_F(LuaUtilsTest, ScriptsTurnTheMessagesOnlyTheyHearIntoRecords) {
+    Run(R"(local cjson = require "cjson"
+           heard = {}
+           LuaUtils.ListenMessage("fish_union_apply", function(text)
+               local record = MsgBase.Convert("fish_union_apply", cjson.decode(text))
+               table.insert(heard, "union " .. record.unionId .. " code " .. record.code)
+           end)
+           LuaUtils.ListenMessage("game_happy_scratch_off", function(text)
+               local record = MsgHappyScratchOff.New(cjson.decode(text))
+               table.insert(heard, "scratched " .. record.bonus .. " left " .. record.remain)
+           end))");
+    NetCenter::OnRecv(Json::Parse(R"({"cmd":"fish_union","result":{"action":"apply","code":3,"unionId":42}})"));
+    NetCenter::OnRecv(
+        Json::Parse(R"({"cmd":"game","result":{"action":"happy_scratch_off","bonus":500,"remain":2,"code":0}})"));
+    NetCenter::Update();
+    EXPECT_EQ(Heard(), "union 42 code 3 scratched 500 left 2");
+}
+
 TEST_F(LuaUtilsTest, AResetForgetsTheGamesModulesAndListenersButKeepsTheNumbering) {
     Run(R"(heard = {}
            package.loaded["hall/kept"] = true

@@ -151,6 +151,7 @@ void ClipPlayer::StartClip(int index, int clip, bool loop, double time, float fa
     layer.fadeElapsed = 0;
     layer.settled = false;
     ++layer.starts;
+    if (IsActiveAndEnabled()) Enlist();
 }
 
 void ClipPlayer::StopAllClips() {
@@ -165,6 +166,7 @@ void ClipPlayer::Enlist() {
 }
 
 // A clip may enable further players. They join the end of the list, and so are posed before they are first drawn.
+// A player that plays nothing and has nothing left to put back leaves the list until a clip starts.
 void ClipPlayer::AdvanceAll() {
     std::vector<Ref<ClipPlayer>>& players = EnabledPlayers();
     for (size_t i = 0; i < players.size(); ++i) {
@@ -173,9 +175,13 @@ void ClipPlayer::AdvanceAll() {
             Guarded("Animation", [player] { player->Advance(FrameClock::Delta() * player->speed); });
     }
     std::erase_if(players, [](const Ref<ClipPlayer>& player) {
-        if (player) player->listed_ = player->IsActiveAndEnabled();
+        if (player) player->listed_ = player->IsActiveAndEnabled() && !player->IsIdle();
         return !player || !player->listed_;
     });
+}
+
+bool ClipPlayer::IsIdle() const {
+    return std::ranges::all_of(layers_, [](const Layer& layer) { return layer.clip == kNoClip && layer.settled; });
 }
 
 void ClipPlayer::Advance(float seconds) {

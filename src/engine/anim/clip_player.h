@@ -72,6 +72,8 @@ private:
 
     static void AdvanceAll();
     void Enlist();
+    /// No layer plays a clip, and all that they animated is back at rest.
+    bool IsIdle() const;
     void AdvanceLayer(int index, float seconds);
     void FireEvents(Layer& layer);
     void WritePose(int index);

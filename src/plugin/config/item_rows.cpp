@@ -40,8 +40,9 @@ std::string RewardIcon(const KeyedTable<int, Config::Item>& items, std::string_v
     return itemId ? FieldOf(items.Find(*itemId), icon) : "";
 }
 
-Config::Row<Config::Item> CurrencyItem(std::string_view icon, std::string_view nameKey) {
+Config::Row<Config::Item> CurrencyItem(int itemId, std::string_view icon, std::string_view nameKey) {
     auto item = std::make_shared<Config::Item>();
+    item->itemId = itemId;
     item->icon = icon;
     item->itemName = item->itemDesc = Config::Str(nameKey);
     return item;
@@ -79,8 +80,8 @@ Config::Item Config::Item::Read(const TableRow& row) {
 }
 
 Config::Row<Config::Item> Config::GetItem(int itemId) {
-    if (itemId == ItemId::kGold) return CurrencyItem("icon_gold", "string_jinbi");
-    if (itemId == ItemId::kDiamond) return CurrencyItem("icon_diamond", "string_zuanshi");
+    if (itemId == ItemId::kGold) return CurrencyItem(ItemId::kGold, "icon_gold", "string_jinbi");
+    if (itemId == ItemId::kDiamond) return CurrencyItem(ItemId::kDiamond, "icon_diamond", "string_zuanshi");
     return inst.items.Find(itemId);
 }
 

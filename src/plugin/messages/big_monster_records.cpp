@@ -173,7 +173,6 @@ void AddBigMonsterRecords(RecordTable& table) {
     table.Add<MsgBigMonsterLoseHp>({"game_big_nian_lose_hp"});
     table.Add<MsgBigMonsterNearEnd>({"game_big_nian_near_end"});
     table.Add<MsgBigMonsterEnd>({"game_big_nian_end", "game_big_nian_dead"});
-    table.Add<MsgBigMonsterDead>();
     table.Add<MsgBigMonsterGetReward>({"game_server_big_nian_get_reward"});
     table.Add<MsgBigMonsterRankInfo>({"game_big_nian_rank_info"});
     table.Add<MsgGameBigNianDead>();

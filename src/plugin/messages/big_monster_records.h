@@ -121,9 +121,6 @@ struct MsgBigMonsterEnd : MsgBase {
     static void Describe(Fields<MsgBigMonsterEnd>& f);
 };
 
-/// The monster is dead. Its message is read as `MsgBigMonsterEnd`.
-struct MsgBigMonsterDead : MsgBase {};
-
 /// "game_server_big_nian_get_reward": the answer to claiming the ranking's reward.
 struct MsgBigMonsterGetReward : MsgBase {
     int64_t userId = 0;

@@ -153,11 +153,4 @@ struct MsgNbombExplode : MsgBase {
     static void Describe(Fields<MsgNbombExplode>& f);
 };
 
-/// The answer to combining nuclear bombs.
-struct MsgComboNbomb : MsgBase {
-    int code = 0;
-
-    static void Describe(Fields<MsgComboNbomb>& f);
-};
-
 }  // namespace Fish

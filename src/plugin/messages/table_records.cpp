@@ -84,13 +84,6 @@ void MsgTableChat::Describe(Fields<MsgTableChat>& f) {
         .Field("msg", &MsgTableChat::msg);
 }
 
-void MsgChatEmoji::Describe(Fields<MsgChatEmoji>& f) {
-    f.In("result")
-        .Field("gameId", &MsgChatEmoji::gameId)
-        .Field("seatId", &MsgChatEmoji::seatId)
-        .Field("msg", &MsgChatEmoji::msg);
-}
-
 void MsgTableSmile::Describe(Fields<MsgTableSmile>& f) {
     f.In("result")
         .Field("gameId", &MsgTableSmile::gameId)
@@ -116,7 +109,6 @@ void AddTableRecords(RecordTable& table) {
     table.Add<MsgLevelUp>({"lvup"});
     table.Add<MsgBankRupt>({"bkrpt"});
     table.Add<MsgTableChat>({"table_chat"});
-    table.Add<MsgChatEmoji>();
     table.Add<MsgTableSmile>({"table_smile"});
     table.Add<MsgTideStart>({"tide_start"});
     table.Add<MsgTideClear>({"tide_clear"});

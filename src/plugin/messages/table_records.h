@@ -281,15 +281,6 @@ struct MsgTableChat : MsgBase {
     static void Describe(Fields<MsgTableChat>& f);
 };
 
-/// A seat's emoji.
-struct MsgChatEmoji : MsgBase {
-    int gameId = 0;
-    int seatId = 0;
-    std::string msg;
-
-    static void Describe(Fields<MsgChatEmoji>& f);
-};
-
 /// "table_smile": one seat throws an emoji at another.
 struct MsgTableSmile : MsgBase {
     int gameId = 0;

@@ -164,6 +164,27 @@ TEST_F(Clips, PauseWhenDisabledAndStartOverWhenShownAgain) {
     EXPECT_EQ(animator->ClipLength(""), 1);
 }
 
+TEST_F(Clips, WakeWhenAClipStartsAfterPlayingNothing) {
+    const Ref<Node> node = Build(R"(
+Animator:
+  default: none
+  states:
+    swim: {loop: true, tracks: {x: [0, 100]}}
+    jump: {layer: 1, when: up, tracks: {y: 50}})");
+    const Ref<Animator> animator = node->Get<Animator>();
+    Run(1);
+    node->SetLocalPosition({7, 3, 0});
+    Run(1);
+    EXPECT_EQ(node->LocalPosition(), (Vec3{7, 3, 0})) << "nothing plays, so nothing is written";
+
+    animator->Play("swim");
+    Run(0.25f);
+    EXPECT_NEAR(node->LocalPosition().x, 25, 2);
+    animator->SetBool("up", true);
+    Run(kFrame);
+    EXPECT_EQ(node->LocalPosition().y, 50);
+}
+
 TEST_F(Clips, QueueOnASkeletonsTrack) {
     const Ref<Skeleton> skeleton =
         Build("Skeleton: {default: standby, animations: {standby: {}, fire: {length: 0.5}}}")->Get<Skeleton>();

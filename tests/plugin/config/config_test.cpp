@@ -110,6 +110,9 @@ TEST_F(ConfigTest, ResolvesRewardNames) {
         EXPECT_EQ(Config::GetItemIcon(name), icon) << name;
     }
     EXPECT_EQ(Config::GetItem(ItemId::kGold)->itemName, "Gold");
+    // A reward built from a currency's row must keep the currency's id, or it shows without its icon.
+    EXPECT_EQ(Config::GetItem(ItemId::kGold)->itemId, ItemId::kGold);
+    EXPECT_EQ(Config::GetItem(ItemId::kDiamond)->itemId, ItemId::kDiamond);
     EXPECT_EQ(Config::GetItemIcon(ItemId::kGold), "");
     EXPECT_EQ(Config::GetItemIdByIcon("icon_torpedo"), ItemId::TORPEDO_SHARK);
 }

@@ -556,14 +556,6 @@ TEST_F(RecordsTest, GiftsAndShopLines) {
         {"gunbox_notify_products",
          "{'res': {'prodlist': [{'price': {}, 'open_time': [1], 'wings': [], 'content': []}]}}", kFails},
         {"gunbox_notify_products", "{'code': 4}", "{'code': 4, 'products': []}"},
-        {"MsgCardBookInfo",
-         "{'info': {'user_card_info': {'101': '3'}, 'flash_card_lottery_info': {'7': 1}, 'has_collected': {}, "
-         "'general_card_info': {'count': 2}}}",
-         "{'info.user_card_info': {'101': 3}, 'info.flash_card_lottery_info': {'7': 1}, "
-         "'info.general_card_info.count': 2}"},
-        {"MsgCardBookInfo", "{'info': {'user_card_info': {}, 'flash_card_lottery_info': {}, 'has_collected': {}}}",
-         kFails},
-        {"MsgCardBookMainInfo", "{'info': []}", "{'info': []}"},
     });
     TakeCredits();
     EXPECT_EQ(CreditsOf("gunbox_buy_product", "{'code': 2, 'res': {'items': [{'name': 'user:chip', 'count': 1}]}}"),

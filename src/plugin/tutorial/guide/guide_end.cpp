@@ -71,6 +71,8 @@ void ForceGuideEnd::Describe(Class<ForceGuideEnd>& c) {
 }
 
 void ForceGuideEnd::OnStart() {
+    // The tutorial is over: there is nothing left to skip, and the button would stand over a seat's panel.
+    Manager().isShowSkipButton = false;
     Schedule::After(
         kEndStartDelay,
         {this, [this] {

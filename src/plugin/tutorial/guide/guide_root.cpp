@@ -134,7 +134,10 @@ void GuideRoot::SetArrowState(bool shown) { arrow->SetActive(shown); }
 
 // The count runs for the scene's whole life; only a new press starts it again.
 void GuideRoot::OnUpdate() {
-    if (!Manager().isShowSkipButton) return;
+    if (!Manager().isShowSkipButton) {
+        if (btnSkip->IsActiveSelf()) btnSkip->SetActive(false);
+        return;
+    }
     curDuration += FrameClock::Delta();
     if (Input::PointerWentDown()) curDuration = 0;
     if (curDuration > maxWait) btnSkip->SetActive(true);

@@ -62,7 +62,8 @@ constexpr int64_t kDay = 86400;
 
 std::string AbbrCount(float value) { return Utils::AbbrWan(static_cast<int64_t>(value)); }
 
-void SetIcon(const Ref<Image>& image, const std::string& name, float otherScale) {
+// A task's own picture keeps its native size unless that overflows `box`, where it is shrunk to fit.
+void SetIcon(const Ref<Image>& image, const std::string& name, float otherScale, Vec2 box) {
     if (name.rfind("icon_", 0) == 0) {
         image->sprite = Asset::LoadSprite(kIconAtlas, name);
         image->SetNativeSize();
@@ -71,7 +72,11 @@ void SetIcon(const Ref<Image>& image, const std::string& name, float otherScale)
     } else {
         image->sprite = Asset::LoadSprite(kTaskAtlas, name);
         image->SetNativeSize();
-        image->GetNode()->SetLocalScale({1, 1, 1});
+        const Vec2 native = image->GetNode()->Size();
+        float scale = 1;
+        if (native.x > 0 && native.y > 0 && box.x > 0 && box.y > 0)
+            scale = std::min({1.0f, box.x / native.x, box.y / native.y});
+        image->GetNode()->SetLocalScale({scale, scale, 1});
     }
 }
 
@@ -113,7 +118,10 @@ void NewbieTaskTitleFree::Describe(Class<NewbieTaskTitleFree>& c) {
         .Method("OnBtnIcon", &NewbieTaskTitleFree::OnBtnIcon);
 }
 
-void NewbieTaskTitleFree::OnCreate() { _model = NewbieTaskModel::inst(); }
+void NewbieTaskTitleFree::OnCreate() {
+    _model = NewbieTaskModel::inst();
+    _goalBox = TaskIcon->GetNode()->Size();
+}
 
 void NewbieTaskTitleFree::OnEnable() {
     EventCenter::Listen(Events::EVT_NEWBIE_TASK_SYNC, {this, &NewbieTaskTitleFree::OnSync});
@@ -159,13 +167,18 @@ void NewbieTaskTitleFree::AfterUnlock() {
     Refresh();
 }
 
-void NewbieTaskTitleFree::SlideTo(Vec2 anchored, bool fromOutside) {
+// The icon need not stand at the screen's edge, so a hidden pane is also switched off rather than left beside it.
+void NewbieTaskTitleFree::SlideTo(Vec2 anchored, bool fromOutside, bool hideAtEnd) {
     const Vec2 before = Root->AnchoredPosition();
     Root->SetAnchoredPosition(anchored);
     const Vec3 target = Root->LocalPosition();
     Root->SetAnchoredPosition(fromOutside ? kOutside : before);
     StopAllActions(Root);
-    RunAction(Root, GAction::Sequence(GAction::Show(), GAction::MoveTo(kSlideSeconds, target)));
+    if (hideAtEnd) {
+        RunAction(Root, GAction::Sequence(GAction::Show(), GAction::MoveTo(kSlideSeconds, target), GAction::Hide()));
+    } else {
+        RunAction(Root, GAction::Sequence(GAction::Show(), GAction::MoveTo(kSlideSeconds, target)));
+    }
 }
 
 void NewbieTaskTitleFree::ShowPane(bool fromOutside) {
@@ -178,13 +191,14 @@ void NewbieTaskTitleFree::ShowPane(bool fromOutside) {
 void NewbieTaskTitleFree::HidePaneNow() {
     StopAllActions(Root);
     Root->SetAnchoredPosition(kHidden);
+    Root->SetActive(false);
     _isTaskPaneVisible = false;
 }
 
 void NewbieTaskTitleFree::HidePaneAnimated() {
     if (_model->taskInfo.isFinish || !_isTaskPaneVisible) return;
     _isTaskPaneVisible = false;
-    SlideTo(kHidden, false);
+    SlideTo(kHidden, false, true);
 }
 
 void NewbieTaskTitleFree::OnUpdate() {
@@ -238,7 +252,7 @@ void NewbieTaskTitleFree::Refresh() {
     }
     TaskName->text = Config::Str(task.taskName);
     TaskIcon->GetNode()->SetActive(!task.taskIcon.empty());
-    if (!task.taskIcon.empty()) SetIcon(TaskIcon, task.taskIcon, 0.23f);
+    if (!task.taskIcon.empty()) SetIcon(TaskIcon, task.taskIcon, 0.23f, _goalBox);
     RewardIcon->sprite = Asset::LoadSprite(kIconAtlas, task.rewardIcon);
     const float rewardScale = task.rewardIcon == "icon_gold" ? 0.4f : 0.25f;
     RewardIcon->GetNode()->SetLocalScale({rewardScale, rewardScale, 1});

@@ -48,6 +48,8 @@ public:
     bool _isTaskPaneVisible = false;
     bool _isStampVisbile = false;
     OneShotTimer _autoHideTimer{kAutoHideSeconds};
+    /// The goal's place in the template, which the task's picture is fitted into.
+    Vec2 _goalBox;
 
 private:
     void OnCreate() override;
@@ -65,7 +67,7 @@ private:
     void ShowRewardHint();
     void ShowLockHint();
     void ShowFreezeHint();
-    void SlideTo(Vec2 anchored, bool fromOutside);
+    void SlideTo(Vec2 anchored, bool fromOutside, bool hideAtEnd = false);
 };
 
 /// The draw window of the newbie draw, with its rolling light over five cards.
