@@ -59,7 +59,7 @@ Json ParamOf(const std::optional<std::string>& paramName, const Value& paramValu
 void AskToBuy(const std::string& name, int price, const std::string& cmd, const std::string& action,
               const std::optional<std::string>& paramName, const Value& paramValue) {
     const Json params = ParamOf(paramName, paramValue);
-    Confirm(Format("您确定消耗{0}点券购买{1}吗？", price, name),
+    Confirm(Config::StrFormat("您确定消耗{0}点券购买{1}吗？", price, Config::Str(name)),
             {kNoOwner, [cmd, action, params] { NetSender::SendFishMsg(cmd, action, params); }});
 }
 
@@ -202,8 +202,8 @@ void LuaUtils::GotoVIP() {
 std::string LuaUtils::CalcCountdown(const std::string& endTime) {
     const int64_t s = ParseLocalDate(endTime) - NowSeconds();
     if (s < 1) return "";
-    return Format("{0}天{1:D2}:{2:D2}:{3:D2}", s / kSecondsPerDay, s % kSecondsPerDay / kSecondsPerHour,
-                  s % kSecondsPerHour / 60, s % 60);
+    return Config::StrFormat("{0}天{1:D2}:{2:D2}:{3:D2}", s / kSecondsPerDay, s % kSecondsPerDay / kSecondsPerHour,
+                             s % kSecondsPerHour / 60, s % 60);
 }
 
 std::string LuaUtils::CalcWeekLeft(const std::string& startTime, int week) {
@@ -218,7 +218,7 @@ std::string LuaUtils::CalcWeekLeft(const std::string& startTime, int week) {
 std::string LuaUtils::CalcDayLeft(const std::string& startTime, int week) {
     const int64_t s = ParseLocalDate(startTime) + int64_t(week) * kDaysPerWeek * kSecondsPerDay - NowSeconds();
     if (s <= 0) return "";
-    return Format("{0}天", (s + kSecondsPerDay - 1) / kSecondsPerDay);
+    return Config::StrFormat("{0}天", (s + kSecondsPerDay - 1) / kSecondsPerDay);
 }
 
 std::string LuaUtils::CalcLeftTime(const std::string& endTime) {

@@ -240,7 +240,7 @@ JOURNEY(AccountJourney, LobbyRatingAndShare) {
     Lifecycle::NotifyFocus(false);
     WallClock::Advance(5);
     Lifecycle::NotifyFocus(true);
-    WaitForText("需要完成评分才能领奖哦！");
+    WaitForText("Rate the game first to collect the reward.");
     Press("message_box/ok");
     EXPECT_TRUE(standIn->fish.Received("game/reward_tu_cao").empty());
     Press("rating_main_android/rate");
@@ -273,7 +273,7 @@ JOURNEY(AccountJourney, LobbyRatingAndShare) {
     EXPECT_EQ(praise.GetInt("type"), 2);
     EXPECT_EQ(praise["index"], Json::Array({0, 2}));
     EXPECT_EQ(praise.GetString("suggestion"), std::string(50, 'a'));
-    WaitForText("感谢您的反馈!");
+    WaitForText("Thank you for your feedback!");
     Press("message_box/ok");
 
     // A reported share earns the share reward once.

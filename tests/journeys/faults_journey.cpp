@@ -40,7 +40,7 @@ using standin::WebService;
 
 /// What the desktop's stand-in for the native SDK asks the account service for a guest.
 constexpr const char* kGuestPath = "user/ios/creategt";
-constexpr const char* kStartFailed = "网络异常,请重试？";
+constexpr const char* kStartFailed = "Network problem. Try again?";
 constexpr const char* kStartRetry = "ui_PopWindow/ui_node_btns/ui_btn_2";
 constexpr const char* kFishEntryFailed = "The connection failed. Please try again later.";
 constexpr const char* kLost = "The connection was lost";

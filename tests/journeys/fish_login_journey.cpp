@@ -107,7 +107,7 @@ JOURNEY(FishLoginJourney, FishLogin) {
     Press("vcode/codeButton/send");
     WaitFor("vcode/codeButton/wait");
     Step();
-    EXPECT_EQ(TextOf("vcode/codeButton/wait/label"), "59秒");
+    EXPECT_EQ(TextOf("vcode/codeButton/wait/label"), "59 s");
     Fill("vcode/code", Sdk().codes.at("13900000002"));
     Press("vcode/login");
     WaitForText("Player");
@@ -140,12 +140,12 @@ JOURNEY(FishLoginJourney, RealName) {
     Fill("card_panel/name", "Li Lei");
     Fill("card_panel/number", "110105199003071234");
     Press("card_panel/submit");
-    WaitForText("身份证格式错误,请检查您的输入！");
+    WaitForText("That is not a valid ID number. Please check what you entered.");
     Press("message_box/ok");
     EXPECT_TRUE(standIn->web.Received("doCertification").empty());
     Fill("card_panel/number", "110105199003071239");
     Press("card_panel/submit");
-    WaitForText("恭喜您实名认证通过");
+    WaitForText("Your identity is verified");
     Step(20);
     Screenshot("real-name-verified");
     EXPECT_EQ(sample.State<standin::Verification>().age, 36);
@@ -172,7 +172,7 @@ JOURNEY(FishLoginJourney, RealName) {
     Fill("card_panel/name", "Han Meimei");
     Fill("card_panel/number", "110105201208154564");
     Press("card_panel/submit");
-    WaitForText("恭喜您实名认证通过");
+    WaitForText("Your identity is verified");
     Press("message_box/ok");
     WaitUntil("the login is back", [] { return Global::currentScene == "login" && IsShown("startView/play"); });
     EXPECT_TRUE(Global::verified);
@@ -234,7 +234,7 @@ TEST_F(FishLoginJourney, AGuestVerifiesAndBindsAPhoneInTheLobby) {
     Press("step2/send");
     WaitUntil("the code is sent", [&] { return Sdk().codes.contains("13600000004"); });
     Step(2);
-    EXPECT_EQ(TextOf("step2/send/label"), "59秒");
+    EXPECT_EQ(TextOf("step2/send/label"), "59 s");
     Fill("step2/code", Sdk().codes.at("13600000004"));
     Step(20);
     Screenshot("certification-phone-step");

@@ -154,7 +154,7 @@ TEST_F(FishLoginScreen, WithoutTheVersionFileOnlyStoredConsentLetsThePlayerOn) {
     EXPECT_EQ(StoredSettings::GetInt("userAgreePrivacy"), 0);
     Screenshot("fish-login-view");
     Press("loginView/buttons/left");
-    WaitForText("请阅读并同意《用户协议》和《隐私政策》");
+    WaitForText("Please read and accept the User Agreement and the Privacy Policy.");
     Step(20);
     Screenshot("fish-login-consent-missing");
 }
@@ -225,12 +225,12 @@ TEST_F(FishLoginScreen, ACancelledPanelOpensThePasswordView) {
     WaitFor("accountPanel/reset");
     Fill("reset/phone", "13800000001");
     Fill("reset/secret", "onlyletters");  // leaving the field checks it
-    WaitForText("新密码必须包含字母和数字，6-20字符");
+    WaitForText("The new password needs letters and digits, 6 to 20 characters.");
     Press("message_box/ok");
     Step(20);
     Screenshot("fish-login-reset");
     Press("reset/codeButton/send");
-    WaitForText("新密码必须包含字母和数字，6-20字符");
+    WaitForText("The new password needs letters and digits, 6 to 20 characters.");
     EXPECT_TRUE(standIn->web.Received("sendSmsVerifyCode").empty());
 }
 

@@ -121,7 +121,7 @@ TEST_F(HallJourney, WithTheServersDownTheStartOffersARetryThatWorksOnceTheyAreUp
     standIn.Stop();
     Boot();
     StartClient();
-    WaitForText("网络异常,请重试？", 30);
+    WaitForText("Network problem. Try again?", 30);
     Wait(0.6f);  // The box pops up.
     Screenshot("hall_start_offline");
 

@@ -95,7 +95,7 @@ TEST_F(LoginPagesJourney, ListTheSavedAccounts) {
     Screenshot("login-account-choice");
     EXPECT_EQ(TextOf("slot1/text"), Format("{0} (Captain Coral) Lv.5", sample.userId));
     EXPECT_EQ(TextOf("slot5/text"), "20005 () Lv.1");  // the service tells only of the account logged in
-    EXPECT_TRUE(ShowsText("获取用户信息失败"));
+    EXPECT_TRUE(ShowsText("Could not get the player's details."));
     EXPECT_TRUE(IsShown("slot1/mark"));
     EXPECT_FALSE(IsShown("slot2/mark"));
     Press("slot3");

@@ -55,11 +55,11 @@ JOURNEY(PatchJourney, Patch) {
     standIn->web.Fail(HashOf("effect"), 503, WebService::kAlways);
     Scenes::Load("launcher");
 
-    WaitForText("请求游戏资源清单失败");
-    EXPECT_EQ(TextOf("tips"), "好运正在路上...");
+    WaitForText("Could not fetch the list of the game's files");
+    EXPECT_EQ(TextOf("tips"), "Good luck is on its way...");
     Press("BtnGreen");
 
-    WaitForText("游戏内容下载失败");
+    WaitForText("The game's content could not be downloaded");
     EXPECT_THAT(Find<Slider>("bootSlider")->GetValue(), testing::AllOf(testing::Gt(0.1f), testing::Lt(1.f)));
     EXPECT_EQ(standIn->web.Received(HashOf("effect")).size(), 4u);
     Screenshot("patch-failed");
@@ -69,7 +69,7 @@ JOURNEY(PatchJourney, Patch) {
         [](standin::Server&, const standin::WebRequest&) { return standin::WebResponse(200, "forged"); }, 4);
     Press("BtnGreen");
 
-    WaitForText("游戏内容验证失败");
+    WaitForText("The game's content failed its check");
     EXPECT_FALSE(Files::Exists(PatchManager::CacheDir() / HashOf("effect")));
     Press("BtnGreen");
 
@@ -101,7 +101,7 @@ TEST_F(PatchJourney, ThePatchHostsComeFromTheCdnAddressThatTheNativeSideNames) {
     standIn->web.Fail("kr3d_app_store");
     standIn->web.Fail("PatchManifest", 404, WebService::kAlways);
     Scenes::Load("launcher");
-    WaitForText("请求游戏资源清单失败");
+    WaitForText("Could not fetch the list of the game's files");
     EXPECT_EQ(Fish::Global::cdnVer, "2.500a");
     EXPECT_THAT(standIn->web.Received("PatchManifest").at(0).path, testing::HasSubstr("/2.500a/android/"));
 }

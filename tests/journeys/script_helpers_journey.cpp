@@ -11,13 +11,13 @@ class ScriptHelpersJourney : public FishJourney {};
 TEST_F(ScriptHelpersJourney, ABuyAsksFirstAndSendsExactlyTheNamedParameter) {
     LogIn();
     LuaUtils::Buy("Lantern", 0, "activity_fish", "theme_buy", {}, Value());
-    WaitForText("您确定消耗0点券购买Lantern吗？");
+    WaitForText("Spend 0 coupons on Lantern?");
     Press("message_box/ok");
     const Json plain = WaitForRequest("activity_fish/theme_buy");
     EXPECT_FALSE(plain.Has("count"));
 
     LuaUtils::Buy("Lantern", 0, "activity_fish", "theme_buy", std::string("count"), 3);
-    WaitForText("您确定消耗0点券购买Lantern吗？");
+    WaitForText("Spend 0 coupons on Lantern?");
     Press("message_box/ok");
     const Json counted = WaitForRequest("activity_fish/theme_buy", 2);
     EXPECT_EQ(counted.GetInt("count"), 3);
@@ -29,7 +29,7 @@ TEST_F(ScriptHelpersJourney, AShortBuyOffersTheShopInstead) {
     int shops = 0;
     ScriptHelperContext::inst.openCouponShop = [&] { ++shops; };
     LuaUtils::Buy("Lantern", 50, "activity_fish", "theme_buy", {}, Value());
-    WaitForText("您的点券不足，是否前往充值？");
+    WaitForText("You do not have enough coupons. Top up now?");
     Press("message_box/ok");
     Step();
     EXPECT_EQ(shops, 1);

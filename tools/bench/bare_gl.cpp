@@ -66,24 +66,27 @@ void BareFrame::StopListening() { engine::drawObserver = nullptr; }
 
 int BareFrame::DrawCalls() const {
     size_t calls = 0;
-    for (const Drawing& drawing : drawings_) calls += drawing.calls.size();
+    for (const Drawing& drawing : Recorded()) calls += drawing.calls.size();
     return static_cast<int>(calls);
 }
 
 size_t BareFrame::Vertices() const {
     size_t vertices = 0;
-    for (const Drawing& drawing : drawings_) vertices += drawing.vertices.size();
+    for (const Drawing& drawing : Recorded()) vertices += drawing.vertices.size();
     return vertices;
 }
 
+// The copies keep their capacity from frame to frame, so that recording costs the drawing no allocation.
 void BareFrame::Record(const engine::DrawnGeometry& drawn) {
-    Drawing& drawing = drawings_.emplace_back(Drawing{&drawn.target,
-                                                      drawn.target.Width(),
-                                                      drawn.target.Height(),
-                                                      drawn.viewProjection,
-                                                      {drawn.vertices.begin(), drawn.vertices.end()},
-                                                      {drawn.indices.begin(), drawn.indices.end()},
-                                                      {}});
+    if (recorded_ == drawings_.size()) drawings_.emplace_back();
+    Drawing& drawing = drawings_[recorded_++];
+    drawing.target = &drawn.target;
+    drawing.width = drawn.target.Width();
+    drawing.height = drawn.target.Height();
+    drawing.viewProjection = drawn.viewProjection;
+    drawing.vertices.assign(drawn.vertices.begin(), drawn.vertices.end());
+    drawing.indices.assign(drawn.indices.begin(), drawn.indices.end());
+    drawing.calls.clear();
     for (const engine::DrawList::Batch& batch : drawn.batches)
         drawing.calls.push_back({batch.texture->Handle(), batch.firstIndex, batch.indexCount});
 }
@@ -145,7 +148,7 @@ double BareFrame::Replay() {
     glUseProgram(program_);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
-    for (const Drawing& drawing : drawings_) {
+    for (const Drawing& drawing : Recorded()) {
         BindTarget(drawing);
         glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, drawing.viewProjection.m.data());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawing.vertices.size() * sizeof(drawing.vertices[0])),
@@ -164,6 +167,6 @@ double BareFrame::Replay() {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     glBindVertexArray(static_cast<GLuint>(engineArray));
     glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(engineBuffer));
-    drawings_.clear();
+    recorded_ = 0;
     return seconds;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "engine/render/draw_observer.h"
@@ -32,8 +33,8 @@ private:
         uint32_t firstIndex, indexCount;
     };
     struct Drawing {
-        const engine::RenderTarget* target;
-        int width, height;
+        const engine::RenderTarget* target = nullptr;
+        int width = 0, height = 0;
         engine::Mat4 viewProjection;
         std::vector<engine::DrawList::PackedVertex> vertices;
         std::vector<uint32_t> indices;
@@ -48,8 +49,10 @@ private:
     void Record(const engine::DrawnGeometry& drawn);
     void Prepare();
     void BindTarget(const Drawing& drawing);
+    std::span<const Drawing> Recorded() const { return std::span(drawings_).first(recorded_); }
 
     std::vector<Drawing> drawings_;
+    size_t recorded_ = 0;
     std::map<const engine::RenderTarget*, Target> targets_;
     unsigned program_ = 0, vertexArray_ = 0, buffers_[2] = {};
     int viewProjection_ = -1;

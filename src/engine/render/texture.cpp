@@ -32,16 +32,41 @@ void Unpremultiply(Bitmap& bitmap) {
     }
 }
 
-GLuint CreateTransparent(int width, int height) {
-    gl::Prepare();
-    GLuint handle = 0;
-    glGenTextures(1, &handle);
-    glBindTexture(GL_TEXTURE_2D, handle);
-    const Bitmap blank(width, height);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.pixels.data());
+void SetFiltering() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    return handle;
+}
+
+/// Clears the texture to transparent on GL's side, leaving the drawing state as it was: a blank picture of the
+/// texture's size need not be made and copied, which for an atlas page is many megabytes.
+void ClearToTransparent(GLuint handle) {
+    static GLuint framebuffer = 0;
+    if (!framebuffer) glGenFramebuffers(1, &framebuffer);
+    GLint drawing = 0;
+    GLfloat clearColor[4] = {};
+    GLboolean colorMask[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+    glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    if (scissored) glEnable(GL_SCISSOR_TEST);
+    glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
+    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+}
+
+void FlipAndPremultiply(Bitmap& bitmap) {
+    FlipRows(bitmap);
+    Premultiply(bitmap);
 }
 
 }  // namespace
@@ -67,8 +92,24 @@ void Texture::SetRepeating(bool repeating) {
     repeating_ = repeating;
 }
 
+// A texture starts as its first picture when that covers all of it, and as transparent otherwise.
 unsigned Texture::Handle() const {
-    if (!handle_) handle_ = CreateTransparent(width_, height_);
+    if (!handle_) {
+        gl::Prepare();
+        glGenTextures(1, &handle_);
+        glBindTexture(GL_TEXTURE_2D, handle_);
+        SetFiltering();
+        Bitmap* whole = pending_.empty() ? nullptr : &pending_.front().bitmap;
+        if (whole && (whole->width != width_ || whole->height != height_)) whole = nullptr;
+        if (whole) FlipAndPremultiply(*whole);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     whole ? whole->pixels.data() : nullptr);
+        if (whole) {
+            pending_.erase(pending_.begin());
+        } else {
+            ClearToTransparent(handle_);
+        }
+    }
     if (pending_.empty() && !wrapChanged_) return handle_;
 
     glBindTexture(GL_TEXTURE_2D, handle_);
@@ -76,8 +117,7 @@ unsigned Texture::Handle() const {
         glTexParameteri(GL_TEXTURE_2D, axis, repeating_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     wrapChanged_ = false;
     for (auto& [x, y, bitmap] : pending_) {
-        FlipRows(bitmap);
-        Premultiply(bitmap);
+        FlipAndPremultiply(bitmap);
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         bitmap.pixels.data());
     }

@@ -35,6 +35,10 @@ std::string Text::Translated(const std::string& authored) {
     return installedTranslator && authored.starts_with(kKeyPrefix) ? installedTranslator(authored) : authored;
 }
 
+std::string Text::InPlayersLanguage(const std::string& text) {
+    return installedTranslator ? installedTranslator(text) : text;
+}
+
 TextFormat Text::Format() const {
     return {.fontSize = fontSize,
             .alignment = alignment,

@@ -18,6 +18,9 @@ public:
     /// From now on, a template's text that begins with "string_" is replaced by what `translator` gives for it.
     static void SetTranslator(Translator translator);
     static std::string Translated(const std::string& authored);
+    /// Any text that the program shows, key or not, in what `translator` gives for it; as it stands where the
+    /// translator does not know it.
+    static std::string InPlayersLanguage(const std::string& text);
 
     /// The width of its longest line when nothing wraps.
     float PreferredWidth();

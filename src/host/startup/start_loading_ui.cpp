@@ -114,7 +114,7 @@ void StartLoadingUI::onEnterHello() {
     QDebug::Log("Configs.isUpdate ======== true1");
     if (!Configs::isUpdate) return ShowLoading();
     ui_down_node->SetActive(true);
-    Loading_text->text = "检查资源完整度...(过程不消耗流量)";
+    Loading_text->text = Text::InPlayersLanguage("检查资源完整度...(过程不消耗流量)");
     onDownProgress("0");
 }
 
@@ -139,7 +139,7 @@ void StartLoadingUI::onDownEnd() {
 
 void StartLoadingUI::onDownState(const std::string& phase) {
     ui_down_node->SetActive(true);
-    Loading_text->text = phase == kDownloading ? "资源载入中..." : "资源解压中...";
+    Loading_text->text = Text::InPlayersLanguage(phase == kDownloading ? "资源载入中..." : "资源解压中...");
 }
 
 void StartLoadingUI::onLoadingEnd() {
@@ -168,7 +168,7 @@ void StartLoadingUI::ShowLoading() {
 
 void StartLoadingUI::ShowPopWindow(const std::string& text) {
     QDebug::Log("ShowPopWindow------------ ", text);
-    lab_text->text = text;
+    lab_text->text = Text::InPlayersLanguage(text);
     ui_PopWindow->SetActive(true);
     Util::ShowUI(ui_PopWindow);
 }

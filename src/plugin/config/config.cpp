@@ -1,5 +1,8 @@
 #include "plugin/config/config.h"
 
+#include <utility>
+
+#include "engine/assets/assets.h"
 #include "engine/base/error.h"
 #include "engine/base/text.h"
 #include "plugin/battle/paths/fish_type.h"
@@ -7,11 +10,14 @@
 #include "plugin/battle/paths/track.h"
 #include "plugin/config/item_rows.h"
 #include "plugin/config/player_stock.h"
+#include "plugin/config/raw_table.h"
 #include "plugin/config/tables.h"
 #include "plugin/core/util/utils.h"
 
 namespace Fish {
 namespace {
+
+constexpr std::string_view kHallTexts = "boot/texts.tsv";
 
 Config::Rewards ReadRewards(const Json& settings, std::string_view name) {
     const Json& counts = settings[name];
@@ -22,6 +28,19 @@ Config::Rewards ReadRewards(const Json& settings, std::string_view name) {
         rewards.emplace_back(ParseInt(itemId), count.AsInt());
     }
     return rewards;
+}
+
+// The texts of the hall's own screens, which speak before the fish game has downloaded its tables. They come with
+// the client.
+const std::unordered_map<std::string, std::string>& HallTexts() {
+    static std::unordered_map<std::string, std::string> texts;
+    static bool read = false;
+    if (read) return texts;
+    const std::optional<AssetFile> file = Assets::Read(kHallTexts);
+    if (!file) return texts;
+    read = true;
+    for (const TableRow& row : RawTable("texts", file->bytes)) texts.emplace(row.Key(), row.Text("string_zhcn"));
+    return texts;
 }
 
 }  // namespace
@@ -46,8 +65,11 @@ void Config::Reset() {
 }
 
 std::string Config::Str(std::string_view key) {
-    const auto found = inst.strs.find(std::string(key));
-    return found == inst.strs.end() ? std::string(key) : Replace(found->second, "\\n", "\n");
+    for (const std::unordered_map<std::string, std::string>* strs : {&std::as_const(inst.strs), &HallTexts()}) {
+        if (const auto found = strs->find(std::string(key)); found != strs->end())
+            return Replace(found->second, "\\n", "\n");
+    }
+    return std::string(key);
 }
 
 bool Config::IsUseFishMedal() { return inst.jObjPublicConfig.GetBool("isUseFishMedal", true); }

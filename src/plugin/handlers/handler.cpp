@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/base/wall_clock.h"
+#include "plugin/config/config.h"
 #include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/setup_steps.h"
 
@@ -52,7 +53,7 @@ void Handler::Init() {
 
 std::string Handler::GetTime(const std::string& timeStamp) {
     const DateTime local = WallClock::ToLocal(ParseInt64(timeStamp));
-    return Format("{0}月{1}日", local.month, local.day);
+    return Config::StrFormat("{0}月{1}日", local.month, local.day);
 }
 
 }  // namespace Fish

@@ -169,6 +169,28 @@ TEST_F(Drawing, ClipsAndMasksNestAndEnd) {
     for (const auto& [point, pixel] : expected) EXPECT_EQ(PixelAt(screen, point), pixel) << point.x << ", " << point.y;
 }
 
+// A texture reaches GL in the middle of a drawing, inside a clip: the rest of the frame must still land on the screen.
+TEST_F(Drawing, ATextureIsTransparentWhereNothingWasWrittenAndUploadsMidDrawing) {
+    const auto half = std::make_shared<Texture>(4, 4);
+    half->Write(0, 0, Bitmap(2, 4, kRed));
+    const auto whole = std::make_shared<Texture>(Bitmap(4, 4, kBlue));
+    Node::Create("scribble")->Add<Scribble>()->draw = [&](DrawList& list) {
+        list.PushClip({-2, -2, 4, 2});
+        list.AddQuad({-2, -2, 4, 4}, *half, kWholeTexture, {});
+        list.PopClip();
+        list.AddQuad({3, 0, 1, 1}, *whole, kWholeTexture, {});
+    };
+    const Bitmap screen = Shoot();
+    const std::pair<Vec2, Pixel> expected[] = {
+        {{-1, -1}, kRed}, {{1, -1}, kNothing}, {{-1, 1}, kNothing}, {{3.5f, 0.5f}, kBlue}};
+    for (const auto& [point, pixel] : expected) EXPECT_EQ(PixelAt(screen, point), pixel) << point.x << ", " << point.y;
+
+    const Bitmap read = half->Read();
+    EXPECT_EQ(read.At(0, 0), kRed);
+    EXPECT_EQ(read.At(3, 3), (Pixel{0, 0, 0, 0}));
+    EXPECT_EQ(whole->Read().At(2, 2), kBlue);
+}
+
 TEST_F(Drawing, APerspectiveCameraDrawsWhereItProjects) {
     camera->orthographic = false;
     camera->GetNode()->SetLocalEuler({10, -15, 0});

@@ -276,7 +276,7 @@ TEST_F(DebugOverlays, TheTileViewShowsTheScriptsTiles) {
     Press("gmTiles");
     WaitFor("closeGMButton");
     EXPECT_FALSE(IsShown("debugButton"));
-    EXPECT_THAT(ShownTexts("tiles"), ElementsAre("关闭", "11", "12", "21", "22", "23", "东"));
+    EXPECT_THAT(ShownTexts("tiles"), ElementsAre("Close", "11", "12", "21", "22", "23", "东"));
     Screenshot("debug_tiles");
     Press("closeGMButton");
     Step();

@@ -210,7 +210,7 @@ TEST_F(HostStartup, TheLoadingScreenFollowsTheUpdateAndRetriesWhatFailed) {
     EXPECT_EQ(screen->text_progress->text, "37%   1.2MB/s");
     EXPECT_FLOAT_EQ(screen->img_progress->GetNode()->Size().x, 0.37f * width);
     Raise(DownLoadEvent::EventDownState, DownLoadEvent::kUnpacking);
-    EXPECT_EQ(screen->Loading_text->text, "资源解压中...");
+    EXPECT_EQ(screen->Loading_text->text, "Unpacking the game's files...");
     Shoot("startup_loading_progress");
 
     Raise(DownLoadEvent::EventDownUIEvent, "elsewhere");
@@ -220,13 +220,13 @@ TEST_F(HostStartup, TheLoadingScreenFollowsTheUpdateAndRetriesWhatFailed) {
     // A failed discovery: the retry runs it again.
     Raise(DownLoadEvent::EventDownUIEvent, "hello");
     Run(0.6f);
-    EXPECT_EQ(screen->lab_text->text, "网络异常,请重试？");
+    EXPECT_EQ(screen->lab_text->text, "Network problem. Try again?");
     Shoot("startup_loading_retry");
     AllowError("HelloErrorCallBackBackUrlsIsNull");  // The discovery has no servers here.
     screen->ui_PopWindow->At("ui_node_btns/ui_btn_2")->Get<Button>()->onClick.Emit();
     Run(0.4f);
     EXPECT_THAT(heard, ElementsAre(DownLoadEvent::EnterHello));
-    EXPECT_EQ(screen->Loading_text->text, "检查资源完整度...(过程不消耗流量)");
+    EXPECT_EQ(screen->Loading_text->text, "Checking the game's files... (this uses no data)");
 
     // However often the disk is full, one press is one retry.
     heard.clear();

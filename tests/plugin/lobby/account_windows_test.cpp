@@ -37,7 +37,7 @@ TEST_F(AccountWindows, TheAuthenticationWindowOpensByScene) {
     Fill("card_panel/name", "Li Lei");
     Fill("card_panel/number", "11010519491231002Y");
     Press("card_panel/submit");
-    WaitForText("身份证格式错误,请检查您的输入！");
+    WaitForText("That is not a valid ID number. Please check what you entered.");
     Step(20);
     Screenshot("authentication-refused");
     Press("message_box/ok");
@@ -91,17 +91,17 @@ TEST_F(AccountWindows, UpgradingChecksThePhoneAndTheCode) {
     Step();
     EXPECT_EQ(TextOf("account_upgrade/tips"), "You are upgrading the account of player ID 5000000007.");
     Fill("mobile", "2380013800");  // leaving the field checks it
-    WaitForText("手机号码格式不正确");
+    WaitForText("That is not a valid phone number.");
     CloseBoxes();
     Press("account_upgrade/ok");
-    WaitForText("手机号码格式不正确");
+    WaitForText("That is not a valid phone number.");
     CloseBoxes();
     Fill("mobile", "13800138000");
     Fill("vcode", "abcdef");
     Step(20);
     Screenshot("account-upgrade");
     Press("account_upgrade/ok");
-    WaitForText("验证码输入错误");
+    WaitForText("The code is wrong.");
     CloseBoxes();
     Press("account_upgrade/close");
     Step(2);
@@ -148,7 +148,7 @@ children:
 
     Fill("reset/secret", "letters");
     Press("reset/confirm");
-    WaitForText("新密码必须包含字母和数字，6-20字符");
+    WaitForText("The new password needs letters and digits, 6 to 20 characters.");
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(Certifications, AnUnverifiedPlayerWithNoTimeLeftCannotLeaveTheWindow) {
 
     Fill("step1/number", "110105199003071234");  // its check character is wrong
     Press("step1/submit");
-    WaitForText("您输入的实名信息有误");
+    WaitForText("The name or the ID number is wrong");
     EXPECT_EQ(Find<InputField>("step1/number")->GetText(), "");
 }
 
@@ -85,9 +85,9 @@ TEST_F(Certifications, ClosingAStepOfAnUnverifiedPlayerOpensItAgain) {
     const Ref<CertificationView> view = Build("CertificationView: {}")->Get<CertificationView>();
     WaitFor("certification");
     Step(20);
-    EXPECT_EQ(TextOf("step1/left/time"), "01时06:40");
+    EXPECT_EQ(TextOf("step1/left/time"), "01:06:40");
     Wait(2);
-    EXPECT_EQ(TextOf("step1/left/time"), "01时06:38");
+    EXPECT_EQ(TextOf("step1/left/time"), "01:06:38");
     Press("certification/close");
     Step(3);
     EXPECT_TRUE(IsShown("certification"));
@@ -181,12 +181,12 @@ TEST_F(Certifications, RefusedPaymentsSayWhy) {
     EXPECT_TRUE(ShowPaymentRefusal(30300));
     WaitFor("auth_limit_tip1/rechargeLimit");
     EXPECT_TRUE(ShowPaymentRefusal(30301));
-    WaitForText("您未满18周岁，无法进行充值");
+    WaitForText("Players under 18 cannot make purchases");
     for (const int code : {30302, 30303}) {
         EXPECT_TRUE(ShowPaymentRefusal(code));
         EXPECT_EQ(FindAll("message_box").size(), code - 30300);
     }
-    EXPECT_TRUE(ShowsText("您的充值金额已达上限，无法继续充值"));
+    EXPECT_TRUE(ShowsText("You have reached the purchase limit"));
     EXPECT_FALSE(ShowPaymentRefusal(1));
 }
 

@@ -70,9 +70,9 @@ children: {go: {use: button, label: One-Click, onClick: LoginByShanyan.OnClickSh
     EventCenter::Trigger(Events::MSG_SHANYAN_SHOW_FAILED);
     EXPECT_TRUE(view->IsActiveSelf());
     Step(5);
-    EXPECT_FALSE(ShowsText("未获取到本机号码"));
+    EXPECT_FALSE(ShowsText("Could not read this phone's number"));
     EventCenter::Trigger(Events::MSG_SHANYAN_SHOW_FAILED);
-    WaitForText("未获取到本机号码，请重试或选择其他方式登录");
+    WaitForText("Could not read this phone's number. Try again, or log in another way.");
 }
 
 }  // namespace

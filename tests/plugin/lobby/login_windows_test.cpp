@@ -102,17 +102,17 @@ TEST_F(LoginWindows, CountsTheResendDownFrom59) {
         if (!send->interactable) CodeCountdown::Tick(expires, send, wait, label, "获取验证码");
     };
     tick();
-    EXPECT_EQ(label->text, "59秒");
+    EXPECT_EQ(label->text, "59 s");
     EXPECT_FALSE(send->GetNode()->IsActiveSelf());
     EXPECT_TRUE(wait->IsActiveSelf());
     while (expires - static_cast<float>(FrameClock::UnscaledNow()) > 1.05f) tick();
-    EXPECT_EQ(label->text, "1秒");
+    EXPECT_EQ(label->text, "1 s");
     while (!send->interactable) tick();
     EXPECT_LT(expires - static_cast<float>(FrameClock::UnscaledNow()), 1);
     EXPECT_GT(expires - static_cast<float>(FrameClock::UnscaledNow()), 0.9f);
     EXPECT_TRUE(send->GetNode()->IsActiveSelf());
     EXPECT_FALSE(wait->IsActiveSelf());
-    EXPECT_EQ(label->text, "获取验证码");
+    EXPECT_EQ(label->text, "Get Code");
 }
 
 TEST_F(LoginWindows, OffersTheOtherAccountsWhenThereAreSome) {

@@ -119,8 +119,8 @@ TEST_F(Newcomer, TheDrawCountsChipsAndShots) {
 TEST_F(Newcomer, TheDrawWindowShowsAmountsAndTimes) {
     EXPECT_EQ(NewbieRewardMain::Yuan(0.1f + 0.2f), "¥0.3");
     EXPECT_EQ(NewbieRewardMain::Yuan(12.5), "¥12.5");
-    EXPECT_EQ(NewbieRewardMain::FormatLeftTime(3725), "01时02分05秒");
-    EXPECT_EQ(NewbieRewardMain::FormatLeftTime(125), "02分05秒");
+    EXPECT_EQ(NewbieRewardMain::FormatLeftTime(3725), "01:02:05");
+    EXPECT_EQ(NewbieRewardMain::FormatLeftTime(125), "02:05");
     EXPECT_EQ(NewbieRewardMain::FormatLeftTime(86400), "1 d");
 
     Sit();

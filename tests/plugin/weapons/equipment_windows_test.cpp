@@ -372,7 +372,7 @@ TEST_F(ArtifactWindow, AWindowOpenedBeforeTheListLoadsItsModelsWhenItComes) {
     EXPECT_TRUE(IsShown("slot0/artifact_3554"));
     EXPECT_EQ(TextOf("info/next/text"), "???") << "an inactive artifact hides what it gives";
     EXPECT_FALSE(window->btnUse->interactable);
-    EXPECT_EQ(TextOf("info/use/label"), "激 活");
+    EXPECT_EQ(TextOf("info/use/label"), "Activate");
 
     Receive("game_get_artifact_info", Info(2, 1, 12));
     Step(30);

@@ -1,6 +1,7 @@
 #include "host/foundation/hall/socket_connect.h"
 
 #include "engine/base/text.h"
+#include "engine/ui/text.h"
 #include "host/foundation/core/notification.h"
 #include "host/foundation/core/q_debug.h"
 #include "host/foundation/core/timer.h"
@@ -151,7 +152,7 @@ void SocketConnect::OnConnectWatchdog() {
 void SocketConnect::StepFailed() {
     if (std::exchange(isFirstConnectError_, false)) {
         QDebug::Log("socket首次连接失败");
-        Tell(HostContext::inst.createTip, "当前网络延迟,正在重连...", kTipSeconds);
+        Tell(HostContext::inst.createTip, Text::InPlayersLanguage("当前网络延迟,正在重连..."), kTipSeconds);
         AddBiLog("BILOG_EVENT_SCOKET_FIXEDUPDATE_FAIL");
     }
     reconnectDelay_ += FrameClock::kFixedStep;

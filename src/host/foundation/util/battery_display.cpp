@@ -33,10 +33,12 @@ void BatteryDisplay::OnUpdate() {
     }
     const int capacity = native.batteryCapacity();
     const float voltage = native.batteryVoltage();
-    capacityText_->text = Format("<size=80>电池总容量{0}毫安, 电压{1}伏</size>", capacity, voltage);
+    capacityText_->text =
+        Format(Text::InPlayersLanguage("<size=80>电池总容量{0}毫安, 电压{1}伏</size>"), capacity, voltage);
     const std::string hours = e > 0 ? ToText(static_cast<float>(capacity) / e, "F2") : "-";
-    currentText_->text = Format("<size=80>实时电流{0}毫安, 实时功率{1}, 满电量能玩{2}小时</size>", e,
-                                static_cast<int>(e * voltage), hours);
+    currentText_->text =
+        Format(Text::InPlayersLanguage("<size=80>实时电流{0}毫安, 实时功率{1}, 满电量能玩{2}小时</size>"), e,
+               static_cast<int>(e * voltage), hours);
 }
 
 }  // namespace Host

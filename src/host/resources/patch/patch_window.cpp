@@ -27,8 +27,8 @@ void Ask(EPatchOperation operation) { FsmManager::Instance()->HandleOperation(op
 void HotMessageBoxMgr::ShowMessageBox(const std::string& title, const std::string& content, const Ref<Node>& parent,
                                       Callback<> onClickTry) {
     Ref<Node> box = Assets::Load<const Template>("boot/bootMessageBox")->Instantiate(parent);
-    box->At("Frame/Title")->Get<Text>()->text = title;
-    box->At("Frame/Info")->Get<Text>()->text = content;
+    box->At("Frame/Title")->Get<Text>()->text = Text::InPlayersLanguage(title);
+    box->At("Frame/Info")->Get<Text>()->text = Text::InPlayersLanguage(content);
     box->At("Frame/BtnGreen")->Get<Button>()->onClick.Add({box, [box, onClickTry] {
                                                                Destroy(box);
                                                                onClickTry();
@@ -57,7 +57,8 @@ void PatchWindow::Initialize() {
 
 // Each step adds a dot.
 void PatchWindow::OnStatesChange(const PatchStatesChange& message) {
-    bootTips_->text = "好运正在路上." + std::string(static_cast<size_t>(message.CurrentStates), '.');
+    bootTips_->text =
+        Text::InPlayersLanguage("好运正在路上.") + std::string(static_cast<size_t>(message.CurrentStates), '.');
     if (message.CurrentStates == EPatchStates::DownloadWebFiles) bootSlider_->GetNode()->SetActive(true);
 }
 

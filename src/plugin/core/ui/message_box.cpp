@@ -56,8 +56,9 @@ void MessageBox::ShowWithDestroy(Call onOk, std::string message, Call onDestroy)
     onDestroy_ = std::move(onDestroy);
 }
 
+// The message is shown in the player's language where the string table knows it.
 void MessageBox::Show(Call onOk, Call onCancel, std::string message) {
-    tips->text = std::move(message);
+    tips->text = Text::InPlayersLanguage(message);
     onOk_.Add(std::move(onOk));
     onCancel_.Add(std::move(onCancel));
     dontPromptAgainGo->SetActive(false);
@@ -77,7 +78,7 @@ void MessageBox::ShowWithDestroy(Call onOk, Call onCancel, std::string message, 
 
 void MessageBox::ShowWithChangeBtnText(Call onOk, Call onCancel, std::string message, std::string okCaption) {
     Show(std::move(onOk), std::move(onCancel), std::move(message));
-    btnOkText->text = std::move(okCaption);
+    btnOkText->text = Text::InPlayersLanguage(okCaption);
 }
 
 // The box stays until the frame's end, so a second finger could answer again.

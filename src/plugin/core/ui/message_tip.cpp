@@ -44,8 +44,9 @@ Ref<MessageTip> MessageTip::Inst() {
     return toast;
 }
 
+// In the player's language where the string table knows the text, as the other tips.
 void MessageTip::Show(std::string text, float seconds) {
-    textTips->text = std::move(text);
+    textTips->text = Text::InPlayersLanguage(text);
     Destroy(GetNode(), seconds);
 }
 
@@ -66,7 +67,7 @@ void MessageTip2::Show(std::string text, MessageTypes type) {
     if (index >= kStyles.size()) return;
     const TipStyle& style = kStyles[index];
     Destroy(GetNode(), style.seconds);
-    textTips->text = std::move(text);
+    textTips->text = Text::InPlayersLanguage(text);
     GetNode()->SetLocalPosition({PlaceOf(type), GetNode()->LocalPosition().z});  // The depth is the layer's.
     animator->Play(style.state);
     bg->GetNode()->SetSize(style.size);

@@ -2,6 +2,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/text.h"
+#include "engine/ui/text.h"
 #include "plugin/core/events/app_events.h"
 #include "plugin/core/game_context.h"
 #include "plugin/core/util/utils.h"
@@ -78,7 +79,7 @@ DateTime Utils::Timestamp2Date(int64_t seconds) { return WallClock::ToLocal(seco
 
 std::string Utils::Timestamp2Date(int64_t from, int64_t to) {
     const DateTime a = Timestamp2Date(from), b = Timestamp2Date(to);
-    return Format("{0:D2}月{1:D2}日-{2:D2}月{3:D2}日", a.month, a.day, b.month, b.day);
+    return Format(Text::InPlayersLanguage("{0:D2}月{1:D2}日-{2:D2}月{3:D2}日"), a.month, a.day, b.month, b.day);
 }
 
 std::string Utils::Timestamp2Range(int64_t from, int64_t to) {
@@ -89,7 +90,8 @@ std::string Utils::Timestamp2Range(int64_t from, int64_t to) {
 std::string Utils::FormatDate(std::string_view start, std::string_view end) {
     const auto [startMonth, startDay, startTime] = MonthDayTime(start);
     const auto [endMonth, endDay, endTime] = MonthDayTime(end);
-    return Format("{0}月{1}日{2}-{3}月{4}日{5}", startMonth, startDay, startTime, endMonth, endDay, endTime);
+    return Format(Text::InPlayersLanguage("{0}月{1}日{2}-{3}月{4}日{5}"), startMonth, startDay, startTime, endMonth,
+                  endDay, endTime);
 }
 
 std::string Utils::FormatCountdown(int64_t seconds) {

@@ -40,7 +40,7 @@ std::string SetLeftTime(int64_t seconds, bool showHourForever) {
     const int64_t hours = rest / kSecondsPerHour;
     int64_t minutes = rest / kSecondsPerMinute;
     if (hours != 0) minutes %= kSecondsPerMinute;
-    const std::string hourPart = hours != 0 ? TwoDigits(hours) + "时" : (showHourForever ? "00:" : "");
+    const std::string hourPart = hours != 0 ? TwoDigits(hours) + Config::Str("时") : (showHourForever ? "00:" : "");
     return hourPart + TwoDigits(minutes) + ":" + TwoDigits(rest % kSecondsPerMinute);
 }
 
@@ -123,7 +123,7 @@ Routine Certification::CountDown() {
             continue;
         }
         Lock();
-        textLeftTime->text = "0秒";
+        textLeftTime->text = Config::Str("0秒");
         co_return;
     }
 }
@@ -157,7 +157,7 @@ void Certification::OnCodeSent() {
     isBtnClick = true;
     ShowSendable(false);
     countDownTime = kResendSeconds;
-    btnText->text = Format("{0}秒", countDownTime);
+    btnText->text = Config::StrFormat("{0}秒", countDownTime);
     codeTicks_ = StartRoutine(CountCode());
 }
 
@@ -165,12 +165,12 @@ void Certification::OnCodeSent() {
 Routine Certification::CountCode() {
     while (countDownTime >= 2) {
         --countDownTime;
-        btnText->text = Format("{0}秒", countDownTime);
+        btnText->text = Config::StrFormat("{0}秒", countDownTime);
         co_await Seconds(1);
     }
     countDownTime = 0;
     ShowSendable(true);
-    btnText->text = kSendCode;
+    btnText->text = Config::Str(kSendCode);
     isBtnClick = false;
 }
 

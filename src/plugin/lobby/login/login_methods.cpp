@@ -7,6 +7,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
+#include "plugin/config/config.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/analytics/bi_events.h"
 #include "plugin/core/events/sdk_events.h"
@@ -36,11 +37,11 @@ void CodeCountdown::Tick(float expireTime, const Ref<Button>& sendBtn, const Ref
     const int remaining = static_cast<int>(expireTime - Now());
     if (remaining < 1) {
         sendBtn->interactable = true;
-        if (readyText) sendDisableTxt->text = readyText;
+        if (readyText) sendDisableTxt->text = Config::Str(readyText);
         sendDisableBtn->SetActive(false);
         sendBtn->GetNode()->SetActive(true);
     } else {
-        sendDisableTxt->text = Format("{0}秒", remaining);
+        sendDisableTxt->text = Config::StrFormat("{0}秒", remaining);
     }
 }
 

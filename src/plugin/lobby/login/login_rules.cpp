@@ -8,6 +8,7 @@
 #include "engine/base/regex.h"
 #include "engine/base/text.h"
 #include "engine/base/wall_clock.h"
+#include "plugin/config/config.h"
 #include "plugin/core/actions/composite_actions.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/ui/message_box.h"
@@ -73,7 +74,7 @@ std::string ConnRefusalText(const std::optional<Json>& reply) {
             return (*reply)["result"]["Exception"].AsString();
         if ((*reply)["error"].IsObject() && (*reply)["error"].Has("info")) return (*reply)["error"]["info"].AsString();
     }
-    return "网络连接失败，请重新登录";
+    return Config::Str("网络连接失败，请重新登录");
 }
 
 std::optional<int64_t> LocalSeconds(std::string_view text) {

@@ -427,7 +427,7 @@ void LoginUI::OnEvtConnectFailed() {
 void LoginUI::OnEvtLoginFinish() {
     Report(BIEvents::CDN_LOBBY_BEGIN);
     Game::Release();
-    Log::Warning("Login finish exp={0}", Me::exp);
+    Log::Info("Login finish exp={0}", Me::exp);
     MonitorContext::inst.loadScene("lobby", Me::exp != 0 ? "lobby" : "");
 }
 

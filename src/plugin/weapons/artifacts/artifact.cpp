@@ -292,11 +292,13 @@ void Artifact::Describe(Class<Artifact>& c) {
         .Static("GetDescFormat", &Artifact::GetDescFormat);
 }
 
+// The string table writes a line break as a backslash and an "n", in its keys as in its texts.
 std::string Artifact::GetDescFormat(int itemId) {
+    const auto text = [](std::string_view key) { return Replace(Config::Str(key), "\\n", "\n"); };
     switch (itemId) {
-        case 3554: return "每日首次登录金币不足<color=#F9F11D>{0}</color>\n补齐至<color=#F9F11D>{0}</color>";
-        case 3555: return "获得金币奖励时(捕鱼结算除外)\n金币额外增加<color=#F9F11D>{0}%</color>";
-        case 3556: return "购买金币商品时\n金币额外增加<color=#F9F11D>+{0}%</color>";
+        case 3554: return text(R"(每日首次登录金币不足<color=#F9F11D>{0}</color>\n补齐至<color=#F9F11D>{0}</color>)");
+        case 3555: return text(R"(获得金币奖励时(捕鱼结算除外)\n金币额外增加<color=#F9F11D>{0}%</color>)");
+        case 3556: return text(R"(购买金币商品时\n金币额外增加<color=#F9F11D>+{0}%</color>)");
         default: return "";
     }
 }
@@ -346,7 +348,7 @@ void Artifact::Refresh() {
     if (item.state == 0) {
         btnUse->interactable = false;
         Utils::SetGray(btnUse->GetNode()->Get<Image>());
-        useText->text = "激 活";
+        useText->text = Config::Str("激 活");
         useText->color = kDim;
         useEffect->SetActive(false);
     } else {

@@ -11,6 +11,7 @@
 #include "plugin/battle/table/player_info.h"
 #include "plugin/battle/table/room_list.h"
 #include "plugin/battle/table/weapon.h"
+#include "plugin/config/config.h"
 #include "plugin/config/weapon_rows.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/assets/asset.h"
@@ -176,12 +177,13 @@ void ForgeView::InitData() {
     }
     weaponFunction1->GetNode()->SetActive(true);
     const auto current = Config::GetWeaponForge(Me::weaponId);
-    const std::string tail =
-        Me::weaponId == kFirstForgedWeapon
-            ? std::string("%</color>  <color=#77EF52FF>(当前提升0%)</color>")
-            : Format("%</color>  <color=#77EF52FF>(当前提升{0}%)</color>", current ? current->scoreMultiple : 0);
-    weaponFunction1->text =
-        Format("<color=#F3E51D>炮台能力:</color><color=#46FFFFFF>竞技场结算加成提升{0}", step->score_multiple) + tail;
+    const std::string tail = Me::weaponId == kFirstForgedWeapon
+                                 ? Config::Str("%</color>  <color=#77EF52FF>(当前提升0%)</color>")
+                                 : Config::StrFormat("%</color>  <color=#77EF52FF>(当前提升{0}%)</color>",
+                                                     current ? current->scoreMultiple : 0);
+    weaponFunction1->text = Config::StrFormat("<color=#F3E51D>炮台能力:</color><color=#46FFFFFF>竞技场结算加成提升{0}",
+                                              step->score_multiple) +
+                            tail;
 }
 
 void ForgeView::OnBtnForge() {

@@ -220,7 +220,7 @@ void AutoFireView::ShowMonthCard() {
             const auto days = static_cast<int64_t>(std::ceil(static_cast<double>(left) / kDay));
             textTime->text = Format(Config::Str("剩余时间:{0}天"), days);
         } else {
-            textTime->text = "剩余时间:" + Utils::FormatCountdown(left);
+            textTime->text = Config::Str("剩余时间:") + Utils::FormatCountdown(left);
             StopRoutine(timer_);
             timer_ = StartRoutine(FireViewTime());
         }

@@ -4,6 +4,7 @@
 #include "engine/base/settings.h"
 #include "engine/base/stored_settings.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
+#include "plugin/config/config.h"
 #include "plugin/core/events/sdk_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
@@ -317,7 +318,7 @@ void SDKInterface::handleOrder(int code, const std::string& text) {
     const Reply reply{true, text, Json::TryParse(text)};
     if (!reply.Accepted()) return ShowError(reply.json ? reply.json->GetString("info") : "");
     const std::string orderCode = reply.Result()["chargeInfo"]["chargeData"].GetString("orderIosCode");
-    MessageTip::Inst()->Show("购买" + orderCode, kToastSeconds);
+    MessageTip::Inst()->Show(Config::StrFormat("购买{0}", orderCode), kToastSeconds);
 }
 
 std::string SDKInterface::GetDeleteAccountParams() {

@@ -353,8 +353,8 @@ void NewbieRewardTitle::ShowState() {
     const auto showDone = [&](bool nextRoomState) {
         SetShow(false);
         SetShown(nextRoom, true);
-        if (!nextRoomState) nextRoom->text = "抽奖次数已用尽";
-        if (nextRoomState && ios) nextRoom->text = "下个房间可抽取更多话费";
+        if (!nextRoomState) nextRoom->text = Config::Str("抽奖次数已用尽");
+        if (nextRoomState && ios) nextRoom->text = Config::Str("下个房间可抽取更多话费");
         for (const Ref<Image>& image : {proBg, lightImg, rewardImg, lightDot}) SetShown(image, false);
         SetShown(completeImg, true);
         SetShown(needFireTip, false);
@@ -372,7 +372,7 @@ void NewbieRewardTitle::ShowState() {
         SetShown(completeImg, false);
         SetShown(lightDot, false);
         SetShown(tapToLottery, true);
-        if (ios) tapToLottery->text = "点击抽取话费";
+        if (ios) tapToLottery->text = Config::Str("点击抽取话费");
         SetShown(lightImg, true);
         pro->fillAmount = 1;
         return;

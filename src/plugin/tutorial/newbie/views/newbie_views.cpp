@@ -364,11 +364,11 @@ std::string NewbieRewardMain::FormatLeftTime(int64_t seconds, bool withHours) {
     const int64_t hours = seconds / 3600, minutes = seconds % 3600 / 60, rest = seconds % 60;
     std::string text;
     if (hours != 0) {
-        text = Format("{0:D2}时", hours);
+        text = Config::StrFormat("{0:D2}时", hours);
     } else if (withHours) {
         text = "00:";
     }
-    return text + Format("{0:D2}分{1:D2}秒", minutes, rest);
+    return text + Config::StrFormat("{0:D2}分{1:D2}秒", minutes, rest);
 }
 
 void NewbieRewardMain::OnEnable() {
@@ -427,7 +427,7 @@ void NewbieRewardMain::CountDown() {
         return;
     }
     NewbieReward::isShowNewbieTask = false;
-    endTime->text = "0秒";
+    endTime->text = Config::Str("0秒");
     Schedule::Cancel({this, &NewbieRewardMain::CountDown});
     Destroy(GetNode());
 }
@@ -671,7 +671,7 @@ void NewbieRewardTitleFree::ShowState() {
         SetShow(false);
         FinishImage->GetNode()->SetActive(true);
         TxtNextRoomMoreTips->GetNode()->SetActive(true);
-        TxtNextRoomMoreTips->text = "抽奖次数已用尽";
+        TxtNextRoomMoreTips->text = Config::Str("抽奖次数已用尽");
         FreeGuideHintMgr::SendHideFreeGuideHintEvent(EFreeGuideHintType::ClickMoneyGift);
     } else if (draw->leftLotteryCount >= 1 && draw->needCostChip <= 0) {
         SetShow(true);
