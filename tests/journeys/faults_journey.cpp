@@ -19,9 +19,13 @@
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/bullet_manager.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/config/item_id.h"
+#include "plugin/core/player/bag_items.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/messages/shop_data.h"
 #include "plugin/net/net_monitor.h"
+#include "plugin/net/net_sender.h"
 #include "plugin/shop/windows/shop.h"
 #include "standin/features/event_calendar.h"
 #include "standin/features/fish_login.h"
@@ -49,6 +53,7 @@ constexpr const char* kStopped = "The server stopped answering";
 constexpr const char* kCancelled = "The purchase did not go through";
 constexpr const char* kGoldPack = "VK28C000610101";        // 6 yuan, 60,000 gold
 constexpr const char* kGoldForCoupons = "VK28CX00500101";  // 50 coupons, 40,000 gold
+constexpr const char* kFirstCharge = "VK28P000110101";     // 1 yuan, 50,000 gold, five locks and five freezes
 /// The road's own waits are long, for a loaded machine; a fault must not make them longer than this.
 constexpr float kRoadPatience = 60;
 
@@ -138,6 +143,8 @@ public:
     void DeliverySentTwice();
     void DroppedBeforePayment();
     void DroppedBeforeDelivery();
+    void ItemPackSentTwice();
+    void ItemPackLost();
     // Activities.
     void ArenaEntryRefused();
 
@@ -372,6 +379,32 @@ private:
         EXPECT_EQ(Store().bought[kGoldPack], bought + 1);
         EXPECT_EQ(AccountGold(), gold + 60000);
         ShowsServersBalances();
+    }
+
+    /// The first-charge pack, with its skill items, ordered from the lobby.
+    void OrderFirstCharge() {
+        ToHall();
+        Press("MainUI/games/fish");
+        InLobby();
+        WaitUntil("the catalogue has the first charge",
+                  [] { return ShopData::inst.CheckIsProductExist(kFirstCharge); });
+        NetSender::OrderTransaction(kFirstCharge);
+        Pay();
+    }
+    /// The bag and the skill counters hold the server's count of each item, and go on doing so once the credits under
+    /// way have landed.
+    void ShowsServersItems(std::initializer_list<int> itemIds) {
+        const auto same = [&] {
+            const standin::Account& account = standIn->accounts.At(userId_);
+            return std::ranges::all_of(itemIds, [&](int itemId) {
+                const int64_t held = account.Count(itemId);
+                return BagItems::GetItemCount(itemId) == held &&
+                       HandlerPlayerProperty::inst()->GetItemCount(itemId) == held;
+            });
+        };
+        WaitUntil("the bag holds the server's items", same, kRoadPatience);
+        Wait(2);
+        EXPECT_TRUE(same()) << "the bag moved on from the server's";
     }
 
     /// Makes the folder refuse new entries, also to root; false when that cannot be done here.
@@ -1050,6 +1083,34 @@ void FaultsJourney::DroppedBeforeDelivery() {
     EXPECT_EQ(Store().bought[kGoldPack], 1);
 }
 
+// A pack of gold and skill items delivered twice: its reward shows once, and the bag and the counters end at the
+// server's counts, the five of each credited once.
+void FaultsJourney::ItemPackSentTwice() {
+    Settings::Set("standin.delivery.twice", true);
+    OrderFirstCharge();
+    Press(WaitFor("reward_5/close", kRoadPatience));
+    WaitUntilGone("reward_5");
+    Wait(0.5f);
+    Screenshot(Format("faults-{0}", row_.name));
+    EXPECT_FALSE(IsShown("reward_5")) << "the second delivery was shown";
+    Settings::Set("standin.delivery.twice", false);
+    EXPECT_EQ(Store().bought[kFirstCharge], 1);
+    EXPECT_EQ(standIn->accounts.At(userId_).Count(ItemId::LOCK), 5);
+    ShowsServersItems({ItemId::LOCK, ItemId::FREEZE});
+    ShowsServersBalances();
+}
+
+// The server delivers the pack but its word is lost: the counts that follow it bring the bag to the server's.
+void FaultsJourney::ItemPackLost() {
+    Settings::Set("standin.delivery.lost", true);
+    OrderFirstCharge();
+    WaitUntil("the server has delivered", [&] { return Store().bought[kFirstCharge] == 1; });
+    ShowsServersItems({ItemId::LOCK, ItemId::FREEZE});
+    ShowsServersBalances();
+    Settings::Set("standin.delivery.lost", false);
+    EXPECT_FALSE(IsShown("reward_5"));
+}
+
 // ---- Activities
 
 // The match room turns the player away: its reason is shown, the way back is the lobby, and the next challenge sits
@@ -1135,6 +1196,8 @@ const FaultCase kCases[] = {
     {"DeliverySentTwice", &FaultsJourney::DeliverySentTwice},
     {"DroppedBeforePayment", &FaultsJourney::DroppedBeforePayment},
     {"DroppedBeforeDelivery", &FaultsJourney::DroppedBeforeDelivery},
+    {"ItemPackSentTwice", &FaultsJourney::ItemPackSentTwice},
+    {"ItemPackLost", &FaultsJourney::ItemPackLost},
     {"ArenaEntryRefused", &FaultsJourney::ArenaEntryRefused},
 };
 

@@ -141,3 +141,13 @@ Json FishJourney::WaitForRequest(std::string_view key, size_t count, float secon
     WaitUntil(Format("request {0} of \"{1}\" has reached the server", count, key), hasCome, seconds);
     return standIn->fish.Received(key).at(count - 1);
 }
+
+void FishJourney::WaitForReply(std::string_view reply, const std::function<void()>& ask) {
+    Object listener;
+    bool answered = false;
+    const NetCenter::HotListener onReply{&listener, [&] { answered = true; }};
+    NetCenter::ListenHot(reply, onReply);
+    ask();
+    WaitUntil(Format("\"{0}\" has been handled", reply), [&] { return answered; });
+    NetCenter::IgnoreHot(reply, onReply);
+}

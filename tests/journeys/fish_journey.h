@@ -44,6 +44,10 @@ protected:
     /// Waits until the fish socket has had `count` requests of that key, and gives the "params" of the last of them.
     engine::Json WaitForRequest(std::string_view key, size_t count = 1, float seconds = kPatience);
 
+    /// Does `ask` and waits until a message of the dispatch key `reply` has reached the client and its handlers have
+    /// had it, so that what it changed, or left alone, can be seen.
+    void WaitForReply(std::string_view reply, const std::function<void()>& ask);
+
     SteppedStandIn standIn;
     /// Set it to `Package` in your constructor for a journey that opens and downloads bundles as the program does.
     engine::Application::Content content = engine::Application::Content::Folder;

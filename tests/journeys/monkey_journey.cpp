@@ -375,9 +375,9 @@ protected:
 
     void Run() {
         EnterAsAPlayer();
-        keys_ = NetCenter::ListenedKeys();
-        std::fprintf(stderr, "monkey: %zu keys listened to, %zu with real messages\n", keys_.size(),
-                     samples_.CountOf(keys_));
+        const std::vector<std::string> keys = NetCenter::ListenedKeys();
+        std::fprintf(stderr, "monkey: %zu keys listened to in the lobby, %zu with real messages\n", keys.size(),
+                     samples_.CountOf(keys));
         const Clock::time_point start = Clock::now();
         running = true;
         for (step_ = 0; step_ < steps_; ++step_) {
@@ -392,9 +392,15 @@ protected:
         }
         running = false;
         if (HasFatalFailure()) return;
-        std::fprintf(stderr, "monkey: %lld steps in %.1f s; %zu things pressed; scenes: %s\n",
+        const std::vector<std::string> pushed(keys_.begin(), keys_.end());
+        std::fprintf(stderr,
+                     "monkey: %lld steps in %.1f s; %zu things pressed; %zu keys pushed, %zu with real messages; "
+                     "scenes: %s\n",
                      static_cast<long long>(steps_), std::chrono::duration<double>(Clock::now() - start).count(),
-                     pressed_.size(), Join(std::vector<std::string>(scenes_.begin(), scenes_.end()), ", ").c_str());
+                     pressed_.size(), pushed.size(), samples_.CountOf(pushed),
+                     Join(std::vector<std::string>(scenes_.begin(), scenes_.end()), ", ").c_str());
+        std::fprintf(stderr, "monkey: pressed in %zu windows: %s\n", windows_.size(),
+                     Join(std::vector<std::string>(windows_.begin(), windows_.end()), ", ").c_str());
     }
 
 private:
@@ -439,6 +445,9 @@ private:
     int Touch(const Target& target) {
         const std::string path = target.node->Path();
         pressed_.insert(path);
+        const std::vector<std::string> steps = Split(path, '/', EmptyPieces::Drop);
+        // A window is the third step down: a canvas, its layer, and the window on that layer.
+        if (steps.size() > 2) windows_.insert(steps[2]);
         switch (target.kind) {
             case Target::Kind::Drag: {
                 const Vec2 to = target.point + Vec2{float(Below(400)) - 200, float(Below(200)) - 100};
@@ -491,9 +500,12 @@ private:
         return texts[Below(std::size(texts))];
     }
 
+    /// Of the keys listened to now: windows and tables listen to theirs only while they are open.
     void PushGarbage() {
-        if (keys_.empty()) return;
-        const std::string& key = keys_[Below(keys_.size())];
+        const std::vector<std::string> keys = NetCenter::ListenedKeys();
+        if (keys.empty()) return;
+        const std::string& key = keys[Below(keys.size())];
+        keys_.insert(key);
         Json message = samples_.Any(key, random_);
         // Now and then a real message as it stands, but out of its place.
         if (Below(5) != 0) message = Mutator(random_).Mutate(std::move(message));
@@ -542,12 +554,12 @@ private:
     int64_t step_ = 0;
     double hangSeconds_ = 5;
     std::mt19937_64 random_;
-    std::vector<std::string> keys_;
+    std::set<std::string> keys_;
     Samples samples_;
     std::atomic<bool> pushing_ = false;
     int idleFrames_ = 0;
     bool reported_ = false;
-    std::set<std::string> scenes_, pressed_;
+    std::set<std::string> scenes_, pressed_, windows_;
     int logListener_ = 0;
 
     std::mutex errorsMutex_;

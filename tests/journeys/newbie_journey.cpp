@@ -2,8 +2,10 @@
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/config/config.h"
 #include "plugin/core/global.h"
 #include "plugin/core/loading/scene_loading.h"
+#include "plugin/core/message_keys.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
@@ -159,6 +161,20 @@ JOURNEY(NewbieJourney, Newbie) {
     WaitFor("newbie_reward_view/foot/draw");
     Wait(0.5f);
     Screenshot("newbie_draw_window");
+
+    // The server counts too few shots: the tip says so, nothing is drawn, and the draw may be pressed again.
+    const float shownBefore = NewbieReward::rewardNum;
+    standIn->fish.Intercept("table_call2/new_user_fowfmpqft_lottery", [](standin::Request& request) {
+        request.ReplyAs("game", {{"action", "new_user_fowfmpqft_lottery"}, {"code", 3}});
+    });
+    WaitForReply(Messages::new_user_fowfmpqft_lottery, [this] { Press("newbie_reward_view/foot/draw"); });
+    WaitForText(Config::Str("开火数不足"));
+    Wait(0.5f);
+    Screenshot("newbie_draw_refused");
+    EXPECT_FALSE(IsShown("newbie_reward_pop2")) << "a refused draw wins nothing";
+    EXPECT_EQ(standIn->accounts.Sample().State<standin::NewbieState>().draws[28001].drawn, 0);
+    EXPECT_FLOAT_EQ(NewbieReward::rewardNum, shownBefore);
+
     Press("newbie_reward_view/foot/draw");
     WaitFor("newbie_reward_pop2", 20);
     Screenshot("newbie_draw_won");

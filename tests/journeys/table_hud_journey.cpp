@@ -9,6 +9,7 @@
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
 #include "plugin/config/fish_rows.h"
+#include "plugin/core/message_keys.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/hud/lottery/draw/lottery_views.h"
@@ -358,9 +359,26 @@ JOURNEY(BonusFishLotteryJourney, BonusFishLottery) {
     const int reached = Lottery::GetCurLotteryGrade(static_cast<float>(pool));
     EXPECT_EQ(TextOf("lottery_window/progress/grade"), Config::Str("string_qingtongchoujiang")) << "the bronze draw";
     EXPECT_EQ(reached, 2);
+
+    // A refused draw changes nothing: the window still offers it, with the pool and the fish as they were.
+    const int fish = Lottery::inst()->lotteryFishNum;
+    standIn->fish.Refuse("table_call2/lottery_task", 1, Messages::lottery_task);
+    WaitForReply(Messages::lottery_task, [this] {
+        Press("lottery_window/main");
+        Press(WaitFor("message_box/ok"));
+    });
+    Wait(0.5f);
+    Screenshot("lottery_window_refused");
+    EXPECT_TRUE(IsShown("lottery_window/main")) << "the draw may be asked for again";
+    EXPECT_FALSE(IsShown("lottery_window/continue"));
+    EXPECT_FALSE(IsShown("lottery_card")) << "a refused draw wins nothing";
+    EXPECT_EQ(Lottery::inst()->lotteryPool, pool);
+    EXPECT_EQ(Lottery::inst()->lotteryFishNum, fish);
+    EXPECT_EQ(standIn->accounts.Sample().State<standin::BonusLottery>().pool, pool);
+
     Press("lottery_window/main");
     Press(WaitFor("message_box/ok"));  // Short of the next grade: it asks first.
-    WaitForRequest("table_call2/lottery_task");
+    WaitForRequest("table_call2/lottery_task", 2);
     const Ref<LotteryCard> pick = WaitFor("lottery_window/picks/pick2", 5)->Get<LotteryCard>();
     WaitUntil("the cards may be picked", [&] { return !pick->isTouch; });
     Press("lottery_window/picks/pick2/button");

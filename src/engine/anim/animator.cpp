@@ -84,6 +84,13 @@ void Animator::ListClips() {
         if (!state) state = std::make_shared<AnimatorState>();
         AddClip(name, state);
     }
+    leadsOn_.clear();
+    for (const auto& entry : states) {
+        const auto leadsFrom = [&entry](const auto& other) {
+            return std::ranges::count(other.second->from, entry.first) > 0;
+        };
+        leadsOn_.push_back(!entry.second->next.empty() || std::ranges::any_of(states, leadsFrom));
+    }
     for (const auto& [name, state] : states) CheckLinks(name, *state);
 }
 
@@ -157,7 +164,7 @@ void Animator::Set(std::string_view parameter, Setting setting) {
 
 void Animator::Steer(int layer) {
     const Playback& now = PlaybackOf(layer);
-    if (now.clip == kNoClip) return;
+    if (now.clip == kNoClip || !leadsOn_[now.clip]) return;
     for (size_t i = 0; i < states.size(); ++i) {
         const AnimatorState& state = StateAt(i);
         if (std::ranges::count(state.from, NameOf(now.clip)) > 0 &&

@@ -29,19 +29,20 @@ private:
     void Apply(Node& node, Vec4 value) const;
     void ApplyField(float value) const;
 
+    // What every write reads comes first, so that it shares the fewest cache lines.
     Ref<Node> node_;
     Animated property_;
+    bool isFlag_ = false, isInteger_ = false;
     Vec4 rest_, written_, marked_;
     Vec3 restAngles_;
     Vec2 restPosition_;
+
     Appearance appearance_;
     std::shared_ptr<Sprite> restSprite_;
-
     std::string fieldName_;
     Ref<Component> component_;
     Instance instance_;  // Valid while `component_` is.
     const FieldInfo* field_ = nullptr;
-    bool isFlag_ = false, isInteger_ = false;
 };
 
 }  // namespace engine

@@ -31,6 +31,18 @@ Vec4 Sample(const Keyframes& keys, const BoundClip& bound, float time, bool disc
     return discrete ? keys.StepAt(time) : keys.At(time, bound.clip->ease);
 }
 
+bool SameTrack(const ClipTrack& a, const ClipTrack& b) {
+    return a.path == b.path && a.property == b.property && a.field == b.field && a.keys == b.keys;
+}
+
+/// They write the same values to the same properties, and the second calls nothing.
+bool SamePlay(const BoundClip& a, const BoundClip& b) {
+    const Clip &one = *a.clip, &other = *b.clip;
+    return a.name == b.name && a.length == b.length && a.channels == b.channels && one.loop == other.loop &&
+           one.ease == other.ease && std::ranges::equal(one.tracks, other.tracks, SameTrack) &&
+           one.frames == other.frames && other.events.empty();
+}
+
 void CallEvent(const Node& node, const ClipEvent& event) {
     const std::vector<Ref<Component>> components(node.ComponentsView().begin(), node.ComponentsView().end());
     bool received = false;
@@ -73,6 +85,7 @@ struct ClipPlayer::Rig {
     std::vector<Channel> channels;
     std::vector<BoundClip> clips;
     std::array<std::vector<int>, kLayers> leftBehind;  // Channels on their way back to rest.
+    std::vector<Ref<ClipPlayer>> followers;
 };
 
 void ClipPlayer::Describe(Class<ClipPlayer>& c) {
@@ -140,10 +153,10 @@ void ClipPlayer::StartClip(int index, int clip, bool loop, double time, float fa
     if (clip != kNoClip) {
         for (const int channel : rig_->clips.at(clip).channels) {
             std::erase(leftBehind, channel);
-            rig_->channels[channel].Mark();
+            WriteChannel(channel, [](Channel& written) { written.Mark(); });
         }
     }
-    for (const int channel : leftBehind) rig_->channels[channel].Mark();
+    for (const int channel : leftBehind) WriteChannel(channel, [](Channel& written) { written.Mark(); });
 
     static_cast<Playback&>(layer) = {clip, loop, time};
     layer.eventsDoneUntil = std::nextafter(time, -1.0);
@@ -160,13 +173,14 @@ void ClipPlayer::StopAllClips() {
 }
 
 void ClipPlayer::Enlist() {
-    if (std::exchange(listed_, true)) return;
+    if (leader_.Id() != 0 || std::exchange(listed_, true)) return;
     if (EnabledPlayers().empty()) Frame::On(Frame::Stage::Animate, &ClipPlayer::AdvanceAll);
     EnabledPlayers().push_back(this);
 }
 
 // A clip may enable further players. They join the end of the list, and so are posed before they are first drawn.
-// A player that plays nothing and has nothing left to put back leaves the list until a clip starts.
+// A player that plays nothing and has nothing left to put back leaves the list until a clip starts, and a follower
+// leaves it for good.
 void ClipPlayer::AdvanceAll() {
     std::vector<Ref<ClipPlayer>>& players = EnabledPlayers();
     for (size_t i = 0; i < players.size(); ++i) {
@@ -175,7 +189,7 @@ void ClipPlayer::AdvanceAll() {
             Guarded("Animation", [player] { player->Advance(FrameClock::Delta() * player->speed); });
     }
     std::erase_if(players, [](const Ref<ClipPlayer>& player) {
-        if (player) player->listed_ = player->IsActiveAndEnabled() && !player->IsIdle();
+        if (player) player->listed_ = player->IsActiveAndEnabled() && player->leader_.Id() == 0 && !player->IsIdle();
         return !player || !player->listed_;
     });
 }
@@ -184,7 +198,31 @@ bool ClipPlayer::IsIdle() const {
     return std::ranges::all_of(layers_, [](const Layer& layer) { return layer.clip == kNoClip && layer.settled; });
 }
 
+bool ClipPlayer::Follow(const Ref<ClipPlayer>& leader) {
+    if (!leader) return false;
+    if (leader_ == leader) return true;
+    Prepare();
+    leader->Prepare();
+    const std::vector<BoundClip>&mine = rig_->clips, &theirs = leader->rig_->clips;
+    if (leader == this || leader_.Id() != 0 || !rig_->followers.empty() || leader->leader_.Id() != 0 ||
+        rig_->channels.size() != leader->rig_->channels.size() || !std::ranges::equal(theirs, mine, SamePlay)) {
+        Log::Error("'{0}' cannot follow '{1}': they play differently", GetNode()->Path(), leader->GetNode()->Path());
+        return false;
+    }
+    leader_ = leader;
+    leader->rig_->followers.push_back(this);
+    return true;
+}
+
+template <class Write>
+void ClipPlayer::WriteChannel(int channel, const Write& write) {
+    write(rig_->channels[channel]);
+    for (const Ref<ClipPlayer>& follower : rig_->followers)
+        if (ClipPlayer* player = follower.Peek()) write(player->rig_->channels[channel]);
+}
+
 void ClipPlayer::Advance(float seconds) {
+    if (leader_.Id() != 0) return;
     Prepare();
     const Ref<ClipPlayer> self = this;
     for (int index = 0; index < kLayers && self; ++index) AdvanceLayer(index, std::max(seconds, 0.f));
@@ -194,6 +232,7 @@ void ClipPlayer::AdvanceLayer(int index, float seconds) {
     Layer& layer = layers_[index];
     layer.time += seconds;
     layer.fadeElapsed += seconds;
+    if (layer.clip == kNoClip && layer.settled) return;  // Nothing to write, fire or steer.
     const Ref<ClipPlayer> self = this;
     const int starts = layer.starts;
     WritePose(index);
@@ -229,7 +268,8 @@ void ClipPlayer::WritePose(int index) {
     // Showing or hiding a node runs its hooks, and those may start another clip: this pose is then out of date.
     const int starts = layer.starts;
     std::vector<int>& leftBehind = rig_->leftBehind[index];
-    for (size_t i = 0; i < leftBehind.size(); ++i) rig_->channels[leftBehind[i]].ReturnToRest(blend);
+    for (size_t i = 0; i < leftBehind.size(); ++i)
+        WriteChannel(leftBehind[i], [blend](Channel& written) { written.ReturnToRest(blend); });
     if (layer.starts != starts) return;
     if (blend == 1) leftBehind.clear();
     if (layer.clip == kNoClip) return;
@@ -238,12 +278,15 @@ void ClipPlayer::WritePose(int index) {
     const float time = ended ? bound.length : std::fmod(layer.time, bound.length);
     auto next = bound.channels.begin();
     for (const ClipTrack& track : bound.clip->tracks) {
-        Channel& channel = rig_->channels[*next++];
-        if (layer.starts == starts) channel.Write(Sample(track.keys, bound, time, channel.IsDiscrete()), blend);
+        const int channel = *next++;
+        if (layer.starts != starts) continue;
+        const Vec4 value = Sample(track.keys, bound, time, rig_->channels[channel].IsDiscrete());
+        WriteChannel(channel, [&](Channel& written) { written.Write(value, blend); });
     }
     for (const auto& [path, sprites] : bound.clip->frames) {
         const size_t frame = std::min<size_t>(time / bound.length * sprites.size(), sprites.size() - 1);
-        rig_->channels[*next++].ShowFrame(sprites[frame]);
+        const std::shared_ptr<Sprite>& sprite = sprites[frame];
+        WriteChannel(*next++, [&sprite](const Channel& written) { written.ShowFrame(sprite); });
     }
 }
 

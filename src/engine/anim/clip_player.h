@@ -26,6 +26,11 @@ public:
     float ClipLength(std::string_view name);
     /// Moves on by that much and writes the pose now, whatever the speed.
     void Advance(float seconds);
+    /// From now on this player plays nothing itself: each value that `leader` writes goes also to the same property
+    /// of this player's tree, as for a shadow that copies a figure. Both must play the same clips on trees of the
+    /// same shape, and this one's clips may call no methods; when they don't match, the mistake is logged and this
+    /// returns false.
+    bool Follow(const Ref<ClipPlayer>& leader);
 
     /// 0 freezes it.
     float speed = 1;
@@ -78,9 +83,14 @@ private:
     void FireEvents(Layer& layer);
     void WritePose(int index);
 
+    /// Runs `write` on that channel of this player and on the same channel of each follower.
+    template <class Write>
+    void WriteChannel(int channel, const Write& write);
+
     std::unique_ptr<Rig> rig_;
     std::array<Layer, kLayers> layers_;
     bool listed_ = false;
+    Ref<ClipPlayer> leader_;
 };
 
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
         float time = 0;
         Vec4 value;
         std::optional<EaseType> ease;  ///< Of the way to this key.
+
+        bool operator==(const Key&) const = default;
     };
 
     /// Throws on a mistake, and when there is no key.
@@ -35,6 +37,8 @@ public:
     bool spread = false;    ///< Written as a list: the times are fractions of the whole.
     bool loop = false;
     float phase = 0;  ///< The fraction of a cycle by which it runs ahead.
+
+    bool operator==(const Keyframes&) const = default;
 };
 
 Vec4 Lerp(Vec4 a, Vec4 b, float t);

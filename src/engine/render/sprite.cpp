@@ -5,12 +5,13 @@
 
 #include "engine/base/error.h"
 #include "engine/base/text.h"
+#include "engine/platform/screen.h"
 #include "engine/render/svg.h"
 
 namespace engine {
 namespace {
 
-/// Twice the size stays sharp in a large window, and bilinear filtering halves it cleanly in a small one.
+/// Pictures are rasterised as finely as the window shows them, up to twice their size in a large window.
 constexpr float kFinestScale = 2;
 /// Large pictures are rasterised less finely, to stay near this many pixels.
 constexpr float kPixelBudget = 1'000'000;
@@ -37,19 +38,27 @@ Vec2 DeclaredSize(std::string_view tag) {
     return size;
 }
 
-TextureRegion Rasterise(const std::string& source) {
-    // Pages never give room back, so a sprite that is unloaded and loaded again must find its old place.
-    static std::unordered_map<size_t, TextureRegion> placed;
+/// A picture in the atlas, and how finely it was rasterised there.
+struct Placed {
+    TextureRegion region;
+    float scale = 0;
+};
+
+Placed Rasterise(const std::string& source, float scale) {
+    // Pages never give room back, so a sprite that is unloaded and loaded again must find its old place. A finer
+    // picture takes the place of a coarser one, whose page goes once no sprite shows it any more.
+    static std::unordered_map<size_t, Placed> placed;
     const size_t key = std::hash<std::string>()(source);
-    if (const auto found = placed.find(key); found != placed.end()) return found->second;
+    if (const auto found = placed.find(key); found != placed.end() && found->second.scale >= scale)
+        return found->second;
 
     const Vec2 size = DeclaredSize(svg::RootTag(source));
-    const Vec2 pixels = size * std::clamp(std::sqrt(kPixelBudget / (size.x * size.y)), 1.f, kFinestScale);
+    const Vec2 pixels = size * std::clamp(std::sqrt(kPixelBudget / (size.x * size.y)), 1.f, scale);
     Bitmap bitmap = Bitmap::FromSvg(source, CeilToInt(pixels.x), CeilToInt(pixels.y));
     const bool sharesPage = Atlas::SharesPage(bitmap.width, bitmap.height);
-    TextureRegion region = Atlas::Add(std::move(bitmap));
-    if (sharesPage) placed.emplace(key, region);
-    return region;
+    const Placed picture{Atlas::Add(std::move(bitmap)), scale};
+    if (sharesPage) placed.insert_or_assign(key, picture);
+    return picture;
 }
 
 }  // namespace
@@ -81,10 +90,29 @@ Rect Sprite::Bounds() const {
     return {-pivot.x * extent.x, -pivot.y * extent.y, extent.x, extent.y};
 }
 
+float Sprite::RasterScale() {
+    const float density = std::max(static_cast<float>(Screen::Width()) / Screen::kDesignWidth,
+                                   static_cast<float>(Screen::Height()) / Screen::kDesignHeight);
+    return std::clamp(density, 1.f, kFinestScale);
+}
+
 const TextureRegion& Sprite::Region() const {
-    if (region_.texture) return region_;
-    region_ = Atlas::White();  // What a picture that fails shows from then on.
-    if (!svg_.empty()) Guarded(name, [this] { region_ = Rasterise(std::exchange(svg_, {})); });
+    if (svg_.empty()) {
+        if (!region_.texture) region_ = Atlas::White();
+        return region_;
+    }
+    const float scale = RasterScale();
+    if (region_.texture && rasterScale_ >= scale) return region_;
+    rasterScale_ = scale;
+    Guarded(name, [&] {
+        const Placed picture = Rasterise(svg_, scale);
+        region_ = picture.region;
+        rasterScale_ = picture.scale;
+    });
+    if (!region_.texture) {  // What a picture that fails shows from then on.
+        region_ = Atlas::White();
+        svg_.clear();
+    }
     return region_;
 }
 

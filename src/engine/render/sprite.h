@@ -31,8 +31,10 @@ public:
 
     /// Where the sprite lies around its pivot, in world units.
     Rect Bounds() const;
-    /// For drawing only: the first call rasterises.
+    /// For drawing only: the first call rasterises, and so does the first after the window has grown finer.
     const TextureRegion& Region() const;
+    /// How many pixels a picture gets for each of its own: as many as the window shows it with, from 1 to 2.
+    static float RasterScale();
 
     std::string name;
     Vec2 size;  ///< In pixels, which are UI units.
@@ -43,6 +45,7 @@ public:
 private:
     mutable std::string svg_;
     mutable TextureRegion region_;
+    mutable float rasterScale_ = 0;
 };
 
 }  // namespace engine

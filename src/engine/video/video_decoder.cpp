@@ -10,7 +10,9 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <mutex>
 
 #include "engine/base/error.h"
 
@@ -36,8 +38,12 @@ void* LoadFunction(void* library, const char* name) {
     return function;
 }
 
-/// FFmpeg's functions. Linking its libraries would cost every run 0.1 s and 28 MB, whether it plays a video or not.
+/// FFmpeg's functions. Linking its libraries would cost every run 0.1 s and 28 MB, whether it plays a video or not;
+/// they are loaded while a video is open, and let go with the last one.
 struct Ffmpeg {
+    Ffmpeg(const Ffmpeg&) = delete;
+    Ffmpeg& operator=(const Ffmpeg&) = delete;
+
     void* util = LoadLibrary("avutil", LIBAVUTIL_VERSION_MAJOR);
     void* codec = LoadLibrary("avcodec", LIBAVCODEC_VERSION_MAJOR);
     void* format = LoadLibrary("avformat", LIBAVFORMAT_VERSION_MAJOR);
@@ -84,12 +90,28 @@ struct Ffmpeg {
 #undef FUNCTION
 
     Ffmpeg() { av_log_set_level(AV_LOG_QUIET); }
+    ~Ffmpeg() {
+        for (void* library : {scale, resample, format, codec, util}) dlclose(library);
+    }
 };
 
-const Ffmpeg& Av() {
-    static const Ffmpeg functions;
-    return functions;
+std::atomic<const Ffmpeg*> loaded{nullptr};
+
+/// Whoever holds one may call `Av()`.
+std::shared_ptr<const Ffmpeg> LoadFfmpeg() {
+    static std::mutex mutex;
+    static std::weak_ptr<const Ffmpeg> shared;
+    const std::scoped_lock lock(mutex);
+    std::shared_ptr<const Ffmpeg> ffmpeg = shared.lock();
+    if (!ffmpeg) {
+        ffmpeg = std::make_shared<const Ffmpeg>();
+        shared = ffmpeg;
+        loaded = ffmpeg.get();
+    }
+    return ffmpeg;
 }
+
+const Ffmpeg& Av() { return *loaded.load(); }
 
 int Check(int result, std::string_view what) {
     if (result < 0) throw Error("cannot {0} (error {1})", what, result);
@@ -205,6 +227,7 @@ private:
         Av().av_packet_unref(packet_.get());
     }
 
+    std::shared_ptr<const Ffmpeg> ffmpeg_ = LoadFfmpeg();  // First, so that it goes last.
     MemoryFile file_;
     Owned<AVIOContext> io_ = file_.Open();
     Owned<AVFormatContext> container_ = OpenContainer(io_.get());

@@ -18,7 +18,7 @@ public:
 
     /// Runs the set-up steps of setup_steps.h. Running them again registers nothing twice.
     static void Init();
-    /// The local month and day of a time stamp in Unix seconds: "3月9日".
+    /// The local month and day of a time stamp in Unix seconds, in the player's language: "3/9".
     static std::string GetTime(const std::string& timeStamp);
 
     /// The magic box was opened by its button.

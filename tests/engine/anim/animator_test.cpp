@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "engine/anim/curve.h"
 #include "engine/anim/skeleton.h"
 #include "engine/assets/assets.h"
@@ -183,6 +185,45 @@ Animator:
     animator->SetBool("up", true);
     Run(kFrame);
     EXPECT_EQ(node->LocalPosition().y, 50);
+}
+
+TEST_F(Clips, AFollowerTakesItsLeadersPose) {
+    const std::string rig = R"(
+    Animator:
+      states:
+        swim: {loop: true, length: 0.5, ease: SineInOut, tracks: {angle: [5, -5, 5], tail/scaleX: [1, 0.5, 1]}}
+        dart: {loop: true, fade: 0.2, tracks: {tail/angle: {values: [-20, 20, -20], phase: -0.15}}}
+    children: {tail: {position: [3, 0]}})";
+    const Ref<Node> school = Build("children:\n  figure:" + rig + "\n  shadow:" + rig +
+                                   "\n  other:" + std::regex_replace(rig, std::regex("0.5, 1]"), "0.6, 1]"));
+    const Ref<Node> figure = school->At("figure"), shadow = school->At("shadow");
+    const Ref<Animator> leader = figure->Get<Animator>(), follower = shadow->Get<Animator>();
+    const auto expectSamePose = [&](std::string_view when) {
+        EXPECT_EQ(shadow->LocalRotation(), figure->LocalRotation()) << when;
+        EXPECT_EQ(shadow->At("tail")->LocalRotation(), figure->At("tail")->LocalRotation()) << when;
+        EXPECT_EQ(shadow->At("tail")->LocalScale(), figure->At("tail")->LocalScale()) << when;
+    };
+
+    Run(0.1f);
+    ASSERT_TRUE(follower->Follow(leader));
+    follower->Advance(0.3f);
+    leader->Advance(0.05f);
+    expectSamePose("after a jump of the leader's");
+    EXPECT_NE(figure->LocalEuler().z, 0);
+    follower->speed = 3;
+    Run(0.3f);
+    expectSamePose("swimming");
+    leader->CrossFade("dart", 0.2f);
+    Run(0.1f);
+    expectSamePose("in the cross-fade");
+    Run(0.2f);
+    expectSamePose("after it");
+    EXPECT_EQ(figure->LocalEuler(), Vec3()) << "the angle that the first clip left went back to rest";
+    EXPECT_EQ(follower->CurrentState().name, "swim") << "it plays nothing itself";
+
+    ExpectError("cannot follow");
+    EXPECT_FALSE(school->At("other")->Get<Animator>()->Follow(leader));
+    EXPECT_FALSE(leader->Follow(follower));
 }
 
 TEST_F(Clips, QueueOnASkeletonsTrack) {

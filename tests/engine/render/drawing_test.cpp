@@ -257,6 +257,26 @@ TEST(Pictures, ASpriteNeedsASoundSize) {
         EXPECT_THROW(Sprite::FromSvg("bad", source), Error) << source;
 }
 
+TEST(Pictures, ASpriteIsRasterisedAsFinelyAsTheWindowShowsIt) {
+    const auto pixelsOf = [](const TextureRegion& region) { return region.uv.Size() * region.texture->Size(); };
+    const SpritePtr sprite = CornerSprite(), twin = CornerSprite();
+    EXPECT_EQ(pixelsOf(sprite->Region()), (Vec2{100, 100}));
+    Screen::Resize(Screen::kDesignWidth * 3 / 2, Screen::kDesignHeight * 3 / 2);
+    EXPECT_EQ(pixelsOf(sprite->Region()), (Vec2{150, 150}));
+    Screen::Resize(Screen::kDesignWidth * 3, Screen::kDesignHeight * 3);
+    EXPECT_EQ(pixelsOf(sprite->Region()), (Vec2{200, 200})) << "at most twice";
+    Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight);
+    EXPECT_EQ(pixelsOf(sprite->Region()), (Vec2{200, 200})) << "a smaller window keeps the finer picture";
+    EXPECT_EQ(twin->Region().texture, sprite->Region().texture) << "the same picture shares its place";
+    EXPECT_EQ(twin->Region().uv, sprite->Region().uv);
+
+    const Bitmap drawn = sprite->Region().texture->Read().Cropped(
+        Rect::Between(sprite->Region().uv.Min() * sprite->Region().texture->Size(),
+                      sprite->Region().uv.Max() * sprite->Region().texture->Size()));
+    EXPECT_EQ(drawn.At(50, 50), kRed);
+    EXPECT_EQ(drawn.At(150, 150), kGreen);
+}
+
 TEST(Pictures, TheAtlasKeepsEveryPictureWhenItTurnsAPage) {
     std::vector<TextureRegion> regions;
     for (uint8_t i = 0; i < 40; ++i) regions.push_back(Atlas::Add(Bitmap(300 + i * 7, 450 - i * 9, {i, 0, 0, 255})));

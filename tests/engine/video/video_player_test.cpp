@@ -1,8 +1,12 @@
 #include "engine/video/video_player.h"
 
+#include <dlfcn.h>
+#include <libavcodec/version.h>
+
 #include "engine/assets/package.h"
 #include "engine/audio/sound.h"
 #include "engine/base/files.h"
+#include "engine/base/text.h"
 #include "engine/video/video_decoder.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/stage.h"
@@ -80,6 +84,25 @@ TEST(VideoSound, IsDecodedToStereo) {
     EXPECT_EQ(sound.channels, 2);
     EXPECT_NEAR(static_cast<double>(sound.Frames()) / sound.sampleRate, 3, 0.1);
     EXPECT_NEAR(std::ranges::max(sound.samples), 0.06f, 0.03f);
+}
+
+bool FfmpegIsLoaded() {
+    void* codec = dlopen(Format("libavcodec.so.{0}", LIBAVCODEC_VERSION_MAJOR).c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (codec) dlclose(codec);
+    return codec != nullptr;
+}
+
+TEST(VideoLibraries, AreLoadedOnlyWhileAVideoIsOpen) {
+    const auto clip = std::make_shared<const std::string>(SampleClip());
+    ASSERT_FALSE(FfmpegIsLoaded());
+    {
+        const VideoDecoder first(clip);
+        const VideoDecoder second(clip);
+        EXPECT_TRUE(FfmpegIsLoaded());
+    }
+    EXPECT_FALSE(FfmpegIsLoaded());
+    EXPECT_NEAR(VideoDecoder(clip).Duration(), 3, 0.1);  // And loaded again for the next.
+    EXPECT_FALSE(FfmpegIsLoaded());
 }
 
 }  // namespace

@@ -5,15 +5,21 @@
 #include <vector>
 
 #include "host/foundation/configs.h"
+#include "host/startup/fish_login/fish_login_chain.h"
 #include "host/startup/sdk/hall/account_data.h"
+#include "host/startup/sdk/hall/game_interface.h"
 #include "plugin/battle/table/player_info.h"
 #include "plugin/battle/table/weapon.h"
 #include "plugin/battle/table/wing.h"
+#include "plugin/core/events/app_events.h"
+#include "plugin/core/events/event_center.h"
+#include "plugin/core/events/sdk_events.h"
 #include "plugin/core/player/table_state.h"
 #include "plugin/hud/lottery/lottery.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/rooms/room_picker.h"
 #include "plugin/lobby/signin/sign.h"
+#include "plugin/tutorial/newbie/newbie_models.h"
 #include "plugin/tutorial/quests/daily_task.h"
 #include "plugin/weapons/fire/logic.h"
 #include "tests/support/fish/program_contexts.h"
@@ -30,6 +36,24 @@ struct RestoredProgram {
     };
 
     const HallAccount hallAccount{};
+    /// The hall's scripts as the host calls them: once loaded, a later journey's return to the hall would run the
+    /// scripts of a hall that has ended.
+    struct HallScripts {
+        ~HallScripts() { Host::GameInterface::SetInstance(nullptr); }
+    };
+    const HallScripts hallScripts{};
+    /// A fish login from the hall that a test leaves under way goes on waiting for the login's end, and would take a
+    /// later test's login to the lobby by itself.
+    struct FishLoginFromTheHall {
+        FishLoginFromTheHall() { StopWaiting(); }
+        ~FishLoginFromTheHall() { StopWaiting(); }
+        static void StopWaiting() {
+            Fish::EventCenter::Ignore(Fish::Events::LOGIN_FINISH, &Host::FishLoginChain::EnterFishSuccess);
+            Fish::EventCenter::Ignore(Fish::Events::CHECK_USERIDENTIFY_SUCCESS,
+                                      &Host::FishLoginChain::OnSDKCheckUserIdentifySucess);
+        }
+    };
+    const FishLoginFromTheHall fishLogin{};
     /// The hall's start reads its debug overrides (the console among them) from the data folder, and learns the client
     /// id and the interface's switch from the native side and the servers.
     const Restoring<bool, bool, std::optional<std::string>, int> hallConfigs{
@@ -60,4 +84,8 @@ struct RestoredProgram {
     const Restoring<Fish::ActivityDailyTask> dailyTasks{*Fish::ActivityDailyTask::inst()};
     /// A table of this run lets the lobby show its room hint.
     const Restoring<bool, bool> roomHint{Fish::LobbyModeTips::enteredRoom, Fish::LobbyModeTips::showed};
+    /// A new player's table tasks and draw, which the newbie rooms show as long as the server has given a chain.
+    const Restoring<Fish::NewbieTaskModel, Fish::NewbieReward, bool, float, float, int> newbie{
+        *Fish::NewbieTaskModel::inst(), *Fish::NewbieReward::inst(), Fish::NewbieReward::isShowNewbieTask,
+        Fish::NewbieReward::rewardNum,  Fish::NewbieReward::rwd,     Fish::NewbieReward::rewardType};
 };

@@ -33,7 +33,7 @@ bool IsIdNumber(std::string_view text) { return Utils::CheckIDCard15(text) || Ut
 
 }  // namespace
 
-// A day and more reads in whole days; exactly one day is already "1天".
+// A day and more reads in whole days; exactly one day is already "1 d".
 std::string SetLeftTime(int64_t seconds, bool showHourForever) {
     if (seconds >= kSecondsPerDay) return Format(Config::Str("{0}天"), seconds / kSecondsPerDay);
     const int64_t rest = seconds < 0 ? 0 : seconds;

@@ -15,7 +15,7 @@ class Text;
 
 namespace Fish {
 
-/// Seconds as the verification windows show them: whole days above a day ("233 d"), else "01时02:05" or "09:59".
+/// Seconds as the verification windows show them: whole days above a day ("233 d"), else "01:02:05" or "09:59".
 std::string SetLeftTime(int64_t seconds, bool showHourForever = false);
 
 /// The verification window: full name and identity number, or phone number and SMS code. With no play time left it

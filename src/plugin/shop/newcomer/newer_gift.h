@@ -78,7 +78,7 @@ private:
 class NewerGift : public Component {
 public:
     static void Describe(Class<NewerGift>& c);
-    /// "...后礼包刷新" of a number of seconds.
+    /// "New packs in ..." of a number of seconds.
     static std::string FormatSeconds(int64_t seconds);
 
     void InitDailyGift(bool scroll);

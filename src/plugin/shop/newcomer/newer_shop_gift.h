@@ -56,7 +56,7 @@ class NewerShopGift : public Component {
 public:
     static void Describe(Class<NewerShopGift>& c);
 
-    /// "剩余时间:..." of a number of seconds.
+    /// "Ends in ..." of a number of seconds.
     static std::string FormatCountdown(int64_t seconds);
 
     void OnBtnItem(int idx);

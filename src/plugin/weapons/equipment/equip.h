@@ -29,7 +29,7 @@ public:
     Ref<Text> labBtnForge2, labBtnGun2, labBtnWing2;
     /// The next opening shows the forge, when it is open to the player.
     static inline bool showForge = false;
-    /// "翅膀": the next opening shows the wings.
+    /// Set to the wings' tab name, the next opening shows the wings.
     static inline std::string showTap;
     Ref<Node> content;
 

@@ -49,11 +49,13 @@ void FishView::Init(int resId, int id, double enterAt, double frozenAt, int path
     enterTime = enterAt;
     frozenTime = frozenAt;
     pathId = path;
+    // The shadow is a copy of the model's rig, so it takes the model's pose rather than working it out again.
+    if (animatorBone && animatorShadow) animatorShadow->Follow(animatorBone);
     SetFrozen(frozenTime > 0);
     // So that a school doesn't beat as one.
     const float phase = Random::Value();
     for (const Ref<Animator>& animator : {animatorBone, animatorShadow})
-        if (animator) animator->Advance(phase * animator->ClipLength({}));
+        if (animator) animator->Advance(phase * animator->ClipLength({}));  // A follower ignores it.
 }
 
 void FishView::SetFrozen(bool frozen) { SetPace(frozen ? 0 : 1); }

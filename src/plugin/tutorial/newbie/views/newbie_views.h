@@ -79,7 +79,7 @@ public:
 
     static void Describe(Class<NewbieRewardMain>& c);
     static void Open();
-    /// "3 d", "01时02分05秒" or "02分05秒"; with `withHours`, missing hours read "00:".
+    /// "3 d", "01:02:05" or "02:05"; with `withHours`, missing hours read "00:".
     static std::string FormatLeftTime(int64_t seconds, bool withHours = false);
     /// An amount of yuan: seven significant digits at most, without trailing zeros.
     static std::string Yuan(double amount);
