@@ -156,3 +156,30 @@ TEST(Content, EverySoundThatTheContentNamesIsInTheEventMap) {
 }
 
 }  // namespace
+
+// The equipment window shows a cannon both by its icon and by its model, so the two agree on barrels and colour.
+TEST(Content, EachPlainCannonLooksLikeItsIcon) {
+    app::Client client;
+    const std::map<std::string, int> barrelsOfBase{
+        {"cannon_base", 1}, {"cannon_twin_base", 2}, {"cannon_triple_base", 3}};
+    const std::regex model{R"re(\{use: (\w+), color: "(#[0-9a-f]{6})")re"};
+    const std::regex iconColour{R"re(offset="0\.45" stop-color="(#[0-9a-f]{6})")re"};
+    const std::regex iconBarrel{R"re(<rect x="[0-9.]+" y="26")re"};
+    int compared = 0;
+    for (const Fish::TableRow& row :
+         Fish::RawTable("ct_paotai", Assets::Read("fish/config/ct/ct_paotai.tsv").value().bytes)) {
+        const std::string id = ToText(row.IntKey());
+        const auto cannon = Assets::Read(Format("fish/cannon/cannon_{0}.yaml", id));
+        const auto icon = Assets::Read(Format("fish/atlas_weapon/weapon_{0}.svg", id));
+        std::smatch kind, colour;
+        if (!cannon || !icon || !std::regex_search(cannon->bytes, kind, model)) continue;
+        ASSERT_TRUE(barrelsOfBase.contains(kind[1])) << id << " uses " << kind[1];
+        ASSERT_TRUE(std::regex_search(icon->bytes, colour, iconColour)) << id;
+        const auto barrels = std::distance(std::sregex_iterator(icon->bytes.begin(), icon->bytes.end(), iconBarrel),
+                                           std::sregex_iterator());
+        EXPECT_EQ(barrels, barrelsOfBase.at(kind[1])) << "cannon " << id;
+        EXPECT_EQ(colour[1], kind[2]) << "cannon " << id;
+        ++compared;
+    }
+    EXPECT_GE(compared, 11);
+}

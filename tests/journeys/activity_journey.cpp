@@ -1,4 +1,5 @@
 #include "engine/base/files.h"
+#include "engine/ui/image.h"
 #include "plugin/activities/common/activity_btn.h"
 #include "plugin/activities/common/activity_push_gift_model.h"
 #include "plugin/core/game_context.h"
@@ -57,6 +58,8 @@ JOURNEY(ActivityJourney, ActivityPushGift) {
     WaitFor("reward_5");
     Wait(0.5f);
     Screenshot("activity_push_gift_reward");
+    for (const char* slot : {"reward_5/bg/1/icon", "reward_5/bg/2/icon"})
+        EXPECT_TRUE(Find<engine::Image>(slot)->sprite) << slot << ": the gold and the diamonds show their icons";
     WaitUntilGone("reward_5");
     EXPECT_EQ(standIn->accounts.Sample().gold - gold, 20000);
     WaitUntil("the shown gold is the server's",

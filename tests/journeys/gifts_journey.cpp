@@ -132,7 +132,7 @@ void GiftsJourney::LuckyWheel() {
     Press(Format("shop_item[{0}]/buy", pack - rows.begin()));
     PayOnTheSheet();
     WaitFor("lucky_wheel_message_box");
-    EXPECT_TRUE(ShowsText("330000")) << testing::PrintToString(ShownTexts("lucky_wheel_message_box"));
+    EXPECT_TRUE(ShowsText("330,000")) << testing::PrintToString(ShownTexts("lucky_wheel_message_box"));
     Wait(0.5f);
     Screenshot("draws_wheel_box");
     Press("lucky_wheel_message_box/ok");

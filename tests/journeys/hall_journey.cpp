@@ -61,6 +61,13 @@ JOURNEY(HallJourney, HallToFishAndBack) {
     WaitFor("ExitConfirmDialog/stay");
     Press("ExitConfirmDialog/stay");
     WaitUntilGone("ExitConfirmDialog");
+    // The hall's own way out asks too; the back key answers it as "Stay" and asks nothing more over it.
+    Press("MainUI/exit");
+    WaitFor("ExitView/no");
+    Back();
+    WaitUntilGone("ExitView");
+    Step(5);
+    EXPECT_FALSE(IsShown("ExitConfirmDialog"));
 
     // The launcher patches the fish game, which then logs in from the hall's login. A player who has played before
     // stays in the lobby rather than being led into the tutorial.

@@ -54,6 +54,9 @@ JOURNEY(LobbyJourney, Lobby) {
     EXPECT_EQ(TextOf("lobby/top/name"), "Captain Coral");
     EXPECT_TRUE(IsShown("menu_button/dot/mark"));
     Screenshot("lobby");
+    // Once slid in, the first room card starts inside the rooms' window, with its frame whole.
+    WaitUntil("the rooms have slid in", [] { return Find("rooms/viewport/list")->AnchoredPosition().x == 0; });
+    EXPECT_GE(ScreenPoint("rooms/viewport/list/room1", {0, 0.5f}).x, ScreenPoint("rooms/viewport", {0, 0.5f}).x);
 
     // The menu opens with its red dot put away, and its music button opens the settings.
     Press("menu_button");

@@ -137,6 +137,9 @@ JOURNEY(NewbieJourney, Newbie) {
     WaitFor("btnFreeNewbieTask/pane/collect");
     Wait(1);
     Screenshot("newbie_task_done");
+    EXPECT_LE(ScreenPoint("btnFreeNewbieTask/pane/goal", {1, 0.5f}).x,
+              ScreenPoint("btnFreeNewbieTask/pane/name", {0, 0.5f}).x)
+        << "the task's picture stays beside its name";
     const int64_t goldBeforeTask = standIn->accounts.Sample().gold;
     Press("btnFreeNewbieTask/pane/collect");
     WaitUntil("the next task comes", [] { return NewbieTaskModel::inst()->taskInfo.taskId == 1002; });

@@ -97,6 +97,9 @@ JOURNEY(ShopJourney, Shop) {
     WaitFor("charge/buy");
     Wait(0.5f);
     Screenshot("shop_first_charge");
+    // The screen's y is up.
+    EXPECT_GE(ScreenPoint("charge/gift", {0.5f, 0}).y, ScreenPoint("charge/slots", {0.5f, 1}).y)
+        << "the gift stands above its reward slots";
     Press("charge/buy");
     Pay();
     TakeRewards();
@@ -133,6 +136,7 @@ JOURNEY(ShopJourney, Shop) {
     const int64_t gold = standIn->accounts.Sample().gold;
     Press(RowOf("VK28C000610101"));
     Pay();
+    WaitForText("You received 60,000 gold.");  // Written as the shop writes it.
     PressOk();
     EXPECT_EQ(standIn->accounts.Sample().gold, gold + 60000);
     WaitForServersBalances();

@@ -172,6 +172,28 @@ JOURNEY(TutorialJourney, Tutorial) {
     WaitFor("guide_boss/payout", kStepPatience);
     Wait(1.5f);
     Screenshot("tutorial-70011-boss-payout");
+    // Wherever the skip button comes, it stands clear of every seat's money, which the robots have by now.
+    const Ref<Node> anchor = Find("guide")->FindDescendant("anchor"), skip = anchor->FindDescendant("skip");
+    const bool anchorWasShown = anchor->IsActiveSelf(), skipWasShown = skip->IsActiveSelf();
+    anchor->SetActive(true);
+    skip->SetActive(true);
+    const auto box = [](const std::string& path) {
+        const Vec2 a = ScreenPoint(path, {0, 0}), b = ScreenPoint(path, {1, 1});
+        return std::pair{Vec2{std::min(a.x, b.x), std::min(a.y, b.y)}, Vec2{std::max(a.x, b.x), std::max(a.y, b.y)}};
+    };
+    const auto [skipMin, skipMax] = box("guide/anchor/skip");
+    int panels = 0;
+    for (int seat = 1; seat <= 4; ++seat) {
+        const std::string money = Format("seat_{0}/player_property", seat);
+        if (!IsShown(money)) continue;
+        ++panels;
+        const auto [min, max] = box(money);
+        EXPECT_TRUE(skipMax.x <= min.x || max.x <= skipMin.x || skipMax.y <= min.y || max.y <= skipMin.y)
+            << "the skip covers " << money;
+    }
+    EXPECT_EQ(panels, 4);
+    skip->SetActive(skipWasShown);
+    anchor->SetActive(anchorWasShown);
     WaitUntil(
         "the boss's step is reported", [&] { return LastCommittedStep() == 70011; }, kStepPatience);
 

@@ -36,6 +36,8 @@ namespace Host {
 namespace {
 
 constexpr double kQuitDelay = 0.1;
+/// The hall's own window that asks whether to leave.
+constexpr char kHallExitView[] = "ExitView";
 
 void Report(const std::string& event) { BILogManager::addBiLog(event); }
 
@@ -190,7 +192,11 @@ void Main::OnUpdate() {
         StartupContext::inst.openWindow("ClickPanel", ValueList{point.x, point.y, 0.0f}, {});
     }
     if (Input::KeyWentDown(Key::Escape) && ZeRodurur::isShowEscape) {
-        if (ExitConfirmDialog::IsOpen())
+        // The hall's own way out asks the same question: the back key answers it as its "Stay", rather than asking
+        // again over it.
+        if (UIManager::GetOpenUI(kHallExitView))
+            UIManager::CloseUI(kHallExitView);
+        else if (ExitConfirmDialog::IsOpen())
             StartupContext::inst.destroyWindow(ExitConfirmDialog::kName);
         else if (ZeRodurur::isExitConfirm)
             StartupContext::inst.openWindow(ExitConfirmDialog::kName, {},

@@ -27,8 +27,8 @@ constexpr int kBigCannon = 2134;
 constexpr int kMiddleCannon = 2127;
 constexpr float kSlideDelay = 1, kSlideSeconds = 2;
 /// Without the first room the cards move up a place; the fifth follows them, so that the list can still scroll to it.
-constexpr Vec2 kListSizeWithoutFirst{1338, 500};  // Up to the last card's end and a margin.
-constexpr float kCardX[] = {-4, 330, 664, 998};
+constexpr Vec2 kListSizeWithoutFirst{1368, 500};  // Up to the last card's end and a margin.
+constexpr float kCardX[] = {26, 360, 694, 1028};  // The first card's frame starts inside the window.
 
 bool PastNewbieRooms() { return Me::level > kNewbieLastLevel || Me::weaponId >= kBigCannon; }
 

@@ -282,16 +282,18 @@ void DeliveryChipDiamond(const Content& content) {
     const int diamond = CountOf(content, "diamond");
     const int conch = CountOf(content, "conch");
     std::string text;
+    // Amounts are grouped by thousands, as the shop's cards write them.
+    const auto grouped = [](int amount) { return ToText(amount, "N0"); };
     if (chip == 0 && diamond == 0 && conch == 0) {
         text = Config::Str("string_chongzhihaoqi");
     } else if (chip == 0) {
-        text = Format(Config::Str("string_zuanshihaoqi"), diamond);
+        text = Format(Config::Str("string_zuanshihaoqi"), grouped(diamond));
     } else if (diamond != 0) {
-        text = Format(Config::Str("string_zuanshijinbihaoqi"), chip, diamond);
+        text = Format(Config::Str("string_zuanshijinbihaoqi"), grouped(chip), grouped(diamond));
     } else {
-        text = Format(Config::Str("string_jinbihaoqi"), chip);
+        text = Format(Config::Str("string_jinbihaoqi"), grouped(chip));
     }
-    if (conch != 0) text = Format(Config::Str("string_dianquanhaoqi"), conch);
+    if (conch != 0) text = Format(Config::Str("string_dianquanhaoqi"), grouped(conch));
     HandlerPlayerProperty::inst()->AddGold(chip);
     HandlerPlayerProperty::inst()->AddDiamond(diamond);
     // Gold alone may be raised on the lucky wheel that the server has just offered.
