@@ -145,7 +145,7 @@ Json FishJourney::WaitForRequest(std::string_view key, size_t count, float secon
 void FishJourney::WaitForReply(std::string_view reply, const std::function<void()>& ask) {
     Object listener;
     bool answered = false;
-    const NetCenter::HotListener onReply{&listener, [&] { answered = true; }};
+    const MessageListener onReply{&listener, [&] { answered = true; }};
     NetCenter::ListenHot(reply, onReply);
     ask();
     WaitUntil(Format("\"{0}\" has been handled", reply), [&] { return answered; });

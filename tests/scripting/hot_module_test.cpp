@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "plugin/core/events/event_center.h"
 #include "plugin/core/global.h"
+#include "plugin/messages/union_records.h"
 #include "plugin/net/net_center.h"
 #include "scripting/hot/ilr_behaviour.h"
 #include "scripting/hot/ilr_manager.h"
@@ -49,6 +50,30 @@ TEST_F(HotModuleTest, StartsTheModuleWhichHearsEventsAndMessagesInAnEnvironmentO
     EventCenter::Trigger("login_finish");
     EXPECT_TRUE(Scene::Find("/Rooms 3"));
     EXPECT_TRUE(Lua().Globals().Get("HotGame").IsNil()) << "the module's names stay in its own environment";
+}
+
+// No handler of the game's own listens to the guild's answers: the module is handed their record, the same one that
+// a listener of the program gets when both listen, and the message itself for a key that has no record.
+TEST_F(HotModuleTest, TheModuleIsHandedTheKeysRecordOrTheMessage) {
+    Start();
+    Lua().DoString(R"(hotHeard = {}
+        ILRBindings.ListenMessage("fish_union_apply", function(record)
+            table.insert(hotHeard, "union " .. record.unionId .. " code " .. record.code)
+            record.code = 5
+        end)
+        ILRBindings.ListenMessage("probe_msg", function(message) table.insert(hotHeard, "probe " .. message.result.n) end))",
+                   "test");
+    std::vector<std::shared_ptr<const MsgUnionApply>> kept;
+    const Object ear;
+    NetCenter::Listen("fish_union_apply",
+                      {&ear, [&](std::shared_ptr<const MsgUnionApply> record) { kept.push_back(record); }});
+    NetCenter::OnRecv(Json::Parse(R"({"cmd":"fish_union","result":{"action":"apply","code":3,"unionId":42}})"));
+    NetCenter::OnRecv(Json::Parse(R"({"cmd":"probe","result":{"action":"msg","n":7}})"));
+    NetCenter::Update();
+
+    EXPECT_EQ(Lua().DoString("return table.concat(hotHeard, ' ')", "test").at(0).AsText(), "union 42 code 3 probe 7");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->code, 5) << "the program and the module share the one record built for the message";
 }
 
 TEST_F(HotModuleTest, AModuleStartedAgainHearsEachEventOnce) {

@@ -47,6 +47,9 @@ public:
     MessageListener(Handler handler) requires(std::is_pointer_v<Handler> || std::is_empty_v<Handler>)
         : callback_(Adapt(CallbackFor<Handler>(handler))) {}
 
+    /// One that takes whatever there is, made elsewhere (the scripts' bindings make theirs so).
+    explicit MessageListener(Callback<ReceivedMessage> callback) : callback_(std::move(callback)) {}
+
     const Callback<ReceivedMessage>& GetCallback() const { return callback_; }
 
 private:

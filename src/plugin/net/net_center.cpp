@@ -52,7 +52,7 @@ private:
 struct Listeners {
     ListenerTable<Callback<ReceivedMessage>> msgs;
     ListenerTable<NetCenter::ScriptListener> csmsgs;
-    ListenerTable<NetCenter::HotListener> hotmsgs;
+    ListenerTable<Callback<ReceivedMessage>> hotmsgs;
 };
 
 struct Center {
@@ -124,16 +124,20 @@ std::optional<Json> TakeMessage() {
 
 void Dispatch(const std::string& key, const Json& message) {
     Listeners& listeners = Inst().listeners;
-    // Building a record can have effects, such as queueing credits, so none is built for nobody.
-    if (const auto own = listeners.msgs.Snapshot(key); !own.empty()) {
-        const ReceivedMessage received{message, MsgBase::Convert(key, message)};
-        for (const auto& listener : own) listener(received);
-    }
+    // Building a record can have effects, such as queueing credits, so none is built for nobody, and the program and
+    // the hot-update module share one.
+    std::optional<ReceivedMessage> received;
+    const auto hear = [&](const std::vector<Callback<ReceivedMessage>>& list) {
+        if (list.empty()) return;
+        if (!received) received.emplace(ReceivedMessage{message, MsgBase::Convert(key, message)});
+        for (const auto& listener : list) listener(*received);
+    };
+    hear(listeners.msgs.Snapshot(key));
     if (const auto scripts = listeners.csmsgs.Snapshot(key); !scripts.empty()) {
         const std::string text = message.Dump();
         for (const auto& listener : scripts) listener(key, text);
     }
-    for (const auto& listener : listeners.hotmsgs.Snapshot(key)) listener(message);
+    hear(listeners.hotmsgs.Snapshot(key));
 }
 
 }  // namespace
@@ -154,12 +158,12 @@ void NetCenter::IgnoreCS(std::string_view cmd, const ScriptListener& listener) {
     Inst().listeners.csmsgs.Remove(cmd, listener);
 }
 
-void NetCenter::ListenHot(std::string_view cmdAction, const HotListener& listener) {
-    Inst().listeners.hotmsgs.Add(cmdAction, listener);
+void NetCenter::ListenHot(std::string_view cmdAction, const MessageListener& listener) {
+    Inst().listeners.hotmsgs.Add(cmdAction, listener.GetCallback());
 }
 
-void NetCenter::IgnoreHot(std::string_view cmdAction, const HotListener& listener) {
-    Inst().listeners.hotmsgs.Remove(cmdAction, listener);
+void NetCenter::IgnoreHot(std::string_view cmdAction, const MessageListener& listener) {
+    Inst().listeners.hotmsgs.Remove(cmdAction, listener.GetCallback());
 }
 
 std::vector<std::string> NetCenter::ListenedKeys() {

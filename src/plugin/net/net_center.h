@@ -19,16 +19,15 @@ class NetCenter {
 public:
     /// Takes the dispatch key and the message as JSON text.
     using ScriptListener = Callback<std::string, std::string>;
-    /// A listener of the hot-update module.
-    using HotListener = Callback<Json>;
 
     // A message reaches these three kinds in this order. Listening again moves a listener to the end of its list.
+    // The program's own listeners and those of the hot-update module take the key's record, built once for both.
     static void Listen(std::string_view cmd, const MessageListener& listener);
     static void Ignore(std::string_view cmd, const MessageListener& listener);
     static void ListenCS(std::string_view cmd, const ScriptListener& listener);
     static void IgnoreCS(std::string_view cmd, const ScriptListener& listener);
-    static void ListenHot(std::string_view cmdAction, const HotListener& listener);
-    static void IgnoreHot(std::string_view cmdAction, const HotListener& listener);
+    static void ListenHot(std::string_view cmdAction, const MessageListener& listener);
+    static void IgnoreHot(std::string_view cmdAction, const MessageListener& listener);
     /// The dispatch keys that a listener of any kind waits for now, in alphabetical order.
     static std::vector<std::string> ListenedKeys();
 

@@ -198,9 +198,13 @@ DynamicCallback EventListener(const LuaFunction& func) {
     return Convert<LuaFunction>::To(func).AsFunction().OwnedBy(RunningDomain());
 }
 
-NetCenter::HotListener HotMessageListener(const LuaFunction& func) {
+// The module is handed the key's record, or the message itself when the key has none.
+MessageListener HotMessageListener(const LuaFunction& func) {
     const DynamicCallback call = EventListener(func);
-    return NetCenter::HotListener::Adapting(call, [call](const Json& message) { call({Convert<Json>::To(message)}); });
+    return MessageListener(Callback<ReceivedMessage>::Adapting(call, [call](const ReceivedMessage& message) {
+        call(
+            {message.record ? Convert<std::shared_ptr<MsgBase>>::To(message.record) : Convert<Json>::To(message.json)});
+    }));
 }
 
 }  // namespace

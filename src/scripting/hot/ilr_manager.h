@@ -132,7 +132,7 @@ public:
 
     static void ListenEvent(const std::string& name, const LuaFunction& func);
     static void IgnoreEvent(const std::string& name, const LuaFunction& func);
-    /// The function gets the received message.
+    /// The function gets the key's record, or the received message when the key has none.
     static void ListenMessage(const std::string& cmdAction, const LuaFunction& func);
     static void IgnoreMessage(const std::string& cmdAction, const LuaFunction& func);
 };

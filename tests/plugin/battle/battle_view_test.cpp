@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/anim/animator.h"
 #include "engine/platform/device.h"
 #include "engine/scene/frame.h"
 #include "plugin/battle/field/bullets/bullet_beam.h"
@@ -36,13 +37,15 @@ private:
 
 TEST_F(Battle, EveryKindOfFishHasATemplateThatSwimsAndCanBeHit) {
     int kinds = 0;
-    for (int fishResId = 1101; fishResId < 1700; ++fishResId) {
+    for (int fishResId = 1101; fishResId < 2000; ++fishResId) {
         if (!Config::GetFish(fishResId)) continue;
         SCOPED_TRACE(fishResId);
         ++kinds;
         const Ref<FishNode> fish = Asset::LoadPrefab<FishNode>({}, "fish", std::to_string(fishResId));
         ASSERT_TRUE(fish);
         EXPECT_TRUE(fish->colliders.at(0)->CheckCollision(Vec3()));
+        const FishView& view = *fish->fishView;
+        EXPECT_TRUE(view.animatorShadow->Follow(view.animatorBone)) << "the shadow is a copy of the model's rig";
         const Ref<Node> part = fish->fishView->bone->Child(0);
         const Mat4 before = part->LocalToWorld();
         Step(5);

@@ -8,6 +8,8 @@
 #include "host/startup/fish_login/fish_login_chain.h"
 #include "host/startup/sdk/hall/account_data.h"
 #include "host/startup/sdk/hall/game_interface.h"
+#include "plugin/activities/gifts/dole/dole_data.h"
+#include "plugin/activities/gifts/pearl/pearl_gift_data.h"
 #include "plugin/battle/table/player_info.h"
 #include "plugin/battle/table/weapon.h"
 #include "plugin/battle/table/wing.h"
@@ -84,6 +86,10 @@ struct RestoredProgram {
     const Restoring<Fish::ActivityDailyTask> dailyTasks{*Fish::ActivityDailyTask::inst()};
     /// A table of this run lets the lobby show its room hint.
     const Restoring<bool, bool> roomHint{Fish::LobbyModeTips::enteredRoom, Fish::LobbyModeTips::showed};
+    /// The pearl gift's offers and the relief wheel's: while a pearl gift runs, a bankruptcy at the table waits for its
+    /// offer before it shows the wheel.
+    const Restoring<Fish::PearlGiftData, Fish::DoleData> bankruptOffers{*Fish::PearlGiftData::inst(),
+                                                                        *Fish::DoleData::inst()};
     /// A new player's table tasks and draw, which the newbie rooms show as long as the server has given a chain.
     const Restoring<Fish::NewbieTaskModel, Fish::NewbieReward, bool, float, float, int> newbie{
         *Fish::NewbieTaskModel::inst(), *Fish::NewbieReward::inst(), Fish::NewbieReward::isShowNewbieTask,

@@ -12,9 +12,9 @@ end
 local board = HotGame.RoomBoard.new()
 local behaviours = {}
 
-local function OnRoomList(message)
-    local rooms = message.rooms or (message.result and message.result.rooms) or {}
-    board.rooms = #rooms
+-- A message whose key has a record comes as that record.
+local function OnRoomList(record)
+    board.rooms = #record.rooms
 end
 
 local function OnLoginFinished()
@@ -35,13 +35,13 @@ local function CloseRoundPanel(bossId, delay)
     end
 end
 
-local function ShowBossRounds(result)
-    local rounds = math.max(tonumber(result.max_rounds) or 0, tonumber(result.rounds) or 0)
-    local bossId = tonumber(result.fId) or 0
-    if (tonumber(result.rounds) or 0) <= 0 or roundPanels[bossId] then return end
+local function ShowBossRounds(record)
+    local rounds = math.max(record.max_rounds, record.rounds)
+    local bossId = record.fId
+    if record.rounds <= 0 or roundPanels[bossId] then return end
     local panel = Asset.LoadPrefab(GameEffect.inst.node, "effect", "boss_round_gain"):Get("GameEffectBossPanelRoundGain")
     panel.bossId = bossId
-    panel.seatId = tonumber(result.seatId) or 0
+    panel.seatId = record.seatId
     roundPanels[bossId] = {panel = panel, gain = 0, rounds = rounds}
 end
 
@@ -58,26 +58,23 @@ local function OnBossEnd(bossId)
 end
 
 -- A boss round's laser cards come with a banner of the round's gold, which shows itself to its winner alone. The
--- round's "gain" lists what it won: gold as item 1, laser cards by their item ids.
+-- record's items list what the round won: gold as item 1, laser cards by their item ids.
 local kCoin, kFirstLaserCard, kLastLaserCard = 1, 3106, 3109
 
-local function OnCatchBoss(message)
-    local result = message.result or {}
+local function OnCatchBoss(record)
     if not IsAlive(GameEffect.inst) then return end
-    ShowBossRounds(result)
-    if type(result.gain) ~= "table" then return end
+    ShowBossRounds(record)
     local gold, card, cards = 0, nil, 0
-    for _, item in ipairs(result.gain) do
-        local itemId, count = tonumber(item.itemId) or 0, tonumber(item.count) or 1
-        if itemId == kCoin then gold = gold + count end
-        if itemId >= kFirstLaserCard and itemId <= kLastLaserCard then
-            card = card or itemId
-            cards = cards + count
+    for _, item in ipairs(record.items) do
+        if item.itemId == kCoin then gold = gold + item.itemCount end
+        if item.itemId >= kFirstLaserCard and item.itemId <= kLastLaserCard then
+            card = card or item.itemId
+            cards = cards + item.itemCount
         end
     end
     if not card then return end
     local banner = Asset.LoadPrefab(GameEffect.inst.node, "effect", "laser_card_bigwin"):Get("GameEffectLaserDrop")
-    banner.seatId = tonumber(result.seatId) or 0
+    banner.seatId = record.seatId
     banner.gain = gold
     banner.itemId = card - kFirstLaserCard + 1
     banner.itemCount = cards
