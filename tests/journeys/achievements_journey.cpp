@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/ui/ui_popup.h"
@@ -36,6 +38,11 @@ JOURNEY(AchievementsJourney, Achievements) {
     Wait(1);
     Screenshot("achievements_window");
     EXPECT_EQ(Achievement::inst()->main_id, 1);
+    // The progress is written light on the dark bar, as the points bar above is.
+    for (const Ref<Node>& text : FindAll("achievement_main/rows/viewport/content/row/back/bar/text")) {
+        const engine::Color color = text->Get<engine::Text>()->color;
+        EXPECT_GT(std::min({color.r, color.g, color.b}), 0.8f) << text->Get<engine::Text>()->text;
+    }
     const std::vector<Ref<Node>> claims = FindAll("achievement_main/rows/viewport/content/row/claim");
     ASSERT_FALSE(claims.empty());
     const int64_t diamonds = standIn->accounts.Sample().diamonds;

@@ -50,6 +50,10 @@ JOURNEY(ActivityJourney, ActivityPushGift) {
     Screenshot("activity_share");
     WaitUntil("the share page has kept the server's picture for the native share",
               [] { return engine::Files::Exists(engine::Files::DataDir() / "beauty_share.png"); });
+    // The desktop has no messaging app to share to, and says so.
+    Press("activity_share/share");
+    WaitForRequest("get_share_info/get_share_info");
+    WaitForText("which this computer does not have");
     Press("activity/anchor/window_body/tabs/column/tab_1");
     WaitFor("push_gift/get");
     Wait(0.3f);

@@ -1,3 +1,4 @@
+#include "engine/base/format.h"
 #include "engine/ui/text.h"
 #include "plugin/activities/events/arena/arena_lobby.h"
 #include "plugin/activities/events/arena/arena_table.h"
@@ -29,6 +30,15 @@ protected:
         for (int shot = 0; shot < 12 && GameView::inst->GetFishByFishId(fishId) && Arena::leftBullet > 0; ++shot) {
             ShootAt(fishId);
             Wait(0.4f);
+        }
+    }
+
+    /// The node stands clear of every other seat's "Waiting for a player" label.
+    static void ExpectClearOfTheEmptySeats(const std::string& path) {
+        for (int seatId = 1; seatId <= kSeatCount; ++seatId) {
+            const std::string label = Format("seat_{0}/player_waitting_panel", seatId);
+            if (seatId != Game::seatId && IsShown(label))
+                EXPECT_FALSE(Overlap(Find(path), Find(label))) << path << " covers " << label;
         }
     }
 
@@ -84,6 +94,8 @@ JOURNEY(ArenaJourney, Arena) {
     WaitFor("arena_task_title", 5);
     Wait(1);
     Screenshot("arena_task");
+    EXPECT_GE(FindAll("player_waitting_panel").size(), 2u) << "the top seats are empty";
+    ExpectClearOfTheEmptySeats("arena_task_title");
     std::vector<int> targets;
     for (const char* track : {"bonus_1203", "bonus_1202", "bonus_1201"}) targets.push_back(Spawn(track));
     for (const int fish : targets) Catch(fish);
@@ -94,6 +106,7 @@ JOURNEY(ArenaJourney, Arena) {
         "the cup lands", [] { return !Arena::inst().isArenaTaskRewardEnd; }, 10);
     EXPECT_EQ(Arena::arenaScore, before + 300);
     Screenshot("arena_score");
+    ExpectClearOfTheEmptySeats("arena_main/banner");
 
     // The next task runs out: it is lost, and the score is shown as the server keeps it.
     WaitFor("arena_task_title", 10);

@@ -72,6 +72,10 @@ JOURNEY(DrawsJourney, DrawsFreeCoins) {
     WaitFor("free_coin/tiles/roulette/claim");
     WaitFor("free_coin/tiles/money/claim");
     Screenshot("draws-free_coin");
+    for (const char* tile : {"free_coin/tiles/money", "free_coin/tiles/dice", "free_coin/tiles/roulette"}) {
+        EXPECT_LE(ScreenPoint(tile, {1, 0.5f}).x, ScreenPoint("activity/anchor/window_body/page", {1, 0.5f}).x)
+            << tile << " runs past the page";
+    }
 
     // The timed coins, and then their countdown.
     const int64_t before = ServerGold();

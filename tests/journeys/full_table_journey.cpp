@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/base/format.h"
+#include "engine/platform/screen.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
+#include "plugin/core/events/weapon_events.h"
 #include "plugin/core/prelude.h"
+#include "plugin/effects/game_effect.h"
+#include "plugin/weapons/wings/wing_tip.h"
 #include "tests/journeys/table_journey.h"
 
 namespace Fish {
@@ -29,9 +34,15 @@ protected:
         }
     };
 
+    /// Around all four corners, so that a turned node is held whole.
     static Box BoxOf(const std::string& path) {
-        const Vec2 a = ScreenPoint(path, {0, 0}), b = ScreenPoint(path, {1, 1});
-        return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+        Box box{ScreenPoint(path, {0, 0}), ScreenPoint(path, {0, 0})};
+        for (const Vec2 corner : {Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+            const Vec2 point = ScreenPoint(path, corner);
+            box.min = {std::min(box.min.x, point.x), std::min(box.min.y, point.y)};
+            box.max = {std::max(box.max.x, point.x), std::max(box.max.y, point.y)};
+        }
+        return box;
     }
 
     /// Sits down and waits until robots have taken the other seats and the local panel that sells the next weapon has
@@ -62,9 +73,19 @@ protected:
         return parts;
     }
 
-    static void ExpectApart(const std::string& a, const std::string& b) {
-        EXPECT_FALSE(BoxOf(a).Overlaps(BoxOf(b))) << a << " covers " << b << " at seat " << Game::seatId;
+    /// A turning medal is held by its circle.
+    static Box ShapeOf(const std::string& path) {
+        if (!path.ends_with("/medallion/face")) return BoxOf(path);
+        const Vec2 centre = ScreenPoint(path),
+                   radius = Vec2{1, 1} * (ScreenPoint(path, {1, 0.5f}) - ScreenPoint(path, {0, 0.5f})).Length() / 2;
+        return {centre - radius, centre + radius};
     }
+
+    static void ExpectApart(const std::string& a, const std::string& b) {
+        EXPECT_FALSE(ShapeOf(a).Overlaps(ShapeOf(b))) << a << " covers " << b << " at seat " << Game::seatId;
+    }
+
+    static std::string DisplayOf(const std::string& path) { return path.substr(0, path.find('/')); }
 
     /// The buttons that the docks have placed on their anchors.
     static std::vector<std::string> DockButtons() {
@@ -109,6 +130,47 @@ protected:
     }
 
     static constexpr char kWeaponRow[] = "player_skill_weapon/root/backing";
+
+    /// What the local player's wins and hints show: the figures and names of the wins, the turntable's medal, the
+    /// hint banner and the wing's caption.
+    static constexpr const char* kLocalShows[] = {"gold_turntable/body/plate",
+                                                  "gold_turntable/body/ribbon",
+                                                  "gold_turntable/body/medallion/face",
+                                                  "gold_scroll/body/window",
+                                                  "gold_scroll/body/ribbon",
+                                                  "player_tips/bg",
+                                                  "wing_tip/pop"};
+
+    void ExpectTheLocalShowsToStandApart(const std::string& name) {
+        Rules().preferredSeat = 1;
+        FillTheTable();
+        GameEffect::inst->GoldTurntable(Game::seatId, {}, 1, kTurntableFish, 98'765,
+                                        Game::players->me()->curWeapon.weaponId, false, false, 0);
+        GameEffect::inst->GoldScroll(Game::seatId, {}, 2, kScrollFish, 45'678, false, false, 0);
+        EventCenter::Trigger(Events::SET_LOCK_MARK, 0);  // The lock waits for a choice: a hint says so.
+        WingTip::Show(WingTip::Types::proLong);
+        const std::vector<std::string> panels = LocalPanels(), parts = SeatParts();
+        std::set<std::string> seen;
+        for (int frame = 0; frame < 75; ++frame) {
+            Wait(0.1f);
+            std::vector<std::string> shown;
+            for (const char* show : kLocalShows)
+                if (IsShown(show)) shown.emplace_back(show);
+            for (size_t i = 0; i < shown.size(); ++i) {
+                for (size_t j = i + 1; j < shown.size(); ++j)
+                    if (DisplayOf(shown[i]) != DisplayOf(shown[j])) ExpectApart(shown[i], shown[j]);
+                for (const std::string& part : parts) ExpectApart(shown[i], part);
+                for (const std::string& panel : panels) ExpectApart(shown[i], panel);
+            }
+            if (frame == 12) Screenshot(name);
+            if (frame == 48) Screenshot(name + "_wing_tip");
+            seen.insert(shown.begin(), shown.end());
+        }
+        EXPECT_EQ(seen.size(), std::size(kLocalShows)) << "each showed";
+        EXPECT_THAT(seen, testing::Contains("wing_tip/pop")) << "the wing tip came once the banner had gone";
+    }
+
+    static constexpr int kTurntableFish = 1205, kScrollFish = 1201;
 };
 
 JOURNEY(FullTableJourney, FullTable) {
@@ -127,6 +189,18 @@ JOURNEY(FullTableJourney, FullTableFromTheRight) { LookAround(2, "full_table_fro
 JOURNEY(FullTableJourney, FullTableFromTheTopRight) { LookAround(3, "full_table_from_the_top_right"); }
 
 JOURNEY(FullTableJourney, FullTableFromTheTopLeft) { LookAround(4, "full_table_from_the_top_left"); }
+
+// A big catch's turntable and scroll, a hint banner and a wing tip of the local player all at once: through their whole
+// show none covers a cannon, a seat's panels, the local panels or another's figures.
+JOURNEY(FullTableJourney, FullTableBigCatches) { ExpectTheLocalShowsToStandApart("full_table_big_catches"); }
+
+JOURNEY(FullTableJourney, FullTableBigCatchesInFullHd) {
+    struct FullHd {
+        FullHd() { Screen::Resize(1920, 1080); }
+        ~FullHd() { Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight); }
+    } const fullHd;
+    ExpectTheLocalShowsToStandApart("full_table_big_catches_1920");
+}
 
 }  // namespace
 }  // namespace Fish

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
@@ -105,6 +107,9 @@ JOURNEY(ShopJourney, Shop) {
     TakeRewards();
     WaitForRequest("game/chgGunCrg");
     EXPECT_EQ(Store().bought["VK28P000110101"], 1);
+    // Bought, it can no longer be pressed.
+    EXPECT_FALSE(IsShown("charge/buy"));
+    EXPECT_TRUE(IsShown("charge/bought"));
     WaitForServersBalances();
     Press("charge/anchor/close");
 
@@ -200,6 +205,8 @@ JOURNEY(ShopJourney, Shop) {
     }
     WaitUntil("the month card", [this] { return Store().memberDays == 30; });
     WaitForText("Month card bought");
+    EXPECT_THAT(ShownTexts(), testing::Contains(testing::HasSubstr("You received 300,000 gold")))
+        << "the gold is written as every other sum is";
     while (!IsShown("member_reward")) PressOk();
     while (IsShown("message_box")) PressOk();  // The coupons that the top-up delivered.
     WaitFor("member_reward/receive");

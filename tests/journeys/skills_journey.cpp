@@ -42,10 +42,16 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    /// A point in the middle of the sea where no fish swims.
+    /// A point in the middle of the sea where no fish swims, nor any near it.
     static Vec2 OpenWater() {
-        for (const Vec2 point : {Vec2{-200, 150}, Vec2{200, 150}, Vec2{0, 150}, Vec2{-200, -50}, Vec2{200, -50}})
-            if (GameView::inst->GetFishAtPosition(Position::UI2View(point)) == 0) return point;
+        const auto isOpen = [](Vec2 point) {
+            for (const Vec2 near : {Vec2{}, Vec2{-40, 0}, Vec2{40, 0}, Vec2{0, -40}, Vec2{0, 40}})
+                if (GameView::inst->GetFishAtPosition(Position::UI2View(point + near)) != 0) return false;
+            return true;
+        };
+        for (const Vec2 point : {Vec2{-200, 150}, Vec2{200, 150}, Vec2{0, 150}, Vec2{-200, -50}, Vec2{200, -50},
+                                 Vec2{-300, 50}, Vec2{300, 50}, Vec2{0, 50}})
+            if (isOpen(point)) return point;
         ADD_FAILURE() << "fish everywhere";
         return {};
     }
@@ -73,10 +79,12 @@ JOURNEY(SkillsJourney, Skills) {
     EXPECT_TRUE(MarksOnEveryFishWorthLocking(3)) << "with a fish that came during the lock";
     Screenshot("skills_lock_marks");
 
-    // Until a fish is chosen, holding on the water fires nothing.
+    // Until a fish is chosen, holding on the water fires nothing. The finger leaves the sea where no fish is, since
+    // letting go over one would choose it.
     FingerDown(ScreenPointOfUI(OpenWater()));
     Wait(1);
     EXPECT_EQ(Game::bulletManager->GetFireLength(Game::seatId) + Game::bulletManager->GetReadyLength(Game::seatId), 0);
+    FingerTo(ScreenPointOfUI(OpenWater()));
     FingerUp();
     EXPECT_TRUE(Take("table_call/skill/fish").empty());
     EXPECT_TRUE(MarksOnEveryFishWorthLocking(3)) << "the water chooses nothing";

@@ -36,6 +36,20 @@ protected:
         }
         throw Error("no tab reads {0}", label);
     }
+
+    /// For a second, the Stack Up result covers neither the swinging crab, nor a box of the tower, nor the score or
+    /// the button.
+    void ExpectTheResultInTheClear(const StackUpModel& field) {
+        for (int frame = 0; frame < 40; ++frame) {
+            Step();
+            std::vector<Ref<Node>> others = {field.mascot_node->FindDescendant("crab"),
+                                             Find("stack_up/play/view/score"), Find("stack_up/play/view/drop")};
+            others.insert(others.end(), field.usedBox.begin(), field.usedBox.end());
+            for (const Ref<Node>& other : others)
+                EXPECT_FALSE(Overlap(Find("stack_up/play/view/result"), other))
+                    << "the result covers " << other->Name();
+        }
+    }
 };
 
 JOURNEY(SmallGamesJourney, SmallGames) {
@@ -65,6 +79,7 @@ JOURNEY(SmallGamesJourney, SmallGames) {
     EXPECT_EQ(stack.curScore, 9'667'987) << "each landing adds every line below it once more";
     EXPECT_EQ(TextOf("stack_up/play/view/result"), "All stacked! Score 9667987");
     EXPECT_EQ(TextOf("stack_up/play/view/score/num"), "9667987");
+    ExpectTheResultInTheClear(*field);
     Screenshot("stack_up_done");
 
     // A second game starts from the ground, and a box dropped beside the stack ends it.
@@ -81,6 +96,7 @@ JOURNEY(SmallGamesJourney, SmallGames) {
     Press("stack_up/play/view/drop");
     WaitFor("stack_up/play/view/result");
     EXPECT_EQ(TextOf("stack_up/play/view/result"), "It fell off! Score 0");
+    ExpectTheResultInTheClear(*again);
     Press("stack_up/play/view/drop");
     Wait(1);
     EXPECT_EQ(again->usedBox.size(), 2u) << "the game is over";

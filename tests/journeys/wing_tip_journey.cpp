@@ -16,7 +16,7 @@ namespace {
 constexpr int kServerWingOffset = 10000;
 constexpr int kSkillOn = 1;
 
-/// The captions that the wings put over the local seat, at one of the stand-in's tables.
+/// The captions that the wings put on the local side of the table, at one of the stand-in's tables.
 class WingTipJourney : public TableJourney {
 protected:
     /// Holds the finger on the middle of the sea until the cannon has fired.
@@ -33,7 +33,7 @@ protected:
     static std::string CaptionOf(const Ref<Node>& tip) { return tip->GetInChildren<SpriteRenderer>()->sprite->name; }
 };
 
-JOURNEY(WingTipJourney, TheSpeedUpWingSaysRapidFireOverTheSeatAtTheFirstShot) {
+JOURNEY(WingTipJourney, TheSpeedUpWingSaysRapidFireOnTheLocalSideAtTheFirstShot) {
     SitDown();
     NetSender::SetWingSkill(kServerWingOffset + Wing::kSpeedUpWing, kSkillOn);
     WaitUntil("the speed-up wing is switched on", [] { return Wing::Inst()->speedUp(); });
@@ -43,7 +43,7 @@ JOURNEY(WingTipJourney, TheSpeedUpWingSaysRapidFireOverTheSeatAtTheFirstShot) {
     const Ref<Node> tip = WaitFor("wing_tip", 1);
     EXPECT_EQ(CaptionOf(tip), "fish_txt_bullet");
     const Vec2 seat = Position::GetSeatPositionUI(Position::GetRelativeSeat(Game::seatId));
-    EXPECT_NEAR(tip->LocalPosition().x, seat.x, 0.5f);
+    EXPECT_NEAR(tip->LocalPosition().x, 0, 0.5f) << "in the middle of the local side, between its two cannons";
     EXPECT_NEAR(tip->LocalPosition().y, seat.y + 150, 0.5f);
     Wait(0.5f);
     Screenshot("wing_tip_rapid_fire");
@@ -55,7 +55,7 @@ JOURNEY(WingTipJourney, TheSpeedUpWingSaysRapidFireOverTheSeatAtTheFirstShot) {
     EXPECT_FALSE(IsShown("wing_tip"));
 }
 
-JOURNEY(WingTipJourney, CaptionsComeOneAfterAnotherAndStayThreeSeconds) {
+JOURNEY(WingTipJourney, CaptionsComeOneAfterAnotherStayThreeSecondsAndNeverCoverEachOther) {
     SitDown();
     // The skill buttons and the drill crab queue theirs as things happen; here they come at once.
     WingTip::Show(WingTip::Types::proLong);
@@ -78,6 +78,10 @@ JOURNEY(WingTipJourney, CaptionsComeOneAfterAnotherAndStayThreeSeconds) {
         if (frame == 20) Screenshot("wing_tip_skills_last_longer");
         if (frame == 70) Screenshot("wing_tip_two_at_once");
         if (frame == 125) Screenshot("wing_tip_fury_boosted");
+        const std::vector<Ref<Node>> up = FindAll("wing_tip/pop");
+        for (size_t i = 0; i < up.size(); ++i)
+            for (size_t j = i + 1; j < up.size(); ++j)
+                EXPECT_FALSE(Overlap(up[i], up[j])) << "two captions at frame " << frame;
         Step();
     }
 

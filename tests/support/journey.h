@@ -52,6 +52,8 @@ public:
     static bool ShowsText(std::string_view fragment);
     /// The screen point at `fraction` of the node's rectangle.
     static engine::Vec2 ScreenPoint(std::string_view path, engine::Vec2 fraction = {0.5f, 0.5f});
+    /// Whether the two nodes' rectangles overlap on the screen.
+    static bool Overlap(const engine::Ref<engine::Node>& a, const engine::Ref<engine::Node>& b);
     /// Saves build/<preset>/screenshots/<name>.png.
     static void Screenshot(std::string_view name);
 

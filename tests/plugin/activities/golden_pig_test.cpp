@@ -90,6 +90,23 @@ TEST_F(GoldenPigTest, RecordsTellTheAgeAndTheShare) {
     EXPECT_EQ(GoldenPigRecordItem::GetSpoilBg(30), "bar3");
 }
 
+// The biggest win shows only once somebody has won: an empty record is not a row of zeros.
+TEST_F(GoldenPigTest, TheBiggestWinShowsOnlyWithAWinner) {
+    Build("{anchor: fill, children: {page: {use: ui_activity_golden_pig/golden_pig_record}}}");
+    Step(2);
+    const auto records = [this](const std::string& highest) {
+        Receive(Format(R"({{"cmd": "game", "result": {{"action": "get_golden_pig_lottery_record", "code": 0,
+            "highestRecord": {0}, "lotteryPool": [1, 2, 3], "recordList": []}}}})",
+                       highest));
+    };
+    records("{}");
+    EXPECT_FALSE(IsShown("page/champion"));
+    EXPECT_FALSE(IsShown("page/champion_caption"));
+    records(R"({"name": "Marlin", "vipLevel": 3, "lotteryChip": 90000, "minGunLv": 300, "spoils": 60, "fromNow": 5})");
+    EXPECT_TRUE(IsShown("page/champion"));
+    EXPECT_EQ(TextOf("page/champion/prize"), Config::StrFormat("string_huodeX", 90000));
+}
+
 TEST_F(GoldenPigTest, OnlyTheHallsGameDataSwitchesThePools) {
     Receive(R"({"cmd": "game_data", "result": {"gameId": 28, "gdata": {"isShowLotteryPool": true}}})");
     EXPECT_FALSE(GoldenPig::inst()->isShowLotteryPool);

@@ -2,6 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/stored_settings.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "plugin/activities/gifts/pearl/pearl_gift_data.h"
 #include "plugin/battle/table/game.h"
@@ -456,6 +457,16 @@ TEST_F(Docks, TheTablesBarLeavesNoHoles) {
 namespace Fish {
 namespace {
 
+/// Where a label's letters are drawn, in the canvas's space, with the few pixels around them that keep two captions
+/// from reading as one.
+Rect DrawnRect(const Ref<Text>& text) {
+    constexpr float kRoom = 4;
+    const Rect drawn = text->Bounds();
+    const Vec2 a = text->GetNode()->ToWorld(drawn.Min() - Vec2{kRoom, 0}).xy(),
+               b = text->GetNode()->ToWorld(drawn.Max() + Vec2{kRoom, 0}).xy();
+    return Rect::Between({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
 // However many of the lobby's buttons are wanted at once, each has a place of its own on the lobby's bar, clear of the
 // lobby's own buttons; the left ones stay clear of the rooms.
 TEST_F(Docks, EveryButtonThatTheLobbyMayWantHasAPlaceOfItsOwn) {
@@ -477,15 +488,24 @@ TEST_F(Docks, EveryButtonThatTheLobbyMayWantHasAPlaceOfItsOwn) {
             continue;
         ASSERT_TRUE(dock->go) << dock->prefabName << " has no place";
         taken.emplace_back(dock->prefabName, dock->go->Parent()->WorldRect());
+        // Along the top bar the captions are wider than the buttons: what they draw needs its room too.
+        if (dock->pos == Dock::Position::Top)
+            for (const Ref<Text>& caption : dock->go->GetAllInChildren<Text>(Search::All))
+                taken.emplace_back(dock->prefabName + " caption", DrawnRect(caption));
         if (dock->pos == Dock::Position::Left)
             EXPECT_LE(taken.back().second.x + taken.back().second.width, roomsStart)
                 << dock->prefabName << " covers a room";
     }
-    for (const char* own : {"menu_button", "top/back", "top/head", "top/vip", "top/gold", "top/conch", "gun", "bag",
-                            "activity_entry", "shop_button", "exchange_button", "quick"})
+    for (const char* own : {"menu_button", "top/back", "top/head", "top/vip", "top/name_box", "top/gold", "top/conch",
+                            "top/gold/plus", "top/conch/icon", "gun", "bag", "activity_entry", "shop_button",
+                            "exchange_button", "quick", "lucky_wheel_title"})
         taken.emplace_back(own, lobby->Find(own)->WorldRect());
+    // The lucky wheel's title stands still while the cards scroll: it keeps clear of them.
+    EXPECT_FALSE(lobby->Find("lucky_wheel_title")->WorldRect().Overlaps(rooms->Find("rooms/viewport")->WorldRect()));
+    const auto inside = [](const std::string& a, const std::string& b) { return b.starts_with(a + "/"); };
     for (size_t i = 0; i < taken.size(); ++i) {
         for (size_t j = i + 1; j < taken.size(); ++j) {
+            if (inside(taken[i].first, taken[j].first) || taken[j].first == taken[i].first + " caption") continue;
             EXPECT_FALSE(taken[i].second.Overlaps(taken[j].second)) << taken[i].first << " and " << taken[j].first;
         }
     }

@@ -122,6 +122,19 @@ TEST_F(LobbyWindows, TheNoticeOpensOnlyWebPagesAndTheGamesOwnFiles) {
     Hall::notice_url.clear();
 }
 
+/// The first card that the rooms' viewport shows, from the left, is whole: the viewport does not cut it.
+void ExpectTheFirstCardInViewWhole(const Ref<LobbyModeNew>& rooms) {
+    const Rect view = rooms->GetNode()->Find("rooms/viewport")->WorldRect();
+    int inView = 0;
+    for (const Ref<Node>& card : rooms->list->Children()) {
+        const Rect at = card->WorldRect();
+        if (!card->IsActiveSelf() || at.Max().x <= view.x || at.x >= view.Max().x) continue;
+        ++inView;
+        if (at.x < view.x) ADD_FAILURE() << card->Name() << " is cut by " << view.x - at.x << " at the left";
+    }
+    EXPECT_GE(inView, 2);
+}
+
 TEST_F(LobbyWindows, ThePickersLockWhatTheCannonDoesNotOpenAndDropTheFirstRoomLater) {
     NetCenter::OnRecv(Json::Parse(R"({"cmd": "room_list", "result": {"gameId": 28, "rooms": [
         {"rid": 28002, "gLv": 2114}, {"rid": 28003, "gLv": 2127}, {"rid": 28005, "gLv": 2134}, {"rid": 28007, "gLv": 2136}]}})"));
@@ -147,6 +160,7 @@ TEST_F(LobbyWindows, ThePickersLockWhatTheCannonDoesNotOpenAndDropTheFirstRoomLa
     Wait(1);
     EXPECT_EQ(rooms->list->AnchoredPosition().x, -334);
     Screenshot("lobby-mode-new-later");
+    ExpectTheFirstCardInViewWhole(rooms);
     EXPECT_TRUE(rooms->room5->GetNode()->Find("lock")->IsActiveSelf());
     // Each card shows its stake, and the last one can be brought fully into view.
     EXPECT_EQ(TextOf("new/room4/stake"), Format("From x{0}", Config::GetWeapon(2134)->multiple));
@@ -156,6 +170,14 @@ TEST_F(LobbyWindows, ThePickersLockWhatTheCannonDoesNotOpenAndDropTheFirstRoomLa
     EXPECT_LE(ScreenPoint("new/room5_shanhai", {1, 0.5f}).x, ScreenPoint("new/rooms", {1, 0.5f}).x);
     Screenshot("lobby-mode-new-end");
     Me::level = 1;
+    Me::weaponId = 2101;
+    Destroy(picker);
+
+    // A big cannon's list starts two rooms on, with a whole card too.
+    Me::weaponId = 2134;
+    const Ref<Node> later = Build("{anchor: fill, children: {new: {use: ui_lobby/lobby_mode_new}}}");
+    Step(2);
+    ExpectTheFirstCardInViewWhole(later->FindDescendant("new")->Get<LobbyModeNew>());
     Me::weaponId = 2101;
 }
 

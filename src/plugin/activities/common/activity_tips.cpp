@@ -7,8 +7,10 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "plugin/config/config.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/activity_events.h"
+#include "plugin/core/ui/message_tip.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/lobby/share/share_mgr.h"
@@ -202,11 +204,14 @@ void ActivityShare::OnCreate() {
         Settings::GetString("activity.share_picture", Settings::GetString("fish_hosts.cdn1") + kSharePicture));
 }
 
+// The share itself is the phone's messaging app's, which a desktop does not have: the player is told so rather than
+// left pressing a button that seems to do nothing.
 void ActivityShare::OnBtnShare() {
     const std::vector<std::string>& from = ShareMgr::inst()->shareFrom;
     if (from.empty()) return;  // No source to send.
     NetSender::SendShareInfo(ShareMgr::kSharePage, from.front(), 0, 0, 0, 0);
     NetSender::ReportNotify(ShareMgr::kSharePage);
+    MessageTip::Inst()->Show(Config::Str("string_activity_share_unavailable"));
 }
 
 void RegisterActivityTips() {

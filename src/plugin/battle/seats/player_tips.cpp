@@ -24,7 +24,7 @@ constexpr int kShotsBeforeTip = 70;
 constexpr int kLastRoomWithSuperWeapons = 280099999;
 constexpr int kSuperWeapons[] = {ItemId::LASER1, ItemId::LASER2, ItemId::LASER3,     ItemId::LASER4,
                                  ItemId::LASER5, ItemId::NBOMB,  ItemId::SUPER_NBOMB};
-constexpr float kSlideDistance = 200;
+constexpr float kSlideDistance = 120;
 constexpr float kSlideSeconds = 0.3f;
 
 bool Holds(int itemId) { return BagItems::GetItemCount(itemId) > 0; }
@@ -46,10 +46,13 @@ void PlayerTips::OnEnable() {
     events_.Listen(Events::NBOMB_BEGIN, {this, [this](int seatId, int, int, bool) { OnEventSuperWeapon(seatId); }});
 }
 
+// The banner stands on the seat's side of the table, in the middle between the two cannons there: clear of the
+// player's own cannon and line of fire, and of the wins that stand in front of each cannon.
 void PlayerTips::OnStart() {
+    shown_ = bg;
     CheckBaggageItems();
     if (Game::playing)
-        GetNode()->SetLocalPosition(Position::GetSeatPositionUI(Position::GetRelativeSeat(Game::seatId)));
+        GetNode()->SetLocalPosition({0, Position::GetSeatPositionUI(Position::GetRelativeSeat(Game::seatId)).y, 0});
 }
 
 void PlayerTips::CheckBaggageItems() {

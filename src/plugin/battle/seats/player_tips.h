@@ -20,6 +20,8 @@ public:
 
     /// A sprite of "atlas_game", for so many seconds.
     void ShowTips(std::string_view spriteName, float delay);
+    /// Whether the table's banner is out. The wing tips that stand where it does wait for it.
+    static bool IsShowing() { return shown_ && shown_->IsActiveInHierarchy(); }
 
     Ref<Node> bg;
     Ref<Image> tips;
@@ -37,6 +39,7 @@ private:
     void OnEventSuperWeapon(int seatId);
     void Play(float delay);
 
+    static inline Ref<Node> shown_;
     Subscriptions events_;
     int fireCount_ = 0;
     bool willTipsFire_ = true, willTipsLock_ = false, willTipsSuperWeapon_ = false;

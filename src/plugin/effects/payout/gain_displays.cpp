@@ -37,6 +37,36 @@ int StakeOf(int seatId) {
     return player ? player->curWeapon.multiple : 0;
 }
 
+/// The size of a win that stands in the middle, between the two cannons of its side of the table, and how much nearer
+/// the table's middle than the win in front of the cannon.
+constexpr float kMiddleScale = 0.7f, kMiddleRise = 70;
+
+bool StandsInFront(const Ref<Node>& node, int seatId) {
+    if (const auto display = node->Get<SeatGainDisplay>()) return display->seatId == seatId && display->inFront;
+    if (const auto counter = node->Get<GameEffectFloatTurntable>())
+        return counter->seatId == seatId && counter->inFront;
+    return false;
+}
+
+// A win stands in front of its cannon. While another win of the seat stands there, it stands smaller in the middle of
+// the table's side, between the two cannons and above the other's figures, so that neither covers the other.
+bool TakePlaceOfGain(const Ref<Node>& display, Vec2 firePoint, int seatId) {
+    const Vec2 front = InFrontOfCannon(firePoint, seatId);
+    const Ref<Node> layer = display->Parent();
+    bool taken = false;
+    for (int i = 0; layer && i < layer->ChildCount(); ++i) {
+        const Ref<Node> other = layer->Child(i);
+        taken |= other != display && other->IsActiveInHierarchy() && StandsInFront(other, seatId);
+    }
+    if (!taken) {
+        display->SetLocalPosition(front);
+        return true;
+    }
+    display->SetLocalPosition(Vec2{0, front.y + (front.y > firePoint.y ? kMiddleRise : -kMiddleRise)});
+    display->SetLocalScale({kMiddleScale, kMiddleScale, 1});
+    return false;
+}
+
 }  // namespace
 
 void SeatGainDisplay::Describe(Class<SeatGainDisplay>& c) {
@@ -60,8 +90,8 @@ void SeatGainDisplay::OnPlayerLeave(int64_t, int leftSeatId) {
 }
 
 void SeatGainDisplay::TakePlace() {
-    pt = InFrontOfCannon(pt, seatId);
-    GetNode()->SetLocalPosition(pt);
+    inFront = TakePlaceOfGain(GetNode(), pt, seatId);
+    pt = GetNode()->LocalPosition().xy();
 }
 
 void SeatGainDisplay::ShowNumber(int64_t number) const { numberText->text = Utils::GetGainNumberString(number); }
@@ -193,7 +223,7 @@ void GameEffectFloatTurntable::Describe(Class<GameEffectFloatTurntable>& c) {
 
 void GameEffectFloatTurntable::OnStart() {
     CountSteps();
-    GetNode()->SetLocalPosition(InFrontOfCannon(ptTo, seatId));
+    inFront = TakePlaceOfGain(GetNode(), ptTo, seatId);
     Load(GetNode(), kCounterSparks);
 }
 

@@ -19,6 +19,7 @@ public:
 
     Vec2 pt;  ///< The seat's fire point, until the display has taken its place.
     int seatId = 0;
+    bool inFront = false;  ///< It stands in front of the cannon, not in the middle beside it.
     int64_t gold = 0;
     int fishId = 0;
     int fishResId = 0;
@@ -90,6 +91,7 @@ public:
 
     Vec2 ptFrom, ptTo;
     int seatId = 0;
+    bool inFront = false;  ///< It stands in front of the cannon, not in the middle beside it.
     int64_t gold = 0;
     int fishId = 0;
     Ref<Node> fishGo;

@@ -26,6 +26,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/ui_popup.h"
+#include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/gift_store_records.h"
@@ -121,7 +122,7 @@ void DeliverMember(int chip) {
                                   if (Me::monthMemCanCheckin && Game::roomId < 1)
                                       UIPopup::Load("ui_shop", "member_reward");
                               }},
-                             Format(Config::Str(key), chip));
+                             Format(Config::Str(key), Utils::GetGainNumberString(chip)));
 }
 
 void DeliverPenny(const Content& rewards, const std::optional<MsgArtifactAddition>& addition) {

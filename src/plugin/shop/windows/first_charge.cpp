@@ -51,6 +51,8 @@ bool NewerGiftsLeft() {
 void FirstCharge::Describe(Class<FirstCharge>& c) {
     c.Base<WindowBase>()
         .OptionalField("ani", &FirstCharge::ani)
+        .OptionalField("buy", &FirstCharge::buy)
+        .OptionalField("bought", &FirstCharge::bought)
         .RuntimeField("pennyStr2", &FirstCharge::pennyStr2)
         .RuntimeField("isShowShop", &FirstCharge::isShowShop)
         .RuntimeField("shopType", &FirstCharge::shopType)
@@ -76,6 +78,7 @@ void FirstCharge::OnStart() {
     if (!pennies.empty()) pennyStr2 = pennies.front()->productId;
     if (ani) ani->Play("charge");
     PlayChargeVoice(nullptr);
+    if (ShopData::inst.isPenny >= 1) ShowBought();
 }
 
 void FirstCharge::OnEnable() {
@@ -86,14 +89,23 @@ void FirstCharge::OnDisable() {
     EventCenter::Ignore(Events::EVT_PENNY_CHARGE_SUCCESS, {this, &FirstCharge::OnPennyCharged});
 }
 
-// Without a penny product in the catalogue there is nothing to buy.
+// Without a penny product in the catalogue there is nothing to buy, and it is bought once.
 void FirstCharge::OnBtnBuy() {
-    if (!pennyStr2.empty()) NetSender::OrderTransaction(pennyStr2);
+    if (!pennyStr2.empty() && ShopData::inst.isPenny < 1) NetSender::OrderTransaction(pennyStr2);
 }
 
 void FirstCharge::DoOrderTransaction() { OnBtnBuy(); }
 
-void FirstCharge::OnPennyCharged() { NetSender::ChangeWeapon(kPennyCannon); }
+// The reward popup shows what came; the window stays for the player to close, now marked as bought.
+void FirstCharge::OnPennyCharged() {
+    NetSender::ChangeWeapon(kPennyCannon);
+    ShowBought();
+}
+
+void FirstCharge::ShowBought() {
+    if (buy) buy->SetActive(false);
+    if (bought) bought->SetActive(true);
+}
 
 void FirstCharge::OnBtnClose() {
     if (isShowShop) Shop::ShowWindow(shopType, false);

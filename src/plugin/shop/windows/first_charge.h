@@ -27,6 +27,8 @@ public:
     void OnBtnClose();
 
     Ref<Animator> ani;
+    /// The price button, and what stands in its place once the offer is bought.
+    Ref<Node> buy, bought;
     std::string pennyStr2;
     bool isShowShop = false;
     std::string shopType;
@@ -36,6 +38,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnPennyCharged();
+    void ShowBought();
 };
 
 /// The first-recharge offer's window; its content is its template's.

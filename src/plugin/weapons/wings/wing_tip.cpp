@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/registry.h"
+#include "plugin/battle/seats/player_tips.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/ui/position.h"
@@ -10,7 +11,8 @@
 namespace Fish {
 namespace {
 
-constexpr Vec2 kAboveSeat{0, 150};
+/// How far above the local seat's edge of the screen a tip stands.
+constexpr float kAboveSeat = 150;
 constexpr float kShownSeconds = 3;
 constexpr float kSecondsApart = 1.25f;
 
@@ -35,14 +37,17 @@ void WingTip::Show(std::string_view spriteName) {
     const Ref<Node> tip = UIPopup::Load("ui_base", "wing_tip", false);
     if (!tip) return;
     tip->GetInChildren<SpriteRenderer>()->sprite = Asset::LoadSprite("atlas_fish", spriteName);
-    tip->SetLocalPosition(seat + kAboveSeat);
+    // In the middle of the local side, between the two cannons: clear of the player's own cannon and of the wins
+    // that stand in front of each cannon.
+    tip->SetLocalPosition(Vec2{0, seat.y + kAboveSeat});
     tip->SetActive(false);
     queue_.push_back(tip);
 }
 
-// The pause between two tips runs only while one waits.
+// The pause between two tips runs only while one waits. A tip waits, too, while the table's banner is out where it
+// stands.
 void WingTip::OnUpdate() {
-    if (queue_.empty()) return;
+    if (queue_.empty() || PlayerTips::IsShowing()) return;
     if (!std::exchange(isCD_, true)) {
         if (const Ref<Node> tip = queue_.front()) {
             tip->SetActive(true);

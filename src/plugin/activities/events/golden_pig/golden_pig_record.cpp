@@ -87,7 +87,11 @@ void GoldenPigRecord::OnEvtGoldenPigRecord(std::shared_ptr<MsgAuPigBossUpdate> r
     const std::array<Ref<UIRollPool>, 3> pools{pool1, pool2, pool3};
     for (size_t i = 0; i < pools.size(); ++i)
         pools[i]->Init(i < record->lotteryPool.size() ? record->lotteryPool[i] : 0);
-    champion->Init(record->highestRecord);
+    // Until somebody has won, there is no biggest win to show.
+    const bool won = record->highestRecord.lotteryChip > 0;
+    champion->GetNode()->SetActive(won);
+    if (const Ref<Node> caption = GetNode()->Find("champion_caption")) caption->SetActive(won);
+    if (won) champion->Init(record->highestRecord);
     scrollView->Clear();
     for (int i = 0; i < std::ssize(record->recordList); ++i) {
         if (const Ref<Node> row = scrollView->Copy(i))

@@ -500,7 +500,6 @@ void AchievementDetail::SetData(const Achievement::AchieveDetail& detail, int in
         SetSprite(processImg, "achievement_process_green");
         textAchieveName->color = Rgb(203, 94, 41);
         textAchieveDetail->color = Rgb(133, 89, 53);
-        textAchieveProcess->color = Rgb(149, 89, 41);
         btn->GetNode()->SetActive(false);
         RedDot->SetActive(false);
     } else {
@@ -509,7 +508,6 @@ void AchievementDetail::SetData(const Achievement::AchieveDetail& detail, int in
         SetSprite(processImg, "achievement_process_yellow");
         textAchieveName->color = Rgb(21, 107, 181);
         textAchieveDetail->color = Rgb(61, 114, 159);
-        textAchieveProcess->color = Rgb(61, 114, 159);
         const bool open = detail.state != 0;
         btnEff->SetActive(open);
         btn->interactable = open;
