@@ -9,6 +9,7 @@
 #include "host/startup/sdk/hall/account_data.h"
 #include "host/startup/sdk/hall/game_interface.h"
 #include "plugin/activities/gifts/dole/dole_data.h"
+#include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
 #include "plugin/activities/gifts/pearl/pearl_gift_data.h"
 #include "plugin/battle/table/player_info.h"
 #include "plugin/battle/table/weapon.h"
@@ -94,4 +95,14 @@ struct RestoredProgram {
     const Restoring<Fish::NewbieTaskModel, Fish::NewbieReward, bool, float, float, int> newbie{
         *Fish::NewbieTaskModel::inst(), *Fish::NewbieReward::inst(), Fish::NewbieReward::isShowNewbieTask,
         Fish::NewbieReward::rewardNum,  Fish::NewbieReward::rwd,     Fish::NewbieReward::rewardType};
+    /// The lucky wheel's offer after a purchase of gold: a spin that a run leaves offered or bought opens the wheel
+    /// over a later lobby.
+    using LuckyWheel = Fish::ActivityLuckyWheelModel;
+    const Restoring<int, bool, int64_t, int, int, int64_t, std::vector<std::vector<int>>, int, int, int, int, int,
+                    std::vector<std::string>>
+        luckyWheel{LuckyWheel::activityStep,     LuckyWheel::isActivityOpen, LuckyWheel::purchaseGold,
+                   LuckyWheel::purchaseMultiple, LuckyWheel::otherAddGold,   LuckyWheel::totalGold,
+                   LuckyWheel::wheelInfo,        LuckyWheel::coupon,         LuckyWheel::resultRound,
+                   LuckyWheel::resultIndex,      LuckyWheel::smallReward,    LuckyWheel::bigReward,
+                   LuckyWheel::shopList};
 };
