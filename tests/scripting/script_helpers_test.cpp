@@ -12,8 +12,11 @@ namespace {
 
 class ScriptHelpersTest : public FishStage {
 protected:
-    // Local noon of 2026-03-10.
-    void SetUp() override { WallClock::Freeze(WallClock::ToUnixSeconds({2026, 3, 10, 12}) * 1000); }
+    // The game's texts loaded, at local noon of 2026-03-10.
+    void SetUp() override {
+        FishStage::SetUp();
+        WallClock::Freeze(WallClock::ToUnixSeconds({2026, 3, 10, 12}) * 1000);
+    }
 
     static std::string LocalDate(double secondsFromNow) {
         return WallClock::ToLocal(WallClock::UnixSeconds()).AddSeconds(secondsFromNow).ToString();
@@ -24,10 +27,10 @@ protected:
 };
 
 TEST_F(ScriptHelpersTest, CountsDownToADate) {
-    EXPECT_EQ(LuaUtils::CalcCountdown(LocalDate(86400 + 3661)), "1天01:01:01");
-    EXPECT_EQ(LuaUtils::CalcCountdown(LocalDate(59)), "0天00:00:59");
+    EXPECT_EQ(LuaUtils::CalcCountdown(LocalDate(86400 + 3661)), "1 d 01:01:01");
+    EXPECT_EQ(LuaUtils::CalcCountdown(LocalDate(59)), "0 d 00:00:59");
     EXPECT_EQ(LuaUtils::CalcCountdown(LocalDate(0)), "");
-    EXPECT_EQ(LuaUtils::CalcDayLeft(LocalDate(1 - 7 * 86400), 1), "1天");
+    EXPECT_EQ(LuaUtils::CalcDayLeft(LocalDate(1 - 7 * 86400), 1), "1 d");
     EXPECT_EQ(LuaUtils::CalcDayLeft(LocalDate(-7 * 86400), 1), "");
     EXPECT_THROW(LuaUtils::CalcCountdown("2026-03-10"), Error);
     EXPECT_THROW(LuaUtils::CalcCountdown("2026/03/10 12:00:00"), Error);
