@@ -9,10 +9,13 @@
 #include "engine/platform/screen.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
+#include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/prelude.h"
 #include "plugin/effects/game_effect.h"
+#include "plugin/messages/achievement_records.h"
 #include "plugin/weapons/wings/wing_tip.h"
+#include "standin/features/event_calendar.h"
 #include "tests/journeys/table_journey.h"
 
 namespace Fish {
@@ -47,8 +50,8 @@ protected:
 
     /// Sits down and waits until robots have taken the other seats and the local panel that sells the next weapon has
     /// opened.
-    void FillTheTable() {
-        SitDown();
+    void FillTheTable(int roomId = kRoom) {
+        SitDown(roomId);
         WaitUntil("every seat is taken", [] { return FindAll("player_battery").size() == kSeatCount; });
         WaitFor("game_ui_weapon_upgrade/card/award");
         Wait(1);
@@ -170,7 +173,7 @@ protected:
         EXPECT_THAT(seen, testing::Contains("wing_tip/pop")) << "the wing tip came once the banner had gone";
     }
 
-    static constexpr int kTurntableFish = 1205, kScrollFish = 1201;
+    static constexpr int kTurntableFish = 1205, kScrollFish = 1201, kPigRoom = 28002;
 };
 
 JOURNEY(FullTableJourney, FullTable) {
@@ -200,6 +203,34 @@ JOURNEY(FullTableJourney, FullTableBigCatchesInFullHd) {
         ~FullHd() { Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight); }
     } const fullHd;
     ExpectTheLocalShowsToStandApart("full_table_big_catches_1920");
+}
+
+// In the golden pig's room with the pig under way, three achievements reached at once: the pig's title and both toasts
+// stand between the two top seats, clear of every cannon, on a screen of 1280 by 720.
+JOURNEY(FullTableJourney, FullTableToastsAndTitle) {
+    struct Hd {
+        Hd() { Screen::Resize(1280, 720); }
+        ~Hd() { Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight); }
+    } const hd;
+    standin::EventCalendar::Set(*standIn.Lock(), "golden_pig", true);
+    FillTheTable(kPigRoom);
+    WaitFor("pig_title/frame/pool");
+    // The first shows alone; the next two wait for it and then show together.
+    for (const char* title : {"First Steps", "Little Catch", "Treasure Keeper"}) {
+        auto record = std::make_shared<MsgAchievementUnlock>();
+        record->title = title;
+        record->achievement_point = 10;
+        record->icon = "icon_gold2";
+        EventCenter::Trigger(Events::EVT_SHOW_ACHIEVEMENT_UNLOCK, std::move(record));
+    }
+    WaitFor("toast2/back", 10);
+    Wait(0.5f);
+    Screenshot("full_table_toasts");
+    const std::vector<std::string> shows = {"pig_title/frame", "toast1/back", "toast1/back/close", "toast2/back",
+                                            "toast2/back/close"};
+    for (const std::string& show : shows)
+        for (const std::string& part : SeatParts()) ExpectApart(show, part);
+    ExpectApart("toast1/back", "toast2/back");
 }
 
 }  // namespace
