@@ -26,8 +26,22 @@ constexpr const char* kContainers = "mov,mp4,matroska,webm";
 constexpr double kSeekSeconds = 2;
 constexpr int kStereo = 2;
 
+// FFmpeg keeps a little state of its own from its first use, which it never frees and which its globals keep
+// reachable while it is mapped. The leak checker cannot see into a library that has been let go, so under it the
+// libraries stay mapped for the run.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FISH_KEEP_FFMPEG_MAPPED 1
+#endif
+#endif
+#ifdef FISH_KEEP_FFMPEG_MAPPED
+constexpr int kLoadFlags = RTLD_LAZY | RTLD_NODELETE;
+#else
+constexpr int kLoadFlags = RTLD_LAZY;
+#endif
+
 void* LoadLibrary(const char* name, int version) {
-    void* library = dlopen(Format("lib{0}.so.{1}", name, version).c_str(), RTLD_LAZY);
+    void* library = dlopen(Format("lib{0}.so.{1}", name, version).c_str(), kLoadFlags);
     if (!library) throw Error("cannot play videos: {0}", dlerror());
     return library;
 }

@@ -93,6 +93,11 @@ bool FfmpegIsLoaded() {
 }
 
 TEST(VideoLibraries, AreLoadedOnlyWhileAVideoIsOpen) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "Under the leak checker the libraries stay mapped, so that it can see FFmpeg's own state.";
+#endif
+#endif
     const auto clip = std::make_shared<const std::string>(SampleClip());
     ASSERT_FALSE(FfmpegIsLoaded());
     {
