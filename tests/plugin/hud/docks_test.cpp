@@ -263,7 +263,7 @@ TEST_F(TableMenu, LeavingAsksFirstAndTheFishBookOpens) {
 }
 
 /// Where the sprites on and below a node are drawn on the screen, over a few frames of their swimming.
-Rect DrawnOnScreen(Journey& journey, const Ref<Node>& node) {
+Rect DrawnScreenRect(Journey& journey, const Ref<Node>& node) {
     Vec2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
     for (int frame = 0; frame < 40; ++frame) {
         for (const Ref<SpriteRenderer>& sprite : node->GetAllInChildren<SpriteRenderer>()) {
@@ -280,11 +280,6 @@ Rect DrawnOnScreen(Journey& journey, const Ref<Node>& node) {
     return Rect::Between(min, max);
 }
 
-Rect OnScreen(std::string_view path) {
-    const Vec2 a = Journey::ScreenPoint(path, {0, 0}), b = Journey::ScreenPoint(path, {1, 1});
-    return Rect::Between({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
-}
-
 // Every fish of every page swims inside its own card, and above its name.
 TEST_F(TableMenu, TheFishBookDrawsEachFishInsideItsCardAboveItsName) {
     Press("menu/open");
@@ -298,12 +293,12 @@ TEST_F(TableMenu, TheFishBookDrawsEachFishInsideItsCardAboveItsName) {
         for (const Ref<Node>& entry : grid->ChildrenView()) {
             if (!entry->IsActiveInHierarchy()) continue;
             const std::string path = Format("fish_book/{0}/{1}", page, entry->Name());
-            const Rect fish = DrawnOnScreen(*this, Find(path + "/school")), card = OnScreen(path);
+            const Rect fish = DrawnScreenRect(*this, Find(path + "/school")), card = ScreenRect(path);
             EXPECT_GE(fish.x, card.x - kSlack) << path;
             EXPECT_GE(fish.y, card.y - kSlack) << path;
             EXPECT_LE(fish.Max().x, card.Max().x + kSlack) << path;
             EXPECT_LE(fish.Max().y, card.Max().y + kSlack) << path;
-            EXPECT_FALSE(fish.Overlaps(OnScreen(path + "/name"))) << path;
+            EXPECT_FALSE(fish.Overlaps(ScreenRect(path + "/name"))) << path;
         }
         Screenshot(Format("fish-book-{0}", page));
     }
