@@ -82,21 +82,6 @@ protected:
         throw engine::Error("No row sells {0}", prodId);
     }
 
-    /// The open tab's packs stand side by side in one row, each whole inside the shop: no row ends in a hole, and
-    /// none hides below.
-    static void ExpectOneRowInView() {
-        const Rect view = ScreenRect("shop/goods");
-        const auto rows = FindAll("shop_item");
-        ASSERT_FALSE(rows.empty());
-        for (const Ref<Node>& row : rows) {
-            const Rect card = ScreenRect(row);
-            EXPECT_EQ(card.y, ScreenRect(rows.front()).y) << row->Name() << " starts another row";
-            EXPECT_TRUE(card.x >= view.x && card.y >= view.y && card.Max().x <= view.Max().x &&
-                        card.Max().y <= view.Max().y)
-                << "a pack lies outside the shop";
-        }
-    }
-
     size_t OrdersOf(const std::string& prodId) {
         size_t count = 0;
         for (const engine::Json& order : standIn->fish.Received("store_fish/order_transaction")) {
@@ -157,7 +142,7 @@ JOURNEY(ShopJourney, Shop) {
     Press("shop/tabs/gold");
     WaitFor("shop_item");
     Wait(0.5f);
-    ExpectOneRowInView();
+    ExpectOneRowInside("shop/goods", FindAll("shop_item"));
     Screenshot("shop_gold");
     const int64_t gold = standIn->accounts.Sample().gold;
     Press(RowOf("VK28C000610101"));
@@ -188,7 +173,7 @@ JOURNEY(ShopJourney, Shop) {
     Press("shop/tabs/diamond");
     WaitFor("shop_item");
     Wait(0.5f);
-    ExpectOneRowInView();
+    ExpectOneRowInside("shop/goods", FindAll("shop_item"));
     Screenshot("shop_diamonds");
     ASSERT_LT(Store().coupons, 980);
     Press(RowOf(kTargetDiamonds));
@@ -207,7 +192,7 @@ JOURNEY(ShopJourney, Shop) {
     Press("shop/tabs/coupon");
     WaitFor("shop_item");
     Wait(0.5f);
-    ExpectOneRowInView();
+    ExpectOneRowInside("shop/goods", FindAll("shop_item"));
     Screenshot("shop_coupons");
     Press("shop/anchor/close");
     WaitUntilGone("shop");
