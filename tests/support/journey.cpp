@@ -243,6 +243,8 @@ bool Journey::ShowsText(std::string_view fragment) {
 
 Vec2 Journey::ScreenPoint(std::string_view path, Vec2 fraction) { return PointOn(Find(path), fraction); }
 
+Vec2 Journey::ScreenPoint(const Ref<Node>& node, Vec2 fraction) { return PointOn(node, fraction); }
+
 bool Journey::Overlap(const Ref<Node>& a, const Ref<Node>& b) {
     // Around all four corners, so that a turned node is held whole.
     const auto onScreen = [](const Ref<Node>& node) {

@@ -52,6 +52,7 @@ public:
     static bool ShowsText(std::string_view fragment);
     /// The screen point at `fraction` of the node's rectangle.
     static engine::Vec2 ScreenPoint(std::string_view path, engine::Vec2 fraction = {0.5f, 0.5f});
+    static engine::Vec2 ScreenPoint(const engine::Ref<engine::Node>& node, engine::Vec2 fraction = {0.5f, 0.5f});
     /// Whether the two nodes' rectangles overlap on the screen.
     static bool Overlap(const engine::Ref<engine::Node>& a, const engine::Ref<engine::Node>& b);
     /// Saves build/<preset>/screenshots/<name>.png.
