@@ -30,25 +30,6 @@ protected:
         Rules().catchChance = 0;
     }
 
-    /// The node's rectangle on the screen, in pixels.
-    struct Box {
-        Vec2 min, max;
-        bool Overlaps(const Box& other) const {
-            return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
-        }
-    };
-
-    /// Around all four corners, so that a turned node is held whole.
-    static Box BoxOf(const Ref<Node>& node) {
-        Box box{ScreenPoint(node, {0, 0}), ScreenPoint(node, {0, 0})};
-        for (const Vec2 corner : {Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
-            const Vec2 point = ScreenPoint(node, corner);
-            box.min = {std::min(box.min.x, point.x), std::min(box.min.y, point.y)};
-            box.max = {std::max(box.max.x, point.x), std::max(box.max.y, point.y)};
-        }
-        return box;
-    }
-
     /// Sits down and waits until robots have taken the other seats and the local panel that sells the next weapon has
     /// opened.
     void FillTheTable(int roomId = kRoom) {
@@ -78,11 +59,11 @@ protected:
     }
 
     /// A turning medal is held by its circle.
-    static Box ShapeOf(const Ref<Node>& node) {
-        if (node->Name() != "face" || node->Parent()->Name() != "medallion") return BoxOf(node);
+    static Rect ShapeOf(const Ref<Node>& node) {
+        if (node->Name() != "face" || node->Parent()->Name() != "medallion") return ScreenRect(node);
         const Vec2 centre = ScreenPoint(node),
                    radius = Vec2{1, 1} * (ScreenPoint(node, {1, 0.5f}) - ScreenPoint(node, {0, 0.5f})).Length() / 2;
-        return {centre - radius, centre + radius};
+        return Rect::Between(centre - radius, centre + radius);
     }
 
     static void ExpectApart(const Ref<Node>& a, const Ref<Node>& b) {
