@@ -25,6 +25,7 @@
 #include "plugin/tutorial/newbie/newbie_models.h"
 #include "plugin/tutorial/quests/daily_task.h"
 #include "plugin/weapons/fire/logic.h"
+#include "plugin/wiring/scenes/scene_lobby.h"
 #include "tests/support/fish/program_contexts.h"
 #include "tests/support/fish/restoring_player.h"
 
@@ -83,6 +84,9 @@ struct RestoredProgram {
     const Restoring<bool, int, int64_t, int, int> table{Fish::TableState::playing, Fish::TableState::roomId,
                                                         Fish::TableState::tableId, Fish::TableState::seatId,
                                                         Fish::Logic::enterRoomId};
+    /// The lobby's one automatic start of a login: once a new player's lobby has made it, a later journey's new player
+    /// would stay in the lobby instead of going to the tutorial.
+    const Restoring<bool> lobbyStart{Fish::SceneLobby::autoPlayed};
     /// The day's quests and their boxes, as the server's data of this run left them.
     const Restoring<Fish::ActivityDailyTask> dailyTasks{*Fish::ActivityDailyTask::inst()};
     /// A table of this run lets the lobby show its room hint.
