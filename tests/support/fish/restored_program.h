@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "host/foundation/configs.h"
 #include "host/startup/fish_login/fish_login_chain.h"
+#include "host/startup/sdk/fish/sdk_interface.h"
 #include "host/startup/sdk/hall/account_data.h"
 #include "host/startup/sdk/hall/game_interface.h"
 #include "plugin/activities/gifts/dole/dole_data.h"
@@ -17,6 +19,7 @@
 #include "plugin/core/events/app_events.h"
 #include "plugin/core/events/event_center.h"
 #include "plugin/core/events/sdk_events.h"
+#include "plugin/core/global.h"
 #include "plugin/core/player/table_state.h"
 #include "plugin/hud/lottery/lottery.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
@@ -62,6 +65,9 @@ struct RestoredProgram {
     /// id and the interface's switch from the native side and the servers.
     const Restoring<bool, bool, std::optional<std::string>, int> hallConfigs{
         Host::Configs::IsOutputConsole, Host::Configs::isUpdate, Host::Configs::strClientId, Host::Configs::uikg};
+    /// The native side that a start of the game connects to: a later journey's views would read the films and files
+    /// installed with the application through it, where a fresh start has none yet.
+    const Restoring<std::shared_ptr<Fish::SDKInterface>> nativeSide{Fish::Global::sdkInterface};
     const ProgramContexts contexts{};
     const Fish::RestoredPlayer player = Fish::RestoringPlayer();
     /// A wing lengthens the skills.
