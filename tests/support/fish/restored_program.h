@@ -68,6 +68,12 @@ struct RestoredProgram {
     /// The native side that a start of the game connects to: a later journey's views would read the films and files
     /// installed with the application through it, where a fresh start has none yet.
     const Restoring<std::shared_ptr<Fish::SDKInterface>> nativeSide{Fish::Global::sdkInterface};
+    /// What the channel sets: the ways to log in that the login screen offers and takes by itself, how the back key
+    /// leaves, and the customer-support contacts. A login screen of a later journey would take an earlier one's way.
+    const Restoring<std::string, std::string, std::string, std::string, std::string, bool, bool> channel{
+        Fish::Global::loginTypeLeft,  Fish::Global::loginTypeRight, Fish::Global::loginTypeAuto,
+        Fish::Global::realNameSdk,    Fish::Global::exitSdk,        Fish::Global::disableCSGroup,
+        Fish::Global::disableCSButton};
     const ProgramContexts contexts{};
     const Fish::RestoredPlayer player = Fish::RestoringPlayer();
     /// A wing lengthens the skills.
