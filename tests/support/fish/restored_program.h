@@ -29,6 +29,7 @@
 #include "plugin/tutorial/quests/daily_task.h"
 #include "plugin/weapons/fire/logic.h"
 #include "plugin/wiring/scenes/scene_lobby.h"
+#include "scripting/lua_utils.h"
 #include "tests/support/fish/program_contexts.h"
 #include "tests/support/fish/restoring_player.h"
 
@@ -111,6 +112,9 @@ struct RestoredProgram {
     const Restoring<Fish::NewbieTaskModel, Fish::NewbieReward, bool, float, float, int> newbie{
         *Fish::NewbieTaskModel::inst(), *Fish::NewbieReward::inst(), Fish::NewbieReward::isShowNewbieTask,
         Fish::NewbieReward::rewardNum,  Fish::NewbieReward::rwd,     Fish::NewbieReward::rewardType};
+    /// The lucky strike's pause between two draws, which a journey that ends within it leaves on: a later journey's
+    /// draws would never go out.
+    const Restoring<bool> luckyStrike{Fish::LuaUtils::isLuckyStrikeDraw};
     /// The lucky wheel's offer after a purchase of gold: a spin that a run leaves offered or bought opens the wheel
     /// over a later lobby.
     using LuckyWheel = Fish::ActivityLuckyWheelModel;
