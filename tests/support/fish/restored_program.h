@@ -13,6 +13,8 @@
 #include "plugin/activities/gifts/dole/dole_data.h"
 #include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
 #include "plugin/activities/gifts/pearl/pearl_gift_data.h"
+#include "plugin/battle/field/guide/guide_skills.h"
+#include "plugin/battle/table/game_single_mode.h"
 #include "plugin/battle/table/player_info.h"
 #include "plugin/battle/table/weapon.h"
 #include "plugin/battle/table/wing.h"
@@ -100,6 +102,12 @@ struct RestoredProgram {
     /// The lobby's one automatic start of a login: once a new player's lobby has made it, a later journey's new player
     /// would stay in the lobby instead of going to the tutorial.
     const Restoring<bool> lobbyStart{Fish::SceneLobby::autoPlayed};
+    /// The tutorial's offline table: what the player starts with, its fish and its drops, and the robots' fire, which
+    /// the tutorial turns on once it seats them. Left on, the robots of a later offline table would fill their seats'
+    /// queues at the tutorial's boss from their first frame, and the shots that the table asks of them would never go.
+    const Restoring<int, int, std::string, bool, bool> offlineTable{
+        Fish::GameSingleMode::gold, Fish::GameSingleMode::diamond, Fish::GameSingleMode::trackName,
+        Fish::GameSingleMode::dropDiamond, Fish::GuideSingleModeManager::isRobotFire};
     /// The day's quests and their boxes, as the server's data of this run left them.
     const Restoring<Fish::ActivityDailyTask> dailyTasks{*Fish::ActivityDailyTask::inst()};
     /// A table of this run lets the lobby show its room hint.
