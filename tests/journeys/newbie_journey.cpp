@@ -123,14 +123,18 @@ JOURNEY(NewbieJourney, Newbie) {
     Screenshot("newbie_online_gift");
     const int64_t diamondsBefore = standIn->accounts.Sample().diamonds;
     Press("online_gift/get");
-    CloseReward();
+    WaitFor("reward_5");
     EXPECT_EQ(standIn->accounts.Sample().diamonds, diamondsBefore + 5);
     EXPECT_EQ(standIn->accounts.Sample().State<standin::NewbieState>().onlineStage, 1);
     EXPECT_EQ(OnlineGiftModel::inst()->RewardItems.size(), 4u);
-    Wait(0.5f);
+    Wait(1);
+    Press("reward_5/close");
+    Wait(0.2f);
     Screenshot("newbie_online_gift_next");
-    Press("online_gift/anchor/close");
-    WaitUntilGone("online_gift");
+    // While the reward's items fly to the seat, the gift's close button takes the first press.
+    PressAt(ScreenPoint("online_gift/anchor/close"));
+    WaitUntilGone("online_gift", 2);
+    WaitUntilGone("reward_5");
     WaitFor("btnOnlineGift/countdown");
     Screenshot("newbie_table");
     FireUntil(*this, "the first task is done", [] { return NewbieTaskModel::inst()->taskInfo.isFinish; });
