@@ -142,6 +142,7 @@ JOURNEY(ShopJourney, Shop) {
     Press("shop/tabs/gold");
     WaitFor("shop_item");
     Wait(0.5f);
+    ExpectOneRowInside("shop/goods", FindAll("shop_item"));
     Screenshot("shop_gold");
     const int64_t gold = standIn->accounts.Sample().gold;
     Press(RowOf("VK28C000610101"));
@@ -172,6 +173,7 @@ JOURNEY(ShopJourney, Shop) {
     Press("shop/tabs/diamond");
     WaitFor("shop_item");
     Wait(0.5f);
+    ExpectOneRowInside("shop/goods", FindAll("shop_item"));
     Screenshot("shop_diamonds");
     ASSERT_LT(Store().coupons, 980);
     Press(RowOf(kTargetDiamonds));
@@ -190,6 +192,7 @@ JOURNEY(ShopJourney, Shop) {
     Press("shop/tabs/coupon");
     WaitFor("shop_item");
     Wait(0.5f);
+    ExpectOneRowInside("shop/goods", FindAll("shop_item"));
     Screenshot("shop_coupons");
     Press("shop/anchor/close");
     WaitUntilGone("shop");
