@@ -237,8 +237,9 @@ JOURNEY(FullTableJourney, FullTableBigCatchesInFullHd) {
     ExpectTheWinsToStandApart(2, "full_table_big_catches_1920");
 }
 
-// In the golden pig's room with the pig under way, three achievements reached at once: the pig's title and both toasts
-// stand between the two top seats, clear of every cannon, on a screen of 1280 by 720.
+// In the golden pig's room with the pig under way, three achievements reached at once while the marquee runs: the pig's
+// title and both toasts stand between the two top seats, clear of every cannon and of the marquee, on a screen of 1280
+// by 720.
 JOURNEY(FullTableJourney, FullTableToastsAndTitle) {
     struct Hd {
         Hd() { Screen::Resize(1280, 720); }
@@ -247,6 +248,12 @@ JOURNEY(FullTableJourney, FullTableToastsAndTitle) {
     standin::EventCalendar::Set(*standIn.Lock(), "golden_pig", true);
     FillTheTable(kPigRoom);
     WaitFor("pig_title/frame/pool");
+    // A big catch elsewhere runs across the marquee meanwhile.
+    standIn->fish.Push("led", {{"action", "killboss"},
+                               {"scope", "hall28"},
+                               {"gameId", 28},
+                               {"params", {{"name", "Barnacle"}, {"fishId", 1205}, {"gain", {{"chip", 123456}}}}}});
+    WaitFor("led/bg/mask/label");
     // The first shows alone; the next two wait for it and then show together.
     for (const char* title : {"First Steps", "Little Catch", "Treasure Keeper"}) {
         auto record = std::make_shared<MsgAchievementUnlock>();
@@ -260,8 +267,10 @@ JOURNEY(FullTableJourney, FullTableToastsAndTitle) {
     Screenshot("full_table_toasts");
     const std::vector<std::string> shows = {"pig_title/frame", "toast1/back", "toast1/back/close", "toast2/back",
                                             "toast2/back/close"};
-    for (const std::string& show : shows)
+    for (const std::string& show : shows) {
         for (const std::string& part : SeatParts()) ExpectApart(show, part);
+        ExpectApart(show, "led/bg");
+    }
     ExpectApart("toast1/back", "toast2/back");
 }
 

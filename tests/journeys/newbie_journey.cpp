@@ -161,9 +161,18 @@ JOURNEY(NewbieJourney, Newbie) {
         const auto draw = NewbieReward::inst();
         return NewbieReward::isShowNewbieTask && draw->hasCostConfig && draw->needCostChip <= 0;
     });
-    WaitFor("btnFreeMoneyGift/packet");
+    WaitFor("btnFreeMoneyGift/tap");
+    // A big catch elsewhere runs across the marquee under the packet, clear of its bar and words.
+    standIn->fish.Push("led", {{"action", "killboss"},
+                               {"scope", "hall28"},
+                               {"gameId", 28},
+                               {"params", {{"name", "Barnacle"}, {"fishId", 1205}, {"gain", {{"chip", 123456}}}}}});
+    WaitFor("led/bg/mask/label");
     Wait(0.5f);
     Screenshot("newbie_draw_ready");
+    for (const char* part : {"btnFreeMoneyGift/title", "btnFreeMoneyGift/packet", "btnFreeMoneyGift/bar",
+                             "btnFreeMoneyGift/tap"})
+        EXPECT_FALSE(Overlap(Find(part), Find("led/bg"))) << part << " hangs into the marquee";
     Press("btnFreeMoneyGift/packet");
     WaitFor("newbie_reward_view/foot/draw");
     Wait(0.5f);
