@@ -21,6 +21,7 @@
 #include "standin/features/store.h"
 #include "standin/features/verification.h"
 #include "tests/journeys/two_players.h"
+#include "tests/support/expected_errors.h"
 
 namespace Fish {
 namespace {
@@ -170,8 +171,8 @@ JOURNEY(NewbieJourney, Newbie) {
     WaitFor("led/bg/mask/label");
     Wait(0.5f);
     Screenshot("newbie_draw_ready");
-    for (const char* part : {"btnFreeMoneyGift/title", "btnFreeMoneyGift/packet", "btnFreeMoneyGift/bar",
-                             "btnFreeMoneyGift/tap"})
+    for (const char* part :
+         {"btnFreeMoneyGift/title", "btnFreeMoneyGift/packet", "btnFreeMoneyGift/bar", "btnFreeMoneyGift/tap"})
         EXPECT_FALSE(Overlap(Find(part), Find("led/bg"))) << part << " hangs into the marquee";
     Press("btnFreeMoneyGift/packet");
     WaitFor("newbie_reward_view/foot/draw");
@@ -199,6 +200,9 @@ JOURNEY(NewbieJourney, Newbie) {
     const standin::NewbieState drawn = standIn->accounts.Sample().State<standin::NewbieState>();
     EXPECT_EQ(drawn.draws.at(28001).drawn, 1);
     EXPECT_FLOAT_EQ(NewbieReward::rewardNum, static_cast<float>(drawn.drawSum));
+    EXPECT_THAT(LoggedLines(engine::LogLevel::Warning),
+                testing::Not(testing::Contains(testing::HasSubstr("OnBtnEffectEnd"))))
+        << "the end of a won draw is a normal run";
     Screenshot("newbie_draw_after");
     Press("newbie_reward_view/anchor/close");
     WaitUntilGone("newbie_reward_view");
