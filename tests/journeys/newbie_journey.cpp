@@ -84,6 +84,8 @@ JOURNEY(NewbieJourney, Newbie) {
     WaitFor("growth_gift/head/buy");
     Wait(0.5f);
     Screenshot("newbie_growth_gift");
+    EXPECT_THAT(TextOf("growth_gift/head/value_value"), testing::MatchesRegex("[0-9]{1,3}(,[0-9]{3})+"))
+        << "the worth is grouped by thousands, as the gold beside it";
     Press("growth_gift/head/buy");
     // The shop's road: the first-charge offer comes first, and closing it opens the shop on its coupons.
     WaitFor("charge/anchor/close");
@@ -122,6 +124,7 @@ JOURNEY(NewbieJourney, Newbie) {
         "the online gift is ready", [] { return OnlineGiftModel::inst()->RemainingSeconds() < 0; }, 30);
     Wait(1.5f);
     Screenshot("newbie_online_gift");
+    EXPECT_THAT(TextOf("online_gift/coins/num"), testing::MatchesRegex("x[0-9]{1,3}(,[0-9]{3})+"));
     const int64_t diamondsBefore = standIn->accounts.Sample().diamonds;
     Press("online_gift/get");
     WaitFor("reward_5");
