@@ -204,6 +204,21 @@ JOURNEY(ShopJourney, Shop) {
     Wait(0.5f);
     ExpectOneRowInside("shop/goods", FindAll("shop_item"));
     Screenshot("shop_coupons");
+    // The VIP window opened from the shop goes back to the shop's tab when it closes, by its control or the back key.
+    for (const bool byKey : {false, true}) {
+        Press("shop/vip/vip_button");
+        WaitFor("vip/strip");
+        WaitUntilGone("shop/tabs");
+        Wait(0.5f);
+        if (byKey) {
+            Back();
+        } else {
+            Press("vip/anchor/close");
+        }
+        WaitUntilGone("vip/strip");
+        WaitFor("shop_item");
+        EXPECT_EQ(Find<Shop>("shop")->shopType, "conch");
+    }
     Press("shop/anchor/close");
     WaitUntilGone("shop");
 
