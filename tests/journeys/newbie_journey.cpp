@@ -123,14 +123,18 @@ JOURNEY(NewbieJourney, Newbie) {
     Screenshot("newbie_online_gift");
     const int64_t diamondsBefore = standIn->accounts.Sample().diamonds;
     Press("online_gift/get");
-    CloseReward();
+    WaitFor("reward_5");
     EXPECT_EQ(standIn->accounts.Sample().diamonds, diamondsBefore + 5);
     EXPECT_EQ(standIn->accounts.Sample().State<standin::NewbieState>().onlineStage, 1);
     EXPECT_EQ(OnlineGiftModel::inst()->RewardItems.size(), 4u);
-    Wait(0.5f);
+    Wait(1);
+    Press("reward_5/close");
+    Wait(0.2f);
     Screenshot("newbie_online_gift_next");
-    Press("online_gift/anchor/close");
-    WaitUntilGone("online_gift");
+    // While the reward's items fly to the seat, the gift's close button takes the first press.
+    PressAt(ScreenPoint("online_gift/anchor/close"));
+    WaitUntilGone("online_gift", 2);
+    WaitUntilGone("reward_5");
     WaitFor("btnOnlineGift/countdown");
     Screenshot("newbie_table");
     FireUntil(*this, "the first task is done", [] { return NewbieTaskModel::inst()->taskInfo.isFinish; });
@@ -157,9 +161,18 @@ JOURNEY(NewbieJourney, Newbie) {
         const auto draw = NewbieReward::inst();
         return NewbieReward::isShowNewbieTask && draw->hasCostConfig && draw->needCostChip <= 0;
     });
-    WaitFor("btnFreeMoneyGift/packet");
+    WaitFor("btnFreeMoneyGift/tap");
+    // A big catch elsewhere runs across the marquee under the packet, clear of its bar and words.
+    standIn->fish.Push("led", {{"action", "killboss"},
+                               {"scope", "hall28"},
+                               {"gameId", 28},
+                               {"params", {{"name", "Barnacle"}, {"fishId", 1205}, {"gain", {{"chip", 123456}}}}}});
+    WaitFor("led/bg/mask/label");
     Wait(0.5f);
     Screenshot("newbie_draw_ready");
+    for (const char* part : {"btnFreeMoneyGift/title", "btnFreeMoneyGift/packet", "btnFreeMoneyGift/bar",
+                             "btnFreeMoneyGift/tap"})
+        EXPECT_FALSE(Overlap(Find(part), Find("led/bg"))) << part << " hangs into the marquee";
     Press("btnFreeMoneyGift/packet");
     WaitFor("newbie_reward_view/foot/draw");
     Wait(0.5f);
