@@ -6,6 +6,7 @@
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/core/player/me.h"
+#include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/net_monitor.h"
 #include "plugin/tutorial/guide/guide_first_steps.h"
@@ -97,6 +98,7 @@ JOURNEY(TutorialJourney, Tutorial) {
     WaitFor("guide_gift/panel/take");
     Wait(0.3f);
     Screenshot("tutorial-10010-gift");
+    EXPECT_EQ(TextOf("guide_gift/panel/prizes/gold"), Utils::GetGainNumberString(5000)) << "written as the seat's gold";
     Press("guide_gift/panel/take");
     WaitFor("reward_5");
     Wait(0.6f);
