@@ -121,6 +121,7 @@ JOURNEY(NewbieJourney, Newbie) {
         "the online gift is ready", [] { return OnlineGiftModel::inst()->RemainingSeconds() < 0; }, 30);
     Wait(1.5f);
     Screenshot("newbie_online_gift");
+    EXPECT_EQ(TextOf("online_gift/get"), Config::Str("string_lingqu"));
     const int64_t diamondsBefore = standIn->accounts.Sample().diamonds;
     Press("online_gift/get");
     CloseReward();
@@ -129,8 +130,12 @@ JOURNEY(NewbieJourney, Newbie) {
     EXPECT_EQ(OnlineGiftModel::inst()->RewardItems.size(), 4u);
     Wait(0.5f);
     Screenshot("newbie_online_gift_next");
-    Press("online_gift/anchor/close");
+    // The next stage waits: its button does not offer a claim, and only closes the window.
+    EXPECT_GE(OnlineGiftModel::inst()->RemainingSeconds(), 0);
+    EXPECT_EQ(TextOf("online_gift/get"), Config::Str("string_btn_ok"));
+    Press("online_gift/get");
     WaitUntilGone("online_gift");
+    EXPECT_EQ(standIn->fish.Received("game/new_user_get_online_gift_reward").size(), 1u);
     WaitFor("btnOnlineGift/countdown");
     Screenshot("newbie_table");
     FireUntil(*this, "the first task is done", [] { return NewbieTaskModel::inst()->taskInfo.isFinish; });
