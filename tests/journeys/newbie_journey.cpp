@@ -145,6 +145,13 @@ JOURNEY(NewbieJourney, Newbie) {
     EXPECT_LE(ScreenPoint("btnFreeNewbieTask/pane/goal", {1, 0.5f}).x,
               ScreenPoint("btnFreeNewbieTask/pane/name", {0, 0.5f}).x)
         << "the task's picture stays beside its name";
+    // The achievements open meanwhile: their banner leaves the pane and its button in view.
+    standIn->fish.Push("game", {{"action", "achievement_open"}});
+    WaitFor("achievement_unlock/go/title");
+    Wait(0.5f);
+    Screenshot("newbie_task_done_achievements_open");
+    for (const char* covered : {"btnFreeNewbieTask/pane", "game_ui_weapon_upgrade/card"})
+        if (IsShown(covered)) EXPECT_FALSE(Overlap(Find("achievement_unlock/go"), Find(covered))) << covered;
     const int64_t goldBeforeTask = standIn->accounts.Sample().gold;
     Press("btnFreeNewbieTask/pane/collect");
     WaitUntil("the next task comes", [] { return NewbieTaskModel::inst()->taskInfo.taskId == 1002; });
