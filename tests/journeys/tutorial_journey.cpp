@@ -172,8 +172,19 @@ JOURNEY(TutorialJourney, Tutorial) {
     Wait(1.5f);
     Screenshot("tutorial-70011-boss-locked");
     WaitFor("guide_boss/payout", kStepPatience);
-    Wait(1.5f);
-    Screenshot("tutorial-70011-boss-payout");
+    // The robots' bubbles leave the payout's title, round and gain in view while they talk.
+    int bubbles = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Wait(0.25f);
+        if (frame == 5) Screenshot("tutorial-70011-boss-payout");
+        if (!IsShown("guide_boss/payout")) break;
+        for (const Ref<Node>& bubble : FindAll("guide_chat_msg")) {
+            ++bubbles;
+            for (const char* part : {"payout/title", "payout/round", "payout/gain"})
+                EXPECT_FALSE(Overlap(bubble, Find(part))) << "a bubble covers " << part;
+        }
+    }
+    EXPECT_GT(bubbles, 0);
     // Wherever the skip button comes, it stands clear of every seat's money, which the robots have by now.
     const Ref<Node> anchor = Find("guide")->FindDescendant("anchor"), skip = anchor->FindDescendant("skip");
     const bool anchorWasShown = anchor->IsActiveSelf(), skipWasShown = skip->IsActiveSelf();
