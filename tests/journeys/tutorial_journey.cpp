@@ -5,6 +5,7 @@
 #include "plugin/battle/field/game_view_single_mode.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
+#include "plugin/config/config.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
@@ -130,6 +131,13 @@ JOURNEY(TutorialJourney, Tutorial) {
     Press("weapon_upgrade/upgrade/card");
     Wait(0.5f);
     Screenshot("tutorial-40010-upgraded");
+    // The burst's words name the multiple and stand clear of the tip over the seat; the coins fly behind them.
+    EXPECT_EQ(TextOf("guide_level_up/text"), Config::StrFormat("string_guide_level_up", 20));
+    for (const char* below : {"guide_player_tips/bg", "weapon_upgrade/upgrade/weapon", "seat_1/mount"})
+        EXPECT_FALSE(Overlap(Find("guide_level_up/text"), Find(below))) << below;
+    Wait(0.6f);
+    Screenshot("tutorial-40010-fountain");
+    EXPECT_GT(Find("guide_level_up")->SiblingIndex(), Find("e_jinbi_03")->SiblingIndex());
 
     // The gold fish: the overlay lifts the lock button, which is pressed; then the fish itself.
     WaitForStep(50010);

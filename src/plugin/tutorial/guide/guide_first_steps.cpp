@@ -283,17 +283,21 @@ void GuideWeaponUpgrade::PlayUpgradeEffect() {
     HandlerPlayerProperty::inst()->AddGold(rewardChip);
     const Vec2 seat = Position::GetSeatPositionUI(Position::GetRelativeSeat(Game::seatId)) + Vec2{0, kLevelUpRaise};
     if (levelUp) {
+        if (const Ref<Text> words = levelUp->GetInChildren<Text>(Search::All))
+            words->text = Config::StrFormat("string_guide_level_up", nextMul);
         levelUp->SetLocalPosition({seat.x, seat.y, 0});
         Destroy(levelUp, kLevelUpSeconds);
     }
     RunAction(GetNode(), GAction::Sequence(GAction::DelayTime(kReportDelay),
-                                           GAction::CallFunc({this, [root, seat] {
+                                           GAction::CallFunc({this, [root, seat, levelUp] {
                                                                   const Ref<Node> fountain =
                                                                       root ? Asset::LoadPrefab(root, "effect",
                                                                                                "e_jinbi_03")
                                                                            : nullptr;
                                                                   if (fountain) {
                                                                       fountain->SetLocalPosition({seat.x, seat.y, 0});
+                                                                      // The coins fly behind the words.
+                                                                      if (levelUp) levelUp->SetAsLastSibling();
                                                                       Audio::PlayEffect("effect_goldfountain");
                                                                       Destroy(fountain, kFountainSeconds);
                                                                   }

@@ -171,25 +171,31 @@ void GameWeaponUpgrade::OnWeaponUpgrade(int seatId, int weaponId, int) {
     if (weaponId == kFirstForged) return Destroy(GetNode());
     config = Config::GetWeaponUnlock(weaponId);
     RefreshTexts();
-    PlayUpgradeEffect();
+    PlayUpgradeEffect(weaponId);
     if (std::ranges::find(kRoomOpeners, weaponId) != std::end(kRoomOpeners)) {
         LobbyContext::Inst()->showUnlockedRoom(weaponId);
     }
 }
 
-void GameWeaponUpgrade::PlayUpgradeEffect() {
+void GameWeaponUpgrade::PlayUpgradeEffect(int weaponId) {
     const Ref<Node> root = Scene::FindWithTag("EffectRoot");
     const Ref<Node> levelUp = root ? Asset::LoadPrefab(root, "ui_guide", "guide_level_up") : nullptr;
     if (levelUp) {
+        // Its words name the multiple that was unlocked.
+        const auto unlocked = Config::GetWeapon(weaponId);
+        if (const Ref<Text> words = levelUp->GetInChildren<Text>(Search::All); words && unlocked)
+            words->text = Config::StrFormat("string_guide_level_up", unlocked->multiple);
         const Vec2 at = Position::GetSeatPositionUI(Position::GetRelativeSeat(Game::seatId)) + Vec2{0, kRaise};
         levelUp->SetLocalPosition({at.x, at.y, 0});
         Destroy(levelUp, kLevelUpSeconds);
         RunAction(root, GAction::Sequence(GAction::DelayTime(kFountainDelay),
-                                          GAction::CallFunc({this, [root, at] {
+                                          GAction::CallFunc({this, [root, at, levelUp] {
                                                                  const Ref<Node> fountain =
                                                                      Asset::LoadPrefab(root, "effect", "e_jinbi_03");
                                                                  if (!fountain) return;
                                                                  fountain->SetLocalPosition({at.x, at.y, 0});
+                                                                 // The coins fly behind the words.
+                                                                 if (levelUp) levelUp->SetAsLastSibling();
                                                                  Audio::PlayEffect("effect_goldfountain");
                                                                  Destroy(fountain, kFountainSeconds);
                                                              }})));
