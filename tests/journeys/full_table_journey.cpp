@@ -189,11 +189,15 @@ JOURNEY(FullTableJourney, FullTable) {
     EXPECT_THAT(worn, testing::IsSupersetOf({"cannon_108", "cannon_109", "cannon_110"}));
 }
 
-// The burst of an unlock at the table names the multiple that it brought.
+// The panel that sells the next weapon: its guide hand points at the card and goes with it, and the burst of an unlock
+// names the multiple that it brought.
 JOURNEY(FullTableJourney, FullTableUnlock) {
     Rules().preferredSeat = 1;
     FillTheTable();
     Screenshot("full_table_unlock_card");
+    const std::string hand = "game_ui_weapon_upgrade/card/guide_suoding/hand";
+    EXPECT_TRUE(BoxOf(hand).Overlaps(BoxOf("game_ui_weapon_upgrade/card"))) << "the hand points at the card";
+    ExpectApart(hand, "player_skill_weapon/toggle");
     const int before = Me::weaponId;
     Press("game_ui_weapon_upgrade/card");
     WaitForRequest("table_call2/gup");

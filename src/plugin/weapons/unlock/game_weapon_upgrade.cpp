@@ -137,9 +137,10 @@ void GameWeaponUpgrade::GotoNextRoom() {
     NetSender::LeaveGame();
 }
 
+// The hand hangs on the card that it points at, so that it slides in and out with it and fades with it.
 void GameWeaponUpgrade::ShowGuideHint() {
     EventCenter::Trigger(Events::EVT_SHOW_FREE_GUIDE_HINT, static_cast<int>(EFreeGuideHintType::ClickUpgradeFireGun),
-                         GetNode(), guideGo->WorldPosition(), kHintScale, kHintAngle);
+                         guideGo->Parent(), guideGo->WorldPosition(), kHintScale, kHintAngle);
 }
 
 void GameWeaponUpgrade::HideGuideHint() {
