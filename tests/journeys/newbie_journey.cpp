@@ -124,17 +124,21 @@ JOURNEY(NewbieJourney, Newbie) {
     EXPECT_EQ(TextOf("online_gift/get"), Config::Str("string_lingqu"));
     const int64_t diamondsBefore = standIn->accounts.Sample().diamonds;
     Press("online_gift/get");
-    CloseReward();
+    WaitFor("reward_5");
     EXPECT_EQ(standIn->accounts.Sample().diamonds, diamondsBefore + 5);
     EXPECT_EQ(standIn->accounts.Sample().State<standin::NewbieState>().onlineStage, 1);
     EXPECT_EQ(OnlineGiftModel::inst()->RewardItems.size(), 4u);
-    Wait(0.5f);
+    Wait(1);
+    Press("reward_5/close");
+    Wait(0.2f);
     Screenshot("newbie_online_gift_next");
-    // The next stage waits: its button does not offer a claim, and only closes the window.
+    // The next stage waits: its button does not offer a claim, for it only closes the window.
     EXPECT_GE(OnlineGiftModel::inst()->RemainingSeconds(), 0);
     EXPECT_EQ(TextOf("online_gift/get"), Config::Str("string_btn_ok"));
-    Press("online_gift/get");
-    WaitUntilGone("online_gift");
+    // While the reward's items fly to the seat, the gift's close button takes the first press.
+    PressAt(ScreenPoint("online_gift/anchor/close"));
+    WaitUntilGone("online_gift", 2);
+    WaitUntilGone("reward_5");
     EXPECT_EQ(standIn->fish.Received("game/new_user_get_online_gift_reward").size(), 1u);
     WaitFor("btnOnlineGift/countdown");
     Screenshot("newbie_table");
@@ -169,9 +173,18 @@ JOURNEY(NewbieJourney, Newbie) {
         const auto draw = NewbieReward::inst();
         return NewbieReward::isShowNewbieTask && draw->hasCostConfig && draw->needCostChip <= 0;
     });
-    WaitFor("btnFreeMoneyGift/packet");
+    WaitFor("btnFreeMoneyGift/tap");
+    // A big catch elsewhere runs across the marquee under the packet, clear of its bar and words.
+    standIn->fish.Push("led", {{"action", "killboss"},
+                               {"scope", "hall28"},
+                               {"gameId", 28},
+                               {"params", {{"name", "Barnacle"}, {"fishId", 1205}, {"gain", {{"chip", 123456}}}}}});
+    WaitFor("led/bg/mask/label");
     Wait(0.5f);
     Screenshot("newbie_draw_ready");
+    for (const char* part : {"btnFreeMoneyGift/title", "btnFreeMoneyGift/packet", "btnFreeMoneyGift/bar",
+                             "btnFreeMoneyGift/tap"})
+        EXPECT_FALSE(Overlap(Find(part), Find("led/bg"))) << part << " hangs into the marquee";
     Press("btnFreeMoneyGift/packet");
     WaitFor("newbie_reward_view/foot/draw");
     Wait(0.5f);

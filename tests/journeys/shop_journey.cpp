@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "host/startup/sdk/sdk_context.h"
+#include "plugin/battle/table/weapon.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr const char* kLongName = "Captain Coralbeard of the Starlit Abyss";  // 38 characters
 constexpr int64_t kTenDigitGold = 4321098765;
 constexpr const char* kTargetDiamonds = "VK28D09800203";  // 980 coupons
+constexpr int kFirstChargeCannon = 100;
 
 /// The shops from the lobby, against the stand-in's store: every purchase ends with the server's balances on screen.
 class ShopJourney : public FishJourney {
@@ -105,7 +107,10 @@ JOURNEY(ShopJourney, Shop) {
     Press("charge/buy");
     Pay();
     TakeRewards();
-    WaitForRequest("game/chgGunCrg");
+    // The pack brings its cannon, and the player wears it once the server has answered.
+    EXPECT_EQ(WaitForRequest("game/chgGunCrg").GetInt("crgId"), kFirstChargeCannon);
+    WaitUntil("the first charge's cannon is worn", [] { return Weapon::Inst()->gunCrgId == kFirstChargeCannon; });
+    EXPECT_FALSE(IsShown("message_box")) << "the change was refused";
     EXPECT_EQ(Store().bought["VK28P000110101"], 1);
     // Bought, it can no longer be pressed.
     EXPECT_FALSE(IsShown("charge/buy"));
@@ -137,6 +142,7 @@ JOURNEY(ShopJourney, Shop) {
     Press("shop/tabs/gold");
     WaitFor("shop_item");
     Wait(0.5f);
+    ExpectOneRowInside("shop/goods", FindAll("shop_item"));
     Screenshot("shop_gold");
     const int64_t gold = standIn->accounts.Sample().gold;
     Press(RowOf("VK28C000610101"));
@@ -167,6 +173,7 @@ JOURNEY(ShopJourney, Shop) {
     Press("shop/tabs/diamond");
     WaitFor("shop_item");
     Wait(0.5f);
+    ExpectOneRowInside("shop/goods", FindAll("shop_item"));
     Screenshot("shop_diamonds");
     ASSERT_LT(Store().coupons, 980);
     Press(RowOf(kTargetDiamonds));
@@ -185,6 +192,7 @@ JOURNEY(ShopJourney, Shop) {
     Press("shop/tabs/coupon");
     WaitFor("shop_item");
     Wait(0.5f);
+    ExpectOneRowInside("shop/goods", FindAll("shop_item"));
     Screenshot("shop_coupons");
     Press("shop/anchor/close");
     WaitUntilGone("shop");

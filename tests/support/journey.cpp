@@ -243,6 +243,8 @@ bool Journey::ShowsText(std::string_view fragment) {
 
 Vec2 Journey::ScreenPoint(std::string_view path, Vec2 fraction) { return PointOn(Find(path), fraction); }
 
+Vec2 Journey::ScreenPoint(const Ref<Node>& node, Vec2 fraction) { return PointOn(node, fraction); }
+
 // Around all four corners, so that a turned node is held whole.
 Rect Journey::ScreenRect(const Ref<Node>& node) {
     Vec2 min = PointOn(node, {0, 0}), max = min;
