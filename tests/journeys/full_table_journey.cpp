@@ -223,7 +223,7 @@ JOURNEY(FullTableJourney, FullTableUnlock) {
     FillTheTable();
     Screenshot("full_table_unlock_card");
     const std::string hand = "game_ui_weapon_upgrade/card/guide_suoding/hand";
-    EXPECT_TRUE(BoxOf(hand).Overlaps(BoxOf("game_ui_weapon_upgrade/card"))) << "the hand points at the card";
+    EXPECT_TRUE(Overlap(Find(hand), Find("game_ui_weapon_upgrade/card"))) << "the hand points at the card";
     ExpectApart(hand, "player_skill_weapon/toggle");
     const int before = Me::weaponId;
     Press("game_ui_weapon_upgrade/card");
