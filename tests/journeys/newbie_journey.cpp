@@ -1,3 +1,4 @@
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/battle/field/game_view.h"
@@ -144,6 +145,7 @@ JOURNEY(NewbieJourney, Newbie) {
     Screenshot("newbie_table");
     FireUntil(*this, "the first task is done", [] { return NewbieTaskModel::inst()->taskInfo.isFinish; });
     WaitFor("btnFreeNewbieTask/pane/collect");
+    EXPECT_TRUE(Find<Button>("btnFreeNewbieTask/pane/collect")->interactable);
     Wait(1);
     Screenshot("newbie_task_done");
     EXPECT_LE(ScreenPoint("btnFreeNewbieTask/pane/goal", {1, 0.5f}).x,
@@ -159,6 +161,8 @@ JOURNEY(NewbieJourney, Newbie) {
     const int64_t goldBeforeTask = standIn->accounts.Sample().gold;
     Press("btnFreeNewbieTask/pane/collect");
     WaitUntil("the next task comes", [] { return NewbieTaskModel::inst()->taskInfo.taskId == 1002; });
+    EXPECT_FALSE(WaitFor("btnFreeNewbieTask/pane/collect")->Get<Button>()->interactable)
+        << "the next task is not done yet";
     EXPECT_EQ(standIn->accounts.Sample().State<standin::NewbieState>().task, 1);
     EXPECT_GE(standIn->accounts.Sample().gold, goldBeforeTask + 2000 - 5000);  // Shots cost gold meanwhile.
     Wait(2);
