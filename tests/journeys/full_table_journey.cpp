@@ -234,7 +234,7 @@ JOURNEY(FullTableJourney, FullTableUnlock) {
     Screenshot("full_table_unlocked");
     const auto unlocked = Config::GetWeapon(Me::weaponId);
     ASSERT_TRUE(unlocked);
-    EXPECT_EQ(TextOf("guide_level_up/text"), Config::StrFormat("string_guide_level_up", unlocked->multiple));
+    EXPECT_EQ(TextOf("guide_level_up/text"), Config::StrFormat("string_weapon_level_up", unlocked->multiple));
     EXPECT_NE(unlocked->multiple, 20) << "not the tutorial's multiple, which would prove nothing";
 }
 

@@ -132,7 +132,7 @@ JOURNEY(TutorialJourney, Tutorial) {
     Wait(0.5f);
     Screenshot("tutorial-40010-upgraded");
     // The burst's words name the multiple and stand clear of the tip over the seat; the coins fly behind them.
-    EXPECT_EQ(TextOf("guide_level_up/text"), Config::StrFormat("string_guide_level_up", 20));
+    EXPECT_EQ(TextOf("guide_level_up/text"), Config::StrFormat("string_weapon_level_up", 20));
     for (const char* below : {"guide_player_tips/bg", "weapon_upgrade/upgrade/weapon", "seat_1/mount"})
         EXPECT_FALSE(Overlap(Find("guide_level_up/text"), Find(below))) << below;
     Wait(0.6f);

@@ -283,8 +283,6 @@ void GuideWeaponUpgrade::PlayUpgradeEffect() {
     HandlerPlayerProperty::inst()->AddGold(rewardChip);
     const Vec2 seat = Position::GetSeatPositionUI(Position::GetRelativeSeat(Game::seatId)) + Vec2{0, kLevelUpRaise};
     if (levelUp) {
-        if (const Ref<Text> words = levelUp->GetInChildren<Text>(Search::All))
-            words->text = Config::StrFormat("string_guide_level_up", nextMul);
         levelUp->SetLocalPosition({seat.x, seat.y, 0});
         Destroy(levelUp, kLevelUpSeconds);
     }

@@ -137,10 +137,12 @@ void GameWeaponUpgrade::GotoNextRoom() {
     NetSender::LeaveGame();
 }
 
-// The hand hangs on the card that it points at, so that it slides in and out with it and fades with it.
+// The hand hangs on the card, which slides: put on the button, it would stay where the card's corner was when it first
+// showed, which may be halfway through the card's slide.
 void GameWeaponUpgrade::ShowGuideHint() {
+    const Ref<Node> card = guideGo->Parent() ? guideGo->Parent() : GetNode();
     EventCenter::Trigger(Events::EVT_SHOW_FREE_GUIDE_HINT, static_cast<int>(EFreeGuideHintType::ClickUpgradeFireGun),
-                         guideGo->Parent(), guideGo->WorldPosition(), kHintScale, kHintAngle);
+                         card, guideGo->WorldPosition(), kHintScale, kHintAngle);
 }
 
 void GameWeaponUpgrade::HideGuideHint() {
@@ -172,20 +174,21 @@ void GameWeaponUpgrade::OnWeaponUpgrade(int seatId, int weaponId, int) {
     if (weaponId == kFirstForged) return Destroy(GetNode());
     config = Config::GetWeaponUnlock(weaponId);
     RefreshTexts();
-    PlayUpgradeEffect(weaponId);
+    PlayUpgradeEffect();
     if (std::ranges::find(kRoomOpeners, weaponId) != std::end(kRoomOpeners)) {
         LobbyContext::Inst()->showUnlockedRoom(weaponId);
     }
 }
 
-void GameWeaponUpgrade::PlayUpgradeEffect(int weaponId) {
+void GameWeaponUpgrade::PlayUpgradeEffect() {
     const Ref<Node> root = Scene::FindWithTag("EffectRoot");
     const Ref<Node> levelUp = root ? Asset::LoadPrefab(root, "ui_guide", "guide_level_up") : nullptr;
     if (levelUp) {
-        // Its words name the multiple that was unlocked.
-        const auto unlocked = Config::GetWeapon(weaponId);
-        if (const Ref<Text> words = levelUp->GetInChildren<Text>(Search::All); words && unlocked)
-            words->text = Config::StrFormat("string_guide_level_up", unlocked->multiple);
+        // The burst's words name the multiple that was unlocked.
+        const auto next = config ? Config::GetWeapon(config->weaponId) : nullptr;
+        const Ref<Node> words = levelUp->Find("text");
+        if (const auto label = words && next ? words->Get<Text>() : nullptr)
+            label->text = Config::StrFormat("string_weapon_level_up", next->multiple);
         const Vec2 at = Position::GetSeatPositionUI(Position::GetRelativeSeat(Game::seatId)) + Vec2{0, kRaise};
         levelUp->SetLocalPosition({at.x, at.y, 0});
         Destroy(levelUp, kLevelUpSeconds);

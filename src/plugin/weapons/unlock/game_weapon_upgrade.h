@@ -52,7 +52,7 @@ private:
     void PlaceBesideCannon();
     void RefreshTexts();
     void ShowAffordability();
-    void PlayUpgradeEffect(int weaponId);
+    void PlayUpgradeEffect();
 };
 
 }  // namespace Fish

@@ -570,7 +570,7 @@ void NewbieRewardPoP::OnBtnEffectEnd() {
     NetSender::NewbieRewardInfo();
     mask->GetNode()->SetActive(false);
     rewardNum2->text = NewbieRewardMain::Yuan(NewbieReward::rwd);
-    Log::Warning("OnBtnEffectEnd");
+    Log::Info("OnBtnEffectEnd");  // The end of a normal draw, not a fault.
     Destroy(GetNode(), 3);
 }
 
