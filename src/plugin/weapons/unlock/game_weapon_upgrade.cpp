@@ -193,11 +193,13 @@ void GameWeaponUpgrade::PlayUpgradeEffect() {
         levelUp->SetLocalPosition({at.x, at.y, 0});
         Destroy(levelUp, kLevelUpSeconds);
         RunAction(root, GAction::Sequence(GAction::DelayTime(kFountainDelay),
-                                          GAction::CallFunc({this, [root, at] {
+                                          GAction::CallFunc({this, [root, at, levelUp] {
                                                                  const Ref<Node> fountain =
                                                                      Asset::LoadPrefab(root, "effect", "e_jinbi_03");
                                                                  if (!fountain) return;
                                                                  fountain->SetLocalPosition({at.x, at.y, 0});
+                                                                 // The coins fly behind the words.
+                                                                 if (levelUp) levelUp->SetAsLastSibling();
                                                                  Audio::PlayEffect("effect_goldfountain");
                                                                  Destroy(fountain, kFountainSeconds);
                                                              }})));

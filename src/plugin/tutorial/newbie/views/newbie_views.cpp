@@ -269,6 +269,7 @@ void NewbieTaskTitleFree::Refresh() {
     FreeGuideHintMgr::SendHideFreeGuideHintEvent(EFreeGuideHintType::ClickTask);
     CompleteTipsObj->SetActive(false);
     FrameEffectObj->SetActive(false);
+    GetRewardButton->interactable = task.isFinish;  // It looks as it works: a task not done yet has nothing to collect.
     if (task.isFinish) {
         _isStampVisbile = true;
         if (!task.isShowed) {
