@@ -1,7 +1,9 @@
-// The player's equipment: the cannons owned and worn, the forge that raises the weapon above the diamond levels with
-// crystals, the wings with their skill switches, and the artifacts that pieces activate and level up.
+// The player's equipment: the cannons owned and worn (a product may bring one), the forge that raises the weapon above
+// the diamond levels with crystals, the wings with their skill switches, and the artifacts that pieces activate and
+// level up.
 
 #include "standin/features/fish_login.h"
+#include "standin/features/store.h"
 #include "standin/features/table/table.h"
 
 namespace standin {
@@ -58,8 +60,10 @@ constexpr int kPiecesALevel = 10;
 /// The pieces of an artifact are an item of their own.
 int PiecesOf(int artifactId) { return artifactId + 100; }
 
-const std::vector<int> kShownCannons{1, 2, 11, 12, 13, 14, 15, 16, 17, 18, 19, 108, 109, 110, 113};
+const std::vector<int> kShownCannons{1, 2, 11, 12, 13, 14, 15, 16, 17, 18, 19, 108, 109, 110, 113, 100};
 const std::vector<int> kShownWings{3901, 3902, 3903, 3904};
+/// The cannons that come with a weapon, by the weapon that brings them.
+const std::map<int, int> kCannonOfWeapon{{2, 2114}};
 /// The item that levels up a cannon: a crystal of the items table.
 const std::map<int, int> kUpgradeMaterial{{11, 3111}};
 const std::vector<int> kUpgradeCosts{5, 8};
@@ -132,6 +136,38 @@ void WearAtTable(Request& request, Seat& seat) {
                                              {"seatId", seat.id},
                                              {"batteryId", cannonId},
                                              {"level", level}});
+}
+
+/// Wears a cannon that the account owns, at the level that it has reached there. A cannon that a weapon brings is
+/// the account's from that weapon on.
+bool WearOwned(Account& account, int cannonId) {
+    std::map<int, int>& cannons = OutfitOf(account).cannons;
+    const auto weapon = kCannonOfWeapon.find(cannonId);
+    if (weapon != kCannonOfWeapon.end() && account.weaponId >= weapon->second) cannons.try_emplace(cannonId, 1);
+    const auto owned = cannons.find(cannonId);
+    return owned != cannons.end() && Wear(account, cannonId, owned->second);
+}
+
+void ChangeInLobby(Request& request) {
+    Account& account = request.GetAccount();
+    const int cannonId = request.params.GetInt("crgId");
+    const int reason = WearOwned(account, cannonId) ? 0 : 1;
+    request.Reply({{"reason", reason}, {"userId", account.userId}, {"crgId", cannonId}});
+}
+
+void ChangeAtTable(Request& request, Seat& seat) {
+    const int cannonId = request.params.GetInt("crgId");
+    if (!WearOwned(seat.account, cannonId))
+        return seat.Send("chgGunCrg", {{"reason", 1}, {"userId", seat.account.userId}, {"seatId", seat.id}});
+    seat.cannonId = cannonId;
+    seat.table.Broadcast("chgGunCrg",
+                         {{"reason", 0}, {"userId", seat.account.userId}, {"seatId", seat.id}, {"crgId", cannonId}});
+}
+
+/// A product that names a cannon brings it, at its first level.
+void GrantCannon(Session& session, const Json& product) {
+    if (const int cannonId = product.GetInt("cannon"); cannonId != 0)
+        OutfitOf(session.GetAccount()).cannons.try_emplace(cannonId, 1);
 }
 
 void LevelUp(Request& request) {
@@ -267,6 +303,7 @@ const Feature equipment("equipment", [](Server& server) {
         player.Set("crgId", outfit.cannonId).Set("newBattery", {{std::to_string(outfit.cannonId), outfit.level}});
         if (outfit.wingId != 0) player.Set("dressWing", kKindOffset + outfit.wingId);
     });
+    server.State<StoreDeliveries>().before.push_back(GrantCannon);
     server.fish.On("game/chg_new_battery", WearInLobby);
     OnSeat(server, "table_call2/chg_new_battery", WearAtTable);
     server.fish.On("game/upgrade_new_battery", LevelUp);
@@ -275,6 +312,8 @@ const Feature equipment("equipment", [](Server& server) {
     server.fish.On("game/dressWing", DressInLobby);
     OnSeat(server, "table_call2/dressWing", DressAtTable);
     server.fish.On("game/set_wing_state", SwitchWingSkill);
+    server.fish.On("game/chgGunCrg", ChangeInLobby);
+    OnSeat(server, "table_call2/chgGunCrg", ChangeAtTable);
     server.fish.On("game/get_artifact_upgrade_conf", ArtifactConfig);
     server.fish.On("game/get_artifact_info", ArtifactInfo);
     server.fish.On("game/use_artifact", UseArtifact);

@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "engine/base/open_url.h"
 #include "engine/base/wall_clock.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/sdk_events.h"
 #include "plugin/core/global.h"
@@ -308,6 +311,10 @@ protected:
 TEST_F(FullAccountJourney, ShowsBigBalancesALongNameAHighRankAndAnEmptyMailbox) {
     EnterLobby();
     EXPECT_EQ(TextOf("lobby/top/vip/level"), "8");
+    // The long name shrinks, and what still does not fit ends in an ellipsis inside its box.
+    const Ref<Text> name = Find<Text>("lobby/top/name");
+    EXPECT_EQ(name->text, "Admiral Barnacle\u2026");
+    EXPECT_LE(name->Bounds().width, name->GetNode()->Size().x);
     Screenshot("full_account_lobby");
 
     Press("lobby/top/head");

@@ -124,6 +124,18 @@ void FishJourney::LogInToQuietLobby() {
     });
 }
 
+void FishJourney::ExpectOneRowInside(std::string_view view, const std::vector<Ref<Node>>& cards) {
+    ASSERT_FALSE(cards.empty());
+    const Rect room = ScreenRect(view), first = ScreenRect(cards.front());
+    for (const Ref<Node>& card : cards) {
+        const Rect place = ScreenRect(card);
+        EXPECT_EQ(place.y, first.y) << card->Name() << " starts another row";
+        EXPECT_TRUE(place.x >= room.x && place.y >= room.y && place.Max().x <= room.Max().x &&
+                    place.Max().y <= room.Max().y)
+            << card->Name() << " lies outside " << view;
+    }
+}
+
 void FishJourney::WaitForServersBalances() {
     WaitUntil(
         "the shown balances reach the server's",

@@ -41,6 +41,10 @@ protected:
     /// once the credits on their way have landed.
     void WaitForServersBalances();
 
+    /// Each of `cards` stands in one row with the first, whole inside the node at `view`: a row of goods that ends in
+    /// no hole and hides nothing below.
+    static void ExpectOneRowInside(std::string_view view, const std::vector<engine::Ref<engine::Node>>& cards);
+
     /// Waits until the fish socket has had `count` requests of that key, and gives the "params" of the last of them.
     engine::Json WaitForRequest(std::string_view key, size_t count = 1, float seconds = kPatience);
 

@@ -9,10 +9,14 @@
 #include "engine/platform/screen.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
+#include "plugin/config/config.h"
+#include "plugin/config/weapon_rows.h"
 #include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/events/weapon_events.h"
+#include "plugin/core/player/me.h"
 #include "plugin/core/prelude.h"
 #include "plugin/effects/game_effect.h"
+#include "plugin/effects/payout/gain_displays.h"
 #include "plugin/messages/achievement_records.h"
 #include "plugin/weapons/wings/wing_tip.h"
 #include "standin/features/event_calendar.h"
@@ -27,25 +31,6 @@ protected:
     FullTableJourney() {
         Rules().robots = true;
         Rules().catchChance = 0;
-    }
-
-    /// The node's rectangle on the screen, in pixels.
-    struct Box {
-        Vec2 min, max;
-        bool Overlaps(const Box& other) const {
-            return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
-        }
-    };
-
-    /// Around all four corners, so that a turned node is held whole.
-    static Box BoxOf(const std::string& path) {
-        Box box{ScreenPoint(path, {0, 0}), ScreenPoint(path, {0, 0})};
-        for (const Vec2 corner : {Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
-            const Vec2 point = ScreenPoint(path, corner);
-            box.min = {std::min(box.min.x, point.x), std::min(box.min.y, point.y)};
-            box.max = {std::max(box.max.x, point.x), std::max(box.max.y, point.y)};
-        }
-        return box;
     }
 
     /// Sits down and waits until robots have taken the other seats and the local panel that sells the next weapon has
@@ -77,18 +62,18 @@ protected:
     }
 
     /// A turning medal is held by its circle.
-    static Box ShapeOf(const std::string& path) {
-        if (!path.ends_with("/medallion/face")) return BoxOf(path);
-        const Vec2 centre = ScreenPoint(path),
-                   radius = Vec2{1, 1} * (ScreenPoint(path, {1, 0.5f}) - ScreenPoint(path, {0, 0.5f})).Length() / 2;
-        return {centre - radius, centre + radius};
+    static Rect ShapeOf(const Ref<Node>& node) {
+        if (node->Name() != "face" || node->Parent()->Name() != "medallion") return ScreenRect(node);
+        const Vec2 centre = ScreenPoint(node),
+                   radius = Vec2{1, 1} * (ScreenPoint(node, {1, 0.5f}) - ScreenPoint(node, {0, 0.5f})).Length() / 2;
+        return Rect::Between(centre - radius, centre + radius);
     }
 
-    static void ExpectApart(const std::string& a, const std::string& b) {
-        EXPECT_FALSE(ShapeOf(a).Overlaps(ShapeOf(b))) << a << " covers " << b << " at seat " << Game::seatId;
+    static void ExpectApart(const Ref<Node>& a, const Ref<Node>& b) {
+        EXPECT_FALSE(ShapeOf(a).Overlaps(ShapeOf(b)))
+            << a->Path() << " covers " << b->Path() << " at seat " << Game::seatId;
     }
-
-    static std::string DisplayOf(const std::string& path) { return path.substr(0, path.find('/')); }
+    static void ExpectApart(const std::string& a, const std::string& b) { ExpectApart(Find(a), Find(b)); }
 
     /// The buttons that the docks have placed on their anchors.
     static std::vector<std::string> DockButtons() {
@@ -134,43 +119,88 @@ protected:
 
     static constexpr char kWeaponRow[] = "player_skill_weapon/root/backing";
 
-    /// What the local player's wins and hints show: the figures and names of the wins, the turntable's medal, the
-    /// hint banner and the wing's caption.
-    static constexpr const char* kLocalShows[] = {"gold_turntable/body/plate",
-                                                  "gold_turntable/body/ribbon",
-                                                  "gold_turntable/body/medallion/face",
-                                                  "gold_scroll/body/window",
-                                                  "gold_scroll/body/ribbon",
-                                                  "player_tips/bg",
-                                                  "wing_tip/pop"};
+    /// The parts of a win that must stay in sight: its figures and names, and a medal by its face.
+    static constexpr const char* kWinPieces[] = {"body/plate", "body/ribbon", "body/medallion/face", "body/window"};
+    /// The local player's hints: the banner and the wing's caption.
+    static constexpr const char* kLocalHints[] = {"player_tips/bg", "wing_tip/pop"};
 
-    void ExpectTheLocalShowsToStandApart(const std::string& name) {
-        Rules().preferredSeat = 1;
+    /// Each seat's big catch in one round, by how many seats it sits after the local player's.
+    struct Round {
+        const char* name;
+        bool turntable[kSeatCount], scroll[kSeatCount];
+    };
+    static constexpr Round kRounds[] = {
+        {"one win at each seat", {true, false, true, false}, {false, true, false, true}},
+        {"two wins at each seat", {true, true, true, true}, {true, true, true, true}},
+    };
+
+    static int SeatAfterMine(int seats) { return (Game::seatId - 1 + seats) % kSeatCount + 1; }
+
+    /// Whether the win's middle lies in its own seat's quarter of the screen.
+    static bool StandsAtItsSeat(const Ref<Node>& win, int seatId) {
+        const Vec2 middle = Screen::Size() / 2, at = ScreenPoint(win, {0.5f, 0.5f}) - middle,
+                   seat = ScreenPoint(Format("seat_{0}/mount", seatId)) - middle;
+        return at.x * seat.x > 0 && at.y * seat.y > 0;
+    }
+
+    /// Every seat has a big catch in each round, and the local player a hint banner and a wing tip in the first.
+    /// Through their whole show no win covers another, a cannon, a seat's money, a dock's button, the local panels or
+    /// the hints, and each stands at its own seat.
+    void ExpectTheWinsToStandApart(int seatId, const std::string& name) {
+        Rules().preferredSeat = seatId;
         FillTheTable();
-        GameEffect::inst->GoldTurntable(Game::seatId, {}, 1, kTurntableFish, 98'765,
-                                        Game::players->me()->curWeapon.weaponId, false, false, 0);
-        GameEffect::inst->GoldScroll(Game::seatId, {}, 2, kScrollFish, 45'678, false, false, 0);
-        EventCenter::Trigger(Events::SET_LOCK_MARK, 0);  // The lock waits for a choice: a hint says so.
-        WingTip::Show(WingTip::Types::proLong);
-        const std::vector<std::string> panels = LocalPanels(), parts = SeatParts();
+        ASSERT_EQ(Game::seatId, seatId);
+        std::vector<std::string> panels = LocalPanels(), parts = SeatParts(), buttons = DockButtons();
+        panels.insert(panels.end(), buttons.begin(), buttons.end());
+        panels.insert(panels.end(), parts.begin(), parts.end());
         std::set<std::string> seen;
-        for (int frame = 0; frame < 75; ++frame) {
-            Wait(0.1f);
-            std::vector<std::string> shown;
-            for (const char* show : kLocalShows)
-                if (IsShown(show)) shown.emplace_back(show);
-            for (size_t i = 0; i < shown.size(); ++i) {
-                for (size_t j = i + 1; j < shown.size(); ++j)
-                    if (DisplayOf(shown[i]) != DisplayOf(shown[j])) ExpectApart(shown[i], shown[j]);
-                for (const std::string& part : parts) ExpectApart(shown[i], part);
-                for (const std::string& panel : panels) ExpectApart(shown[i], panel);
+        for (const Round& round : kRounds) {
+            SCOPED_TRACE(round.name);
+            for (int seats = 0; seats < kSeatCount; ++seats) {
+                const int winner = SeatAfterMine(seats), weaponId = Game::players->me()->curWeapon.weaponId;
+                if (round.turntable[seats])
+                    GameEffect::inst->GoldTurntable(winner, {}, 1, kTurntableFish, 98'765, weaponId, false, false, 0);
+                if (round.scroll[seats])
+                    GameEffect::inst->GoldScroll(winner, {}, 2, kScrollFish, 45'678, false, false, 0);
             }
-            if (frame == 12) Screenshot(name);
-            if (frame == 48) Screenshot(name + "_wing_tip");
-            seen.insert(shown.begin(), shown.end());
+            if (&round == &kRounds[0]) {
+                EventCenter::Trigger(Events::SET_LOCK_MARK, 0);  // The lock waits for a choice: a hint says so.
+                WingTip::Show(WingTip::Types::proLong);
+            }
+            for (int frame = 0; frame < 110 && (IsShown("gold_turntable") || IsShown("gold_scroll")); ++frame) {
+                Wait(0.1f);
+                std::vector<std::pair<Ref<Node>, Ref<Node>>> pieces;  // Each with its win.
+                for (const char* kind : {"gold_turntable", "gold_scroll"}) {
+                    for (const Ref<Node>& win : FindAll(kind)) {
+                        const int winner = win->Get<SeatGainDisplay>()->seatId;
+                        EXPECT_TRUE(StandsAtItsSeat(win, winner))
+                            << kind << " of seat " << winner << " stands elsewhere";
+                        for (const char* piece : kWinPieces)
+                            if (const Ref<Node> node = win->Find(piece); node && node->IsActiveInHierarchy()) {
+                                pieces.emplace_back(node, win);
+                                seen.insert(Format("{0}/{1} of seat {2}", kind, piece, winner));
+                            }
+                    }
+                }
+                for (const char* hint : kLocalHints)
+                    if (IsShown(hint)) {
+                        pieces.emplace_back(Find(hint), nullptr);
+                        seen.insert(hint);
+                    }
+                for (size_t i = 0; i < pieces.size(); ++i) {
+                    for (size_t j = i + 1; j < pieces.size(); ++j)
+                        if (pieces[i].second != pieces[j].second) ExpectApart(pieces[i].first, pieces[j].first);
+                    for (const std::string& panel : panels) ExpectApart(pieces[i].first, Find(panel));
+                }
+                if (frame == 12) Screenshot(Format("{0}_{1}", name, &round - kRounds));
+                if (frame == 48 && &round == &kRounds[0]) Screenshot(name + "_wing_tip");
+            }
+            EXPECT_FALSE(IsShown("gold_turntable") || IsShown("gold_scroll")) << "the wins have gone";
         }
-        EXPECT_EQ(seen.size(), std::size(kLocalShows)) << "each showed";
-        EXPECT_THAT(seen, testing::Contains("wing_tip/pop")) << "the wing tip came once the banner had gone";
+        for (int seats = 0; seats < kSeatCount; ++seats)
+            for (const char* piece : {"gold_turntable/body/medallion/face", "gold_scroll/body/window"})
+                EXPECT_THAT(seen, testing::Contains(Format("{0} of seat {1}", piece, SeatAfterMine(seats))));
+        EXPECT_THAT(seen, testing::IsSupersetOf(kLocalHints)) << "the wing tip came once the banner had gone";
     }
 
     static constexpr int kTurntableFish = 1205, kScrollFish = 1201, kPigRoom = 28002;
@@ -186,6 +216,28 @@ JOURNEY(FullTableJourney, FullTable) {
     EXPECT_THAT(worn, testing::IsSupersetOf({"cannon_108", "cannon_109", "cannon_110"}));
 }
 
+// The panel that sells the next weapon: its guide hand points at the card and goes with it, and the burst of an unlock
+// names the multiple that it brought.
+JOURNEY(FullTableJourney, FullTableUnlock) {
+    Rules().preferredSeat = 1;
+    FillTheTable();
+    Screenshot("full_table_unlock_card");
+    const std::string hand = "game_ui_weapon_upgrade/card/guide_suoding/hand";
+    EXPECT_TRUE(Overlap(Find(hand), Find("game_ui_weapon_upgrade/card"))) << "the hand points at the card";
+    ExpectApart(hand, "player_skill_weapon/toggle");
+    const int before = Me::weaponId;
+    Press("game_ui_weapon_upgrade/card");
+    WaitForRequest("table_call2/gup");
+    WaitUntil("the weapon is unlocked", [before] { return Me::weaponId != before; });
+    WaitFor("guide_level_up/text");
+    Wait(0.5f);
+    Screenshot("full_table_unlocked");
+    const auto unlocked = Config::GetWeapon(Me::weaponId);
+    ASSERT_TRUE(unlocked);
+    EXPECT_EQ(TextOf("guide_level_up/text"), Config::StrFormat("string_weapon_level_up", unlocked->multiple));
+    EXPECT_NE(unlocked->multiple, 20) << "not the tutorial's multiple, which would prove nothing";
+}
+
 // Each of the other seats, which the local player sees at the bottom on the left or on the right.
 JOURNEY(FullTableJourney, FullTableFromTheRight) { LookAround(2, "full_table_from_the_right"); }
 
@@ -193,20 +245,26 @@ JOURNEY(FullTableJourney, FullTableFromTheTopRight) { LookAround(3, "full_table_
 
 JOURNEY(FullTableJourney, FullTableFromTheTopLeft) { LookAround(4, "full_table_from_the_top_left"); }
 
-// A big catch's turntable and scroll, a hint banner and a wing tip of the local player all at once: through their whole
-// show none covers a cannon, a seat's panels, the local panels or another's figures.
-JOURNEY(FullTableJourney, FullTableBigCatches) { ExpectTheLocalShowsToStandApart("full_table_big_catches"); }
+// Big catches at every seat at once, one win each and then two: through their whole show none covers another, a
+// cannon, a seat's panels, the local panels or the hints, and each stands at its own seat. Seen from the left and from
+// the right of the bottom, where the local panels and the skills' column differ.
+JOURNEY(FullTableJourney, FullTableBigCatches) { ExpectTheWinsToStandApart(1, "full_table_big_catches"); }
+
+JOURNEY(FullTableJourney, FullTableBigCatchesFromTheRight) {
+    ExpectTheWinsToStandApart(2, "full_table_big_catches_from_the_right");
+}
 
 JOURNEY(FullTableJourney, FullTableBigCatchesInFullHd) {
     struct FullHd {
         FullHd() { Screen::Resize(1920, 1080); }
         ~FullHd() { Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight); }
     } const fullHd;
-    ExpectTheLocalShowsToStandApart("full_table_big_catches_1920");
+    ExpectTheWinsToStandApart(2, "full_table_big_catches_1920");
 }
 
-// In the golden pig's room with the pig under way, three achievements reached at once: the pig's title and both toasts
-// stand between the two top seats, clear of every cannon, on a screen of 1280 by 720.
+// In the golden pig's room with the pig under way, three achievements reached at once while the marquee runs: the pig's
+// title and both toasts stand between the two top seats, clear of every cannon and of the marquee, on a screen of 1280
+// by 720.
 JOURNEY(FullTableJourney, FullTableToastsAndTitle) {
     struct Hd {
         Hd() { Screen::Resize(1280, 720); }
@@ -215,6 +273,12 @@ JOURNEY(FullTableJourney, FullTableToastsAndTitle) {
     standin::EventCalendar::Set(*standIn.Lock(), "golden_pig", true);
     FillTheTable(kPigRoom);
     WaitFor("pig_title/frame/pool");
+    // A big catch elsewhere runs across the marquee meanwhile.
+    standIn->fish.Push("led", {{"action", "killboss"},
+                               {"scope", "hall28"},
+                               {"gameId", 28},
+                               {"params", {{"name", "Barnacle"}, {"fishId", 1205}, {"gain", {{"chip", 123456}}}}}});
+    WaitFor("led/bg/mask/label");
     // The first shows alone; the next two wait for it and then show together.
     for (const char* title : {"First Steps", "Little Catch", "Treasure Keeper"}) {
         auto record = std::make_shared<MsgAchievementUnlock>();
@@ -228,8 +292,10 @@ JOURNEY(FullTableJourney, FullTableToastsAndTitle) {
     Screenshot("full_table_toasts");
     const std::vector<std::string> shows = {"pig_title/frame", "toast1/back", "toast1/back/close", "toast2/back",
                                             "toast2/back/close"};
-    for (const std::string& show : shows)
+    for (const std::string& show : shows) {
         for (const std::string& part : SeatParts()) ExpectApart(show, part);
+        ExpectApart(show, "led/bg");
+    }
     ExpectApart("toast1/back", "toast2/back");
 }
 

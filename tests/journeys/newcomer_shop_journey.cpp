@@ -138,6 +138,7 @@ JOURNEY(NewcomerShopJourney, NewcomerShop) {
     Press("newer_shop/anchor/window_body/tabs/gold");
     WaitFor("newer_shop/anchor/window_body/page/goods/viewport/content/newer_shop_item");
     Wait(0.5f);
+    ExpectOneRowInside("newer_shop/anchor/window_body/page/goods", FindAll("goods/viewport/content/newer_shop_item"));
     Screenshot("newcomer_shop_gold");
     for (const Ref<engine::Node>& item : FindAll("goods/viewport/content/newer_shop_item")) {
         if (item->Get<NewerShopItem>()->product->buyType != ShopData::BuyType::ConchExChange) continue;

@@ -1,9 +1,11 @@
 #include <algorithm>
 
 #include "host/startup/sdk/sdk_context.h"
+#include "plugin/battle/table/weapon.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
+#include "plugin/shop/windows/medal_shop.h"
 #include "plugin/shop/windows/shop.h"
 #include "standin/features/lobby.h"
 #include "standin/features/store.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr const char* kLongName = "Captain Coralbeard of the Starlit Abyss";  // 38 characters
 constexpr int64_t kTenDigitGold = 4321098765;
 constexpr const char* kTargetDiamonds = "VK28D09800203";  // 980 coupons
+constexpr int kFirstChargeCannon = 100;
 
 /// The shops from the lobby, against the stand-in's store: every purchase ends with the server's balances on screen.
 class ShopJourney : public FishJourney {
@@ -29,7 +32,7 @@ protected:
         standin::Account& account = standIn->accounts.Sample();
         account.name = kLongName;
         account.gold = kTenDigitGold;
-        account.coupons = 150;  // medals
+        account.coupons = 110;  // medals: enough for the lock cards, and then too few for the gold
         account.vipLevel = 3;
         account.State<standin::StoreAccount>().coupons = 120;
         account.State<standin::LobbyState>().autoHallNotice = false;
@@ -80,6 +83,15 @@ protected:
         throw engine::Error("No row sells {0}", prodId);
     }
 
+    /// The medal shop's row that sells that product.
+    std::string MedalRowOf(const std::string& prodId) {
+        const auto rows = FindAll("medal_item");
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i]->Get<MedalShopItem>()->_id == prodId) return Format("medal_item[{0}]/buy", i);
+        }
+        throw engine::Error("No medal row sells {0}", prodId);
+    }
+
     size_t OrdersOf(const std::string& prodId) {
         size_t count = 0;
         for (const engine::Json& order : standIn->fish.Received("store_fish/order_transaction")) {
@@ -105,7 +117,10 @@ JOURNEY(ShopJourney, Shop) {
     Press("charge/buy");
     Pay();
     TakeRewards();
-    WaitForRequest("game/chgGunCrg");
+    // The pack brings its cannon, and the player wears it once the server has answered.
+    EXPECT_EQ(WaitForRequest("game/chgGunCrg").GetInt("crgId"), kFirstChargeCannon);
+    WaitUntil("the first charge's cannon is worn", [] { return Weapon::Inst()->gunCrgId == kFirstChargeCannon; });
+    EXPECT_FALSE(IsShown("message_box")) << "the change was refused";
     EXPECT_EQ(Store().bought["VK28P000110101"], 1);
     // Bought, it can no longer be pressed.
     EXPECT_FALSE(IsShown("charge/buy"));
@@ -137,6 +152,7 @@ JOURNEY(ShopJourney, Shop) {
     Press("shop/tabs/gold");
     WaitFor("shop_item");
     Wait(0.5f);
+    ExpectOneRowInside("shop/goods", FindAll("shop_item"));
     Screenshot("shop_gold");
     const int64_t gold = standIn->accounts.Sample().gold;
     Press(RowOf("VK28C000610101"));
@@ -167,6 +183,7 @@ JOURNEY(ShopJourney, Shop) {
     Press("shop/tabs/diamond");
     WaitFor("shop_item");
     Wait(0.5f);
+    ExpectOneRowInside("shop/goods", FindAll("shop_item"));
     Screenshot("shop_diamonds");
     ASSERT_LT(Store().coupons, 980);
     Press(RowOf(kTargetDiamonds));
@@ -185,7 +202,23 @@ JOURNEY(ShopJourney, Shop) {
     Press("shop/tabs/coupon");
     WaitFor("shop_item");
     Wait(0.5f);
+    ExpectOneRowInside("shop/goods", FindAll("shop_item"));
     Screenshot("shop_coupons");
+    // The VIP window opened from the shop goes back to the shop's tab when it closes, by its control or the back key.
+    for (const bool byKey : {false, true}) {
+        Press("shop/vip/vip_button");
+        WaitFor("vip/strip");
+        WaitUntilGone("shop/tabs");
+        Wait(0.5f);
+        if (byKey) {
+            Back();
+        } else {
+            Press("vip/anchor/close");
+        }
+        WaitUntilGone("vip/strip");
+        WaitFor("shop_item");
+        EXPECT_EQ(Find<Shop>("shop")->shopType, "conch");
+    }
     Press("shop/anchor/close");
     WaitUntilGone("shop");
 
@@ -230,6 +263,12 @@ JOURNEY(ShopJourney, Shop) {
     PressOk();
     EXPECT_EQ(standIn->accounts.Sample().coupons, medals - 20);
     WaitForServersBalances();
+    // 90 medals do not buy the gold of 100: the server refuses, and the box says why.
+    Press(MedalRowOf("VK28H01000603"));
+    PressOk();
+    WaitForText("Not enough medals.");
+    PressOk();
+    EXPECT_EQ(standIn->accounts.Sample().coupons, medals - 20);
     Press("huanqu_shop/anchor/close");
 
     // An empty medal shop.

@@ -37,6 +37,17 @@ protected:
         throw Error("no tab reads {0}", label);
     }
 
+    /// Each figure of the Stack Up ladder, once the ladder rests, is either whole inside the play or out of it.
+    void ExpectTheLadderWholeOrHidden() {
+        const Rect play = ScreenRect("stack_up/play");
+        for (int line = 1; line <= 6; ++line) {
+            const Rect figure = ScreenRect(Format("stack_up/play/ladder/line{0}/reward", line));
+            const bool whole = figure.x >= play.x && figure.y >= play.y && figure.Max().x <= play.Max().x &&
+                               figure.Max().y <= play.Max().y;
+            EXPECT_TRUE(whole || !figure.Overlaps(play)) << "line " << line << " is cut at the edge";
+        }
+    }
+
     /// For a second, the Stack Up result covers neither the swinging crab, nor a box of the tower, nor the score or
     /// the button.
     void ExpectTheResultInTheClear(const StackUpModel& field) {
@@ -62,6 +73,8 @@ JOURNEY(SmallGamesJourney, SmallGames) {
     const auto field = WaitFor("stack_up/play/field")->Get<StackUpModel>();
     const StackUp& stack = *StackUp::inst();
     EXPECT_EQ(stack.curScore, 0);
+    ExpectTheLadderWholeOrHidden();
+    Screenshot("stack_up_start");
     for (int box = 1; box < 7; ++box) {
         WaitUntil("a box is carried", [&] { return stack.isCanPutDown; });
         const Ref<Node> below = field->usedBox[field->usedBox.size() - 2];
@@ -80,6 +93,7 @@ JOURNEY(SmallGamesJourney, SmallGames) {
     EXPECT_EQ(TextOf("stack_up/play/view/result"), "All stacked! Score 9667987");
     EXPECT_EQ(TextOf("stack_up/play/view/score/num"), "9667987");
     ExpectTheResultInTheClear(*field);
+    ExpectTheLadderWholeOrHidden();
     Screenshot("stack_up_done");
 
     // A second game starts from the ground, and a box dropped beside the stack ends it.

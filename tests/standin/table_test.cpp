@@ -124,6 +124,23 @@ TEST_F(TableTest, RefusesWhatAPlayerHasNotPaidForOrMayNotUse) {
     EXPECT_EQ(standIn->accounts.At(kGuestId).gold, 10);
 }
 
+// A seat changes to a cannon that its player owns, which the whole table sees, and to no other.
+TEST_F(TableTest, ACannonIsChangedOnlyForOneThatThePlayerOwns) {
+    Player other(port, kSampleUserId), player(port, kGuestId);
+    other.Listen();
+    const auto change = [&](int cannonId) {
+        player.Call("table_call2", {{"action", "chgGunCrg"}, {"crgId", cannonId}});
+        player.Listen();
+        return player.heard["chgGunCrg"]["result"];
+    };
+    for (const int notOwned : {100, 2}) EXPECT_NE(change(notOwned).GetInt("reason"), 0) << notOwned;
+    EXPECT_THAT(other.Listen(), IsEmpty());
+    EXPECT_EQ(change(11).GetInt("reason"), 0);
+    other.Listen();
+    EXPECT_EQ(other.heard["chgGunCrg"]["result"].GetInt("crgId"), 11);
+    EXPECT_EQ(other.heard["chgGunCrg"]["result"].GetInt("seatId"), player.seat.seatId);
+}
+
 TEST_F(TableTest, RobotsFillTheSeatsMakeRoomAndChangeHost) {
     Rules().robots = true;
     Player first(port, kSampleUserId);

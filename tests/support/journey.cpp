@@ -243,19 +243,20 @@ bool Journey::ShowsText(std::string_view fragment) {
 
 Vec2 Journey::ScreenPoint(std::string_view path, Vec2 fraction) { return PointOn(Find(path), fraction); }
 
-bool Journey::Overlap(const Ref<Node>& a, const Ref<Node>& b) {
-    // Around all four corners, so that a turned node is held whole.
-    const auto onScreen = [](const Ref<Node>& node) {
-        Vec2 min = PointOn(node, {0, 0}), max = min;
-        for (const Vec2 corner : {Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
-            const Vec2 point = PointOn(node, corner);
-            min = {std::min(min.x, point.x), std::min(min.y, point.y)};
-            max = {std::max(max.x, point.x), std::max(max.y, point.y)};
-        }
-        return Rect::Between(min, max);
-    };
-    return onScreen(a).Overlaps(onScreen(b));
+Vec2 Journey::ScreenPoint(const Ref<Node>& node, Vec2 fraction) { return PointOn(node, fraction); }
+
+// Around all four corners, so that a turned node is held whole.
+Rect Journey::ScreenRect(const Ref<Node>& node) {
+    Vec2 min = PointOn(node, {0, 0}), max = min;
+    for (const Vec2 corner : {Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+        const Vec2 point = PointOn(node, corner);
+        min = {std::min(min.x, point.x), std::min(min.y, point.y)};
+        max = {std::max(max.x, point.x), std::max(max.y, point.y)};
+    }
+    return Rect::Between(min, max);
 }
+
+bool Journey::Overlap(const Ref<Node>& a, const Ref<Node>& b) { return ScreenRect(a).Overlaps(ScreenRect(b)); }
 
 void Journey::Screenshot(std::string_view name) {
     Files::Write(Files::ProgramDir().parent_path() / "screenshots" / Format("{0}.png", name),

@@ -52,6 +52,10 @@ public:
     static bool ShowsText(std::string_view fragment);
     /// The screen point at `fraction` of the node's rectangle.
     static engine::Vec2 ScreenPoint(std::string_view path, engine::Vec2 fraction = {0.5f, 0.5f});
+    static engine::Vec2 ScreenPoint(const engine::Ref<engine::Node>& node, engine::Vec2 fraction = {0.5f, 0.5f});
+    /// Where the node's rectangle lies on the screen, turned or not.
+    static engine::Rect ScreenRect(const engine::Ref<engine::Node>& node);
+    static engine::Rect ScreenRect(std::string_view path) { return ScreenRect(Find(path)); }
     /// Whether the two nodes' rectangles overlap on the screen.
     static bool Overlap(const engine::Ref<engine::Node>& a, const engine::Ref<engine::Node>& b);
     /// Saves build/<preset>/screenshots/<name>.png.

@@ -1,5 +1,6 @@
 #include "plugin/effects/effect_parts.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/base/random.h"
@@ -23,11 +24,15 @@ Ref<Node> CopyBehind(const Ref<Node>& original, int index) {
 
 Vec2 FirePoint(int seatId) { return Position::GetFirePositionUI(Position::GetRelativeSeat(seatId)); }
 
-Vec2 InFrontOfCannon(Vec2 firePoint, int seatId) {
-    // Far enough that the largest counter, a winged medallion with its name, stands clear of the cannon itself.
-    constexpr float kDistance = 270;
+Vec2 InFrontOfCannon(Vec2 firePoint, int seatId, float halfWidth) {
+    // A bottom seat's win stands above the hints and the local panels between the bottom cannons; a top seat's stands
+    // under its cannon, clear of the bottom seats' figures.
+    constexpr float kFromBottom = 270, kFromTop = 135;
+    // The skills' column stands this far from the right edge, between the right-hand seats.
+    constexpr float kSkillColumnInset = 268, kClearance = 4;
     const bool isAtBottom = Position::GetRelativeSeat(seatId) <= 2;
-    return firePoint + Vec2{0, isAtBottom ? kDistance : -kDistance};
+    const float right = Position::halfUIWidth - kSkillColumnInset - kClearance - halfWidth;
+    return {std::min(firePoint.x, right), firePoint.y + (isAtBottom ? kFromBottom : -kFromTop)};
 }
 
 Vec2 Scatter(Vec2 center, Vec2 reach) {

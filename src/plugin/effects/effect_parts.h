@@ -27,8 +27,9 @@ Ref<Node> CopyBehind(const Ref<Node>& original, int index);
 
 // UI points of a seat, as the local player sees the table.
 Vec2 FirePoint(int seatId);
-/// Where a display stands that belongs to the cannon at `firePoint`: towards the middle of the table.
-Vec2 InFrontOfCannon(Vec2 firePoint, int seatId);
+/// Where a display stands that belongs to the cannon at `firePoint`: towards the middle of the table, in the seat's own
+/// half, and with `halfWidth` to its right clear of the skills' column.
+Vec2 InFrontOfCannon(Vec2 firePoint, int seatId, float halfWidth);
 /// A point up to `reach` from `center` on each axis.
 Vec2 Scatter(Vec2 center, Vec2 reach);
 

@@ -107,6 +107,17 @@ TEST_F(GoldenPigTest, TheBiggestWinShowsOnlyWithAWinner) {
     EXPECT_EQ(TextOf("page/champion/prize"), Config::StrFormat("string_huodeX", 90000));
 }
 
+// A room's jackpot is read between its name and its button, touching neither.
+TEST_F(GoldenPigTest, EachJackpotStandsClearOfItsRoomsNameAndButton) {
+    Build("{anchor: fill, children: {page: {use: ui_activity_golden_pig/golden_pig_record}}}");
+    Step(2);
+    for (const char* room : {"room1", "room2", "room3"}) {
+        const Ref<Node> pool = Find(Format("page/{0}/pool", room));
+        EXPECT_FALSE(Overlap(pool, Find(Format("page/{0}/go", room)))) << room;
+        EXPECT_FALSE(Overlap(pool, Find(Format("page/{0}/name", room)))) << room;
+    }
+}
+
 TEST_F(GoldenPigTest, OnlyTheHallsGameDataSwitchesThePools) {
     Receive(R"({"cmd": "game_data", "result": {"gameId": 28, "gdata": {"isShowLotteryPool": true}}})");
     EXPECT_FALSE(GoldenPig::inst()->isShowLotteryPool);

@@ -172,6 +172,21 @@ TEST_F(WorldBoss, AClaimWithoutTheRoundsVersionOnlyClosesTheWindow) {
     WaitUntilGone("big_monster_reward", 2);
 }
 
+// The server names times as text: a time that is no number leaves its label empty instead of failing the window.
+TEST_F(WorldBoss, TimesThatAreNoNumbersLeaveTheirLabelsEmpty) {
+    NianMonster::inst()->nextTime = "{}";
+    auto ranking = std::make_shared<MsgBigMonsterEnd::RankInfo>();
+    ranking->rankList = {{"Me", "", 0, Me::userId, 500}};
+    const Ref<BigMonsterReward> window = UIPopup::Load<BigMonsterReward>("ui_big_monster", "big_monster_reward", false);
+    window->InitView(ranking, 500, "", "x");
+    Step();
+    EXPECT_EQ(window->_labMyRank->text, "1");
+    EXPECT_EQ(window->_nextTime->text, "");
+    EXPECT_EQ(NextRoundTime("12x"), "");
+    EXPECT_EQ(BigMonsterPeriod("0", "{}"), "");
+    EXPECT_NE(BigMonsterPeriod("0", "0"), "");
+}
+
 TEST_F(WorldBoss, TheRecentRoundsLeaveOutARoundThatIsNotNamedByItsTime) {
     const int64_t ended = WallClock::ToUnixSeconds({2026, 12, 26, 21, 5, 0});
     const Json round = Json::Parse(R"({"catchUserId": 0, "catchUserName": [""], "rank": []})");

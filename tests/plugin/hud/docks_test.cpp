@@ -2,6 +2,8 @@
 
 #include "engine/base/files.h"
 #include "engine/base/stored_settings.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "plugin/activities/gifts/pearl/pearl_gift_data.h"
@@ -258,6 +260,48 @@ TEST_F(TableMenu, LeavingAsksFirstAndTheFishBookOpens) {
     EXPECT_TRUE(IsShown("fish_book/golden/f5"));
     EXPECT_FALSE(IsShown("anniversary"));
     Screenshot("fish-book");
+}
+
+/// Where the sprites on and below a node are drawn on the screen, over a few frames of their swimming.
+Rect DrawnScreenRect(Journey& journey, const Ref<Node>& node) {
+    Vec2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
+    for (int frame = 0; frame < 40; ++frame) {
+        for (const Ref<SpriteRenderer>& sprite : node->GetAllInChildren<SpriteRenderer>()) {
+            const Rect bounds = sprite->LocalBounds();
+            for (const Vec2 corner :
+                 {bounds.Min(), bounds.Max(), Vec2{bounds.x, bounds.Max().y}, Vec2{bounds.Max().x, bounds.y}}) {
+                const Vec2 point = Canvas::LocalToScreen(sprite->GetNode(), corner);
+                min = {std::min(min.x, point.x), std::min(min.y, point.y)};
+                max = {std::max(max.x, point.x), std::max(max.y, point.y)};
+            }
+        }
+        journey.Step();
+    }
+    return Rect::Between(min, max);
+}
+
+// Every fish of every page swims inside its own card, and above its name.
+TEST_F(TableMenu, TheFishBookDrawsEachFishInsideItsCardAboveItsName) {
+    Press("menu/open");
+    Press("menu/frame/fish_book");
+    WaitFor("fish_book");
+    Wait(0.5f);
+    constexpr float kSlack = 1;
+    for (const auto& [tab, page] : {std::pair{"small_tab", "small"}, {"big_tab", "big"}, {"golden_tab", "golden"}}) {
+        Press(Format("fish_book/{0}", tab));
+        const Ref<Node> grid = WaitFor(Format("fish_book/{0}/f1", page))->Parent();
+        for (const Ref<Node>& entry : grid->ChildrenView()) {
+            if (!entry->IsActiveInHierarchy()) continue;
+            const std::string path = Format("fish_book/{0}/{1}", page, entry->Name());
+            const Rect fish = DrawnScreenRect(*this, Find(path + "/school")), card = ScreenRect(path);
+            EXPECT_GE(fish.x, card.x - kSlack) << path;
+            EXPECT_GE(fish.y, card.y - kSlack) << path;
+            EXPECT_LE(fish.Max().x, card.Max().x + kSlack) << path;
+            EXPECT_LE(fish.Max().y, card.Max().y + kSlack) << path;
+            EXPECT_FALSE(fish.Overlaps(ScreenRect(path + "/name"))) << path;
+        }
+        Screenshot(Format("fish-book-{0}", page));
+    }
 }
 
 TEST_F(TableMenu, TheQualityDropsAStepWhileTheFrameRateIsLow) {

@@ -1,22 +1,27 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "host/foundation/configs.h"
 #include "host/startup/fish_login/fish_login_chain.h"
+#include "host/startup/sdk/fish/sdk_interface.h"
 #include "host/startup/sdk/hall/account_data.h"
 #include "host/startup/sdk/hall/game_interface.h"
 #include "plugin/activities/gifts/dole/dole_data.h"
 #include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
 #include "plugin/activities/gifts/pearl/pearl_gift_data.h"
+#include "plugin/battle/field/guide/guide_skills.h"
+#include "plugin/battle/table/game_single_mode.h"
 #include "plugin/battle/table/player_info.h"
 #include "plugin/battle/table/weapon.h"
 #include "plugin/battle/table/wing.h"
 #include "plugin/core/events/app_events.h"
 #include "plugin/core/events/event_center.h"
 #include "plugin/core/events/sdk_events.h"
+#include "plugin/core/global.h"
 #include "plugin/core/player/table_state.h"
 #include "plugin/hud/lottery/lottery.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
@@ -25,6 +30,8 @@
 #include "plugin/tutorial/newbie/newbie_models.h"
 #include "plugin/tutorial/quests/daily_task.h"
 #include "plugin/weapons/fire/logic.h"
+#include "plugin/wiring/scenes/scene_lobby.h"
+#include "scripting/lua_utils.h"
 #include "tests/support/fish/program_contexts.h"
 #include "tests/support/fish/restoring_player.h"
 
@@ -61,6 +68,15 @@ struct RestoredProgram {
     /// id and the interface's switch from the native side and the servers.
     const Restoring<bool, bool, std::optional<std::string>, int> hallConfigs{
         Host::Configs::IsOutputConsole, Host::Configs::isUpdate, Host::Configs::strClientId, Host::Configs::uikg};
+    /// The native side that a start of the game connects to: a later journey's views would read the films and files
+    /// installed with the application through it, where a fresh start has none yet.
+    const Restoring<std::shared_ptr<Fish::SDKInterface>> nativeSide{Fish::Global::sdkInterface};
+    /// What the channel sets: the ways to log in that the login screen offers and takes by itself, how the back key
+    /// leaves, and the customer-support contacts. A login screen of a later journey would take an earlier one's way.
+    const Restoring<std::string, std::string, std::string, std::string, std::string, bool, bool> channel{
+        Fish::Global::loginTypeLeft,  Fish::Global::loginTypeRight, Fish::Global::loginTypeAuto,
+        Fish::Global::realNameSdk,    Fish::Global::exitSdk,        Fish::Global::disableCSGroup,
+        Fish::Global::disableCSButton};
     const ProgramContexts contexts{};
     const Fish::RestoredPlayer player = Fish::RestoringPlayer();
     /// A wing lengthens the skills.
@@ -83,6 +99,15 @@ struct RestoredProgram {
     const Restoring<bool, int, int64_t, int, int> table{Fish::TableState::playing, Fish::TableState::roomId,
                                                         Fish::TableState::tableId, Fish::TableState::seatId,
                                                         Fish::Logic::enterRoomId};
+    /// The lobby's one automatic start of a login: once a new player's lobby has made it, a later journey's new player
+    /// would stay in the lobby instead of going to the tutorial.
+    const Restoring<bool> lobbyStart{Fish::SceneLobby::autoPlayed};
+    /// The tutorial's offline table: what the player starts with, its fish and its drops, and the robots' fire, which
+    /// the tutorial turns on once it seats them. Left on, the robots of a later offline table would fill their seats'
+    /// queues at the tutorial's boss from their first frame, and the shots that the table asks of them would never go.
+    const Restoring<int, int, std::string, bool, bool> offlineTable{
+        Fish::GameSingleMode::gold, Fish::GameSingleMode::diamond, Fish::GameSingleMode::trackName,
+        Fish::GameSingleMode::dropDiamond, Fish::GuideSingleModeManager::isRobotFire};
     /// The day's quests and their boxes, as the server's data of this run left them.
     const Restoring<Fish::ActivityDailyTask> dailyTasks{*Fish::ActivityDailyTask::inst()};
     /// A table of this run lets the lobby show its room hint.
@@ -95,6 +120,9 @@ struct RestoredProgram {
     const Restoring<Fish::NewbieTaskModel, Fish::NewbieReward, bool, float, float, int> newbie{
         *Fish::NewbieTaskModel::inst(), *Fish::NewbieReward::inst(), Fish::NewbieReward::isShowNewbieTask,
         Fish::NewbieReward::rewardNum,  Fish::NewbieReward::rwd,     Fish::NewbieReward::rewardType};
+    /// The lucky strike's pause between two draws, which a journey that ends within it leaves on: a later journey's
+    /// draws would never go out.
+    const Restoring<bool> luckyStrike{Fish::LuaUtils::isLuckyStrikeDraw};
     /// The lucky wheel's offer after a purchase of gold: a spin that a run leaves offered or bought opens the wheel
     /// over a later lobby.
     using LuckyWheel = Fish::ActivityLuckyWheelModel;

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/ui/text.h"
+#include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/config/fish_rows.h"
 #include "plugin/config/weapon_rows.h"
@@ -37,34 +38,58 @@ int StakeOf(int seatId) {
     return player ? player->curWeapon.multiple : 0;
 }
 
-/// The size of a win that stands in the middle, between the two cannons of its side of the table, and how much nearer
-/// the table's middle than the win in front of the cannon.
-constexpr float kMiddleScale = 0.7f, kMiddleRise = 70;
+// The local player's wins are shown whole; the other seats' smaller, so that four fit on the table. Two wins of one
+// seat at once stand side by side, smaller still.
+constexpr float kOtherSeatScale = 0.8f, kPairScale = 0.55f;
+/// Half the width of the widest win, a scroll with its rollers, at its whole size.
+constexpr float kWidestHalf = 160;
+constexpr float kPairGap = 6;
 
-bool StandsInFront(const Ref<Node>& node, int seatId) {
-    if (const auto display = node->Get<SeatGainDisplay>()) return display->seatId == seatId && display->inFront;
+float ScaleOfSeat(int seatId) { return seatId == Game::seatId ? 1 : kOtherSeatScale; }
+
+/// How a win of the seat stands; empty for anything else.
+WinStanding* StandingOf(const Ref<Node>& node, int seatId) {
+    if (const auto display = node->Get<SeatGainDisplay>())
+        return display->seatId == seatId ? &display->standing : nullptr;
     if (const auto counter = node->Get<GameEffectFloatTurntable>())
-        return counter->seatId == seatId && counter->inFront;
-    return false;
+        return counter->seatId == seatId ? &counter->standing : nullptr;
+    return nullptr;
 }
 
-// A win stands in front of its cannon. While another win of the seat stands there, it stands smaller in the middle of
-// the table's side, between the two cannons and above the other's figures, so that neither covers the other.
-bool TakePlaceOfGain(const Ref<Node>& display, Vec2 firePoint, int seatId) {
-    const Vec2 front = InFrontOfCannon(firePoint, seatId);
+void Place(const Ref<Node>& node, Vec2 point, float scale) {
+    node->SetLocalPosition(point);
+    node->SetLocalScale({scale, scale, 1});
+}
+
+// A win stands alone in front of its cannon. When another win of the seat stands there, the two stand side by side,
+// smaller: the earlier one further from the middle of the table, the new one nearer it. A third stands where the new
+// one does.
+WinStanding TakePlaceOfGain(const Ref<Node>& display, Vec2 firePoint, int seatId) {
+    const float scale = ScaleOfSeat(seatId);
     const Ref<Node> layer = display->Parent();
-    bool taken = false;
+    Ref<Node> alone;
+    bool hasCompany = false;
     for (int i = 0; layer && i < layer->ChildCount(); ++i) {
         const Ref<Node> other = layer->Child(i);
-        taken |= other != display && other->IsActiveInHierarchy() && StandsInFront(other, seatId);
+        const WinStanding* standing =
+            other != display && other->IsActiveInHierarchy() ? StandingOf(other, seatId) : nullptr;
+        if (!standing || *standing == WinStanding::notYet) continue;
+        hasCompany = true;
+        if (*standing == WinStanding::alone) alone = other;
     }
-    if (!taken) {
-        display->SetLocalPosition(front);
-        return true;
+    if (!hasCompany) {
+        Place(display, InFrontOfCannon(firePoint, seatId, kWidestHalf * scale), scale);
+        return WinStanding::alone;
     }
-    display->SetLocalPosition(Vec2{0, front.y + (front.y > firePoint.y ? kMiddleRise : -kMiddleRise)});
-    display->SetLocalScale({kMiddleScale, kMiddleScale, 1});
-    return false;
+    const float pairScale = scale * kPairScale, spacing = kWidestHalf * pairScale + kPairGap / 2;
+    const float outward = firePoint.x < 0 ? -1 : 1;
+    const Vec2 outer = InFrontOfCannon(firePoint + Vec2{outward * spacing, 0}, seatId, kWidestHalf * pairScale);
+    if (alone) {
+        Place(alone, outer, pairScale);
+        *StandingOf(alone, seatId) = WinStanding::paired;
+    }
+    Place(display, outer - Vec2{outward * 2 * spacing, 0}, pairScale);
+    return WinStanding::paired;
 }
 
 }  // namespace
@@ -90,7 +115,7 @@ void SeatGainDisplay::OnPlayerLeave(int64_t, int leftSeatId) {
 }
 
 void SeatGainDisplay::TakePlace() {
-    inFront = TakePlaceOfGain(GetNode(), pt, seatId);
+    standing = TakePlaceOfGain(GetNode(), pt, seatId);
     pt = GetNode()->LocalPosition().xy();
 }
 
@@ -163,7 +188,7 @@ void GameEffectTurntable::SingleeGain() {
     ani->Play("ui_turntable_anim");
     RunAction(GetNode(),
               GAction::Sequence(GAction::DelayTime(3), GAction::CallFunc({this, &GameEffectTurntable::ReleaseCredit}),
-                                GAction::Show(), Zoom(0.2f, 1.2f), Zoom(0.2f, 0), GAction::RemoveSelf()));
+                                GAction::Show(), ZoomBy(0.2f, 1.2f), Zoom(0.2f, 0), GAction::RemoveSelf()));
 }
 
 void GameEffectTurntable::DoubleGain() { ShowTiers({2.5f}); }
@@ -223,7 +248,7 @@ void GameEffectFloatTurntable::Describe(Class<GameEffectFloatTurntable>& c) {
 
 void GameEffectFloatTurntable::OnStart() {
     CountSteps();
-    inFront = TakePlaceOfGain(GetNode(), ptTo, seatId);
+    standing = TakePlaceOfGain(GetNode(), ptTo, seatId);
     Load(GetNode(), kCounterSparks);
 }
 

@@ -12,6 +12,9 @@ class Text;
 
 namespace Fish {
 
+/// Where a win stands in front of its seat's cannon: alone, or beside another win of the seat.
+enum class WinStanding { notYet, alone, paired };
+
 /// A win with the fish's name, in front of the winner's cannon. It goes at once when that player leaves.
 class SeatGainDisplay : public Component {
 public:
@@ -19,7 +22,7 @@ public:
 
     Vec2 pt;  ///< The seat's fire point, until the display has taken its place.
     int seatId = 0;
-    bool inFront = false;  ///< It stands in front of the cannon, not in the middle beside it.
+    WinStanding standing = WinStanding::notYet;
     int64_t gold = 0;
     int fishId = 0;
     int fishResId = 0;
@@ -91,7 +94,7 @@ public:
 
     Vec2 ptFrom, ptTo;
     int seatId = 0;
-    bool inFront = false;  ///< It stands in front of the cannon, not in the middle beside it.
+    WinStanding standing = WinStanding::notYet;
     int64_t gold = 0;
     int fishId = 0;
     Ref<Node> fishGo;

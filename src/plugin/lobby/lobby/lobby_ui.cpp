@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/stored_settings.h"
+#include "engine/base/text.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -45,6 +46,19 @@ constexpr float kForgeTipSeconds = 3;
 // The start video's popup grows out of a tenth of its size, and shrinks back into it.
 constexpr float kVideoSmall = 0.1f, kVideoDelay = 0.3f, kVideoGrowSeconds = 0.2f;
 constexpr const char* kVideoFrames[] = {"mask", "anchor/side/img_bg"};
+
+/// What of `name` the label can show on one line: all of it where it fits at the smallest size that the label shrinks
+/// to, else as much as fits followed by an ellipsis.
+std::string FittingName(Text& label, const std::string& name) {
+    const float room = label.GetNode()->Size().x * label.fontSize / label.minFontSize;
+    label.text = name;
+    for (int kept = TextLength(name); kept > 0 && label.PreferredWidth() > room; --kept) {
+        std::string shown = Substring(name, 0, kept - 1);
+        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+        label.text = shown + "\u2026";
+    }
+    return label.text;
+}
 
 void ShowFrames(const Ref<Node>& popup, bool shown) {
     for (const char* frame : kVideoFrames)
@@ -173,7 +187,7 @@ void LobbyUI::OnFocus(bool focused) {
     if (focused && !StartVideo()) ShowPopups();
 }
 
-void LobbyUI::ShowName() { textName->text = Me::name; }
+void LobbyUI::ShowName() { textName->text = FittingName(*textName, Me::name); }
 void LobbyUI::ShowVip() { textVIP->text = Format("{0}", Me::vipLevel); }
 void LobbyUI::ShowGold() { textGold->text = Utils::MoneyFormat(HandlerPlayerProperty::inst()->gold, kBalanceDigits); }
 void LobbyUI::ShowConch() {

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
@@ -195,9 +196,12 @@ Routine GameRewardView::CountDown() {
 
 void GameRewardView::OnBtnClose() { Leave(kCloseButtonDelay); }
 
+// While its items fly away the popup takes no touch, so that a press meant for the window beneath it is not lost.
 void GameRewardView::Leave(float delay) {
     if (std::exchange(leaving_, true)) return;
     StopAllRoutines();
+    for (const Ref<Graphic>& graphic : GetNode()->GetAllInChildren<Graphic>(Search::All))
+        graphic->raycastTarget = false;
     FlyToSeat();
     Destroy(GetNode(), delay);
 }

@@ -15,6 +15,8 @@ namespace {
 constexpr float kAboveSeat = 150;
 constexpr float kShownSeconds = 3;
 constexpr float kSecondsApart = 1.25f;
+/// The height of a tip, by which those still shown move up when the next one comes.
+constexpr float kLine = 32;
 
 std::string_view SpriteOf(WingTip::Types type) {
     switch (type) {
@@ -37,8 +39,8 @@ void WingTip::Show(std::string_view spriteName) {
     const Ref<Node> tip = UIPopup::Load("ui_base", "wing_tip", false);
     if (!tip) return;
     tip->GetInChildren<SpriteRenderer>()->sprite = Asset::LoadSprite("atlas_fish", spriteName);
-    // In the middle of the local side, between the two cannons: clear of the player's own cannon and of the wins
-    // that stand in front of each cannon.
+    // In the middle of the local side, between the two cannons and under the wins that stand in front of each
+    // cannon: clear of the player's own cannon and of the wins.
     tip->SetLocalPosition(Vec2{0, seat.y + kAboveSeat});
     tip->SetActive(false);
     queue_.push_back(tip);
@@ -50,8 +52,12 @@ void WingTip::OnUpdate() {
     if (queue_.empty() || PlayerTips::IsShowing()) return;
     if (!std::exchange(isCD_, true)) {
         if (const Ref<Node> tip = queue_.front()) {
+            std::erase_if(shown_, [](const Ref<Node>& before) { return !before; });
+            for (const Ref<Node>& before : shown_)
+                before->SetLocalPosition(before->LocalPosition() + Vec3{0, kLine, 0});
             tip->SetActive(true);
             Destroy(tip, kShownSeconds);
+            shown_.push_back(tip);
         }
         queue_.pop_front();
     }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "plugin/core/prelude.h"
@@ -23,6 +24,7 @@ private:
     void OnUpdate() override;
 
     static inline std::deque<Ref<Node>> queue_;
+    std::vector<Ref<Node>> shown_;  // Some may have gone.
     float timer_ = 0;
     bool isCD_ = false;
 };

@@ -49,7 +49,10 @@ std::string TwoDigits(int64_t value) { return Format("{0:D2}", value); }
 }  // namespace
 
 std::string NextRoundTime(const std::string& unixSeconds) {
-    const DateTime local = WallClock::ToLocal(ParseInt64(unixSeconds));
+    // The server gives the time as text; one that is not a number names no time, and the label stays empty.
+    const std::optional<int64_t> seconds = TryParseInt64(unixSeconds);
+    if (!seconds) return {};
+    const DateTime local = WallClock::ToLocal(*seconds);
     return TwoDigits(local.hour) + ":" + TwoDigits(local.minute);
 }
 

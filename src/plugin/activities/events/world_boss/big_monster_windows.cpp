@@ -28,7 +28,7 @@ constexpr Vec2 kResultWithCatcher{860, 265}, kResultWithoutCatcher{860, 375};
 
 NianMonster& Model() { return *NianMonster::inst(); }
 
-DateTime LocalOf(const std::string& unixSeconds) { return WallClock::ToLocal(ParseInt64(unixSeconds)); }
+DateTime LocalOf(int64_t unixSeconds) { return WallClock::ToLocal(unixSeconds); }
 
 std::string Day(const DateTime& date) { return Format("{0:D4}{1:D2}{2:D2}", date.year, date.month, date.day); }
 
@@ -78,7 +78,10 @@ std::string Caption() { return Config::Str("string_huodongshijian") + ":"; }
 }  // namespace
 
 std::string BigMonsterPeriod(const std::string& start, const std::string& end) {
-    const DateTime from = LocalOf(start), to = LocalOf(end);
+    // The server gives the dates as text; a period that is not named by two numbers is not shown.
+    const std::optional<int64_t> startSeconds = TryParseInt64(start), endSeconds = TryParseInt64(end);
+    if (!startSeconds || !endSeconds) return {};
+    const DateTime from = LocalOf(*startSeconds), to = LocalOf(*endSeconds);
     return Config::StrFormat("string_huodongshijian1", from.month, from.day, to.month, to.day);
 }
 
@@ -157,7 +160,7 @@ void BigMonsterRecents::UpdateHistoryRank(bool fresh) {
     if (fresh) curVersionIndex = _btnTag == "next" ? 0 : last;
     curVersionIndex = std::clamp(curVersionIndex, 0, last);
     const std::string& key = model.ransKeyList[curVersionIndex];
-    const DateTime at = LocalOf(key);
+    const DateTime at = LocalOf(ParseInt64(key));  // Only rounds named by their time are listed.
     if (_labTime) {
         _labTime->text =
             Config::StrFormat("string_nianyueriqi", at.year, Format("{0:D2}", at.month), Format("{0:D2}", at.day),
