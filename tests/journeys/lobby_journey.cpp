@@ -34,7 +34,7 @@ JOURNEY(LobbyJourney, Lobby) {
     EnterLobby();
 
     // The series of popups: the pinball offer passes, the hall's notice opens, and nothing follows it.
-    WaitForText("golden orca is back");
+    WaitForText("golden shark is back");
     EXPECT_EQ(standIn->fish.Received("game/get_pinball_v1_info").at(0).GetBool("isReconnect", true), false);
     Screenshot("lobby-notice");
     Press("notice/close");

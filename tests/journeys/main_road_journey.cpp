@@ -88,9 +88,11 @@ protected:
         WaitFor("LoginView/guest", 30);
         Picture("hall_login");
 
-        Tell("Press \"last account\", which a new player does not have: the login says why it failed.");
+        Tell("Press \"last account\", which a new player does not have: the login says so without asking the servers.");
         Press("LoginView/again");
-        WaitForText("log in again", 30);
+        WaitForText("No account has played on this device yet", 30);
+        EXPECT_TRUE(standIn->web.Received("lbtoken").empty());
+        EXPECT_FALSE(ShowsText("expired")) << "a login that never was cannot have expired";
         Picture("hall_login_refused");
 
         Tell("Press \"guest\" on the hall's login.");

@@ -5,10 +5,12 @@
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
+#include "plugin/shop/windows/medal_shop.h"
 #include "plugin/shop/windows/shop.h"
 #include "standin/features/lobby.h"
 #include "standin/features/store.h"
 #include "standin/features/verification.h"
+#include "standin/features/vip.h"
 #include "tests/journeys/fish_journey.h"
 
 namespace Fish {
@@ -31,8 +33,9 @@ protected:
         standin::Account& account = standIn->accounts.Sample();
         account.name = kLongName;
         account.gold = kTenDigitGold;
-        account.coupons = 150;  // medals
+        account.coupons = 110;  // medals: enough for the lock cards, and then too few for the gold
         account.vipLevel = 3;
+        account.State<standin::VipProgress>().exp = 4950;  // 5 yuan short of VIP 4
         account.State<standin::StoreAccount>().coupons = 120;
         account.State<standin::LobbyState>().autoHallNotice = false;
         account.State<standin::Verification>().verified = true;
@@ -82,6 +85,15 @@ protected:
         throw engine::Error("No row sells {0}", prodId);
     }
 
+    /// The medal shop's row that sells that product.
+    std::string MedalRowOf(const std::string& prodId) {
+        const auto rows = FindAll("medal_item");
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i]->Get<MedalShopItem>()->_id == prodId) return Format("medal_item[{0}]/buy", i);
+        }
+        throw engine::Error("No medal row sells {0}", prodId);
+    }
+
     size_t OrdersOf(const std::string& prodId) {
         size_t count = 0;
         for (const engine::Json& order : standIn->fish.Received("store_fish/order_transaction")) {
@@ -118,11 +130,13 @@ JOURNEY(ShopJourney, Shop) {
     WaitForServersBalances();
     Press("charge/anchor/close");
 
-    // Closing it opens the shop on its gift packs; one is bought with coupons.
+    // Closing it opens the shop on its gift packs; one is bought with coupons. The yuan paid counts to the next rank.
     WaitFor("shop/tabs/gift");
     WaitFor("shop_gift/package");
     Wait(1.5f);
     Screenshot("shop_gift_store");
+    EXPECT_EQ(TextOf("shop/vip/bar/label"), "496/500");
+    EXPECT_EQ(TextOf("shop/vip/line/amount"), "4");
     ASSERT_GE(FindAll("shop_gift/strip/package").size(), 3u);
     Press(FindAll("shop_gift/strip/package")[0]->FindDescendant("buy"));  // Free today.
     TakeRewards();
@@ -151,6 +165,12 @@ JOURNEY(ShopJourney, Shop) {
     PressOk();
     EXPECT_EQ(standIn->accounts.Sample().gold, gold + 60000);
     WaitForServersBalances();
+    // Six yuan more make VIP 4, and the shop's bar starts on the way to VIP 5 with what was left over.
+    EXPECT_EQ(standIn->accounts.Sample().vipLevel, 4);
+    WaitUntil("the bar shows the new rank", [] { return TextOf("shop/vip/current") == "VIP 4"; });
+    EXPECT_EQ(TextOf("shop/vip/bar/label"), "2/1000");
+    EXPECT_EQ(TextOf("shop/vip/next"), "VIP 5");
+    EXPECT_EQ(TextOf("lobby/top/vip/level"), "4");
 
     // One cancelled: nothing delivered.
     Press(RowOf("VK28C000610101"));
@@ -161,13 +181,14 @@ JOURNEY(ShopJourney, Shop) {
     PressOk();
     EXPECT_EQ(standIn->accounts.Sample().gold, gold + 60000);
 
-    // Gold for coupons.
+    // Gold for coupons: the coupons counted when they were paid for, not again when they are spent.
     const int64_t coupons = Store().coupons;
     Press(RowOf("VK28CX00500101"));
     PressOk();
     PressOk();  // The delivery's message.
     EXPECT_EQ(Store().coupons, coupons - 50);
     WaitForServersBalances();
+    EXPECT_EQ(standIn->accounts.Sample().State<standin::VipProgress>().exp, 20);
 
     // Too few coupons for the dearest diamonds: the top-up buys the first pack that covers them, then the diamonds.
     Press("shop/tabs/diamond");
@@ -194,6 +215,25 @@ JOURNEY(ShopJourney, Shop) {
     Wait(0.5f);
     ExpectOneRowInside("shop/goods", FindAll("shop_item"));
     Screenshot("shop_coupons");
+    // The VIP window opened from the shop goes back to the shop's tab when it closes, by its control or the back key.
+    for (const bool byKey : {false, true}) {
+        Press("shop/vip/vip_button");
+        WaitFor("vip/strip");
+        WaitUntilGone("shop/tabs");
+        Wait(0.5f);
+        // The 98 yuan of the coupons' top-up have counted.
+        EXPECT_EQ(TextOf("vip/progress/bar/label"), "100/1000");
+        EXPECT_EQ(TextOf("vip/progress/current"), "VIP 4");
+        if (!byKey) Screenshot("shop_vip");
+        if (byKey) {
+            Back();
+        } else {
+            Press("vip/anchor/close");
+        }
+        WaitUntilGone("vip/strip");
+        WaitFor("shop_item");
+        EXPECT_EQ(Find<Shop>("shop")->shopType, "conch");
+    }
     Press("shop/anchor/close");
     WaitUntilGone("shop");
 
@@ -238,6 +278,12 @@ JOURNEY(ShopJourney, Shop) {
     PressOk();
     EXPECT_EQ(standIn->accounts.Sample().coupons, medals - 20);
     WaitForServersBalances();
+    // 90 medals do not buy the gold of 100: the server refuses, and the box says why.
+    Press(MedalRowOf("VK28H01000603"));
+    PressOk();
+    WaitForText("Not enough medals.");
+    PressOk();
+    EXPECT_EQ(standIn->accounts.Sample().coupons, medals - 20);
     Press("huanqu_shop/anchor/close");
 
     // An empty medal shop.
