@@ -1,12 +1,14 @@
 #include "engine/base/stored_settings.h"
 #include "engine/ui/slider.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/config/config.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/lobby/lobby_ui.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/net/net_monitor.h"
 #include "plugin/weapons/fire/logic.h"
@@ -89,12 +91,31 @@ JOURNEY(LobbyJourney, Lobby) {
     WaitUntilGone("popup_canvas/privacy");
     Press("setting/close");
     WaitUntilGone("setting");
-    // With the settings closed, the back key folds the menu away as its button does, and asks nothing.
+    // The press on its button folded the menu behind the window that it opened.
+    EXPECT_FALSE(Find<LobbyUI>("lobby")->isShowMenu);
+    EXPECT_TRUE(IsShown("menu_button/dot/mark"));
+
+    // Open again, its strip stands clear of its button, each icon with its caption; the back key folds it as its
+    // button does, and asks nothing.
+    Press("menu_button");
+    Wait(0.5f);
+    EXPECT_FALSE(Overlap(Find("menu/board"), Find("menu_button")));
+    EXPECT_EQ(TextOf("menu/board/m4/caption"), Config::Str("string_setting"));
+    EXPECT_EQ(TextOf("menu/board/m2/caption"), Config::Str("string_mail"));
     Back();
     Wait(0.5f);
+    EXPECT_FALSE(Find<LobbyUI>("lobby")->isShowMenu);
     EXPECT_TRUE(IsShown("menu_button/dot/mark"));
     EXPECT_FALSE(IsShown("message_box"));
     EXPECT_FALSE(IsShown("ExitConfirmDialog"));
+    // A press elsewhere folds it, and reaches what lies under it.
+    Press("menu_button");
+    Wait(0.5f);
+    Press("lobby/bag");
+    WaitFor("bag_main/anchor/close");
+    EXPECT_FALSE(Find<LobbyUI>("lobby")->isShowMenu);
+    Press("bag_main/anchor/close");
+    WaitUntilGone("bag_main");
     Press("menu_button");
     Wait(0.5f);
     Press("menu_button");

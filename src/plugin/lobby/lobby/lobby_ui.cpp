@@ -3,7 +3,9 @@
 #include "engine/base/format.h"
 #include "engine/base/stored_settings.h"
 #include "engine/base/text.h"
+#include "engine/input/input.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
@@ -102,6 +104,7 @@ void LobbyUI::Describe(Class<LobbyUI>& c) {
         .Field("textGold", &LobbyUI::textGold)
         .Field("textConch", &LobbyUI::textConch)
         .Field("menu", &LobbyUI::menu)
+        .OptionalField("menuButton", &LobbyUI::menuButton)
         .OptionalField("luckyWheelTitle", &LobbyUI::luckyWheelTitle)
         .OptionalField("forgeTip", &LobbyUI::forgeTip)
         .OptionalField("noticeMail", &LobbyUI::noticeMail)
@@ -282,7 +285,24 @@ void LobbyUI::OnBtnMenu() {
 
 // The back key folds an open menu away, as its button does.
 void LobbyUI::CloseMenu() {
+    foldMenu_ = false;
     if (isShowMenu) OnBtnMenu();
+}
+
+// A press anywhere else folds the open menu, after what lay under the press, a button of the menu too, has had it.
+void LobbyUI::OnUpdate() {
+    if (!isShowMenu) {
+        foldMenu_ = false;
+        return;
+    }
+    if (Input::PointerWentDown()) {
+        const Ref<Node> button = menuButton;
+        const bool onButton =
+            button && button->LocalRect().Contains(Canvas::ScreenToLocal(button, Input::PointerPosition()));
+        if (!onButton) foldMenu_ = true;
+    } else if (foldMenu_ && !Input::PointerHeld()) {
+        CloseMenu();
+    }
 }
 
 void LobbyUI::OnBtnAuthentication() { UIPopup::Load("ui_login", "authentication", false); }
