@@ -29,6 +29,7 @@ protected:
 
 JOURNEY(LobbyJourney, Lobby) {
     standIn->accounts.Sample().gold = 123456;
+    standIn->accounts.Sample().name = "<b>Coral</b>";  // A player may name himself so.
     {
         auto& lobby = standIn->accounts.Sample().State<standin::LobbyState>();
         lobby.notices["message"] = {.count = 2, .needReport = true};
@@ -53,7 +54,8 @@ JOURNEY(LobbyJourney, Lobby) {
 
     // The balances are the server's.
     EXPECT_EQ(TextOf("lobby/top/gold"), Utils::MoneyFormat(123456, 9));
-    EXPECT_EQ(TextOf("lobby/top/name"), "Captain Coral");
+    // The name is shown as the player wrote it, its tags as letters.
+    EXPECT_EQ(TextOf("lobby/top/name"), "<b>Coral</b>");
     EXPECT_TRUE(IsShown("menu_button/dot/mark"));
     Screenshot("lobby");
     // Once slid in, the first room card starts inside the rooms' window, with its frame whole.
