@@ -297,6 +297,7 @@ JOURNEY(FullTableJourney, FullTableToastsAndTitle) {
         ExpectApart(show, "led/bg");
     }
     ExpectApart("toast1/back", "toast2/back");
+    ExpectApart("led/bg", "skill_bar/column");
 }
 
 }  // namespace
