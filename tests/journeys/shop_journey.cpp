@@ -135,6 +135,21 @@ JOURNEY(ShopJourney, Shop) {
     WaitFor("shop_gift/package");
     Wait(1.5f);
     Screenshot("shop_gift_store");
+    // Four packages stand whole in the tab, and its bar shows that the strip runs on; at its end the last stands whole.
+    {
+        const auto packages = FindAll("shop_gift/strip/package");
+        ASSERT_EQ(packages.size(), 5u);
+        ExpectOneRowInside("shop_gift", {packages.begin(), packages.begin() + 4});
+        EXPECT_GE(ScreenRect(packages[4]).x, ScreenRect("shop_gift").Max().x);
+        EXPECT_TRUE(IsShown("shop_gift/bar/thumb"));
+        Drag("shop_gift/strip", {-900, 0});
+        Wait(1);
+        Screenshot("shop_gift_store_end");
+        // The strip springs back to rest within a fraction of a pixel.
+        const Rect view = ScreenRect("shop_gift");
+        EXPECT_GT(ScreenRect(packages[1]).x, view.x - 0.5f);
+        EXPECT_LE(ScreenRect(packages[4]).Max().x, view.Max().x);
+    }
     EXPECT_EQ(TextOf("shop/vip/bar/label"), "496/500");
     EXPECT_EQ(TextOf("shop/vip/line/amount"), "4");
     ASSERT_GE(FindAll("shop_gift/strip/package").size(), 3u);
