@@ -183,10 +183,7 @@ JOURNEY(NewbieJourney, Newbie) {
     });
     WaitFor("btnFreeMoneyGift/tap");
     // A big catch elsewhere runs across the marquee under the packet, clear of its bar and words.
-    standIn->fish.Push("led", {{"action", "killboss"},
-                               {"scope", "hall28"},
-                               {"gameId", 28},
-                               {"params", {{"name", "Barnacle"}, {"fishId", 1205}, {"gain", {{"chip", 123456}}}}}});
+    PushBigCatchElsewhere("Barnacle", 123456);
     WaitFor("led/bg/mask/label");
     Wait(0.5f);
     Screenshot("newbie_draw_ready");
