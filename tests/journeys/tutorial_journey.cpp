@@ -137,6 +137,13 @@ JOURNEY(TutorialJourney, Tutorial) {
         EXPECT_FALSE(Overlap(Find("guide_level_up/text"), Find(below))) << below;
     Wait(0.6f);
     Screenshot("tutorial-40010-fountain");
+    // The tip leaves the table's egg button at the left edge in view, as it is while the hatching runs.
+    const Ref<Node> egg = Find("Canvas")->FindDescendant("hatch_egg");
+    ASSERT_TRUE(egg);
+    const bool eggWasShown = egg->IsActiveSelf();
+    egg->SetActive(true);
+    EXPECT_FALSE(Overlap(Find("guide_player_tips/bg"), egg));
+    egg->SetActive(eggWasShown);
     EXPECT_GT(Find("guide_level_up")->SiblingIndex(), Find("e_jinbi_03")->SiblingIndex());
 
     // The gold fish: the overlay lifts the lock button, which is pressed; then the fish itself.

@@ -314,6 +314,7 @@ void GuidePlayerTips::Describe(Class<GuidePlayerTips>& c) {
 
 void GuidePlayerTips::OnStart() {
     PlaceAtUI(GetNode(), Position::GetSeatPositionUI(Position::GetRelativeSeat(1)));
+    restX_ = bg->LocalPosition().x;
     bg->SetActive(true);
     tips->SetActive(false);
     unlock->SetActive(true);
@@ -324,9 +325,9 @@ void GuidePlayerTips::OnStart() {
 void GuidePlayerTips::Play(float delay) {
     StopAllActions(bg);
     const float y = bg->LocalPosition().y;
-    RunAction(bg, GAction::Sequence(GAction::MoveTo(0, {-kTipsTravel, y, 0}), GAction::MoveTo(kTipsSlide, {0, y, 0}),
-                                    GAction::DelayTime(delay), GAction::MoveTo(kTipsSlide, {kTipsTravel, y, 0}),
-                                    GAction::Hide()));
+    RunAction(bg, GAction::Sequence(GAction::MoveTo(0, {restX_ - kTipsTravel, y, 0}),
+                                    GAction::MoveTo(kTipsSlide, {restX_, y, 0}), GAction::DelayTime(delay),
+                                    GAction::MoveTo(kTipsSlide, {restX_ + kTipsTravel, y, 0}), GAction::Hide()));
 }
 
 }  // namespace Fish

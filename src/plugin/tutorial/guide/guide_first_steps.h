@@ -132,6 +132,9 @@ public:
 
 private:
     void OnStart() override;
+
+    // Where the template sets the tip beside the seat; it slides in to there and out from there.
+    float restX_ = 0;
 };
 
 /// The cannon of the placement animation, which flies up to the player's seat.
