@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "engine/assets/scenes.h"
 #include "engine/base/format.h"
 #include "engine/render/camera.h"
@@ -187,19 +190,36 @@ JOURNEY(TutorialJourney, Tutorial) {
     Wait(1.5f);
     Screenshot("tutorial-70011-boss-locked");
     WaitFor("guide_boss/payout", kStepPatience);
-    // The robots' bubbles leave the payout's title, round and gain in view while they talk.
-    int bubbles = 0;
+    // The robots' bubbles leave the payout's title, round and gain in view while they talk, and so does the player's
+    // own medal with its wings. Each round is counted against the most that the boss's scene can have.
+    int bubbles = 0, medals = 0;
+    std::set<std::string> rounds;
     for (int frame = 0; frame < 30; ++frame) {
         Wait(0.25f);
         if (frame == 5) Screenshot("tutorial-70011-boss-payout");
+        if (frame == 12) Screenshot("tutorial-70011-boss-payout-wings");
         if (!IsShown("guide_boss/payout")) break;
+        rounds.insert(TextOf("payout/round"));
         for (const Ref<Node>& bubble : FindAll("guide_chat_msg")) {
             ++bubbles;
             for (const char* part : {"payout/title", "payout/round", "payout/gain"})
                 EXPECT_FALSE(Overlap(bubble, Find(part))) << "a bubble covers " << part;
         }
+        for (const char* medalPart :
+             {"body/medallion/ring", "body/plate", "body/wings/left/wing", "body/wings/right/wing"})
+            for (const Ref<Node>& medal : FindAll(medalPart)) {
+                ++medals;
+                for (const char* part : {"payout/ribbon", "payout/title", "payout/round", "payout/gain"})
+                    EXPECT_FALSE(Overlap(medal, Find(part))) << medalPart << " covers " << part;
+            }
     }
     EXPECT_GT(bubbles, 0);
+    EXPECT_GT(medals, 0);
+    std::set<std::string> counted;
+    for (int round = 1; round <= 4; ++round) counted.insert(Config::StrFormat("string_guide_boss_round", round, 9));
+    EXPECT_TRUE(std::ranges::includes(counted, rounds))
+        << Join(std::vector<std::string>(rounds.begin(), rounds.end()), ", ");
+    EXPECT_TRUE(rounds.contains(Config::StrFormat("string_guide_boss_round", 4, 9)));
     // Wherever the skip button comes, it stands clear of every seat's money, which the robots have by now.
     const Ref<Node> anchor = Find("guide")->FindDescendant("anchor"), skip = anchor->FindDescendant("skip");
     const bool anchorWasShown = anchor->IsActiveSelf(), skipWasShown = skip->IsActiveSelf();

@@ -315,16 +315,17 @@ void GuideBossPayout::Describe(Class<GuideBossPayout>& c) {
 void GuideBossPayout::OnEnable() { events_.Listen(Events::CATCH_BOSS, {this, &GuideBossPayout::OnCatchBoss}); }
 
 void GuideBossPayout::OnCatchBoss(int, int seatId, int, int fishId, const CommonItems&, int, int rounds, int64_t gain,
-                                  bool, int, int, int) {
-    if (seatId == Game::seatId && fishId == kBoss) StartRoutine(Play(fishId, rounds, gain));
+                                  bool, int, int maxRounds, int) {
+    if (seatId == Game::seatId && fishId == kBoss) StartRoutine(Play(fishId, rounds, maxRounds, gain));
 }
 
-// Round by round the gain rises to its whole; the scene ends a round after the last.
-Routine GuideBossPayout::Play(int fishId, int rounds, int64_t gain) {
+// Round by round the gain rises to its whole, each round counted against the most that the boss's scene can have; the
+// scene ends a round after the last.
+Routine GuideBossPayout::Play(int fishId, int rounds, int maxRounds, int64_t gain) {
     panel->SetActive(true);
     Audio::PlayEffect("gold_turntable");
     for (int round = 1; round <= rounds; ++round) {
-        textRound->text = Config::StrFormat("string_guide_boss_round", round, rounds);
+        textRound->text = Config::StrFormat("string_guide_boss_round", round, std::max(rounds, maxRounds));
         textGain->text = Utils::GetGainNumberString(gain * round / rounds);
         co_await Seconds(roundSeconds);
     }

@@ -150,7 +150,7 @@ private:
     void OnDisable() override { events_.Clear(); }
     void OnCatchBoss(int reason, int seatId, int bulletId, int fishId, const CommonItems& items, int weaponId,
                      int rounds, int64_t gain, bool isCarrierBall, int awakeRound, int maxRounds, int boxId);
-    Routine Play(int fishId, int rounds, int64_t gain);
+    Routine Play(int fishId, int rounds, int maxRounds, int64_t gain);
 
     Subscriptions events_;
 };
