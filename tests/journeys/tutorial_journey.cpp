@@ -190,9 +190,10 @@ JOURNEY(TutorialJourney, Tutorial) {
     Wait(1.5f);
     Screenshot("tutorial-70011-boss-locked");
     WaitFor("guide_boss/payout", kStepPatience);
-    // The robots' bubbles leave the payout's title, round and gain in view while they talk, and so does the player's
-    // own medal with its wings. Each round is counted against the most that the boss's scene can have.
-    int bubbles = 0, medals = 0;
+    // The robots' bubbles leave the payout's title, round and gain in view while they talk, and the boss's own win
+    // at the player's cannon, wings and all, stands clear of the payout. Each round is counted against the most that
+    // the boss's scene can have.
+    int bubbles = 0, wins = 0;
     std::set<std::string> rounds;
     for (int frame = 0; frame < 30; ++frame) {
         Wait(0.25f);
@@ -205,16 +206,17 @@ JOURNEY(TutorialJourney, Tutorial) {
             for (const char* part : {"payout/title", "payout/round", "payout/gain"})
                 EXPECT_FALSE(Overlap(bubble, Find(part))) << "a bubble covers " << part;
         }
-        for (const char* medalPart :
-             {"body/medallion/ring", "body/plate", "body/wings/left/wing", "body/wings/right/wing"})
-            for (const Ref<Node>& medal : FindAll(medalPart)) {
-                ++medals;
-                for (const char* part : {"payout/ribbon", "payout/title", "payout/round", "payout/gain"})
-                    EXPECT_FALSE(Overlap(medal, Find(part))) << medalPart << " covers " << part;
-            }
+        if (IsShown("gold_turntable/body/plate")) {
+            ++wins;
+            for (const char* piece : {"gold_turntable/body/plate", "gold_turntable/body/ribbon",
+                                      "gold_turntable/body/wings/left/wing", "gold_turntable/body/wings/right/wing"})
+                for (const Ref<Node>& shown : FindAll(piece))
+                    for (const char* part : {"payout/ribbon", "payout/title", "payout/round", "payout/gain"})
+                        EXPECT_FALSE(Overlap(shown, Find(part))) << piece << " covers " << part;
+        }
     }
     EXPECT_GT(bubbles, 0);
-    EXPECT_GT(medals, 0);
+    EXPECT_GT(wins, 0);
     std::set<std::string> counted;
     for (int round = 1; round <= 4; ++round) counted.insert(Config::StrFormat("string_guide_boss_round", round, 9));
     EXPECT_TRUE(std::ranges::includes(counted, rounds))
