@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <set>
 
 #include "engine/assets/scenes.h"
@@ -219,8 +218,7 @@ JOURNEY(TutorialJourney, Tutorial) {
     EXPECT_GT(wins, 0);
     std::set<std::string> counted;
     for (int round = 1; round <= 4; ++round) counted.insert(Config::StrFormat("string_guide_boss_round", round, 9));
-    EXPECT_TRUE(std::ranges::includes(counted, rounds))
-        << Join(std::vector<std::string>(rounds.begin(), rounds.end()), ", ");
+    for (const std::string& round : rounds) EXPECT_TRUE(counted.contains(round)) << round;
     EXPECT_TRUE(rounds.contains(Config::StrFormat("string_guide_boss_round", 4, 9)));
     // Wherever the skip button comes, it stands clear of every seat's money, which the robots have by now.
     const Ref<Node> anchor = Find("guide")->FindDescendant("anchor"), skip = anchor->FindDescendant("skip");
