@@ -58,7 +58,7 @@ void HallNotice(Request& request) { request.Reply({{"notice", request.server.Bas
 
 WebResponse NoticePage() {
     return WebResponse(200,
-                       "<html><body><h1>Welcome to Fish Hall!</h1><p>The golden orca is back in the Starlit Abyss "
+                       "<html><body><h1>Welcome to Fish Hall!</h1><p>The golden shark is back in the Starlit Abyss "
                        "this week.</p><p>Every catch of a golden fish pays double until Sunday.</p></body></html>",
                        "text/html");
 }

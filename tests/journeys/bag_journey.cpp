@@ -59,6 +59,14 @@ protected:
         WaitUntilGone("reward_5");
     }
 
+    /// The button lies whole inside the panel that describes the chosen item.
+    static void ExpectInsideDetails(std::string_view button) {
+        const engine::Rect panel = ScreenRect("bag_main/detail"), place = ScreenRect(button);
+        EXPECT_TRUE(place.x >= panel.x && place.y >= panel.y && place.Max().x <= panel.Max().x &&
+                    place.Max().y <= panel.Max().y)
+            << button << " pokes out of the item's panel";
+    }
+
     /// The counts and balances that the client shows are the server's.
     void ExpectAsTheServers() {
         const standin::Account account = standIn->accounts.Sample();
@@ -150,8 +158,14 @@ JOURNEY(BagJourney, Bag) {
     EXPECT_EQ(Bag::GetItemCount(kRawCrystal), 2) << "two raw crystals";
     ExpectAsTheServers();
 
-    // Make a super bomb of the ten bombs: the bag's list brings it.
+    // Make a super bomb of the ten bombs: the bag's list brings it. The bomb's two buttons stand apart, inside the
+    // panel that describes it.
     Choose(kBomb);
+    Wait(0.5f);
+    Screenshot("bag_bomb");
+    ExpectInsideDetails("bag_main/detail/left");
+    ExpectInsideDetails("bag_main/detail/right");
+    EXPECT_FALSE(Overlap(Find("bag_main/detail/left"), Find("bag_main/detail/right")));
     Press("bag_main/detail/left");
     WaitFor("message_box/buttons/ok");
     Press("message_box/buttons/ok");
@@ -161,6 +175,13 @@ JOURNEY(BagJourney, Bag) {
     WaitUntil("the list has the super bomb", [] { return Bag::GetItemCount(kSuperBomb) == 2; });
     EXPECT_EQ(Bag::GetItemCount(kBomb), 0);
     ExpectAsTheServers();
+    // Below VIP 5 it can't be bought, and the box names it as the bag does.
+    Choose(kSuperBomb);
+    ExpectInsideDetails("bag_main/detail/left");
+    EXPECT_EQ(Find<engine::Text>("bag_main/detail/name")->text, "Super Bomb");
+    Press("bag_main/detail/left");
+    WaitForText("Super Bomb needs VIP 5 to buy.");
+    Dismiss();
 
     // Use a phone-credit card: only a full number is taken.
     Choose(kCard);

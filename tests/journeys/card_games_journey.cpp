@@ -60,6 +60,19 @@ JOURNEY(CardGamesJourney, CardGames) {
     EXPECT_GT(mermaidWin, 0);
     Wait(4.5f);
     Screenshot("card_games_mermaid_revealed");
+    // Each turned coin's win stands on its own coin, inside the window, under no other coin.
+    const Rect window = ScreenRect("mermaid/grid");
+    for (int coin = 1; coin <= MermaidGame::coinNum; ++coin) {
+        const std::string reward = Format("mermaid/grid/coin{0}/reward", coin);
+        if (!IsShown(reward)) continue;
+        const Rect shown = ScreenRect(reward), own = ScreenRect(Format("mermaid/grid/coin{0}", coin));
+        EXPECT_TRUE(own.Contains(shown.Min()) && own.Contains(shown.Max() - Vec2{1, 1})) << reward;
+        EXPECT_TRUE(window.Contains(shown.Min()) && window.Contains(shown.Max() - Vec2{1, 1})) << reward;
+        for (int other = 1; other <= MermaidGame::coinNum; ++other)
+            if (other != coin)
+                EXPECT_FALSE(shown.Overlaps(ScreenRect(Format("mermaid/grid/coin{0}", other))))
+                    << reward << " runs under coin " << other;
+    }
     WaitUntilGone("mermaid", 8);
     // The total comes in once, when the big win's credit is due.
     Wait(16);

@@ -9,8 +9,11 @@
 #include "engine/platform/screen.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
+#include "plugin/config/config.h"
+#include "plugin/config/weapon_rows.h"
 #include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/events/weapon_events.h"
+#include "plugin/core/player/me.h"
 #include "plugin/core/prelude.h"
 #include "plugin/effects/game_effect.h"
 #include "plugin/effects/payout/gain_displays.h"
@@ -211,6 +214,28 @@ JOURNEY(FullTableJourney, FullTable) {
     for (int seatId = 1; seatId <= kSeatCount; ++seatId)
         if (seatId != Game::seatId) worn.push_back(Find(Format("seat_{0}/weapon", seatId))->Children().at(0)->Name());
     EXPECT_THAT(worn, testing::IsSupersetOf({"cannon_108", "cannon_109", "cannon_110"}));
+}
+
+// The panel that sells the next weapon: its guide hand points at the card and goes with it, and the burst of an unlock
+// names the multiple that it brought.
+JOURNEY(FullTableJourney, FullTableUnlock) {
+    Rules().preferredSeat = 1;
+    FillTheTable();
+    Screenshot("full_table_unlock_card");
+    const std::string hand = "game_ui_weapon_upgrade/card/guide_suoding/hand";
+    EXPECT_TRUE(Overlap(Find(hand), Find("game_ui_weapon_upgrade/card"))) << "the hand points at the card";
+    ExpectApart(hand, "player_skill_weapon/toggle");
+    const int before = Me::weaponId;
+    Press("game_ui_weapon_upgrade/card");
+    WaitForRequest("table_call2/gup");
+    WaitUntil("the weapon is unlocked", [before] { return Me::weaponId != before; });
+    WaitFor("guide_level_up/text");
+    Wait(0.5f);
+    Screenshot("full_table_unlocked");
+    const auto unlocked = Config::GetWeapon(Me::weaponId);
+    ASSERT_TRUE(unlocked);
+    EXPECT_EQ(TextOf("guide_level_up/text"), Config::StrFormat("string_weapon_level_up", unlocked->multiple));
+    EXPECT_NE(unlocked->multiple, 20) << "not the tutorial's multiple, which would prove nothing";
 }
 
 // Each of the other seats, which the local player sees at the bottom on the left or on the right.

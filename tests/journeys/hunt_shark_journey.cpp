@@ -107,6 +107,14 @@ JOURNEY(HuntSharkJourney, HuntShark) {
     EXPECT_EQ(standIn->fish.Received("table_call2/enterCNYDefend").size(), 1u) << "at a table, the table's form";
     WaitForTheServersTorpedoes();
     EXPECT_EQ(ServerTorpedoes(), before + 5);
+    // The reward popup says what was taken.
+    WaitFor("reward_5/bg/1/num");
+    Wait(0.5f);
+    Screenshot("hunt_shark_free_torpedoes");
+    EXPECT_EQ(TextOf("reward_5/bg/1/num"), "5");
+    EXPECT_TRUE(Find<engine::Image>("reward_5/bg/1/icon")->sprite) << "the torpedo shows its icon";
+    Press("reward_5/close");
+    WaitUntilGone("reward_5");
     Press("get_torpedo/drops/free");
     WaitForText("You have taken today's free torpedoes already.");
 

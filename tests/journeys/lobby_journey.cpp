@@ -34,7 +34,7 @@ JOURNEY(LobbyJourney, Lobby) {
     EnterLobby();
 
     // The series of popups: the pinball offer passes, the hall's notice opens, and nothing follows it.
-    WaitForText("golden orca is back");
+    WaitForText("golden shark is back");
     EXPECT_EQ(standIn->fish.Received("game/get_pinball_v1_info").at(0).GetBool("isReconnect", true), false);
     Screenshot("lobby-notice");
     Press("notice/close");
@@ -57,6 +57,16 @@ JOURNEY(LobbyJourney, Lobby) {
     // Once slid in, the first room card starts inside the rooms' window, with its frame whole.
     WaitUntil("the rooms have slid in", [] { return Find("rooms/viewport/list")->AnchoredPosition().x == 0; });
     EXPECT_GE(ScreenPoint("rooms/viewport/list/room1", {0, 0.5f}).x, ScreenPoint("rooms/viewport", {0, 0.5f}).x);
+    // Dragged to its end, the list shows its last room card whole.
+    Drag("rooms/viewport", {-1500, 0});
+    Wait(1);
+    std::string last;
+    for (const Ref<Node>& card : Find("rooms/viewport/list")->Children())
+        if (card->IsActiveInHierarchy()) last = card->Name();
+    EXPECT_LE(ScreenPoint("rooms/viewport/list/" + last, {1, 0.5f}).x, ScreenPoint("rooms/viewport", {1, 0.5f}).x);
+    Screenshot("lobby-rooms-end");
+    Drag("rooms/viewport", {1500, 0});
+    Wait(1);
 
     // The menu opens with its red dot put away, and its music button opens the settings.
     Press("menu_button");

@@ -88,9 +88,11 @@ protected:
         WaitFor("LoginView/guest", 30);
         Picture("hall_login");
 
-        Tell("Press \"last account\", which a new player does not have: the login says why it failed.");
+        Tell("Press \"last account\", which a new player does not have: the login says so without asking the servers.");
         Press("LoginView/again");
-        WaitForText("log in again", 30);
+        WaitForText("No account has played on this device yet", 30);
+        EXPECT_TRUE(standIn->web.Received("lbtoken").empty());
+        EXPECT_FALSE(ShowsText("expired")) << "a login that never was cannot have expired";
         Picture("hall_login_refused");
 
         Tell("Press \"guest\" on the hall's login.");
@@ -272,12 +274,18 @@ JOURNEY(MainRoadJourney, WholeGame) {
     WaitUntilGone("activity");
     ExpectTheServersBalances();
 
-    Tell("Press the lobby's shark button: the event's page. A strike needs torpedoes: take the day's free ones.");
+    Tell(
+        "Press the lobby's shark button: the event's page. A strike needs torpedoes: take the day's free ones, which "
+        "the"
+        " reward popup shows.");
     Press("btnShark");
     Press(WaitFor("hunt_shark/tab/tab1/hit1", 20));
     Press(WaitFor("get_torpedo/drops/free", 10));
     WaitUntil("the free torpedoes have come", [] { return ActivityHuntShark::inst()->torpedo > 0; });
+    WaitFor("reward_5/bg/1/num");
+    Wait(0.5f);
     Picture("whole_game-event_torpedoes");
+    TakeRewards();
     Press("get_torpedo/anchor/close");
     WaitUntilGone("get_torpedo");
     Tell("Strike the shark with one torpedo: its rewards come.");

@@ -1,3 +1,4 @@
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/battle/field/game_view.h"
@@ -121,6 +122,7 @@ JOURNEY(NewbieJourney, Newbie) {
         "the online gift is ready", [] { return OnlineGiftModel::inst()->RemainingSeconds() < 0; }, 30);
     Wait(1.5f);
     Screenshot("newbie_online_gift");
+    EXPECT_EQ(TextOf("online_gift/get"), Config::Str("string_lingqu"));
     const int64_t diamondsBefore = standIn->accounts.Sample().diamonds;
     Press("online_gift/get");
     WaitFor("reward_5");
@@ -131,22 +133,36 @@ JOURNEY(NewbieJourney, Newbie) {
     Press("reward_5/close");
     Wait(0.2f);
     Screenshot("newbie_online_gift_next");
+    // The next stage waits: its button does not offer a claim, for it only closes the window.
+    EXPECT_GE(OnlineGiftModel::inst()->RemainingSeconds(), 0);
+    EXPECT_EQ(TextOf("online_gift/get"), Config::Str("string_btn_ok"));
     // While the reward's items fly to the seat, the gift's close button takes the first press.
     PressAt(ScreenPoint("online_gift/anchor/close"));
     WaitUntilGone("online_gift", 2);
     WaitUntilGone("reward_5");
+    EXPECT_EQ(standIn->fish.Received("game/new_user_get_online_gift_reward").size(), 1u);
     WaitFor("btnOnlineGift/countdown");
     Screenshot("newbie_table");
     FireUntil(*this, "the first task is done", [] { return NewbieTaskModel::inst()->taskInfo.isFinish; });
     WaitFor("btnFreeNewbieTask/pane/collect");
+    EXPECT_TRUE(Find<Button>("btnFreeNewbieTask/pane/collect")->interactable);
     Wait(1);
     Screenshot("newbie_task_done");
     EXPECT_LE(ScreenPoint("btnFreeNewbieTask/pane/goal", {1, 0.5f}).x,
               ScreenPoint("btnFreeNewbieTask/pane/name", {0, 0.5f}).x)
         << "the task's picture stays beside its name";
+    // The achievements open meanwhile: their banner leaves the pane and its button in view.
+    standIn->fish.Push("game", {{"action", "achievement_open"}});
+    WaitFor("achievement_unlock/go/title");
+    Wait(0.5f);
+    Screenshot("newbie_task_done_achievements_open");
+    for (const char* covered : {"btnFreeNewbieTask/pane", "game_ui_weapon_upgrade/card"})
+        if (IsShown(covered)) EXPECT_FALSE(Overlap(Find("achievement_unlock/go"), Find(covered))) << covered;
     const int64_t goldBeforeTask = standIn->accounts.Sample().gold;
     Press("btnFreeNewbieTask/pane/collect");
     WaitUntil("the next task comes", [] { return NewbieTaskModel::inst()->taskInfo.taskId == 1002; });
+    EXPECT_FALSE(WaitFor("btnFreeNewbieTask/pane/collect")->Get<Button>()->interactable)
+        << "the next task is not done yet";
     EXPECT_EQ(standIn->accounts.Sample().State<standin::NewbieState>().task, 1);
     EXPECT_GE(standIn->accounts.Sample().gold, goldBeforeTask + 2000 - 5000);  // Shots cost gold meanwhile.
     Wait(2);

@@ -5,6 +5,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
+#include "plugin/shop/windows/medal_shop.h"
 #include "plugin/shop/windows/shop.h"
 #include "standin/features/lobby.h"
 #include "standin/features/store.h"
@@ -31,7 +32,7 @@ protected:
         standin::Account& account = standIn->accounts.Sample();
         account.name = kLongName;
         account.gold = kTenDigitGold;
-        account.coupons = 150;  // medals
+        account.coupons = 110;  // medals: enough for the lock cards, and then too few for the gold
         account.vipLevel = 3;
         account.State<standin::StoreAccount>().coupons = 120;
         account.State<standin::LobbyState>().autoHallNotice = false;
@@ -80,6 +81,15 @@ protected:
             if (rows[i]->Get<ShopItem>()->id == prodId) return Format("shop_item[{0}]/buy", i);
         }
         throw engine::Error("No row sells {0}", prodId);
+    }
+
+    /// The medal shop's row that sells that product.
+    std::string MedalRowOf(const std::string& prodId) {
+        const auto rows = FindAll("medal_item");
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i]->Get<MedalShopItem>()->_id == prodId) return Format("medal_item[{0}]/buy", i);
+        }
+        throw engine::Error("No medal row sells {0}", prodId);
     }
 
     size_t OrdersOf(const std::string& prodId) {
@@ -194,6 +204,21 @@ JOURNEY(ShopJourney, Shop) {
     Wait(0.5f);
     ExpectOneRowInside("shop/goods", FindAll("shop_item"));
     Screenshot("shop_coupons");
+    // The VIP window opened from the shop goes back to the shop's tab when it closes, by its control or the back key.
+    for (const bool byKey : {false, true}) {
+        Press("shop/vip/vip_button");
+        WaitFor("vip/strip");
+        WaitUntilGone("shop/tabs");
+        Wait(0.5f);
+        if (byKey) {
+            Back();
+        } else {
+            Press("vip/anchor/close");
+        }
+        WaitUntilGone("vip/strip");
+        WaitFor("shop_item");
+        EXPECT_EQ(Find<Shop>("shop")->shopType, "conch");
+    }
     Press("shop/anchor/close");
     WaitUntilGone("shop");
 
@@ -238,6 +263,12 @@ JOURNEY(ShopJourney, Shop) {
     PressOk();
     EXPECT_EQ(standIn->accounts.Sample().coupons, medals - 20);
     WaitForServersBalances();
+    // 90 medals do not buy the gold of 100: the server refuses, and the box says why.
+    Press(MedalRowOf("VK28H01000603"));
+    PressOk();
+    WaitForText("Not enough medals.");
+    PressOk();
+    EXPECT_EQ(standIn->accounts.Sample().coupons, medals - 20);
     Press("huanqu_shop/anchor/close");
 
     // An empty medal shop.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include "engine/base/format.h"
 #include "engine/net/tcp.h"
 #include "engine/platform/screen.h"
+#include "engine/render/display.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
@@ -226,10 +228,23 @@ JOURNEY(TableHudJourney, TableHud) {
     Press("game_ui_emoji/panel/line/send");
     EXPECT_EQ(heard("table_chat").GetString("msg"), "Good luck!");
     neighbour.Say("5", 1);
+    WaitFor("effects/emoji_bubble");  // the neighbour's emoji
+    WaitFor("effects/text_bubble");   // this player's own words, as the server gave them back
     Wait(0.5f);
     Screenshot("table_hud_chat");
-    EXPECT_TRUE(IsShown("effects/emoji_bubble")) << "the neighbour's emoji";
-    EXPECT_TRUE(IsShown("effects/text_bubble")) << "this player's own words, as the server gave them back";
+    // The bubbles stand in front of the cannons: at the foot of the player's own words, where its barrel ends behind
+    // them, the words are what shows.
+    const Ref<Node> words = Find("effects/text_bubble");
+    const Rect bubble = ScreenRect(words), barrel = ScreenRect(Format("seat_{0}/barrel", Game::seatId));
+    ASSERT_TRUE(bubble.Overlaps(barrel)) << "the words stand over the barrel's end";
+    const auto pixelAtTheFoot = [&] {
+        const Bitmap screen = Display::Capture();
+        return screen.At(static_cast<int>(barrel.Center().x), screen.height - 1 - static_cast<int>(bubble.y + 1.5f));
+    };
+    const Pixel withWords = pixelAtTheFoot();
+    words->SetActive(false);
+    EXPECT_NE(pixelAtTheFoot(), withWords) << "the barrel is drawn over the words";
+    words->SetActive(true);
 
     // The last diamond weapon opens the forge: the tip's hammer flies to the forge button, which leads to the forge.
     ShowInBag(kCrystals);

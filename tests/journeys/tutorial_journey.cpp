@@ -5,7 +5,9 @@
 #include "plugin/battle/field/game_view_single_mode.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
+#include "plugin/config/config.h"
 #include "plugin/core/player/me.h"
+#include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/net_monitor.h"
 #include "plugin/tutorial/guide/guide_first_steps.h"
@@ -97,6 +99,7 @@ JOURNEY(TutorialJourney, Tutorial) {
     WaitFor("guide_gift/panel/take");
     Wait(0.3f);
     Screenshot("tutorial-10010-gift");
+    EXPECT_EQ(TextOf("guide_gift/panel/prizes/gold"), Utils::GetGainNumberString(5000)) << "written as the seat's gold";
     Press("guide_gift/panel/take");
     WaitFor("reward_5");
     Wait(0.6f);
@@ -128,6 +131,13 @@ JOURNEY(TutorialJourney, Tutorial) {
     Press("weapon_upgrade/upgrade/card");
     Wait(0.5f);
     Screenshot("tutorial-40010-upgraded");
+    // The burst's words name the multiple and stand clear of the tip over the seat; the coins fly behind them.
+    EXPECT_EQ(TextOf("guide_level_up/text"), Config::StrFormat("string_weapon_level_up", 20));
+    for (const char* below : {"guide_player_tips/bg", "weapon_upgrade/upgrade/weapon", "seat_1/mount"})
+        EXPECT_FALSE(Overlap(Find("guide_level_up/text"), Find(below))) << below;
+    Wait(0.6f);
+    Screenshot("tutorial-40010-fountain");
+    EXPECT_GT(Find("guide_level_up")->SiblingIndex(), Find("e_jinbi_03")->SiblingIndex());
 
     // The gold fish: the overlay lifts the lock button, which is pressed; then the fish itself.
     WaitForStep(50010);
@@ -170,8 +180,19 @@ JOURNEY(TutorialJourney, Tutorial) {
     Wait(1.5f);
     Screenshot("tutorial-70011-boss-locked");
     WaitFor("guide_boss/payout", kStepPatience);
-    Wait(1.5f);
-    Screenshot("tutorial-70011-boss-payout");
+    // The robots' bubbles leave the payout's title, round and gain in view while they talk.
+    int bubbles = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Wait(0.25f);
+        if (frame == 5) Screenshot("tutorial-70011-boss-payout");
+        if (!IsShown("guide_boss/payout")) break;
+        for (const Ref<Node>& bubble : FindAll("guide_chat_msg")) {
+            ++bubbles;
+            for (const char* part : {"payout/title", "payout/round", "payout/gain"})
+                EXPECT_FALSE(Overlap(bubble, Find(part))) << "a bubble covers " << part;
+        }
+    }
+    EXPECT_GT(bubbles, 0);
     // Wherever the skip button comes, it stands clear of every seat's money, which the robots have by now.
     const Ref<Node> anchor = Find("guide")->FindDescendant("anchor"), skip = anchor->FindDescendant("skip");
     const bool anchorWasShown = anchor->IsActiveSelf(), skipWasShown = skip->IsActiveSelf();

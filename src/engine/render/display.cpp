@@ -40,11 +40,14 @@ Display::Cost cost;
 void Collect(const Node& node, bool inGroup) {
     if (!node.IsActiveSelf()) return;
     bool isGroup = false;
-    for (const Ref<Component>& component : node.ComponentsView()) {
-        auto* renderer = dynamic_cast<Renderer*>(component.Peek());
-        if (!renderer) continue;
-        isGroup |= renderer->IsGroup();
-        if (renderer->IsActiveAndEnabled() && (!inGroup || renderer->IsGroup())) candidates.emplace_back(renderer);
+    if (node.MayHaveRole(ComponentRole::Renderer)) {
+        for (const Ref<Component>& component : node.ComponentsView()) {
+            Component* each = component.Peek();
+            if (!each || !each->HasRole(ComponentRole::Renderer)) continue;
+            auto* renderer = static_cast<Renderer*>(each);
+            isGroup |= renderer->IsGroup();
+            if (renderer->IsActiveAndEnabled() && (!inGroup || renderer->IsGroup())) candidates.emplace_back(renderer);
+        }
     }
     for (const Ref<Node>& child : node.ChildrenView()) Collect(*child, inGroup || isGroup);
 }

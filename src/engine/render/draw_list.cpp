@@ -94,6 +94,20 @@ void DrawList::AddQuads(std::span<const Vertex> corners, const Texture& texture,
     for (uint32_t quad = 0; quad < count; ++quad) AppendQuadIndices(first + quad * 4);
 }
 
+DrawList::PackedVertex DrawList::PackVertex(const Vertex& vertex, Color painted, bool additive) {
+    return {vertex.position, vertex.uv, Pack(vertex.color == kWhite ? painted : vertex.color * painted, additive)};
+}
+
+void DrawList::AddPackedQuads(std::span<const PackedVertex> corners, const Texture& texture, const Material* material) {
+    const auto first = static_cast<uint32_t>(vertices_.size());
+    const auto count = static_cast<uint32_t>(corners.size() / 4);
+    if (count == 0) return;
+    Extend(texture, material, count * std::size(kQuadIndices));
+    for (const PackedVertex& corner : corners.first(count * 4))
+        vertices_.push_back({transform_.Point(corner.position), corner.uv, corner.color});
+    for (uint32_t quad = 0; quad < count; ++quad) AppendQuadIndices(first + quad * 4);
+}
+
 void DrawList::Extend(const Texture& texture, const Material* material, size_t indexCount) {
     const Batch next{.texture = &texture,
                      .material = material,

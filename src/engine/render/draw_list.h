@@ -36,6 +36,8 @@ public:
     const Mat4& Transform() const { return transform_; }
     /// Multiplies the colour of everything added from now on.
     void SetTint(Color tint) { tint_ = tint; }
+    /// The colour that the paint gives the vertices added now.
+    Color Painted(const Paint& paint) const { return paint.color * tint_; }
 
     void AddQuad(Rect rect, const Texture& texture, Rect uv, const Paint& paint);
     /// A rectangle of plain colour.
@@ -80,6 +82,13 @@ public:
         MaskStep maskStep;
         uint32_t firstIndex, indexCount;
     };
+
+    /// What `AddQuads` and the others make of a vertex whose paint gives it `painted`, before they take it to the
+    /// world.
+    static PackedVertex PackVertex(const Vertex& vertex, Color painted, bool additive);
+    /// Four corners to a quad, as `PackVertex` made them: only their positions are taken to the world. For geometry
+    /// that is kept from frame to frame.
+    void AddPackedQuads(std::span<const PackedVertex> corners, const Texture& texture, const Material* material);
 
     std::span<const PackedVertex> Vertices() const { return vertices_; }
     std::span<const uint32_t> Indices() const { return indices_; }

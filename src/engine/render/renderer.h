@@ -22,6 +22,7 @@ enum class SortingLayer { Background, Default, UI, Popup, Top };
 class Renderer : public Component {
 public:
     static void Describe(Class<Renderer>& c);
+    Renderer() { AddRole(ComponentRole::Renderer); }
 
     /// Adds its geometry. The list's transform is already that of its node.
     virtual void Draw(DrawList& list) = 0;

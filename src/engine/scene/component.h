@@ -30,6 +30,7 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled, on an active node: between `OnEnable` and `OnDisable`.
     bool IsActiveAndEnabled() const { return running_; }
+    bool HasRole(ComponentRole role) const { return (roles_ & RoleBit(role)) != 0; }
 
     /// Runs the routine up to its first wait. It stops when the node goes inactive or the component is destroyed,
     /// and doesn't start on an inactive node.
@@ -45,6 +46,8 @@ protected:
     void Always(Hook hook, void (T::*step)()) {
         AddStep(hook, static_cast<void (Component::*)()>(step));
     }
+    /// For the constructor of the base class that the role names.
+    void AddRole(ComponentRole role) { roles_ |= RoleBit(role); }
 
 private:
     friend class Lifecycle;
@@ -76,6 +79,7 @@ private:
     std::vector<Step> steps_;
     std::vector<RoutineHandle> routines_;
     uint16_t unusedHooks_ = 0;
+    ComponentRoles roles_ = 0;
     bool enabled_ = true, running_ = false, created_ = false, started_ = false, dying_ = false;
 };
 

@@ -200,7 +200,11 @@ void Lifecycle::DestroyNow(Component& component) {
     Ref<Component> handle = &component;
     Release(component);
     if (!handle) return;
-    std::erase(component.node_->components_, handle);
+    Node& node = *component.node_;
+    std::erase(node.components_, handle);
+    node.roles_ = 0;
+    for (const Ref<Component>& other : node.components_)
+        if (other) node.roles_ |= other->roles_;
     Bury(component);
 }
 

@@ -162,6 +162,7 @@ void Node::Attach(std::unique_ptr<Component> owned) {
     Component& component = *owned;
     component.node_ = this;
     components_.push_back(&component);
+    roles_ |= component.roles_;
     Lifecycle::Adopt(std::move(owned));
     if (activeInHierarchy_) Lifecycle::Refresh(component);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/scene/component_role.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -113,6 +114,9 @@ public:
     }
     /// No copy: for walks that change nothing.
     std::span<const Ref<Component>> ComponentsView() const { return components_; }
+    /// Whether one of its components may play the role: false means that none does.
+    bool MayHaveRole(ComponentRole role) const { return MayHaveRoles(RoleBit(role)); }
+    bool MayHaveRoles(ComponentRoles anyOf) const { return (roles_ & anyOf) != 0; }
 
     // Pose, relative to the parent's pivot. Angles are degrees.
     Vec3 LocalPosition() const;
@@ -190,6 +194,7 @@ private:
     Ref<Node> parent_;
     std::vector<Ref<Node>> children_;
     std::vector<Ref<Component>> components_;
+    ComponentRoles roles_ = 0;  // Of its components, and perhaps of some that have gone.
 
     Vec3 anchored_, scale_{1, 1, 1};
     Quat rotation_;

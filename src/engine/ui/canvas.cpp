@@ -70,6 +70,7 @@ void Canvas::Describe(Class<Canvas>& c) {
 }
 
 Canvas::Canvas() {
+    AddRole(ComponentRole::Canvas);
     sortingLayer = SortingLayer::UI;
     Always(Hook::Create, &Canvas::Fit);
     Always(Hook::Enable, &Canvas::Join);
@@ -84,12 +85,14 @@ void Canvas::Leave() { std::erase(activeCanvases, Ref(this)); }
 Ref<Canvas> Canvas::RootOf(Ref<Node> node) {
     Ref<Canvas> root;
     for (; node; node = node->Parent()) {
+        if (!node->MayHaveRole(ComponentRole::Canvas)) continue;
         if (Ref<Canvas> canvas = node->Get<Canvas>()) root = canvas;
     }
     return root;
 }
 
 bool Canvas::StandsApart(const Node& node) {
+    if (!node.MayHaveRole(ComponentRole::Canvas)) return false;
     const Ref<Canvas> canvas = node.Get<Canvas>();
     return canvas && (canvas->overrideSorting || !canvas->IsEnabled());
 }

@@ -9,6 +9,7 @@ namespace engine {
 class CanvasGroup : public Component {
 public:
     static void Describe(Class<CanvasGroup>& c);
+    CanvasGroup() { AddRole(ComponentRole::CanvasGroup); }
 
     // Whether all the groups on and above `node` allow it.
     static bool TakesTouches(const Ref<Node>& node) { return AllAllow(node, &CanvasGroup::blocksRaycasts); }

@@ -28,17 +28,23 @@ struct Look {
 /// The enabled components of one node that have a say in drawing.
 struct Parts {
     explicit Parts(const Node& node) {
+        constexpr ComponentRoles kDrawing = RoleBit(ComponentRole::Graphic) | RoleBit(ComponentRole::Selectable) |
+                                            RoleBit(ComponentRole::Mask) | RoleBit(ComponentRole::CanvasGroup) |
+                                            RoleBit(ComponentRole::Renderer);
+        if (!node.MayHaveRoles(kDrawing)) return;
         for (const Ref<Component>& ref : node.ComponentsView()) {
             Component* component = ref.Peek();
             if (!component || !component->IsActiveAndEnabled()) continue;
-            Take(component, graphic) || Take(component, selectable) || Take(component, mask) ||
-                Take(component, group) || Take(component, renderer);
+            Take(component, ComponentRole::Graphic, graphic) ||
+                Take(component, ComponentRole::Selectable, selectable) || Take(component, ComponentRole::Mask, mask) ||
+                Take(component, ComponentRole::CanvasGroup, group) ||
+                Take(component, ComponentRole::Renderer, renderer);
         }
     }
 
     template <class T>
-    static bool Take(Component* component, T*& slot) {
-        return !slot && (slot = dynamic_cast<T*>(component));
+    static bool Take(Component* component, ComponentRole role, T*& slot) {
+        return !slot && component->HasRole(role) && (slot = static_cast<T*>(component));
     }
 
     Graphic* graphic = nullptr;
@@ -112,8 +118,10 @@ private:
 
     void HoldRenderers(const Node& node, const Look& look) {
         for (const Ref<Component>& component : node.ComponentsView()) {
-            Renderer* renderer = component.As<Renderer>().Peek();
-            if (renderer && renderer->IsActiveAndEnabled() && !renderer->IsGroup()) {
+            Component* each = component.Peek();
+            if (!each || !each->HasRole(ComponentRole::Renderer)) continue;
+            auto* renderer = static_cast<Renderer*>(each);
+            if (renderer->IsActiveAndEnabled() && !renderer->IsGroup()) {
                 held_.push_back({renderer, look.PoseOf(node), look.tint});
             }
         }

@@ -14,6 +14,7 @@ struct Paint;
 class Graphic : public Component {
 public:
     static void Describe(Class<Graphic>& c);
+    Graphic() { AddRole(ComponentRole::Graphic); }
 
     void SetAlpha(float alpha) { color.a = alpha; }
     bool IsGray() const { return material == Material::Gray(); }

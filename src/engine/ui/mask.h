@@ -9,6 +9,7 @@ namespace engine {
 class Mask : public Component {
 public:
     static void Describe(Class<Mask>& c) { c.Field("shaped", &Mask::shaped).Field("showGraphic", &Mask::showGraphic); }
+    Mask() { AddRole(ComponentRole::Mask); }
 
     /// Cuts to the outline of the node's graphic instead, as for a round portrait.
     bool shaped = false;

@@ -17,7 +17,10 @@ void Selectable::Describe(Class<Selectable>& c) {
         .Field("disabledTint", &Selectable::disabledTint);
 }
 
-Selectable::Selectable() { Always(Hook::Disable, &Selectable::Reset); }
+Selectable::Selectable() {
+    AddRole(ComponentRole::Selectable);
+    Always(Hook::Disable, &Selectable::Reset);
+}
 
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::IsInteractable(GetNode()); }
 

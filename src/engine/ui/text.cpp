@@ -1,7 +1,5 @@
 #include "engine/ui/text.h"
 
-#include "engine/ui/text/text_painter.h"
-
 namespace engine {
 namespace {
 
@@ -72,7 +70,7 @@ Rect Text::Bounds() {
 }
 
 void Text::Draw(DrawList& list, const Paint& paint, float pixelsPerUnit) {
-    PaintText(list, Layout(), paint, pixelsPerUnit);
+    painter_.Draw(list, Layout(), paint, pixelsPerUnit);
 }
 
 }  // namespace engine

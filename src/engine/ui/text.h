@@ -4,6 +4,7 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/text/text_layout.h"
+#include "engine/ui/text/text_painter.h"
 
 namespace engine {
 
@@ -51,6 +52,7 @@ private:
     TextFormat Format() const;
 
     TextLayoutCache drawn_, unwrapped_, unshrunk_;
+    TextPainter painter_;
 };
 
 }  // namespace engine

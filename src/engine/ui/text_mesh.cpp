@@ -2,7 +2,6 @@
 
 #include "engine/platform/screen.h"
 #include "engine/ui/text.h"
-#include "engine/ui/text/text_painter.h"
 
 namespace engine {
 
@@ -23,7 +22,7 @@ void TextMesh::Draw(DrawList& list) {
     const Node& node = *GetNode();
     list.SetTransform(node.LocalToWorld() * Mat4::Pose({}, {}, Vec3::All(1 / kPixelsPerUnit)));
     const float magnification = std::abs(node.WorldScale().y) * Screen::Size().y / Screen::kDesignHeight;
-    PaintText(list, Layout(), {color, SharedMaterial().get()}, magnification);
+    painter_.Draw(list, Layout(), {color, SharedMaterial().get()}, magnification);
 }
 
 }  // namespace engine

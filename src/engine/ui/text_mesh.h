@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text/text_layout.h"
+#include "engine/ui/text/text_painter.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ private:
     const TextLayout& Layout();
 
     TextLayoutCache layout_;
+    TextPainter painter_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/assets/template.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
@@ -198,4 +199,49 @@ TEST_F(Ui, AFlungListGlidesOnAndComesToRestInsideItsEnds) {
     EXPECT_NEAR(list->NormalizedPosition().y, 0, 0.001);
     list->ScrollToTop();
     EXPECT_EQ(list->content->AnchoredPosition().y, 0);
+}
+
+// A label keeps its letters from one drawing to the next; whatever changed in between, it draws as a new one would.
+TEST_F(Ui, ALabelThatChangesDrawsAsANewOneWould) {
+    const auto font = std::make_shared<Font>();
+    font->outlineWidth = 0.1f;
+    font->shadow = kBlack;
+    struct Look {
+        std::string text;
+        Color color, tint, outline;
+        float pixelsPerUnit;
+    };
+    using Drawn = std::vector<std::tuple<Vec3, Vec2, Pixel>>;
+    const auto draw = [&](Text& label, const Look& look) {
+        label.text = look.text;
+        font->outline = look.outline;
+        DrawList list;
+        list.SetTint(look.tint);
+        label.Draw(list, {.color = look.color}, look.pixelsPerUnit);
+        Drawn drawn;
+        for (const DrawList::PackedVertex& vertex : list.Vertices())
+            drawn.emplace_back(vertex.position, vertex.uv, vertex.color);
+        return std::pair(drawn, list.Batches().size());
+    };
+    const auto makeLabel = [&] {
+        const Ref<Node> node = Node::Create("label");
+        node->SetSize({300, 60});
+        const Ref<Text> label = node->Add<Text>();
+        label->font = font;
+        return label;
+    };
+
+    const Ref<Text> kept = makeLabel();
+    const Look plain{"Gold 100", kWhite, kWhite, kBlack, 1};
+    for (const Look& look :
+         {plain, plain, Look{"Gold <b>250</b>", kWhite, kWhite, kBlack, 1},
+          Look{"Gold 250", Color{1, 0.5f, 0, 0.5f}, kWhite, kBlack, 1}, Look{"Gold 250", kWhite, kWhite, kBlack, 3},
+          Look{"Gold 250", kWhite, kWhite, Color{0, 0, 1, 1}, 1},
+          Look{"Gold 250", kWhite, Color{0, 1, 0, 0.8f}, kBlack, 1}}) {
+        const auto [drawn, batches] = draw(*kept, look);
+        const auto [fresh, freshBatches] = draw(*makeLabel(), look);
+        EXPECT_FALSE(drawn.empty()) << look.text;
+        EXPECT_EQ(drawn, fresh) << look.text;
+        EXPECT_EQ(batches, freshBatches) << look.text;
+    }
 }

@@ -21,6 +21,7 @@
 #include "plugin/messages/cannon_records.h"
 #include "plugin/net/net_center.h"
 #include "plugin/shop/bag/bag.h"
+#include "plugin/tutorial/free_guide/free_guide_hint_mgr.h"
 #include "plugin/weapons/artifacts/artifact.h"
 #include "plugin/weapons/equipment/change_gun.h"
 #include "plugin/weapons/equipment/equip.h"
@@ -289,6 +290,27 @@ TEST_F(WeaponUnlockPanel, ACannonThatOpensARoomShowsTheNewRoomsPopup) {
     Wait(0.5f);
     EXPECT_TRUE(IsShown("unlock_fishroom/headline/room3"));
     Screenshot("weapon-unlock-opens-a-room");
+}
+
+TEST_F(WeaponUnlockPanel, ItsHandStaysOnTheCardAndItsBurstNamesTheMultipleUnlocked) {
+    const Ref<FreeGuideHintMgr> hints = UI::canvas->Add<FreeGuideHintMgr>();
+    const Ref<GameWeaponUpgrade> panel = Open(1);  // closed, so the card waits where it slides from
+    SetDiamonds(2);
+    EventCenter::Trigger(Events::EVT_DIAMOND_INFO_CHG, int64_t{10001}, int64_t{2}, false);
+    Wait(1);
+    ASSERT_EQ(hints->_hints.size(), 1);
+    // In the canvas's units, where the card slides 30.
+    const Vec3 hand = UI::canvas->ToLocal(hints->_hints[0].Go->WorldPosition()),
+               corner = UI::canvas->ToLocal(panel->guideGo->WorldPosition());
+    EXPECT_NEAR(hand.x, corner.x, 1);
+    EXPECT_NEAR(hand.y, corner.y, 1) << "the hand stays where the card slid from";
+    Screenshot("weapon-unlock-hand");
+
+    Build("{anchor: fill, tag: EffectRoot}");
+    Game::seatId = 1;
+    EventCenter::Trigger(Events::EVT_WEAPON_UPGRADE, 1, 2103, 600);  // x30: the tutorial's burst says x20
+    Step(2);
+    EXPECT_EQ(TextOf("guide_level_up/text"), "Cannon x30!");
 }
 
 TEST_F(WeaponUnlockPanel, ItGoesOnceTheForgeTakesOver) {

@@ -24,6 +24,8 @@ bool MayBreakBetween(char32_t before, char32_t after, bool keepPunctuation) {
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextFormat& format) : format(format) {
+    static uint64_t made = 0;
+    serial = ++made;
     for (const StyledCharacter& character :
          format.richText ? ParseRichText(text, format.fontSize) : ParsePlainText(text)) {
         characters.push_back({character});

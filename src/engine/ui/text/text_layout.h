@@ -47,6 +47,8 @@ struct TextLayout {
     }
 
     TextFormat format;
+    /// Different for each layout that is made, and kept by copies.
+    uint64_t serial = 0;
     float fontSize = 0;  ///< After shrinking.
     Vec2 size;
     std::vector<PlacedCharacter> characters;

@@ -54,44 +54,58 @@ struct Layer {
     bool takesTagColors;
 };
 
-void PaintLayer(DrawList& list, const TextLayout& layout, const Layer& layer, const Paint& paint, float pixelsPerUnit) {
-    for (const PlacedCharacter& character : layout.characters) {
-        if (character.code <= ' ') continue;
-        const float size = layout.fontSize * character.scale;
-        const Glyph& glyph = CachedGlyph(character.code, layout.WeightOf(character),
-                                         RasterSizeFor(size * pixelsPerUnit), layer.outlineWidth);
-        if (!glyph.region.texture) continue;
+}  // namespace
 
-        const float slant = character.italic ? kItalicSlant : layout.format.font->slant;
-        auto corner = [&](Vec2 fraction) {
-            const Vec2 ems = glyph.ems.Min() + glyph.ems.Size() * fraction;
-            const Vec2 leaning{ems.x + (ems.y - Typeface::kCapHeight / 2) * slant, ems.y};
-            const Color color = layer.takesTagColors && character.color
-                                    ? *character.color
-                                    : Lerp(layer.bottom, layer.top, Clamp01(ems.y / Typeface::kCapHeight));
-            return Vertex{character.pen + (leaning + layer.offset) * size, glyph.region.At(fraction), color};
-        };
-        const Vertex corners[] = {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
-        list.AddQuads(corners, *glyph.region.texture, paint);
+void TextPainter::Draw(DrawList& list, const TextLayout& layout, const Paint& paint, float pixelsPerUnit) {
+    const Font& font = *layout.format.font;
+    const Look look{.painted = list.Painted({.color = kWhite.WithAlpha(paint.color.a)}),
+                    .additive = paint.additive,
+                    .pixelsPerUnit = pixelsPerUnit,
+                    .weight = font.weight,
+                    .top = font.top * paint.color.WithAlpha(1),
+                    .bottom = font.bottom * paint.color.WithAlpha(1),
+                    .outline = font.outline,
+                    .shadow = font.shadow,
+                    .outlineWidth = font.outlineWidth,
+                    .slant = font.slant,
+                    .shadowOffset = font.shadowOffset};
+    if (layout.serial != layout_ || !(look == look_)) Remake(layout, look);
+    for (const Run& run : runs_) {
+        list.AddPackedQuads(std::span(corners_).subspan(run.first, run.end - run.first), *run.texture, paint.material);
     }
 }
 
-}  // namespace
+void TextPainter::Remake(const TextLayout& layout, const Look& look) {
+    layout_ = layout.serial;
+    look_ = look;
+    corners_.clear();
+    runs_.clear();
+    const auto paintLayer = [&](const Layer& layer) {
+        for (const PlacedCharacter& character : layout.characters) {
+            if (character.code <= ' ') continue;
+            const float size = layout.fontSize * character.scale;
+            const Glyph& glyph = CachedGlyph(character.code, layout.WeightOf(character),
+                                             RasterSizeFor(size * look.pixelsPerUnit), layer.outlineWidth);
+            if (!glyph.region.texture) continue;
 
-void PaintText(DrawList& list, const TextLayout& layout, const Paint& paint, float pixelsPerUnit) {
-    const Font& font = *layout.format.font;
-    const Color tint = paint.color.WithAlpha(1);
-    Paint faded = paint;
-    faded.color = kWhite.WithAlpha(paint.color.a);
-
-    if (font.shadow.a > 0) {
-        PaintLayer(list, layout, {font.outlineWidth, font.shadowOffset, font.shadow, font.shadow, false}, faded,
-                   pixelsPerUnit);
-    }
-    if (font.outlineWidth > 0) {
-        PaintLayer(list, layout, {font.outlineWidth, {}, font.outline, font.outline, false}, faded, pixelsPerUnit);
-    }
-    PaintLayer(list, layout, {0, {}, font.top * tint, font.bottom * tint, true}, faded, pixelsPerUnit);
+            const float slant = character.italic ? kItalicSlant : look.slant;
+            for (const Vec2 fraction : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
+                const Vec2 ems = glyph.ems.Min() + glyph.ems.Size() * fraction;
+                const Vec2 leaning{ems.x + (ems.y - Typeface::kCapHeight / 2) * slant, ems.y};
+                const Color color = layer.takesTagColors && character.color
+                                        ? *character.color
+                                        : Lerp(layer.bottom, layer.top, Clamp01(ems.y / Typeface::kCapHeight));
+                const Vertex corner{character.pen + (leaning + layer.offset) * size, glyph.region.At(fraction), color};
+                corners_.push_back(DrawList::PackVertex(corner, look.painted, look.additive));
+            }
+            if (runs_.empty() || runs_.back().texture != glyph.region.texture)
+                runs_.push_back({glyph.region.texture, corners_.size() - 4, corners_.size() - 4});
+            runs_.back().end = corners_.size();
+        }
+    };
+    if (look.shadow.a > 0) paintLayer({look.outlineWidth, look.shadowOffset, look.shadow, look.shadow, false});
+    if (look.outlineWidth > 0) paintLayer({look.outlineWidth, {}, look.outline, look.outline, false});
+    paintLayer({0, {}, look.top, look.bottom, true});
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/lobby_events.h"
+#include "plugin/core/input/back_key.h"
+#include "plugin/core/lobby_context.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"
@@ -85,7 +87,9 @@ void VipView::Describe(Class<VipView>& c) {
         .Field("btnLeft", &VipView::btnLeft)
         .Field("btnRight", &VipView::btnRight)
         .RuntimeField("vipId", &VipView::vipId)
+        .RuntimeField("returnTab", &VipView::returnTab)
         .Method("OnClickVipItem", &VipView::OnClickVipItem)
+        .Method("OnBtnClose", &VipView::OnBtnClose)
         .Method("OnBtnShop", &VipView::OnBtnShop)
         .Method("OnBtnBack", &VipView::OnBtnBack)
         .Method("OnBtnAdd", &VipView::OnBtnAdd)
@@ -111,6 +115,11 @@ const std::map<int, std::string>& VipView::vipGunIcon() {
         return made;
     }();
     return icons;
+}
+
+void VipView::OnCreate() {
+    DelBackKey();
+    BackKey::RegisterBackKey({this, &VipView::OnBtnClose});
 }
 
 void VipView::OnEnable() { EventCenter::Listen(Events::EVT_CLICK_VIP_ITEM, {this, &VipView::OnClickVipItem}); }
@@ -194,6 +203,11 @@ void VipView::OnBtnSub() {
 void VipView::OnBtnBack() {
     scrollView->GetNode()->SetActive(true);
     vipDetail->SetActive(false);
+}
+
+void VipView::OnBtnClose() {
+    CloseWindow();
+    if (!returnTab.empty()) LobbyContext::Inst()->showShop(returnTab, false);
 }
 
 void VipView::OnBtnShop() {

@@ -55,6 +55,8 @@ public:
     static inline std::map<int, std::vector<std::string>> vipDes;
 
     void OnClickVipItem(int level);
+    /// The close control and the back key: back to the shop's tab when the shop opened the window.
+    void OnBtnClose();
     void OnBtnShop();
     void OnBtnBack();
     void OnBtnAdd();
@@ -70,8 +72,11 @@ public:
     std::vector<Ref<Text>> textDes;
     Ref<Button> btnLeft, btnRight;
     int vipId = 1;
+    /// The shop's tab that the window was opened from; empty when another button opened it.
+    std::string returnTab;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;

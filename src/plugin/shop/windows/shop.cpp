@@ -24,6 +24,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/vip/vip_view.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/shop/products/shop_gift_data.h"
 #include "plugin/shop/products/store.h"
@@ -431,7 +432,7 @@ void Shop::OnBtnQrPay() { QRPayView::Open(); }
 
 void Shop::OnBtnVip() {
     Destroy(GetNode());
-    UIPopup::Load("ui_lobby", "vip");
+    if (const Ref<VipView> vip = VipView::Open()) vip->returnTab = shopType;
 }
 
 void Shop::SetLuckyWheelIcon(bool flag) {

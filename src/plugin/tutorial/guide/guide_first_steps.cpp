@@ -287,13 +287,15 @@ void GuideWeaponUpgrade::PlayUpgradeEffect() {
         Destroy(levelUp, kLevelUpSeconds);
     }
     RunAction(GetNode(), GAction::Sequence(GAction::DelayTime(kReportDelay),
-                                           GAction::CallFunc({this, [root, seat] {
+                                           GAction::CallFunc({this, [root, seat, levelUp] {
                                                                   const Ref<Node> fountain =
                                                                       root ? Asset::LoadPrefab(root, "effect",
                                                                                                "e_jinbi_03")
                                                                            : nullptr;
                                                                   if (fountain) {
                                                                       fountain->SetLocalPosition({seat.x, seat.y, 0});
+                                                                      // The coins fly behind the words.
+                                                                      if (levelUp) levelUp->SetAsLastSibling();
                                                                       Audio::PlayEffect("effect_goldfountain");
                                                                       Destroy(fountain, kFountainSeconds);
                                                                   }

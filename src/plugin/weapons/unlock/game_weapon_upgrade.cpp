@@ -137,9 +137,12 @@ void GameWeaponUpgrade::GotoNextRoom() {
     NetSender::LeaveGame();
 }
 
+// The hand hangs on the card, which slides: put on the button, it would stay where the card's corner was when it first
+// showed, which may be halfway through the card's slide.
 void GameWeaponUpgrade::ShowGuideHint() {
+    const Ref<Node> card = guideGo->Parent() ? guideGo->Parent() : GetNode();
     EventCenter::Trigger(Events::EVT_SHOW_FREE_GUIDE_HINT, static_cast<int>(EFreeGuideHintType::ClickUpgradeFireGun),
-                         GetNode(), guideGo->WorldPosition(), kHintScale, kHintAngle);
+                         card, guideGo->WorldPosition(), kHintScale, kHintAngle);
 }
 
 void GameWeaponUpgrade::HideGuideHint() {
@@ -181,15 +184,22 @@ void GameWeaponUpgrade::PlayUpgradeEffect() {
     const Ref<Node> root = Scene::FindWithTag("EffectRoot");
     const Ref<Node> levelUp = root ? Asset::LoadPrefab(root, "ui_guide", "guide_level_up") : nullptr;
     if (levelUp) {
+        // The burst's words name the multiple that was unlocked.
+        const auto next = config ? Config::GetWeapon(config->weaponId) : nullptr;
+        const Ref<Node> words = levelUp->Find("text");
+        if (const auto label = words && next ? words->Get<Text>() : nullptr)
+            label->text = Config::StrFormat("string_weapon_level_up", next->multiple);
         const Vec2 at = Position::GetSeatPositionUI(Position::GetRelativeSeat(Game::seatId)) + Vec2{0, kRaise};
         levelUp->SetLocalPosition({at.x, at.y, 0});
         Destroy(levelUp, kLevelUpSeconds);
         RunAction(root, GAction::Sequence(GAction::DelayTime(kFountainDelay),
-                                          GAction::CallFunc({this, [root, at] {
+                                          GAction::CallFunc({this, [root, at, levelUp] {
                                                                  const Ref<Node> fountain =
                                                                      Asset::LoadPrefab(root, "effect", "e_jinbi_03");
                                                                  if (!fountain) return;
                                                                  fountain->SetLocalPosition({at.x, at.y, 0});
+                                                                 // The coins fly behind the words.
+                                                                 if (levelUp) levelUp->SetAsLastSibling();
                                                                  Audio::PlayEffect("effect_goldfountain");
                                                                  Destroy(fountain, kFountainSeconds);
                                                              }})));

@@ -4,13 +4,16 @@
 #include "plugin/activities/events/hunt_shark/hunt_shark_views.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
+#include "plugin/config/item_id.h"
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/setup_steps.h"
+#include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/account_records.h"
+#include "plugin/messages/items.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/shop/bag/bag.h"
@@ -83,9 +86,14 @@ void OnMsgHitNian(const MsgNewYearHitNian& record) {
     EventCenter::Trigger(Events::EVT_ACTIVITY_UNLOCK);
 }
 
+// The torpedoes taken free show in the reward popup, as a purchase's have their notice.
 void OnMsgGetFirecracker(const MsgGetFireCracker& record) {
     switch (record.reason) {
-        case 0: return RequestHuntSharkState(true, true);
+        case 0:
+            RequestHuntSharkState(true, true);
+            if (record.big_inc > 0)
+                GameReward::Inst().ShowReward({MsgGiftItem(ItemId::TORPEDO_SHARK_FREE, record.big_inc)});
+            return;
         case 1: return Tip("string_jinriyilingquguopaozhu");
         case kNotInEvent: return Tip("string_buzaihuodongshijiannei");
         default: return Tip("string_neibucuowu");

@@ -160,6 +160,9 @@ void OnlineGiftView::UpdateCountdown() {
     Countdown->text = Utils::FormatCountdown(remaining);
     isCanGetReward = remaining < 0;
     BottomTips->text = Config::Str(isCanGetReward ? "string_freeguide001" : "string_freeguide002");
+    // Until the gift is ready its button only closes the window, and says so.
+    if (const Ref<Text> label = GetButton->GetNode()->GetInChildren<Text>(Search::All))
+        label->text = Config::Str(isCanGetReward ? "string_lingqu" : "string_btn_ok");
 }
 
 void OnlineGiftView::OnClickGetButton() {

@@ -269,6 +269,7 @@ void NewbieTaskTitleFree::Refresh() {
     FreeGuideHintMgr::SendHideFreeGuideHintEvent(EFreeGuideHintType::ClickTask);
     CompleteTipsObj->SetActive(false);
     FrameEffectObj->SetActive(false);
+    GetRewardButton->interactable = task.isFinish;  // It looks as it works: a task not done yet has nothing to collect.
     if (task.isFinish) {
         _isStampVisbile = true;
         if (!task.isShowed) {
@@ -569,7 +570,7 @@ void NewbieRewardPoP::OnBtnEffectEnd() {
     NetSender::NewbieRewardInfo();
     mask->GetNode()->SetActive(false);
     rewardNum2->text = NewbieRewardMain::Yuan(NewbieReward::rwd);
-    Log::Warning("OnBtnEffectEnd");
+    Log::Info("OnBtnEffectEnd");  // The end of a normal draw, not a fault.
     Destroy(GetNode(), 3);
 }
 
