@@ -64,7 +64,10 @@ TEST(LoginRules, WhatAFailedLoginSays) {
 }
 
 /// The game's texts loaded, as the player reads them.
-using LoginTexts = ConfigFixture;
+class LoginTexts : public ConfigFixture {
+protected:
+    LoginTexts() { Config::Init(); }
+};
 
 TEST_F(LoginTexts, WhatARefusedAddressSays) {
     EXPECT_EQ(ConnRefusalText(Json::Parse(R"({"code": 1, "result": {"Exception": "banned"}})")), "banned");
@@ -83,7 +86,7 @@ TEST(LoginRules, PhoneNumbersOfLoginReplies) {
     EXPECT_EQ(ParseId(Json(int64_t{5000000001})), 5000000001);
 }
 
-class LeftTime : public ConfigFixture {};
+class LeftTime : public LoginTexts {};
 
 TEST_F(LeftTime, ReadsInDaysHoursMinutesAndSeconds) {
     const auto days = [](int count) { return Format(Config::Str("{0}天"), count); };  // as the string table says
