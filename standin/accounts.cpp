@@ -46,7 +46,8 @@ Json Account::Save() const {
     return {{"userId", userId},     {"authorCode", authorCode}, {"token", token},       {"name", name},
             {"gold", gold},         {"diamonds", diamonds},     {"coupons", coupons},   {"exp", exp},
             {"level", level},       {"vipLevel", vipLevel},     {"weaponId", weaponId}, {"items", itemCounts},
-            {"userData", userData}, {"hallData", hallData},     {"fishData", fishData}, {"states", SaveStates()}};
+            {"userData", userData}, {"hallData", hallData},     {"fishData", fishData}, {"states", SaveStates()},
+            {"madeAt", madeAt}};
 }
 
 std::string RewardName(int itemId) {
@@ -79,6 +80,7 @@ Account& Accounts::Add(const Json& fields) {
     account.level = fields.GetInt("level", account.level);
     account.vipLevel = fields.GetInt("vipLevel");
     account.weaponId = fields.GetInt("weaponId", account.weaponId);
+    account.madeAt = fields.GetDouble("madeAt");
     for (const auto& [itemId, count] : fields["items"].Members()) account.Add(ParseInt(itemId), count.AsInt64());
     account.userData = fields["userData"];
     account.hallData = fields["hallData"];

@@ -33,6 +33,8 @@ struct Account : Stateful {
     int weaponId = 2101;
     /// Counts by item id, currencies aside.
     std::map<int, int64_t> items;
+    /// When the servers made it, in Unix seconds; 0 for the accounts of the data file.
+    double madeAt = 0;
 
     // Laid over "udata" of "user_info", and over "gdata" of the hall's and the fish game's "game_data".
     Json userData, hallData, fishData;

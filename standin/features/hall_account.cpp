@@ -38,7 +38,8 @@ Account& GuestOf(Server& server, const std::string& uuid) {
         account = &server.accounts.Add({{"userId", userId},
                                         {"authorCode", RandomHex(server.dice, 16)},
                                         {"name", Format("Guest{0}", userId)},
-                                        {"gold", 100000}});
+                                        {"gold", 100000},
+                                        {"madeAt", server.clock.Now()}});
         MarkNewGuest(server, *account);
     }
     account->token = SignedToken(*account);

@@ -1,4 +1,5 @@
 // The mailbox: reading marks a mail, collecting pays its attachment once, and deleting leaves what still holds one.
+#include "engine/base/wall_clock.h"
 #include "standin/features/account_rewards.h"
 
 namespace standin {
@@ -25,10 +26,7 @@ struct Mailbox {
         }
         return nullptr;
     }
-    std::vector<Json>& Edit() {
-        if (!prepared) Prepare();
-        return items;
-    }
+    std::vector<Json>& Edit() { return items; }
     Json Listed(std::string_view action, int readId) {
         Json list = Json::Array();
         int read = 0;
@@ -42,10 +40,14 @@ struct Mailbox {
                 {"msgs", list}};
     }
 
-private:
-    void Prepare() {
-        prepared = true;
+    /// Fills the box that an account starts with, its mails dated from `madeAt`.
+    void Prepare(double madeAt) {
+        if (std::exchange(prepared, true)) return;
         for (Json mail : mails.Items()) {
+            const int64_t sent = static_cast<int64_t>(madeAt) + mail.GetInt64("after");
+            mail.Remove("after");
+            mail.Set("time", engine::DateTime::FromSeconds(sent).ToString());
+            if (mail["attachment"].IsObject()) mail.Edit("attachment").Set("create_time", sent);
             mail.Set("isRead", 0).Set("gameid", kFishGameId);
             mail.Set("isReceived", mail["attachment"].IsObject() ? 0 : -1);
             if (!mail["attachment"].IsObject()) mail.Remove("attachment");
@@ -53,11 +55,18 @@ private:
         }
     }
 
+private:
     bool prepared = false;
     std::vector<Json> items;
 };
 
-Mailbox& BoxOf(Request& request) { return request.GetAccount().State<Mailbox>(); }
+/// An account of the data file gets its first mails when it first asks for them.
+Mailbox& BoxOf(Request& request) {
+    Account& account = request.GetAccount();
+    Mailbox& box = account.State<Mailbox>();
+    box.Prepare(account.madeAt != 0 ? account.madeAt : request.server.clock.Now());
+    return box;
+}
 
 bool Deletable(const Json& mail) {
     const bool attached = mail.Has("attachment");

@@ -48,8 +48,11 @@ Account& NewAccount(Server& server, SdkAccounts& sdk, const std::string& name) {
     const int64_t userId = sdk.nextUser++;
     std::string authorCode;
     for (int digit = 0; digit < 16; ++digit) authorCode += "0123456789abcdef"[server.dice.Range(0, 16)];
-    return server.accounts.Add(
-        {{"userId", userId}, {"authorCode", authorCode}, {"name", Format("{0}{1}", name, userId)}, {"gold", 100000}});
+    return server.accounts.Add({{"userId", userId},
+                                {"authorCode", authorCode},
+                                {"name", Format("{0}{1}", name, userId)},
+                                {"gold", 100000},
+                                {"madeAt", server.clock.Now()}});
 }
 
 WebResponse TokenOf(Account& account) {

@@ -22,8 +22,8 @@ JOURNEY(FishJourney, BlackMarket) {
         const char* cost;
         const char* state;
     } rows[] = {{"Lock", "200", "On sale"},
-                {"Purple Crystal", "1500", "On sale"},
-                {"Tortoise Cannon Box", "88000", "Sold out"}};
+                {"Purple Crystal", "1,500", "On sale"},
+                {"Tortoise Cannon Box", "88,000", "Sold out"}};
     for (int i = 0; i < 3; ++i) {
         const std::string row = std::string(kOffers) + "/black_market_item[" + std::to_string(i) + "]";
         EXPECT_EQ(TextOf(row + "/name"), rows[i].name) << i;

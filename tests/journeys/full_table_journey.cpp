@@ -274,10 +274,7 @@ JOURNEY(FullTableJourney, FullTableToastsAndTitle) {
     FillTheTable(kPigRoom);
     WaitFor("pig_title/frame/pool");
     // A big catch elsewhere runs across the marquee meanwhile.
-    standIn->fish.Push("led", {{"action", "killboss"},
-                               {"scope", "hall28"},
-                               {"gameId", 28},
-                               {"params", {{"name", "Barnacle"}, {"fishId", 1205}, {"gain", {{"chip", 123456}}}}}});
+    PushBigCatchElsewhere("Barnacle", 123456);
     WaitFor("led/bg/mask/label");
     // The first shows alone; the next two wait for it and then show together.
     for (const char* title : {"First Steps", "Little Catch", "Treasure Keeper"}) {
@@ -297,6 +294,7 @@ JOURNEY(FullTableJourney, FullTableToastsAndTitle) {
         ExpectApart(show, "led/bg");
     }
     ExpectApart("toast1/back", "toast2/back");
+    ExpectApart("led/bg", "skill_bar/column");
 }
 
 }  // namespace

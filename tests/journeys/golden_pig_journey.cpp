@@ -207,7 +207,8 @@ JOURNEY(GoldenPigJourney, GoldenPig) {
                !TextOf("golden_pig_record/records/list/row/name").empty();
     });
     EXPECT_EQ(TextOf("golden_pig_record/records/list/row/name"), standIn->accounts.Sample().name);
-    EXPECT_EQ(TextOf("golden_pig_record/champion/prize"), Config::StrFormat("string_huodeX", pig.slotRewardChip));
+    EXPECT_EQ(TextOf("golden_pig_record/champion/prize"),
+              Config::StrFormat("string_huodeX", Utils::GetGainNumberString(pig.slotRewardChip)));
     Wait(1);
     Screenshot("golden_pig-records");
     Press("golden_pig_record/rule");

@@ -90,7 +90,7 @@ JOURNEY(HuntSharkJourney, HuntShark) {
     WaitForText("Event: 12/26 to 1/1");
     Wait(0.5f);
     Screenshot("hunt_shark_page");
-    EXPECT_EQ(TextOf("hunt_shark/tab/tab1/hp/label"), "1000000/1000000");
+    EXPECT_EQ(TextOf("hunt_shark/tab/tab1/hp/label"), "1,000,000/1,000,000");
 
     // Ten torpedoes are more than the drops: the torpedo window, whose free ones are taken once a day.
     WaitForTheServersTorpedoes();

@@ -22,6 +22,7 @@
 #include "standin/features/store.h"
 #include "standin/features/verification.h"
 #include "tests/journeys/two_players.h"
+#include "tests/support/expected_errors.h"
 
 namespace Fish {
 namespace {
@@ -84,6 +85,8 @@ JOURNEY(NewbieJourney, Newbie) {
     WaitFor("growth_gift/head/buy");
     Wait(0.5f);
     Screenshot("newbie_growth_gift");
+    EXPECT_THAT(TextOf("growth_gift/head/value_value"), testing::MatchesRegex("[0-9]{1,3}(,[0-9]{3})+"))
+        << "the worth is grouped by thousands, as the gold beside it";
     Press("growth_gift/head/buy");
     // The shop's road: the first-charge offer comes first, and closing it opens the shop on its coupons.
     WaitFor("charge/anchor/close");
@@ -122,6 +125,7 @@ JOURNEY(NewbieJourney, Newbie) {
         "the online gift is ready", [] { return OnlineGiftModel::inst()->RemainingSeconds() < 0; }, 30);
     Wait(1.5f);
     Screenshot("newbie_online_gift");
+    EXPECT_THAT(TextOf("online_gift/coins/num"), testing::MatchesRegex("x[0-9]{1,3}(,[0-9]{3})+"));
     EXPECT_EQ(TextOf("online_gift/get"), Config::Str("string_lingqu"));
     const int64_t diamondsBefore = standIn->accounts.Sample().diamonds;
     Press("online_gift/get");
@@ -179,15 +183,12 @@ JOURNEY(NewbieJourney, Newbie) {
     });
     WaitFor("btnFreeMoneyGift/tap");
     // A big catch elsewhere runs across the marquee under the packet, clear of its bar and words.
-    standIn->fish.Push("led", {{"action", "killboss"},
-                               {"scope", "hall28"},
-                               {"gameId", 28},
-                               {"params", {{"name", "Barnacle"}, {"fishId", 1205}, {"gain", {{"chip", 123456}}}}}});
+    PushBigCatchElsewhere("Barnacle", 123456);
     WaitFor("led/bg/mask/label");
     Wait(0.5f);
     Screenshot("newbie_draw_ready");
-    for (const char* part : {"btnFreeMoneyGift/title", "btnFreeMoneyGift/packet", "btnFreeMoneyGift/bar",
-                             "btnFreeMoneyGift/tap"})
+    for (const char* part :
+         {"btnFreeMoneyGift/title", "btnFreeMoneyGift/packet", "btnFreeMoneyGift/bar", "btnFreeMoneyGift/tap"})
         EXPECT_FALSE(Overlap(Find(part), Find("led/bg"))) << part << " hangs into the marquee";
     Press("btnFreeMoneyGift/packet");
     WaitFor("newbie_reward_view/foot/draw");
@@ -215,6 +216,9 @@ JOURNEY(NewbieJourney, Newbie) {
     const standin::NewbieState drawn = standIn->accounts.Sample().State<standin::NewbieState>();
     EXPECT_EQ(drawn.draws.at(28001).drawn, 1);
     EXPECT_FLOAT_EQ(NewbieReward::rewardNum, static_cast<float>(drawn.drawSum));
+    EXPECT_THAT(LoggedLines(engine::LogLevel::Warning),
+                testing::Not(testing::Contains(testing::HasSubstr("OnBtnEffectEnd"))))
+        << "the end of a won draw is a normal run";
     Screenshot("newbie_draw_after");
     Press("newbie_reward_view/anchor/close");
     WaitUntilGone("newbie_reward_view");

@@ -10,6 +10,7 @@
 #include "standin/features/lobby.h"
 #include "standin/features/store.h"
 #include "standin/features/verification.h"
+#include "standin/features/vip.h"
 #include "tests/journeys/fish_journey.h"
 
 namespace Fish {
@@ -34,6 +35,7 @@ protected:
         account.gold = kTenDigitGold;
         account.coupons = 110;  // medals: enough for the lock cards, and then too few for the gold
         account.vipLevel = 3;
+        account.State<standin::VipProgress>().exp = 4950;  // 5 yuan short of VIP 4
         account.State<standin::StoreAccount>().coupons = 120;
         account.State<standin::LobbyState>().autoHallNotice = false;
         account.State<standin::Verification>().verified = true;
@@ -128,11 +130,28 @@ JOURNEY(ShopJourney, Shop) {
     WaitForServersBalances();
     Press("charge/anchor/close");
 
-    // Closing it opens the shop on its gift packs; one is bought with coupons.
+    // Closing it opens the shop on its gift packs; one is bought with coupons. The yuan paid counts to the next rank.
     WaitFor("shop/tabs/gift");
     WaitFor("shop_gift/package");
     Wait(1.5f);
     Screenshot("shop_gift_store");
+    // Four packages stand whole in the tab, and its bar shows that the strip runs on; at its end the last stands whole.
+    {
+        const auto packages = FindAll("shop_gift/strip/package");
+        ASSERT_EQ(packages.size(), 5u);
+        ExpectOneRowInside("shop_gift", {packages.begin(), packages.begin() + 4});
+        EXPECT_GE(ScreenRect(packages[4]).x, ScreenRect("shop_gift").Max().x);
+        EXPECT_TRUE(IsShown("shop_gift/bar/thumb"));
+        Drag("shop_gift/strip", {-900, 0});
+        Wait(1);
+        Screenshot("shop_gift_store_end");
+        // The strip springs back to rest within a fraction of a pixel.
+        const Rect view = ScreenRect("shop_gift");
+        EXPECT_GT(ScreenRect(packages[1]).x, view.x - 0.5f);
+        EXPECT_LE(ScreenRect(packages[4]).Max().x, view.Max().x);
+    }
+    EXPECT_EQ(TextOf("shop/vip/bar/label"), "496/500");
+    EXPECT_EQ(TextOf("shop/vip/line/amount"), "4");
     ASSERT_GE(FindAll("shop_gift/strip/package").size(), 3u);
     Press(FindAll("shop_gift/strip/package")[0]->FindDescendant("buy"));  // Free today.
     TakeRewards();
@@ -161,6 +180,12 @@ JOURNEY(ShopJourney, Shop) {
     PressOk();
     EXPECT_EQ(standIn->accounts.Sample().gold, gold + 60000);
     WaitForServersBalances();
+    // Six yuan more make VIP 4, and the shop's bar starts on the way to VIP 5 with what was left over.
+    EXPECT_EQ(standIn->accounts.Sample().vipLevel, 4);
+    WaitUntil("the bar shows the new rank", [] { return TextOf("shop/vip/current") == "VIP 4"; });
+    EXPECT_EQ(TextOf("shop/vip/bar/label"), "2/1000");
+    EXPECT_EQ(TextOf("shop/vip/next"), "VIP 5");
+    EXPECT_EQ(TextOf("lobby/top/vip/level"), "4");
 
     // One cancelled: nothing delivered.
     Press(RowOf("VK28C000610101"));
@@ -171,13 +196,14 @@ JOURNEY(ShopJourney, Shop) {
     PressOk();
     EXPECT_EQ(standIn->accounts.Sample().gold, gold + 60000);
 
-    // Gold for coupons.
+    // Gold for coupons: the coupons counted when they were paid for, not again when they are spent.
     const int64_t coupons = Store().coupons;
     Press(RowOf("VK28CX00500101"));
     PressOk();
     PressOk();  // The delivery's message.
     EXPECT_EQ(Store().coupons, coupons - 50);
     WaitForServersBalances();
+    EXPECT_EQ(standIn->accounts.Sample().State<standin::VipProgress>().exp, 20);
 
     // Too few coupons for the dearest diamonds: the top-up buys the first pack that covers them, then the diamonds.
     Press("shop/tabs/diamond");
@@ -210,6 +236,10 @@ JOURNEY(ShopJourney, Shop) {
         WaitFor("vip/strip");
         WaitUntilGone("shop/tabs");
         Wait(0.5f);
+        // The 98 yuan of the coupons' top-up have counted.
+        EXPECT_EQ(TextOf("vip/progress/bar/label"), "100/1000");
+        EXPECT_EQ(TextOf("vip/progress/current"), "VIP 4");
+        if (!byKey) Screenshot("shop_vip");
         if (byKey) {
             Back();
         } else {

@@ -136,6 +136,11 @@ JOURNEY(TableHudJourney, TableHud) {
     Wait(0.5f);
     Screenshot("table_hud_level_up");
     EXPECT_TRUE(ShowsText("2"));
+    // A big catch elsewhere, the first of this table, runs across the marquee beneath the window.
+    PushBigCatchElsewhere("Barnacle", 1234);
+    WaitFor("led/bg/mask/label");
+    EXPECT_LT(Find("led")->SiblingIndex(), Find("level_up/card")->Parent()->SiblingIndex())
+        << "the marquee runs over the level-up window";
     int levels = 0;
     while (IsShown("level_up/card/get") && levels < 10) {
         Press("level_up/card/get");
@@ -193,11 +198,8 @@ JOURNEY(TableHudJourney, TableHud) {
     });
 
     // A big catch elsewhere runs across the marquee, the name as it was given.
-    standIn->fish.Push("led", {{"action", "killboss"},
-                               {"scope", "hall28"},
-                               {"gameId", 28},
-                               {"params", {{"name", kLongName}, {"fishId", 1205}, {"gain", {{"chip", 1234567890}}}}}});
-    WaitFor("led/bg/mask/label");
+    PushBigCatchElsewhere(kLongName, 1234567890);
+    WaitForText("<b>Barnacle</b>", 20);  // after the first big catch's line, which may still run
     Wait(2);
     Screenshot("table_hud_marquee");
     EXPECT_TRUE(ShowsText("<b>Barnacle</b>")) << "the player's name keeps its brackets";

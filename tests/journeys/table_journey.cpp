@@ -35,3 +35,10 @@ void TableJourney::ShowInBag(std::initializer_list<int> itemIds) {
             {.id = itemId, .kindId = itemId + 10000, .count = static_cast<int>(account.Count(itemId))});
     Bag::SetBagInfo(bag);
 }
+
+void TableJourney::PushBigCatchElsewhere(const std::string& name, int64_t gold) {
+    standIn->fish.Push("led", {{"action", "killboss"},
+                               {"scope", "hall28"},
+                               {"gameId", 28},
+                               {"params", {{"name", name}, {"fishId", 1205}, {"gain", {{"chip", gold}}}}}});
+}

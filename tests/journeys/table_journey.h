@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 #include "standin/features/table/table.h"
 #include "tests/journeys/fish_journey.h"
@@ -25,6 +26,8 @@ protected:
     int64_t ServerGold();
     /// Puts these items in the bag with the server's counts, as the lobby's item list would.
     void ShowInBag(std::initializer_list<int> itemIds);
+    /// A player at another table catches a golden shark: the marquee runs across the top.
+    void PushBigCatchElsewhere(const std::string& name, int64_t gold);
 
     static constexpr int kRoom = 28001;
 };

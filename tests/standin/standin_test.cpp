@@ -9,6 +9,7 @@
 #include <chrono>
 
 #include "engine/base/files.h"
+#include "engine/base/wall_clock.h"
 #include "engine/net/http_fetch.h"
 #include "standin/features/fish_login.h"
 #include "tests/standin/client.h"
@@ -227,6 +228,25 @@ TEST_F(StandInTest, ARefusedArenaClaimCarriesAnEmptyListOfRewards) {
     EXPECT_EQ(reply.GetInt("reason"), 1);
     EXPECT_TRUE(reply["reward"].IsArray()) << reply.Dump();
     EXPECT_TRUE(reply["reward"].Items().empty());
+}
+
+// A new account's first mails are dated from its making, never before it.
+TEST_F(StandInTest, TheFirstMailsAreDatedFromTheAccountsMaking) {
+    const double madeAt = engine::DateTime::Parse("2026-12-29 16:05:00").Seconds();
+    standIn->accounts.Sample().madeAt = madeAt;
+    Client client(ports.fish);
+    client.LogIn();
+    client.Send("message", {{"action", "list"}});
+    Json reply;
+    for (Json message = client.Next(); !message.IsString(); message = client.Next()) {
+        if (message["result"].GetString("action") != "list" || !message["result"].Has("msgs")) continue;
+        reply = message["result"];
+        break;
+    }
+    std::vector<std::string> times;
+    for (const Json& mail : reply["msgs"].Items()) times.push_back(mail.GetString("time"));
+    EXPECT_THAT(times, ElementsAre("2026-12-29 16:05:02", "2026-12-29 16:05:01", "2026-12-29 16:05:00"));
+    EXPECT_EQ(reply["msgs"].Items().at(0)["attachment"].GetInt64("create_time"), static_cast<int64_t>(madeAt) + 2);
 }
 
 TEST(StandInClock, RunsDueTimersEarliestFirst) {

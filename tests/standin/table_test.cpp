@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/net/http_fetch.h"
 #include "standin/features/table_hud.h"
+#include "standin/features/vip.h"
 #include "standin/standin.h"
 #include "tests/standin/client.h"
 
@@ -200,6 +202,28 @@ TEST_F(TableTest, TheSeaNeverRunsDryAndStandsStillWhileFrozen) {
     Pass(100);
     sea.Thaw();
     EXPECT_EQ(sea.LiveFishes().size(), swimming);
+}
+
+// Money paid through the platform counts ten to the yuan; a rank reached is told to the whole table at once, and what
+// is left over starts the way to the next.
+TEST_F(TableTest, ATopUpThatReachesARankIsToldToTheTable) {
+    standIn->accounts.Sample().State<VipProgress>().exp = 90;
+    Player payer(port, kSampleUserId), other(port, kGuestId);
+    ASSERT_EQ(other.seat.tableId, payer.seat.tableId);
+    payer.Listen();
+    payer.Send("store_fish", {{"action", "order_transaction"}, {"prodId", "VK28C000610101"}});  // 6 yuan
+    payer.Listen();
+    const std::string orderId = payer.heard["order_transaction"]["result"].GetString("orderId");
+    const std::string pay = Format("{0}open/v4/sk/ios/pay?userId={1}&orderId={2}&prodId=VK28C000610101",
+                                   standIn->BaseUrl(), kSampleUserId, orderId);
+    ASSERT_EQ(Json::Parse(HttpFetch({.url = pay, .timeout = 60}).body)["result"].GetInt("code"), 0);
+
+    EXPECT_THAT(other.Listen(), testing::Contains("vip_level_up"));
+    const Json told = other.heard["vip_level_up"]["result"];
+    EXPECT_EQ(told.GetInt64("userId"), kSampleUserId);
+    EXPECT_EQ(told.GetInt("vipLevel"), 1);
+    EXPECT_EQ(standIn->accounts.Sample().vipLevel, 1);
+    EXPECT_EQ(standIn->accounts.Sample().State<VipProgress>().exp, 50);
 }
 
 }  // namespace

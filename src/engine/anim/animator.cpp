@@ -84,12 +84,12 @@ void Animator::ListClips() {
         if (!state) state = std::make_shared<AnimatorState>();
         AddClip(name, state);
     }
+    entries_.assign(states.size(), {});
     leadsOn_.clear();
-    for (const auto& entry : states) {
-        const auto leadsFrom = [&entry](const auto& other) {
-            return std::ranges::count(other.second->from, entry.first) > 0;
-        };
-        leadsOn_.push_back(!entry.second->next.empty() || std::ranges::any_of(states, leadsFrom));
+    for (size_t left = 0; left < states.size(); ++left) {
+        for (size_t entered = 0; entered < states.size(); ++entered)
+            if (std::ranges::count(StateAt(entered).from, states.at(left).first) > 0) entries_[left].push_back(entered);
+        leadsOn_.push_back(!StateAt(left).next.empty() || !entries_[left].empty());
     }
     for (const auto& [name, state] : states) CheckLinks(name, *state);
 }
@@ -165,11 +165,9 @@ void Animator::Set(std::string_view parameter, Setting setting) {
 void Animator::Steer(int layer) {
     const Playback& now = PlaybackOf(layer);
     if (now.clip == kNoClip || !leadsOn_[now.clip]) return;
-    for (size_t i = 0; i < states.size(); ++i) {
-        const AnimatorState& state = StateAt(i);
-        if (std::ranges::count(state.from, NameOf(now.clip)) > 0 &&
-            state.when.HoldsFor(GetInteger(state.when.parameter)))
-            return EnterByCondition(i);
+    for (const int entered : entries_[now.clip]) {
+        const AnimatorState& state = StateAt(entered);
+        if (state.when.HoldsFor(GetInteger(state.when.parameter))) return EnterByCondition(entered);
     }
     const std::string& next = StateAt(now.clip).next;
     if (next.empty() || now.time < LengthOf(now.clip)) return;

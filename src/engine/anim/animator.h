@@ -95,6 +95,8 @@ private:
     void Enter(int state, double time, float fadeSeconds);
 
     std::map<std::string, Setting, std::less<>> settings_;
+    /// By state: the states whose `from` names it, in order.
+    std::vector<std::vector<int>> entries_;
     /// By state: whether a `from` or its `next` leads out of it, so that it must be steered each frame.
     std::vector<bool> leadsOn_;
 };

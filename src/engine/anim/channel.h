@@ -29,13 +29,15 @@ private:
     void Apply(Node& node, Vec4 value) const;
     void ApplyField(float value) const;
 
-    // What every write reads comes first, so that it shares the fewest cache lines.
-    Ref<Node> node_;
+    // What a write without a cross-fade reads and writes lies in the first cache line; what returns to rest or
+    // fades, in the second.
+    alignas(64) Ref<Node> node_;
     Animated property_;
     bool isFlag_ = false, isInteger_ = false;
-    Vec4 rest_, written_, marked_;
     Vec3 restAngles_;
+    Vec4 written_;
     Vec2 restPosition_;
+    Vec4 rest_, marked_;
 
     Appearance appearance_;
     std::shared_ptr<Sprite> restSprite_;

@@ -85,7 +85,8 @@ struct ClipPlayer::Rig {
     std::vector<Channel> channels;
     std::vector<BoundClip> clips;
     std::array<std::vector<int>, kLayers> leftBehind;  // Channels on their way back to rest.
-    std::vector<Ref<ClipPlayer>> followers;
+    /// With their channels, which stay where they are once the clips are bound.
+    std::vector<std::pair<Ref<ClipPlayer>, Channel*>> followers;
 };
 
 void ClipPlayer::Describe(Class<ClipPlayer>& c) {
@@ -210,15 +211,15 @@ bool ClipPlayer::Follow(const Ref<ClipPlayer>& leader) {
         return false;
     }
     leader_ = leader;
-    leader->rig_->followers.push_back(this);
+    leader->rig_->followers.emplace_back(this, rig_->channels.data());
     return true;
 }
 
 template <class Write>
 void ClipPlayer::WriteChannel(int channel, const Write& write) {
     write(rig_->channels[channel]);
-    for (const Ref<ClipPlayer>& follower : rig_->followers)
-        if (ClipPlayer* player = follower.Peek()) write(player->rig_->channels[channel]);
+    for (const auto& [follower, channels] : rig_->followers)
+        if (follower) write(channels[channel]);
 }
 
 void ClipPlayer::Advance(float seconds) {

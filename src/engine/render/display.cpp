@@ -70,16 +70,29 @@ void SortItemsOf(const Camera* camera) {
     std::sort(items.begin(), items.end());
 }
 
-void DrawItemsOf(const Camera* camera, const Mat4& viewProjection, RenderTarget& target) {
-    SortItemsOf(camera);
-    list.Clear();
-    for (const Item& item : items) {
-        list.SetTransform(item.renderer->GetNode()->LocalToWorld());
-        Guarded("drawing", [&] { item.renderer->Draw(list); });
-    }
+void Submit(const Mat4& viewProjection, RenderTarget& target) {
     Graphics::Draw(list, viewProjection, target);
     cost.batches += static_cast<int>(list.Batches().size());
     cost.vertices += static_cast<int>(list.Vertices().size());
+    list.Clear();
+}
+
+// What lies before the first canvas is handed to GL before the canvases are painted, so that GL can fill it in the
+// meantime: painting is most of the work that a frame does before GL.
+void DrawItemsOf(const Camera* camera, const Mat4& viewProjection, RenderTarget& target) {
+    SortItemsOf(camera);
+    list.Clear();
+    bool submitted = false;
+    for (const Item& item : items) {
+        if (!submitted && item.renderer->IsGroup() && !list.Batches().empty()) {
+            Submit(viewProjection, target);
+            Graphics::Flush();
+            submitted = true;
+        }
+        list.SetTransform(item.renderer->GetNode()->LocalToWorld());
+        Guarded("drawing", [&] { item.renderer->Draw(list); });
+    }
+    Submit(viewProjection, target);
 }
 
 RenderTargetPtr ApplyImageEffects(const Node& node, RenderTargetPtr image) {

@@ -194,6 +194,8 @@ void Graphics::Blit(const Texture& source, RenderTarget& destination, const Mate
     glDisable(GL_SCISSOR_TEST);
 }
 
+void Graphics::Flush() { glFlush(); }
+
 void Graphics::Present(RenderTarget& image) {
     image.Bind();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -46,6 +46,8 @@ public:
     /// those.
     static void Blit(const Texture& source, RenderTarget& destination, const Material* material = nullptr, int pass = 0,
                      const std::optional<Rect>& pixels = {});
+    /// Lets GL start on what it has been given so far, while the caller prepares more.
+    static void Flush();
     /// Shows it in the window.
     static void Present(RenderTarget& image);
 };

@@ -196,11 +196,19 @@ private:
     std::vector<Ref<Component>> components_;
     ComponentRoles roles_ = 0;  // Of its components, and perhaps of some that have gone.
 
+    // A change of pose marks only the node that changed. Its world pose, and those below it, are worked out again
+    // when they are next read: a node's is out of date when its own pose changed or its parent's world pose was
+    // worked out since. A read looks up the ancestors once at most between two changes anywhere. What a change
+    // writes shares one cache line, and what a read that finds it up to date looks at shares it too.
+    alignas(64) Quat rotation_;
     Vec3 anchored_, scale_{1, 1, 1};
-    Quat rotation_;
+    mutable bool poseChanged_ = true;
+    mutable uint64_t checkedAt_ = 0;        // The `poseChanges_` at which it was last found up to date.
+    mutable uint64_t worldStamp_ = 0;       // Unique to each working out of `localToWorld_`.
+    mutable uint64_t parentStampSeen_ = 0;  // The parent's `worldStamp_` that it was worked out from.
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f}, sizeDelta_;
     mutable Mat4 localToWorld_;
-    mutable bool poseStale_ = true;  // When it is set, it is set on all descendants too.
+    static inline uint64_t poseChanges_ = 1, worldStamps_ = 0;
 };
 
 // Destruction. Each of these accepts an empty or dead handle.

@@ -5,17 +5,23 @@
 namespace engine {
 
 void Node::InvalidatePose() {
-    if (poseStale_) return;
-    poseStale_ = true;
-    for (const Ref<Node>& child : children_) child->InvalidatePose();
+    poseChanged_ = true;
+    ++poseChanges_;
 }
 
 const Mat4& Node::LocalToWorld() const {
-    if (poseStale_) {
-        Mat4 local = Mat4::Pose(LocalPosition(), rotation_, scale_);
-        localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
-        poseStale_ = false;
+    if (checkedAt_ == poseChanges_) return localToWorld_;
+    const Node* parent = parent_.Peek();
+    const Mat4* outer = parent ? &parent->LocalToWorld() : nullptr;
+    const uint64_t outerStamp = parent ? parent->worldStamp_ : 0;
+    if (poseChanged_ || outerStamp != parentStampSeen_) {
+        const Mat4 local = Mat4::Pose(LocalPosition(), rotation_, scale_);
+        localToWorld_ = outer ? *outer * local : local;
+        parentStampSeen_ = outerStamp;
+        worldStamp_ = ++worldStamps_;
+        poseChanged_ = false;
     }
+    checkedAt_ = poseChanges_;
     return localToWorld_;
 }
 

@@ -254,6 +254,28 @@ TEST(Node, AnchorsFollowTheParentsRectangle) {
     EXPECT_EQ(bar->WorldRect(), (Rect{-190, 130, 380, 20}));
 }
 
+// A change marks only the node that changed: what lies below it must still see the change, whichever was read last.
+TEST(Node, AWorldPoseFollowsAChangeAnywhereAboveIt) {
+    Ref<Node> root = Node::Create("root"), band = Node::Create("band", root), tip = Node::Create("tip", band),
+              other = Node::Create("other", root);
+    root->SetSize({100, 100});
+    band->SetAnchors({0, 0}, {1, 0});  // As wide as the root.
+    band->SetSizeDelta({0, 10});
+    tip->SetAnchors({1, 0.5f}, {1, 0.5f});  // At the band's right end.
+    EXPECT_EQ(tip->WorldPosition(), (Vec3{50, -50, 0}));
+
+    root->SetLocalPosition({0, 20, 0});
+    other->SetLocalPosition({1, 1, 0});  // A later change elsewhere.
+    EXPECT_EQ(other->WorldPosition(), (Vec3{1, 21, 0}));
+    EXPECT_EQ(tip->WorldPosition(), (Vec3{50, -30, 0}));
+    root->SetSize({200, 100});  // Stretches the band, which carries the tip along.
+    EXPECT_EQ(tip->WorldPosition(), (Vec3{100, -30, 0}));
+    EXPECT_EQ(band->WorldPosition(), (Vec3{0, -30, 0}));
+    tip->SetParent(other, Keep::Local);
+    EXPECT_EQ(tip->WorldPosition(), (Vec3{1, 21, 0}));
+    DestroyImmediate(root);
+}
+
 TEST(Node, ReparentingKeepsTheChosenPose) {
     Ref<Node> parent = Node::Create("parent"), node = Node::Create("node");
     parent->SetLocalPosition({5, 0, 0});

@@ -104,7 +104,7 @@ TEST_F(GoldenPigTest, TheBiggestWinShowsOnlyWithAWinner) {
     EXPECT_FALSE(IsShown("page/champion_caption"));
     records(R"({"name": "Marlin", "vipLevel": 3, "lotteryChip": 90000, "minGunLv": 300, "spoils": 60, "fromNow": 5})");
     EXPECT_TRUE(IsShown("page/champion"));
-    EXPECT_EQ(TextOf("page/champion/prize"), Config::StrFormat("string_huodeX", 90000));
+    EXPECT_EQ(TextOf("page/champion/prize"), Config::StrFormat("string_huodeX", "90,000"));
 }
 
 // A room's jackpot is read between its name and its button, touching neither.

@@ -64,7 +64,7 @@ TEST_F(HuntSharkViews, TheSharkTabShowsItsHealthAndOpensTheTorpedoesWhenTooFewAr
     model.currHp = 250;
     model.fullHp = 1000;
     EventCenter::Trigger(Events::EVT_UPDATE_NEW_YEAR_DATA);
-    EXPECT_EQ(tab->progress->text, "250/1000");
+    EXPECT_EQ(tab->progress->text, "250/1,000");
     EXPECT_FLOAT_EQ(tab->slider->fillAmount, 0.25f);
 }
 

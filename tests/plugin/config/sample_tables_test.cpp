@@ -165,6 +165,19 @@ TEST_F(SampleTables, EveryTableHasExactlyTheColumnsOfItsFormat) {
     EXPECT_TRUE(Config::GetAchievement("0"));
 }
 
+// A key written twice keeps only its last row, so the other text or values are silently lost.
+TEST_F(SampleTables, NoTableNamesOneKeyTwice) {
+    for (const auto& [table, columns] : kTableColumns) {
+        const std::string text = Asset::LoadText(table, "config").value_or("");
+        std::set<std::string> keys;
+        for (const std::string& line : Split(text.substr(text.find('\n') + 1), '\n')) {
+            if (line.empty()) continue;
+            const std::string key = line.substr(0, line.find('\t'));
+            EXPECT_TRUE(keys.insert(key).second) << table << " names " << key << " twice";
+        }
+    }
+}
+
 TEST_F(SampleTables, FishItemsAndSkillsReferToRowsThatExist) {
     for (const char* table : {"ct_fish_frame", "ct_boss_base_effect", "ct_recording"}) {
         for (int fishId : Keys(table)) EXPECT_TRUE(Config::GetFish(fishId)) << table << " " << fishId;

@@ -40,6 +40,8 @@ void LedView::OnLed(std::string text) {
 void LedView::Load() {
     const Ref<Node> root = Asset::LoadPrefab(GetNode(), "ui_base", "led");
     if (!root) return;
+    // Beneath the windows that the table's views open, such as a level-up that came before the first text.
+    root->SetAsFirstSibling();
     led = root->Find("bg");
     const Ref<Node> labelNode = led ? led->Find("mask/label") : nullptr;
     label = labelNode ? labelNode->Get<Text>() : nullptr;

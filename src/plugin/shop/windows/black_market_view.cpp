@@ -33,7 +33,7 @@ void BlackMarketItem::SetData(const BlackMarketData& offer) {
     goodsName->text = row ? Config::Str(row->itemName) : Config::Str(offer.black_market_goods_id);
     if (row) icon->sprite = Asset::LoadSprite("atlas_icon", row->icon);
     icon->GetNode()->SetActive(row != nullptr);
-    cost->text = std::to_string(offer.black_market_goods_cost);
+    cost->text = Utils::GetGainNumberString(offer.black_market_goods_cost);
     state->text = Config::Str(offer.black_market_goods_state == kOnSale ? "string_black_market_on_sale"
                                                                         : "string_black_market_sold");
 }

@@ -42,7 +42,7 @@ void GoldenPigRecordItem::Init(const MsgAuPigRecordItemData& record) {
     room->text = Config::StrFormat("string_Xhaofang", record.minGunLv);
     spoilBg->sprite = Asset::LoadSprite(kAtlas, GetSpoilBg(record.spoils));
     spoil->text = Config::StrFormat("string_guafenjiangchiX", record.spoils);
-    prize->text = Config::StrFormat("string_huodeX", record.lotteryChip);
+    prize->text = Config::StrFormat("string_huodeX", Utils::GetGainNumberString(record.lotteryChip));
 }
 
 // A win of a day ago or more is told in days.

@@ -190,7 +190,10 @@ void HuntSharkMain::ShowHp() {
     const ActivityHuntShark& model = Model();
     const bool none = model.fullHp == 0;
     if (slider) slider->fillAmount = none ? 0 : static_cast<float>(model.currHp) / static_cast<float>(model.fullHp);
-    if (progress) progress->text = none ? "0/0" : Format("{0}/{1}", model.currHp, model.fullHp);
+    if (progress)
+        progress->text = none ? "0/0"
+                              : Format("{0}/{1}", Utils::GetGainNumberString(model.currHp),
+                                       Utils::GetGainNumberString(model.fullHp));
 }
 
 void HuntSharkMain::Hit(int count, const Ref<Button>& button) {

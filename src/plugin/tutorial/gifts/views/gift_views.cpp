@@ -152,7 +152,7 @@ void OnlineGiftView::RefreshView() {
     }
     const Ref<Text> labels[] = {TxtCoinsNum, TxtDiamondNum, TxtLockNum, TxtFrozenNum};
     for (size_t i = 0; i < std::size(labels) && i < model.RewardItems.size(); ++i)
-        labels[i]->text = Format("x{0}", model.RewardItems[i].Count);
+        labels[i]->text = "x" + Utils::GetGainNumberString(model.RewardItems[i].Count);
 }
 
 void OnlineGiftView::UpdateCountdown() {
@@ -421,7 +421,7 @@ void GrowthGift::OnSelectPackage(int index, bool on) {
     const MsgGrowthGiftInfo::Level& own = package->levels.front();
     titlePrice->text = std::to_string(package->price);
     price->text = std::to_string(package->price);
-    titleReward->text = std::to_string(package->value);
+    titleReward->text = Utils::GetGainNumberString(package->value);
     gold->text = own.items.empty() ? std::string() : Utils::GetGainNumberString(own.items.front()._count);
     btnBuy->SetActive(own.stat == 0);
     ShowGray(btnGet, txtGet, own.stat == MsgGrowthGiftInfo::Level::kClaimed);
