@@ -10,6 +10,7 @@
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/lobby/lobby_ui.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/share/rating.h"
 #include "plugin/lobby/share/share_mgr.h"
@@ -51,7 +52,7 @@ protected:
     /// The lobby menu's button of that place in the server's list.
     void PressMenu(int button) {
         const std::string path = Format("menu/board/m{0}", button);
-        if (!IsShown(path)) {
+        if (!Find<LobbyUI>("lobby")->isShowMenu) {
             Press("menu_button");
             Wait(0.5f);
         }

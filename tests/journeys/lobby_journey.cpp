@@ -1,12 +1,14 @@
 #include "engine/base/stored_settings.h"
 #include "engine/ui/slider.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/config/config.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/lobby/lobby_ui.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/net/net_monitor.h"
 #include "plugin/weapons/fire/logic.h"
@@ -27,6 +29,7 @@ protected:
 
 JOURNEY(LobbyJourney, Lobby) {
     standIn->accounts.Sample().gold = 123456;
+    standIn->accounts.Sample().name = "<b>Coral</b>";  // A player may name himself so.
     {
         auto& lobby = standIn->accounts.Sample().State<standin::LobbyState>();
         lobby.notices["message"] = {.count = 2, .needReport = true};
@@ -51,7 +54,8 @@ JOURNEY(LobbyJourney, Lobby) {
 
     // The balances are the server's.
     EXPECT_EQ(TextOf("lobby/top/gold"), Utils::MoneyFormat(123456, 9));
-    EXPECT_EQ(TextOf("lobby/top/name"), "Captain Coral");
+    // The name is shown as the player wrote it, its tags as letters.
+    EXPECT_EQ(TextOf("lobby/top/name"), "<b>Coral</b>");
     EXPECT_TRUE(IsShown("menu_button/dot/mark"));
     Screenshot("lobby");
     // Once slid in, the first room card starts inside the rooms' window, with its frame whole.
@@ -89,12 +93,31 @@ JOURNEY(LobbyJourney, Lobby) {
     WaitUntilGone("popup_canvas/privacy");
     Press("setting/close");
     WaitUntilGone("setting");
-    // With the settings closed, the back key folds the menu away as its button does, and asks nothing.
+    // The press on its button folded the menu behind the window that it opened.
+    EXPECT_FALSE(Find<LobbyUI>("lobby")->isShowMenu);
+    EXPECT_TRUE(IsShown("menu_button/dot/mark"));
+
+    // Open again, its strip stands clear of its button, each icon with its caption; the back key folds it as its
+    // button does, and asks nothing.
+    Press("menu_button");
+    Wait(0.5f);
+    EXPECT_FALSE(Overlap(Find("menu/board"), Find("menu_button")));
+    EXPECT_EQ(TextOf("menu/board/m4/caption"), Config::Str("string_setting"));
+    EXPECT_EQ(TextOf("menu/board/m2/caption"), Config::Str("string_mail"));
     Back();
     Wait(0.5f);
+    EXPECT_FALSE(Find<LobbyUI>("lobby")->isShowMenu);
     EXPECT_TRUE(IsShown("menu_button/dot/mark"));
     EXPECT_FALSE(IsShown("message_box"));
     EXPECT_FALSE(IsShown("ExitConfirmDialog"));
+    // A press elsewhere folds it, and reaches what lies under it.
+    Press("menu_button");
+    Wait(0.5f);
+    Press("lobby/bag");
+    WaitFor("bag_main/anchor/close");
+    EXPECT_FALSE(Find<LobbyUI>("lobby")->isShowMenu);
+    Press("bag_main/anchor/close");
+    WaitUntilGone("bag_main");
     Press("menu_button");
     Wait(0.5f);
     Press("menu_button");

@@ -149,6 +149,12 @@ JOURNEY(ShopJourney, Shop) {
         const Rect view = ScreenRect("shop_gift");
         EXPECT_GT(ScreenRect(packages[1]).x, view.x - 0.5f);
         EXPECT_LE(ScreenRect(packages[4]).Max().x, view.Max().x);
+        // The last one counts down beside its picture and its price, over neither.
+        const Ref<Node> countdown = packages[4]->FindDescendant("countdown");
+        ASSERT_TRUE(countdown->IsActiveSelf());
+        for (const char* part : {"icon", "value_label", "buy"}) {
+            EXPECT_FALSE(Overlap(countdown, packages[4]->FindDescendant(part))) << "the time left lies on " << part;
+        }
     }
     EXPECT_EQ(TextOf("shop/vip/bar/label"), "496/500");
     EXPECT_EQ(TextOf("shop/vip/line/amount"), "4");

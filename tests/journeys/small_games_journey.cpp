@@ -48,13 +48,28 @@ protected:
         }
     }
 
+    /// Through a whole swing, the crab and the box it carries stay inside the page.
+    void ExpectTheSwingInsideThePage(const StackUpModel& field) {
+        const Rect play = ScreenRect("stack_up/play");
+        for (int frame = 0; frame < 200; ++frame) {
+            Step();
+            for (const Ref<Node>& part : {field.mascot_node->FindDescendant("crab"), field.usedBox.back()}) {
+                const Rect shown = ScreenRect(part);
+                if (shown.x < play.x || shown.Max().x > play.Max().x) {
+                    ADD_FAILURE() << part->Name() << " passes the page's edge at frame " << frame;
+                    return;
+                }
+            }
+        }
+    }
+
     /// For a second, the Stack Up result covers neither the swinging crab, nor a box of the tower, nor the score or
     /// the button.
     void ExpectTheResultInTheClear(const StackUpModel& field) {
         for (int frame = 0; frame < 40; ++frame) {
             Step();
             std::vector<Ref<Node>> others = {field.mascot_node->FindDescendant("crab"),
-                                             Find("stack_up/play/view/score"), Find("stack_up/play/view/drop")};
+                                             Find("stack_up/play/view/score"), Find("stack_up/play/view/again")};
             others.insert(others.end(), field.usedBox.begin(), field.usedBox.end());
             for (const Ref<Node>& other : others)
                 EXPECT_FALSE(Overlap(Find("stack_up/play/view/result"), other))
@@ -90,8 +105,8 @@ JOURNEY(SmallGamesJourney, SmallGames) {
     Wait(1);
     EXPECT_EQ(stack.curHeight, 715);
     EXPECT_EQ(stack.curScore, 9'667'987) << "each landing adds every line below it once more";
-    EXPECT_EQ(TextOf("stack_up/play/view/result"), "All stacked! Score 9667987");
-    EXPECT_EQ(TextOf("stack_up/play/view/score/num"), "9667987");
+    EXPECT_EQ(TextOf("stack_up/play/view/result"), "All stacked! Score 9,667,987");
+    EXPECT_EQ(TextOf("stack_up/play/view/score/num"), "9,667,987");
     ExpectTheResultInTheClear(*field);
     ExpectTheLadderWholeOrHidden();
     Screenshot("stack_up_done");
@@ -111,10 +126,23 @@ JOURNEY(SmallGamesJourney, SmallGames) {
     WaitFor("stack_up/play/view/result");
     EXPECT_EQ(TextOf("stack_up/play/view/result"), "It fell off! Score 0");
     ExpectTheResultInTheClear(*again);
-    Press("stack_up/play/view/drop");
+    EXPECT_FALSE(IsShown("stack_up/play/view/drop")) << "the game is over";
     Wait(1);
-    EXPECT_EQ(again->usedBox.size(), 2u) << "the game is over";
+    EXPECT_EQ(again->usedBox.size(), 2u);
+    EXPECT_FALSE(again->usedBox.back()->IsActiveSelf()) << "the missed box fell off the page";
     Screenshot("stack_up_missed");
+
+    // Another game, from the same page.
+    Press("stack_up/play/view/again");
+    WaitUntil("a box is carried", [&] { return stack.isCanPutDown; });
+    EXPECT_EQ(stack.curScore, 0);
+    EXPECT_EQ(stack.curHeight, 75);
+    EXPECT_EQ(again->usedBox.size(), 2u);
+    EXPECT_FALSE(IsShown("stack_up/play/view/result"));
+    EXPECT_FALSE(IsShown("stack_up/play/view/again"));
+    ExpectTheLadderWholeOrHidden();
+    ExpectTheSwingInsideThePage(*again);
+    Screenshot("stack_up_again");
 
     // Jumping: each hold lasts until the charge reaches the next box.
     ChooseTab("Hop Chick", "jump_jump");

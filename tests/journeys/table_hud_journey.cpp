@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ constexpr int kNeighbourRoom = 28001;
 /// A long name, of 40 characters, with a tag that the marquee must show as it is.
 constexpr char kLongName[] = "Captain <b>Barnacle</b> of the Deep Reef";
 constexpr int64_t kPool = 1'500'000;  // The silver draw.
+constexpr double kDoleOfferSeconds = 2 * 3600;
 
 /// Another player at the same table, on a socket of its own. It reads only when asked, so that the journey's frames,
 /// which move the servers' clock, go on meanwhile.
@@ -106,8 +108,9 @@ protected:
         account.State<standin::Relief>().waitSeconds = 5;
         account.State<standin::BonusLottery>() = {.fishNum = 5, .pool = kPool};
         account.State<standin::PrivilegeGift>().running = true;
-        // A discount wheel on offer already, so that the bankruptcy opens none over the table's popups.
-        account.State<standin::DoleOffer>().ends = 4e9;
+        // A discount wheel on offer already, so that the bankruptcy opens none over the table's popups: two hours of
+        // it left, as a bankruptcy would leave.
+        account.State<standin::DoleOffer>().ends = standIn->clock.Now() + kDoleOfferSeconds;
         standIn->accounts.Add(
             {{"userId", kNeighbourId}, {"authorCode", "sample"}, {"name", "Marina"}, {"gold", 50000}});
     }
@@ -129,6 +132,9 @@ JOURNEY(TableHudJourney, TableHud) {
     const int firstLevel = standIn->accounts.Sample().level;
     SitDown();
     EXPECT_EQ(Lottery::inst()->lotteryFishNum, 5) << "the table brings the lottery's fish";
+    WaitFor("dole_btn/time");
+    EXPECT_TRUE(std::regex_match(TextOf("dole_btn/time"), std::regex{"0[12]:[0-5][0-9]:[0-5][0-9]"}))
+        << "the discount wheel's dock counts down the hours its offer has left: " << TextOf("dole_btn/time");
 
     // Each shot brings a level; the popups come one after the other.
     Shoot(kShots);

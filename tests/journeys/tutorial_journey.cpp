@@ -180,8 +180,9 @@ JOURNEY(TutorialJourney, Tutorial) {
     Wait(1.5f);
     Screenshot("tutorial-70011-boss-locked");
     WaitFor("guide_boss/payout", kStepPatience);
-    // The robots' bubbles leave the payout's title, round and gain in view while they talk.
-    int bubbles = 0;
+    // The robots' bubbles leave the payout's title, round and gain in view while they talk, and the boss's own win
+    // at the player's cannon stands clear of the payout.
+    int bubbles = 0, wins = 0;
     for (int frame = 0; frame < 30; ++frame) {
         Wait(0.25f);
         if (frame == 5) Screenshot("tutorial-70011-boss-payout");
@@ -191,8 +192,15 @@ JOURNEY(TutorialJourney, Tutorial) {
             for (const char* part : {"payout/title", "payout/round", "payout/gain"})
                 EXPECT_FALSE(Overlap(bubble, Find(part))) << "a bubble covers " << part;
         }
+        if (IsShown("gold_turntable/body/plate")) {
+            ++wins;
+            for (const char* piece : {"gold_turntable/body/plate", "gold_turntable/body/ribbon"})
+                for (const char* part : {"payout/ribbon", "payout/title", "payout/round", "payout/gain"})
+                    EXPECT_FALSE(Overlap(Find(piece), Find(part))) << piece << " covers " << part;
+        }
     }
     EXPECT_GT(bubbles, 0);
+    EXPECT_GT(wins, 0);
     // Wherever the skip button comes, it stands clear of every seat's money, which the robots have by now.
     const Ref<Node> anchor = Find("guide")->FindDescendant("anchor"), skip = anchor->FindDescendant("skip");
     const bool anchorWasShown = anchor->IsActiveSelf(), skipWasShown = skip->IsActiveSelf();

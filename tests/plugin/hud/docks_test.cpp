@@ -524,7 +524,8 @@ TEST_F(Docks, EveryButtonThatTheLobbyMayWantHasAPlaceOfItsOwn) {
     for (const Ref<Dock>& dock : docks) dock->Show();
     Step();
     std::vector<std::pair<std::string, Rect>> taken;
-    const float roomsStart = rooms->Find("rooms/viewport")->WorldRect().x;
+    const Rect viewport = rooms->Find("rooms/viewport")->WorldRect();
+    const float roomsStart = viewport.x, roomsEnd = viewport.x + viewport.width;
     for (const Ref<Dock>& dock : docks) {
         // A button whose template is not built yet takes its place all the same.
         if (!std::filesystem::exists(Files::ProjectDir() / "content/fish" / dock->bundleName /
@@ -539,6 +540,13 @@ TEST_F(Docks, EveryButtonThatTheLobbyMayWantHasAPlaceOfItsOwn) {
         if (dock->pos == Dock::Position::Left)
             EXPECT_LE(taken.back().second.x + taken.back().second.width, roomsStart)
                 << dock->prefabName << " covers a room";
+        // The right column and its captions stand clear of the cards that scroll beside them.
+        if (dock->pos == Dock::Position::Right || dock->pos == Dock::Position::RightEdge ||
+            dock->pos == Dock::Position::RightNext) {
+            EXPECT_GE(dock->go->Parent()->WorldRect().x, roomsEnd) << dock->prefabName << " covers a room";
+            for (const Ref<Text>& caption : dock->go->GetAllInChildren<Text>(Search::All))
+                EXPECT_GE(DrawnRect(caption).x, roomsEnd) << dock->prefabName << "'s caption covers a room";
+        }
     }
     for (const char* own : {"menu_button", "top/back", "top/head", "top/vip", "top/name_box", "top/gold", "top/conch",
                             "top/gold/plus", "top/conch/icon", "gun", "bag", "activity_entry", "shop_button",

@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/rich_text.h"
 #include "plugin/config/config.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/assets/asset.h"
@@ -44,7 +45,7 @@ void PlayerInfoPanel::Describe(Class<PlayerInfoPanel>& c) {
 void PlayerInfoPanel::Set(const PlayerInfo& player) {
     Utils::SetHeadSprite(player.purl, head);
     vip->text = Config::StrFormat("string_vipX", player.vipLv);
-    name->text = player.name;
+    name->text = EscapeRichText(player.name);
     level->text = ToText(player.level);
     weapon->text = ToText(player.maxWeapon.multiple);
     uid->text = ToText(player.userId);

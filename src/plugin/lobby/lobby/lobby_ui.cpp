@@ -3,9 +3,12 @@
 #include "engine/base/format.h"
 #include "engine/base/stored_settings.h"
 #include "engine/base/text.h"
+#include "engine/input/input.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/rich_text.h"
 #include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
 #include "plugin/battle/table/weapon.h"
 #include "plugin/config/config.h"
@@ -47,15 +50,15 @@ constexpr float kForgeTipSeconds = 3;
 constexpr float kVideoSmall = 0.1f, kVideoDelay = 0.3f, kVideoGrowSeconds = 0.2f;
 constexpr const char* kVideoFrames[] = {"mask", "anchor/side/img_bg"};
 
-/// What of `name` the label can show on one line: all of it where it fits at the smallest size that the label shrinks
-/// to, else as much as fits followed by an ellipsis.
+/// What of `name` the label can show on one line, its tags as letters: all of it where it fits at the smallest size
+/// that the label shrinks to, else as much as fits followed by an ellipsis.
 std::string FittingName(Text& label, const std::string& name) {
     const float room = label.GetNode()->Size().x * label.fontSize / label.minFontSize;
-    label.text = name;
+    label.text = EscapeRichText(name);
     for (int kept = TextLength(name); kept > 0 && label.PreferredWidth() > room; --kept) {
         std::string shown = Substring(name, 0, kept - 1);
         while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-        label.text = shown + "\u2026";
+        label.text = EscapeRichText(shown) + "\u2026";
     }
     return label.text;
 }
@@ -102,6 +105,7 @@ void LobbyUI::Describe(Class<LobbyUI>& c) {
         .Field("textGold", &LobbyUI::textGold)
         .Field("textConch", &LobbyUI::textConch)
         .Field("menu", &LobbyUI::menu)
+        .OptionalField("menuButton", &LobbyUI::menuButton)
         .OptionalField("luckyWheelTitle", &LobbyUI::luckyWheelTitle)
         .OptionalField("forgeTip", &LobbyUI::forgeTip)
         .OptionalField("noticeMail", &LobbyUI::noticeMail)
@@ -282,7 +286,24 @@ void LobbyUI::OnBtnMenu() {
 
 // The back key folds an open menu away, as its button does.
 void LobbyUI::CloseMenu() {
+    foldMenu_ = false;
     if (isShowMenu) OnBtnMenu();
+}
+
+// A press anywhere else folds the open menu, after what lay under the press, a button of the menu too, has had it.
+void LobbyUI::OnUpdate() {
+    if (!isShowMenu) {
+        foldMenu_ = false;
+        return;
+    }
+    if (Input::PointerWentDown()) {
+        const Ref<Node> button = menuButton;
+        const bool onButton =
+            button && button->LocalRect().Contains(Canvas::ScreenToLocal(button, Input::PointerPosition()));
+        if (!onButton) foldMenu_ = true;
+    } else if (foldMenu_ && !Input::PointerHeld()) {
+        CloseMenu();
+    }
 }
 
 void LobbyUI::OnBtnAuthentication() { UIPopup::Load("ui_login", "authentication", false); }

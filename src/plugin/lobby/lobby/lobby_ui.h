@@ -40,6 +40,7 @@ public:
     Ref<Image> head;
     Ref<Text> textName, textVIP, textGold, textConch;
     Ref<LobbyMenu> menu;
+    Ref<Node> menuButton;
     bool isShowMenu = false;
     Ref<Node> luckyWheelTitle;
     Ref<Image> forgeTip;
@@ -52,6 +53,7 @@ private:
     void OnStart() override;
     void OnDisable() override;
     void OnFocus(bool focused) override;
+    void OnUpdate() override;
 
     void ShowGold();
     void ShowConch();
@@ -63,6 +65,9 @@ private:
     void OnLogout();
     void PlaceMenu();
     void CloseMenu();
+
+    /// A press while the menu is open, other than on its own button: the menu folds once the press is let go.
+    bool foldMenu_ = false;
 };
 
 }  // namespace Fish

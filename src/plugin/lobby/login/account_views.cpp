@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/rich_text.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/config/config.h"
 #include "plugin/core/global.h"
@@ -57,7 +58,7 @@ void ChoiceAccountItem::OnUserInfo(int code, const std::string& body) {
     const std::optional<Json> reply = Json::TryParse(body);
     const Json& result = reply && reply->IsObject() ? (*reply)["result"] : Json();
     if (!result.IsObject() || result["code"].AsInt(-1) != 0) return MessageTip::Inst()->Show("获取用户信息失败");
-    userTxt->text = EntryText(userId, result["name"].AsString(), result["level"].AsInt());
+    userTxt->text = EntryText(userId, EscapeRichText(result["name"].AsString()), result["level"].AsInt());
 }
 
 void ChoiceAccount::Describe(Class<ChoiceAccount>& c) {

@@ -10,6 +10,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/rich_text.h"
 #include "engine/ui/toggle.h"
 #include "host/startup/sdk/fish/sdk.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
@@ -376,7 +377,7 @@ void LoginUI::OnUserInfo(int code, const std::string& body) {
     Me::level = result["level"].AsInt();
     Me::createTime = result["createTime"].AsString();
     Me::vipLevel = result["vipLevel"].AsInt();
-    if (userText) userText->text = Format("{0} ({1})", Me::userId, Me::name);
+    if (userText) userText->text = Format("{0} ({1})", Me::userId, EscapeRichText(Me::name));
     const int reportDays = result.Has("reportDays") ? result["reportDays"].AsInt() : kDefaultReportDays;
     const std::optional<int64_t> created = LocalSeconds(Me::createTime);
     if (!created) return;

@@ -3,6 +3,8 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "plugin/config/config.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/analytics/bi_events.h"
 #include "plugin/core/assets/asset.h"
@@ -17,17 +19,17 @@ namespace {
 
 /// A key of the menu and how its button looks.
 struct MenuEntry {
-    std::string_view key, atlas, sprite, redDot;
+    std::string_view key, atlas, sprite, redDot, caption;
 };
 
 constexpr MenuEntry kEntries[] = {
-    {"btn_checkin", "atlas_lobby", "lobby_btn_checkin", "checkin"},
-    {"btn_notice", "atlas_lobby", "lobby_btn_notice", ""},
-    {"btn_mail", "atlas_lobby", "lobby_btn_mailbox", "message"},
-    {"btn_huanqu", "atlas_lobby", "lobby_btn_huanqu", ""},
-    {"btn_code", "atlas_lobby_none_ios", "lobby_btn_code", ""},
-    {"btn_music", "atlas_lobby", "lobby_btn_music", ""},
-    {"btn_help", "atlas_lobby", "lobby_btn_help", ""},
+    {"btn_checkin", "atlas_lobby", "lobby_btn_checkin", "checkin", "string_sign_button"},
+    {"btn_notice", "atlas_lobby", "lobby_btn_notice", "", "string_title_notice"},
+    {"btn_mail", "atlas_lobby", "lobby_btn_mailbox", "message", "string_mail"},
+    {"btn_huanqu", "atlas_lobby", "lobby_btn_huanqu", "", "string_medal_shop"},
+    {"btn_code", "atlas_lobby_none_ios", "lobby_btn_code", "", "string_code_exchange"},
+    {"btn_music", "atlas_lobby", "lobby_btn_music", "", "string_setting"},
+    {"btn_help", "atlas_lobby", "lobby_btn_help", "", "string_help"},
 };
 
 const MenuEntry* EntryOf(std::string_view key) {
@@ -70,6 +72,7 @@ void LobbyMenu::SetMenu(const Ref<Node>& button, const std::string& key) {
     const MenuEntry* entry = EntryOf(key);
     if (!entry) return;
     if (const auto sprite = Asset::LoadSprite(entry->atlas, entry->sprite)) button->Get<Image>()->sprite = sprite;
+    if (const Ref<Node> caption = button->Find("caption")) caption->Get<Text>()->text = Config::Str(entry->caption);
     if (entry->redDot.empty() || button->Find(entry->redDot)) return;
     const Ref<GameRedDot> dot = Asset::LoadPrefab<GameRedDot>(button, "ui_common", "notice");
     if (!dot) return;

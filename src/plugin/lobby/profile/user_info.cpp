@@ -10,6 +10,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/rich_text.h"
 #include "engine/ui/toggle.h"
 #include "plugin/config/config.h"
 #include "plugin/config/player_rows.h"
@@ -89,7 +90,7 @@ void UserInfo::OnStart() {
     boyTog->onValueChanged.Add({this, &UserInfo::OnBoy});
     girlTog->onValueChanged.Add({this, &UserInfo::OnGirl});
 
-    textName->text = Utils::CheckUserNameLengthLimit(Me::name, kShownNameUnits);
+    textName->text = EscapeRichText(Utils::CheckUserNameLengthLimit(Me::name, kShownNameUnits));
     textId->text = ToText(Me::userId);
     textVip->text =
         Me::vipLevel < 1 ? Config::Str("string_putongyonghu") : Config::StrFormat("string_vipX", Me::vipLevel);
@@ -116,7 +117,7 @@ void UserInfo::OnGirl(bool on) {
 }
 
 void UserInfo::OnNameChanged(int code, std::string name, int /*isFree*/) {
-    if (code == 0) textName->text = std::move(name);
+    if (code == 0) textName->text = EscapeRichText(name);
 }
 
 void UserInfo::OnHeadChanged() { Utils::SetHeadSprite(Me::headUrl, head); }

@@ -53,6 +53,9 @@ constexpr float kMarkDepth = 1;
 constexpr int kBossRounds = 4, kBossGain = 10000, kBossAwakeRound = 9, kBossMaxRounds = 9;
 constexpr int kBossRewardItem = 1, kBossRewardCount = 10000;
 
+// The payout stands this far across the table's middle from the player's cannon, whose own win for the boss stands in
+// front of it.
+constexpr float kPayoutAside = 150;
 constexpr float kBubbleRise = 200, kBubbleTailY = 54, kBubbleSeconds = 5;
 constexpr float kBubblePadX = 50, kBubblePadY = 24, kBubbleMinWidth = 169, kBubbleMinHeight = 92;
 
@@ -321,6 +324,8 @@ void GuideBossPayout::OnCatchBoss(int, int seatId, int, int fishId, const Common
 
 // Round by round the gain rises to its whole; the scene ends a round after the last.
 Routine GuideBossPayout::Play(int fishId, int rounds, int64_t gain) {
+    const float fireX = Position::GetFirePositionUI(Position::GetRelativeSeat(Game::seatId)).x;
+    panel->SetLocalPosition({fireX < 0 ? kPayoutAside : -kPayoutAside, panel->LocalPosition().y, 0});
     panel->SetActive(true);
     Audio::PlayEffect("gold_turntable");
     for (int round = 1; round <= rounds; ++round) {

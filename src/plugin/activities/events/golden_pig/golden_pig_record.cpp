@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/rich_text.h"
 #include "plugin/activities/events/golden_pig/golden_pig.h"
 #include "plugin/config/config.h"
 #include "plugin/core/assets/asset.h"
@@ -36,7 +37,7 @@ void GoldenPigRecordItem::Describe(Class<GoldenPigRecordItem>& c) {
 
 void GoldenPigRecordItem::Init(const MsgAuPigRecordItemData& record) {
     Utils::SetHeadSprite(record.purl, head);
-    userName->text = record.name;
+    userName->text = EscapeRichText(record.name);
     vip->text = Config::StrFormat("string_vipX", record.vipLevel);
     time->text = formatTime(record.fromNow);
     room->text = Config::StrFormat("string_Xhaofang", record.minGunLv);

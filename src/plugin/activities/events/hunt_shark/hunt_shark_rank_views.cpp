@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/rich_text.h"
 #include "plugin/activities/common/activity_tips.h"
 #include "plugin/config/config.h"
 #include "plugin/config/item_rows.h"
@@ -87,7 +88,7 @@ void HuntSharkRankHero::OnEvtHeroRank() {
     if (myRank) myRank->SetRank(model.myRank);
     if (myScore) myScore->text = std::to_string(model.myScore);
     if (head) Utils::SetHeadSprite(Me::headUrl, head);
-    if (myName) myName->text = Me::name;
+    if (myName) myName->text = EscapeRichText(Me::name);
     if (myVip) myVip->text = Vip(Me::vipLevel);
     FillRows(scrooView, model.heros.size(), [&](const Ref<Node>& row, size_t i) {
         if (const Ref<HuntSharkRankHeroItem> item = row->Get<HuntSharkRankHeroItem>()) item->Init(model.heros[i]);
@@ -127,7 +128,7 @@ void HuntSharkRankHeroItem::Init(const MsgSeckillingRank::RankDataClass& row) {
     if (rank) rank->SetRank(row.rank);
     if (score) score->text = std::to_string(row.detail.rankValue);
     if (head) Utils::SetHeadSprite(row.detail.headUrl, head);
-    if (name) name->text = row.detail.name;
+    if (name) name->text = EscapeRichText(row.detail.name);
     if (vip) vip->text = Vip(row.detail.vip);
 }
 
@@ -172,7 +173,8 @@ void HuntSharkRankHurtItem::Fill(const ActivityHuntShark::HurtItem& item, bool y
         count->text = "x" + std::to_string(item.itemCount);
     }
     if (userName)
-        userName->text = !yesterday && place == kSharedPlace ? Config::Str("string_qian10ming") : item.userName;
+        userName->text =
+            !yesterday && place == kSharedPlace ? Config::Str("string_qian10ming") : EscapeRichText(item.userName);
     if (score) score->text = std::to_string(item.score);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/rich_text.h"
 #include "plugin/activities/events/world_boss/big_monster_view.h"
 #include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/config/config.h"
@@ -173,7 +174,8 @@ void BigMonsterRecents::UpdateHistoryRank(bool fresh) {
     if (ranking.catchUserId != 0) {
         SetActive(_bigPrizeGroup, true);
         Resize(_list, kHistoryWithCatcher);
-        if (_labName) _labName->text = Utils::CheckUserNameLengthLimit(ranking.catchUserName, kNameWidth);
+        if (_labName)
+            _labName->text = EscapeRichText(Utils::CheckUserNameLengthLimit(ranking.catchUserName, kNameWidth));
         if (_labVip) _labVip->text = Config::StrFormat("string_vipX", ranking.catchUserVipLevel);
         FillCatcherRewards(rewardIcon1, _rewardName1, rewardIcon2, _rewardName2);
     } else {
@@ -238,7 +240,7 @@ void BigMonsterRewardCell::SetScoreData(const MsgBigMonsterEnd::RankInfo::RankSt
 }
 
 void BigMonsterRewardCell::Fill(const std::string& name, int vip, int64_t damage, int index) {
-    if (_labName) _labName->text = Utils::CheckUserNameLengthLimit(name, kNameWidth);
+    if (_labName) _labName->text = EscapeRichText(Utils::CheckUserNameLengthLimit(name, kNameWidth));
     if (_labVip) _labVip->text = Config::StrFormat("string_vipX", vip);
     if (_labDamage) _labDamage->text = std::to_string(damage);
     const int rank = index + 1;
@@ -304,7 +306,8 @@ void BigMonsterReward::InitView(const std::shared_ptr<MsgBigMonsterEnd::RankInfo
     if (ranking.catchUserId != 0) {
         SetActive(_bigPrize, true);
         Resize(_list, kResultWithCatcher);
-        if (_bigName) _bigName->text = Utils::CheckUserNameLengthLimit(ranking.catchUserName, kNameWidth);
+        if (_bigName)
+            _bigName->text = EscapeRichText(Utils::CheckUserNameLengthLimit(ranking.catchUserName, kNameWidth));
         if (_bigVip) _bigVip->text = Config::StrFormat("string_vipX", ranking.catchUserVipLevel);
         FillCatcherRewards(bigReward1, bigSpReward1, bigReward2, bigSpReward2);
     } else {

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "plugin/config/config.h"
 #include "plugin/core/events/minigame_events.h"
+#include "plugin/core/util/utils.h"
 
 namespace Fish {
 namespace {
@@ -17,6 +18,8 @@ constexpr float kUnit = 100;  // Design units in one unit of the field.
 constexpr float kFallSeconds = 0.5f;
 constexpr float kScrollSeconds = 1;
 constexpr float kContactSeconds = 1;
+constexpr float kFallOffSeconds = 0.6f;
+constexpr float kFallOffDepth = 4;  // Units below the ground: out of the page.
 
 StackUp& Game() { return *StackUp::inst(); }
 
@@ -99,7 +102,6 @@ void StackUpModel::OnDisable() { EventCenter::Ignore(Events::EVT_DDL_PUT_DOWN, {
 
 void StackUpModel::OnStart() {
     StackUp& game = Game();
-    game.NewGame();
     if (game.rewardDict.empty()) game.InitRewardDict();
     // Seen from the front, a box's depth is its y scale and its height its z scale.
     for (size_t kind = 0; kind < boxes.size() && kind < game.boxScaler.size(); ++kind) {
@@ -107,12 +109,42 @@ void StackUpModel::OnStart() {
         boxes[kind]->SetLocalScale({scale.x, scale.z, scale.y});
         boxes[kind]->SetActive(false);
     }
+    groundY_ = move_root->LocalPosition().y;
+    Swing();
+    Begin();
+}
+
+void StackUpModel::Restart() {
+    Tween::KillAll(mascot_node);
+    Tween::KillAll(move_root);
+    for (const Ref<Node>& box : usedBox) {
+        Tween::KillAll(box);
+        Destroy(box);
+    }
+    usedBox.clear();
+    tBoxIndex = 0;
+    isSuccess = false;
+    const Vec3 root = move_root->LocalPosition();
+    move_root->SetLocalPosition({root.x, groundY_, root.z});
+    const Vec3 mascotAt = mascot_node->LocalPosition();
+    mascot_node->SetLocalPosition({0, mascotAt.y, mascotAt.z});
+    Swing();
+    Begin();
+}
+
+void StackUpModel::Swing() {
+    const StackUp& game = Game();
     mascotMove = Tween::Sequence(mascot_node)
                      .Append(Tween::LocalMoveX(mascot_node, 1, game.move_duration))
                      .Append(Tween::LocalMoveX(mascot_node, -1.5f, game.move_duration))
                      .Loops(Tween::kForever)
                      .Pause();
     Tween::LocalMoveX(mascot_node, -1.5f, 1).OnComplete({this, [this] { mascotMove.Play(); }});
+}
+
+void StackUpModel::Begin() {
+    StackUp& game = Game();
+    game.NewGame();
     const Ref<Node> base = MakeBox(game.GetBoxId(tBoxIndex), move_root_box);
     base->SetLocalPosition({0, 0, 0});
     game.curHeight += game.boxHeightList.at(game.GetBoxId(tBoxIndex) - 1);
@@ -144,6 +176,9 @@ void StackUpModel::OnLanded() {
     StackUp& game = Game();
     if (!isSuccess) {
         if (mascot) Tween::PauseAll(mascot);
+        // The missed box does not hang in the air: it drops past the ground and out of the page.
+        const Ref<Node> box = usedBox.back();
+        Tween::LocalMoveY(box, -kFallOffDepth, kFallOffSeconds).OnComplete({this, [box] { box->SetActive(false); }});
         EventCenter::Trigger(Events::EVT_DDL_FAIL);
         return;
     }
@@ -170,7 +205,7 @@ void StackUpScoreItem::Describe(Class<StackUpScoreItem>& c) {
         .Method("PlayLineAnimation", &StackUpScoreItem::PlayLineAnimation);
 }
 
-void StackUpScoreItem::SetReward(int reward) { labReward->text = ToText(reward); }
+void StackUpScoreItem::SetReward(int reward) { labReward->text = Utils::GetGainNumberString(reward); }
 
 void StackUpScoreItem::PlayLineAnimation() {
     Tween::Sequence(line->GetNode())
@@ -188,7 +223,8 @@ void StackUpPlayView::Describe(Class<StackUpPlayView>& c) {
 
 void StackUpPlayView::OnCreate() {
     const StackUp& game = Game();
-    labTotalScore->text = ToText(static_cast<int64_t>(game.curScore));
+    ladderY_ = scoretrans->LocalPosition().y;
+    labTotalScore->text = Utils::GetGainNumberString(static_cast<int64_t>(game.curScore));
     scoreItem->SetActive(false);
     for (size_t i = 0; i < game.rewardList.size(); ++i) {
         const Ref<Node> copy = scoreItem->Clone(scoretrans);
@@ -216,11 +252,20 @@ void StackUpPlayView::OnBtnStart() {
     game.isCanPutDown = false;
 }
 
+void StackUpPlayView::Reset() {
+    Tween::KillAll(scoretrans);
+    const Vec3 at = scoretrans->LocalPosition();
+    scoretrans->SetLocalPosition({at.x, ladderY_, at.z});
+    OnSetScore();
+}
+
 void StackUpPlayView::OnSuccess() {
     Tween::LocalMoveY(scoretrans, scoretrans->LocalPosition().y - Game().moveHieght, kScrollSeconds);
 }
 
-void StackUpPlayView::OnSetScore() { labTotalScore->text = ToText(static_cast<int64_t>(Game().curScore)); }
+void StackUpPlayView::OnSetScore() {
+    labTotalScore->text = Utils::GetGainNumberString(static_cast<int64_t>(Game().curScore));
+}
 
 // The contact timer
 
@@ -257,6 +302,9 @@ void StackUpMain::Describe(Class<StackUpMain>& c) {
         .Field("rule", &StackUpMain::rule)
         .OptionalField("buy", &StackUpMain::buy)
         .OptionalField("result", &StackUpMain::result)
+        .OptionalField("drop", &StackUpMain::drop)
+        .OptionalField("again", &StackUpMain::again)
+        .Method("OnBtnAgain", &StackUpMain::OnBtnAgain)
         .Method("OnBtnstart", &StackUpMain::OnBtnstart)
         .Method("OnBtnClose", &StackUpMain::OnBtnClose);
 }
@@ -276,7 +324,20 @@ void StackUpMain::ShowResult(bool stacked) {
     if (!result) return;
     result->GetNode()->SetActive(true);
     result->text = Config::StrFormat(stacked ? "string_stack_up_done" : "string_stack_up_over",
-                                     static_cast<int64_t>(Game().curScore));
+                                     Utils::GetGainNumberString(static_cast<int64_t>(Game().curScore)));
+    if (drop && again) {
+        drop->SetActive(false);
+        again->SetActive(true);
+    }
+}
+
+void StackUpMain::OnBtnAgain() {
+    if (result) result->GetNode()->SetActive(false);
+    if (drop) drop->SetActive(true);
+    if (again) again->SetActive(false);
+    Game().NewGame();
+    if (const Ref<StackUpPlayView> playView = view->Get<StackUpPlayView>()) playView->Reset();
+    model->Restart();
 }
 
 void StackUpRuleView::Describe(Class<StackUpRuleView>& c) {

@@ -73,13 +73,19 @@ public:
     int tBoxIndex = 0;
     Ref<Node> moveBox;
 
+    /// Clears the field and starts a new game from the ground.
+    void Restart();
+
 private:
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
     void OnPutDown();
     void OnLanded();
+    void Swing();
+    void Begin();
     Ref<Node> MakeBox(int kind, const Ref<Node>& parent);
+    float groundY_ = 0;
 };
 
 /// One line of the reward ladder.
@@ -100,12 +106,15 @@ public:
     static void Describe(Class<StackUpPlayView>& c);
 
     void OnBtnStart();
+    /// The ladder back at the ground, for a new game.
+    void Reset();
 
     Ref<Text> labTotalScore;
     Ref<Node> scoreItem;
     Ref<Node> scoretrans;
 
 private:
+    float ladderY_ = 0;
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -134,12 +143,14 @@ public:
 
     void OnBtnstart();
     void OnBtnClose();
-    /// The game is over: every box stacked, or one missed.
+    /// The game is over: every box stacked, or one missed. The drop gives way to another game.
     void ShowResult(bool stacked);
+    void OnBtnAgain();
 
     Ref<StackUpModel> model;
     Ref<Node> view, play, rule, buy;
     Ref<Text> result;
+    Ref<Node> drop, again;
 
 private:
     void OnEnable() override;

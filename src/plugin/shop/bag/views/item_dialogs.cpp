@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/rich_text.h"
 #include "plugin/config/item_id.h"
 #include "plugin/config/item_rows.h"
 #include "plugin/core/assets/asset.h"
@@ -293,7 +294,7 @@ void BagSendItem::OnEvtVerifyUserId(int reason, int checkedId, std::string userN
     nobody->GetNode()->SetActive(!found);
     nameTip->GetNode()->SetActive(found);
     sendName->GetNode()->SetActive(found);
-    if (found) sendName->text = userName;
+    if (found) sendName->text = EscapeRichText(userName);
     ShowConfirm(found);
 }
 
