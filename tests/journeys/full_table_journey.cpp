@@ -225,6 +225,9 @@ JOURNEY(FullTableJourney, FullTableUnlock) {
     const std::string hand = "game_ui_weapon_upgrade/card/guide_suoding/hand";
     EXPECT_TRUE(Overlap(Find(hand), Find("game_ui_weapon_upgrade/card"))) << "the hand points at the card";
     ExpectApart(hand, "player_skill_weapon/toggle");
+    for (const char* beside : {"weapon", "card/caption", "card/multiple", "card/price", "card/award"})
+        if (const std::string part = Format("game_ui_weapon_upgrade/{0}", beside); IsShown(part))
+            ExpectApart(hand, part);
     const int before = Me::weaponId;
     Press("game_ui_weapon_upgrade/card");
     WaitForRequest("table_call2/gup");

@@ -172,8 +172,8 @@ JOURNEY(SmallGamesJourney, SmallGames) {
     // Pushing: three flicks, each predicted where it stops.
     predicted.clear();
     stopped.clear();
-    EventCenter::Listen(Events::EVT_PUSH_PUSH_MOVE_RESULT, {kNoOwner, &OnPredicted});
-    EventCenter::Listen(Events::EVT_PUSH_PUSH_MOVE_END, {kNoOwner, &OnStopped});
+    EventCenter::Listen(Events::EVT_PUSH_PUSH_MOVE_RESULT, &OnPredicted);
+    EventCenter::Listen(Events::EVT_PUSH_PUSH_MOVE_END, &OnStopped);
     ChooseTab("Penguin Push", "push_push");
     const auto push = Find<PushPushMove>("push_push/area/track");
     for (int flick = 1; flick <= 3; ++flick) {
@@ -192,8 +192,8 @@ JOURNEY(SmallGamesJourney, SmallGames) {
         EXPECT_LT(push->power, 60) << "a flick of a tenth of a second";
     }
     WaitFor("push_push/result");
-    EventCenter::Ignore(Events::EVT_PUSH_PUSH_MOVE_RESULT, {kNoOwner, &OnPredicted});
-    EventCenter::Ignore(Events::EVT_PUSH_PUSH_MOVE_END, {kNoOwner, &OnStopped});
+    EventCenter::Ignore(Events::EVT_PUSH_PUSH_MOVE_RESULT, &OnPredicted);
+    EventCenter::Ignore(Events::EVT_PUSH_PUSH_MOVE_END, &OnStopped);
     EXPECT_EQ(predicted, stopped) << "the prediction runs the slide's own steps";
     ASSERT_EQ(stopped.size(), 3u);
     const int prizes[] = {100, 200, 300, 500, 800, 1000, 1500, 2000, 2500, 3000, 4000, 5000, 6000, 8000, 10000};

@@ -14,6 +14,7 @@
 #include "engine/base/settings.h"
 #include "engine/base/stored_settings.h"
 #include "engine/base/wall_clock.h"
+#include "engine/ui/text.h"
 #include "tests/support/expected_errors.h"
 
 using namespace engine;
@@ -32,7 +33,8 @@ std::map<std::string, std::string> Environment() {
 
 /// Gives each test an empty data folder and the project's settings, and holds it to the errors that it declared.
 /// What the engine lets a test inject or change for the whole process (clocks, zone, chance, environment, working
-/// folder) is as the program found it when each test starts, so that tests can share a process.
+/// folder, the translator of the texts) is as the program found it when each test starts, so that tests can share a
+/// process.
 class TestSandbox : public testing::EmptyTestEventListener {
 public:
     TestSandbox() : environment_(Environment()), workingFolder_(std::filesystem::current_path()) {}
@@ -57,6 +59,7 @@ private:
         WallClock::Thaw();
         RealTime::Thaw();
         Random::SetSource({});
+        Text::SetTranslator(nullptr);
         for (const auto& [name, value] : Environment())
             if (!environment_.contains(name)) unsetenv(name.c_str());
         for (const auto& [name, value] : environment_) setenv(name.c_str(), value.c_str(), true);

@@ -8,6 +8,7 @@
 #include "plugin/config/config.h"
 #include "plugin/lobby/certificate/certification.h"
 #include "plugin/lobby/login/start_view.h"
+#include "tests/plugin/config/config_fixture.h"
 
 namespace Fish {
 namespace {
@@ -62,11 +63,18 @@ TEST(LoginRules, WhatAFailedLoginSays) {
     EXPECT_THROW(FailureText(Value("not json")), std::exception);
 }
 
-TEST(LoginRules, WhatARefusedAddressSays) {
+/// The game's texts loaded, as the player reads them.
+class LoginTexts : public ConfigFixture {
+protected:
+    LoginTexts() { Config::Init(); }
+};
+
+TEST_F(LoginTexts, WhatARefusedAddressSays) {
     EXPECT_EQ(ConnRefusalText(Json::Parse(R"({"code": 1, "result": {"Exception": "banned"}})")), "banned");
     EXPECT_EQ(ConnRefusalText(Json::Parse(R"({"code": 1, "error": {"info": "full"}})")), "full");
-    EXPECT_EQ(ConnRefusalText(Json::Parse(R"({"code": 1, "result": {}})")), "网络连接失败，请重新登录");
-    EXPECT_EQ(ConnRefusalText(std::nullopt), "网络连接失败，请重新登录");
+    EXPECT_EQ(ConnRefusalText(Json::Parse(R"({"code": 1, "result": {}})")),
+              "The connection failed. Please log in again.");
+    EXPECT_EQ(ConnRefusalText(std::nullopt), "The connection failed. Please log in again.");
 }
 
 TEST(LoginRules, PhoneNumbersOfLoginReplies) {
@@ -78,14 +86,16 @@ TEST(LoginRules, PhoneNumbersOfLoginReplies) {
     EXPECT_EQ(ParseId(Json(int64_t{5000000001})), 5000000001);
 }
 
-TEST(LeftTime, ReadsInDaysHoursMinutesAndSeconds) {
+class LeftTime : public LoginTexts {};
+
+TEST_F(LeftTime, ReadsInDaysHoursMinutesAndSeconds) {
     const auto days = [](int count) { return Format(Config::Str("{0}天"), count); };  // as the string table says
     const struct {
         int64_t seconds;
         std::string text;
     } cases[] = {
-        {20200819, days(233)}, {86401, days(1)}, {86400, days(1)}, {86399, "23时59:59"},
-        {3725, "01时02:05"},   {599, "09:59"},   {0, "00:00"},
+        {20200819, days(233)}, {86401, days(1)}, {86400, days(1)}, {86399, "23:59:59"},
+        {3725, "01:02:05"},    {599, "09:59"},   {0, "00:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(SetLeftTime(c.seconds), c.text) << c.seconds;
     EXPECT_EQ(SetLeftTime(599, true), "00:09:59");

@@ -157,7 +157,7 @@ TEST(Utils, SignQueries) {
     EXPECT_EQ(Utils::GetDeviceUUID(), device);
 }
 
-TEST(Utils, FollowTheServersClock) {
+TEST_F(UtilsOnStage, FollowTheServersClock) {
     WallClock::Freeze(1'600'000'000'000);
     WallClock::SetUtcOffset(8 * kSecondsPerHour);
     Utils::SetServerTime(1'600'000'100, 1'599'999'990);
@@ -168,9 +168,9 @@ TEST(Utils, FollowTheServersClock) {
     EXPECT_EQ(Utils::GetServerTimeElapse(1'600'000'020), 30);
     EXPECT_EQ(Utils::GetServerDateTime().ToString(), "2020-09-13 20:26:42");
 
-    EXPECT_EQ(Utils::Timestamp2Date(1'600'000'000, 1'600'020'000), "09月13日-09月14日");
+    EXPECT_EQ(Utils::Timestamp2Date(1'600'000'000, 1'600'020'000), "09/13-09/14");
     EXPECT_EQ(Utils::Timestamp2Range(1'600'000'000, 1'609'430'400), "2020.09.13-2021.01.01");
-    EXPECT_EQ(Utils::FormatDate("2019-06-01 10:30", "2019-12-03 22:00"), "6月1日10:30-12月3日22:00");
+    EXPECT_EQ(Utils::FormatDate("2019-06-01 10:30", "2019-12-03 22:00"), "6/1 10:30 - 12/3 22:00");
     EXPECT_THROW(Utils::FormatDate("2019-06-01", "2019-06-03"), Error);
     EXPECT_EQ(Utils::FormatCountdown(360061), "100:01:01");
     EXPECT_EQ(Utils::FormatCountdown(-1), "00:00:00");

@@ -234,12 +234,12 @@ protected:
         FishStage::SetUp();
         *Ballinko::inst() = Ballinko();
         shown.clear();
-        EventCenter::Listen(Events::EVT_BALLINKO_SHOW, {kNoOwner, &OnShow});
-        EventCenter::Listen(Events::EVT_BALLINKO_SHOW_PRO, {kNoOwner, &OnShowPro});
+        EventCenter::Listen(Events::EVT_BALLINKO_SHOW, &OnShow);
+        EventCenter::Listen(Events::EVT_BALLINKO_SHOW_PRO, &OnShowPro);
     }
     void TearDown() override {
-        EventCenter::Ignore(Events::EVT_BALLINKO_SHOW, {kNoOwner, &OnShow});
-        EventCenter::Ignore(Events::EVT_BALLINKO_SHOW_PRO, {kNoOwner, &OnShowPro});
+        EventCenter::Ignore(Events::EVT_BALLINKO_SHOW, &OnShow);
+        EventCenter::Ignore(Events::EVT_BALLINKO_SHOW_PRO, &OnShowPro);
         LobbyPopNotice::pops.clear();
         *Ballinko::inst() = Ballinko();
         FishStage::TearDown();
