@@ -25,6 +25,14 @@
 namespace Fish {
 namespace {
 
+/// The screen at another size while it lives, at the design size again after.
+struct ScreenOfSize {
+    ScreenOfSize(int width, int height) { Screen::Resize(width, height); }
+    ~ScreenOfSize() { Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight); }
+    ScreenOfSize(const ScreenOfSize&) = delete;
+    ScreenOfSize& operator=(const ScreenOfSize&) = delete;
+};
+
 /// Robots fill the table while nobody catches anything, so that the seats can be looked at.
 class FullTableJourney : public TableJourney {
 protected:
@@ -258,10 +266,7 @@ JOURNEY(FullTableJourney, FullTableBigCatchesFromTheRight) {
 }
 
 JOURNEY(FullTableJourney, FullTableBigCatchesInFullHd) {
-    struct FullHd {
-        FullHd() { Screen::Resize(1920, 1080); }
-        ~FullHd() { Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight); }
-    } const fullHd;
+    const ScreenOfSize fullHd(1920, 1080);
     ExpectTheWinsToStandApart(2, "full_table_big_catches_1920");
 }
 
@@ -269,10 +274,7 @@ JOURNEY(FullTableJourney, FullTableBigCatchesInFullHd) {
 // title and both toasts stand between the two top seats, clear of every cannon and of the marquee, on a screen of 1280
 // by 720.
 JOURNEY(FullTableJourney, FullTableToastsAndTitle) {
-    struct Hd {
-        Hd() { Screen::Resize(1280, 720); }
-        ~Hd() { Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight); }
-    } const hd;
+    const ScreenOfSize hd(1280, 720);
     standin::EventCalendar::Set(*standIn.Lock(), "golden_pig", true);
     FillTheTable(kPigRoom);
     WaitFor("pig_title/frame/pool");

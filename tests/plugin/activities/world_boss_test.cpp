@@ -46,6 +46,19 @@ protected:
         return bar;
     }
 
+    /// The result of a round in which only the local player did damage (500), with the next round and the period as
+    /// the server gives them.
+    Ref<BigMonsterReward> OwnResult(const std::string& nextTime, const std::string& start, const std::string& end) {
+        NianMonster::inst()->nextTime = nextTime;
+        auto ranking = std::make_shared<MsgBigMonsterEnd::RankInfo>();
+        ranking->rankList = {{"Me", "", 0, Me::userId, 500}};
+        const Ref<BigMonsterReward> window =
+            UIPopup::Load<BigMonsterReward>("ui_big_monster", "big_monster_reward", false);
+        window->InitView(ranking, 500, start, end);
+        Step();
+        return window;
+    }
+
     static float FillOf(const Ref<Image>& image) { return image->fillAmount; }
     static bool Shown(const Ref<Image>& image) { return image->GetNode()->IsActiveSelf(); }
 };
@@ -161,12 +174,7 @@ TEST_F(WorldBoss, TheResultShowsItsOwnPeriodThePlaceAndTheMedal) {
 
 // A result whose round never said its version cannot be claimed: the claim closes the window and asks for nothing.
 TEST_F(WorldBoss, AClaimWithoutTheRoundsVersionOnlyClosesTheWindow) {
-    NianMonster::inst()->nextTime = "0";
-    auto ranking = std::make_shared<MsgBigMonsterEnd::RankInfo>();
-    ranking->rankList = {{"Me", "", 0, Me::userId, 500}};
-    const Ref<BigMonsterReward> window = UIPopup::Load<BigMonsterReward>("ui_big_monster", "big_monster_reward", false);
-    window->InitView(ranking, 500, "0", "0");
-    Step();
+    const Ref<BigMonsterReward> window = OwnResult("0", "0", "0");
     ASSERT_NE(window->_myRank, -1);
     Press("big_monster_reward/claim");
     WaitUntilGone("big_monster_reward", 2);
@@ -174,12 +182,7 @@ TEST_F(WorldBoss, AClaimWithoutTheRoundsVersionOnlyClosesTheWindow) {
 
 // The server names times as text: a time that is no number leaves its label empty instead of failing the window.
 TEST_F(WorldBoss, TimesThatAreNoNumbersLeaveTheirLabelsEmpty) {
-    NianMonster::inst()->nextTime = "{}";
-    auto ranking = std::make_shared<MsgBigMonsterEnd::RankInfo>();
-    ranking->rankList = {{"Me", "", 0, Me::userId, 500}};
-    const Ref<BigMonsterReward> window = UIPopup::Load<BigMonsterReward>("ui_big_monster", "big_monster_reward", false);
-    window->InitView(ranking, 500, "", "x");
-    Step();
+    const Ref<BigMonsterReward> window = OwnResult("{}", "", "x");
     EXPECT_EQ(window->_labMyRank->text, "1");
     EXPECT_EQ(window->_nextTime->text, "");
     EXPECT_EQ(NextRoundTime("12x"), "");
