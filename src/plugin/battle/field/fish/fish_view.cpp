@@ -60,6 +60,10 @@ void FishView::Init(int resId, int id, double enterAt, double frozenAt, int path
 
 void FishView::SetFrozen(bool frozen) { SetPace(frozen ? 0 : 1); }
 
+void FishView::SetSeen(bool seen) {
+    if (animatorBone) animatorBone->SetSeen(seen);  // Its shadow takes the same pose.
+}
+
 void FishView::SetPace(float pace) {
     for (const Ref<Animator>& animator : {animatorBone, animatorShadow})
         if (animator) animator->speed = animatorSpeed * pace;
