@@ -34,7 +34,7 @@ struct BoundClip {
     std::shared_ptr<const Clip> clip;
     float length = 0;
     std::vector<int> channels;               // Those of the tracks, then those of the frame lists.
-    std::shared_ptr<const PoseTable> poses;  // For a looping clip of smoothly moving tracks alone.
+    std::shared_ptr<const PoseTable> poses;  // Once baked, for a looping clip of smoothly moving tracks alone.
 };
 
 std::vector<Ref<ClipPlayer>>& EnabledPlayers() {
@@ -165,7 +165,6 @@ void ClipPlayer::AddClip(const std::string& name, const std::shared_ptr<const Cl
     bound.length = bound.clip->Length();
     try {
         bound.channels = rig_->ChannelsFor(GetNode(), *bound.clip);
-        bound.poses = PosesOf(bound.clip, bound.length);
     } catch (const std::exception& mistake) {
         Log::Error("clip '{0}' of '{1}': {2}", name, GetNode()->Path(), mistake.what());
         bound.clip = kEmpty;
@@ -266,6 +265,13 @@ bool ClipPlayer::Follow(const Ref<ClipPlayer>& leader) {
     leader->rig_->followers.emplace_back(this, rig_->channels.data());
     leader->Repose();
     return true;
+}
+
+void ClipPlayer::BakeLoops() {
+    Prepare();
+    for (BoundClip& bound : rig_->clips)
+        if (!bound.poses) bound.poses = PosesOf(bound.clip, bound.length);
+    Repose();
 }
 
 void ClipPlayer::SetSeen(bool seen) {

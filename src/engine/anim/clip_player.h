@@ -31,6 +31,10 @@ public:
     /// same shape, and this one's clips may call no methods; when they don't match, the mistake is logged and this
     /// returns false.
     bool Follow(const Ref<ClipPlayer>& leader);
+    /// From now on its looping clips of smoothly moving tracks pose from tables sampled once, at 30 poses a second, and
+    /// shared by all players of the same clip; a layer writes only when the table's frame changes. For figures of
+    /// which many play the same loops.
+    void BakeLoops();
     /// While it is not seen, the player goes on in time and fires its events but writes no pose, nor do its
     /// followers; the first pass after it is seen again writes the pose of that moment.
     void SetSeen(bool seen);

@@ -233,6 +233,7 @@ Animator:
     swim: {loop: true, length: 1, tracks: {x: [0, 30], tail/angle: {values: [0, 60], phase: 0.5}}}
 children: {tail: {}})");
     const Ref<Animator> animator = fish->Get<Animator>();
+    animator->BakeLoops();
     animator->Advance(0.25f);
     EXPECT_NEAR(fish->LocalPosition().x, 7, kClose) << "the frame reached, a thirtieth of the loop each";
     EXPECT_NEAR(fish->At("tail")->LocalEuler().z, 44, kClose);
