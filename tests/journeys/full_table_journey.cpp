@@ -7,6 +7,7 @@
 
 #include "engine/base/format.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
@@ -15,6 +16,7 @@
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/prelude.h"
+#include "plugin/core/ui/position.h"
 #include "plugin/effects/game_effect.h"
 #include "plugin/effects/payout/gain_displays.h"
 #include "plugin/messages/achievement_records.h"
@@ -103,6 +105,54 @@ protected:
         for (size_t i = 0; i < panels.size(); ++i) {
             for (size_t j = i + 1; j < panels.size(); ++j) ExpectApart(panels[i], panels[j]);
             for (const std::string& part : parts) ExpectApart(panels[i], part);
+        }
+    }
+
+    /// Where a label's letters lie on the screen.
+    static Rect LettersOf(const Ref<Node>& label) {
+        const Rect box = label->LocalRect(), letters = label->Get<Text>()->Bounds();
+        const auto fraction = [&box](Vec2 point) {
+            return Vec2{(point.x - box.x) / box.width, (point.y - box.y) / box.height};
+        };
+        return Rect::Between(ScreenPoint(label, fraction(letters.Min())), ScreenPoint(label, fraction(letters.Max())));
+    }
+
+    /// Every seat catches fish all over the table, at its edges and corners too: the figures of each catch stand on the
+    /// screen, clear of every seat's panels and cannon, the docks, the skills and the local panels beside the cannon.
+    void ExpectTheCatchFiguresToStandClear(const std::string& name) {
+        std::vector<std::string> panels = SeatParts(), buttons = DockButtons();
+        panels.insert(panels.end(), buttons.begin(), buttons.end());
+        for (const std::string& panel : LocalPanels())
+            if (panel.find("game_ui_weapon_upgrade/card") == std::string::npos) panels.push_back(panel);
+        panels.push_back(Format("seat_{0}/player_property", Game::seatId));
+        const Rect screen = Rect::Between({}, Screen::Size());
+        int seatId = 0;
+        for (const bool isHeap : {true, false}) {
+            const std::string figure = isHeap ? "gold_fly/number" : "gold_num/number";
+            SCOPED_TRACE(figure);
+            for (const float x : {-1.f, -0.75f, -0.5f, -0.2f, 0.3f, 0.55f, 0.8f, 1.f})
+                for (const float y : {1.f, 0.7f, 0.3f, -0.4f, -0.75f, -1.f}) {
+                    const Vec2 at{x * Position::halfUIWidth, y * Position::halfUIHeight};
+                    seatId = seatId % kSeatCount + 1;
+                    if (isHeap)
+                        GameEffect::inst->GoldFly(seatId, seatId % 2 ? kHeapFish : kCoinFish, at, 123'456, 0, false,
+                                                  false, 0);
+                    else
+                        GameEffect::inst->GoldNum(seatId, at, 98'765);
+                }
+            Wait(0.8f);
+            Screenshot(Format("{0}_{1}", name, isHeap ? "catch_figures" : "catch_numbers"));
+            const std::vector<Ref<Node>> figures = FindAll(figure);
+            EXPECT_EQ(figures.size(), 48);
+            for (const Ref<Node>& shown : figures) {
+                const Rect letters = LettersOf(shown);
+                EXPECT_TRUE(screen.Contains(letters.Min()) && screen.Contains(letters.Max()))
+                    << "a figure at " << letters.x << ", " << letters.y << " leaves the screen";
+                for (const std::string& panel : panels)
+                    EXPECT_FALSE(letters.Overlaps(ShapeOf(Find(panel))))
+                        << "a figure at " << letters.x << ", " << letters.y << " lies on " << panel;
+            }
+            Wait(3);
         }
     }
 
@@ -212,6 +262,8 @@ protected:
     }
 
     static constexpr int kTurntableFish = 1205, kScrollFish = 1201, kPigRoom = 28002;
+    /// Fish whose catch drops two rows of coins under its figure, and one coin.
+    static constexpr int kHeapFish = 1114, kCoinFish = 1101;
 };
 
 JOURNEY(FullTableJourney, FullTable) {
@@ -254,7 +306,13 @@ JOURNEY(FullTableJourney, FullTableFromTheRight) { LookAround(2, "full_table_fro
 
 JOURNEY(FullTableJourney, FullTableFromTheTopRight) { LookAround(3, "full_table_from_the_top_right"); }
 
-JOURNEY(FullTableJourney, FullTableFromTheTopLeft) { LookAround(4, "full_table_from_the_top_left"); }
+// Seen from the top left, as from any seat, every seat's catch figures stand clear of the panels.
+JOURNEY(FullTableJourney, FullTableFromTheTopLeft) {
+    LookAround(4, "full_table_from_the_top_left");
+    Press("player_skill_weapon/toggle");  // Folded again.
+    Wait(0.5f);
+    ExpectTheCatchFiguresToStandClear("full_table_from_the_top_left");
+}
 
 // Big catches at every seat at once, one win each and then two: through their whole show none covers another, a
 // cannon, a seat's panels, the local panels or the hints, and each stands at its own seat. Seen from the left and from
