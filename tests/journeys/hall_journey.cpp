@@ -61,11 +61,12 @@ JOURNEY(HallJourney, HallToFishAndBack) {
     WaitFor("ExitConfirmDialog/stay");
     Press("ExitConfirmDialog/stay");
     WaitUntilGone("ExitConfirmDialog");
-    // The hall's own way out asks too; the back key answers it as "Stay" and asks nothing more over it.
+    // The hall's own way out asks the same question in the same box; the back key answers it as "Stay" and asks
+    // nothing more over it.
     Press("MainUI/exit");
-    WaitFor("ExitView/no");
+    WaitFor("ExitConfirmDialog/stay");
     Back();
-    WaitUntilGone("ExitView");
+    WaitUntilGone("ExitConfirmDialog");
     Step(5);
     EXPECT_FALSE(IsShown("ExitConfirmDialog"));
 

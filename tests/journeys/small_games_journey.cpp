@@ -63,6 +63,15 @@ protected:
         }
     }
 
+    /// The crab holds the box it carries by the box's top: no gap between them, and it covers little of the box.
+    void ExpectTheCrabOnItsBox(const StackUpModel& field) {
+        const Rect crab = ScreenRect(field.mascot_node->FindDescendant("crab"));
+        const Rect box = ScreenRect(field.usedBox.back());
+        const float gap = std::max(crab.y, box.y) - std::min(crab.Max().y, box.Max().y);
+        EXPECT_LE(gap, 0) << "the crab hangs " << gap << " px off box " << field.usedBox.size();
+        EXPECT_GE(gap, -0.25f * crab.height) << "the crab covers its box " << field.usedBox.size();
+    }
+
     /// For a second, the Stack Up result covers neither the swinging crab, nor a box of the tower, nor the score or
     /// the button.
     void ExpectTheResultInTheClear(const StackUpModel& field) {
@@ -92,6 +101,7 @@ JOURNEY(SmallGamesJourney, SmallGames) {
     Screenshot("stack_up_start");
     for (int box = 1; box < 7; ++box) {
         WaitUntil("a box is carried", [&] { return stack.isCanPutDown; });
+        ExpectTheCrabOnItsBox(*field);
         const Ref<Node> below = field->usedBox[field->usedBox.size() - 2];
         WaitUntil("the crab is over the stack",
                   [&] { return std::abs(field->mascot_node->LocalPosition().x - below->LocalPosition().x) < 0.08f; });
@@ -107,6 +117,7 @@ JOURNEY(SmallGamesJourney, SmallGames) {
     EXPECT_EQ(stack.curScore, 9'667'987) << "each landing adds every line below it once more";
     EXPECT_EQ(TextOf("stack_up/play/view/result"), "All stacked! Score 9,667,987");
     EXPECT_EQ(TextOf("stack_up/play/view/score/num"), "9,667,987");
+    EXPECT_FALSE(Overlap(Find("stack_up/play/view/score/title"), Find("stack_up/play/view/score/num")));
     ExpectTheResultInTheClear(*field);
     ExpectTheLadderWholeOrHidden();
     Screenshot("stack_up_done");
