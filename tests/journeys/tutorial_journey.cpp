@@ -1,8 +1,11 @@
+#include <optional>
 #include <set>
+#include <string>
 
 #include "engine/assets/scenes.h"
 #include "engine/base/format.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas_group.h"
 #include "plugin/battle/field/fish/fish_view.h"
 #include "plugin/battle/field/game_view_single_mode.h"
 #include "plugin/battle/table/game.h"
@@ -125,10 +128,19 @@ JOURNEY(TutorialJourney, Tutorial) {
     Screenshot("tutorial-30010-fire");
     FingerUp();
 
-    // The upgrade: the unlock flies in, the diamonds show, and the card is tapped.
+    // The upgrade: the unlock flies in, the diamonds show, and the card is tapped. The card shows only once it is
+    // filled in.
     WaitForStep(40010);
-    WaitUntil("the upgrade card is up", [] { return IsShown("weapon_upgrade/upgrade/tips"); });
-    Wait(3.5f);
+    std::optional<std::string> shownUnfilled;
+    WaitUntil("the upgrade card is up", [&shownUnfilled] {
+        if (!IsShown("weapon_upgrade/upgrade/card")) return false;
+        const Ref<Node> card = Find("weapon_upgrade/upgrade/card");
+        const std::string multiple = TextOf("weapon_upgrade/upgrade/card/multiple");
+        if (card->Get<CanvasGroup>()->alpha > 0 && multiple != "x20") shownUnfilled = multiple;
+        return card->Get<CanvasGroup>()->alpha == 1;
+    });
+    EXPECT_FALSE(shownUnfilled) << "the card showed \"" << shownUnfilled.value_or("") << "\" before it was filled in";
+    Wait(0.5f);
     Screenshot("tutorial-40010-upgrade");
     Press("weapon_upgrade/upgrade/card");
     Wait(0.5f);

@@ -31,6 +31,13 @@ public:
     /// same shape, and this one's clips may call no methods; when they don't match, the mistake is logged and this
     /// returns false.
     bool Follow(const Ref<ClipPlayer>& leader);
+    /// From now on its looping clips of smoothly moving tracks pose from tables sampled once, at 30 poses a second, and
+    /// shared by all players of the same clip; a layer writes only when the table's frame changes. For figures of
+    /// which many play the same loops.
+    void BakeLoops();
+    /// While it is not seen, the player goes on in time and fires its events but writes no pose, nor do its
+    /// followers; the first pass after it is seen again writes the pose of that moment.
+    void SetSeen(bool seen);
 
     /// 0 freezes it.
     float speed = 1;
@@ -68,6 +75,7 @@ private:
         float fadeSeconds = 0, fadeElapsed = 0;
         bool settled = true;  // Nothing more to write.
         int starts = 0;       // Tells whether a callback has changed the clip.
+        int posedFrame = -1;  // The frame of a baked loop that was written last; -1 when none stands.
     };
 
     virtual void ListClips() = 0;
@@ -82,6 +90,8 @@ private:
     void AdvanceLayer(int index, float seconds);
     void FireEvents(Layer& layer);
     void WritePose(int index);
+    /// The next pass writes every layer's pose, whether its baked frame has changed or not.
+    void Repose();
 
     /// Runs `write` on that channel of this player and on the same channel of each follower.
     template <class Write>
@@ -89,7 +99,7 @@ private:
 
     std::unique_ptr<Rig> rig_;
     std::array<Layer, kLayers> layers_;
-    bool listed_ = false;
+    bool listed_ = false, unseen_ = false;
     Ref<ClipPlayer> leader_;
 };
 

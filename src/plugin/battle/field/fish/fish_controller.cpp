@@ -7,6 +7,8 @@
 #include "engine/scene/registry.h"
 #include "plugin/battle/field/battle_view.h"
 #include "plugin/battle/field/fish/fish_anchor.h"
+#include "plugin/battle/field/fish/fish_node.h"
+#include "plugin/battle/field/fish/fish_view.h"
 #include "plugin/battle/paths/path.h"
 #include "plugin/battle/table/fish_manager.h"
 #include "plugin/battle/table/table_clock.h"
@@ -150,14 +152,23 @@ void FishController::Turn(uint32_t index, Progress progress) {
     if (turned && swim.owner->fishAdapt) swim.owner->fishAdapt->Setup();
 }
 
-Vec2 FishController::ToView(const Node& point) const {
-    return isPerspective ? ProjectToView(point.WorldPosition()) : point.WorldPosition().xy();
-}
+Vec2 FishController::ToView(const Node& point) const { return ToView(point.WorldPosition()); }
 
+Vec2 FishController::ToView(Vec3 world) const { return isPerspective ? ProjectToView(world) : world.xy(); }
+
+// The edge points hang from the fish's node: they are placed by its world pose, which is worked out once, and keep
+// their own until something reads it.
 void FishController::CheckInScreen() {
-    const bool isSeen = std::ranges::any_of(
-        edgePoints, [&](const Ref<Node>& point) { return point && Position::CheckInScreenView(ToView(*point)); });
+    const Node& fish = *GetNode();
+    const Mat4& world = fish.LocalToWorld();
+    const bool isSeen = std::ranges::any_of(edgePoints, [&](const Ref<Node>& point) {
+        const Node* edge = point.Peek();
+        if (!edge) return false;
+        const Vec3 place = edge->Parent().Peek() == &fish ? world.Point(edge->LocalPosition()) : edge->WorldPosition();
+        return Position::CheckInScreenView(ToView(place));
+    });
     if (isSeen == std::exchange(isInScreen, isSeen)) return;
+    if (const Ref<FishNode> fish = GetNode()->Get<FishNode>(); fish && fish->fishView) fish->fishView->SetSeen(isSeen);
     if (isSeen) return EventCenter::Trigger(Events::INNER_FISH_IN_SCREEN, fishId, fishResId);
     if (const Ref<BattleView> view = BattleView::Current()) view->FishOutScreen(fishId);
     EventCenter::Trigger(Events::INNER_FISH_OUT_SCREEN, fishId, fishResId);

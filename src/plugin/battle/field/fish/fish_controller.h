@@ -72,6 +72,7 @@ private:
     void CheckInScreen();
     void OnReachPathEnd();
     Vec2 ToView(const Node& point) const;
+    Vec2 ToView(Vec3 world) const;
 
     uint32_t swim_ = 0;
     std::shared_ptr<const Path> path_;
