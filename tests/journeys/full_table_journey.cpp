@@ -7,11 +7,13 @@
 
 #include "engine/base/format.h"
 #include "engine/platform/screen.h"
+#include "engine/render/display.h"
 #include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
 #include "plugin/config/weapon_rows.h"
+#include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/player/me.h"
@@ -52,10 +54,12 @@ protected:
         Wait(1);
     }
 
-    /// The local player's panels: money, multiple, unlock panel, special weapons, skills and menu.
+    /// The local player's panels: money, multiple, unlock panel (its button hides while the price is met), special
+    /// weapons, skills and menu.
     static std::vector<std::string> LocalPanels() {
-        std::vector<std::string> panels = {"game_ui_weapon_upgrade/card", "game_ui_weapon_upgrade/weapon",
-                                           "player_skill_weapon/toggle", "skill_bar/column", "game_ui_menu/open"};
+        std::vector<std::string> panels = {"game_ui_weapon_upgrade/card", "player_skill_weapon/toggle",
+                                           "skill_bar/column", "game_ui_menu/open"};
+        if (IsShown("game_ui_weapon_upgrade/weapon")) panels.push_back("game_ui_weapon_upgrade/weapon");
         for (const char* part : {"player_property", "sub", "add"})
             panels.push_back(Format("seat_{0}/{1}", Game::seatId, part));
         return panels;
@@ -201,9 +205,44 @@ protected:
         return at.x * seat.x > 0 && at.y * seat.y > 0;
     }
 
+    /// The top seats aim straight down at their own wins, which still show whole in front of the cannons: wherever a
+    /// win's figures and names lie, hiding the cannons changes nothing on the screen.
+    static void ExpectTheTopWinsInFrontOfTheirCannons() {
+        std::vector<Ref<Node>> cannons;
+        for (int seatId = 1; seatId <= kSeatCount; ++seatId)
+            if (Position::GetRelativeSeat(seatId) > 2) {
+                const Vec2 fire = Position::GetFirePositionUI(Position::GetRelativeSeat(seatId));
+                EventCenter::Trigger(Events::ROTATE_BATTERY, int64_t{seatId}, fire - Vec2{0, 300});
+                cannons.push_back(Find(Format("seat_{0}/weapon", seatId)));
+            }
+        std::vector<std::pair<Vec2, std::string>> points;
+        for (const char* kind : {"gold_turntable", "gold_scroll"})
+            for (const Ref<Node>& win : FindAll(kind)) {
+                const int winner = win->Get<SeatGainDisplay>()->seatId;
+                if (Position::GetRelativeSeat(winner) <= 2) continue;
+                for (const char* piece : kWinPieces)
+                    if (const Ref<Node> node = win->Find(piece); node && node->IsActiveInHierarchy())
+                        for (const float x : {0.3f, 0.5f, 0.7f})
+                            for (const float y : {0.2f, 0.5f, 0.8f})
+                                points.emplace_back(ScreenPoint(node, {x, y}),
+                                                    Format("{0}/{1} of seat {2}", kind, piece, winner));
+            }
+        ASSERT_FALSE(points.empty()) << "the top seats have wins";
+        const Bitmap shown = Display::Capture();
+        for (const Ref<Node>& cannon : cannons) cannon->SetActive(false);
+        const Bitmap hidden = Display::Capture();
+        for (const Ref<Node>& cannon : cannons) cannon->SetActive(true);
+        const auto at = [](const Bitmap& screen, Vec2 point) {
+            return screen.At(static_cast<int>(point.x), screen.height - 1 - static_cast<int>(point.y));
+        };
+        for (const auto& [point, what] : points)
+            EXPECT_EQ(at(shown, point), at(hidden, point))
+                << what << " lies under its cannon at " << point.x << ", " << point.y;
+    }
+
     /// Every seat has a big catch in each round, and the local player a hint banner and a wing tip in the first.
     /// Through their whole show no win covers another, a cannon, a seat's money, a dock's button, the local panels or
-    /// the hints, and each stands at its own seat.
+    /// the hints, and each stands at its own seat, in front of its cannon when the cannon aims at it.
     void ExpectTheWinsToStandApart(int seatId, const std::string& name) {
         Rules().preferredSeat = seatId;
         FillTheTable();
@@ -250,7 +289,10 @@ protected:
                         if (pieces[i].second != pieces[j].second) ExpectApart(pieces[i].first, pieces[j].first);
                     for (const std::string& panel : panels) ExpectApart(pieces[i].first, Find(panel));
                 }
-                if (frame == 12) Screenshot(Format("{0}_{1}", name, &round - kRounds));
+                if (frame == 12) {
+                    ExpectTheTopWinsInFrontOfTheirCannons();
+                    Screenshot(Format("{0}_{1}", name, &round - kRounds));
+                }
                 if (frame == 48 && &round == &kRounds[0]) Screenshot(name + "_wing_tip");
             }
             EXPECT_FALSE(IsShown("gold_turntable") || IsShown("gold_scroll")) << "the wins have gone";
