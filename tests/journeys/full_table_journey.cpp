@@ -54,10 +54,12 @@ protected:
         Wait(1);
     }
 
-    /// The local player's panels: money, multiple, unlock panel, special weapons, skills and menu.
+    /// The local player's panels: money, multiple, unlock panel (its button hides while the price is met), special
+    /// weapons, skills and menu.
     static std::vector<std::string> LocalPanels() {
-        std::vector<std::string> panels = {"game_ui_weapon_upgrade/card", "game_ui_weapon_upgrade/weapon",
-                                           "player_skill_weapon/toggle", "skill_bar/column", "game_ui_menu/open"};
+        std::vector<std::string> panels = {"game_ui_weapon_upgrade/card", "player_skill_weapon/toggle",
+                                           "skill_bar/column", "game_ui_menu/open"};
+        if (IsShown("game_ui_weapon_upgrade/weapon")) panels.push_back("game_ui_weapon_upgrade/weapon");
         for (const char* part : {"player_property", "sub", "add"})
             panels.push_back(Format("seat_{0}/{1}", Game::seatId, part));
         return panels;

@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 #include "plugin/activities/common/activity_btn.h"
 #include "plugin/core/events/minigame_events.h"
+#include "plugin/core/util/utils.h"
 #include "plugin/minigames/small_games/jump/jump_main.h"
 #include "plugin/minigames/small_games/push/push_push_move.h"
 #include "plugin/minigames/small_games/stack_up/stack_up.h"
@@ -210,8 +211,12 @@ JOURNEY(SmallGamesJourney, SmallGames) {
     const int prizes[] = {100, 200, 300, 500, 800, 1000, 1500, 2000, 2500, 3000, 4000, 5000, 6000, 8000, 10000};
     int total = 0;
     for (const int slot : stopped) total += prizes[slot];
-    EXPECT_EQ(TextOf("push_push/result"), "Game over: " + std::to_string(total) + " points");
+    EXPECT_EQ(TextOf("push_push/result"), "Game over: " + Utils::GetGainNumberString(total) + " points");
+    EXPECT_EQ(TextOf("push_push/side/total/num"), Utils::GetGainNumberString(total));
     EXPECT_EQ(TextOf("push_push/side/pushes/num"), "0");
+    for (const char* other : {"push_push/area/track/lane/mountain", "push_push/area/track/lane/bed",
+                              "push_push/area/progress", "push_push/side"})
+        EXPECT_FALSE(Overlap(Find("push_push/result"), Find(other))) << "the result lies over " << other;
     Wait(0.5f);
     Screenshot("push_done");
 }

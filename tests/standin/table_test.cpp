@@ -128,7 +128,8 @@ TEST_F(TableTest, RefusesWhatAPlayerHasNotPaidForOrMayNotUse) {
     EXPECT_EQ(standIn->accounts.At(kGuestId).gold, 10);
 }
 
-// A seat changes to a cannon that its player owns, which the whole table sees, and to no other.
+// A seat changes to a cannon that its player owns, which the whole table sees, and to no other. A VIP rank brings
+// its cannon.
 TEST_F(TableTest, ACannonIsChangedOnlyForOneThatThePlayerOwns) {
     Player other(port, kSampleUserId), player(port, kGuestId);
     other.Listen();
@@ -137,8 +138,10 @@ TEST_F(TableTest, ACannonIsChangedOnlyForOneThatThePlayerOwns) {
         player.Listen();
         return player.heard["chgGunCrg"]["result"];
     };
-    for (const int notOwned : {100, 2}) EXPECT_NE(change(notOwned).GetInt("reason"), 0) << notOwned;
+    for (const int notOwned : {100, 2, 11}) EXPECT_NE(change(notOwned).GetInt("reason"), 0) << notOwned;
     EXPECT_THAT(other.Listen(), IsEmpty());
+    standIn->accounts.At(kGuestId).vipLevel = 1;
+    EXPECT_NE(change(12).GetInt("reason"), 0) << "the cannon of VIP 2";
     EXPECT_EQ(change(11).GetInt("reason"), 0);
     other.Listen();
     EXPECT_EQ(other.heard["chgGunCrg"]["result"].GetInt("crgId"), 11);
