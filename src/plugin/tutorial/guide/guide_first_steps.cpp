@@ -324,10 +324,12 @@ void GuidePlayerTips::OnStart() {
     Play(kPlayerTipsShown);
 }
 
+// It comes in from the right and goes back that way, so that it never passes over the table's egg button at the left
+// edge.
 void GuidePlayerTips::Play(float delay) {
     StopAllActions(bg);
     const float y = bg->LocalPosition().y;
-    RunAction(bg, GAction::Sequence(GAction::MoveTo(0, {restX_ - kTipsTravel, y, 0}),
+    RunAction(bg, GAction::Sequence(GAction::MoveTo(0, {restX_ + kTipsTravel, y, 0}),
                                     GAction::MoveTo(kTipsSlide, {restX_, y, 0}), GAction::DelayTime(delay),
                                     GAction::MoveTo(kTipsSlide, {restX_ + kTipsTravel, y, 0}), GAction::Hide()));
 }
