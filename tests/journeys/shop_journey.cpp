@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include "engine/ui/text.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/battle/table/weapon.h"
+#include "plugin/config/config.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
@@ -159,6 +161,13 @@ JOURNEY(ShopJourney, Shop) {
     EXPECT_EQ(TextOf("shop/vip/bar/label"), "496/500");
     EXPECT_EQ(TextOf("shop/vip/line/amount"), "4");
     ASSERT_GE(FindAll("shop_gift/strip/package").size(), 3u);
+    {
+        // The free package says so on its button, and its figures are grouped as the shop's others.
+        const Ref<Node> free = FindAll("shop_gift/strip/package")[0];
+        EXPECT_EQ(free->FindDescendant("buy")->FindDescendant("label")->Get<Text>()->text,
+                  Config::Str("string_gift_free"));
+        EXPECT_EQ(free->FindDescendant("item1")->FindDescendant("count")->Get<Text>()->text, "5,000");
+    }
     Press(FindAll("shop_gift/strip/package")[0]->FindDescendant("buy"));  // Free today.
     TakeRewards();
     EXPECT_EQ(Store().bought["VK28GIFTSTOREFREE01"], 1);
