@@ -1,9 +1,11 @@
 #include <algorithm>
 
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/battle/table/weapon.h"
 #include "plugin/config/config.h"
+#include "plugin/core/assets/asset.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
@@ -120,7 +122,20 @@ JOURNEY(ShopJourney, Shop) {
         << "the gift stands above its reward slots";
     Press("charge/buy");
     Pay();
+    // The rewards show the pack's cannon with its goods.
+    WaitUntil("the reward popup", [] { return IsShown("reward_5"); });
+    const auto showsTheCannon = [] {
+        for (const Ref<Node>& icon : FindAll("reward_5/icon"))
+            if (const Ref<Image> image = icon->Get<Image>();
+                image && image->sprite == Asset::LoadSprite("atlas_icon", "icon_paotai_100"))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(showsTheCannon());
+    Wait(0.5f);
+    Screenshot("shop_first_charge_rewards");
     TakeRewards();
+    EXPECT_EQ(standIn->accounts.Sample().items.count(3600), 0u) << "the cannon is no bag item";
     // The pack brings its cannon, and the player wears it once the server has answered.
     EXPECT_EQ(WaitForRequest("game/chgGunCrg").GetInt("crgId"), kFirstChargeCannon);
     WaitUntil("the first charge's cannon is worn", [] { return Weapon::Inst()->gunCrgId == kFirstChargeCannon; });
