@@ -155,6 +155,8 @@ JOURNEY(TableHudJourney, TableHud) {
         Wait(0.6f);
     }
     EXPECT_EQ(levels, standIn->accounts.Sample().level - firstLevel);
+    WaitUntil("the profile counts the experience that the shots gained",
+              [&] { return Me::exp == standIn->accounts.Sample().exp; });
     WaitUntil("the level rewards have landed",
               [] { return HandlerPlayerProperty::inst()->diamond == Me::HandlerGetDiamond(); });
 

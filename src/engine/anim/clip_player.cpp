@@ -9,7 +9,6 @@
 #include "engine/scene/frame.h"
 
 namespace engine {
-namespace {
 
 /// Poses of a looping clip sampled once, at so many a second of its length, for all players of the clip: a frame
 /// holds the value of each track in order. A player writes the frame that its time has reached, and writes nothing
@@ -28,6 +27,8 @@ struct PoseTable {
     size_t tracks = 0;
     std::vector<Vec4> values;
 };
+
+namespace {
 
 struct BoundClip {
     std::string name;
@@ -216,6 +217,7 @@ void ClipPlayer::StartClip(int index, int clip, bool loop, double time, float fa
     layer.settled = false;
     layer.posedFrame = -1;
     ++layer.starts;
+    steady_ = nullptr;
     if (IsActiveAndEnabled()) Enlist();
 }
 
@@ -262,6 +264,7 @@ bool ClipPlayer::Follow(const Ref<ClipPlayer>& leader) {
         return false;
     }
     leader_ = leader;
+    steady_ = nullptr;
     leader->rig_->followers.emplace_back(this, rig_->channels.data());
     leader->Repose();
     return true;
@@ -271,6 +274,7 @@ void ClipPlayer::BakeLoops() {
     Prepare();
     for (BoundClip& bound : rig_->clips)
         if (!bound.poses) bound.poses = PosesOf(bound.clip, bound.length);
+    steady_ = nullptr;
     Repose();
 }
 
@@ -292,9 +296,39 @@ void ClipPlayer::WriteChannel(int channel, const Write& write) {
 
 void ClipPlayer::Advance(float seconds) {
     if (leader_.Id() != 0) return;
+    if (steady_) return AdvanceSteadily(std::max(seconds, 0.f));
     Prepare();
     const Ref<ClipPlayer> self = this;
     for (int index = 0; index < kLayers && self; ++index) AdvanceLayer(index, std::max(seconds, 0.f));
+    if (self) steady_ = SteadyPoses();
+}
+
+const PoseTable* ClipPlayer::SteadyPoses() const {
+    const Layer& first = layers_[0];
+    if (first.clip == kNoClip || !first.loop || first.fadeElapsed < first.fadeSeconds || !rig_->leftBehind[0].empty() ||
+        Steers(0))
+        return nullptr;
+    for (int index = 1; index < kLayers; ++index)
+        if (layers_[index].clip != kNoClip || !layers_[index].settled) return nullptr;
+    const BoundClip& bound = rig_->clips[first.clip];
+    return bound.clip->events.empty() ? bound.poses.get() : nullptr;
+}
+
+// As `AdvanceLayer` would do it: the loop has no events, nothing steers it, and the other layers are at rest.
+void ClipPlayer::AdvanceSteadily(float seconds) {
+    for (Layer& layer : layers_) {
+        layer.time += seconds;
+        layer.fadeElapsed += seconds;
+    }
+    Layer& first = layers_[0];
+    if (unseen_) return;
+    const int frame = steady_->FrameAt(first.time);
+    if (frame == first.posedFrame) return;
+    first.posedFrame = frame;
+    const Vec4* values = steady_->Frame(frame);
+    const std::vector<int>& channels = rig_->clips[first.clip].channels;
+    for (size_t track = 0; track < steady_->tracks; ++track)
+        WriteChannel(channels[track], [&](Channel& written) { written.Write(values[track], 1); });
 }
 
 void ClipPlayer::AdvanceLayer(int index, float seconds) {

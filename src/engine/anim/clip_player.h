@@ -9,6 +9,7 @@
 namespace engine {
 
 struct Clip;
+struct PoseTable;
 
 /// What `Animator` and `Skeleton` share: named clips played on layers over this node's tree. Higher layers write
 /// last. Whatever a clip animated returns to rest when the next clip on its layer leaves it alone.
@@ -66,6 +67,8 @@ protected:
     const Playback& PlaybackOf(int layer) const { return layers_.at(layer); }
     void StartClip(int layer, int clip, bool loop, double time = 0, float fadeSeconds = 0);
     void StopAllClips();
+    /// To be called when `Steers` may have become true.
+    void Unsteady() { steady_ = nullptr; }
 
 private:
     struct Rig;
@@ -82,6 +85,8 @@ private:
     virtual void StartDefault() = 0;
     /// Called once the layer has moved on and its events have fired: the place to change clips.
     virtual void Steer(int layer) = 0;
+    /// Whether `Steer` may do anything on the layer as it stands.
+    virtual bool Steers(int layer) const = 0;
 
     static void AdvanceAll();
     void Enlist();
@@ -90,6 +95,11 @@ private:
     void AdvanceLayer(int index, float seconds);
     void FireEvents(Layer& layer);
     void WritePose(int index);
+    /// A baked loop on the first layer alone, at full weight, with nothing to put back, fire or steer: its table, and
+    /// null for anything else.
+    const PoseTable* SteadyPoses() const;
+    /// What `Advance` does for a steady player, reading only the player and the table until the frame changes.
+    void AdvanceSteadily(float seconds);
     /// The next pass writes every layer's pose, whether its baked frame has changed or not.
     void Repose();
 
@@ -100,6 +110,7 @@ private:
     std::unique_ptr<Rig> rig_;
     std::array<Layer, kLayers> layers_;
     bool listed_ = false, unseen_ = false;
+    const PoseTable* steady_ = nullptr;  // Held by the bound clip that the first layer plays.
     Ref<ClipPlayer> leader_;
 };
 

@@ -231,6 +231,7 @@ TEST_F(Clips, ALoopPosesFromItsTableAndAnUnseenOneWritesNothing) {
 Animator:
   states:
     swim: {loop: true, length: 1, tracks: {x: [0, 30], tail/angle: {values: [0, 60], phase: 0.5}}}
+    stop: {tracks: {x: 50}}
 children: {tail: {}})");
     const Ref<Animator> animator = fish->Get<Animator>();
     animator->BakeLoops();
@@ -253,6 +254,22 @@ children: {tail: {}})");
     fish->SetLocalPosition({-5, 0, 0});
     animator->Advance(0);
     EXPECT_NEAR(fish->LocalPosition().x, 20, kClose) << "seen again, it takes the pose of the moment at once";
+
+    animator->Play("stop");
+    animator->Advance(0.1f);
+    EXPECT_EQ(fish->LocalPosition().x, 50) << "another clip takes over";
+    const Ref<Skeleton> skeleton = Build(
+                                       "Skeleton: {default: swim, animations: {swim: {loop: true, tracks: {y: [0, "
+                                       "30]}}, turn: {tracks: {y: 50}}}}")
+                                       ->Get<Skeleton>();
+    skeleton->BakeLoops();
+    skeleton->Advance(1.2f);
+    EXPECT_NEAR(skeleton->GetNode()->LocalPosition().y, 6, kClose);
+    skeleton->AddAnimation(0, "turn", false);
+    skeleton->Advance(0.7f);
+    skeleton->Advance(0.1f);
+    EXPECT_EQ(skeleton->CurrentAnimation(), "turn") << "a queued clip follows a baked loop";
+    EXPECT_EQ(skeleton->GetNode()->LocalPosition().y, 50);
 }
 
 TEST_F(Clips, QueueOnASkeletonsTrack) {

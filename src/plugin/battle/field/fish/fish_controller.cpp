@@ -68,6 +68,7 @@ void FishController::Init(const FishWave& wave) {
     // A first heading, in case it has to bolt before it has moved.
     swim.tail = PositionAt(*path_, {0, 0});
     swim.head = PositionAt(*path_, {0, 0.01f});
+    KeepEdges(swim);
     SetMoving(wave.frozenTime == 0);
     CalcTransform(swim_, Utils::Tick());
     fishAdapt->Setup();
@@ -156,17 +157,26 @@ Vec2 FishController::ToView(const Node& point) const { return ToView(point.World
 
 Vec2 FishController::ToView(Vec3 world) const { return isPerspective ? ProjectToView(world) : world.xy(); }
 
-// The edge points hang from the fish's node: they are placed by its world pose, which is worked out once, and keep
-// their own until something reads it.
+// The edge points of a template stand still on the fish's node.
+void FishController::KeepEdges(SwimState& swim) const {
+    swim.edgeCount = 0;
+    if (edgePoints.size() > swim.edges.size()) return;
+    for (const Ref<Node>& point : edgePoints)
+        if (!point || point->Parent() != GetNode()) return;
+    for (const Ref<Node>& point : edgePoints) swim.edges[swim.edgeCount++] = point->LocalPosition();
+}
+
+// The fish's world pose is worked out once, and the edge points are placed by it without being read, nor their own
+// world poses worked out until something asks for them.
 void FishController::CheckInScreen() {
-    const Node& fish = *GetNode();
-    const Mat4& world = fish.LocalToWorld();
-    const bool isSeen = std::ranges::any_of(edgePoints, [&](const Ref<Node>& point) {
-        const Node* edge = point.Peek();
-        if (!edge) return false;
-        const Vec3 place = edge->Parent().Peek() == &fish ? world.Point(edge->LocalPosition()) : edge->WorldPosition();
-        return Position::CheckInScreenView(ToView(place));
-    });
+    const SwimState& swim = Swim();
+    const Mat4& world = swim.node->LocalToWorld();
+    const auto seen = [&](Vec3 place) { return Position::CheckInScreenView(ToView(place)); };
+    const bool isSeen = swim.edgeCount > 0 ? std::any_of(swim.edges.begin(), swim.edges.begin() + swim.edgeCount,
+                                                         [&](Vec3 edge) { return seen(world.Point(edge)); })
+                                           : std::ranges::any_of(edgePoints, [&](const Ref<Node>& point) {
+                                                 return point && seen(point->WorldPosition());
+                                             });
     if (isSeen == std::exchange(isInScreen, isSeen)) return;
     if (const Ref<FishNode> fish = GetNode()->Get<FishNode>(); fish && fish->fishView) fish->fishView->SetSeen(isSeen);
     if (isSeen) return EventCenter::Trigger(Events::INNER_FISH_IN_SCREEN, fishId, fishResId);

@@ -51,7 +51,9 @@ void FishView::Init(int resId, int id, double enterAt, double frozenAt, int path
     pathId = path;
     // The shadow is a copy of the model's rig, so it takes the model's pose rather than working it out again.
     if (animatorBone && animatorShadow) animatorShadow->Follow(animatorBone);
-    if (animatorBone) animatorBone->BakeLoops();  // All fish of a kind swim by the same table.
+    // All fish of a kind swim, and all fish wriggle, by the same tables.
+    for (const Ref<Animator>& animator : {animatorBone, animatorDie})
+        if (animator) animator->BakeLoops();
     SetFrozen(frozenTime > 0);
     // So that a school doesn't beat as one.
     const float phase = Random::Value();
