@@ -205,15 +205,16 @@ protected:
         return at.x * seat.x > 0 && at.y * seat.y > 0;
     }
 
-    /// The top seats aim straight down at their own wins, which still show whole in front of the cannons: wherever a
-    /// win's figures and names lie, hiding the cannons changes nothing on the screen.
+    /// The top seats aim straight down at their own wins, which still show whole in front of the cannons and of the
+    /// marquee's strip: wherever a win's figures and names lie, hiding the cannons and the marquee changes nothing on
+    /// the screen.
     static void ExpectTheTopWinsInFrontOfTheirCannons() {
-        std::vector<Ref<Node>> cannons;
+        std::vector<Ref<Node>> beneath = {Find("led/bg")};
         for (int seatId = 1; seatId <= kSeatCount; ++seatId)
             if (Position::GetRelativeSeat(seatId) > 2) {
                 const Vec2 fire = Position::GetFirePositionUI(Position::GetRelativeSeat(seatId));
                 EventCenter::Trigger(Events::ROTATE_BATTERY, int64_t{seatId}, fire - Vec2{0, 300});
-                cannons.push_back(Find(Format("seat_{0}/weapon", seatId)));
+                beneath.push_back(Find(Format("seat_{0}/weapon", seatId)));
             }
         std::vector<std::pair<Vec2, std::string>> points;
         for (const char* kind : {"gold_turntable", "gold_scroll"})
@@ -229,15 +230,15 @@ protected:
             }
         ASSERT_FALSE(points.empty()) << "the top seats have wins";
         const Bitmap shown = Display::Capture();
-        for (const Ref<Node>& cannon : cannons) cannon->SetActive(false);
+        for (const Ref<Node>& node : beneath) node->SetActive(false);
         const Bitmap hidden = Display::Capture();
-        for (const Ref<Node>& cannon : cannons) cannon->SetActive(true);
+        for (const Ref<Node>& node : beneath) node->SetActive(true);
         const auto at = [](const Bitmap& screen, Vec2 point) {
             return screen.At(static_cast<int>(point.x), screen.height - 1 - static_cast<int>(point.y));
         };
         for (const auto& [point, what] : points)
             EXPECT_EQ(at(shown, point), at(hidden, point))
-                << what << " lies under its cannon at " << point.x << ", " << point.y;
+                << what << " lies under its cannon or the marquee at " << point.x << ", " << point.y;
     }
 
     /// Every seat has a big catch in each round, and the local player a hint banner and a wing tip in the first.
@@ -253,6 +254,9 @@ protected:
         std::set<std::string> seen;
         for (const Round& round : kRounds) {
             SCOPED_TRACE(round.name);
+            // A big catch elsewhere runs across the marquee meanwhile.
+            PushBigCatchElsewhere("Barnacle", 123456);
+            WaitFor("led/bg/mask/label");
             for (int seats = 0; seats < kSeatCount; ++seats) {
                 const int winner = SeatAfterMine(seats), weaponId = Game::players->me()->curWeapon.weaponId;
                 if (round.turntable[seats])
