@@ -147,6 +147,26 @@ TEST_F(WorldBoss, TheReadyTitleAnnouncesTheBossOnceAndItsComingAtFiveSeconds) {
     EXPECT_EQ(NianMonster::inst()->bigNianLeftTs, 0);
 }
 
+// The fight's last five seconds beat under the title: at its largest, the digit covers neither the time left nor the
+// health bar.
+TEST_F(WorldBoss, TheLastSecondsStandClearOfTheTitleAndTheBar) {
+    const Ref<BigMonsterTitle> title =
+        Asset::LoadPrefab<BigMonsterTitle>(UI::canvas, "ui_big_monster", "big_monster_title");
+    const Ref<BigMonsterHp> bar = Bar(6000);
+    title->UpdateTitle("big_nian_start", 6);
+    Wait(1.05f);
+    ASSERT_TRUE(IsShown("big_monster_title/count_down"));
+    for (int frame = 0; frame < 80; ++frame) {
+        for (const char* part : {"count_down/digit", "count_down/echo"}) {
+            const Ref<Node> shape = Find(part);
+            EXPECT_FALSE(Overlap(shape, title->_leftTime->GetNode())) << part << " at frame " << frame;
+            EXPECT_FALSE(Overlap(shape, bar->GetNode())) << part << " at frame " << frame;
+        }
+        if (frame == 6) Screenshot("world-boss-last-seconds");
+        Step();
+    }
+}
+
 // The result names its own period, whether or not the introduction was ever opened.
 TEST_F(WorldBoss, TheResultShowsItsOwnPeriodThePlaceAndTheMedal) {
     NianMonster& model = *NianMonster::inst();
