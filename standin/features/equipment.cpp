@@ -2,6 +2,8 @@
 // the diamond levels with crystals, the wings with their skill switches, and the artifacts that pieces activate and
 // level up.
 
+#include <algorithm>
+
 #include "standin/features/fish_login.h"
 #include "standin/features/store.h"
 #include "standin/features/table/table.h"
@@ -39,8 +41,8 @@ struct Outfit {
 
     int cannonId = 1;
     int level = 1;
-    std::map<int, int> cannons{{1, 1}, {11, 1}};  ///< Level by cannon id.
-    int wingId = 0;                               ///< Plain, or 0.
+    std::map<int, int> cannons{{1, 1}};  ///< Level by cannon id; the VIP ranks' cannons join as they are reached.
+    int wingId = 0;                      ///< Plain, or 0.
     std::map<int, int> wingSkills{{3901, 1}, {3902, 0}};
     /// Level by artifact; 0 is not activated.
     std::map<int, int> artifacts{{3554, 0}, {3555, 0}, {3556, 0}};
@@ -68,7 +70,15 @@ const std::map<int, int> kCannonOfWeapon{{2, 2114}};
 const std::map<int, int> kUpgradeMaterial{{11, 3111}};
 const std::vector<int> kUpgradeCosts{5, 8};
 
-Outfit& OutfitOf(Account& account) { return account.State<Outfit>(); }
+/// VIP rank n brings cannon 10 + n.
+constexpr int kTopVip = 9, kVipCannons = 10;
+
+Outfit& OutfitOf(Account& account) {
+    Outfit& outfit = account.State<Outfit>();
+    for (int rank = 1; rank <= std::min(account.vipLevel, kTopVip); ++rank)
+        outfit.cannons.try_emplace(kVipCannons + rank, 1);
+    return outfit;
+}
 
 Json CannonInfo(Account& account) {
     Outfit& outfit = OutfitOf(account);

@@ -113,15 +113,41 @@ void Draw(Request& request, Seat& seat) {
 }
 
 // Levels: each shot is worth the weapon's cost in tenths of experience, at least one. The experience counts from the
-// first level; a level ends at its "total_exp".
+// first level; a level ends at its "total_exp". The player's client hears of what it gained in a change message a few
+// seconds after the first shot that it has not heard of, and at once at each new level, so that the profile's bar
+// fills as they play.
+
+/// The experience that a seat gained since its client last heard.
+struct UntoldExperience {
+    int points = 0;
+    bool toldSoon = false;
+};
+constexpr double kExperienceToldAfter = 3;
+
+void TellExperience(Seat& seat) {
+    UntoldExperience& untold = seat.State<UntoldExperience>();
+    untold.toldSoon = false;
+    if (untold.points == 0) return;
+    seat.Send("chg",
+              {{"userId", seat.account.userId}, {"gd", {{"exp", untold.points}, {"level", seat.account.level}}}});
+    untold.points = 0;
+}
 
 void GainExperience(Seat& seat) {
     if (seat.IsRobot()) return;
     Account& account = seat.account;
-    account.exp += std::max(1, WeaponCost(seat.weaponId) / 10);
+    const int gained = std::max(1, WeaponCost(seat.weaponId) / 10);
+    account.exp += gained;
+    seat.State<UntoldExperience>().points += gained;
     const Json level = ConfigRow("ct_user_level", "level", account.level);
     const int total = level.GetInt("total_exp");
-    if (level.IsAbsent() || total <= 0 || account.exp < total) return;
+    if (level.IsAbsent() || total <= 0 || account.exp < total) {
+        if (UntoldExperience& untold = seat.State<UntoldExperience>(); !untold.toldSoon) {
+            untold.toldSoon = true;
+            seat.After(kExperienceToldAfter, TellExperience);
+        }
+        return;
+    }
     ++account.level;
     const int skills = level.GetInt("upgrade_reward");
     const int diamonds = kDiamondsALevel * account.level;
@@ -135,6 +161,7 @@ void GainExperience(Seat& seat) {
          {"uLv", account.level},
          {"gain", {{"chip", 0}, {"dmd", diamonds}, {RewardName(kLock), skills}, {RewardName(kFreeze), skills}}}});
     seat.table.Broadcast(account.ChangeMessage({kDiamond, kLock, kFreeze}));
+    TellExperience(seat);
 }
 
 // The marquee.

@@ -203,6 +203,26 @@ JOURNEY(AccountJourney, LobbyAccountWindows) {
     EXPECT_EQ(TextOf("vip/progress/bar/label"), "123/500");
     EXPECT_EQ(TextOf("vip/progress/more/amount"), "376");
     Screenshot("account_vip");
+    // At either end of the strip, each rank's card is whole in view or out of it, and the bar says where the strip is.
+    const auto expectWholeCards = [&](std::string_view end) {
+        const Rect view = ScreenRect("vip/strip/viewport");
+        for (const Ref<Node>& cell : FindAll("vip_cell")) {
+            const Rect card = ScreenRect(cell);
+            const bool whole = card.x >= view.x - 0.5f && card.Max().x <= view.Max().x + 0.5f;
+            EXPECT_TRUE(whole || !card.Overlaps(view)) << "a card is cut at the strip's edge at its " << end;
+        }
+        const Rect bar = ScreenRect("vip/strip_bar"), thumb = ScreenRect("vip/strip_bar/thumb");
+        EXPECT_TRUE(bar.x >= view.x && bar.Max().x <= view.Max().x) << "the bar stands under the strip";
+        EXPECT_NEAR(end == "start" ? thumb.x : thumb.Max().x, end == "start" ? bar.x : bar.Max().x, 1);
+        EXPECT_NEAR(thumb.width, bar.width * view.width / ScreenRect("vip/strip/viewport/content").width, 1);
+    };
+    expectWholeCards("start");
+    Drag("vip/strip/viewport", {-2500, 0});
+    Wait(1.5f);
+    expectWholeCards("end");
+    Screenshot("account_vip_strip_end");
+    Drag("vip/strip/viewport", {2500, 0});
+    Wait(1.5f);
     Press(FindAll("vip_cell").at(2));
     WaitFor("vip/detail");
     Step(2);

@@ -112,6 +112,13 @@ JOURNEY(DrawsJourney, DrawsFreeCoins) {
     EXPECT_EQ(ServerGold(), gold + coins.gain);
     ExpectTheServersGold();
     EXPECT_FALSE(IsShown("free_coin/tiles/dice/claim")) << "its stars start again";
+    // The stars still to earn show as their places.
+    WaitFor("free_coin/tiles/dice/counter/pips/pip5");
+    for (int star = 1; star <= 5; ++star) {
+        EXPECT_TRUE(IsShown(Format("free_coin/tiles/dice/counter/pips/pip{0}", star))) << star;
+        EXPECT_FALSE(IsShown(Format("free_coin/tiles/dice/counter/pips/pip{0}/lit", star))) << star;
+    }
+    Screenshot("draws-free_coin_stars");
 
     // The roulette: it spins by itself to a sector of the server's multiplier.
     Press("free_coin/tiles/roulette/claim");

@@ -37,6 +37,7 @@ JOURNEY(EquipmentJourney, Equipment) {
     {
         standin::Account& account = standIn->accounts.Sample();
         account.weaponId = kLastSold;
+        account.vipLevel = 1;  // whose rank brings its cannon, 11
         account.diamonds = 500;
         for (const int crystal : kCrystals) account.items[crystal] = 40;
         account.items[kFurnacePieces] = 15;

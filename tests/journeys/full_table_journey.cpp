@@ -7,14 +7,18 @@
 
 #include "engine/base/format.h"
 #include "engine/platform/screen.h"
+#include "engine/render/display.h"
+#include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
 #include "plugin/config/weapon_rows.h"
+#include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/prelude.h"
+#include "plugin/core/ui/position.h"
 #include "plugin/effects/game_effect.h"
 #include "plugin/effects/payout/gain_displays.h"
 #include "plugin/messages/achievement_records.h"
@@ -50,10 +54,12 @@ protected:
         Wait(1);
     }
 
-    /// The local player's panels: money, multiple, unlock panel, special weapons, skills and menu.
+    /// The local player's panels: money, multiple, unlock panel (its button hides while the price is met), special
+    /// weapons, skills and menu.
     static std::vector<std::string> LocalPanels() {
-        std::vector<std::string> panels = {"game_ui_weapon_upgrade/card", "game_ui_weapon_upgrade/weapon",
-                                           "player_skill_weapon/toggle", "skill_bar/column", "game_ui_menu/open"};
+        std::vector<std::string> panels = {"game_ui_weapon_upgrade/card", "player_skill_weapon/toggle",
+                                           "skill_bar/column", "game_ui_menu/open"};
+        if (IsShown("game_ui_weapon_upgrade/weapon")) panels.push_back("game_ui_weapon_upgrade/weapon");
         for (const char* part : {"player_property", "sub", "add"})
             panels.push_back(Format("seat_{0}/{1}", Game::seatId, part));
         return panels;
@@ -106,6 +112,54 @@ protected:
         }
     }
 
+    /// Where a label's letters lie on the screen.
+    static Rect LettersOf(const Ref<Node>& label) {
+        const Rect box = label->LocalRect(), letters = label->Get<Text>()->Bounds();
+        const auto fraction = [&box](Vec2 point) {
+            return Vec2{(point.x - box.x) / box.width, (point.y - box.y) / box.height};
+        };
+        return Rect::Between(ScreenPoint(label, fraction(letters.Min())), ScreenPoint(label, fraction(letters.Max())));
+    }
+
+    /// Every seat catches fish all over the table, at its edges and corners too: the figures of each catch stand on the
+    /// screen, clear of every seat's panels and cannon, the docks, the skills and the local panels beside the cannon.
+    void ExpectTheCatchFiguresToStandClear(const std::string& name) {
+        std::vector<std::string> panels = SeatParts(), buttons = DockButtons();
+        panels.insert(panels.end(), buttons.begin(), buttons.end());
+        for (const std::string& panel : LocalPanels())
+            if (panel.find("game_ui_weapon_upgrade/card") == std::string::npos) panels.push_back(panel);
+        panels.push_back(Format("seat_{0}/player_property", Game::seatId));
+        const Rect screen = Rect::Between({}, Screen::Size());
+        int seatId = 0;
+        for (const bool isHeap : {true, false}) {
+            const std::string figure = isHeap ? "gold_fly/number" : "gold_num/number";
+            SCOPED_TRACE(figure);
+            for (const float x : {-1.f, -0.75f, -0.5f, -0.2f, 0.3f, 0.55f, 0.8f, 1.f})
+                for (const float y : {1.f, 0.7f, 0.3f, -0.4f, -0.75f, -1.f}) {
+                    const Vec2 at{x * Position::halfUIWidth, y * Position::halfUIHeight};
+                    seatId = seatId % kSeatCount + 1;
+                    if (isHeap)
+                        GameEffect::inst->GoldFly(seatId, seatId % 2 ? kHeapFish : kCoinFish, at, 123'456, 0, false,
+                                                  false, 0);
+                    else
+                        GameEffect::inst->GoldNum(seatId, at, 98'765);
+                }
+            Wait(0.8f);
+            Screenshot(Format("{0}_{1}", name, isHeap ? "catch_figures" : "catch_numbers"));
+            const std::vector<Ref<Node>> figures = FindAll(figure);
+            EXPECT_EQ(figures.size(), 48);
+            for (const Ref<Node>& shown : figures) {
+                const Rect letters = LettersOf(shown);
+                EXPECT_TRUE(screen.Contains(letters.Min()) && screen.Contains(letters.Max()))
+                    << "a figure at " << letters.x << ", " << letters.y << " leaves the screen";
+                for (const std::string& panel : panels)
+                    EXPECT_FALSE(letters.Overlaps(ShapeOf(Find(panel))))
+                        << "a figure at " << letters.x << ", " << letters.y << " lies on " << panel;
+            }
+            Wait(3);
+        }
+    }
+
     /// Looks at the table from that seat, with the special weapons folded and unfolded. Unfolded, they cover nothing
     /// either.
     void LookAround(int seatId, const std::string& name) {
@@ -151,9 +205,45 @@ protected:
         return at.x * seat.x > 0 && at.y * seat.y > 0;
     }
 
+    /// The top seats aim straight down at their own wins, which still show whole in front of the cannons and of the
+    /// marquee's strip: wherever a win's figures and names lie, hiding the cannons and the marquee changes nothing on
+    /// the screen.
+    static void ExpectTheTopWinsInFrontOfTheirCannons() {
+        std::vector<Ref<Node>> beneath = {Find("led/bg")};
+        for (int seatId = 1; seatId <= kSeatCount; ++seatId)
+            if (Position::GetRelativeSeat(seatId) > 2) {
+                const Vec2 fire = Position::GetFirePositionUI(Position::GetRelativeSeat(seatId));
+                EventCenter::Trigger(Events::ROTATE_BATTERY, int64_t{seatId}, fire - Vec2{0, 300});
+                beneath.push_back(Find(Format("seat_{0}/weapon", seatId)));
+            }
+        std::vector<std::pair<Vec2, std::string>> points;
+        for (const char* kind : {"gold_turntable", "gold_scroll"})
+            for (const Ref<Node>& win : FindAll(kind)) {
+                const int winner = win->Get<SeatGainDisplay>()->seatId;
+                if (Position::GetRelativeSeat(winner) <= 2) continue;
+                for (const char* piece : kWinPieces)
+                    if (const Ref<Node> node = win->Find(piece); node && node->IsActiveInHierarchy())
+                        for (const float x : {0.3f, 0.5f, 0.7f})
+                            for (const float y : {0.2f, 0.5f, 0.8f})
+                                points.emplace_back(ScreenPoint(node, {x, y}),
+                                                    Format("{0}/{1} of seat {2}", kind, piece, winner));
+            }
+        ASSERT_FALSE(points.empty()) << "the top seats have wins";
+        const Bitmap shown = Display::Capture();
+        for (const Ref<Node>& node : beneath) node->SetActive(false);
+        const Bitmap hidden = Display::Capture();
+        for (const Ref<Node>& node : beneath) node->SetActive(true);
+        const auto at = [](const Bitmap& screen, Vec2 point) {
+            return screen.At(static_cast<int>(point.x), screen.height - 1 - static_cast<int>(point.y));
+        };
+        for (const auto& [point, what] : points)
+            EXPECT_EQ(at(shown, point), at(hidden, point))
+                << what << " lies under its cannon or the marquee at " << point.x << ", " << point.y;
+    }
+
     /// Every seat has a big catch in each round, and the local player a hint banner and a wing tip in the first.
     /// Through their whole show no win covers another, a cannon, a seat's money, a dock's button, the local panels or
-    /// the hints, and each stands at its own seat.
+    /// the hints, and each stands at its own seat, in front of its cannon when the cannon aims at it.
     void ExpectTheWinsToStandApart(int seatId, const std::string& name) {
         Rules().preferredSeat = seatId;
         FillTheTable();
@@ -164,6 +254,9 @@ protected:
         std::set<std::string> seen;
         for (const Round& round : kRounds) {
             SCOPED_TRACE(round.name);
+            // A big catch elsewhere runs across the marquee meanwhile.
+            PushBigCatchElsewhere("Barnacle", 123456);
+            WaitFor("led/bg/mask/label");
             for (int seats = 0; seats < kSeatCount; ++seats) {
                 const int winner = SeatAfterMine(seats), weaponId = Game::players->me()->curWeapon.weaponId;
                 if (round.turntable[seats])
@@ -200,7 +293,10 @@ protected:
                         if (pieces[i].second != pieces[j].second) ExpectApart(pieces[i].first, pieces[j].first);
                     for (const std::string& panel : panels) ExpectApart(pieces[i].first, Find(panel));
                 }
-                if (frame == 12) Screenshot(Format("{0}_{1}", name, &round - kRounds));
+                if (frame == 12) {
+                    ExpectTheTopWinsInFrontOfTheirCannons();
+                    Screenshot(Format("{0}_{1}", name, &round - kRounds));
+                }
                 if (frame == 48 && &round == &kRounds[0]) Screenshot(name + "_wing_tip");
             }
             EXPECT_FALSE(IsShown("gold_turntable") || IsShown("gold_scroll")) << "the wins have gone";
@@ -212,6 +308,8 @@ protected:
     }
 
     static constexpr int kTurntableFish = 1205, kScrollFish = 1201, kPigRoom = 28002;
+    /// Fish whose catch drops two rows of coins under its figure, and one coin.
+    static constexpr int kHeapFish = 1114, kCoinFish = 1101;
 };
 
 JOURNEY(FullTableJourney, FullTable) {
@@ -254,7 +352,13 @@ JOURNEY(FullTableJourney, FullTableFromTheRight) { LookAround(2, "full_table_fro
 
 JOURNEY(FullTableJourney, FullTableFromTheTopRight) { LookAround(3, "full_table_from_the_top_right"); }
 
-JOURNEY(FullTableJourney, FullTableFromTheTopLeft) { LookAround(4, "full_table_from_the_top_left"); }
+// Seen from the top left, as from any seat, every seat's catch figures stand clear of the panels.
+JOURNEY(FullTableJourney, FullTableFromTheTopLeft) {
+    LookAround(4, "full_table_from_the_top_left");
+    Press("player_skill_weapon/toggle");  // Folded again.
+    Wait(0.5f);
+    ExpectTheCatchFiguresToStandClear("full_table_from_the_top_left");
+}
 
 // Big catches at every seat at once, one win each and then two: through their whole show none covers another, a
 // cannon, a seat's panels, the local panels or the hints, and each stands at its own seat. Seen from the left and from

@@ -211,6 +211,14 @@ JOURNEY(GoldenPigJourney, GoldenPig) {
               Config::StrFormat("string_huodeX", Utils::GetGainNumberString(pig.slotRewardChip)));
     Wait(1);
     Screenshot("golden_pig-records");
+    // The rooms' cards stand on the page's board, as every page of the window does.
+    const Rect board = ScreenRect("golden_pig_record/board");
+    for (const char* room : {"room1", "room2", "room3", "champion", "records/list/row"}) {
+        const Rect card = ScreenRect(Format("golden_pig_record/{0}", room));
+        EXPECT_TRUE(card.x >= board.x && card.Max().x <= board.Max().x && card.y >= board.y &&
+                    card.Max().y <= board.Max().y)
+            << room << " runs off the page's board";
+    }
     Press("golden_pig_record/rule");
     WaitFor("rules/anchor/window_body/text");
     Wait(0.5f);

@@ -44,6 +44,16 @@ JOURNEY(HallJourney, HallToFishAndBack) {
     Screenshot("hall_start_loading");
     WaitFor("LoginView/guest", 30);
     Screenshot("hall_login");
+    // Asked over the login, the question hides the login's box whole rather than standing on it askew.
+    Back();
+    WaitFor("ExitConfirmDialog/stay");
+    Wait(0.5f);
+    const Rect question = ScreenRect("ExitConfirmDialog"), login = ScreenRect("LoginView/dialog");
+    EXPECT_TRUE(question.x <= login.x && question.y <= login.y && question.Max().x >= login.Max().x &&
+                question.Max().y >= login.Max().y);
+    Screenshot("hall_login_exit_question");
+    Back();
+    WaitUntilGone("ExitConfirmDialog");
     Press("LoginView/guest");
     WaitFor("MainUI/games/fish", 30);
     const int64_t guest = standIn->hall.Received("bind_user").at(0).GetInt64("userId");
@@ -61,11 +71,12 @@ JOURNEY(HallJourney, HallToFishAndBack) {
     WaitFor("ExitConfirmDialog/stay");
     Press("ExitConfirmDialog/stay");
     WaitUntilGone("ExitConfirmDialog");
-    // The hall's own way out asks too; the back key answers it as "Stay" and asks nothing more over it.
+    // The hall's own way out asks the same question in the same box; the back key answers it as "Stay" and asks
+    // nothing more over it.
     Press("MainUI/exit");
-    WaitFor("ExitView/no");
+    WaitFor("ExitConfirmDialog/stay");
     Back();
-    WaitUntilGone("ExitView");
+    WaitUntilGone("ExitConfirmDialog");
     Step(5);
     EXPECT_FALSE(IsShown("ExitConfirmDialog"));
 

@@ -1,4 +1,6 @@
 #include "engine/base/stored_settings.h"
+#include "engine/render/display.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
@@ -58,6 +60,24 @@ JOURNEY(LobbyJourney, Lobby) {
     EXPECT_EQ(TextOf("lobby/top/name"), "<b>Coral</b>");
     EXPECT_TRUE(IsShown("menu_button/dot/mark"));
     Screenshot("lobby");
+    // The head picture is cut round to its round frame: its corner shows the frame, its middle the picture.
+    {
+        const Ref<Node> face = Find<LobbyUI>("lobby")->head->GetNode();
+        const Rect shown = ScreenRect(face);
+        const auto cornerAndMiddle = [&] {
+            const Bitmap screen = Display::Capture();
+            const auto at = [&](Vec2 point) {
+                return screen.At(static_cast<int>(point.x), screen.height - 1 - static_cast<int>(point.y));
+            };
+            return std::pair{at({shown.x + 2, shown.y + 2}), at(shown.Center())};
+        };
+        const auto [corner, middle] = cornerAndMiddle();
+        face->SetActive(false);
+        const auto [cornerWithout, middleWithout] = cornerAndMiddle();
+        face->SetActive(true);
+        EXPECT_EQ(corner, cornerWithout) << "the picture's corner lies over its round frame";
+        EXPECT_NE(middle, middleWithout) << "the picture shows";
+    }
     // Once slid in, the first room card starts inside the rooms' window, with its frame whole.
     WaitUntil("the rooms have slid in", [] { return Find("rooms/viewport/list")->AnchoredPosition().x == 0; });
     EXPECT_GE(ScreenPoint("rooms/viewport/list/room1", {0, 0.5f}).x, ScreenPoint("rooms/viewport", {0, 0.5f}).x);

@@ -68,11 +68,12 @@ protected:
         Tell(Format("    screenshot {0}.png", file));
     }
 
-    /// Whichever of the lobby's greetings are up: the hall's notice, then the day's sign-in.
+    /// Whichever of the lobby's greetings are up: the hall's notice, the day's sign-in, then the three-day gift of a
+    /// player who has played.
     void CloseLobbyWindows() {
         WaitUntil("the lobby has started its popups", [] { return !NoticeFlapData::inst()->isInitFlap; });
         Wait(1);
-        for (const char* window : {"notice", "sign_in"}) {
+        for (const char* window : {"notice", "sign_in", "3day_gift"}) {
             if (!IsShown(window)) continue;
             Tell(Format("    close the {0} window", window));
             Press(Format("{0}/close", window));

@@ -1,3 +1,8 @@
+#include <set>
+#include <string>
+
+#include "engine/base/format.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "host/startup/sdk/sdk_context.h"
@@ -118,6 +123,20 @@ JOURNEY(NewbieJourney, Newbie) {
     SceneLoading::LoadScene("game", "game");
     WaitUntil("the table stands", [] { return Game::playing && GameView::inst && !IsShown("Canvas/loading"); });
     EXPECT_TRUE(Game::isNewbiePlayer);
+    // From its first showing to its draw, whatever the lucky packet shows stays whole inside the screen, by a margin.
+    std::set<std::string> packetParts;
+    beforeEachFrame = [&packetParts] {
+        constexpr float kMargin = 4;
+        const Rect inside = Rect::Between(Vec2{kMargin, kMargin}, Screen::Size() - Vec2{kMargin, kMargin});
+        for (const char* part : {"glow", "packet", "title", "finished", "bar", "tap", "need_fire", "fire_num"})
+            for (const Ref<Node>& node : FindAll(Format("btnFreeMoneyGift/{0}", part))) {
+                const Rect shown = ScreenRect(node);
+                EXPECT_TRUE(inside.Contains(shown.Min()) && inside.Contains(shown.Max()))
+                    << "the packet's " << part << " reaches the screen's edge at " << shown.x << ", " << shown.y
+                    << " to " << shown.Max().x << ", " << shown.Max().y;
+                packetParts.insert(part);
+            }
+    };
 
     // The online-time gift opens by itself as its button unlocks; its first stage is claimed once its time has come.
     WaitFor("online_gift/get");
@@ -190,6 +209,8 @@ JOURNEY(NewbieJourney, Newbie) {
     for (const char* part :
          {"btnFreeMoneyGift/title", "btnFreeMoneyGift/packet", "btnFreeMoneyGift/bar", "btnFreeMoneyGift/tap"})
         EXPECT_FALSE(Overlap(Find(part), Find("led/bg"))) << part << " hangs into the marquee";
+    beforeEachFrame = nullptr;
+    EXPECT_THAT(packetParts, testing::IsSupersetOf({"glow", "packet", "title", "bar", "tap", "need_fire"}));
     Press("btnFreeMoneyGift/packet");
     WaitFor("newbie_reward_view/foot/draw");
     Wait(0.5f);

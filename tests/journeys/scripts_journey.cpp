@@ -65,11 +65,11 @@ JOURNEY(ScriptsJourney, Scripts) {
     WaitForText("500,000");
     Screenshot("scripts_hall");
     Press("/UIRoot/UIManager/MainUI/top/exit");
-    WaitForText("See you soon at the reef!");
+    WaitForText("Do you want to leave the game?");
     Screenshot("scripts_hall_exit");
-    ASSERT_TRUE(Host::UIManager::GetOpenUI("ExitView"));
-    Press(Host::UIManager::GetOpenUI("ExitView")->GetNode()->FindDescendant("no"));
-    WaitUntil("the exit window has closed", [] { return !Host::UIManager::GetOpenUI("ExitView"); });
+    ASSERT_TRUE(Host::UIManager::GetOpenUI("ExitConfirmDialog"));
+    Press(Host::UIManager::GetOpenUI("ExitConfirmDialog")->GetNode()->FindDescendant("stay"));
+    WaitUntil("the exit window has closed", [] { return !Host::UIManager::GetOpenUI("ExitConfirmDialog"); });
     Host::SocketConnect::Instance()->DisConnect();
 
     // Into the fish game: its scripts join the hall's state, and the hot-update module starts beside them.

@@ -201,6 +201,15 @@ JOURNEY(ShopJourney, Shop) {
     WaitForText("The purchase did not go through");
     PressOk();
     EXPECT_EQ(standIn->accounts.Sample().gold, gold + 60000);
+    // The back key on the sheet cancels it, and only it: the shop beneath stays open.
+    Press(RowOf("VK28C000610101"));
+    WaitFor("payment_sheet/sheet/frame/cancel");
+    Back();
+    WaitForText("The purchase did not go through");
+    EXPECT_FALSE(IsShown("payment_sheet"));
+    EXPECT_TRUE(IsShown("shop"));
+    PressOk();
+    EXPECT_EQ(standIn->accounts.Sample().gold, gold + 60000);
 
     // Gold for coupons: the coupons counted when they were paid for, not again when they are spent.
     const int64_t coupons = Store().coupons;

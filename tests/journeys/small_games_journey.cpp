@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 #include "plugin/activities/common/activity_btn.h"
 #include "plugin/core/events/minigame_events.h"
+#include "plugin/core/util/utils.h"
 #include "plugin/minigames/small_games/jump/jump_main.h"
 #include "plugin/minigames/small_games/push/push_push_move.h"
 #include "plugin/minigames/small_games/stack_up/stack_up.h"
@@ -63,6 +64,15 @@ protected:
         }
     }
 
+    /// The crab holds the box it carries by the box's top: no gap between them, and it covers little of the box.
+    void ExpectTheCrabOnItsBox(const StackUpModel& field) {
+        const Rect crab = ScreenRect(field.mascot_node->FindDescendant("crab"));
+        const Rect box = ScreenRect(field.usedBox.back());
+        const float gap = std::max(crab.y, box.y) - std::min(crab.Max().y, box.Max().y);
+        EXPECT_LE(gap, 0) << "the crab hangs " << gap << " px off box " << field.usedBox.size();
+        EXPECT_GE(gap, -0.25f * crab.height) << "the crab covers its box " << field.usedBox.size();
+    }
+
     /// For a second, the Stack Up result covers neither the swinging crab, nor a box of the tower, nor the score or
     /// the button.
     void ExpectTheResultInTheClear(const StackUpModel& field) {
@@ -92,6 +102,7 @@ JOURNEY(SmallGamesJourney, SmallGames) {
     Screenshot("stack_up_start");
     for (int box = 1; box < 7; ++box) {
         WaitUntil("a box is carried", [&] { return stack.isCanPutDown; });
+        ExpectTheCrabOnItsBox(*field);
         const Ref<Node> below = field->usedBox[field->usedBox.size() - 2];
         WaitUntil("the crab is over the stack",
                   [&] { return std::abs(field->mascot_node->LocalPosition().x - below->LocalPosition().x) < 0.08f; });
@@ -107,6 +118,7 @@ JOURNEY(SmallGamesJourney, SmallGames) {
     EXPECT_EQ(stack.curScore, 9'667'987) << "each landing adds every line below it once more";
     EXPECT_EQ(TextOf("stack_up/play/view/result"), "All stacked! Score 9,667,987");
     EXPECT_EQ(TextOf("stack_up/play/view/score/num"), "9,667,987");
+    EXPECT_FALSE(Overlap(Find("stack_up/play/view/score/title"), Find("stack_up/play/view/score/num")));
     ExpectTheResultInTheClear(*field);
     ExpectTheLadderWholeOrHidden();
     Screenshot("stack_up_done");
@@ -199,8 +211,12 @@ JOURNEY(SmallGamesJourney, SmallGames) {
     const int prizes[] = {100, 200, 300, 500, 800, 1000, 1500, 2000, 2500, 3000, 4000, 5000, 6000, 8000, 10000};
     int total = 0;
     for (const int slot : stopped) total += prizes[slot];
-    EXPECT_EQ(TextOf("push_push/result"), "Game over: " + std::to_string(total) + " points");
+    EXPECT_EQ(TextOf("push_push/result"), "Game over: " + Utils::GetGainNumberString(total) + " points");
+    EXPECT_EQ(TextOf("push_push/side/total/num"), Utils::GetGainNumberString(total));
     EXPECT_EQ(TextOf("push_push/side/pushes/num"), "0");
+    for (const char* other : {"push_push/area/track/lane/mountain", "push_push/area/track/lane/bed",
+                              "push_push/area/progress", "push_push/side"})
+        EXPECT_FALSE(Overlap(Find("push_push/result"), Find(other))) << "the result lies over " << other;
     Wait(0.5f);
     Screenshot("push_done");
 }

@@ -8,6 +8,7 @@
 #include "engine/net/tcp.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
+#include "engine/ui/canvas.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
@@ -154,6 +155,8 @@ JOURNEY(TableHudJourney, TableHud) {
         Wait(0.6f);
     }
     EXPECT_EQ(levels, standIn->accounts.Sample().level - firstLevel);
+    WaitUntil("the profile counts the experience that the shots gained",
+              [&] { return Me::exp == standIn->accounts.Sample().exp; });
     WaitUntil("the level rewards have landed",
               [] { return HandlerPlayerProperty::inst()->diamond == Me::HandlerGetDiamond(); });
 
@@ -253,6 +256,22 @@ JOURNEY(TableHudJourney, TableHud) {
     words->SetActive(false);
     EXPECT_NE(pixelAtTheFoot(), withWords) << "the barrel is drawn over the words";
     words->SetActive(true);
+    // They stand beneath the docks and the seats' panels: where long words reach a dock's button or a panel's coin,
+    // those show whole.
+    for (const std::string& beneath :
+         {std::string("game_ui_emoji/open"), Format("seat_{0}/player_property/gold/icon", Game::seatId)}) {
+        const Vec2 middle = ScreenPoint(beneath);
+        words->SetLocalPosition(Canvas::ScreenToLocal(words->Parent(), middle));
+        ASSERT_TRUE(Overlap(words, Find(beneath)));
+        const auto pixelInTheMiddle = [&middle] {
+            const Bitmap screen = Display::Capture();
+            return screen.At(static_cast<int>(middle.x), screen.height - 1 - static_cast<int>(middle.y));
+        };
+        const Pixel withTheWordsOver = pixelInTheMiddle();
+        words->SetActive(false);
+        EXPECT_EQ(pixelInTheMiddle(), withTheWordsOver) << "the words cover " << beneath;
+        words->SetActive(true);
+    }
 
     // The last diamond weapon opens the forge: the tip's hammer flies to the forge button, which leads to the forge.
     ShowInBag(kCrystals);

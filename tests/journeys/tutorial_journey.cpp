@@ -1,8 +1,11 @@
+#include <optional>
 #include <set>
+#include <string>
 
 #include "engine/assets/scenes.h"
 #include "engine/base/format.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas_group.h"
 #include "plugin/battle/field/fish/fish_view.h"
 #include "plugin/battle/field/game_view_single_mode.h"
 #include "plugin/battle/table/game.h"
@@ -125,28 +128,52 @@ JOURNEY(TutorialJourney, Tutorial) {
     Screenshot("tutorial-30010-fire");
     FingerUp();
 
-    // The upgrade: the unlock flies in, the diamonds show, and the card is tapped.
+    // The upgrade: the unlock flies in, the diamonds show, and the card is tapped. The card shows only once it is
+    // filled in.
     WaitForStep(40010);
-    WaitUntil("the upgrade card is up", [] { return IsShown("weapon_upgrade/upgrade/tips"); });
-    Wait(3.5f);
-    Screenshot("tutorial-40010-upgrade");
-    Press("weapon_upgrade/upgrade/card");
+    std::optional<std::string> shownUnfilled;
+    WaitUntil("the upgrade card is up", [&shownUnfilled] {
+        if (!IsShown("weapon_upgrade/upgrade/card")) return false;
+        const Ref<Node> card = Find("weapon_upgrade/upgrade/card");
+        const std::string multiple = TextOf("weapon_upgrade/upgrade/card/multiple");
+        if (card->Get<CanvasGroup>()->alpha > 0 && multiple != "x20") shownUnfilled = multiple;
+        return card->Get<CanvasGroup>()->alpha == 1;
+    });
+    EXPECT_FALSE(shownUnfilled) << "the card showed \"" << shownUnfilled.value_or("") << "\" before it was filled in";
     Wait(0.5f);
+    Screenshot("tutorial-40010-upgrade");
+    // The tip that slides in over the seat leaves the table's egg button at the left edge in view all the way, as the
+    // button is while the hatching runs.
+    const Ref<Node> egg = Find("Canvas")->FindDescendant("hatch_egg");
+    ASSERT_TRUE(egg);
+    const bool eggWasShown = egg->IsActiveSelf();
+    egg->SetActive(true);
+    int tipFrames = 0;
+    const auto checkTheTip = [&] {
+        if (!IsShown("guide_player_tips/bg")) return false;
+        ++tipFrames;
+        EXPECT_FALSE(Overlap(Find("guide_player_tips/bg"), egg)) << "the tip lies over the egg";
+        return true;
+    };
+    const auto watchTheTip = [&](float seconds) {
+        for (int frame = 0; frame * kFrameSeconds < seconds; ++frame) {
+            Step();
+            checkTheTip();
+        }
+    };
+    Press("weapon_upgrade/upgrade/card");
+    watchTheTip(0.5f);
     Screenshot("tutorial-40010-upgraded");
     // The burst's words name the multiple and stand clear of the tip over the seat; the coins fly behind them.
     EXPECT_EQ(TextOf("guide_level_up/text"), Config::StrFormat("string_weapon_level_up", 20));
     for (const char* below : {"guide_player_tips/bg", "weapon_upgrade/upgrade/weapon", "seat_1/mount"})
         EXPECT_FALSE(Overlap(Find("guide_level_up/text"), Find(below))) << below;
-    Wait(0.6f);
+    watchTheTip(0.6f);
     Screenshot("tutorial-40010-fountain");
-    // The tip leaves the table's egg button at the left edge in view, as it is while the hatching runs.
-    const Ref<Node> egg = Find("Canvas")->FindDescendant("hatch_egg");
-    ASSERT_TRUE(egg);
-    const bool eggWasShown = egg->IsActiveSelf();
-    egg->SetActive(true);
-    EXPECT_FALSE(Overlap(Find("guide_player_tips/bg"), egg));
-    egg->SetActive(eggWasShown);
     EXPECT_GT(Find("guide_level_up")->SiblingIndex(), Find("e_jinbi_03")->SiblingIndex());
+    WaitUntil("the tip is gone", [&] { return !checkTheTip(); });
+    EXPECT_GT(tipFrames, 40) << "the tip was watched from its start";
+    egg->SetActive(eggWasShown);
 
     // The gold fish: the overlay lifts the lock button, which is pressed; then the fish itself.
     WaitForStep(50010);

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <string>
 #include <thread>
 
@@ -88,6 +90,8 @@ JOURNEY(WorldBossJourney, WorldBoss) {
     EXPECT_FALSE(IsShown("monster_hp")) << "the bar goes with the boss";
     Wait(0.5f);
     Screenshot("world_boss_result");
+    EXPECT_THAT(TextOf("big_monster_reward/period"),
+                testing::MatchesRegex("Event dates: [0-9]+/[0-9]+ to [0-9]+/[0-9]+"));
     EXPECT_TRUE(IsShown("big_monster_reward/catcher")) << "the boss was killed";
     const std::string myPlace = TextOf("big_monster_reward/mine/rank");
     EXPECT_TRUE(myPlace == "1" || myPlace == "2") << myPlace;

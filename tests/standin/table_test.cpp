@@ -11,8 +11,10 @@
 namespace standin {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr int kRoom = 28001;
 constexpr int kWeapon = 2102;  // 20 gold a shot.
@@ -126,7 +128,8 @@ TEST_F(TableTest, RefusesWhatAPlayerHasNotPaidForOrMayNotUse) {
     EXPECT_EQ(standIn->accounts.At(kGuestId).gold, 10);
 }
 
-// A seat changes to a cannon that its player owns, which the whole table sees, and to no other.
+// A seat changes to a cannon that its player owns, which the whole table sees, and to no other. A VIP rank brings
+// its cannon.
 TEST_F(TableTest, ACannonIsChangedOnlyForOneThatThePlayerOwns) {
     Player other(port, kSampleUserId), player(port, kGuestId);
     other.Listen();
@@ -135,8 +138,10 @@ TEST_F(TableTest, ACannonIsChangedOnlyForOneThatThePlayerOwns) {
         player.Listen();
         return player.heard["chgGunCrg"]["result"];
     };
-    for (const int notOwned : {100, 2}) EXPECT_NE(change(notOwned).GetInt("reason"), 0) << notOwned;
+    for (const int notOwned : {100, 2, 11}) EXPECT_NE(change(notOwned).GetInt("reason"), 0) << notOwned;
     EXPECT_THAT(other.Listen(), IsEmpty());
+    standIn->accounts.At(kGuestId).vipLevel = 1;
+    EXPECT_NE(change(12).GetInt("reason"), 0) << "the cannon of VIP 2";
     EXPECT_EQ(change(11).GetInt("reason"), 0);
     other.Listen();
     EXPECT_EQ(other.heard["chgGunCrg"]["result"].GetInt("crgId"), 11);
@@ -204,6 +209,31 @@ TEST_F(TableTest, TheSeaNeverRunsDryAndStandsStillWhileFrozen) {
     EXPECT_EQ(sea.LiveFishes().size(), swimming);
 }
 
+// A player's client hears of the experience its shots gained a few seconds after the first of them, and at once with
+// a new level; robots gain none.
+TEST_F(TableTest, ExperienceIsToldToThePlayerSoonAndAtEachLevel) {
+    Account& account = standIn->accounts.At(kGuestId);
+    account.gold = 1000;
+    Player player(port, kGuestId);
+    player.Listen();
+    for (int bullet = 1; bullet <= 2; ++bullet) player.Fire(player.seat, {kWeapon, 0, 0, bullet});
+    EXPECT_THAT(player.Listen(), Not(Contains("chg"))) << "nothing yet";
+    Pass(3);
+    EXPECT_THAT(player.Listen(), Contains("chg"));
+    const Json told = player.heard["chg"]["result"]["gd"];
+    EXPECT_EQ(told.GetInt("exp"), account.exp) << "both shots' points";
+    EXPECT_GE(account.exp, 2);
+    EXPECT_EQ(told.GetInt("level"), 1);
+
+    account.exp = 99;
+    player.Fire(player.seat, {kWeapon, 0, 0, 3});
+    EXPECT_THAT(player.Listen(), testing::IsSupersetOf({"lvup", "chg"}));
+    EXPECT_EQ(player.heard["chg"]["result"]["gd"].GetInt("exp"), account.exp - 99);
+    EXPECT_EQ(player.heard["chg"]["result"]["gd"].GetInt("level"), 2);
+    Pass(3);
+    EXPECT_THAT(player.Listen(), Not(Contains("chg"))) << "all of it was told with the level";
+}
+
 // Money paid through the platform counts ten to the yuan; a rank reached is told to the whole table at once, and what
 // is left over starts the way to the next.
 TEST_F(TableTest, ATopUpThatReachesARankIsToldToTheTable) {
@@ -218,7 +248,7 @@ TEST_F(TableTest, ATopUpThatReachesARankIsToldToTheTable) {
                                    standIn->BaseUrl(), kSampleUserId, orderId);
     ASSERT_EQ(Json::Parse(HttpFetch({.url = pay, .timeout = 60}).body)["result"].GetInt("code"), 0);
 
-    EXPECT_THAT(other.Listen(), testing::Contains("vip_level_up"));
+    EXPECT_THAT(other.Listen(), Contains("vip_level_up"));
     const Json told = other.heard["vip_level_up"]["result"];
     EXPECT_EQ(told.GetInt64("userId"), kSampleUserId);
     EXPECT_EQ(told.GetInt("vipLevel"), 1);

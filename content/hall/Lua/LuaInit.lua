@@ -4,7 +4,6 @@
 LuaUIConfig = {
     LoginView = {"Assets/DirazoZO/ABRes/UI/LoginView.prefab", "UI/LoginView"},
     LoadingView = {"Assets/DirazoZO/ABRes/UI/LoadingView.prefab", "UI/LoadingView"},
-    ExitView = {"Assets/DirazoZO/ABRes/UI/ExitView.prefab", "UI/ExitView"},
     MainUI = {"Assets/DirazoZO/ABRes/UI/MainUI.prefab", "UI/MainUI"},
 }
 UIManager.RegisterUIPath()

@@ -175,6 +175,11 @@ void Animator::Steer(int layer) {
     if (following != kNoClip) Enter(following, 0, StateAt(following).fade);
 }
 
+bool Animator::Steers(int layer) const {
+    const int clip = PlaybackOf(layer).clip;
+    return clip != kNoClip && leadsOn_[clip];
+}
+
 void Animator::EnterByCondition(int state) {
     const auto setting = settings_.find(StateAt(state).when.parameter);
     if (setting != settings_.end() && setting->second.isTrigger) setting->second.value = 0;

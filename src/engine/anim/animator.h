@@ -87,6 +87,7 @@ private:
     void ListClips() override;
     void StartDefault() override;
     void Steer(int layer) override;
+    bool Steers(int layer) const override;
 
     const AnimatorState& StateAt(int index) const { return *states.at(index).second; }
     void CheckLinks(const std::string& name, const AnimatorState& state);

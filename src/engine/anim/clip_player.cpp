@@ -1,6 +1,7 @@
 #include "engine/anim/clip_player.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/anim/channel.h"
 #include "engine/base/error.h"
@@ -8,13 +9,33 @@
 #include "engine/scene/frame.h"
 
 namespace engine {
+
+/// Poses of a looping clip sampled once, at so many a second of its length, for all players of the clip: a frame
+/// holds the value of each track in order. A player writes the frame that its time has reached, and writes nothing
+/// while that frame stays.
+struct PoseTable {
+    static constexpr float kPosesPerSecond = 30;
+
+    int FrameAt(double time) const {
+        const double cycles = time / length;
+        return std::min(static_cast<int>((cycles - std::floor(cycles)) * frames), frames - 1);
+    }
+    const Vec4* Frame(int frame) const { return values.data() + static_cast<size_t>(frame) * tracks; }
+
+    float length = 0;
+    int frames = 1;
+    size_t tracks = 0;
+    std::vector<Vec4> values;
+};
+
 namespace {
 
 struct BoundClip {
     std::string name;
     std::shared_ptr<const Clip> clip;
     float length = 0;
-    std::vector<int> channels;  // Those of the tracks, then those of the frame lists.
+    std::vector<int> channels;               // Those of the tracks, then those of the frame lists.
+    std::shared_ptr<const PoseTable> poses;  // Once baked, for a looping clip of smoothly moving tracks alone.
 };
 
 std::vector<Ref<ClipPlayer>>& EnabledPlayers() {
@@ -22,13 +43,43 @@ std::vector<Ref<ClipPlayer>>& EnabledPlayers() {
     return players;
 }
 
-Vec4 Sample(const Keyframes& keys, const BoundClip& bound, float time, bool discrete) {
+Vec4 Sample(const Keyframes& keys, const Clip& clip, float length, float time, bool discrete) {
     if (keys.phase != 0) {
-        const float cycles = time / bound.length + keys.phase;
-        time = (cycles - std::floor(cycles)) * bound.length;
+        const float cycles = time / length + keys.phase;
+        time = (cycles - std::floor(cycles)) * length;
     }
-    if (keys.spread) time /= bound.length;
-    return discrete ? keys.StepAt(time) : keys.At(time, bound.clip->ease);
+    if (keys.spread) time /= length;
+    return discrete ? keys.StepAt(time) : keys.At(time, clip.ease);
+}
+
+bool MovesSmoothly(const ClipTrack& track) {
+    return track.property != Animated::Active && track.property != Animated::Frame && track.property != Animated::Field;
+}
+
+/// The same clip, which holds no state, gets the same table wherever it is played.
+std::shared_ptr<const PoseTable> PosesOf(const std::shared_ptr<const Clip>& clip, float length) {
+    if (!clip->loop || !clip->frames.empty() || clip->tracks.empty() || !(length > 0) ||
+        !std::ranges::all_of(clip->tracks, MovesSmoothly))
+        return nullptr;
+    static std::map<const Clip*, std::pair<std::weak_ptr<const Clip>, std::shared_ptr<const PoseTable>>> tables;
+    auto& [owner, table] = tables[clip.get()];
+    if (table && owner.lock() == clip) return table;
+    std::erase_if(tables, [](const auto& entry) { return entry.second.first.expired(); });
+
+    auto made = std::make_shared<PoseTable>();
+    made->length = length;
+    made->frames = std::max(1, static_cast<int>(std::lround(length * PoseTable::kPosesPerSecond)));
+    made->tracks = clip->tracks.size();
+    made->values.reserve(made->tracks * made->frames);
+    for (int frame = 0; frame < made->frames; ++frame) {
+        const float time = length * static_cast<float>(frame) / static_cast<float>(made->frames);
+        for (const ClipTrack& track : clip->tracks)
+            made->values.push_back(Sample(track.keys, *clip, length, time, false));
+    }
+    auto& [kept, stored] = tables[clip.get()];
+    kept = clip;
+    stored = made;
+    return made;
 }
 
 bool SameTrack(const ClipTrack& a, const ClipTrack& b) {
@@ -164,7 +215,9 @@ void ClipPlayer::StartClip(int index, int clip, bool loop, double time, float fa
     layer.fadeSeconds = fadeSeconds;
     layer.fadeElapsed = 0;
     layer.settled = false;
+    layer.posedFrame = -1;
     ++layer.starts;
+    steady_ = nullptr;
     if (IsActiveAndEnabled()) Enlist();
 }
 
@@ -211,8 +264,27 @@ bool ClipPlayer::Follow(const Ref<ClipPlayer>& leader) {
         return false;
     }
     leader_ = leader;
+    steady_ = nullptr;
     leader->rig_->followers.emplace_back(this, rig_->channels.data());
+    leader->Repose();
     return true;
+}
+
+void ClipPlayer::BakeLoops() {
+    Prepare();
+    for (BoundClip& bound : rig_->clips)
+        if (!bound.poses) bound.poses = PosesOf(bound.clip, bound.length);
+    steady_ = nullptr;
+    Repose();
+}
+
+void ClipPlayer::SetSeen(bool seen) {
+    if (seen && unseen_) Repose();
+    unseen_ = !seen;
+}
+
+void ClipPlayer::Repose() {
+    for (Layer& layer : layers_) layer.posedFrame = -1;
 }
 
 template <class Write>
@@ -224,9 +296,39 @@ void ClipPlayer::WriteChannel(int channel, const Write& write) {
 
 void ClipPlayer::Advance(float seconds) {
     if (leader_.Id() != 0) return;
+    if (steady_) return AdvanceSteadily(std::max(seconds, 0.f));
     Prepare();
     const Ref<ClipPlayer> self = this;
     for (int index = 0; index < kLayers && self; ++index) AdvanceLayer(index, std::max(seconds, 0.f));
+    if (self) steady_ = SteadyPoses();
+}
+
+const PoseTable* ClipPlayer::SteadyPoses() const {
+    const Layer& first = layers_[0];
+    if (first.clip == kNoClip || !first.loop || first.fadeElapsed < first.fadeSeconds || !rig_->leftBehind[0].empty() ||
+        Steers(0))
+        return nullptr;
+    for (int index = 1; index < kLayers; ++index)
+        if (layers_[index].clip != kNoClip || !layers_[index].settled) return nullptr;
+    const BoundClip& bound = rig_->clips[first.clip];
+    return bound.clip->events.empty() ? bound.poses.get() : nullptr;
+}
+
+// As `AdvanceLayer` would do it: the loop has no events, nothing steers it, and the other layers are at rest.
+void ClipPlayer::AdvanceSteadily(float seconds) {
+    for (Layer& layer : layers_) {
+        layer.time += seconds;
+        layer.fadeElapsed += seconds;
+    }
+    Layer& first = layers_[0];
+    if (unseen_) return;
+    const int frame = steady_->FrameAt(first.time);
+    if (frame == first.posedFrame) return;
+    first.posedFrame = frame;
+    const Vec4* values = steady_->Frame(frame);
+    const std::vector<int>& channels = rig_->clips[first.clip].channels;
+    for (size_t track = 0; track < steady_->tracks; ++track)
+        WriteChannel(channels[track], [&](Channel& written) { written.Write(values[track], 1); });
 }
 
 void ClipPlayer::AdvanceLayer(int index, float seconds) {
@@ -261,14 +363,19 @@ void ClipPlayer::FireEvents(Layer& layer) {
 
 void ClipPlayer::WritePose(int index) {
     Layer& layer = layers_[index];
-    if (layer.settled) return;
+    if (layer.settled || unseen_) return;
     const float blend = layer.fadeElapsed < layer.fadeSeconds ? layer.fadeElapsed / layer.fadeSeconds : 1;
     const bool ended = layer.clip == kNoClip || (!layer.loop && layer.time >= LengthOf(layer.clip));
     layer.settled = ended && blend == 1;
 
+    std::vector<int>& leftBehind = rig_->leftBehind[index];
+    const PoseTable* poses = layer.clip != kNoClip && layer.loop ? rig_->clips[layer.clip].poses.get() : nullptr;
+    const int frame = poses ? poses->FrameAt(layer.time) : -1;
+    if (poses && frame == layer.posedFrame && blend == 1 && leftBehind.empty()) return;
+    layer.posedFrame = blend == 1 ? frame : -1;  // A cross-fade writes each pass.
+
     // Showing or hiding a node runs its hooks, and those may start another clip: this pose is then out of date.
     const int starts = layer.starts;
-    std::vector<int>& leftBehind = rig_->leftBehind[index];
     for (size_t i = 0; i < leftBehind.size(); ++i)
         WriteChannel(leftBehind[i], [blend](Channel& written) { written.ReturnToRest(blend); });
     if (layer.starts != starts) return;
@@ -276,12 +383,18 @@ void ClipPlayer::WritePose(int index) {
     if (layer.clip == kNoClip) return;
 
     const BoundClip& bound = rig_->clips[layer.clip];
+    if (poses) {
+        const Vec4* values = poses->Frame(frame);
+        for (size_t track = 0; track < poses->tracks && layer.starts == starts; ++track)
+            WriteChannel(bound.channels[track], [&](Channel& written) { written.Write(values[track], blend); });
+        return;
+    }
     const float time = ended ? bound.length : std::fmod(layer.time, bound.length);
     auto next = bound.channels.begin();
     for (const ClipTrack& track : bound.clip->tracks) {
         const int channel = *next++;
         if (layer.starts != starts) continue;
-        const Vec4 value = Sample(track.keys, bound, time, rig_->channels[channel].IsDiscrete());
+        const Vec4 value = Sample(track.keys, *bound.clip, bound.length, time, rig_->channels[channel].IsDiscrete());
         WriteChannel(channel, [&](Channel& written) { written.Write(value, blend); });
     }
     for (const auto& [path, sprites] : bound.clip->frames) {

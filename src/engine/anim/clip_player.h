@@ -9,6 +9,7 @@
 namespace engine {
 
 struct Clip;
+struct PoseTable;
 
 /// What `Animator` and `Skeleton` share: named clips played on layers over this node's tree. Higher layers write
 /// last. Whatever a clip animated returns to rest when the next clip on its layer leaves it alone.
@@ -31,6 +32,13 @@ public:
     /// same shape, and this one's clips may call no methods; when they don't match, the mistake is logged and this
     /// returns false.
     bool Follow(const Ref<ClipPlayer>& leader);
+    /// From now on its looping clips of smoothly moving tracks pose from tables sampled once, at 30 poses a second, and
+    /// shared by all players of the same clip; a layer writes only when the table's frame changes. For figures of
+    /// which many play the same loops.
+    void BakeLoops();
+    /// While it is not seen, the player goes on in time and fires its events but writes no pose, nor do its
+    /// followers; the first pass after it is seen again writes the pose of that moment.
+    void SetSeen(bool seen);
 
     /// 0 freezes it.
     float speed = 1;
@@ -59,6 +67,8 @@ protected:
     const Playback& PlaybackOf(int layer) const { return layers_.at(layer); }
     void StartClip(int layer, int clip, bool loop, double time = 0, float fadeSeconds = 0);
     void StopAllClips();
+    /// To be called when `Steers` may have become true.
+    void Unsteady() { steady_ = nullptr; }
 
 private:
     struct Rig;
@@ -68,12 +78,15 @@ private:
         float fadeSeconds = 0, fadeElapsed = 0;
         bool settled = true;  // Nothing more to write.
         int starts = 0;       // Tells whether a callback has changed the clip.
+        int posedFrame = -1;  // The frame of a baked loop that was written last; -1 when none stands.
     };
 
     virtual void ListClips() = 0;
     virtual void StartDefault() = 0;
     /// Called once the layer has moved on and its events have fired: the place to change clips.
     virtual void Steer(int layer) = 0;
+    /// Whether `Steer` may do anything on the layer as it stands.
+    virtual bool Steers(int layer) const = 0;
 
     static void AdvanceAll();
     void Enlist();
@@ -82,6 +95,13 @@ private:
     void AdvanceLayer(int index, float seconds);
     void FireEvents(Layer& layer);
     void WritePose(int index);
+    /// A baked loop on the first layer alone, at full weight, with nothing to put back, fire or steer: its table, and
+    /// null for anything else.
+    const PoseTable* SteadyPoses() const;
+    /// What `Advance` does for a steady player, reading only the player and the table until the frame changes.
+    void AdvanceSteadily(float seconds);
+    /// The next pass writes every layer's pose, whether its baked frame has changed or not.
+    void Repose();
 
     /// Runs `write` on that channel of this player and on the same channel of each follower.
     template <class Write>
@@ -89,7 +109,8 @@ private:
 
     std::unique_ptr<Rig> rig_;
     std::array<Layer, kLayers> layers_;
-    bool listed_ = false;
+    bool listed_ = false, unseen_ = false;
+    const PoseTable* steady_ = nullptr;  // Held by the bound clip that the first layer plays.
     Ref<ClipPlayer> leader_;
 };
 

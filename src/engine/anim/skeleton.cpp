@@ -41,6 +41,7 @@ void Skeleton::AddAnimation(int track, std::string_view name, bool loop, float d
     if (clip == kNoClip) return;
     if (PlaybackOf(track).clip == kNoClip) return StartClip(track, clip, loop);
     queue_.push_back({track, clip, loop, delay > 0 ? delay : EndOfLast(track)});
+    Unsteady();
 }
 
 double Skeleton::EndOfLast(int track) const {
@@ -62,6 +63,8 @@ std::string Skeleton::CurrentAnimation(int track) {
     const int clip = PlaybackOf(track).clip;
     return clip == kNoClip ? std::string() : NameOf(clip);
 }
+
+bool Skeleton::Steers(int track) const { return std::ranges::count(queue_, track, &Queued::track) > 0; }
 
 void Skeleton::Steer(int track) {
     const auto next = std::ranges::find(queue_, track, &Queued::track);

@@ -39,6 +39,7 @@ private:
     void ListClips() override;
     void StartDefault() override;
     void Steer(int track) override;
+    bool Steers(int track) const override;
     double EndOfLast(int track) const;
 
     std::vector<Queued> queue_;

@@ -36,8 +36,6 @@ namespace Host {
 namespace {
 
 constexpr double kQuitDelay = 0.1;
-/// The hall's own window that asks whether to leave.
-constexpr char kHallExitView[] = "ExitView";
 
 void Report(const std::string& event) { BILogManager::addBiLog(event); }
 
@@ -192,11 +190,8 @@ void Main::OnUpdate() {
         StartupContext::inst.openWindow("ClickPanel", ValueList{point.x, point.y, 0.0f}, {});
     }
     if (Input::KeyWentDown(Key::Escape) && ZeRodurur::isShowEscape) {
-        // The hall's own way out asks the same question: the back key answers it as its "Stay", rather than asking
-        // again over it.
-        if (UIManager::GetOpenUI(kHallExitView))
-            UIManager::CloseUI(kHallExitView);
-        else if (ExitConfirmDialog::IsOpen())
+        // The back key answers an open question, whichever way it was asked, as its "Stay" does.
+        if (ExitConfirmDialog::IsOpen())
             StartupContext::inst.destroyWindow(ExitConfirmDialog::kName);
         else if (ZeRodurur::isExitConfirm)
             StartupContext::inst.openWindow(ExitConfirmDialog::kName, {},

@@ -28,11 +28,28 @@ Vec2 InFrontOfCannon(Vec2 firePoint, int seatId, float halfWidth) {
     // A bottom seat's win stands above the hints and the local panels between the bottom cannons; a top seat's stands
     // under its cannon, clear of the bottom seats' figures.
     constexpr float kFromBottom = 270, kFromTop = 135;
+    const bool isAtBottom = Position::GetRelativeSeat(seatId) <= 2;
+    const float right = PlayArea().Max().x - halfWidth;
+    return {std::min(firePoint.x, right), firePoint.y + (isAtBottom ? kFromBottom : -kFromTop)};
+}
+
+Rect PlayArea() {
+    // The seats' panels and the cannons' mounts reach this far in from the top and the bottom edge; the menu, the chat
+    // and the other docks at the left edge this far in from it.
+    constexpr float kTopAndBottom = 120, kLeftDocks = 122;
     // The skills' column stands this far from the right edge, between the right-hand seats.
     constexpr float kSkillColumnInset = 268, kClearance = 4;
-    const bool isAtBottom = Position::GetRelativeSeat(seatId) <= 2;
-    const float right = Position::halfUIWidth - kSkillColumnInset - kClearance - halfWidth;
-    return {std::min(firePoint.x, right), firePoint.y + (isAtBottom ? kFromBottom : -kFromTop)};
+    const Vec2 min{kLeftDocks - Position::halfUIWidth, kTopAndBottom - Position::halfUIHeight},
+        max{Position::halfUIWidth - kSkillColumnInset - kClearance, Position::halfUIHeight - kTopAndBottom};
+    return Rect::Between(min, max);
+}
+
+Vec2 MoveInto(const Rect& box, const Rect& area) {
+    const auto along = [](float low, float high, float areaLow, float areaHigh) {
+        if (high - low > areaHigh - areaLow) return (areaLow + areaHigh - low - high) / 2;
+        return low < areaLow ? areaLow - low : std::min(areaHigh - high, 0.f);
+    };
+    return {along(box.x, box.Max().x, area.x, area.Max().x), along(box.y, box.Max().y, area.y, area.Max().y)};
 }
 
 Vec2 Scatter(Vec2 center, Vec2 reach) {

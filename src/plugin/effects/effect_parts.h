@@ -30,6 +30,11 @@ Vec2 FirePoint(int seatId);
 /// Where a display stands that belongs to the cannon at `firePoint`: towards the middle of the table, in the seat's own
 /// half, and with `halfWidth` to its right clear of the skills' column.
 Vec2 InFrontOfCannon(Vec2 firePoint, int seatId, float halfWidth);
+/// The part of the table that no panel covers: below the top seats' panels and cannons, above the bottom ones', right
+/// of the docks' column at the left edge and left of the skills' column. A catch's figures stand in it.
+Rect PlayArea();
+/// How far `box` must move to lie inside `area`; on an axis on which it is larger, to share its middle.
+Vec2 MoveInto(const Rect& box, const Rect& area);
 /// A point up to `reach` from `center` on each axis.
 Vec2 Scatter(Vec2 center, Vec2 reach);
 

@@ -226,6 +226,52 @@ TEST_F(Clips, AFollowerTakesItsLeadersPose) {
     EXPECT_FALSE(leader->Follow(follower));
 }
 
+TEST_F(Clips, ALoopPosesFromItsTableAndAnUnseenOneWritesNothing) {
+    const Ref<Node> fish = Build(R"(
+Animator:
+  states:
+    swim: {loop: true, length: 1, tracks: {x: [0, 30], tail/angle: {values: [0, 60], phase: 0.5}}}
+    stop: {tracks: {x: 50}}
+children: {tail: {}})");
+    const Ref<Animator> animator = fish->Get<Animator>();
+    animator->BakeLoops();
+    animator->Advance(0.25f);
+    EXPECT_NEAR(fish->LocalPosition().x, 7, kClose) << "the frame reached, a thirtieth of the loop each";
+    EXPECT_NEAR(fish->At("tail")->LocalEuler().z, 44, kClose);
+
+    fish->SetLocalPosition({-5, 0, 0});
+    animator->Advance(0.01f);
+    EXPECT_EQ(fish->LocalPosition().x, -5) << "the same frame is not written again";
+    animator->Advance(0.03f);
+    EXPECT_NEAR(fish->LocalPosition().x, 8, kClose);
+
+    animator->SetSeen(false);
+    animator->Advance(0.4f);
+    EXPECT_NEAR(fish->LocalPosition().x, 8, kClose) << "unseen, it keeps its last pose";
+    EXPECT_NEAR(animator->CurrentState().normalizedTime, 0.69f, kClose) << "but not its time";
+    animator->SetSeen(false);
+    animator->SetSeen(true);
+    fish->SetLocalPosition({-5, 0, 0});
+    animator->Advance(0);
+    EXPECT_NEAR(fish->LocalPosition().x, 20, kClose) << "seen again, it takes the pose of the moment at once";
+
+    animator->Play("stop");
+    animator->Advance(0.1f);
+    EXPECT_EQ(fish->LocalPosition().x, 50) << "another clip takes over";
+    const Ref<Skeleton> skeleton = Build(
+                                       "Skeleton: {default: swim, animations: {swim: {loop: true, tracks: {y: [0, "
+                                       "30]}}, turn: {tracks: {y: 50}}}}")
+                                       ->Get<Skeleton>();
+    skeleton->BakeLoops();
+    skeleton->Advance(1.2f);
+    EXPECT_NEAR(skeleton->GetNode()->LocalPosition().y, 6, kClose);
+    skeleton->AddAnimation(0, "turn", false);
+    skeleton->Advance(0.7f);
+    skeleton->Advance(0.1f);
+    EXPECT_EQ(skeleton->CurrentAnimation(), "turn") << "a queued clip follows a baked loop";
+    EXPECT_EQ(skeleton->GetNode()->LocalPosition().y, 50);
+}
+
 TEST_F(Clips, QueueOnASkeletonsTrack) {
     const Ref<Skeleton> skeleton =
         Build("Skeleton: {default: standby, animations: {standby: {}, fire: {length: 0.5}}}")->Get<Skeleton>();

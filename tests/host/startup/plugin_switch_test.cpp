@@ -88,11 +88,13 @@ TEST_F(PluginSwitch, TheFirstStayPatchesTheNextGoesStraightToTheLogin) {
     EXPECT_TRUE(Pointer::IsEnabled());
 
     // Later stays go straight to the fish login, which starts from the hall's.
+    // Counted as sent, not as unanswered: on a busy machine the refusal may be back before the count is read.
     plugins->loginData = R"({"result": {"userId": 4242, "token": "t"}})";
+    const int sent = engine::Http::Pending();
     plugins->EnterPlugin("Fish");
     EXPECT_THAT(TakeCalls(), ElementsAre("enterFishScripts", "releaseAllWindows"));
     EXPECT_FALSE(Scenes::IsLoading());
-    EXPECT_EQ(engine::Http::InFlight(), 1) << "the login token is asked for";
+    EXPECT_EQ(engine::Http::Pending(), sent + 1) << "the login token is asked for";
 
     plugins->ExitPlugin("Fish");
     plugins->initHallEnd();

@@ -102,8 +102,10 @@ TEST_F(GoldenPigTest, TheBiggestWinShowsOnlyWithAWinner) {
     records("{}");
     EXPECT_FALSE(IsShown("page/champion"));
     EXPECT_FALSE(IsShown("page/champion_caption"));
+    EXPECT_TRUE(IsShown("page/no_winner")) << "the empty page says why it is empty";
     records(R"({"name": "Marlin", "vipLevel": 3, "lotteryChip": 90000, "minGunLv": 300, "spoils": 60, "fromNow": 5})");
     EXPECT_TRUE(IsShown("page/champion"));
+    EXPECT_FALSE(IsShown("page/no_winner"));
     EXPECT_EQ(TextOf("page/champion/prize"), Config::StrFormat("string_huodeX", "90,000"));
 }
 

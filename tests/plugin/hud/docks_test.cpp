@@ -287,7 +287,8 @@ TEST_F(TableMenu, TheFishBookDrawsEachFishInsideItsCardAboveItsName) {
     WaitFor("fish_book");
     Wait(0.5f);
     constexpr float kSlack = 1;
-    for (const auto& [tab, page] : {std::pair{"small_tab", "small"}, {"big_tab", "big"}, {"golden_tab", "golden"}}) {
+    for (const auto& [tab, page] :
+         {std::pair{"small_tab", "small"}, {"big_tab", "big"}, {"golden_tab", "golden"}, {"giant_tab", "giant"}}) {
         Press(Format("fish_book/{0}", tab));
         const Ref<Node> grid = WaitFor(Format("fish_book/{0}/f1", page))->Parent();
         for (const Ref<Node>& entry : grid->ChildrenView()) {

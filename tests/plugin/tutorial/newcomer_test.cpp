@@ -183,6 +183,24 @@ TEST_F(Newcomer, TheTickerAsksForMoreOnceThreeLinesAreLeft) {
     EXPECT_THAT(window->txt_1->text, testing::HasSubstr("120"));
 }
 
+// A refill comes while a line stands in view; the next line then rises into view too, rather than out of it.
+TEST_F(Newcomer, ARefilledTickerShowsItsNextLineInView) {
+    Json msgs = Json::Array();
+    for (const char* name : {"A", "B", "C", "D", "E"})
+        msgs.Add(Json{{"show_type", 1}, {"user_name", name}, {"reward_name", "20 diamonds"}});
+    const Ref<ThreeDayGift> window = UIPopup::Load<ThreeDayGift>("ui_lobby", "3day_gift");
+    Step(2);
+    const Json ticker{{"action", "get_new_user_3day_gift_leds"}, {"msgs", msgs}};
+    Receive("game", ticker);
+    const Ref<Node> line = window->txt_1->GetNode();
+    Wait(1);
+    ASSERT_FLOAT_EQ(line->LocalPosition().y, 0) << "the first line rests in view";
+    Receive("game", ticker);
+    Wait(1);
+    EXPECT_FLOAT_EQ(line->LocalPosition().y, 0);
+    EXPECT_THAT(window->txt_1->text, testing::HasSubstr("A"));
+}
+
 TEST_F(Newcomer, TheGrowthGiftDrawsNothingBeforeItsListAndOpensOnTheFirstOpenPackage) {
     const Ref<GrowthGift> window = UIPopup::Load<GrowthGift>("ui_growth_gift", "growth_gift");
     Step(2);

@@ -258,6 +258,7 @@ TEST_F(WeaponUnlockPanel, ItOpensWhenTappedAndClosesUnlessAffordable) {
     EXPECT_FALSE(IsShown("game_ui_weapon_upgrade/card/award"));
     EXPECT_EQ(TextOf("card/price/num"), "1/2");
     EXPECT_EQ(TextOf("card/multiple"), "x20");
+    EXPECT_TRUE(IsShown("game_ui_weapon_upgrade/weapon"));
     Press("game_ui_weapon_upgrade/weapon");
     EXPECT_TRUE(panel->isShow);
     Wait(1);
@@ -273,8 +274,9 @@ TEST_F(WeaponUnlockPanel, ItOpensWhenTappedAndClosesUnlessAffordable) {
     EXPECT_TRUE(IsShown("card/award"));
     EXPECT_TRUE(IsShown("card/glow"));
     EXPECT_EQ(TextOf("card/award/num"), "+400");
-    Press("game_ui_weapon_upgrade/weapon");
-    EXPECT_TRUE(panel->isShow) << "a tap on the weapon does nothing while the price is met";
+    EXPECT_EQ(TextOf("card/award/cost/num"), "-2") << "what the unlock takes stands beside what it brings";
+    EXPECT_FALSE(IsShown("game_ui_weapon_upgrade/weapon"))
+        << "a tap on the weapon would do nothing while the price is met";
     Wait(4);
     EXPECT_TRUE(panel->isShow);
     Screenshot("weapon-unlock-affordable");
@@ -289,6 +291,7 @@ TEST_F(WeaponUnlockPanel, ACannonThatOpensARoomShowsTheNewRoomsPopup) {
     EventCenter::Trigger(Events::EVT_WEAPON_UPGRADE, 1, 2127, 0);
     Wait(0.5f);
     EXPECT_TRUE(IsShown("unlock_fishroom/headline/room3"));
+    EXPECT_TRUE(IsShown("game_ui_weapon_upgrade/weapon")) << "short of the next price, the button opens the card again";
     Screenshot("weapon-unlock-opens-a-room");
 }
 

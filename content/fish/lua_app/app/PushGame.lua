@@ -13,7 +13,7 @@ local listening = false
 
 local function Show()
     pushesText.text = tostring(left)
-    totalText.text = tostring(total)
+    totalText.text = Utils.GetGainNumberString(total)
 end
 
 local function Allow()
@@ -32,11 +32,11 @@ local function OnMoveEnd(args)
     move:ShowEffect()
     resultText.node.active = true
     if left > 0 then
-        resultText.text = Config.StrFormat("string_push_prize", {slot + 1, prize})
+        resultText.text = Config.StrFormat("string_push_prize", {slot + 1, Utils.GetGainNumberString(prize)})
         Allow()
     else
         move.allowGame = false
-        resultText.text = Config.StrFormat("string_push_done", {total})
+        resultText.text = Config.StrFormat("string_push_done", {Utils.GetGainNumberString(total)})
     end
 end
 

@@ -14,7 +14,7 @@ function MainUI:Awake()
     self.name = self.node:FindDescendant("name"):Get("Text")
     self.gold = self.node:FindDescendant("gold"):Get("Text")
     self.node:FindDescendant("fish"):Get("Button").onClick:Add(function() CommonInterfaceToLua.EnterPlugins("Fish") end)
-    self.node:FindDescendant("exit"):Get("Button").onClick:Add(function() Hall.Open("ExitView") end)
+    self.node:FindDescendant("exit"):Get("Button").onClick:Add(function() Hall.Open("ExitConfirmDialog") end)
     Hall.onPlayer = function(player) self:Show(player) end
 end
 

@@ -22,6 +22,13 @@ constexpr std::pair<float, int> kCoinsAboveValue[] = {{250, 10}, {150, 8}, {50, 
                                                       {12, 5},   {9, 4},   {6, 3},  {3, 2}};
 constexpr int kLongestRow = 5;
 constexpr float kPitch = 56;
+/// The first row stands this far above the heap's anchor; a bouncing coin drops this far below its place and rises
+/// this far above it.
+constexpr float kRowRaise = 20, kBounceDrop = 60, kBounceRise = 5;
+/// The number's pivot, as a fraction of its height.
+constexpr float kNumberPivot = 0.1f;
+/// The number grows by this much before it goes.
+constexpr float kNumberLastZoom = 1.2f;
 constexpr float kSecondsAfterFlight = 3.5f;
 constexpr int kStrongFlashFishType = 2;
 constexpr int kEmptySeatMultiple = 1000;
@@ -37,19 +44,26 @@ struct Heap {
         anchor = center + Vec2{-(perRow - 1) * kPitch / 2, count >= 7 ? kPitch / 2 : kPitch};
     }
 
-    /// At the sides and at the bottom; it may leave the screen at the top.
-    void KeepOnScreen() {
-        const auto hold = [](float value, float min, float max) { return value < min ? min : std::min(value, max); };
-        anchor.x = hold(anchor.x, kPitch - Position::halfUIWidth, Position::halfUIWidth - perRow * kPitch);
-        anchor.y = hold(anchor.y, kPitch - Position::halfUIHeight, Position::halfUIWidth + 3 * kPitch);
+    /// The coins as they bounce, and a number of `numberSize` above them, inside `area`.
+    void KeepInside(const Rect& area, Vec2 numberSize) {
+        const float radius = kPitch / 2, lowestRow = count > perRow ? kPitch : 0;
+        Vec2 min = anchor + Vec2{-radius, kRowRaise - lowestRow - kBounceDrop - radius},
+             max = anchor + Vec2{(perRow - 1) * kPitch + radius, kRowRaise + kBounceRise + radius};
+        if (numberSize.x > 0) {
+            const Vec2 label = LabelPoint(), below{numberSize.x / 2, numberSize.y * kNumberPivot},
+                       above{numberSize.x / 2, numberSize.y * (1 - kNumberPivot)};
+            min = {std::min(min.x, label.x - below.x), std::min(min.y, label.y - below.y)};
+            max = {std::max(max.x, label.x + above.x), std::max(max.y, label.y + above.y)};
+        }
+        anchor += MoveInto(Rect::Between(min, max), area);
     }
 
     Vec2 CoinPoint(int row, int column) const {
         const float indent = row > 0 && count % 2 == 1 ? kPitch / 2 : 0;
-        return anchor + Vec2{column * kPitch + indent, 20 - row * kPitch};
+        return anchor + Vec2{column * kPitch + indent, kRowRaise - row * kPitch};
     }
 
-    /// Above the middle of the heap, so that it stays over the coins where they were kept on screen.
+    /// Above the middle of the heap, so that it stays over the coins where they were moved.
     Vec2 LabelPoint() const {
         return {anchor.x + (perRow - 1) * kPitch / 2, anchor.y + (count > kLongestRow ? kPitch : kPitch / 2)};
     }
@@ -61,14 +75,15 @@ struct Heap {
 /// A coin appears at `start`, drops and bounces twice.
 ActionPtr Bounce(Vec2 start, float lastRiseSeconds) {
     const auto moveTo = [start](float seconds, float dy) { return GAction::MoveTo(seconds, start + Vec2{0, dy}); };
-    return GAction::Sequence(GAction::Show(), moveTo(Frames(5), -60), moveTo(Frames(8), 5)->Ease(EaseType::SineInOut),
+    return GAction::Sequence(GAction::Show(), moveTo(Frames(5), -kBounceDrop),
+                             moveTo(Frames(8), kBounceRise)->Ease(EaseType::SineInOut),
                              moveTo(Frames(8), -40)->Ease(EaseType::SineInOut), moveTo(lastRiseSeconds, -20));
 }
 
 void FlashNumber(const Ref<Node>& label, const ActionPtr& popIn, float scale) {
     label->SetActive(false);
     RunAction(label, GAction::Sequence(Zoom(0, 0), GAction::DelayTime(0.3f), GAction::Show(), popIn,
-                                       GAction::DelayTime(1), Zoom(0.1f, 1.2f * scale), Zoom(0.2f, 0)));
+                                       GAction::DelayTime(1), Zoom(0.1f, kNumberLastZoom * scale), Zoom(0.2f, 0)));
 }
 
 int64_t MadeUpGold(int seatId, int fishScore) {
@@ -102,9 +117,9 @@ Ref<Node> CoinFlight::Copy(int index) const { return CopyBehind(coin, index); }
 
 void CoinFlight::RecycleGo() const { ObjectPool::GetInstance().RecyclePrefab(poolName_, GetNode()); }
 
-Vec2 CoinFlight::Launch(Edges edges) {
+Vec2 CoinFlight::Launch(Edges edges, Vec2 numberSize) {
     Heap heap(GetGoldFlyCount(static_cast<float>(fishValue)), ptFrom);
-    if (edges == Edges::StayInside) heap.KeepOnScreen();
+    if (edges == Edges::StayInside) heap.KeepInside(PlayArea(), numberSize);
     if (!isRecovery) ptTo = Position::GetBossScorePanelPositionUI();
     const float flightTime = speed > 0 ? (ptTo - ptFrom).Length() / speed : 0;
 
@@ -134,13 +149,20 @@ void NumberedCoinFlight::Describe(Class<NumberedCoinFlight>& c) {
     c.Base<CoinFlight>().Field("gold_text", &NumberedCoinFlight::gold_text);
 }
 
-void NumberedCoinFlight::ShowNumber(Vec2 point, int64_t number) const {
-    if (gold <= 0) return gold_text->GetNode()->SetActive(false);
-    const bool isAnothers = isRecovery && seatId != Game::seatId;
-    gold_text->GetNode()->SetLocalPosition(point);
+void NumberedCoinFlight::LaunchWithNumber(Edges edges, int64_t number) {
+    const Ref<Node> label = gold_text->GetNode();
+    if (gold <= 0) {
+        label->SetActive(false);
+        Launch(edges);
+        return;
+    }
+    const bool isAnothers = isRecovery && seatId != Game::seatId, isHigh = fishType >= kStrongFlashFishType;
     gold_text->font = Asset::LoadFnt(isAnothers ? "fnt_turntable_grey" : "fnt_turntable", "fnt");
     gold_text->text = Utils::GetGainNumberString(number);
-    fishType >= kStrongFlashFishType ? GoldTextFlashHigh(1.2f) : GoldTextFlashLow(1);
+    const float multiple = isHigh ? 1.2f : 1;
+    const Vec2 size = Vec2{gold_text->PreferredWidth(), label->Size().y} * (multiple * kNumberLastZoom);
+    label->SetLocalPosition(Launch(edges, size));
+    isHigh ? GoldTextFlashHigh(multiple) : GoldTextFlashLow(multiple);
 }
 
 void NumberedCoinFlight::GoldTextFlashHigh(float multiple) const {
@@ -161,7 +183,7 @@ void GameEffectGoldFly::Describe(Class<GameEffectGoldFly>& c) {
         .Method("Init", &GameEffectGoldFly::Init);
 }
 
-void GameEffectGoldFly::Init() { ShowNumber(Launch(Edges::StayInside), GetGoldFishBasicScore()); }
+void GameEffectGoldFly::Init() { LaunchWithNumber(Edges::StayInside, GetGoldFishBasicScore()); }
 
 int64_t GameEffectGoldFly::GetGoldFishBasicScore() const {
     const auto weapon = Config::GetWeapon(weaponId != 0 ? weaponId : Me::weaponId);
@@ -178,7 +200,7 @@ void GameEffectGoldFlyFake::Describe(Class<GameEffectGoldFlyFake>& c) {
 
 void GameEffectGoldFlyFake::Init() {
     InitGoldNumber();
-    ShowNumber(Launch(Edges::Ignore), gold);
+    LaunchWithNumber(Edges::Ignore, gold);
     if (isRoundGain) EventCenter::Trigger(Events::EVT_FAKE_GOLD, gold);
 }
 
@@ -209,12 +231,16 @@ void GameEffectGoldNum::Describe(Class<GameEffectGoldNum>& c) {
 void GameEffectGoldNum::OnStart() {
     const Ref<Node> label = gold_text->GetNode();
     label->SetLocalScale({0.1f, 0.1f, 1});
-    label->SetLocalPosition(pt);
     gold_text->font = Asset::LoadFnt(seatId == Game::seatId ? "fnt01" : "fnt05", "fnt");
     gold_text->text = Format("+{0}", gold);
+    // It rises, and stands in the play area all the way.
+    constexpr float kRise = 40, kLastRise = 10;
+    const Vec2 half = Vec2{gold_text->PreferredWidth(), label->Size().y} / 2;
+    label->SetLocalPosition(pt +
+                            MoveInto(Rect::Between(pt - half, pt + half + Vec2{0, kRise + kLastRise}), PlayArea()));
     const ActionPtr pop = GAction::Sequence(Zoom(0.12f, 1.5f), Zoom(0.12f, 0.9f), Zoom(0.12f, 1));
-    RunAction(label, GAction::Sequence(GAction::Spawn(GAction::MoveBy(1, {0, 40}), pop),
-                                       GAction::Spawn(GAction::MoveBy(0.5f, {0, 10}), GAction::FadeTo(0.25f, 0)),
+    RunAction(label, GAction::Sequence(GAction::Spawn(GAction::MoveBy(1, {0, kRise}), pop),
+                                       GAction::Spawn(GAction::MoveBy(0.5f, {0, kLastRise}), GAction::FadeTo(0.25f, 0)),
                                        GAction::RemoveSelf()));
     Destroy(GetNode(), 2.2f);
 }

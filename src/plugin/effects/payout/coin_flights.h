@@ -37,8 +37,8 @@ protected:
     enum class Edges { Ignore, StayInside };
 
     explicit CoinFlight(std::string poolName) : poolName_(std::move(poolName)) {}
-    /// Starts the coins and the end of the effect. Gives the point above the heap, for a number.
-    Vec2 Launch(Edges edges);
+    /// Starts the coins and the end of the effect. Gives the point above the heap, for a number of `numberSize`.
+    Vec2 Launch(Edges edges, Vec2 numberSize = {});
 
 private:
     void FlyCoin(int index, Vec2 start, float wait, float hover, float flightTime) const;
@@ -59,8 +59,8 @@ public:
 
 protected:
     using CoinFlight::CoinFlight;
-    /// Shows nothing when there is no gold.
-    void ShowNumber(Vec2 point, int64_t number) const;
+    /// Starts the coins with the number above them; without gold, the coins alone.
+    void LaunchWithNumber(Edges edges, int64_t number);
 };
 
 /// The payout of one catch.

@@ -193,6 +193,7 @@ void GuideWeaponUpgrade::Describe(Class<GuideWeaponUpgrade>& c) {
         .Field("mask", &Self::mask)
         .Field("tips", &Self::tips)
         .Field("textTip", &Self::textTip)
+        .Field("textCost", &Self::textCost)
         .Field("needDiamond", &Self::needDiamond)
         .Field("ownDiamond", &Self::ownDiamond)
         .Field("nextMul", &Self::nextMul)
@@ -244,6 +245,7 @@ void GuideWeaponUpgrade::ShowPanel() {
     textMulpitle->text = Format("x{0}", nextMul);  // As the table writes a multiple.
     slider->SetNormalizedValue(needDiamond > 0 ? static_cast<float>(ownDiamond) / static_cast<float>(needDiamond) : 1);
     textGold->text = Format("+{0:N0}", rewardChip);
+    textCost->text = Format("-{0:N0}", needDiamond);
     Schedule::After(kPanelAnimationDelay, {this, [this] {
                                                animator->SetBool("isShow", true);
                                                goldGo->SetActive(true);
@@ -322,10 +324,12 @@ void GuidePlayerTips::OnStart() {
     Play(kPlayerTipsShown);
 }
 
+// It comes in from the right and goes back that way, so that it never passes over the table's egg button at the left
+// edge.
 void GuidePlayerTips::Play(float delay) {
     StopAllActions(bg);
     const float y = bg->LocalPosition().y;
-    RunAction(bg, GAction::Sequence(GAction::MoveTo(0, {restX_ - kTipsTravel, y, 0}),
+    RunAction(bg, GAction::Sequence(GAction::MoveTo(0, {restX_ + kTipsTravel, y, 0}),
                                     GAction::MoveTo(kTipsSlide, {restX_, y, 0}), GAction::DelayTime(delay),
                                     GAction::MoveTo(kTipsSlide, {restX_ + kTipsTravel, y, 0}), GAction::Hide()));
 }

@@ -105,6 +105,8 @@ public:
     Ref<Slider> slider;
     Ref<Node> effectGo, diamonGo, goldGo, guideGo, effect_root, guideEffect, mask, tips;
     Ref<Text> textTip;
+    /// The price beside the gold.
+    Ref<Text> textCost;
     int64_t diamondNum = 0;
     int needDiamond = 5;
     int ownDiamond = 5;

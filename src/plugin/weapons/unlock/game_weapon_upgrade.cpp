@@ -55,6 +55,7 @@ void GameWeaponUpgrade::Describe(Class<GameWeaponUpgrade>& c) {
         .Field("diamonGo", &GameWeaponUpgrade::diamonGo)
         .Field("goldGo", &GameWeaponUpgrade::goldGo)
         .Field("guideGo", &GameWeaponUpgrade::guideGo)
+        .Field("textCost", &GameWeaponUpgrade::textCost)
         .RuntimeField("diamondNum", &GameWeaponUpgrade::diamondNum)
         .RuntimeField("isShow", &GameWeaponUpgrade::isShow)
         .RuntimeField("timer", &GameWeaponUpgrade::timer)
@@ -107,13 +108,19 @@ void GameWeaponUpgrade::RefreshTexts() {
     const auto next = Config::GetWeapon(config->nextWeaponId);
     textMulpitle->text = Format("x{0}", next ? next->multiple : 0);  // A multiple is written as everywhere else.
     slider->SetNormalizedValue(config->unlockCost > 0 ? static_cast<float>(diamondNum) / config->unlockCost : 1.f);
-    textGold->text = Format("+{0:N0}", config->unlockAward);  // What the unlock brings, not what it costs.
+    textGold->text = Format("+{0:N0}", config->unlockAward);  // What the unlock brings,
+    textCost->text = Format("-{0:N0}", config->unlockCost);   // and what it takes.
+}
+
+void GameWeaponUpgrade::ShowParts(bool affordable) {
+    diamonGo->SetActive(!affordable);
+    goldGo->SetActive(affordable);
+    if (const Ref<Node> weapon = GetNode()->Find("weapon")) weapon->SetActive(!affordable);
 }
 
 void GameWeaponUpgrade::ShowAffordability() {
     const bool affordable = Affordable();
-    diamonGo->SetActive(!affordable);
-    goldGo->SetActive(affordable);
+    ShowParts(affordable);
     effectGo->SetActive(affordable);
     if (affordable)
         ShowGuideHint();
@@ -205,8 +212,7 @@ void GameWeaponUpgrade::PlayUpgradeEffect() {
                                                              }})));
     }
     const bool affordable = Affordable();
-    diamonGo->SetActive(!affordable);
-    goldGo->SetActive(affordable);
+    ShowParts(affordable);
     if (!affordable) {
         effectGo->SetActive(false);
         HideGuideHint();

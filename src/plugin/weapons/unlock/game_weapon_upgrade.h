@@ -16,7 +16,9 @@ class Text;
 namespace Fish {
 
 /// Beside the local cannon at the table: the diamonds held against the price of the next weapon, which it sells. It
-/// slides open when the player can afford it or taps the weapon, and goes once the weapons are forged instead.
+/// slides open when the player can afford it or taps the weapon, and goes once the weapons are forged instead. Once
+/// the price is met, the card says what the unlock takes beside what it brings, and the weapon's button, whose tap
+/// would do nothing then, hides.
 class GameWeaponUpgrade : public Component {
 public:
     static constexpr int kLastSoldWeapon = 2135;
@@ -35,6 +37,8 @@ public:
 
     Ref<Animator> animator;
     Ref<Text> textDiamond, textMulpitle, textGold;
+    /// The price beside the gold, while it is met.
+    Ref<Text> textCost;
     Ref<Slider> slider;
     Ref<Node> effectGo, diamonGo, goldGo, guideGo;
     int64_t diamondNum = 0;
@@ -52,6 +56,8 @@ private:
     void PlaceBesideCannon();
     void RefreshTexts();
     void ShowAffordability();
+    /// The price or the award, and the weapon's button only while a tap on it opens the card.
+    void ShowParts(bool affordable);
     void PlayUpgradeEffect();
 };
 

@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/open_url.h"
 #include "engine/base/settings.h"
+#include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/platform/window.h"
 #include "engine/scene/frame.h"
@@ -243,6 +244,13 @@ void DesktopNativeSide::ShowPaymentSheet(const Json& command) {
                              Destroy(holder);
                              Answer({{"cmd", "buy_cancel_ret"}});
                          }});
+    // The sheet stands over the game and takes the back key first: it cancels as Cancel does, and while the sheet
+    // waits for the service it does nothing. The game's own windows beneath never see it.
+    Frame::On(Frame::Stage::Input, {holder, [cancel] {
+                                        if (!Input::KeyWentDown(Key::Escape)) return;
+                                        Input::ConsumeKey(Key::Escape);
+                                        if (cancel->IsInteractable()) cancel->onClick.Emit();
+                                    }});
     pay->onClick.Add(
         {holder, [holder, pay, cancel, productId, orderId, userId] {
              // One press pays once: the sheet waits for the service without its buttons.

@@ -92,6 +92,7 @@ void GoldenPigRecord::OnEvtGoldenPigRecord(std::shared_ptr<MsgAuPigBossUpdate> r
     const bool won = record->highestRecord.lotteryChip > 0;
     champion->GetNode()->SetActive(won);
     if (const Ref<Node> caption = GetNode()->Find("champion_caption")) caption->SetActive(won);
+    if (const Ref<Node> none = GetNode()->Find("no_winner")) none->SetActive(!won);
     if (won) champion->Init(record->highestRecord);
     scrollView->Clear();
     for (int i = 0; i < std::ssize(record->recordList); ++i) {

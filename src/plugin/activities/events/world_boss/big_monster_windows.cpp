@@ -74,7 +74,8 @@ void Resize(const Ref<Node>& list, Vec2 size) {
     if (list) list->SetSize(size);
 }
 
-std::string Caption() { return Config::Str("string_huodongshijian") + ":"; }
+// The caption and the period read as one line: "Event dates: 12/26 to 1/1".
+std::string Caption() { return Config::Str("string_huodongshijian") + ": "; }
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include "engine/scene/registry.h"
 #include "plugin/battle/field/battle_view.h"
 #include "plugin/battle/field/fish/fish_anchor.h"
+#include "plugin/battle/field/fish/fish_node.h"
+#include "plugin/battle/field/fish/fish_view.h"
 #include "plugin/battle/paths/path.h"
 #include "plugin/battle/table/fish_manager.h"
 #include "plugin/battle/table/table_clock.h"
@@ -66,6 +68,7 @@ void FishController::Init(const FishWave& wave) {
     // A first heading, in case it has to bolt before it has moved.
     swim.tail = PositionAt(*path_, {0, 0});
     swim.head = PositionAt(*path_, {0, 0.01f});
+    KeepEdges(swim);
     SetMoving(wave.frozenTime == 0);
     CalcTransform(swim_, Utils::Tick());
     fishAdapt->Setup();
@@ -150,14 +153,32 @@ void FishController::Turn(uint32_t index, Progress progress) {
     if (turned && swim.owner->fishAdapt) swim.owner->fishAdapt->Setup();
 }
 
-Vec2 FishController::ToView(const Node& point) const {
-    return isPerspective ? ProjectToView(point.WorldPosition()) : point.WorldPosition().xy();
+Vec2 FishController::ToView(const Node& point) const { return ToView(point.WorldPosition()); }
+
+Vec2 FishController::ToView(Vec3 world) const { return isPerspective ? ProjectToView(world) : world.xy(); }
+
+// The edge points of a template stand still on the fish's node.
+void FishController::KeepEdges(SwimState& swim) const {
+    swim.edgeCount = 0;
+    if (edgePoints.size() > swim.edges.size()) return;
+    for (const Ref<Node>& point : edgePoints)
+        if (!point || point->Parent() != GetNode()) return;
+    for (const Ref<Node>& point : edgePoints) swim.edges[swim.edgeCount++] = point->LocalPosition();
 }
 
+// The fish's world pose is worked out once, and the edge points are placed by it without being read, nor their own
+// world poses worked out until something asks for them.
 void FishController::CheckInScreen() {
-    const bool isSeen = std::ranges::any_of(
-        edgePoints, [&](const Ref<Node>& point) { return point && Position::CheckInScreenView(ToView(*point)); });
+    const SwimState& swim = Swim();
+    const Mat4& world = swim.node->LocalToWorld();
+    const auto seen = [&](Vec3 place) { return Position::CheckInScreenView(ToView(place)); };
+    const bool isSeen = swim.edgeCount > 0 ? std::any_of(swim.edges.begin(), swim.edges.begin() + swim.edgeCount,
+                                                         [&](Vec3 edge) { return seen(world.Point(edge)); })
+                                           : std::ranges::any_of(edgePoints, [&](const Ref<Node>& point) {
+                                                 return point && seen(point->WorldPosition());
+                                             });
     if (isSeen == std::exchange(isInScreen, isSeen)) return;
+    if (const Ref<FishNode> fish = GetNode()->Get<FishNode>(); fish && fish->fishView) fish->fishView->SetSeen(isSeen);
     if (isSeen) return EventCenter::Trigger(Events::INNER_FISH_IN_SCREEN, fishId, fishResId);
     if (const Ref<BattleView> view = BattleView::Current()) view->FishOutScreen(fishId);
     EventCenter::Trigger(Events::INNER_FISH_OUT_SCREEN, fishId, fishResId);

@@ -69,9 +69,11 @@ private:
     /// False at the path's end.
     static bool CalcTransform(uint32_t index, int64_t now);
     static void Turn(uint32_t index, Progress progress);
+    void KeepEdges(SwimState& swim) const;
     void CheckInScreen();
     void OnReachPathEnd();
     Vec2 ToView(const Node& point) const;
+    Vec2 ToView(Vec3 world) const;
 
     uint32_t swim_ = 0;
     std::shared_ptr<const Path> path_;

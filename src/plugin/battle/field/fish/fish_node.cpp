@@ -42,6 +42,7 @@ void FishNode::Init(const FishWave& wave) {
     fishId = wave.fishId;
     controller->Init(wave);
     fishView->Init(fishResId, fishId, wave.enterTime, wave.frozenTime, wave.pathId);
+    fishView->SetSeen(controller->isInScreen);
     isAlive = true;
 }
 

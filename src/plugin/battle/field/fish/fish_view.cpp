@@ -51,6 +51,9 @@ void FishView::Init(int resId, int id, double enterAt, double frozenAt, int path
     pathId = path;
     // The shadow is a copy of the model's rig, so it takes the model's pose rather than working it out again.
     if (animatorBone && animatorShadow) animatorShadow->Follow(animatorBone);
+    // All fish of a kind swim, and all fish wriggle, by the same tables.
+    for (const Ref<Animator>& animator : {animatorBone, animatorDie})
+        if (animator) animator->BakeLoops();
     SetFrozen(frozenTime > 0);
     // So that a school doesn't beat as one.
     const float phase = Random::Value();
@@ -59,6 +62,10 @@ void FishView::Init(int resId, int id, double enterAt, double frozenAt, int path
 }
 
 void FishView::SetFrozen(bool frozen) { SetPace(frozen ? 0 : 1); }
+
+void FishView::SetSeen(bool seen) {
+    if (animatorBone) animatorBone->SetSeen(seen);  // Its shadow takes the same pose.
+}
 
 void FishView::SetPace(float pace) {
     for (const Ref<Animator>& animator : {animatorBone, animatorShadow})

@@ -32,6 +32,8 @@ public:
     void PlayDeath(int reason);
     /// Stops or resumes the swimming strokes.
     void SetFrozen(bool frozen);
+    /// A fish off the screen keeps the time of its strokes but poses its bones only once it comes on screen.
+    void SetSeen(bool seen);
 
     int fishResId = 0;
     int fishId = 0;

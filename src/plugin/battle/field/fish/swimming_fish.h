@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct SwimState {
     float prevRotation = 0;
     /// The last sample that it passed: the next search for its place on the path starts there.
     uint32_t sample = 1;
+    /// Where its edge points stand on its node, while they hang from it and are no more than these: the screen check
+    /// then places them by the node's world pose alone. 0 when they are read from their own nodes.
+    uint8_t edgeCount = 0;
+    std::array<Vec3, 5> edges;
     FishType::MoveType moveType = FishType::MoveType::TurnAndRotate;
     bool turnsArt = false;  ///< It isn't an ordinary fish: its art is turned upright when it faces the other way.
     bool moving = false;    ///< As its owner's `isMoving`.

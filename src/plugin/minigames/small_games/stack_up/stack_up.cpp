@@ -20,6 +20,7 @@ constexpr float kScrollSeconds = 1;
 constexpr float kContactSeconds = 1;
 constexpr float kFallOffSeconds = 0.6f;
 constexpr float kFallOffDepth = 4;  // Units below the ground: out of the page.
+constexpr float kGrip = 0.06f;      // How far the mascot's claws reach down over the top of the box it carries.
 
 StackUp& Game() { return *StackUp::inst(); }
 
@@ -150,7 +151,7 @@ void StackUpModel::Begin() {
     game.curHeight += game.boxHeightList.at(game.GetBoxId(tBoxIndex) - 1);
     game.SetScore();
     ++tBoxIndex;
-    MakeBox(game.GetBoxId(tBoxIndex), mascot_node);
+    Carry(game.GetBoxId(tBoxIndex));
     game.isCanPutDown = true;
 }
 
@@ -161,6 +162,16 @@ Ref<Node> StackUpModel::MakeBox(int kind, const Ref<Node>& parent) {
     box->SetActive(true);
     usedBox.push_back(box);
     return box;
+}
+
+// The box hangs from the mascot's origin, and the mascot holds it by its top, however tall the box is.
+void StackUpModel::Carry(int kind) {
+    const Ref<Node> box = MakeBox(kind, mascot_node);
+    if (!mascot) return;
+    const float top = box->LocalRect().Max().y * box->LocalScale().y;
+    const float bottom = mascot->LocalRect().y * mascot->LocalScale().y;
+    const Vec3 at = mascot->LocalPosition();
+    mascot->SetLocalPosition({at.x, top - bottom - kGrip, at.z});
 }
 
 void StackUpModel::OnPutDown() {
@@ -188,7 +199,7 @@ void StackUpModel::OnLanded() {
     game.SetScore();
     ++tBoxIndex;
     if (tBoxIndex < static_cast<int>(game.boxIdList.size())) {
-        MakeBox(game.GetBoxId(tBoxIndex), mascot_node);
+        Carry(game.GetBoxId(tBoxIndex));
         game.isCanPutDown = true;
         EventCenter::Trigger(Events::EVT_DDL_SUCCESS);
     } else if (const Ref<StackUpMain> main = GetNode()->GetInParent<StackUpMain>()) {

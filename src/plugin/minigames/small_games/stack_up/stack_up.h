@@ -85,6 +85,7 @@ private:
     void Swing();
     void Begin();
     Ref<Node> MakeBox(int kind, const Ref<Node>& parent);
+    void Carry(int kind);
     float groundY_ = 0;
 };
 

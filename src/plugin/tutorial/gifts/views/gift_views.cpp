@@ -260,11 +260,14 @@ void ThreeDayGift::NextLine() {
     if (queue.size() <= kTickerLow) DelayRequestLedInfo();
 }
 
-// The line waits below, rises into view, stays, and rises out; the next line then waits below in its place.
+// The line waits below, rises into view, stays, and rises out; the next line then waits below in its place. Each
+// refresh starts the turn again from below: started where a line stood in view, it would rise out of view at once and
+// leave the ticker empty for a whole turn.
 void ThreeDayGift::MoveAnim(const Ref<Text>& text) {
     NextLine();
     const Ref<Node> node = text->GetNode();
     StopAllActions(node);
+    node->SetLocalPosition({0, kTickerRest, 0});
     RunAction(node, GAction::RepeatForever(
                         GAction::Sequence(GAction::MoveBy(0.4f, {0, kTickerTravel}), GAction::DelayTime(1.5f),
                                           GAction::MoveBy(0.4f, {0, kTickerTravel}),
