@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/input/input.h"
@@ -19,8 +19,10 @@ namespace {
 // Whether a component takes pointer events is a matter of its class alone, so each class is asked once: a search of
 // the class tree for every component under every touch is the dearest part of finding what was hit.
 bool HandlesPointer(const Component& component) {
-    static std::unordered_map<std::type_index, bool> known;
-    const std::type_index type(typeid(component));
+    // Keyed by the address of the class's type information: quicker to hash than its name, and a class that had two
+    // would only be asked twice.
+    static std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(component);
     auto found = known.find(type);
     if (found == known.end())
         found = known
