@@ -116,7 +116,10 @@ void Deliver(Session& session, const std::string& orderId, const Json& product) 
     }
     for (const auto& before : session.server.State<StoreDeliveries>().before) before(session, product);
     std::vector<int> items;
-    const Json content = Grant(account, product["gives"], items);
+    Json content = Grant(account, product["gives"], items);
+    // A cannon that the product brings is listed with its goods as the cannon's item, which the equipment grants
+    // and the bag does not hold.
+    if (const std::string cannon = product.GetString("cannonItem"); !cannon.empty()) content.Set(cannon, 1);
     // The goods are granted at once; the settings "standin.delivery.late" (seconds), "standin.delivery.lost" and
     // "standin.delivery.twice" make the message come late, not at all, or twice, with the balances after it.
     const Json delivery{

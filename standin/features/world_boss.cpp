@@ -1,6 +1,7 @@
-// The world boss: while its event is open, rounds follow one another. Each is announced, then the boss swims into
-// every table of the event's rooms, and all players wound it together until it dies or its time is up. Each hit
-// pays its player; the killing blow pays more; the ranking of the damage pays each place once, when claimed.
+// The world boss: while its event is open, a round comes at set times, the first as it opens. Each is announced, then
+// the boss swims into every table of the event's rooms, and all players wound it together until it dies or its time is
+// up; its last minute is announced. Each hit pays its player; the killing blow pays more; the ranking of the damage
+// pays each place once, when claimed.
 #include <algorithm>
 #include <cmath>
 
@@ -67,6 +68,7 @@ struct WorldBoss {
     std::map<int64_t, int> bossOf;
     std::vector<Clock::TimerId> timers;
     std::map<std::string, Round> rounds;  ///< By version.
+    double announcedAt = 0;               ///< Of the round now or last played.
     double nextRound = 0;
 };
 
@@ -160,6 +162,7 @@ void Announce(Server& server) {
     WorldBoss& boss = BossOf(server);
     const double ready = Param("ready_seconds").AsDouble();
     boss.phase = Phase::Ready;
+    boss.announcedAt = server.clock.Now();
     boss.version = std::to_string(static_cast<int64_t>(server.clock.Now()));
     boss.phaseEnds = server.clock.Now() + ready;
     ToEventTables(server, "game_big_nian_ready",
@@ -311,7 +314,9 @@ void FinishRound(Server& server, int64_t catcherId) {
         round.catcherVip = killer->second.vip;
     }
     const auto [start, end] = EventDates(server);
-    const double breakSeconds = Param("break_seconds").AsDouble();
+    // The next round keeps the time that it was set for, however early this one ended.
+    const double breakSeconds =
+        std::max(1.0, boss.announcedAt + Param("round_every_seconds").AsDouble() - server.clock.Now());
     const Json rankInfo{{"catchUserId", catcherId},
                         {"catchUserName", round.catcherName},
                         {"catchUserVipLevel", round.catcherVip},

@@ -129,6 +129,10 @@ void GiftsJourney::LuckyWheel() {
     const auto pack = std::ranges::find(rows, kGoldPack, [](const Ref<Node>& row) { return row->Get<ShopItem>()->id; });
     ASSERT_NE(pack, rows.end());
     EXPECT_TRUE((*pack)->Find("lucky_wheel")->IsActiveInHierarchy()) << "the pack offers a spin";
+    // The mark is named, inside its card and beside the bonus ribbon.
+    const Rect card = ScreenRect(*pack), mark = ScreenRect((*pack)->FindDescendant("caption"));
+    EXPECT_TRUE(mark.x >= card.x && mark.Max().x <= card.Max().x) << "the mark's name runs off its card";
+    EXPECT_FALSE(mark.Overlaps(ScreenRect((*pack)->Find("addition"))));
     Press(Format("shop_item[{0}]/buy", pack - rows.begin()));
     PayOnTheSheet();
     WaitFor("lucky_wheel_message_box");

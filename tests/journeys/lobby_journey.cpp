@@ -56,6 +56,9 @@ JOURNEY(LobbyJourney, Lobby) {
 
     // The balances are the server's.
     EXPECT_EQ(TextOf("lobby/top/gold"), Utils::MoneyFormat(123456, 9));
+    for (const char* counter : {"lobby/top/gold", "lobby/top/conch"})
+        EXPECT_FALSE(Overlap(Find(Format("{0}/num", counter)), Find(Format("{0}/plus", counter))))
+            << "the figures run into the plus of " << counter;
     // The name is shown as the player wrote it, its tags as letters.
     EXPECT_EQ(TextOf("lobby/top/name"), "<b>Coral</b>");
     EXPECT_TRUE(IsShown("menu_button/dot/mark"));

@@ -1,7 +1,11 @@
 #include <algorithm>
 
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/battle/table/weapon.h"
+#include "plugin/config/config.h"
+#include "plugin/core/assets/asset.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
@@ -118,7 +122,20 @@ JOURNEY(ShopJourney, Shop) {
         << "the gift stands above its reward slots";
     Press("charge/buy");
     Pay();
+    // The rewards show the pack's cannon with its goods.
+    WaitUntil("the reward popup", [] { return IsShown("reward_5"); });
+    const auto showsTheCannon = [] {
+        for (const Ref<Node>& icon : FindAll("reward_5/icon"))
+            if (const Ref<Image> image = icon->Get<Image>();
+                image && image->sprite == Asset::LoadSprite("atlas_icon", "icon_paotai_100"))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(showsTheCannon());
+    Wait(0.5f);
+    Screenshot("shop_first_charge_rewards");
     TakeRewards();
+    EXPECT_EQ(standIn->accounts.Sample().items.count(3600), 0u) << "the cannon is no bag item";
     // The pack brings its cannon, and the player wears it once the server has answered.
     EXPECT_EQ(WaitForRequest("game/chgGunCrg").GetInt("crgId"), kFirstChargeCannon);
     WaitUntil("the first charge's cannon is worn", [] { return Weapon::Inst()->gunCrgId == kFirstChargeCannon; });
@@ -159,6 +176,13 @@ JOURNEY(ShopJourney, Shop) {
     EXPECT_EQ(TextOf("shop/vip/bar/label"), "496/500");
     EXPECT_EQ(TextOf("shop/vip/line/amount"), "4");
     ASSERT_GE(FindAll("shop_gift/strip/package").size(), 3u);
+    {
+        // The free package says so on its button, and its figures are grouped as the shop's others.
+        const Ref<Node> free = FindAll("shop_gift/strip/package")[0];
+        EXPECT_EQ(free->FindDescendant("buy")->FindDescendant("label")->Get<Text>()->text,
+                  Config::Str("string_gift_free"));
+        EXPECT_EQ(free->FindDescendant("item1")->FindDescendant("count")->Get<Text>()->text, "5,000");
+    }
     Press(FindAll("shop_gift/strip/package")[0]->FindDescendant("buy"));  // Free today.
     TakeRewards();
     EXPECT_EQ(Store().bought["VK28GIFTSTOREFREE01"], 1);

@@ -25,7 +25,7 @@ constexpr int kBossResId = 1801;
 /// Long enough for the announcement, the fight and the result's tip.
 constexpr float kRoundSeconds = 120;
 /// The fight's length, as the stand-in's data give it.
-constexpr int kFightSeconds = 45;
+constexpr int kFightSeconds = 90;
 
 bool IsBoss(const FishNode& fish) { return fish.fishResId == kBossResId; }
 
@@ -150,6 +150,8 @@ JOURNEY(WorldBossJourney, WorldBossClaimRefused) {
     SitDown();
     OpenTheEvent();
     WaitFor("monster_hp", 70);
+    for (const Ref<Node>& empty : FindAll("player_waitting_panel/back"))
+        EXPECT_FALSE(Overlap(Find("big_monster_title"), empty)) << "an empty seat's notice covers the boss's title";
     Marksman marksman(*this, IsBoss);
     FightUntilTheResult(marksman, "world_boss_alone");
     WaitUntil("the last shots have landed", [this] {

@@ -315,12 +315,11 @@ const PoseTable* ClipPlayer::SteadyPoses() const {
 }
 
 // As `AdvanceLayer` would do it: the loop has no events, nothing steers it, and the other layers are at rest.
+// The other layers' times are not counted: they play nothing, and a clip that starts on one starts its own.
 void ClipPlayer::AdvanceSteadily(float seconds) {
-    for (Layer& layer : layers_) {
-        layer.time += seconds;
-        layer.fadeElapsed += seconds;
-    }
     Layer& first = layers_[0];
+    first.time += seconds;
+    first.fadeElapsed += seconds;
     if (unseen_) return;
     const int frame = steady_->FrameAt(first.time);
     if (frame == first.posedFrame) return;

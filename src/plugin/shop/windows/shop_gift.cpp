@@ -126,7 +126,9 @@ void ShopGiftItem::SetData(const MsgGiftStore::Package& package) {
     const Ref<Text> counts[] = {itemCount1, itemCount2, itemCount3};
     const auto show = [&](int slot, const MsgGiftStore::Item& item) {
         icons[slot]->sprite = Asset::LoadSprite(kIconAtlas, item.icon);
-        counts[slot]->text = item.count;
+        // A count that is a plain number is grouped by thousands, as every figure of the shop is.
+        const std::optional<int64_t> number = TryParseInt64(item.count);
+        counts[slot]->text = number ? Utils::GetGainNumberString(*number) : item.count;
     };
     for (const Ref<Node>& slot : slots) slot->SetActive(false);
     if (items.size() == 1) {
@@ -170,7 +172,10 @@ void ShopGiftItem::SetData(const MsgGiftStore::Package& package) {
     }
 
     nPrice = package.price * kCouponsPerYuan;
-    price->text = nPrice == kOneYuan ? std::string("￥1") : Format("{0} {1}", nPrice, Config::Str("点券"));
+    // A free package says so on its button rather than asking for "0 coupons".
+    price->text = nPrice == 0          ? Config::Str("string_gift_free")
+                  : nPrice == kOneYuan ? std::string("￥1")
+                                       : Format("{0} {1}", nPrice, Config::Str("点券"));
     soldOut->SetActive(package.soldOut);
 }
 

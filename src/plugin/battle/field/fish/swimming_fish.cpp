@@ -20,10 +20,10 @@ uint32_t SwimmingFish::Join(FishController* owner) {
     return static_cast<uint32_t>(states.size() - 1);
 }
 
+// The gap is closed by the next pass, so that fish that leave together move the others once.
 void SwimmingFish::Leave(uint32_t index) {
     States()[index].owner = nullptr;
     hasGaps_ = true;
-    if (!stepping_) Compact();
 }
 
 // The fish keep their order, so that they move in the order in which they came.
@@ -41,8 +41,8 @@ void SwimmingFish::Compact() {
 
 // Those that join during the pass wait for the next, as a component that is made during the updates does.
 void SwimmingFish::StepAll() {
+    if (hasGaps_) Compact();
     std::vector<SwimState>& states = States();
-    stepping_ = true;
     const int64_t now = Utils::Tick();
     const size_t count = states.size();
     for (uint32_t index = 0; index < count; ++index) {
@@ -53,8 +53,6 @@ void SwimmingFish::StepAll() {
                 states[index].owner->OnReachPathEnd();
         });
     }
-    stepping_ = false;
-    if (hasGaps_) Compact();
 }
 
 }  // namespace Fish

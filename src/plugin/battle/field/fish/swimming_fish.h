@@ -53,7 +53,7 @@ private:
     static void StepAll();
     static void Compact();
 
-    static inline bool stepping_ = false, hasGaps_ = false;
+    static inline bool hasGaps_ = false;
 };
 
 }  // namespace Fish
