@@ -6,11 +6,13 @@
 #include "plugin/activities/events/world_boss/big_monster_view.h"
 #include "plugin/activities/events/world_boss/big_monster_windows.h"
 #include "plugin/activities/events/world_boss/nian_monster.h"
+#include "plugin/battle/table/game.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
+#include "plugin/effects/effect_parts.h"
 #include "plugin/net/net_center.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/fish/fish_stage.h"
@@ -163,6 +165,37 @@ TEST_F(WorldBoss, TheLastSecondsStandClearOfTheTitleAndTheBar) {
             EXPECT_FALSE(Overlap(shape, bar->GetNode())) << part << " at frame " << frame;
         }
         if (frame == 6) Screenshot("world-boss-last-seconds");
+        Step();
+    }
+}
+
+// The notice of the round stands between the rows of the seats' win figures, the top seats' and the bottom seats', and
+// covers none of them.
+TEST_F(WorldBoss, TheRoundsNoticeCoversNoSeatsWinFigure) {
+    Game::seatId = 1;
+    NianMonster::inst()->nextTime = "0";
+    // A win's figure, as wide as the widest, where each seat's win stands.
+    constexpr float kWidestHalf = 160;
+    std::vector<Ref<Node>> figures;
+    for (int seatId = 1; seatId <= 4; ++seatId) {
+        const Vec2 at = Effects::InFrontOfCannon(Effects::FirePoint(seatId), seatId, kWidestHalf);
+        figures.push_back(Build("{size: [320, 60]}"));
+        figures.back()->SetLocalPosition({at.x, at.y, 0});
+    }
+    const struct {
+        int state;
+        const char* board;
+        const char* screenshot;
+    } notices[] = {{4, "coming/board", "world-boss-coming"}, {3, "tip2/board", "world-boss-killed"}};
+    for (const auto& notice : notices) {
+        const Ref<BigMonsterTip> tip = Asset::LoadPrefab<BigMonsterTip>(UI::canvas, "ui_big_monster", "monster_tip");
+        tip->ShowBigMonsterTips(notice.state, nullptr, 0, std::string(), std::string());
+        Wait(1);
+        for (size_t seat = 0; seat < figures.size(); ++seat)
+            EXPECT_FALSE(Overlap(figures[seat], tip->GetNode()->Find(notice.board)))
+                << "state " << notice.state << ", seat " << seat + 1;
+        Screenshot(notice.screenshot);
+        Destroy(tip->GetNode());
         Step();
     }
 }
