@@ -307,6 +307,16 @@ protected:
         EXPECT_THAT(seen, testing::IsSupersetOf(kLocalHints)) << "the wing tip came once the banner had gone";
     }
 
+    static void ShowAchievements(std::initializer_list<const char*> titles) {
+        for (const char* title : titles) {
+            auto record = std::make_shared<MsgAchievementUnlock>();
+            record->title = title;
+            record->achievement_point = 10;
+            record->icon = "icon_gold2";
+            EventCenter::Trigger(Events::EVT_SHOW_ACHIEVEMENT_UNLOCK, std::move(record));
+        }
+    }
+
     static constexpr int kTurntableFish = 1205, kScrollFish = 1201, kPigRoom = 28002;
     /// Fish whose catch drops two rows of coins under its figure, and one coin.
     static constexpr int kHeapFish = 1114, kCoinFish = 1101;
@@ -386,13 +396,7 @@ JOURNEY(FullTableJourney, FullTableToastsAndTitle) {
     PushBigCatchElsewhere("Barnacle", 123456);
     WaitFor("led/bg/mask/label");
     // The first shows alone; the next two wait for it and then show together.
-    for (const char* title : {"First Steps", "Little Catch", "Treasure Keeper"}) {
-        auto record = std::make_shared<MsgAchievementUnlock>();
-        record->title = title;
-        record->achievement_point = 10;
-        record->icon = "icon_gold2";
-        EventCenter::Trigger(Events::EVT_SHOW_ACHIEVEMENT_UNLOCK, std::move(record));
-    }
+    ShowAchievements({"First Steps", "Little Catch", "Treasure Keeper"});
     WaitFor("toast2/back", 10);
     Wait(0.5f);
     Screenshot("full_table_toasts");
@@ -404,6 +408,23 @@ JOURNEY(FullTableJourney, FullTableToastsAndTitle) {
     }
     ExpectApart("toast1/back", "toast2/back");
     ExpectApart("led/bg", "skill_bar/column");
+
+    // When they have gone, the top seat on the right wins, and another achievement comes: its toast stands lower, clear
+    // of the win and of the local panels.
+    WaitUntilGone("toast1/back");
+    WaitUntilGone("toast2/back");
+    GameEffect::inst->GoldTurntable(Position::GetSeatIdByRelativeSeat(3), {}, 1, kTurntableFish, 98'765,
+                                    Game::players->me()->curWeapon.weaponId, false, false, 0);
+    Wait(0.5f);
+    ShowAchievements({"Sharp Eye"});
+    WaitFor("toast1/back");
+    Wait(0.5f);
+    Screenshot("full_table_toasts_beside_a_win");
+    for (const char* piece : kWinPieces)
+        if (const std::string part = Format("gold_turntable/{0}", piece); IsShown(part))
+            ExpectApart("toast1/back", part);
+    for (const std::string& part : SeatParts()) ExpectApart("toast1/back", part);
+    for (const std::string& part : LocalPanels()) ExpectApart("toast1/back", part);
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
+#include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/loading/scene_loading.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/messages/achievement_records.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/tutorial/gifts/growth_fund.h"
 #include "plugin/tutorial/gifts/online_gift_model.h"
@@ -171,6 +173,20 @@ JOURNEY(NewbieJourney, Newbie) {
     EXPECT_TRUE(Find<Button>("btnFreeNewbieTask/pane/collect")->interactable);
     Wait(1);
     Screenshot("newbie_task_done");
+    // An achievement reached meanwhile leaves the pane and its button in view.
+    WaitUntilGone("toast1/back");  // The first catches' own achievements.
+    WaitUntilGone("toast2/back");
+    ASSERT_TRUE(IsShown("btnFreeNewbieTask/pane/collect"));
+    auto reached = std::make_shared<MsgAchievementUnlock>();
+    reached->title = "First Steps";
+    reached->achievement_point = 10;
+    reached->icon = "icon_gold2";
+    EventCenter::Trigger(Events::EVT_SHOW_ACHIEVEMENT_UNLOCK, std::move(reached));
+    WaitFor("toast1/back");
+    Wait(0.5f);
+    Screenshot("newbie_task_done_toast");
+    for (const char* beside : {"btnFreeNewbieTask/pane", "game_ui_weapon_upgrade/card"})
+        EXPECT_FALSE(Overlap(Find("toast1/back"), Find(beside))) << beside;
     EXPECT_LE(ScreenPoint("btnFreeNewbieTask/pane/goal", {1, 0.5f}).x,
               ScreenPoint("btnFreeNewbieTask/pane/name", {0, 0.5f}).x)
         << "the task's picture stays beside its name";

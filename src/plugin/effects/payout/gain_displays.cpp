@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
@@ -43,6 +44,8 @@ int StakeOf(int seatId) {
 constexpr float kOtherSeatScale = 0.8f, kPairScale = 0.55f;
 /// Half the width of the widest win, a scroll with its rollers, at its whole size.
 constexpr float kWidestHalf = 160;
+/// Half the height of the tallest, a medallion with its name below it.
+constexpr float kTallestHalf = 110;
 constexpr float kPairGap = 6;
 
 float ScaleOfSeat(int seatId) { return seatId == Game::seatId ? 1 : kOtherSeatScale; }
@@ -93,6 +96,22 @@ WinStanding TakePlaceOfGain(const Ref<Node>& display, Vec2 firePoint, int seatId
 }
 
 }  // namespace
+
+std::vector<Rect> ShownWinAreas() {
+    std::vector<Rect> areas;
+    const Ref<Node> layer = Scene::FindWithTag("EffectRoot");
+    for (int i = 0; layer && i < layer->ChildCount(); ++i) {
+        const Ref<Node> win = layer->Child(i);
+        if (!win->IsActiveInHierarchy() || (!win->Get<SeatGainDisplay>() && !win->Get<GameEffectFloatTurntable>()))
+            continue;
+        const Vec3 at = win->LocalPosition(), scale = win->LocalScale();
+        const Vec3 half{kWidestHalf * scale.x, kTallestHalf * scale.y, 0};
+        const Vec3 low = layer->ToWorld(at - half), high = layer->ToWorld(at + half);
+        areas.push_back(Rect::Between({std::min(low.x, high.x), std::min(low.y, high.y)},
+                                      {std::max(low.x, high.x), std::max(low.y, high.y)}));
+    }
+    return areas;
+}
 
 void SeatGainDisplay::Describe(Class<SeatGainDisplay>& c) {
     c.Field("numberText", &SeatGainDisplay::numberText)

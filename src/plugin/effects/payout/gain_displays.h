@@ -12,6 +12,9 @@ class Text;
 
 namespace Fish {
 
+/// Where the seats' wins that show stand, in world space: each as the box of its widest and tallest form.
+std::vector<Rect> ShownWinAreas();
+
 /// Where a win stands in front of its seat's cannon: alone, or beside another win of the seat.
 enum class WinStanding { notYet, alone, paired };
 

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -26,6 +27,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/effects/drops/item_flights.h"
+#include "plugin/effects/payout/gain_displays.h"
 #include "plugin/lobby/notices/game_red_dot.h"
 #include "plugin/messages/items.h"
 #include "plugin/net/net_sender.h"
@@ -38,6 +40,28 @@ constexpr const char* kBundle = "ui_achievement";
 constexpr const char* kAtlas = "atlas_achievement";
 constexpr const char* kIconAtlas = "atlas_icon";
 constexpr float kToastSeconds = 3;
+/// The toasts' second row stands this much lower, across the middle of the table, for when a seat's win or a dock's
+/// button or pane lies where the first would: below the newbie task's pane and above the unlock card.
+constexpr float kLowerRow = 110;
+
+// The docks' buttons with what hangs from them, which the toasts must leave in view.
+std::vector<Rect> DockParts() {
+    std::vector<Rect> parts;
+    const Ref<Node> docks = Scene::Find("dock_game");
+    for (int i = 0; docks && i < docks->ChildCount(); ++i)
+        for (const Ref<Node>& button : docks->Child(i)->Children())
+            if (button->IsActiveInHierarchy())
+                for (const Ref<Node>& part : button->Children())
+                    if (part->IsActiveInHierarchy()) parts.push_back(part->WorldRect());
+    return parts;
+}
+
+float AreaInBoth(const Rect& a, const Rect& b) {
+    const float width = std::min(a.Max().x, b.Max().x) - std::max(a.x, b.x),
+                height = std::min(a.Max().y, b.Max().y) - std::max(a.y, b.y);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
 constexpr float kRowGuardSeconds = 3;
 constexpr float kWindowGuardSeconds = 4;
 constexpr float kProgressTravel = 420;
@@ -216,6 +240,7 @@ void AchievementUnlock::OnShow(std::shared_ptr<MsgAchievementUnlock> record) {
 }
 
 void AchievementUnlock::ShowNow(const std::shared_ptr<MsgAchievementUnlock>& record) {
+    if (!unlockStatus[0] && !unlockStatus[1]) ChooseRow();
     if (unlockStatus[0]) {
         unlockStatus[1] = true;
         Audio::PlayEffect("get_achievement_multi");
@@ -225,6 +250,38 @@ void AchievementUnlock::ShowNow(const std::shared_ptr<MsgAchievementUnlock>& rec
         Audio::PlayEffect("get_achievement_single");
         unlock1->ShowUnlockView(0, *record);
     }
+}
+
+// A wave of toasts stands under the marquee's strip, unless a dock's button or pane or a seat's win lies there: then
+// in the row that covers the least of the docks, and then of the wins.
+void AchievementUnlock::ChooseRow() {
+    const Ref<Node> toasts[] = {unlock1->GetNode(), unlock2->GetNode()};
+    if (!homesKept_) {
+        for (int slot = 0; slot < 2; ++slot) homes_[slot] = toasts[slot]->AnchoredPosition();
+        homesKept_ = true;
+    }
+    const std::vector<Rect> docks = DockParts(), wins = ShownWinAreas();
+    const auto place = [&](int row) {
+        for (int slot = 0; slot < 2; ++slot) toasts[slot]->SetAnchoredPosition(homes_[slot] - Vec2{0, row * kLowerRow});
+    };
+    int chosen = 0;
+    std::pair<float, float> least;
+    for (int row = 0; row < 2; ++row) {
+        place(row);
+        std::pair<float, float> covered;
+        for (const Ref<Node>& toast : toasts) {
+            toast->SetLocalScale({1, 1, 1});
+            const Rect at = toast->WorldRect();
+            for (const Rect& dock : docks) covered.first += AreaInBoth(at, dock);
+            for (const Rect& win : wins) covered.second += AreaInBoth(at, win);
+        }
+        if (row == 0 || covered < least) {
+            chosen = row;
+            least = covered;
+        }
+        if (least == std::pair<float, float>{}) break;
+    }
+    place(chosen);
 }
 
 void AchievementUnlock::OnHide(int index) {

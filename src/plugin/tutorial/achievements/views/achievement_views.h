@@ -99,6 +99,10 @@ private:
     void OnShow(std::shared_ptr<MsgAchievementUnlock> record);
     void OnHide(int index);
     void ShowNow(const std::shared_ptr<MsgAchievementUnlock>& record);
+    void ChooseRow();
+
+    Vec2 homes_[2];  ///< The toasts' places under the marquee's strip.
+    bool homesKept_ = false;
 };
 
 /// A row of the main column.
