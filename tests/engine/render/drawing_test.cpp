@@ -277,7 +277,7 @@ TEST(Pictures, ASpriteIsRasterisedAsFinelyAsTheWindowShowsIt) {
     EXPECT_EQ(drawn.At(150, 150), kGreen);
 }
 
-TEST(Pictures, APictureRasterisedAheadIsTheOneDrawnUnlessTheWindowChangedMeanwhile) {
+TEST(PictureThreads, APictureRasterisedAheadIsTheOneDrawnUnlessTheWindowChangedMeanwhile) {
     const auto pictureOf = [](const TextureRegion& region) {
         return region.texture->Read().Cropped(
             Rect::Between(region.uv.Min() * region.texture->Size(), region.uv.Max() * region.texture->Size()));
