@@ -67,6 +67,13 @@ JOURNEY(EquipmentJourney, Equipment) {
     WaitForText(Config::Str("string_yizhuangbei"));
     EXPECT_EQ(Game::players->me()->cannonId, 11);
     Screenshot("equipment_cannon_worn");
+    // Each level of the cannon shows its own look.
+    EXPECT_TRUE(IsShown("changeGun/stage/cannon/cannon_11_1"));
+    Press(FindAll("changeGun/levels/row/level")[1]);
+    Step(5);
+    EXPECT_TRUE(IsShown("changeGun/stage/cannon/cannon_11_2"));
+    EXPECT_FALSE(IsShown("changeGun/stage/cannon/cannon_11_1"));
+    Screenshot("equipment_cannon_level2");
 
     // The first forge fails, the second raises the weapon.
     Press("gun/tabs/forgeTab");
@@ -111,7 +118,7 @@ JOURNEY(EquipmentJourney, Equipment) {
 
     // The seat shows both.
     Wait(2.5f);
-    EXPECT_TRUE(IsShown("weapon/cannon_11"));
+    EXPECT_TRUE(IsShown("weapon/cannon_11_1"));
     EXPECT_TRUE(IsShown("wing/13901"));
     Screenshot("equipment_seat");
 

@@ -37,8 +37,12 @@ std::vector<Item> items;
 DrawList list;
 Display::Cost cost;
 
+/// Below a group only groups are taken, so the walk enters only the subtrees that hold what it may take.
+bool HoldsCandidates(const Node& node, bool inGroup) {
+    return node.IsActiveSelf() && (inGroup ? node.CanvasesWithin() : node.RenderersWithin()) > 0;
+}
+
 void Collect(const Node& node, bool inGroup) {
-    if (!node.IsActiveSelf()) return;
     bool isGroup = false;
     if (node.MayHaveRole(ComponentRole::Renderer)) {
         for (const Ref<Component>& component : node.ComponentsView()) {
@@ -49,13 +53,16 @@ void Collect(const Node& node, bool inGroup) {
             if (renderer->IsActiveAndEnabled() && (!inGroup || renderer->IsGroup())) candidates.emplace_back(renderer);
         }
     }
-    for (const Ref<Node>& child : node.ChildrenView()) Collect(*child, inGroup || isGroup);
+    inGroup |= isGroup;
+    for (const Ref<Node>& child : node.ChildrenView())
+        if (HoldsCandidates(*child, inGroup)) Collect(*child, inGroup);
 }
 
 void BeginDrawing() {
     Shader::Globals().SetFloat("_Time", static_cast<float>(std::fmod(FrameClock::Now(), kShaderTimePeriod)));
     candidates.clear();
-    for (const Ref<Node>& root : Scene::Roots()) Collect(*root, false);
+    for (const Ref<Node>& root : Scene::Roots())
+        if (HoldsCandidates(*root, false)) Collect(*root, false);
 }
 
 void SortItemsOf(const Camera* camera) {

@@ -24,7 +24,10 @@ TexturePtr LoadTexture(const AssetFile& file) {
 }
 
 SpritePtr LoadSprite(const AssetFile& file) {
-    return IsSvg(file) ? Sprite::FromSvg(file.Name(), file.bytes) : Sprite::FromTexture(file.Name(), LoadTexture(file));
+    if (!IsSvg(file)) return Sprite::FromTexture(file.Name(), LoadTexture(file));
+    SpritePtr sprite = Sprite::FromSvg(file.Name(), file.bytes);
+    sprite->RasteriseAhead();
+    return sprite;
 }
 
 ShaderPtr LoadShader(const AssetFile& file) { return std::make_shared<Shader>(file.bytes); }

@@ -31,7 +31,7 @@ public:
     /// camera is the overlay, which is drawn after all cameras and whose world units are screen pixels.
     virtual bool IsDrawnBy(const Camera* camera) const;
     /// A group, such as a canvas, draws the renderers below it by itself, so cameras leave those alone. Only the groups
-    /// among them are still asked `IsDrawnBy`.
+    /// among them are still asked `IsDrawnBy`. A group has the canvas role, which nodes count.
     virtual bool IsGroup() const { return false; }
 
     /// Null for the default shader. Other renderers may be using it too.

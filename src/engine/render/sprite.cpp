@@ -1,6 +1,12 @@
 #include "engine/render/sprite.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/base/error.h"
@@ -15,6 +21,63 @@ namespace {
 constexpr float kFinestScale = 2;
 /// Large pictures are rasterised less finely, to stay near this many pixels.
 constexpr float kPixelBudget = 1'000'000;
+/// The most pixels that pictures rasterised ahead may hold until they are first drawn: 16 MB.
+constexpr int64_t kAheadPixels = 4'000'000;
+
+std::atomic<int64_t> aheadPixels = 0;
+
+/// Runs one piece of work at a time on a thread of its own, in the order given.
+class Worker {
+public:
+    static Worker& Get() {
+        static Worker worker;
+        return worker;
+    }
+
+    std::future<Bitmap> Run(std::function<Bitmap()> work) {
+        std::packaged_task<Bitmap()> task(std::move(work));
+        std::future<Bitmap> result = task.get_future();
+        {
+            const std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(task));
+        }
+        wake_.notify_one();
+        return result;
+    }
+
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+private:
+    Worker() : thread_([this](const std::stop_token& stop) { Serve(stop); }) {}
+
+    ~Worker() {
+        {
+            const std::lock_guard lock(mutex_);
+            thread_.request_stop();
+        }
+        wake_.notify_one();
+    }
+
+    void Serve(const std::stop_token& stop) {
+        for (;;) {
+            std::packaged_task<Bitmap()> task;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return stop.stop_requested() || !queue_.empty(); });
+                if (stop.stop_requested()) return;
+                task = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<Bitmap()>> queue_;
+    std::jthread thread_;  // Last, so that it stops before the rest goes.
+};
 
 /// Empty when the attribute is absent. Throws unless it holds one of the `counts` of numbers.
 std::vector<float> Numbers(std::string_view tag, std::string_view name, std::initializer_list<size_t> counts) {
@@ -44,24 +107,47 @@ struct Placed {
     float scale = 0;
 };
 
-Placed Rasterise(const std::string& source, float scale) {
-    // Pages never give room back, so a sprite that is unloaded and loaded again must find its old place. A finer
-    // picture takes the place of a coarser one, whose page goes once no sprite shows it any more.
-    static std::unordered_map<size_t, Placed> placed;
-    const size_t key = std::hash<std::string>()(source);
-    if (const auto found = placed.find(key); found != placed.end() && found->second.scale >= scale)
-        return found->second;
-
-    const Vec2 size = DeclaredSize(svg::RootTag(source));
+/// How many pixels a picture of `size` gets at `scale`.
+std::pair<int, int> RasterSize(Vec2 size, float scale) {
     const Vec2 pixels = size * std::clamp(std::sqrt(kPixelBudget / (size.x * size.y)), 1.f, scale);
-    Bitmap bitmap = Bitmap::FromSvg(source, CeilToInt(pixels.x), CeilToInt(pixels.y));
+    return {CeilToInt(pixels.x), CeilToInt(pixels.y)};
+}
+
+// Pages never give room back, so a sprite that is unloaded and loaded again must find its old place. A finer picture
+// takes the place of a coarser one, whose page goes once no sprite shows it any more.
+std::unordered_map<size_t, Placed>& PlacedPictures() {
+    static std::unordered_map<size_t, Placed> placed;
+    return placed;
+}
+
+/// The place of the picture when it has been rasterised at `scale` or finer.
+const Placed* FindPlaced(size_t key, float scale) {
+    const auto found = PlacedPictures().find(key);
+    return found != PlacedPictures().end() && found->second.scale >= scale ? &found->second : nullptr;
+}
+
+/// `ahead` is taken when it was rasterised at `scale`.
+Placed Rasterise(const std::string& source, float scale, std::future<Bitmap> ahead, float aheadScale) {
+    const size_t key = std::hash<std::string>()(source);
+    if (const Placed* found = FindPlaced(key, scale)) return *found;
+
+    const auto [width, height] = RasterSize(DeclaredSize(svg::RootTag(source)), scale);
+    Bitmap bitmap = ahead.valid() && aheadScale == scale ? ahead.get() : Bitmap::FromSvg(source, width, height);
     const bool sharesPage = Atlas::SharesPage(bitmap.width, bitmap.height);
     const Placed picture{Atlas::Add(std::move(bitmap)), scale};
-    if (sharesPage) placed.insert_or_assign(key, picture);
+    if (sharesPage) PlacedPictures().insert_or_assign(key, picture);
     return picture;
 }
 
 }  // namespace
+
+struct Sprite::Ahead {
+    ~Ahead() { aheadPixels -= pixels; }
+
+    std::future<Bitmap> bitmap;
+    float scale;
+    int64_t pixels;
+};
 
 SpritePtr Sprite::FromSvg(std::string name, std::string source) {
     auto sprite = std::make_shared<Sprite>();
@@ -104,8 +190,10 @@ const TextureRegion& Sprite::Region() const {
     const float scale = RasterScale();
     if (region_.texture && rasterScale_ >= scale) return region_;
     rasterScale_ = scale;
+    const std::shared_ptr<Ahead> ahead = std::exchange(ahead_, nullptr);
     Guarded(name, [&] {
-        const Placed picture = Rasterise(svg_, scale);
+        const Placed picture =
+            ahead ? Rasterise(svg_, scale, std::move(ahead->bitmap), ahead->scale) : Rasterise(svg_, scale, {}, 0);
         region_ = picture.region;
         rasterScale_ = picture.scale;
     });
@@ -114,6 +202,20 @@ const TextureRegion& Sprite::Region() const {
         svg_.clear();
     }
     return region_;
+}
+
+void Sprite::RasteriseAhead() {
+    const float scale = RasterScale();
+    if (svg_.empty() || ahead_ || region_.texture || FindPlaced(std::hash<std::string>()(svg_), scale)) return;
+    const auto [width, height] = RasterSize(size, scale);
+    const int64_t pixels = int64_t{width} * height;
+    if (aheadPixels.fetch_add(pixels) + pixels > kAheadPixels) {
+        aheadPixels -= pixels;
+        return;
+    }
+    std::future<Bitmap> bitmap =
+        Worker::Get().Run([source = svg_, w = width, h = height] { return Bitmap::FromSvg(source, w, h); });
+    ahead_.reset(new Ahead{std::move(bitmap), scale, pixels});
 }
 
 }  // namespace engine

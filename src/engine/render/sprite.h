@@ -33,6 +33,9 @@ public:
     Rect Bounds() const;
     /// For drawing only: the first call rasterises, and so does the first after the window has grown finer.
     const TextureRegion& Region() const;
+    /// Starts rasterising the picture for the window as it is, on a thread of the drawing's own, so that its first
+    /// drawing need only place it. Pictures waiting for their first drawing may hold only so much memory.
+    void RasteriseAhead();
     /// How many pixels a picture gets for each of its own: as many as the window shows it with, from 1 to 2.
     static float RasterScale();
 
@@ -43,6 +46,9 @@ public:
     float pixelsPerUnit = 100;
 
 private:
+    struct Ahead;
+
+    mutable std::shared_ptr<Ahead> ahead_;
     mutable std::string svg_;
     mutable TextureRegion region_;
     mutable float rasterScale_ = 0;

@@ -77,6 +77,7 @@ void Lifecycle::RefreshActivity(Node& node) {
 void Lifecycle::AdoptChildrenAsRoots(Node& holder) {
     std::vector<Ref<Component>> affected;
     for (const Ref<Node>& child : std::exchange(holder.children_, {})) {
+        holder.CountRenderers(-child->renderersWithin_, -child->canvasesWithin_);
         child->parent_ = nullptr;
         child->InvalidatePose();
         Roots().push_back(child);
@@ -106,6 +107,10 @@ void Lifecycle::Refresh(Component& component) {
     bool shouldRun = active() && component.enabled_;
     if (shouldRun == component.running_) return;
     component.running_ = shouldRun;
+    if (component.HasRole(ComponentRole::Renderer) && component.node_) {
+        const int step = shouldRun ? 1 : -1;
+        component.node_->CountRenderers(step, component.HasRole(ComponentRole::Canvas) ? step : 0);
+    }
     if (shouldRun && !component.started_) TheWorld().unstarted.push_back(&component);
     Run(component, shouldRun ? Hook::Enable : Hook::Disable);
 }
@@ -185,6 +190,7 @@ void Lifecycle::DestroyNow(Node& node) {
     nodes.clear();
     CollectSubtree(handle, nodes);
     std::erase(node.Siblings(), handle);
+    if (node.parent_) node.parent_->CountRenderers(-node.renderersWithin_, -node.canvasesWithin_);
     for (const Ref<Node>& each : nodes) {
         for (const Ref<Component>& component : each->components_) Bury(*component);
         each->components_.clear();

@@ -95,9 +95,11 @@ void Node::SetParent(Ref<Node> parent, Keep keep) {
     Vec3 position = WorldPosition(), scale = WorldScale();
     Quat rotation = WorldRotation();
     std::erase(Siblings(), self);
+    if (parent_) parent_->CountRenderers(-renderersWithin_, -canvasesWithin_);
     parent_ = parent;
     persistent_ = false;
     Siblings().push_back(self);
+    if (parent_) parent_->CountRenderers(renderersWithin_, canvasesWithin_);
     InvalidatePose();
     if (keep == Keep::World) {
         Vec3 outer = parent ? parent->WorldScale() : Vec3::All(1);
@@ -107,6 +109,14 @@ void Node::SetParent(Ref<Node> parent, Keep keep) {
         SetWorldPosition(position);
     }
     Lifecycle::RefreshActivity(*this);
+}
+
+void Node::CountRenderers(int renderers, int canvases) {
+    if (renderers == 0 && canvases == 0) return;
+    for (Node* node = this; node; node = node->parent_.Peek()) {
+        node->renderersWithin_ += renderers;
+        node->canvasesWithin_ += canvases;
+    }
 }
 
 Ref<Node> Node::Root() { return parent_ ? parent_->Root() : this; }

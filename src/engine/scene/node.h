@@ -117,6 +117,10 @@ public:
     /// Whether one of its components may play the role: false means that none does.
     bool MayHaveRole(ComponentRole role) const { return MayHaveRoles(RoleBit(role)); }
     bool MayHaveRoles(ComponentRoles anyOf) const { return (roles_ & anyOf) != 0; }
+    /// The running renderers on it and below it, and how many of those are canvases: a walk that looks for them
+    /// passes over a subtree that has none.
+    int RenderersWithin() const { return renderersWithin_; }
+    int CanvasesWithin() const { return canvasesWithin_; }
 
     // Pose, relative to the parent's pivot. Angles are degrees.
     Vec3 LocalPosition() const;
@@ -187,6 +191,8 @@ private:
     std::vector<Ref<Node>>& Siblings() const;
     Vec2 AnchorPoint() const;
     void InvalidatePose();
+    /// Adds to the counts of renderers within this node and each of its ancestors.
+    void CountRenderers(int renderers, int canvases);
 
     std::string name_, tag_;
     int layer_ = 0;
@@ -195,6 +201,7 @@ private:
     std::vector<Ref<Node>> children_;
     std::vector<Ref<Component>> components_;
     ComponentRoles roles_ = 0;  // Of its components, and perhaps of some that have gone.
+    int renderersWithin_ = 0, canvasesWithin_ = 0;
 
     // A change of pose marks only the node that changed. Its world pose, and those below it, are worked out again
     // when they are next read: a node's is out of date when its own pose changed or its parent's world pose was

@@ -277,6 +277,28 @@ TEST(Pictures, ASpriteIsRasterisedAsFinelyAsTheWindowShowsIt) {
     EXPECT_EQ(drawn.At(150, 150), kGreen);
 }
 
+TEST(Pictures, APictureRasterisedAheadIsTheOneDrawnUnlessTheWindowChangedMeanwhile) {
+    const auto pictureOf = [](const TextureRegion& region) {
+        return region.texture->Read().Cropped(
+            Rect::Between(region.uv.Min() * region.texture->Size(), region.uv.Max() * region.texture->Size()));
+    };
+    const SpritePtr ahead = CornerSprite("id='ahead'"), resized = CornerSprite("id='resized'");
+    ahead->RasteriseAhead();
+    resized->RasteriseAhead();
+
+    const Bitmap drawn = pictureOf(ahead->Region());
+    EXPECT_EQ(drawn.width, 100);
+    EXPECT_EQ(drawn.At(25, 25), kRed);
+    EXPECT_EQ(drawn.At(75, 75), kGreen);
+
+    Screen::Resize(Screen::kDesignWidth * 3 / 2, Screen::kDesignHeight * 3 / 2);
+    const Bitmap finer = pictureOf(resized->Region());
+    Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight);
+    EXPECT_EQ(finer.width, 150);
+    EXPECT_EQ(finer.At(40, 40), kRed);
+    EXPECT_EQ(finer.At(110, 110), kGreen);
+}
+
 TEST(Pictures, TheAtlasKeepsEveryPictureWhenItTurnsAPage) {
     std::vector<TextureRegion> regions;
     for (uint8_t i = 0; i < 40; ++i) regions.push_back(Atlas::Add(Bitmap(300 + i * 7, 450 - i * 9, {i, 0, 0, 255})));

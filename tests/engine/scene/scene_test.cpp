@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/base/error.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/signal.h"
@@ -288,6 +290,70 @@ TEST(Node, ReparentingKeepsTheChosenPose) {
     node->SetParent({}, Keep::Local);
     EXPECT_LT((node->WorldPosition() - Vec3{0, 2, 0}).Length(), 1e-5f);
     EXPECT_THROW(node->SetParent(node), Error);
+}
+
+struct Drawn : Component {
+    Drawn() { AddRole(ComponentRole::Renderer); }
+};
+
+struct Group : Component {
+    Group() {
+        AddRole(ComponentRole::Renderer);
+        AddRole(ComponentRole::Canvas);
+    }
+};
+
+/// Compares each node's counts with those of a walk of its subtree.
+void ExpectRenderersCounted(const std::string& step) {
+    std::function<std::pair<int, int>(const Node&)> check = [&](const Node& node) {
+        std::pair<int, int> within;
+        for (const Ref<Component>& component : node.ComponentsView()) {
+            if (!component->IsActiveAndEnabled() || !component->HasRole(ComponentRole::Renderer)) continue;
+            ++within.first;
+            within.second += component->HasRole(ComponentRole::Canvas);
+        }
+        for (const Ref<Node>& child : node.ChildrenView()) {
+            const auto [renderers, canvases] = check(*child);
+            within.first += renderers;
+            within.second += canvases;
+        }
+        EXPECT_EQ(node.RenderersWithin(), within.first) << step << ": " << node.Path();
+        EXPECT_EQ(node.CanvasesWithin(), within.second) << step << ": " << node.Path();
+        return within;
+    };
+    for (const Ref<Node>& root : Scene::Roots()) check(*root);
+}
+
+TEST_F(Lifecycle, NodesCountTheRunningRenderersWithinThemThroughEveryChange) {
+    const Ref<Node> root = Node::Create("root"), a = Node::Create("a", root), b = Node::Create("b", a),
+                    c = Node::Create("c", root), holder = Node::Create("holder", c),
+                    held = Node::Create("held", holder);
+    const Ref<Drawn> onB = b->Add<Drawn>();
+    a->Add<Group>();
+    c->Add<Drawn>();
+    held->Add<Group>();
+    ExpectRenderersCounted("built");
+    EXPECT_EQ(root->RenderersWithin(), 4);
+
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"disabled", [&] { onB->SetEnabled(false); }},
+        {"enabled", [&] { onB->SetEnabled(true); }},
+        {"deactivated", [&] { a->SetActive(false); }},
+        {"moved out of the inactive node", [&] { b->SetParent(c); }},
+        {"moved back in", [&] { b->SetParent(a); }},
+        {"activated", [&] { a->SetActive(true); }},
+        {"made a root", [&] { a->SetParent({}); }},
+        {"added on an inactive node", [&] { b->SetActive(false), b->Add<Drawn>(), b->SetActive(true); }},
+        {"a component destroyed", [&] { DestroyComponentImmediate(onB); }},
+        {"children adopted as roots", [&] { Scene::AdoptChildrenAsRoots(holder); }},
+        {"a subtree destroyed", [&] { DestroyImmediate(a); }},
+        {"a root destroyed", [&] { DestroyImmediate(held); }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        ExpectRenderersCounted(name);
+    }
+    EXPECT_EQ(root->RenderersWithin(), 1);
 }
 
 }  // namespace
