@@ -176,7 +176,8 @@ JOURNEY(SkillsJourney, Skills) {
     EXPECT_EQ(shown->diamond, standIn->accounts.Sample().diamonds);
 }
 
-// A skill without props asks to be paid in diamonds; a player short of them is taken to the shop's diamonds.
+// A skill without props asks to be paid in diamonds, naming what has run out and its price; a player short of them is
+// taken to the shop's diamonds.
 JOURNEY(SkillsJourney, ASkillPaidWithTooFewDiamondsOpensTheDiamondShop) {
     standIn->accounts.Sample().items.erase(3101);
     standIn->accounts.Sample().diamonds = 0;
@@ -185,6 +186,7 @@ JOURNEY(SkillsJourney, ASkillPaidWithTooFewDiamondsOpensTheDiamondShop) {
     const auto shop =
         std::exchange(LobbyContext::Inst()->showShop, [&](const std::string& tab, bool) { shops.push_back(tab); });
     Press(kLock);
+    EXPECT_EQ(TextOf("message_box/message"), "No Lock left. Use it for 2 diamonds?") << "it names what is short";
     Press("message_box/ok");
     LobbyContext::Inst()->showShop = shop;
     EXPECT_THAT(shops, testing::ElementsAre("diamond"));

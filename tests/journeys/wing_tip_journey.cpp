@@ -6,6 +6,7 @@
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/wing.h"
 #include "plugin/core/ui/position.h"
+#include "plugin/core/ui/ui_popup.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/weapons/wings/wing_tip.h"
 #include "tests/journeys/table_journey.h"
@@ -92,6 +93,18 @@ JOURNEY(WingTipJourney, CaptionsComeOneAfterAnotherStayThreeSecondsAndNeverCover
         EXPECT_NEAR((seen[i].goneAt - seen[i].shownAt) * kFrameSeconds, 3, 2 * kFrameSeconds) << captions[i];
         if (i > 0) EXPECT_NEAR((seen[i].shownAt - seen[i - 1].shownAt) * kFrameSeconds, 1.25f, 2 * kFrameSeconds);
     }
+}
+
+// A caption of the table lies beneath a window, also one that opened before the caption showed.
+JOURNEY(WingTipJourney, ACaptionLiesBeneathEveryWindow) {
+    SitDown();
+    const Ref<Node> window = UIPopup::Load("ui_big_monster", "big_monster_reward", false);
+    ASSERT_TRUE(window);
+    WingTip::Show(WingTip::Types::proLong);
+    const Ref<Node> tip = WaitFor("wing_tip");
+    EXPECT_LT(tip->SiblingIndex(), window->SiblingIndex()) << "the caption covers the window";
+    Wait(0.3f);
+    Screenshot("wing_tip_beneath_a_window");
 }
 
 }  // namespace

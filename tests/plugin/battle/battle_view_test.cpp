@@ -84,9 +84,18 @@ TEST_F(Battle, AFishCrossesTheScreenOnceAndLeavesAtItsPathsEnd) {
                         {&listener, [&](int, int, int reason) { heard.push_back(std::to_string(reason)); }});
     const Ref<FishNode> fish = AddFish("school_1", 100, 0);
     EXPECT_EQ(view->GetFishAtPosition(Where(fish)), 0);
+    const Ref<Node> tail = fish->fishView->bone->Child(0),
+                    shadowTail = fish->fishView->animatorShadow->GetNode()->Child(0);
+    const Quat still = tail->LocalRotation();
+    Step(3);
+    EXPECT_EQ(tail->LocalRotation(), still) << "off the screen, its bones are left alone";
 
     Wait(5);
     EXPECT_EQ(view->GetFishAtPosition(Where(fish)), 100);
+    const Quat stroke = tail->LocalRotation();
+    Step(2);
+    EXPECT_NE(tail->LocalRotation(), stroke) << "on the screen, it swims";
+    EXPECT_EQ(shadowTail->LocalRotation(), tail->LocalRotation());
     const Vec2 foreseen = fish->CalcNextPosition(1);
     Wait(1);
     EXPECT_LT((Where(fish) - foreseen).Length(), 0.03f);

@@ -2,6 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/stored_settings.h"
+#include "engine/platform/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -233,16 +234,28 @@ protected:
 };
 
 TEST_F(TableMenu, ATouchOfTheTableFoldsItAndStillReachesTheTable) {
-    const Vec2 button = ScreenPoint("menu/open");
     Press("menu/open");
     Wait(0.3f);
     EXPECT_TRUE(IsShown("menu/frame/leave"));
-    EXPECT_FALSE(IsShown("menu/open"));
+    EXPECT_TRUE(IsShown("menu/open")) << "its button stays beside it";
     Screenshot("table-menu");
-    PressAt(button);  // The panel lies beside the button, so its place is the table's.
+    PressAt({Screen::Size().x * 0.9f, Screen::Size().y * 0.2f});  // clear of the panel
     Wait(0.3f);
     EXPECT_FALSE(IsShown("menu/frame"));
     EXPECT_THAT(heard, ElementsAre("show_game_ui_menu", "hide_game_ui_menu", "table"));
+}
+
+// Its own button and the back key fold it, and neither touch reaches the table.
+TEST_F(TableMenu, ItsButtonAndTheBackKeyFoldIt) {
+    for (const bool byButton : {true, false}) {
+        Press("menu/open");
+        Wait(0.3f);
+        ASSERT_TRUE(IsShown("menu/frame/leave"));
+        byButton ? Press("menu/open") : Back();
+        Wait(0.3f);
+        EXPECT_FALSE(IsShown("menu/frame")) << (byButton ? "the button" : "the back key");
+    }
+    EXPECT_THAT(heard, ElementsAre("show_game_ui_menu", "hide_game_ui_menu", "show_game_ui_menu", "hide_game_ui_menu"));
 }
 
 TEST_F(TableMenu, LeavingAsksFirstAndTheFishBookOpens) {

@@ -15,6 +15,7 @@
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/fps.h"
 #include "plugin/core/hall.h"
+#include "plugin/core/input/back_key.h"
 #include "plugin/core/input/touch_engine.h"
 #include "plugin/core/lobby_context.h"
 #include "plugin/core/player/me.h"
@@ -65,21 +66,27 @@ void GameUIMenu::OnStart() {
 
 void GameUIMenu::OnDestroy() {
     if (listener_) TouchEngine::Remove(listener_);
+    BackKey::DelBackKey({this, &GameUIMenu::Fold});
 }
 
+// The button stays beside the open panel and folds it again, as the back key does.
 void GameUIMenu::OnBtnShowMenu() {
-    if (menuVisible) return;
-    btnShowMenu->SetActive(false);
+    if (menuVisible) return Fold();
     frame->SetActive(true);
     Tween::LocalMoveX(frame, panelShowX, kSlideSeconds).Ease(EaseType::Linear);
     menuVisible = true;
     listener_->enable = true;
+    BackKey::RegisterBackKey({this, &GameUIMenu::Fold});
     EventCenter::Trigger(Events::SHOW_GAME_UI_MENU);
 }
 
 bool GameUIMenu::OnTouchBegin(Vec2) {
-    if (!menuVisible) return false;
-    btnShowMenu->SetActive(true);
+    if (menuVisible) Fold();
+    return false;
+}
+
+void GameUIMenu::Fold() {
+    if (!menuVisible) return;
     const Ref<Node> panel = frame;
     Tween::LocalMoveX(frame, panelHideX, kSlideSeconds).Ease(EaseType::Linear).OnComplete({kNoOwner, [panel] {
                                                                                                if (panel)
@@ -88,8 +95,8 @@ bool GameUIMenu::OnTouchBegin(Vec2) {
                                                                                            }});
     menuVisible = false;
     listener_->enable = false;
+    BackKey::DelBackKey({this, &GameUIMenu::Fold});
     EventCenter::Trigger(Events::HIDE_GAME_UI_MENU);
-    return false;
 }
 
 void GameUIMenu::OnBtnChangeWeapon() {

@@ -37,6 +37,8 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     bool OnTouchBegin(Vec2 point);
+    /// Slides the panel back.
+    void Fold();
 
     std::shared_ptr<TouchListener> listener_;
 };

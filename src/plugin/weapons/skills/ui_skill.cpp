@@ -162,8 +162,11 @@ void UI_Skill::OnClick() {
     }
     if (costDiamonds == 0) return;
     if (!Me::isShowSkillUseDiamond) return UseSkillDiamond();
-    MessageBox::Inst()->Show({this, &UI_Skill::UseSkillDiamond}, {}, {this, &UI_Skill::SetUseDiamondWarning},
-                             Config::Str("string_zuanshigoumai"));
+    // The box names what has run out and what it costs in diamonds instead.
+    const auto item = Config::GetItem(itemID);
+    MessageBox::Inst()->Show(
+        {this, &UI_Skill::UseSkillDiamond}, {}, {this, &UI_Skill::SetUseDiamondWarning},
+        Config::StrFormat("string_zuanshigoumai", item ? Config::Str(item->itemName) : "", costDiamonds));
 }
 
 void UI_Skill::UseSkillDiamond() {
