@@ -74,6 +74,8 @@ TEST_F(LoginPagesJourney, OpenOnlyWebPagesAndFilesOfTheDataFolder) {
         Press("page/bar/browser");
     }
     EXPECT_TRUE(OpenedUrls().empty());
+    // A press that no browser takes says why.
+    WaitForText("cannot be opened in a browser here");
 
     // The page itself asks to close.
     page->OnCloseBtn();

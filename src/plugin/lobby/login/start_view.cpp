@@ -9,7 +9,9 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
 #include "host/startup/sdk/fish/sdk_interface.h"
+#include "plugin/config/config.h"
 #include "plugin/core/global.h"
+#include "plugin/core/ui/message_tip.h"
 #include "plugin/core/util/utils.h"
 
 namespace Fish {
@@ -82,8 +84,10 @@ void WebPage::OnPage(int code, const std::string& body) {
     content->text = page.body;
 }
 
-// OpenUrl hands over web and store addresses only.
-void WebPage::OnBrowserBtn() { OpenUrl(url_); }
+// OpenUrl hands over web and store addresses only; a page that no browser takes says so, as the help does.
+void WebPage::OnBrowserBtn() {
+    if (!OpenUrl(url_)) MessageTip::Inst()->Show(Config::Str("string_browser_unavailable"));
+}
 
 void WebPage::OnCloseBtn() { shouldClose(); }
 
