@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// The kinds of component that the drawing looks for among all components of the scene on every frame. Their base
-/// classes set the bit in their constructors, so that a walk can pick them out without a cast.
+/// The kinds of component that the drawing and the layout look for among all components of the scene on every frame.
+/// Their base classes set the bit in their constructors, so that a walk can pick them out without a cast.
 enum class ComponentRole : uint8_t {
     Renderer = 1 << 0,
     Graphic = 1 << 1,
@@ -13,6 +13,7 @@ enum class ComponentRole : uint8_t {
     Mask = 1 << 3,
     CanvasGroup = 1 << 4,
     Canvas = 1 << 5,
+    IgnoreLayout = 1 << 6,
 };
 
 /// A set of roles.

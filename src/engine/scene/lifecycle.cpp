@@ -1,7 +1,7 @@
 #include "engine/scene/lifecycle.h"
 
+#include <cassert>
 #include <map>
-#include <unordered_map>
 
 #include "engine/base/error.h"
 #include "engine/scene/value.h"
@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 struct World {
-    std::unordered_map<const Object*, std::unique_ptr<Object>> living;
+    // Each knows its place here, so that taking one out is a swap with the last rather than a search.
+    std::vector<std::unique_ptr<Object>> living;
     std::vector<std::unique_ptr<Object>> destroyed;
     std::vector<Ref<Node>> roots, doomedNodes;
     std::vector<Ref<Component>> unstarted, doomedComponents;
@@ -46,8 +47,9 @@ void CollectSubtree(const Ref<Node>& node, std::vector<Ref<Node>>& nodes) {
 std::vector<Ref<Node>>& Lifecycle::Roots() { return TheWorld().roots; }
 
 void Lifecycle::Adopt(std::unique_ptr<Object> object) {
-    const Object* key = object.get();
-    TheWorld().living.emplace(key, std::move(object));
+    std::vector<std::unique_ptr<Object>>& living = TheWorld().living;
+    object->ownedAt_ = static_cast<uint32_t>(living.size());
+    living.push_back(std::move(object));
 }
 
 void Lifecycle::Run(Component& component, Hook hook) {
@@ -222,7 +224,15 @@ void Lifecycle::Release(Component& component) {
 }
 
 void Lifecycle::Bury(const Object& object) {
-    std::unique_ptr<Object> owned = std::move(TheWorld().living.extract(&object).mapped());
+    std::vector<std::unique_ptr<Object>>& living = TheWorld().living;
+    const uint32_t place = object.ownedAt_;
+    assert(place < living.size() && living[place].get() == &object);
+    std::unique_ptr<Object> owned = std::move(living[place]);
+    if (place + 1 != living.size()) {
+        living[place] = std::move(living.back());
+        living[place]->ownedAt_ = place;
+    }
+    living.pop_back();
     owned->RevokeRefs();
     TheWorld().destroyed.push_back(std::move(owned));
 }

@@ -30,6 +30,7 @@ private:
 
     uint64_t* lifeCell_;  // Holds the id while the object lives. Cells are reused but never freed.
     uint64_t instanceId_;
+    uint32_t ownedAt_ = 0;  // Where the scene keeps it, once the scene owns it.
 };
 
 namespace detail {

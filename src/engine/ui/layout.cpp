@@ -81,7 +81,9 @@ void LayoutGroup::Describe(Class<LayoutGroup>& c) {
 void LayoutGroup::ArrangeCells(std::vector<Cell>& cells) const {
     cells.clear();
     for (const Ref<Node>& child : GetNode()->ChildrenView()) {
-        if (child->IsActiveSelf() && !child->Get<IgnoreLayout>()) cells.push_back({child, {}, child->Size()});
+        if (!child->IsActiveSelf() || (child->MayHaveRole(ComponentRole::IgnoreLayout) && child->Get<IgnoreLayout>()))
+            continue;
+        cells.push_back({child, {}, child->Size()});
     }
     Arrange(cells, GetNode()->Size() - padding.Total());
 }

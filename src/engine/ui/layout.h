@@ -139,7 +139,10 @@ private:
 };
 
 /// Keeps its node out of the parent's layout group, as for a background or a badge.
-class IgnoreLayout : public Component {};
+class IgnoreLayout : public Component {
+public:
+    IgnoreLayout() { AddRole(ComponentRole::IgnoreLayout); }
+};
 
 /// Keeps its node, a child of the canvas, stretched over the screen's safe area.
 class SafeArea : public Layout {

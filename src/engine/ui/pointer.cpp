@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/input/input.h"
 #include "engine/scene/layers.h"
@@ -9,33 +12,67 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/mask.h"
 
 namespace engine {
 namespace {
 
-bool IsTarget(Component& component) {
-    if (const auto* graphic = dynamic_cast<Graphic*>(&component)) return graphic->raycastTarget;
-    return dynamic_cast<PressHandler*>(&component) || dynamic_cast<ClickHandler*>(&component) ||
-           dynamic_cast<DragHandler*>(&component);
+// Whether a component takes pointer events is a matter of its class alone, so each class is asked once: a search of
+// the class tree for every component under every touch is the dearest part of finding what was hit.
+bool HandlesPointer(const Component& component) {
+    // Keyed by the address of the class's type information: quicker to hash than its name, and a class that had two
+    // would only be asked twice.
+    static std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(component);
+    auto found = known.find(type);
+    if (found == known.end())
+        found = known
+                    .emplace(type, dynamic_cast<const PressHandler*>(&component) ||
+                                       dynamic_cast<const ClickHandler*>(&component) ||
+                                       dynamic_cast<const DragHandler*>(&component))
+                    .first;
+    return found->second;
 }
 
-/// Collects the nodes under `ray` in the order opposite to drawing.
-void CollectHits(const Ref<Node>& node, const Ray& ray, std::vector<Ref<Node>>& hits) {
+bool IsTarget(const Component& component) {
+    if (component.HasRole(ComponentRole::Graphic)) return static_cast<const Graphic&>(component).raycastTarget;
+    return HandlesPointer(component);
+}
+
+/// Collects the nodes under `ray` in the order opposite to drawing; with `firstOnly`, stops at the first.
+void CollectHits(const Ref<Node>& node, const Ray& ray, std::vector<Ref<Node>>& hits, bool firstOnly) {
     if (node->Layer() == kLayerOutUI) return;
-    const auto point = RayOnNode(ray, *node);
-    const bool inside = point && node->LocalRect().Contains(*point);
+    // The ray is solved only on a node that it may stop at or that clips what lies below it.
+    std::optional<bool> inside;
+    const auto isInside = [&] {
+        if (!inside) {
+            const auto point = RayOnNode(ray, *node);
+            inside = point && node->LocalRect().Contains(*point);
+        }
+        return *inside;
+    };
     bool isTarget = false;
-    for (const Ref<Component>& component : node->ComponentsView()) {
+    for (const Ref<Component>& handle : node->ComponentsView()) {
+        const Component* component = handle.Peek();
         if (!component || !component->IsActiveAndEnabled()) continue;
-        if (!inside && component.As<Mask>()) return;
-        isTarget = isTarget || (inside && IsTarget(*component));
+        if (component->HasRole(ComponentRole::Mask) && !isInside()) return;
+        isTarget = isTarget || (IsTarget(*component) && isInside());
     }
     const auto children = node->ChildrenView();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if ((*child)->IsActiveSelf() && !Canvas::StandsApart(**child)) CollectHits(*child, ray, hits);
+        if ((*child)->IsActiveSelf() && !Canvas::StandsApart(**child)) CollectHits(*child, ray, hits, firstOnly);
+        if (firstOnly && !hits.empty()) return;
     }
     if (isTarget && CanvasGroup::TakesTouches(node)) hits.push_back(node);
+}
+
+/// The nodes under a screen point, topmost first; with `firstOnly`, only the topmost.
+std::vector<Ref<Node>> CollectHits(Vec2 screenPoint, bool firstOnly) {
+    std::vector<Ref<Node>> hits;
+    for (const Ref<Canvas>& canvas : Canvas::TopmostFirst()) {
+        if (canvas->receivesTouches) CollectHits(canvas->GetNode(), canvas->ScreenRay(screenPoint), hits, firstOnly);
+        if (firstOnly && !hits.empty()) break;
+    }
+    return hits;
 }
 
 /// One finger, from its press to its release.
@@ -133,16 +170,10 @@ void PointerEvent::Describe(Class<PointerEvent>& c) {
 
 Vec2 PointerEvent::PositionIn(const Ref<Node>& node) const { return Canvas::ScreenToLocal(node, position); }
 
-std::vector<Ref<Node>> Pointer::HitAll(Vec2 screenPoint) {
-    std::vector<Ref<Node>> hits;
-    for (const Ref<Canvas>& canvas : Canvas::TopmostFirst()) {
-        if (canvas->receivesTouches) CollectHits(canvas->GetNode(), canvas->ScreenRay(screenPoint), hits);
-    }
-    return hits;
-}
+std::vector<Ref<Node>> Pointer::HitAll(Vec2 screenPoint) { return CollectHits(screenPoint, false); }
 
 Ref<Node> Pointer::Hit(Vec2 screenPoint) {
-    const std::vector<Ref<Node>> hits = HitAll(screenPoint);
+    const std::vector<Ref<Node>> hits = CollectHits(screenPoint, true);
     return hits.empty() ? nullptr : hits.front();
 }
 

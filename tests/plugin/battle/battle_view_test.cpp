@@ -6,6 +6,7 @@
 #include "plugin/battle/field/bullets/bullet_beam.h"
 #include "plugin/battle/field/fish/fish_collider.h"
 #include "plugin/battle/field/fish/fish_controller.h"
+#include "plugin/battle/field/fish/fish_grid.h"
 #include "plugin/config/fish_rows.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/ui/position.h"
@@ -222,7 +223,11 @@ TEST_F(Battle, ACannonTurnsNoFurtherThanItCanAndASeatCanLoseAllItsBullets) {
 }
 
 TEST_F(Battle, FromTheTopSeatAShotAtAFishHitsItAndCastsANet) {
-    Device::Current().model = "iPhone7,1";
+    // This phone tests for hits only every other frame. The model is put back for the tests that follow.
+    struct Phone {
+        std::string before = std::exchange(Device::Current().model, "iPhone7,1");
+        ~Phone() { Device::Current().model = before; }
+    } phone;
     Sit(3);
     const Ref<FishNode> boss = AddFish("boss_kraken", 100, 15);
     EXPECT_LT((Position::UI2View(view->GetFishPosUI(100)) - Where(boss)).Length(), 0.01f);
@@ -278,6 +283,36 @@ TEST_F(Battle, BeamsHitOnceWhenTheirTimeIsUpOrTheirFishIsLost) {
     Wait(0.5f);
     EXPECT_THAT(hits, ElementsAre(100, 200));
     EXPECT_THAT(Bullets(), IsEmpty());
+}
+
+// The grid must name, for every point, the same fish as a test of each fish in turn: the oldest that holds it.
+TEST_F(Battle, TheHitGridFindsTheFishThatATestOfEveryFishFinds) {
+    Sit();
+    for (int track = 0; track < 12; ++track) {
+        Game::fishManager->Cache("school_1", 1000 * (track + 1), Utils::GetServerTimeElapse() - 2.0 * track);
+        Game::fishManager->Cache("boss_kraken", 1000 * (track + 1) + 500, Utils::GetServerTimeElapse() - track);
+    }
+    Step(20);
+    const std::vector<Ref<FishNode>> sea = view->GetFishesInScreen();
+    ASSERT_GE(sea.size(), 20u);
+    view->FishDie(sea.front()->fishId, DieReason::CATCH);  // A dead fish stays in view, and is never hit.
+
+    FishGrid grid;
+    grid.Fill(sea);
+    int hits = 0;
+    for (float x = -10; x <= 10; x += 0.05f) {
+        for (float y = -6; y <= 6; y += 0.05f) {
+            const Vec3 point{x, y, 0};
+            const auto holds = [&](const Ref<FishNode>& fish) { return fish->CheckCollision(point); };
+            const auto every = std::ranges::find_if(sea, holds);
+            const std::span<const uint32_t> near = grid.Near(point.xy());
+            const auto found = std::ranges::find_if(near, [&](uint32_t place) { return holds(sea[place]); });
+            ASSERT_EQ(every == sea.end() ? -1 : every - sea.begin(), found == near.end() ? -1 : int(*found))
+                << x << ", " << y;
+            hits += every != sea.end();
+        }
+    }
+    EXPECT_GT(hits, 1000);
 }
 
 TEST_F(Battle, MovementAndTheHitTestAllocateNothing) {

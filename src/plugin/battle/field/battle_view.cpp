@@ -220,12 +220,19 @@ bool BattleView::SpawnBullet(const BulletInfo& shot, const PlayerInfo& player) {
 // The hits are applied after the test, since each one takes a bullet off the list.
 void BattleView::CheckCollision() {
     hits_.clear();
+    const auto collides = [](const Ref<BulletNode>& bullet) { return bullet && bullet->enableCollide; };
+    if (std::ranges::none_of(bulletList_, collides)) return;
+    // Each bullet hits the oldest fish that holds it: the grid lists its candidates oldest first.
+    fishGrid_.Fill(fishList_);
     for (const Ref<BulletNode>& bullet : bulletList_) {
-        if (!bullet || !bullet->enableCollide) continue;
+        if (!collides(bullet)) continue;
         const Vec3 point = bullet->GetNode()->WorldPosition();
-        const auto isHit = [&](const Ref<FishNode>& fish) { return fish && fish->CheckCollision(point); };
-        if (const auto hit = std::ranges::find_if(fishList_, isHit); hit != fishList_.end())
-            hits_.push_back({bullet->seatId, bullet->bulletId, (*hit)->fishId, bullet->dir()});
+        for (const uint32_t place : fishGrid_.Near(point.xy())) {
+            const Ref<FishNode>& fish = fishList_[place];
+            if (!fish || !fish->CheckCollision(point)) continue;
+            hits_.push_back({bullet->seatId, bullet->bulletId, fish->fishId, bullet->dir()});
+            break;
+        }
     }
     for (const CollisionInfo& hit : hits_) BulletHit(hit.seatId, hit.bulletId, hit.fishId, hit.bulletDir);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "plugin/battle/field/fish/fish_grid.h"
 #include "plugin/battle/table/die_reason.h"
 #include "plugin/core/events/payloads.h"
 #include "plugin/core/prelude.h"
@@ -108,6 +109,7 @@ private:
     static inline Ref<BattleView> current_;
 
     std::vector<CollisionInfo> hits_;
+    FishGrid fishGrid_;
     std::vector<Ref<BulletNode>> bulletList_;  // The oldest first; never more than a few dozen.
     std::unordered_map<int, Ref<FishNode>> fishes_;
     std::vector<Ref<FishNode>> fishList_;                                     // The oldest first.

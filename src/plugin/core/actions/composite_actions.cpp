@@ -1,6 +1,7 @@
 #include "plugin/core/actions/composite_actions.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 #include "engine/base/error.h"
@@ -24,47 +25,110 @@ ActionPtr PaddedTo(float seconds, ActionPtr action) {
 }  // namespace
 
 ActionPtr GActionSequence::Create(const std::vector<ActionPtr>& values) {
-    return PairUp(values, &CreateWithTwoActions);
+    if (values.empty() || std::ranges::count(values, ActionPtr()) > 0)
+        throw Error("A sequence or spawn needs at least one action, and takes no empty ones");
+    if (values.size() == 1) return CreateWithTwoActions(values[0], std::make_shared<GAction>());
+    return std::make_shared<GActionSequence>(values);
 }
 
 ActionPtr GActionSequence::CreateWithTwoActions(ActionPtr one, ActionPtr two) {
-    return std::make_shared<GActionSequence>(std::move(one), std::move(two));
+    return std::make_shared<GActionSequence>(std::vector{std::move(one), std::move(two)});
 }
 
-GActionSequence::GActionSequence(ActionPtr one, ActionPtr two)
-    : GActionInterval(one->duration + two->duration), actions{std::move(one), std::move(two)} {}
+namespace {
+
+// As an action that takes time would keep it: none lasts no time at all.
+float LastingDuration(float seconds) { return seconds == 0 ? std::numeric_limits<float>::epsilon() : seconds; }
+
+}  // namespace
+
+GActionSequence::GActionSequence(std::vector<ActionPtr> parts) : parts_(std::move(parts)) {
+    if (parts_.size() < 2) throw Error("A sequence takes two parts or more");
+    pairs_.resize(parts_.size() - 1);
+    float before = parts_[0]->duration;
+    for (size_t pair = 0; pair < pairs_.size(); ++pair)
+        before = pairs_[pair].duration = LastingDuration(before + parts_[pair + 1]->duration);
+    InitWithDuration(pairs_.back().duration);
+}
+
+ActionPtr GActionSequence::Clone() const {
+    std::vector<ActionPtr> copies;
+    copies.reserve(parts_.size());
+    for (const ActionPtr& part : parts_) copies.push_back(part->Clone());
+    return std::make_shared<GActionSequence>(std::move(copies));
+}
 
 void GActionSequence::StartWithTarget(const Ref<Node>& node) {
     GActionInterval::StartWithTarget(node);
-    last = kNoPart;
-    split = actions[0]->duration / duration;
+    StartPair(pairs_.size() - 1);
 }
 
 void GActionSequence::Stop() {
-    if (last != kNoPart) actions[last]->Stop();
+    StopPair(pairs_.size() - 1);
     GActionInterval::Stop();
 }
 
-void GActionSequence::Update(float t) {
-    const int current = t < split ? 0 : 1;
-    if (current == 1 && last != 1 && target) FinishFirstPart();
-    if (!target || (current == last && actions[current]->IsDone())) return;
+void GActionSequence::Update(float t) { UpdatePair(pairs_.size() - 1, t); }
 
-    // The part counts as begun before it runs, so that a callback that throws is not called in every frame.
-    if (std::exchange(last, current) != current) actions[current]->StartWithTarget(target);
-    if (current == 0)
-        actions[0]->Update(t / split);
-    else
-        actions[1]->Update(split == 1 ? 1 : (t - split) / (1 - split));
+// A pair that has begun shares this action's target, which is gone once the node is.
+bool GActionSequence::HasTarget(size_t pair) const { return target && pairs_[pair].started; }
+
+void GActionSequence::StartPair(size_t pair) {
+    Pair& each = pairs_[pair];
+    each.started = true;
+    each.last = kNoPart;
+    const float whole = pair + 1 == pairs_.size() ? duration : each.duration;
+    each.split = (pair == 0 ? parts_[0]->duration : pairs_[pair - 1].duration) / whole;
 }
 
-void GActionSequence::FinishFirstPart() {
-    if (std::exchange(last, 0) == kNoPart)
-        actions[0]->StartWithTarget(target);
-    else if (actions[0]->IsDone())
-        return actions[0]->Stop();
-    actions[0]->Update(1);
-    actions[0]->Stop();
+void GActionSequence::StopPair(size_t pair) {
+    if (pairs_[pair].last != kNoPart) StopPart(pair, pairs_[pair].last);
+    pairs_[pair].started = false;
+}
+
+void GActionSequence::UpdatePair(size_t pair, float t) {
+    const Pair& each = pairs_[pair];
+    const int current = t < each.split ? 0 : 1;
+    if (current == 1 && each.last != 1 && HasTarget(pair)) FinishFirstPart(pair);
+    if (!HasTarget(pair) || (current == each.last && IsPartDone(pair, current))) return;
+
+    // The part counts as begun before it runs, so that a callback that throws is not called in every frame.
+    if (std::exchange(pairs_[pair].last, static_cast<int8_t>(current)) != current) StartPart(pair, current);
+    const float split = pairs_[pair].split;
+    if (current == 0)
+        UpdatePart(pair, 0, t / split);
+    else
+        UpdatePart(pair, 1, split == 1 ? 1 : (t - split) / (1 - split));
+}
+
+void GActionSequence::FinishFirstPart(size_t pair) {
+    if (std::exchange(pairs_[pair].last, int8_t{0}) == kNoPart)
+        StartPart(pair, 0);
+    else if (IsPartDone(pair, 0))
+        return StopPart(pair, 0);
+    UpdatePart(pair, 0, 1);
+    StopPart(pair, 0);
+}
+
+// An inner pair is never stepped, so it is done only if it takes no time at all.
+bool GActionSequence::IsPartDone(size_t pair, int part) const {
+    if (part == 0 && pair > 0) return pairs_[pair - 1].duration <= 0;
+    return parts_[pair + part]->IsDone();
+}
+
+void GActionSequence::StartPart(size_t pair, int part) {
+    if (part == 0 && pair > 0) return StartPair(pair - 1);
+    parts_[pair + part]->StartWithTarget(target);
+}
+
+void GActionSequence::StopPart(size_t pair, int part) {
+    if (part == 0 && pair > 0) return StopPair(pair - 1);
+    parts_[pair + part]->Stop();
+}
+
+void GActionSequence::UpdatePart(size_t pair, int part, float t) {
+    if (part == 0 && pair > 0) return UpdatePair(pair - 1, t);
+    parts_[pair + part]->Update(t);
 }
 
 ActionPtr GActionSpawn::Create(const std::vector<ActionPtr>& values) { return PairUp(values, &CreateWithTwoActions); }

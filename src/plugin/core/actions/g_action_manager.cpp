@@ -46,28 +46,42 @@ void GActionManager::Run(const Ref<Node>& node, ActionPtr action) {
     cacheActions.emplace_back(node, std::move(action));
 }
 
+std::vector<GActionManager::NodeActions>::iterator GActionManager::Find(const Ref<Node>& node) {
+    const auto found = std::ranges::lower_bound(actions, node.Id(), std::less<>(),
+                                                [](const NodeActions& entry) { return entry.node.Id(); });
+    return found != actions.end() && found->node == node ? found : actions.end();
+}
+
 void GActionManager::Stop(const Ref<Node>& node, const ActionPtr& action) {
-    const auto entry = actions.find(node);
-    if (entry != actions.end() && std::ranges::count(entry->second, action) > 0) action->markDelete = true;
+    const auto entry = Find(node);
+    if (entry != actions.end() && std::ranges::count(entry->list, action) > 0) action->markDelete = true;
 }
 
 void GActionManager::StopAll(const Ref<Node>& node) {
-    const auto entry = actions.find(node);
+    const auto entry = Find(node);
     if (entry == actions.end()) return;
-    for (const ActionPtr& action : entry->second) action->markDelete = true;
+    for (const ActionPtr& action : entry->list) action->markDelete = true;
 }
 
+// Only the start of queued actions adds nodes, so the pass may walk the array while actions run.
 void GActionManager::Update() {
     StartQueued();
-    for (auto& [node, list] : actions) StepList(node, list, FrameClock::Delta());
-    std::erase_if(actions, [](const auto& entry) { return !entry.first || entry.second.empty(); });
+    for (NodeActions& entry : actions) StepList(entry.node, entry.list, FrameClock::Delta());
+    std::erase_if(actions, [](const NodeActions& entry) { return !entry.node || entry.list.empty(); });
 }
 
 void GActionManager::StartQueued() {
     for (const auto& [node, action] : std::exchange(cacheActions, {})) {
         try {
             action->StartWithTarget(node);
-            actions[node].push_back(action);
+            auto entry = Find(node);
+            if (entry == actions.end()) {
+                // Nodes are mostly newer than any that has actions, so this is mostly the end.
+                const auto place = std::ranges::upper_bound(actions, node.Id(), std::less<>(),
+                                                            [](const NodeActions& each) { return each.node.Id(); });
+                entry = actions.insert(place, {node, {}});
+            }
+            entry->list.push_back(action);
         } catch (const std::exception& failure) {
             if (node)
                 LogActionFailure(failure, *action);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -18,9 +17,16 @@ public:
     static void Update();
 
 private:
-    static void StartQueued();
+    struct NodeActions {
+        Ref<Node> node;
+        std::vector<ActionPtr> list;
+    };
 
-    static inline std::map<Ref<Node>, std::vector<ActionPtr>> actions;
+    static void StartQueued();
+    static std::vector<NodeActions>::iterator Find(const Ref<Node>& node);
+
+    /// In the order in which the nodes were made.
+    static inline std::vector<NodeActions> actions;
     static inline std::vector<std::pair<Ref<Node>, ActionPtr>> cacheActions;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/scene/frame.h"
 #include "engine/script/lua_state.h"
 #include "engine/ui/graphic.h"
+#include "plugin/core/actions/composite_actions.h"
 #include "plugin/core/actions/flip_card.h"
 #include "plugin/core/actions/frame_animation.h"
 #include "plugin/core/actions/g_action_manager.h"
@@ -54,6 +55,97 @@ TEST_F(Actions, DropTheFrameTheyStartIn) {
     EXPECT_EQ(notes, "a");
     Pass(3);
     EXPECT_EQ(notes, "ab");
+}
+
+/// A part that writes down what its sequence asks of it.
+class Traced : public GActionInterval {
+public:
+    Traced(char name, float seconds, std::string& trace) : GActionInterval(seconds), name_(name), trace_(trace) {}
+    ActionPtr Clone() const override { return std::make_shared<Traced>(name_, duration, trace_); }
+    void StartWithTarget(const Ref<Node>& node) override {
+        trace_ += Format("{0}< ", name_);
+        GActionInterval::StartWithTarget(node);
+    }
+    void Stop() override {
+        trace_ += Format("{0}> ", name_);
+        GActionInterval::Stop();
+    }
+    void Update(float t) override { trace_ += Format("{0}{1:F4} ", name_, t); }
+
+private:
+    char name_;
+    std::string& trace_;
+};
+
+/// The same, taking no time.
+class TracedInstant : public GAction {
+public:
+    TracedInstant(char name, std::string& trace) : name_(name), trace_(trace) {}
+    ActionPtr Clone() const override { return std::make_shared<TracedInstant>(name_, trace_); }
+    void StartWithTarget(const Ref<Node>& node) override {
+        trace_ += Format("{0}< ", name_);
+        GAction::StartWithTarget(node);
+    }
+    void Stop() override {
+        trace_ += Format("{0}> ", name_);
+        GAction::Stop();
+    }
+    void Update(float t) override { trace_ += Format("{0}{1:F4} ", name_, t); }
+
+private:
+    char name_;
+    std::string& trace_;
+};
+
+// A sequence steps as the pairs within pairs that it stands for: each part begins, runs and ends in the same order
+// and with the same progress, however far a frame jumps, backwards too.
+TEST_F(Actions, SequencesStepAsPairsWithinPairsDo) {
+    std::string trace;
+    const auto parts = [&] {
+        return std::vector<ActionPtr>{
+            std::make_shared<Traced>('a', 0.3f, trace),  std::make_shared<TracedInstant>('b', trace),
+            std::make_shared<Traced>('c', 0.5f, trace),  std::make_shared<Traced>('d', 0, trace),
+            std::make_shared<TracedInstant>('e', trace), std::make_shared<Traced>('f', 0.2f, trace),
+            std::make_shared<TracedInstant>('g', trace)};
+    };
+    const auto pairs = [&] {
+        const std::vector<ActionPtr> all = parts();
+        ActionPtr nested = all[0];
+        for (size_t i = 1; i < all.size(); ++i) nested = GActionSequence::CreateWithTwoActions(nested, all[i]);
+        return nested;
+    };
+    const auto stepped = [&](const ActionPtr& action, const std::vector<float>& steps) {
+        trace.clear();
+        action->StartWithTarget(node);
+        for (const float dt : steps) {
+            action->Step(dt);
+            trace += "| ";
+        }
+        action->Stop();
+        return trace;
+    };
+    const auto updated = [&](const ActionPtr& action, const std::vector<float>& progress) {
+        trace.clear();
+        action->StartWithTarget(node);
+        for (const float t : progress) {
+            action->Update(t);
+            trace += "| ";
+        }
+        action->Stop();
+        return trace;
+    };
+    const std::vector<std::vector<float>> steps = {
+        std::vector<float>(50, 0.025f), {0, 0.4f, 0.4f, 0.4f}, {0, 5}, {0, 0.29f, 0.01f, 0.5f}, {0, 0.1f}};
+    for (const std::vector<float>& each : steps) {
+        const std::string flat = stepped(GAction::Sequence(parts()), each);
+        EXPECT_EQ(flat, stepped(pairs(), each));
+        EXPECT_EQ(stepped(GAction::Sequence(parts())->Clone(), each), flat);
+    }
+    const std::vector<float> progress = {0, 0.1f, 0.5f, 0.45f, 0.9f, 0.2f, 1, 1};
+    EXPECT_EQ(updated(GAction::Sequence(parts()), progress), updated(pairs(), progress));
+    EXPECT_THAT(stepped(GAction::Sequence(parts()), {0, 5}),
+                testing::StartsWith("a< a0.0000 | a1.0000 a> b< b1.0000 b> c< c1.0000 c> d< d1.0000 d> e< e1.0000 e> "
+                                    "f< f1.0000 f> g< g1.0000 |"));
 }
 
 TEST_F(Actions, LeaveOneAPass) {

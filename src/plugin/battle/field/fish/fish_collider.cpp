@@ -1,6 +1,7 @@
 #include "plugin/battle/field/fish/fish_collider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
@@ -28,6 +29,8 @@ bool FishColliderBox::CheckCollision(Vec3 ptWorld) const {
     const Vec3 local = GetNode()->WorldRotation().Inverse() * Vec3(offset);
     return std::abs(local.x) < half_.x && std::abs(local.y) < half_.y && (half_.z <= 0 || std::abs(local.z) < half_.z);
 }
+
+float FishColliderBox::PointReach() const { return std::sqrt(sqrDistMax_); }
 
 bool FishColliderBox::CheckCollision(Vec2 ptA, Vec2 ptB, float width) const {
     const Vec2 center = GetNode()->WorldPosition().xy();

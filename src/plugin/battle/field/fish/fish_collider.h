@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/scene/component.h"
 #include "plugin/core/prelude.h"
 
@@ -16,6 +18,8 @@ public:
     virtual bool CheckCollisionRayOrthographic(const Ray& /*ray*/) const { return false; }
     virtual bool CheckCollisionRayPerspective(const Ray& /*ray*/) const { return false; }
     virtual bool CheckCollision(Vec2 /*ptA*/, Vec2 /*ptB*/, float /*width*/) const { return false; }
+    /// How far from its node's world position, across the screen, a point may hit it; below 0 when none does.
+    virtual float PointReach() const { return -1; }
 };
 
 /// A box that turns with its node. It takes the node's scale once, when it is created.
@@ -25,6 +29,7 @@ public:
 
     bool CheckCollision(Vec3 ptWorld) const override;
     bool CheckCollision(Vec2 ptA, Vec2 ptB, float width) const override;
+    float PointReach() const override;
 
     Vec3 size;
 
@@ -43,6 +48,7 @@ public:
     bool CheckCollision(Vec3 ptWorld) const override;
     /// Ignores the width.
     bool CheckCollision(Vec2 ptA, Vec2 ptB, float width) const override;
+    float PointReach() const override { return std::abs(worldRadius_); }
 
     float radius = 0;
 

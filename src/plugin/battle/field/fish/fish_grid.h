@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/scene/object.h"
+#include "plugin/core/prelude.h"
+
+namespace Fish {
+
+class FishNode;
+
+/// The broad phase of the bullets' hit test: where each fish can be hit, sorted into the cells of a grid laid over
+/// them, so that a point is tested only against the fish that may hold it. It keeps its storage from one filling to
+/// the next, so that a sea of a steady size costs no allocation.
+class FishGrid {
+public:
+    /// Takes the fish that can be hit now: those alive and on the screen, by the reach of their colliders.
+    void Fill(const std::vector<Ref<FishNode>>& fish);
+    /// The places in the list last filled of the fish that a point there may hit, in ascending order.
+    std::span<const uint32_t> Near(Vec2 point) const;
+
+private:
+    struct Reach {
+        uint32_t fish;
+        Vec2 min, max;
+    };
+
+    int CellOf(float position, float origin, int cells) const;
+    template <class Visit>
+    void ForEachCell(const Reach& reach, Visit visit) const;
+
+    std::vector<Reach> reaches_;
+    std::vector<uint32_t> starts_;    // Of each cell's run in `entries_`, and the end of the last.
+    std::vector<uint32_t> entries_;   // Places in the list, cell by cell.
+    std::vector<uint32_t> lastFish_;  // The fish last counted in each cell, so that one with several colliders
+                                      // is listed there once.
+    Vec2 origin_;
+    float cellSize_ = 1;
+    int columns_ = 0, rows_ = 0;
+};
+
+}  // namespace Fish
