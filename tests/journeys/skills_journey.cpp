@@ -236,6 +236,22 @@ JOURNEY(SkillsJourney, SkillsOfOtherSeats) {
     EXPECT_FALSE(IsShown("GameEffect_Laser_2"));
 }
 
+// Without the month card the modes lie under masks, and a press on one says what it needs instead of nothing.
+JOURNEY(SkillsJourney, AutoFireWithoutTheMonthCardSaysWhatItNeeds) {
+    Arrive();
+    Me::isMonthMember = false;
+    Me::vipLevel = 0;
+    Press("skill_bar/column/auto");
+    WaitFor("auto_fire/fire/mask");
+    Wait(1);                                            // The window has opened and takes touches.
+    PressAt(ScreenPoint("auto_fire/fire/options/on"));  // The touch lands on the mask.
+    WaitForText("Needs the month card.");
+    EXPECT_FALSE(AutoFire::inst.isAutoFire);
+    PressAt(ScreenPoint("auto_fire/fury/options/on"));
+    WaitForText("Needs the month card and VIP 4.");
+    Screenshot("skills_auto_fire_masked");
+}
+
 JOURNEY(SkillsJourney, AutoFire) {
     Arrive();
     // After the login, whose profile would set them back.

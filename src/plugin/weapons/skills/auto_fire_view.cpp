@@ -102,6 +102,7 @@ void AutoFireView::Describe(Class<AutoFireView>& c) {
         .Method("OnExitHandler", &AutoFireView::OnExitHandler)
         .Method("OnBtnStart", &AutoFireView::OnBtnStart)
         .Method("OnBtnMonthCard", &AutoFireView::OnBtnMonthCard)
+        .Method("OnBtnMasked", &AutoFireView::OnBtnMasked)
         .Method("OnBtnClose", &AutoFireView::OnBtnClose)
         .Method("OnBtnDesc", &AutoFireView::OnBtnDesc);
 }
@@ -419,6 +420,13 @@ void AutoFireView::OnBtnDesc(int index) {
     if (index < 0 || index >= std::ssize(kDescriptions)) return;
     if (const Ref<AutoFireDesc> desc = UIPopup::Load<AutoFireDesc>("ui_auto_fire", "auto_fire_desc"))
         desc->Init(Config::Str(kDescriptions[index].title), Config::Str(kDescriptions[index].text));
+}
+
+void AutoFireView::OnBtnMasked(int index) {
+    if (index < 0 || index >= std::ssize(kDescriptions)) return;
+    const std::string text = Config::Str(kDescriptions[index].text);
+    const size_t needs = text.rfind('#');
+    MessageTip::Inst()->Show(needs == std::string::npos ? text : text.substr(needs + 1));
 }
 
 void AutoFireDesc::Describe(Class<AutoFireDesc>& c) {

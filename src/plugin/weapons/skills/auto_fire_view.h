@@ -40,6 +40,8 @@ public:
     void OnBtnMonthCard();
     void OnBtnClose();
     void OnBtnDesc(int index);
+    /// A mode that may not be used says what it needs: the end of its description.
+    void OnBtnMasked(int index);
 
     // Each group's children are its options, in order.
     Ref<Node> groupAutoFire, groupAutoLock, groupAutoFury, groupLockType;
