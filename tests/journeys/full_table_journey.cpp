@@ -121,8 +121,9 @@ protected:
         return Rect::Between(ScreenPoint(label, fraction(letters.Min())), ScreenPoint(label, fraction(letters.Max())));
     }
 
-    /// Every seat catches fish all over the table, at its edges and corners too: the figures of each catch stand on the
-    /// screen, clear of every seat's panels and cannon, the docks, the skills and the local panels beside the cannon.
+    /// Every seat catches fish all over the table, at its edges and corners too, a row of catches at a time, each with
+    /// coins and its figure and a plain figure beside it: each figure stands on the screen, clear of every seat's
+    /// panels and cannon, the docks, the skills, the local panels beside the cannon and the other figures.
     void ExpectTheCatchFiguresToStandClear(const std::string& name) {
         std::vector<std::string> panels = SeatParts(), buttons = DockButtons();
         panels.insert(panels.end(), buttons.begin(), buttons.end());
@@ -131,32 +132,32 @@ protected:
         panels.push_back(Format("seat_{0}/player_property", Game::seatId));
         const Rect screen = Rect::Between({}, Screen::Size());
         int seatId = 0;
-        for (const bool isHeap : {true, false}) {
-            const std::string figure = isHeap ? "gold_fly/number" : "gold_num/number";
-            SCOPED_TRACE(figure);
-            for (const float x : {-1.f, -0.75f, -0.5f, -0.2f, 0.3f, 0.55f, 0.8f, 1.f})
-                for (const float y : {1.f, 0.7f, 0.3f, -0.4f, -0.75f, -1.f}) {
-                    const Vec2 at{x * Position::halfUIWidth, y * Position::halfUIHeight};
-                    seatId = seatId % kSeatCount + 1;
-                    if (isHeap)
-                        GameEffect::inst->GoldFly(seatId, seatId % 2 ? kHeapFish : kCoinFish, at, 123'456, 0, false,
-                                                  false, 0);
-                    else
-                        GameEffect::inst->GoldNum(seatId, at, 98'765);
-                }
-            Wait(0.8f);
-            Screenshot(Format("{0}_{1}", name, isHeap ? "catch_figures" : "catch_numbers"));
-            const std::vector<Ref<Node>> figures = FindAll(figure);
-            EXPECT_EQ(figures.size(), 48);
-            for (const Ref<Node>& shown : figures) {
-                const Rect letters = LettersOf(shown);
-                EXPECT_TRUE(screen.Contains(letters.Min()) && screen.Contains(letters.Max()))
-                    << "a figure at " << letters.x << ", " << letters.y << " leaves the screen";
-                for (const std::string& panel : panels)
-                    EXPECT_FALSE(letters.Overlaps(ShapeOf(Find(panel))))
-                        << "a figure at " << letters.x << ", " << letters.y << " lies on " << panel;
+        for (const float y : {1.f, 0.7f, 0.3f, -0.4f, -0.75f, -1.f}) {
+            SCOPED_TRACE(Format("catches at {0} of the half height", y));
+            for (const float x : {-1.f, -0.5f, 0.f, 0.5f, 1.f}) {
+                const Vec2 at{x * Position::halfUIWidth, y * Position::halfUIHeight};
+                seatId = seatId % kSeatCount + 1;
+                GameEffect::inst->GoldFly(seatId, seatId % 2 ? kHeapFish : kCoinFish, at, 123'456, 0, false, false, 0);
+                GameEffect::inst->GoldNum(seatId, at, 98'765);
             }
-            Wait(3);
+            Wait(0.8f);
+            if (y == 1) Screenshot(name + "_catch_figures");
+            std::vector<Ref<Node>> figures = FindAll("gold_fly/number"), numbers = FindAll("gold_num/number");
+            EXPECT_EQ(figures.size(), 5);
+            EXPECT_EQ(numbers.size(), 5);
+            figures.insert(figures.end(), numbers.begin(), numbers.end());
+            for (size_t i = 0; i < figures.size(); ++i) {
+                const Rect letters = LettersOf(figures[i]);
+                const std::string where = Format("a figure at {0}, {1}", letters.x, letters.y);
+                EXPECT_TRUE(screen.Contains(letters.Min()) && screen.Contains(letters.Max()))
+                    << where << " leaves the screen";
+                for (const std::string& panel : panels)
+                    EXPECT_FALSE(letters.Overlaps(ShapeOf(Find(panel)))) << where << " lies on " << panel;
+                for (size_t j = i + 1; j < figures.size(); ++j)
+                    EXPECT_FALSE(letters.Overlaps(LettersOf(figures[j]))) << where << " lies on another figure";
+            }
+            WaitUntil("the figures have gone",
+                      [] { return !IsShown("gold_fly/number") && !IsShown("gold_num/number"); });
         }
     }
 

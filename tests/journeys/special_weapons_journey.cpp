@@ -111,6 +111,8 @@ JOURNEY(SpecialWeaponsJourney, SpecialWeaponsOfOtherSeats) {
     TellTable("sbomb_locs", {{"locs", Json::Array({"4", "0"})}});
     Wait(3.5f);
     Screenshot("special_bomb_other_seat");
+    // The ribbon that names the crab at that seat, on the right, stands clear of the skills' column.
+    EXPECT_FALSE(Overlap(Find("bomb_panel/ribbon"), Find("skill_bar/column")));
     TellTable("sbomb_burst", {{"seatId", kOtherSeat}, {"loc", 4}, {"catchedFids", Json::Object()}, {"wpId", 2101}});
     Wait(4);
     TellTable(
@@ -126,6 +128,7 @@ JOURNEY(SpecialWeaponsJourney, SpecialWeaponsOfOtherSeats) {
     TellTable("drill_get", {{"userId", kNeighbour}, {"seatId", kOtherSeat}, {"fishId", drill}});
     WaitFor("1401_drill_effect");
     EXPECT_FALSE(Game::play->isSkillDrill);
+    EXPECT_FALSE(Overlap(WaitFor("drill_panel/ribbon"), Find("skill_bar/column")));
     Wait(3.3f);
     TellTable("drill_fire",
               {{"reason", 0}, {"seatId", kOtherSeat}, {"drill_fishId", drill}, {"loc", Json::Array({0.2, 0.3})}});

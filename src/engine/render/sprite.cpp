@@ -1,7 +1,6 @@
 #include "engine/render/sprite.h"
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -21,10 +20,9 @@ namespace {
 constexpr float kFinestScale = 2;
 /// Large pictures are rasterised less finely, to stay near this many pixels.
 constexpr float kPixelBudget = 1'000'000;
-/// The most pixels that pictures rasterised ahead may hold until they are first drawn: 16 MB.
+/// The most pixels that pictures rasterised ahead may hold until they are first drawn: 16 MB. The oldest give way to
+/// newer ones, which are likelier to be shown soon.
 constexpr int64_t kAheadPixels = 4'000'000;
-
-std::atomic<int64_t> aheadPixels = 0;
 
 /// Runs one piece of work at a time on a thread of its own, in the order given.
 class Worker {
@@ -142,12 +140,64 @@ Placed Rasterise(const std::string& source, float scale, std::future<Bitmap> ahe
 }  // namespace
 
 struct Sprite::Ahead {
-    ~Ahead() { aheadPixels -= pixels; }
+    Ahead(std::future<Bitmap> bitmap, float scale, int64_t pixels);
+    Ahead(const Ahead&) = delete;
+    Ahead& operator=(const Ahead&) = delete;
+    ~Ahead() { Release(); }
+    /// Gives its pixels back, when the picture is taken or given up.
+    void Release();
 
     std::future<Bitmap> bitmap;
     float scale;
     int64_t pixels;
 };
+
+namespace {
+
+/// The pictures rasterised ahead that wait for their first drawing, oldest first, and the pixels that they hold.
+struct Waiting {
+    std::deque<std::weak_ptr<Sprite::Ahead>> pictures;
+    size_t prunedTo = 0;
+    int64_t pixels = 0;
+
+    /// Gives up the oldest until `more` pixels fit.
+    void MakeRoom(int64_t more) {
+        while (!pictures.empty() && pixels + more > kAheadPixels) {
+            if (const std::shared_ptr<Sprite::Ahead> oldest = pictures.front().lock()) {
+                oldest->Release();
+                oldest->bitmap = {};
+            }
+            pictures.pop_front();
+        }
+    }
+
+    void Add(const std::shared_ptr<Sprite::Ahead>& ahead) {
+        pictures.push_back(ahead);
+        pixels += ahead->pixels;
+        // Those taken or gone are dropped now and then, so that the list stays about as long as what waits.
+        if (pictures.size() <= 2 * prunedTo + 64) return;
+        std::erase_if(pictures, [](const std::weak_ptr<Sprite::Ahead>& each) {
+            const std::shared_ptr<Sprite::Ahead> picture = each.lock();
+            return !picture || picture->pixels == 0;
+        });
+        prunedTo = pictures.size();
+    }
+};
+
+// Never destroyed, since sprites may outlive it at the program's end.
+Waiting& WaitingPictures() {
+    static auto& waiting = *new Waiting;
+    return waiting;
+}
+
+}  // namespace
+
+Sprite::Ahead::Ahead(std::future<Bitmap> bitmap, float scale, int64_t pixels)
+    : bitmap(std::move(bitmap)), scale(scale), pixels(pixels) {
+    WaitingPictures().pixels += pixels;
+}
+
+void Sprite::Ahead::Release() { WaitingPictures().pixels -= std::exchange(pixels, 0); }
 
 SpritePtr Sprite::FromSvg(std::string name, std::string source) {
     auto sprite = std::make_shared<Sprite>();
@@ -191,6 +241,7 @@ const TextureRegion& Sprite::Region() const {
     if (region_.texture && rasterScale_ >= scale) return region_;
     rasterScale_ = scale;
     const std::shared_ptr<Ahead> ahead = std::exchange(ahead_, nullptr);
+    if (ahead) ahead->Release();
     Guarded(name, [&] {
         const Placed picture =
             ahead ? Rasterise(svg_, scale, std::move(ahead->bitmap), ahead->scale) : Rasterise(svg_, scale, {}, 0);
@@ -209,13 +260,12 @@ void Sprite::RasteriseAhead() {
     if (svg_.empty() || ahead_ || region_.texture || FindPlaced(std::hash<std::string>()(svg_), scale)) return;
     const auto [width, height] = RasterSize(size, scale);
     const int64_t pixels = int64_t{width} * height;
-    if (aheadPixels.fetch_add(pixels) + pixels > kAheadPixels) {
-        aheadPixels -= pixels;
-        return;
-    }
-    std::future<Bitmap> bitmap =
-        Worker::Get().Run([source = svg_, w = width, h = height] { return Bitmap::FromSvg(source, w, h); });
-    ahead_.reset(new Ahead{std::move(bitmap), scale, pixels});
+    if (pixels > kAheadPixels) return;
+    WaitingPictures().MakeRoom(pixels);
+    ahead_ = std::make_shared<Ahead>(
+        Worker::Get().Run([source = svg_, w = width, h = height] { return Bitmap::FromSvg(source, w, h); }), scale,
+        pixels);
+    WaitingPictures().Add(ahead_);
 }
 
 }  // namespace engine

@@ -34,7 +34,7 @@ public:
     /// For drawing only: the first call rasterises, and so does the first after the window has grown finer.
     const TextureRegion& Region() const;
     /// Starts rasterising the picture for the window as it is, on a thread of the drawing's own, so that its first
-    /// drawing need only place it. Pictures waiting for their first drawing may hold only so much memory.
+    /// drawing need only place it. Pictures waiting for their first drawing hold at most 16 MB: the oldest give way.
     void RasteriseAhead();
     /// How many pixels a picture gets for each of its own: as many as the window shows it with, from 1 to 2.
     static float RasterScale();
@@ -45,9 +45,10 @@ public:
     Border border;
     float pixelsPerUnit = 100;
 
-private:
+    /// A picture rasterised ahead, until it is drawn.
     struct Ahead;
 
+private:
     mutable std::shared_ptr<Ahead> ahead_;
     mutable std::string svg_;
     mutable TextureRegion region_;

@@ -297,6 +297,21 @@ TEST(Pictures, APictureRasterisedAheadIsTheOneDrawnUnlessTheWindowChangedMeanwhi
     EXPECT_EQ(finer.width, 150);
     EXPECT_EQ(finer.At(40, 40), kRed);
     EXPECT_EQ(finer.At(110, 110), kGreen);
+
+    // Together they hold more than may wait, so the first gives way to the second and is rasterised when drawn.
+    const auto large = [](const std::string& id) {
+        return Sprite::FromSvg(id, "<svg width='800' height='800' id='" + id + R"('>
+            <rect width='800' height='800' fill='#0f0'/><rect width='400' height='400' fill='#f00'/></svg>)");
+    };
+    const SpritePtr first = large("first"), second = large("second");
+    first->RasteriseAhead();
+    second->RasteriseAhead();
+    for (const SpritePtr& sprite : {first, second}) {
+        const Bitmap picture = pictureOf(sprite->Region());
+        EXPECT_EQ(picture.width, 800) << sprite->name;
+        EXPECT_EQ(picture.At(100, 100), kRed) << sprite->name;
+        EXPECT_EQ(picture.At(600, 600), kGreen) << sprite->name;
+    }
 }
 
 TEST(Pictures, TheAtlasKeepsEveryPictureWhenItTurnsAPage) {

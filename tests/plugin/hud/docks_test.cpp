@@ -233,6 +233,23 @@ protected:
     std::vector<std::string> heard;
 };
 
+// The bonus pool's card takes a touch while it fades away, so that a press meant for it does not fire at the sea;
+// once gone, it lets touches through to the table.
+TEST_F(TableMenu, TheBonusPoolsCardTakesTouchesUntilItHasFaded) {
+    Build("{anchor: right, position: [-200, 0], children: {lottery: {use: ui_lottery/game_ui_lottery}}}");
+    Step();
+    Press("lottery/open");
+    Wait(0.5f);
+    const Vec2 card = ScreenPoint("lottery/card");
+    Press("lottery/open");  // folds it
+    Step();
+    PressAt(card);
+    EXPECT_THAT(heard, testing::IsEmpty()) << "a press on the fading card fires at the sea";
+    Wait(0.5f);
+    PressAt(card);
+    EXPECT_THAT(heard, ElementsAre("table")) << "the folded card holds the touches of the sea";
+}
+
 TEST_F(TableMenu, ATouchOfTheTableFoldsItAndStillReachesTheTable) {
     Press("menu/open");
     Wait(0.3f);

@@ -1,5 +1,11 @@
 #include "plugin/effects/payout/coin_flights.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "engine/base/frame_clock.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
 #include "plugin/battle/table/players.h"
@@ -27,8 +33,8 @@ constexpr float kPitch = 56;
 constexpr float kRowRaise = 20, kBounceDrop = 60, kBounceRise = 5;
 /// The number's pivot, as a fraction of its height.
 constexpr float kNumberPivot = 0.1f;
-/// The number grows by this much before it goes.
-constexpr float kNumberLastZoom = 1.2f;
+/// The number grows by this much before it goes, and is gone this long after it was launched.
+constexpr float kNumberLastZoom = 1.2f, kNumberSeconds = 2;
 constexpr float kSecondsAfterFlight = 3.5f;
 constexpr int kStrongFlashFishType = 2;
 constexpr int kEmptySeatMultiple = 1000;
@@ -37,6 +43,61 @@ constexpr Vec2 kPieOffsets[] = {{-103, 168}, {-2, 184},    {103, 146},  {-68, 12
                                 {6, 67},     {149, 87},    {-166, -26}, {-105, -25}, {-39, -2},   {28, 36},   {100, 27},
                                 {146, 3},    {-122, -111}, {16, -60},   {125, -69},  {-29, -127}, {59, -142}};
 constexpr float kPieSpeed = 800;
+
+/// Where a number of `size` stands whose pivot is at `point`.
+Rect NumberBoxAt(Vec2 point, Vec2 size) {
+    return Rect::Between(point - Vec2{size.x / 2, size.y * kNumberPivot},
+                         point + Vec2{size.x / 2, size.y * (1 - kNumberPivot)});
+}
+
+/// The figures of catches that show, each with the box it takes and the time it goes, so that a new one stands clear of
+/// them.
+struct ShownFigure {
+    Ref<Node> label;
+    Rect box;
+    double until;
+};
+std::vector<ShownFigure>& ShownFigures() {
+    static std::vector<ShownFigure> figures;
+    std::erase_if(figures, [](const ShownFigure& figure) { return !figure.label || FrameClock::Now() > figure.until; });
+    return figures;
+}
+
+/// How far `box` moves to the nearest place inside `area` where it covers no figure that shows, searched in rings of
+/// a quarter of its size around it. Where there is none near, it stays.
+Vec2 ClearOfFigures(const Rect& box, const Rect& area) {
+    constexpr int kRings = 16;
+    const std::vector<ShownFigure>& figures = ShownFigures();
+    const auto coversNone = [&figures](const Rect& at) {
+        return std::ranges::none_of(figures, [&at](const ShownFigure& figure) { return figure.box.Overlaps(at); });
+    };
+    if (coversNone(box)) return {};
+    const Vec2 step{box.width / 4, box.height / 4};
+    for (int ring = 1; ring <= kRings; ++ring) {
+        std::optional<Vec2> nearest;
+        for (int i = -ring; i <= ring; ++i)
+            for (int j = -ring; j <= ring; ++j) {
+                if (std::max(std::abs(i), std::abs(j)) != ring) continue;
+                const Vec2 offset{i * step.x, j * step.y};
+                const Rect at{box.x + offset.x, box.y + offset.y, box.width, box.height};
+                const bool inside =
+                    at.x >= area.x && at.y >= area.y && at.Max().x <= area.Max().x && at.Max().y <= area.Max().y;
+                if (inside && coversNone(at) && (!nearest || offset.Length() < nearest->Length())) nearest = offset;
+            }
+        if (nearest) return *nearest;
+    }
+    return {};
+}
+
+void AddShownFigure(const Ref<Node>& label, const Rect& box, float seconds) {
+    ShownFigures().push_back({label, box, FrameClock::Now() + seconds});
+}
+
+/// The table's whole canvas, for figures that need not keep to the play area.
+Rect WholeTable() {
+    return Rect::Between({-Position::halfUIWidth, -Position::halfUIHeight},
+                         {Position::halfUIWidth, Position::halfUIHeight});
+}
 
 /// Where the coins of a flight lie: in one row, or in two of which the second may be one short.
 struct Heap {
@@ -50,12 +111,16 @@ struct Heap {
         Vec2 min = anchor + Vec2{-radius, kRowRaise - lowestRow - kBounceDrop - radius},
              max = anchor + Vec2{(perRow - 1) * kPitch + radius, kRowRaise + kBounceRise + radius};
         if (numberSize.x > 0) {
-            const Vec2 label = LabelPoint(), below{numberSize.x / 2, numberSize.y * kNumberPivot},
-                       above{numberSize.x / 2, numberSize.y * (1 - kNumberPivot)};
-            min = {std::min(min.x, label.x - below.x), std::min(min.y, label.y - below.y)};
-            max = {std::max(max.x, label.x + above.x), std::max(max.y, label.y + above.y)};
+            const Rect number = NumberBoxAt(LabelPoint(), numberSize);
+            min = {std::min(min.x, number.x), std::min(min.y, number.y)};
+            max = {std::max(max.x, number.Max().x), std::max(max.y, number.Max().y)};
         }
         anchor += MoveInto(Rect::Between(min, max), area);
+    }
+
+    /// Up or down, so that a number of `numberSize` above the coins covers no other catch's figure.
+    void StandClearOfFigures(const Rect& area, Vec2 numberSize) {
+        anchor += ClearOfFigures(NumberBoxAt(LabelPoint(), numberSize), area);
     }
 
     Vec2 CoinPoint(int row, int column) const {
@@ -120,6 +185,7 @@ void CoinFlight::RecycleGo() const { ObjectPool::GetInstance().RecyclePrefab(poo
 Vec2 CoinFlight::Launch(Edges edges, Vec2 numberSize) {
     Heap heap(GetGoldFlyCount(static_cast<float>(fishValue)), ptFrom);
     if (edges == Edges::StayInside) heap.KeepInside(PlayArea(), numberSize);
+    if (numberSize.x > 0) heap.StandClearOfFigures(edges == Edges::StayInside ? PlayArea() : WholeTable(), numberSize);
     if (!isRecovery) ptTo = Position::GetBossScorePanelPositionUI();
     const float flightTime = speed > 0 ? (ptTo - ptFrom).Length() / speed : 0;
 
@@ -161,7 +227,9 @@ void NumberedCoinFlight::LaunchWithNumber(Edges edges, int64_t number) {
     gold_text->text = Utils::GetGainNumberString(number);
     const float multiple = isHigh ? 1.2f : 1;
     const Vec2 size = Vec2{gold_text->PreferredWidth(), label->Size().y} * (multiple * kNumberLastZoom);
-    label->SetLocalPosition(Launch(edges, size));
+    const Vec2 at = Launch(edges, size);
+    label->SetLocalPosition(at);
+    AddShownFigure(label, NumberBoxAt(at, size), kNumberSeconds);
     isHigh ? GoldTextFlashHigh(multiple) : GoldTextFlashLow(multiple);
 }
 
@@ -236,8 +304,13 @@ void GameEffectGoldNum::OnStart() {
     // It rises, and stands in the play area all the way.
     constexpr float kRise = 40, kLastRise = 10;
     const Vec2 half = Vec2{gold_text->PreferredWidth(), label->Size().y} / 2;
-    label->SetLocalPosition(pt +
-                            MoveInto(Rect::Between(pt - half, pt + half + Vec2{0, kRise + kLastRise}), PlayArea()));
+    Rect box = Rect::Between(pt - half, pt + half + Vec2{0, kRise + kLastRise});
+    const Vec2 inside = MoveInto(box, PlayArea());
+    box = {box.x + inside.x, box.y + inside.y, box.width, box.height};
+    const Vec2 clear = ClearOfFigures(box, PlayArea());
+    box = {box.x + clear.x, box.y + clear.y, box.width, box.height};
+    label->SetLocalPosition(pt + inside + clear);
+    AddShownFigure(label, box, kNumberSeconds);
     const ActionPtr pop = GAction::Sequence(Zoom(0.12f, 1.5f), Zoom(0.12f, 0.9f), Zoom(0.12f, 1));
     RunAction(label, GAction::Sequence(GAction::Spawn(GAction::MoveBy(1, {0, kRise}), pop),
                                        GAction::Spawn(GAction::MoveBy(0.5f, {0, kLastRise}), GAction::FadeTo(0.25f, 0)),

@@ -1,5 +1,6 @@
 #include "plugin/effects/skills/skill_parts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/node.h"
@@ -56,8 +57,12 @@ bool IsOwner(int seatId) { return seatId == Game::seatId || RobotModel::isMyRobo
 Ref<Node> LoadTitlePanel(const Ref<Node>& parent, std::string_view prefabName, int seatId) {
     const Ref<Node> panel = Effects::Load(parent, prefabName);
     if (!panel) return {};
+    // The ribbon's right end stays clear of the skills' column.
+    constexpr float kRibbonHalf = 125;
     const bool isAtBottom = Position::GetRelativeSeat(seatId) <= 2;
-    panel->SetLocalPosition(Effects::FirePoint(seatId) + Vec2{0, isAtBottom ? kPanelOffset : -kPanelOffset});
+    const Vec2 fire = Effects::FirePoint(seatId);
+    panel->SetLocalPosition(Vec2{std::min(fire.x, Effects::PlayArea().Max().x - kRibbonHalf),
+                                 fire.y + (isAtBottom ? kPanelOffset : -kPanelOffset)});
     return panel;
 }
 
