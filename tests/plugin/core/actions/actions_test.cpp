@@ -57,44 +57,38 @@ TEST_F(Actions, DropTheFrameTheyStartIn) {
     EXPECT_EQ(notes, "ab");
 }
 
-/// A part that writes down what its sequence asks of it.
-class Traced : public GActionInterval {
+/// A part that writes down what its sequence asks of it, timed or instant as its base.
+template <class Base>
+class TracedPart : public Base {
 public:
-    Traced(char name, float seconds, std::string& trace) : GActionInterval(seconds), name_(name), trace_(trace) {}
-    ActionPtr Clone() const override { return std::make_shared<Traced>(name_, duration, trace_); }
+    template <class... BaseArgs>
+    TracedPart(char name, std::string& trace, BaseArgs... baseArgs) : Base(baseArgs...), name_(name), trace_(trace) {}
     void StartWithTarget(const Ref<Node>& node) override {
         trace_ += Format("{0}< ", name_);
-        GActionInterval::StartWithTarget(node);
+        Base::StartWithTarget(node);
     }
     void Stop() override {
         trace_ += Format("{0}> ", name_);
-        GActionInterval::Stop();
+        Base::Stop();
     }
     void Update(float t) override { trace_ += Format("{0}{1:F4} ", name_, t); }
 
-private:
+protected:
     char name_;
     std::string& trace_;
 };
 
-/// The same, taking no time.
-class TracedInstant : public GAction {
+class Traced : public TracedPart<GActionInterval> {
 public:
-    TracedInstant(char name, std::string& trace) : name_(name), trace_(trace) {}
-    ActionPtr Clone() const override { return std::make_shared<TracedInstant>(name_, trace_); }
-    void StartWithTarget(const Ref<Node>& node) override {
-        trace_ += Format("{0}< ", name_);
-        GAction::StartWithTarget(node);
-    }
-    void Stop() override {
-        trace_ += Format("{0}> ", name_);
-        GAction::Stop();
-    }
-    void Update(float t) override { trace_ += Format("{0}{1:F4} ", name_, t); }
+    Traced(char name, float seconds, std::string& trace) : TracedPart(name, trace, seconds) {}
+    ActionPtr Clone() const override { return std::make_shared<Traced>(name_, duration, trace_); }
+};
 
-private:
-    char name_;
-    std::string& trace_;
+/// The same, taking no time.
+class TracedInstant : public TracedPart<GAction> {
+public:
+    TracedInstant(char name, std::string& trace) : TracedPart(name, trace) {}
+    ActionPtr Clone() const override { return std::make_shared<TracedInstant>(name_, trace_); }
 };
 
 // A sequence steps as the pairs within pairs that it stands for: each part begins, runs and ends in the same order
