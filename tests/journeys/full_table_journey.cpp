@@ -29,14 +29,6 @@
 namespace Fish {
 namespace {
 
-/// The screen at another size while it lives, at the design size again after.
-struct ScreenOfSize {
-    ScreenOfSize(int width, int height) { Screen::Resize(width, height); }
-    ~ScreenOfSize() { Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight); }
-    ScreenOfSize(const ScreenOfSize&) = delete;
-    ScreenOfSize& operator=(const ScreenOfSize&) = delete;
-};
-
 /// Robots fill the table while nobody catches anything, so that the seats can be looked at.
 class FullTableJourney : public TableJourney {
 protected:
