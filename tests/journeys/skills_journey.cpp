@@ -2,6 +2,7 @@
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/lobby_context.h"
+#include "plugin/core/ui/ui_popup.h"
 #include "plugin/effects/game_effect.h"
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/skills/auto_fire_view.h"
@@ -191,6 +192,41 @@ JOURNEY(SkillsJourney, ASkillPaidWithTooFewDiamondsOpensTheDiamondShop) {
     LobbyContext::Inst()->showShop = shop;
     EXPECT_THAT(shops, testing::ElementsAre("diamond"));
     EXPECT_THAT(Take("table_call/skill/use"), testing::IsEmpty());
+}
+
+// Short of diamonds, the box's OK leads to one first-charge offer however fast it is answered and the skill pressed
+// again, with the box or without it; one press of the back key closes the offer.
+JOURNEY(SkillsJourney, ASkillShortOfDiamondsOpensOneOfferThatOneBackCloses) {
+    standIn->accounts.Sample().items.erase(3103);
+    standIn->accounts.Sample().diamonds = 0;
+    Arrive();
+    const auto offers = [] {
+        std::vector<std::string> names;
+        for (const Ref<Node>& popup : Find("popup_canvas")->Children())
+            if (const auto shown = popup->Get<UIPopupProperty>(); shown && shown->nodeName != "ui_base_touch_effect")
+                names.push_back(shown->nodeName);
+        return names;
+    };
+    const Vec2 summon = ScreenPoint(kSummon);
+    for (const bool ask : {true, false}) {
+        SCOPED_TRACE(ask ? "with the box" : "without it");
+        Me::isShowSkillUseDiamond = ask;
+        PressAt(summon);
+        if (ask) {
+            WaitFor("message_box/ok");
+            Wait(0.6f);  // Settled, so that both presses land where the first did.
+            const Vec2 ok = ScreenPoint("message_box/ok");
+            PressAt(ok);
+            PressAt(ok);
+        }
+        PressAt(summon);
+        PressAt(summon);
+        Wait(1);
+        EXPECT_THAT(offers(), testing::ElementsAre("ui_shop_charge"));
+        Back();
+        Wait(0.5f);
+        EXPECT_THAT(offers(), testing::IsEmpty());
+    }
 }
 
 JOURNEY(SkillsJourney, SkillsOfOtherSeats) {
