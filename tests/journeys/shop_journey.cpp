@@ -139,6 +139,7 @@ JOURNEY(ShopJourney, Shop) {
     // The pack brings its cannon, and the player wears it once the server has answered.
     EXPECT_EQ(WaitForRequest("game/chgGunCrg").GetInt("crgId"), kFirstChargeCannon);
     WaitUntil("the first charge's cannon is worn", [] { return Weapon::Inst()->gunCrgId == kFirstChargeCannon; });
+    EXPECT_TRUE(Weapon::Inst()->IsUnlocked(kFirstChargeCannon)) << "the equipment window shows it owned, not locked";
     EXPECT_FALSE(IsShown("message_box")) << "the change was refused";
     EXPECT_EQ(Store().bought["VK28P000110101"], 1);
     // Bought, it can no longer be pressed.
