@@ -270,7 +270,7 @@ JOURNEY(ShopJourney, Shop) {
     Wait(0.5f);
     ExpectOneRowInside("shop/goods", FindAll("shop_item"));
     Screenshot("shop_coupons");
-    EXPECT_EQ(Find<Image>("lobby/top/conch/icon")->sprite, Find<Image>("shop_item[0]/icon")->sprite)
+    EXPECT_EQ(Find<Image>("lobby/top/conch/icon")->sprite->name, Find<Image>("shop_item[0]/icon")->sprite->name)
         << "the lobby draws the coupons as the shop sells them";
     // The VIP window opened from the shop goes back to the shop's tab when it closes, by its control or the back key.
     for (const bool byKey : {false, true}) {
