@@ -393,11 +393,12 @@ void ConnectGuide() {
 
 void RegisterFishGame() {
     RegisterFeatures();
-    // What the offline table keeps from one of its scenes to the next starts afresh with the program.
+    // What the tables keep from one of their scenes to the next starts afresh with the program.
     SkillFireSingleMode::Restart();
     SkillLockSingleMode::Restart();
     GuideSingleModeLock::Restart();
     GuideSingleModeFreeze::Restart();
+    WingTip::Restart();
     ConnectCore(GameContext::inst);
     ConnectTable(BattleContext::inst);
     ConnectEffects(BattleContext::inst);
