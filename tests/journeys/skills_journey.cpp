@@ -1,3 +1,4 @@
+#include "engine/render/display.h"
 #include "plugin/battle/table/fish_manager.h"
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/weapon_events.h"
@@ -116,6 +117,23 @@ JOURNEY(SkillsJourney, Skills) {
     EXPECT_EQ(GameView::inst->GetFishPosUI(school), stood);
     EXPECT_TRUE(IsShown("e_ui_bingdong02"));
     Screenshot("skills_freeze");
+    // The frost lies over the sea and beneath the seats: each cannon's multiple reads as it does without it.
+    {
+        std::vector<Vec2> points;
+        for (const Ref<Node>& multiple : FindAll("player_battery/multiple/text"))
+            for (const float x : {0.3f, 0.5f, 0.7f}) points.push_back(ScreenPoint(multiple, {x, 0.5f}));
+        ASSERT_FALSE(points.empty());
+        const Ref<Node> frost = Find("e_ui_bingdong02");
+        const Bitmap frosted = Display::Capture();
+        frost->SetActive(false);
+        const Bitmap clear = Display::Capture();
+        frost->SetActive(true);
+        const auto at = [](const Bitmap& screen, Vec2 point) {
+            return screen.At(static_cast<int>(point.x), screen.height - 1 - static_cast<int>(point.y));
+        };
+        for (const Vec2 point : points)
+            EXPECT_EQ(at(frosted, point), at(clear, point)) << "the frost covers a multiple at " << point.x;
+    }
     WaitUntil(
         "the freeze ends", [] { return !Game::play->isSkillFrozen; }, 12);
     Wait(0.2f);  // The school swims on from the next frame.
