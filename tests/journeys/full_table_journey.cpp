@@ -105,15 +105,6 @@ protected:
         }
     }
 
-    /// Where a label's letters lie on the screen.
-    static Rect LettersOf(const Ref<Node>& label) {
-        const Rect box = label->LocalRect(), letters = label->Get<Text>()->Bounds();
-        const auto fraction = [&box](Vec2 point) {
-            return Vec2{(point.x - box.x) / box.width, (point.y - box.y) / box.height};
-        };
-        return Rect::Between(ScreenPoint(label, fraction(letters.Min())), ScreenPoint(label, fraction(letters.Max())));
-    }
-
     /// Every seat catches fish all over the table, at its edges and corners too, a row of catches at a time, each with
     /// coins and its figure and a plain figure beside it: each figure stands on the screen, clear of every seat's
     /// panels and cannon, the docks, the skills, the local panels beside the cannon and the other figures.
