@@ -5,6 +5,7 @@
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/ui/ui.h"
+#include "plugin/core/util/utils.h"
 #include "plugin/effects/boss/animation_events.h"
 #include "plugin/effects/boss/boss_scenes.h"
 #include "plugin/effects/boss/game_effect_dragon_plate.h"
@@ -48,6 +49,9 @@ JOURNEY(BossShowsJourney, DragonPlate) {
     Screenshot("boss_dragon_plate_spin");
     const auto plate = Scene::FindComponent<GameEffectFishDragonPlate>();
     ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->plateUI->titleText->text,
+              Utils::GetGainNumberString(plate->scores[GameEffectFishDragonPlate::kJackpot]))
+        << "the jackpot is written as other figures are";
     const int step = plate->step;
     Wait(3.5f + 8.f * step);
     Screenshot("boss_dragon_plate_result");

@@ -11,6 +11,7 @@
 #include "plugin/effects/counters/rolling_numbers.h"
 #include "plugin/effects/drops/item_flights.h"
 #include "plugin/effects/effect_parts.h"
+#include "plugin/effects/payout/gain_displays.h"
 #include "plugin/effects/payout/game_effect_fake_coin.h"
 #include "tests/journeys/effects_journey.h"
 
@@ -38,6 +39,11 @@ TEST_F(EffectShows, GainsAtAllFourSeats) {
     effects->FloatScroll(4, 0, 1206, {}, 1800, 0);
     Wait(1.6f);
     Screenshot("effects_gains");
+    for (const Ref<Node>& wheel : FindAll("gold_float_turntable")) {
+        const std::string shown = wheel->Get<GameEffectFloatTurntable>()->text->text;
+        EXPECT_TRUE(shown.size() < 4 || shown.find(',') != std::string::npos)
+            << shown << " is written as other figures are";
+    }
     Wait(5.2f);
     Screenshot("effects_gains_late");
     WaitUntilClear();

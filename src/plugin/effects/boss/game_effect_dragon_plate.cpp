@@ -191,7 +191,7 @@ void GameEffectFishDragonPlate::ShowPlate() {
     if (plateUI->root) plateUI->root->SetLocalEuler({0, 0, relativeSeat <= 2 ? 0.f : 180.f});
     plateUI->GetNode()->SetLocalPosition(Vec3{seatPos.x, seatPos.y, kPlateDepth});
     for (int i = 0; i < kJackpot && i < static_cast<int>(plateUI->texts.size()); ++i)
-        if (plateUI->texts[i]) plateUI->texts[i]->text = std::to_string(scores[i]);
+        if (plateUI->texts[i]) plateUI->texts[i]->text = Utils::GetGainNumberString(scores[i]);
     FlashTitle();
     firing_ = false;
     EventCenter::Trigger(Events::FIRE_ALLOW, seatId, false);
@@ -204,7 +204,7 @@ void GameEffectFishDragonPlate::ShowPlate() {
 
 void GameEffectFishDragonPlate::FlashTitle() {
     const Ref<Node> title = plateUI->titleGo;
-    const std::string jackpot = std::to_string(scores[kJackpot]);
+    const std::string jackpot = Utils::GetGainNumberString(scores[kJackpot]);
     if (plateUI->titleText) plateUI->titleText->text = jackpot;
     const float spread = static_cast<float>(jackpot.size()) * kOrnamentPerChar;
     if (plateUI->img1) plateUI->img1->SetLocalPosition(Vec3{-spread, plateUI->img1->LocalPosition().y, 0});

@@ -295,7 +295,7 @@ void GameEffectFloatTurntable::OnUpdate() {
 }
 
 void GameEffectFloatTurntable::Roll(int64_t from, int64_t to, float progress) {
-    text->text = std::to_string(Rolled(from, to, progress));
+    text->text = Utils::GetGainNumberString(Rolled(from, to, progress));
     timer += FrameClock::Delta();
 }
 
@@ -314,7 +314,7 @@ void GameEffectFloatTurntable::Step() {
 }
 
 void GameEffectFloatTurntable::FlashScore() {
-    text->text = textBlur->text = std::to_string(scores.at(count));
+    text->text = textBlur->text = Utils::GetGainNumberString(scores.at(count));
     RunAction(text->GetNode(),
               GAction::Sequence(Zoom(0, 1.7f), Zoom(0.7f, 1), GAction::CallFunc({this, [this] { rolling = true; }})));
     RunAction(textBlur->GetNode(), GAction::Spawn(GAction::Sequence(Zoom(0.4f, 1.8f), Zoom(0, 1.7f)),
