@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include "engine/assets/scenes.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
@@ -49,9 +52,10 @@ JOURNEY(BossShowsJourney, DragonPlate) {
     Screenshot("boss_dragon_plate_spin");
     const auto plate = Scene::FindComponent<GameEffectFishDragonPlate>();
     ASSERT_TRUE(plate);
-    EXPECT_EQ(plate->plateUI->titleText->text,
-              Utils::GetGainNumberString(plate->scores[GameEffectFishDragonPlate::kJackpot]))
-        << "the jackpot is written as other figures are";
+    for (const std::string& shown : ShownTexts("1410_plate")) {
+        EXPECT_FALSE(shown.size() > 3 && std::ranges::all_of(shown, [](char c) { return std::isdigit(c); }))
+            << shown << " is written as other figures are";
+    }
     const int step = plate->step;
     Wait(3.5f + 8.f * step);
     Screenshot("boss_dragon_plate_result");
