@@ -136,4 +136,11 @@ void EventCenter::Update() {
     bus.infos.swap(bus.toAdd);
 }
 
+void EventCenter::DropPosted() {
+    Bus& bus = TheBus();
+    bus.infos.clear();
+    const std::lock_guard lock(bus.toAddLock);
+    bus.toAdd.clear();
+}
+
 }  // namespace Fish

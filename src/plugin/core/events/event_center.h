@@ -60,6 +60,9 @@ public:
 
     /// Delivers what the previous call took over, then takes over what has been posted since. Global runs it.
     static void Update();
+    /// Drops what has been posted and not yet delivered. What a program posted is its own: a program that starts
+    /// after it in the same process must not hear it. Call it once nothing else posts any more.
+    static void DropPosted();
 
 private:
     template <class... Args>
