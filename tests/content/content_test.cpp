@@ -183,3 +183,27 @@ TEST(Content, EachPlainCannonLooksLikeItsIcon) {
     }
     EXPECT_GE(compared, 11);
 }
+
+// A rare cannon's model has a shape of its own, but its barrels wear the colours of its icon's body.
+TEST(Content, EachRareCannonWearsTheColoursOfItsIcon) {
+    app::Client client;
+    const std::regex barrel{R"re(sprite: atlas_battle/cannon_barrel,?\s+color: "(#[0-9a-f]{6})")re"};
+    const std::regex body{R"re(<linearGradient id="b".*?</linearGradient>)re"};
+    const std::regex stop{R"re(stop-color="(#[0-9a-f]{6})")re"};
+    for (const int id : {108, 109, 110, 113}) {
+        const auto cannon = Assets::Read(Format("fish/cannon/cannon_{0}.yaml", id));
+        const auto icon = Assets::Read(Format("fish/atlas_weapon/weapon_{0}.svg", id));
+        ASSERT_TRUE(cannon && icon) << id;
+        std::smatch gradient;
+        ASSERT_TRUE(std::regex_search(icon->bytes, gradient, body)) << id;
+        const std::string stops = gradient[0];
+        std::set<std::string> colours;
+        for (auto it = std::sregex_iterator(stops.begin(), stops.end(), stop); it != std::sregex_iterator(); ++it)
+            colours.insert((*it)[1]);
+        int barrels = 0;
+        for (auto it = std::sregex_iterator(cannon->bytes.begin(), cannon->bytes.end(), barrel);
+             it != std::sregex_iterator(); ++it, ++barrels)
+            EXPECT_TRUE(colours.contains((*it)[1])) << "cannon " << id << " has a barrel of " << (*it)[1];
+        EXPECT_GT(barrels, 0) << "cannon " << id << " shows no barrel of its icon's colour";
+    }
+}

@@ -80,7 +80,8 @@ void FishJourney::Connect() {
     standIn.Settle();
 }
 
-// The login's end opens the lobby; here the scene that the journey has set up stays instead.
+// The login's end opens the lobby; here the scene that the journey has set up stays instead. The end is this login's
+// own once the rooms have come: a lobby asked for before them is none of its doing.
 void FishJourney::LogIn() {
     Object listener;
     bool roomsListed = false;
@@ -89,7 +90,7 @@ void FishJourney::LogIn() {
     const auto switchScene = loadScene;
     bool lobbyAsked = false;
     loadScene = [&](const std::string& scene, const std::string& group) {
-        if (scene == "lobby" && !lobbyAsked) return void(lobbyAsked = true);
+        if (scene == "lobby" && roomsListed && !lobbyAsked) return void(lobbyAsked = true);
         switchScene(scene, group);
     };
     Connect();

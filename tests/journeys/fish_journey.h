@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/application/application.h"
+#include "engine/platform/screen.h"
 #include "tests/support/journey.h"
 #include "tests/support/network/stepped_standin.h"
 
@@ -63,6 +64,14 @@ private:
     /// Made first and gone last, so that a later journey in the process starts afresh.
     const std::unique_ptr<const Restored> restored_;
     Program* program_ = nullptr;
+};
+
+/// The screen at another size while it lives, at the design size again after.
+struct ScreenOfSize {
+    ScreenOfSize(int width, int height) { engine::Screen::Resize(width, height); }
+    ~ScreenOfSize() { engine::Screen::Resize(engine::Screen::kDesignWidth, engine::Screen::kDesignHeight); }
+    ScreenOfSize(const ScreenOfSize&) = delete;
+    ScreenOfSize& operator=(const ScreenOfSize&) = delete;
 };
 
 /// TEST_F for the main journeys: whatever its fixture, the test is called Journey.`name`.

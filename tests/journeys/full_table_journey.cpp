@@ -22,20 +22,13 @@
 #include "plugin/effects/game_effect.h"
 #include "plugin/effects/payout/gain_displays.h"
 #include "plugin/messages/achievement_records.h"
+#include "plugin/tutorial/newbie/views/newbie_views.h"
 #include "plugin/weapons/wings/wing_tip.h"
 #include "standin/features/event_calendar.h"
 #include "tests/journeys/table_journey.h"
 
 namespace Fish {
 namespace {
-
-/// The screen at another size while it lives, at the design size again after.
-struct ScreenOfSize {
-    ScreenOfSize(int width, int height) { Screen::Resize(width, height); }
-    ~ScreenOfSize() { Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight); }
-    ScreenOfSize(const ScreenOfSize&) = delete;
-    ScreenOfSize& operator=(const ScreenOfSize&) = delete;
-};
 
 /// Robots fill the table while nobody catches anything, so that the seats can be looked at.
 class FullTableJourney : public TableJourney {
@@ -112,15 +105,6 @@ protected:
         }
     }
 
-    /// Where a label's letters lie on the screen.
-    static Rect LettersOf(const Ref<Node>& label) {
-        const Rect box = label->LocalRect(), letters = label->Get<Text>()->Bounds();
-        const auto fraction = [&box](Vec2 point) {
-            return Vec2{(point.x - box.x) / box.width, (point.y - box.y) / box.height};
-        };
-        return Rect::Between(ScreenPoint(label, fraction(letters.Min())), ScreenPoint(label, fraction(letters.Max())));
-    }
-
     /// Every seat catches fish all over the table, at its edges and corners too, a row of catches at a time, each with
     /// coins and its figure and a plain figure beside it: each figure stands on the screen, clear of every seat's
     /// panels and cannon, the docks, the skills, the local panels beside the cannon and the other figures.
@@ -181,6 +165,27 @@ protected:
     }
 
     static constexpr char kWeaponRow[] = "player_skill_weapon/root/backing";
+
+    /// With the special weapons unfolded, the fire hint's caption and its tapping hand stand on open water through a
+    /// whole tap: clear of the weapons, the local panels, every seat's cannon and money, and the docks.
+    void ExpectTheFireHintOnOpenWater(int seatId, const std::string& name) {
+        Rules().preferredSeat = seatId;
+        FillTheTable();
+        Press("player_skill_weapon/toggle");
+        Wait(0.2f);
+        // As it comes back after a while without a shot, the weapons still unfolded.
+        Find("player_guide_root")->Parent()->Get<PlayerGuide>()->ShowFireTips();
+        std::vector<std::string> others = LocalPanels(), parts = SeatParts(), docks = DockButtons();
+        others.insert(others.end(), parts.begin(), parts.end());
+        others.insert(others.end(), docks.begin(), docks.end());
+        others.push_back(kWeaponRow);
+        for (int frame = 0; frame < 10; ++frame) {
+            for (const char* hint : {"ui_yindao_click/hand", "ui_yindao_click/ring", "ui_yindao_kaipao_tishi/back"})
+                for (const std::string& other : others) ExpectApart(hint, other);
+            if (frame == 5) Screenshot(name);
+            Wait(0.1f);
+        }
+    }
 
     /// The parts of a win that must stay in sight: its figures and names, and a medal by its face.
     static constexpr const char* kWinPieces[] = {"body/plate", "body/ribbon", "body/medallion/face", "body/window"};
@@ -383,6 +388,17 @@ JOURNEY(FullTableJourney, FullTableBigCatchesFromTheRight) {
 JOURNEY(FullTableJourney, FullTableBigCatchesInFullHd) {
     const ScreenOfSize fullHd(1920, 1080);
     ExpectTheWinsToStandApart(2, "full_table_big_catches_1920");
+}
+
+// The fire hint of the first room kind, at the two sizes of window and from either side of the bottom.
+JOURNEY(FullTableJourney, FullTableFireHintInHd) {
+    const ScreenOfSize hd(1280, 720);
+    ExpectTheFireHintOnOpenWater(1, "full_table_fire_hint_1280");
+}
+
+JOURNEY(FullTableJourney, FullTableFireHintInFullHdFromTheRight) {
+    const ScreenOfSize fullHd(1920, 1080);
+    ExpectTheFireHintOnOpenWater(2, "full_table_fire_hint_1920");
 }
 
 // In the golden pig's room with the pig under way, three achievements reached at once while the marquee runs: the pig's

@@ -1,7 +1,10 @@
 #include "engine/assets/scenes.h"
 #include "engine/base/files.h"
 #include "engine/base/format.h"
+#include "engine/ui/text.h"
 #include "host/foundation/configs.h"
+#include "host/foundation/host_context.h"
+#include "host/resources/ui/ui_layers.h"
 #include "host/startup/plugins_manager.h"
 #include "plugin/net/net_monitor.h"
 #include "tests/journeys/fish_journey.h"
@@ -94,16 +97,15 @@ JOURNEY(HallJourney, HallToFishAndBack) {
         "the fish game's lobby is open", [] { return Scenes::Current() == "lobby"; }, 60);
     CloseLobbyWindows();
     Screenshot("hall_fish_lobby");
-    const auto OfflineTips = [] {
-        return std::ranges::count(LoggedLines(LogLevel::Info), std::string("hall tip: The hall is offline"));
-    };
-    const auto offlineTips = OfflineTips();
     Press("top/back");
     Press("message_box/ok");
     WaitFor("MainUI/games/fish", 30);
     EXPECT_FALSE(PluginsFish::Instance()->isInFish);
     WaitUntil("the hall socket is back", [&] { return standIn->hall.Received("bind_user").size() == 2; });
-    EXPECT_EQ(OfflineTips(), offlineTips) << "a return to the hall is no loss of the hall";
+    Wait(1);
+    // Neither the close on the way into the fish game nor the connection on the way back is a loss of the hall.
+    EXPECT_FALSE(WasLogged("hall tip:"));
+    EXPECT_FALSE(IsShown("TipsView/tip"));
 
     // Later stays log in at once.
     Press("MainUI/games/fish");
@@ -130,6 +132,58 @@ JOURNEY(HallJourney, HallToFishAndBack) {
         EXPECT_EQ(settings.find(secret), std::string::npos);
         EXPECT_EQ(analytics.find(secret), std::string::npos);
     }
+}
+
+// A hall connection that is really lost says so, low on the screen, beneath the question to leave that was asked
+// first, one tip at a time and each for its time.
+JOURNEY(HallJourney, ALostHallConnectionSaysSoBeneathTheQuestion) {
+    const ScreenOfSize fullHd(1920, 1080);
+    StartClient();
+    Press(WaitFor("LoginView/guest", 30));
+    WaitFor("MainUI/games/fish", 30);
+    WaitUntilGone("NetLoading");
+    Back();
+    WaitFor("ExitConfirmDialog/stay");
+
+    // The heartbeat finds the connection gone; its replacement logs in but hears nothing, so it is tried again.
+    standIn->hall.Intercept("bind_user", [](standin::Request& request) { request.session.Close(); });
+    standIn->hall.Drop();
+    const auto TipSays = [](std::string_view text) {
+        return [text] { return IsShown("TipsView/tip") && TextOf("TipsView/tip/text") == text; };
+    };
+    WaitUntil("the hall says that it is offline", TipSays("The hall is offline"), 20);
+    Wait(0.4f);
+    Screenshot("hall_tip_offline");
+    const Ref<Node> tip = Find("TipsView/tip");
+    const Rect screen = ScreenRect("MainUI"), shown = ScreenRect(tip),
+               question = ScreenRect("ExitConfirmDialog/anchor");
+    EXPECT_TRUE(shown.x >= screen.x && shown.y >= screen.y && shown.Max().x <= screen.Max().x &&
+                shown.Max().y <= screen.Max().y)
+        << "the tip stands whole on the screen";
+    EXPECT_FALSE(shown.Overlaps(question)) << "the tip leaves the question's box readable";
+    EXPECT_FALSE(shown.Overlaps(ScreenRect("MainUI/top"))) << "and the hall's name and gold";
+    const auto OrderOf = [](std::string_view window) { return Find<UIDepth>(window)->Order; };
+    EXPECT_LT(OrderOf("TipsView"), OrderOf("ExitConfirmDialog")) << "the question stays in front";
+    EXPECT_GT(OrderOf("TipsView"), OrderOf("MainUI")) << "the tip stands over the hall";
+
+    WaitUntil("the hall says that it tries again", TipSays("Reconnecting..."), 20);
+    EXPECT_EQ(FindAll("TipsView").size(), 1U) << "a new tip takes the old one's place";
+    EXPECT_LT(OrderOf("TipsView"), OrderOf("ExitConfirmDialog"));
+    Back();
+    WaitUntilGone("ExitConfirmDialog");
+    Wait(1.5f);
+    EXPECT_TRUE(TipSays("Reconnecting...")()) << "a tip stays for its two seconds";
+    Screenshot("hall_tip_reconnecting");
+    WaitUntilGone("TipsView/tip", 1);
+    WaitUntil("the hall socket is back", [&] { return standIn->hall.Received("bind_user").size() == 3; });
+    EXPECT_EQ(std::ranges::count(LoggedLines(LogLevel::Info), std::string("hall tip: The hall is offline")), 1);
+
+    // What the socket itself has to say, when an attempt goes unanswered, shows the same way for its time.
+    HostContext::inst.createTip(Text::InPlayersLanguage("当前网络延迟,正在重连..."), 2);
+    WaitUntil("the socket's tip is shown", TipSays("The network is slow. Reconnecting..."), 1);
+    Wait(1.5f);
+    EXPECT_TRUE(IsShown("TipsView/tip"));
+    WaitUntilGone("TipsView/tip", 1);
 }
 
 TEST_F(HallJourney, WithTheServersDownTheStartOffersARetryThatWorksOnceTheyAreUp) {

@@ -1,4 +1,6 @@
+#include "engine/base/format.h"
 #include "engine/base/settings.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "plugin/activities/events/hunt_shark/activity_hunt_shark.h"
@@ -148,6 +150,16 @@ JOURNEY(HuntSharkJourney, HuntShark) {
     WaitFor("hunt_shark/tab/tab3/hits/hit_1");
     Wait(0.5f);
     Screenshot("hunt_shark_best_hits");
+    {
+        // The day reads as one date after its caption: "Best hits of 12/30".
+        const auto letters = [](const char* part) { return LettersOf(Find(Format("tab3/day_line/{0}", part))); };
+        const Rect caption = letters("caption"), month = letters("month"), slash = letters("slash"),
+                   day = letters("day");
+        const float unit = Screen::Size().y / Screen::kDesignHeight;
+        EXPECT_LT(month.x - caption.Max().x, 14 * unit);
+        EXPECT_LT(slash.x - month.Max().x, 4 * unit);
+        EXPECT_LT(day.x - slash.Max().x, 4 * unit);
+    }
     Press("hunt_shark/tab/tab3/yesterday");
     WaitFor("yesterday");
     Wait(0.5f);

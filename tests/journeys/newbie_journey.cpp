@@ -185,6 +185,17 @@ JOURNEY(NewbieJourney, Newbie) {
     WaitFor("toast1/back");
     Wait(0.5f);
     Screenshot("newbie_task_done_toast");
+    // The reward's hint lights the button: the pane says "Claim" once, and its tick stands inside it, clear of the
+    // button and of the task's name.
+    WaitFor("btnFreeNewbieTask/pane/collect_tip", 8);
+    Wait(1);
+    Screenshot("newbie_task_claim_hint");
+    const std::vector<std::string> paneTexts = ShownTexts("btnFreeNewbieTask/pane");
+    EXPECT_EQ(std::ranges::count(paneTexts, Config::Str("string_lingqu")), 1);
+    const Rect pane = ScreenRect("btnFreeNewbieTask/pane"), tick = ScreenRect("btnFreeNewbieTask/pane/stamp/mark");
+    EXPECT_TRUE(tick.x >= pane.x && tick.y >= pane.y && tick.Max().x <= pane.Max().x && tick.Max().y <= pane.Max().y);
+    for (const char* beside : {"btnFreeNewbieTask/pane/collect", "btnFreeNewbieTask/pane/name"})
+        EXPECT_FALSE(tick.Overlaps(ScreenRect(beside))) << beside;
     for (const char* beside : {"btnFreeNewbieTask/pane", "game_ui_weapon_upgrade/card"})
         EXPECT_FALSE(Overlap(Find("toast1/back"), Find(beside))) << beside;
     EXPECT_LE(ScreenPoint("btnFreeNewbieTask/pane/goal", {1, 0.5f}).x,

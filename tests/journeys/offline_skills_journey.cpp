@@ -3,6 +3,7 @@
 #include "plugin/battle/field/fish/fish_node.h"
 #include "plugin/battle/field/fish/fish_view.h"
 #include "plugin/battle/field/game_view_single_mode.h"
+#include "plugin/battle/field/guide/guide_skills.h"
 #include "plugin/battle/table/fish_manager.h"
 #include "plugin/battle/table/game_single_mode.h"
 #include "plugin/battle/table/play.h"
@@ -112,6 +113,33 @@ JOURNEY(OfflineSkillsJourney, OfflineSkills) {
     EXPECT_NE(view->GetFishPosUI(still), stood);
     EXPECT_FALSE(IsShown("e_ui_bingdong02"));
     EXPECT_FALSE(NetCenter::HasSocket()) << "all of it without a server";
+}
+
+// A program that ends within the tutorial leaves the offline table's flags as the tutorial's steps set them; the next
+// program in the process starts with them as a first start has them.
+TEST_F(OfflineSkillsJourney, ARestartedProgramStartsWithTheTablesFlagsAfresh) {
+    SkillFireSingleMode::isHold = true;
+    SkillFireSingleMode::allowFire = false;
+    SkillFireSingleMode::goldFishDie = SkillFireSingleMode::HammerFishDie = SkillFireSingleMode::bossDie = true;
+    SkillLockSingleMode::forceLockId = 3;
+    GuideSingleModeLock::StartCD(8);
+    GuideSingleModeFreeze::StartCD(4);
+
+    Boot();
+    EXPECT_FALSE(SkillFireSingleMode::isHold);
+    EXPECT_TRUE(SkillFireSingleMode::allowFire);
+    EXPECT_FALSE(SkillFireSingleMode::goldFishDie || SkillFireSingleMode::HammerFishDie ||
+                 SkillFireSingleMode::bossDie);
+    EXPECT_EQ(SkillLockSingleMode::forceLockId, 0);
+    EXPECT_FALSE(GuideSingleModeLock::bCD || GuideSingleModeFreeze::bCD);
+    EXPECT_EQ(GuideSingleModeLock::cdTimer + GuideSingleModeFreeze::cdTimer, 0);
+
+    // So a touch on the new program's table fires.
+    const Ref<GameViewSingleMode> view = OpenTable();
+    const int64_t gold = Game::players->me()->gold;
+    FingerDown(ScreenPointOf(view, view->GetFishesInScreen().front()->fishId));
+    WaitUntil("a shot is paid for", [&] { return Game::players->me()->gold < gold; });
+    FingerUp();
 }
 
 }  // namespace

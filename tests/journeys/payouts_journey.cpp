@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "plugin/battle/table/battle_context.h"
 #include "plugin/config/config.h"
+#include "plugin/config/fish_rows.h"
 #include "plugin/config/item_id.h"
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/events/battle_events.h"
@@ -176,6 +177,53 @@ TEST_F(Payouts, CoinsStayOnScreenAndChinkOnlyAtTheLocalSeat) {
     Wait(3);
     EXPECT_EQ(coin->LocalPosition().xy(), Effects::FirePoint(kMine));
     EXPECT_EQ(chinks(), 1);
+}
+
+TEST_F(Payouts, TheCoinsOfAHeapAppearInTurnBounceAndLandAtTheSeat) {
+    constexpr int kBigFish = 1601;
+    const auto chinks = [] {
+        return std::ranges::count_if(Sound::Played(),
+                                     [](const std::string& name) { return name.ends_with("gold_fly"); });
+    };
+    effects->GoldFly(kMine, kBigFish, {0, 60}, 1, 0, true, true, 0);
+    std::vector<Ref<Node>> coins;
+    for (const Ref<Node>& child : Find("gold_fly")->Children())
+        if (child->Name() == "coin") coins.push_back(child);
+    ASSERT_EQ(std::ssize(coins), CoinFlight::GetGoldFlyCount(Config::GetFish(kBigFish)->fishValue));
+    ASSERT_GE(coins.size(), 7u) << "two rows";
+
+    struct Seen {
+        Vec2 place;
+        int appeared = -1, landed = -1;
+        float lowest = 1e9f;
+    };
+    std::vector<Seen> seen;
+    for (const Ref<Node>& coin : coins) seen.push_back({coin->LocalPosition().xy()});
+    const Vec2 seat = Effects::FirePoint(kMine);
+    for (int frame = 0; frame < 200 && std::ranges::any_of(seen, [](const Seen& s) { return s.landed < 0; }); ++frame) {
+        Step();
+        for (size_t i = 0; i < coins.size(); ++i) {
+            Seen& s = seen[i];
+            const Vec2 at = coins[i]->LocalPosition().xy();
+            if (s.appeared < 0 && coins[i]->IsActiveSelf()) s.appeared = frame;
+            if (s.appeared >= 0 && frame - s.appeared < 20) s.lowest = std::min(s.lowest, at.y);
+            if (s.landed < 0 && s.appeared >= 0 && !coins[i]->IsActiveSelf()) {
+                s.landed = frame;
+                EXPECT_EQ(at, seat) << "coin " << i;
+            }
+        }
+    }
+    for (size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(seen[i].appeared, 0);
+        EXPECT_GT(seen[i].landed, seen[i].appeared);
+        EXPECT_NEAR(seen[i].lowest, seen[i].place.y - 60, 3) << "it drops below its place and bounces";
+        for (const Seen& other : seen)
+            if (other.place.y == seen[i].place.y && other.place.x < seen[i].place.x)
+                EXPECT_LE(other.appeared, seen[i].appeared) << "a row appears from its left end";
+    }
+    EXPECT_EQ(chinks(), std::ssize(coins));
+    WaitUntilGone("gold_fly");
 }
 
 TEST_F(Payouts, ATurntableRollsThroughTheTiersThatTheWinReaches) {

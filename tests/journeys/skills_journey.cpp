@@ -1,7 +1,9 @@
+#include "engine/render/display.h"
 #include "plugin/battle/table/fish_manager.h"
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/lobby_context.h"
+#include "plugin/core/ui/ui_popup.h"
 #include "plugin/effects/game_effect.h"
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/skills/auto_fire_view.h"
@@ -115,6 +117,23 @@ JOURNEY(SkillsJourney, Skills) {
     EXPECT_EQ(GameView::inst->GetFishPosUI(school), stood);
     EXPECT_TRUE(IsShown("e_ui_bingdong02"));
     Screenshot("skills_freeze");
+    // The frost lies over the sea and beneath the seats: each cannon's multiple reads as it does without it.
+    {
+        std::vector<Vec2> points;
+        for (const Ref<Node>& multiple : FindAll("player_battery/multiple/text"))
+            for (const float x : {0.3f, 0.5f, 0.7f}) points.push_back(ScreenPoint(multiple, {x, 0.5f}));
+        ASSERT_FALSE(points.empty());
+        const Ref<Node> frost = Find("e_ui_bingdong02");
+        const Bitmap frosted = Display::Capture();
+        frost->SetActive(false);
+        const Bitmap clear = Display::Capture();
+        frost->SetActive(true);
+        const auto at = [](const Bitmap& screen, Vec2 point) {
+            return screen.At(static_cast<int>(point.x), screen.height - 1 - static_cast<int>(point.y));
+        };
+        for (const Vec2 point : points)
+            EXPECT_EQ(at(frosted, point), at(clear, point)) << "the frost covers a multiple at " << point.x;
+    }
     WaitUntil(
         "the freeze ends", [] { return !Game::play->isSkillFrozen; }, 12);
     Wait(0.2f);  // The school swims on from the next frame.
@@ -191,6 +210,41 @@ JOURNEY(SkillsJourney, ASkillPaidWithTooFewDiamondsOpensTheDiamondShop) {
     LobbyContext::Inst()->showShop = shop;
     EXPECT_THAT(shops, testing::ElementsAre("diamond"));
     EXPECT_THAT(Take("table_call/skill/use"), testing::IsEmpty());
+}
+
+// Short of diamonds, the box's OK leads to one first-charge offer however fast it is answered and the skill pressed
+// again, with the box or without it; one press of the back key closes the offer.
+JOURNEY(SkillsJourney, ASkillShortOfDiamondsOpensOneOfferThatOneBackCloses) {
+    standIn->accounts.Sample().items.erase(3103);
+    standIn->accounts.Sample().diamonds = 0;
+    Arrive();
+    const auto offers = [] {
+        std::vector<std::string> names;
+        for (const Ref<Node>& popup : Find("popup_canvas")->Children())
+            if (const auto shown = popup->Get<UIPopupProperty>(); shown && shown->nodeName != "ui_base_touch_effect")
+                names.push_back(shown->nodeName);
+        return names;
+    };
+    const Vec2 summon = ScreenPoint(kSummon);
+    for (const bool ask : {true, false}) {
+        SCOPED_TRACE(ask ? "with the box" : "without it");
+        Me::isShowSkillUseDiamond = ask;
+        PressAt(summon);
+        if (ask) {
+            WaitFor("message_box/ok");
+            Wait(0.6f);  // Settled, so that both presses land where the first did.
+            const Vec2 ok = ScreenPoint("message_box/ok");
+            PressAt(ok);
+            PressAt(ok);
+        }
+        PressAt(summon);
+        PressAt(summon);
+        Wait(1);
+        EXPECT_THAT(offers(), testing::ElementsAre("ui_shop_charge"));
+        Back();
+        Wait(0.5f);
+        EXPECT_THAT(offers(), testing::IsEmpty());
+    }
 }
 
 JOURNEY(SkillsJourney, SkillsOfOtherSeats) {

@@ -11,6 +11,7 @@
 #include "engine/base/files.h"
 #include "engine/base/wall_clock.h"
 #include "engine/net/http_fetch.h"
+#include "standin/features/event_calendar.h"
 #include "standin/features/fish_login.h"
 #include "tests/standin/client.h"
 #include "tests/support/expected_errors.h"
@@ -65,6 +66,16 @@ TEST_F(StandInTest, TheLoginTellsOfTheAccountAndWhatFeaturesAdd) {
 }
 
 // The heartbeat keeps its pace whatever else is said, both ways.
+// The hunt's page shows only the days of its period, so the hunt is on at every hour of them, after midnight too.
+TEST(StandInEvents, TheHuntIsOnAtEveryHourOfTheDay) {
+    constexpr double kMidnight = 1'800'000'000 - 1'800'000'000 % 86'400;
+    for (const double hour : {0.25, 9.0, 23.5}) {
+        StandIn standIn{{.unixNow = kMidnight + hour * 3600}};
+        standIn->clock.Advance(1, kMidnight + hour * 3600 + 1);
+        EXPECT_TRUE(EventCalendar::IsOpen(*standIn.Lock(), "hunt_shark")) << "at " << hour;
+    }
+}
+
 TEST_F(StandInTest, BeatsEveryFiveSecondsThroughOtherTraffic) {
     Client client(ports.fish);
     client.LogIn();

@@ -258,6 +258,14 @@ Rect Journey::ScreenRect(const Ref<Node>& node) {
 
 bool Journey::Overlap(const Ref<Node>& a, const Ref<Node>& b) { return ScreenRect(a).Overlaps(ScreenRect(b)); }
 
+Rect Journey::LettersOf(const Ref<Node>& label) {
+    const Rect box = label->LocalRect(), letters = label->Get<Text>()->Bounds();
+    const auto fraction = [&box](Vec2 point) {
+        return Vec2{(point.x - box.x) / box.width, (point.y - box.y) / box.height};
+    };
+    return Rect::Between(ScreenPoint(label, fraction(letters.Min())), ScreenPoint(label, fraction(letters.Max())));
+}
+
 void Journey::Screenshot(std::string_view name) {
     Files::Write(Files::ProgramDir().parent_path() / "screenshots" / Format("{0}.png", name),
                  Display::Capture().EncodePng());

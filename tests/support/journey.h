@@ -58,6 +58,8 @@ public:
     static engine::Rect ScreenRect(std::string_view path) { return ScreenRect(Find(path)); }
     /// Whether the two nodes' rectangles overlap on the screen.
     static bool Overlap(const engine::Ref<engine::Node>& a, const engine::Ref<engine::Node>& b);
+    /// Where a label's letters lie on the screen.
+    static engine::Rect LettersOf(const engine::Ref<engine::Node>& label);
     /// Saves build/<preset>/screenshots/<name>.png.
     static void Screenshot(std::string_view name);
 

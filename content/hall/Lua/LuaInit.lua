@@ -5,6 +5,7 @@ LuaUIConfig = {
     LoginView = {"Assets/DirazoZO/ABRes/UI/LoginView.prefab", "UI/LoginView"},
     LoadingView = {"Assets/DirazoZO/ABRes/UI/LoadingView.prefab", "UI/LoadingView"},
     MainUI = {"Assets/DirazoZO/ABRes/UI/MainUI.prefab", "UI/MainUI"},
+    TipsView = {"Assets/DirazoZO/ABRes/UI/TipsView.prefab", "UI/TipsView"},
 }
 UIManager.RegisterUIPath()
 

@@ -41,6 +41,7 @@
 #include "plugin/config/player_stock.h"
 #include "plugin/config/register_config.h"
 #include "plugin/core/assets/asset.h"
+#include "plugin/core/events/event_center.h"
 #include "plugin/core/game_context.h"
 #include "plugin/core/global.h"
 #include "plugin/core/loading/loading.h"
@@ -128,6 +129,7 @@
 #include "plugin/weapons/fire/logic.h"
 #include "plugin/weapons/fire/register_fire.h"
 #include "plugin/weapons/idle/register_idle.h"
+#include "plugin/weapons/skills/offline_skills.h"
 #include "plugin/weapons/skills/register_skills.h"
 #include "plugin/weapons/skills/ui_skill.h"
 #include "plugin/weapons/wings/register_wings.h"
@@ -391,6 +393,12 @@ void ConnectGuide() {
 
 void RegisterFishGame() {
     RegisterFeatures();
+    // What the tables keep from one of their scenes to the next starts afresh with the program.
+    SkillFireSingleMode::Restart();
+    SkillLockSingleMode::Restart();
+    GuideSingleModeLock::Restart();
+    GuideSingleModeFreeze::Restart();
+    WingTip::Restart();
     ConnectCore(GameContext::inst);
     ConnectTable(BattleContext::inst);
     ConnectEffects(BattleContext::inst);
@@ -438,6 +446,10 @@ void RegisterFishGame() {
     RequestContext::inst.takeRoomUnlockFlag = [] { return std::exchange(UnlockFishRoomBox::isUnlockNewRoom, false); };
 }
 
-void ShutDownFishGame() { NetCenter::Shutdown(); }
+void ShutDownFishGame() {
+    NetCenter::Shutdown();
+    // The socket's threads have stopped: nothing posts any more.
+    EventCenter::DropPosted();
+}
 
 }  // namespace Fish

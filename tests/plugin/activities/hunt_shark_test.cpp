@@ -60,6 +60,16 @@ TEST_F(HuntSharkViews, TheSharkTabShowsItsHealthAndOpensTheTorpedoesWhenTooFewAr
     Step();
     EXPECT_TRUE(tab->btnAttack1->interactable) << "a refused hit frees its button";
     EXPECT_TRUE(ShowsText("The event is not on now."));
+    // A hit shows its damage as the health shows its figures, grouped by thousands.
+    NetCenter::OnRecv(Json{{"cmd", "game"},
+                           {"result",
+                            {{"action", "hitNian"},
+                             {"reason", 0},
+                             {"damage", 1447},
+                             {"rwx", Json::Array()},
+                             {"dead_award", Json::Object()}}}});
+    Step();
+    EXPECT_EQ(tab->shark->txtDamage->text, "-1,447");
 
     model.currHp = 250;
     model.fullHp = 1000;
@@ -88,7 +98,9 @@ TEST_F(HuntSharkViews, TheCountToBuyStaysWithinOneAnd999) {
     window->readyBuyCount = 995;
     window->OnBtnAdd10();
     EXPECT_EQ(window->readyBuyCount, 999);
-    EXPECT_EQ(window->couponCount->text, "59940");
+    EXPECT_EQ(window->couponCount->text, "59,940");
+    // The price is in coupons, and shows the coupons' ticket that the shop's coupon packs show.
+    EXPECT_EQ(Find<Image>("get_torpedo/buy/price/icon")->sprite->name, "icon_ticket");
     EXPECT_FALSE(window->btnAdd->interactable);
     EXPECT_TRUE(window->btnSub->interactable);
 }

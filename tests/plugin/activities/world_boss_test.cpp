@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "engine/base/format.h"
 #include "engine/base/wall_clock.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "plugin/activities/events/world_boss/big_monster_view.h"
@@ -167,6 +171,27 @@ TEST_F(WorldBoss, TheLastSecondsStandClearOfTheTitleAndTheBar) {
         if (frame == 6) Screenshot("world-boss-last-seconds");
         Step();
     }
+}
+
+// The health bar hangs just below the title and is as wide as it, edge on edge, at each size of the window.
+TEST_F(WorldBoss, TheBarHangsUnderTheTitleAsWideAsIt) {
+    const Ref<BigMonsterTitle> title =
+        Asset::LoadPrefab<BigMonsterTitle>(UI::canvas, "ui_big_monster", "big_monster_title");
+    const Ref<BigMonsterHp> bar = Bar(6000);
+    title->UpdateTitle("big_nian_start", 75);
+    for (const Vec2 size : {Vec2{1280, 720}, Vec2{1920, 1080}}) {
+        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Step();
+        const Rect above = ScreenRect(title->GetNode()), below = ScreenRect(bar->GetNode());
+        const float pixel = size.y / Screen::kDesignHeight;
+        EXPECT_NEAR(below.x, above.x, pixel) << size.x;
+        EXPECT_NEAR(below.Max().x, above.Max().x, pixel) << size.x;
+        EXPECT_FALSE(above.Overlaps(below)) << size.x;
+        const float gap = std::max(above.y - below.Max().y, below.y - above.Max().y);
+        EXPECT_LE(gap, 8 * pixel) << size.x << ": the bar hangs under the title, not apart from it";
+        Screenshot(Format("world-boss-bar-{0}", static_cast<int>(size.x)));
+    }
+    Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight);
 }
 
 // The notice of the round stands between the rows of the seats' win figures, the top seats' and the bottom seats', and

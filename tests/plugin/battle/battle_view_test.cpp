@@ -7,6 +7,7 @@
 #include "plugin/battle/field/fish/fish_collider.h"
 #include "plugin/battle/field/fish/fish_controller.h"
 #include "plugin/battle/field/fish/fish_grid.h"
+#include "plugin/battle/field/fish/swimming_fish.h"
 #include "plugin/config/fish_rows.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/ui/position.h"
@@ -285,7 +286,8 @@ TEST_F(Battle, BeamsHitOnceWhenTheirTimeIsUpOrTheirFishIsLost) {
     EXPECT_THAT(Bullets(), IsEmpty());
 }
 
-// The grid must name, for every point, the same fish as a test of each fish in turn: the oldest that holds it.
+// The grid must name, for every point, the same fish as a test of each fish in turn: the oldest that holds it. So it
+// does as the fish swim, once the sea has moved since they did, and once they are frozen and one is moved by hand.
 TEST_F(Battle, TheHitGridFindsTheFishThatATestOfEveryFishFinds) {
     Sit();
     for (int track = 0; track < 12; ++track) {
@@ -297,22 +299,36 @@ TEST_F(Battle, TheHitGridFindsTheFishThatATestOfEveryFishFinds) {
     ASSERT_GE(sea.size(), 20u);
     view->FishDie(sea.front()->fishId, DieReason::CATCH);  // A dead fish stays in view, and is never hit.
 
-    FishGrid grid;
-    grid.Fill(sea);
-    int hits = 0;
-    for (float x = -10; x <= 10; x += 0.05f) {
-        for (float y = -6; y <= 6; y += 0.05f) {
-            const Vec3 point{x, y, 0};
-            const auto holds = [&](const Ref<FishNode>& fish) { return fish->CheckCollision(point); };
-            const auto every = std::ranges::find_if(sea, holds);
-            const std::span<const uint32_t> near = grid.Near(point.xy());
-            const auto found = std::ranges::find_if(near, [&](uint32_t place) { return holds(sea[place]); });
-            ASSERT_EQ(every == sea.end() ? -1 : every - sea.begin(), found == near.end() ? -1 : int(*found))
-                << x << ", " << y;
-            hits += every != sea.end();
+    const auto compare = [&](int& hits) {
+        FishGrid grid;
+        grid.Fill(SwimmingFish::All());
+        const auto fishAt = [&](uint32_t place) {
+            const auto listed = std::ranges::find(sea, SwimmingFish::At(place).fishId, &FishNode::fishId);
+            return listed == sea.end() ? Ref<FishNode>() : *listed;
+        };
+        for (float x = -10; x <= 10; x += 0.05f) {
+            for (float y = -6; y <= 6; y += 0.05f) {
+                const Vec3 point{x, y, 0};
+                const auto holds = [&](const Ref<FishNode>& fish) { return fish && fish->CheckCollision(point); };
+                const auto every = std::ranges::find_if(sea, holds);
+                const std::span<const uint32_t> near = grid.Near(point.xy());
+                const auto found = std::ranges::find_if(near, [&](uint32_t place) { return holds(fishAt(place)); });
+                ASSERT_EQ(every == sea.end() ? 0 : (*every)->fishId, found == near.end() ? 0 : fishAt(*found)->fishId)
+                    << x << ", " << y;
+                hits += every != sea.end();
+            }
         }
-    }
-    EXPECT_GT(hits, 1000);
+    };
+    int swimming = 0, shaken = 0, frozen = 0;
+    compare(swimming);
+    EXPECT_GT(swimming, 1000);
+    view->fishRoot->SetLocalPosition(view->fishRoot->LocalPosition() + Vec3{0.3f, -0.2f, 0});
+    compare(shaken);
+    EXPECT_GT(shaken, 1000);
+    view->Freeze();
+    sea.back()->GetNode()->SetWorldPosition({-9, 5, 0});
+    compare(frozen);
+    EXPECT_GT(frozen, 1000);
 }
 
 TEST_F(Battle, MovementAndTheHitTestAllocateNothing) {

@@ -254,6 +254,14 @@ TEST_F(SampleTables, EveryCannonHasItsTurretSeriesAndLevels) {
             for (const auto& material : step) EXPECT_TRUE(isItem(material.itemId)) << "material " << material.itemId;
     }
     EXPECT_THAT(Keys("ct_paotai"), UnorderedElementsAreArray(cannonIds));
+    // The equipment window tells the cannons apart by their descriptions too.
+    std::map<std::string, int> described;
+    for (const int id : cannonIds) {
+        const auto turret = Config::GetPaotai(id);
+        if (!turret || turret->weapon_key == "null") continue;
+        const auto [other, first] = described.emplace(Config::Str(turret->weapon_key), id);
+        EXPECT_TRUE(first) << "cannons " << other->second << " and " << id << " read \"" << other->first << "\"";
+    }
     for (int id : Keys("ct_cannon_speciality")) EXPECT_TRUE(HasText(Config::GetCannonSpeciality(id)->name)) << id;
     for (int id : Keys("ct_cannon_effect")) EXPECT_TRUE(HasText(Config::GetCannonEffect(id)->name)) << id;
     for (int id : Keys("ct_cannon_method")) EXPECT_TRUE(HasText(Config::GetCannonMethod(id)->desc)) << id;

@@ -5,6 +5,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "plugin/activities/gifts/pearl/pearl_gift_data.h"
@@ -594,6 +595,38 @@ TEST_F(Docks, EveryButtonThatTheLobbyMayWantHasAPlaceOfItsOwn) {
     }
     if (IsShown("message_box")) Press("message_box/ok");  // No server answers here.
     Screenshot("docks_lobby_full");
+}
+
+// With every button of the table shown, the mini-game card and its caption stand clear of the buttons around it and
+// of the captions that hang beneath them.
+TEST_F(Docks, TheMiniGameCardStandsClearOfTheButtonsAroundIt) {
+    MonitorContext::inst.checkUserIdentify = [](const std::string&, bool, int) {};
+    Game::playing = true;
+    Game::seatId = 1;
+    DestroyImmediate(manager);
+    const Ref<Node> bar = Asset::LoadPrefab(UI::canvas, "ui_dock", "dock_game");
+    Step(2);
+    for (const Ref<Dock>& dock : bar->GetAllInChildren<Dock>()) dock->Show();
+    Step(2);
+    std::vector<Rect> card, others;
+    for (const Ref<Dock>& dock : bar->GetAllInChildren<Dock>()) {
+        if (!dock->go || !dock->go->IsActiveInHierarchy()) continue;
+        std::vector<Rect>& drawn = dock->prefabName == "mini_game_card" ? card : others;
+        for (const Ref<Image>& image : dock->go->GetAllInChildren<Image>())
+            if (image->sprite && image->GetNode()->Name() != "glow") drawn.push_back(image->GetNode()->WorldRect());
+        for (const Ref<Text>& caption : dock->go->GetAllInChildren<Text>())
+            if (!caption->text.empty()) drawn.push_back(DrawnRect(caption));
+    }
+    ASSERT_FALSE(card.empty());
+    ASSERT_GT(others.size(), 10u);
+    for (const Rect& mine : card)
+        for (const Rect& other : others)
+            EXPECT_FALSE(mine.Overlaps(other))
+                << mine.x << "," << mine.y << " " << mine.width << "x" << mine.height << " meets " << other.x << ","
+                << other.y << " " << other.width << "x" << other.height;
+    Screenshot("docks_table_full");
+    Game::playing = false;
+    Game::seatId = 0;
 }
 
 }  // namespace

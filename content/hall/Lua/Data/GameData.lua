@@ -28,6 +28,7 @@ end
 function GameData.DispatchEvent(name, ...)
     if name == "EVENT_TYPE_SOCKET_SUCCESS" then
         Hall.connected = true
+        Hall.returning = false
     elseif name == "ShowAntiAddiction" then
         -- No minors' check stands in the way here: the login goes on to the hall server.
         Notification.Instance:TriggerEvent("EnterHall", "")
@@ -36,16 +37,22 @@ function GameData.DispatchEvent(name, ...)
 end
 
 function GameData.CreateTips(text, seconds) Hall.Tip(text, seconds) end
--- Every close is reported, also the one before each new connection: only losing a connection that stood says so.
-function GameData.SocketClose()
-    if not Hall.connected then return end
-    Hall.connected = false
-    Hall.Tip("The hall is offline")
-end
+-- Every close is reported, also the ones that the hall asks for: on the way into the fish game, at a logout and before
+-- each new connection. None of them says anything by itself.
+function GameData.SocketClose() Hall.connected = false end
 function GameData.LoginFail(text) Hall.Open("LoginView", text) end
 function GameData.LoginError(text) Hall.Open("LoginView", text) end
 function GameData.EnterHall() Hall.Open("MainUI") end
-function GameData.EnterConnectView() Hall.Tip("Reconnecting...") end
+-- Each reconnection attempt. Only a lost connection is replaced while it still stands; a closed one is tried again
+-- after a failure, and the way back from the fish game connects once as a matter of course.
+function GameData.EnterConnectView()
+    if Hall.connected then return Hall.Tip("The hall is offline") end
+    if Hall.returning then
+        Hall.returning = false
+        return
+    end
+    Hall.Tip("Reconnecting...")
+end
 function GameData.ShareSuccess(text) end
 function GameData.AntiAddictionInfo(text) end
 function GameData.AntiAddictionCertification(text) end
@@ -53,6 +60,7 @@ function GameData.ClearZQLuaCacheGObj() Hall.Forget() end
 
 -- Back from the fish game: the hall's windows are ready again.
 function GameData.PluginEnterZQ(text)
+    Hall.returning = true
     CommonInterfaceToLua.initHallEnd()
 end
 

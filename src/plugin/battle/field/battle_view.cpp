@@ -119,6 +119,7 @@ bool BattleView::SpawnFish(const FishWavePtr& wave) {
     MarkNewFish(*fish, wave->fishResId);
     fishes_[wave->fishId] = fish;
     fishList_.push_back(fish);
+    fish->controller->SetInSea(true);
     fishSorted_[Config::GetFishPriority(shown.fishResId)].push_back(fish);
     EventCenter::Trigger(Events::FISH_NEW, wave->fishId, wave->fishResId, wave->isLastWave, wave);
     return true;
@@ -148,6 +149,7 @@ void BattleView::DelFish(int fishId, const Ref<FishNode>& fish) {
     ReleasLock(fish);
     fishes_.erase(fishId);
     std::erase(fishList_, fish);
+    if (fish && fish->controller) fish->controller->SetInSea(false);
     for (auto& [priority, group] : fishSorted_) std::erase(group, fish);
 }
 
@@ -223,12 +225,12 @@ void BattleView::CheckCollision() {
     const auto collides = [](const Ref<BulletNode>& bullet) { return bullet && bullet->enableCollide; };
     if (std::ranges::none_of(bulletList_, collides)) return;
     // Each bullet hits the oldest fish that holds it: the grid lists its candidates oldest first.
-    fishGrid_.Fill(fishList_);
+    fishGrid_.Fill(SwimmingFish::All());
     for (const Ref<BulletNode>& bullet : bulletList_) {
         if (!collides(bullet)) continue;
         const Vec3 point = bullet->GetNode()->WorldPosition();
         for (const uint32_t place : fishGrid_.Near(point.xy())) {
-            const Ref<FishNode>& fish = fishList_[place];
+            const Ref<FishNode> fish = FindFish(SwimmingFish::At(place).fishId);
             if (!fish || !fish->CheckCollision(point)) continue;
             hits_.push_back({bullet->seatId, bullet->bulletId, fish->fishId, bullet->dir()});
             break;

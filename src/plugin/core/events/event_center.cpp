@@ -1,6 +1,7 @@
 #include "plugin/core/events/event_center.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -11,33 +12,51 @@
 namespace Fish {
 namespace {
 
-/// Ordered listeners by event name.
+/// Ordered listeners by event name. A name's list is replaced, never changed in place, so that a call walks the list
+/// that it began with whatever its listeners add or remove, and without copying it. A name stays once it has been
+/// heard; its list may then be empty.
 template <class Listener>
 class ListenerTable {
 public:
+    using List = std::vector<Listener>;
+
     void Add(std::string_view name, const Listener& listener) {
-        Remove(name, listener);
-        lists_[std::string(name)].push_back(listener);
+        auto found = lists_.find(name);
+        if (found == lists_.end()) found = lists_.emplace(std::string(name), std::make_shared<const List>()).first;
+        List list = WithoutListener(*found->second, listener);
+        list.push_back(listener);
+        found->second = std::make_shared<const List>(std::move(list));
     }
 
     /// Sweeps out the listeners whose owners have gone, too.
     void Remove(std::string_view name, const CallbackBase& listener) {
-        if (auto list = lists_.find(name); list != lists_.end())
-            std::erase_if(list->second, [&](const Listener& other) { return !other || other.SameAs(listener); });
+        if (auto found = lists_.find(name); found != lists_.end())
+            found->second = std::make_shared<const List>(WithoutListener(*found->second, listener));
     }
 
     template <class... Args>
     void Call(std::string_view name, const Args&... args) const {
-        const auto list = lists_.find(name);
-        if (list == lists_.end()) return;
-        const std::vector<Listener> snapshot = list->second;
-        for (const Listener& listener : snapshot) listener(args...);
+        const auto found = lists_.find(name);
+        if (found == lists_.end()) return;
+        const std::shared_ptr<const List> list = found->second;
+        for (const Listener& listener : *list) listener(args...);
     }
 
-    bool Hears(std::string_view name) const { return lists_.contains(name); }
+    bool Hears(std::string_view name) const {
+        const auto found = lists_.find(name);
+        return found != lists_.end() && !found->second->empty();
+    }
 
 private:
-    std::map<std::string, std::vector<Listener>, std::less<>> lists_;
+    static List WithoutListener(const List& list, const CallbackBase& listener) {
+        List kept;
+        kept.reserve(list.size() + 1);
+        for (const Listener& other : list)
+            if (other && !other.SameAs(listener)) kept.push_back(other);
+        return kept;
+    }
+
+    std::map<std::string, std::shared_ptr<const List>, std::less<>> lists_;
 };
 
 struct EventInfo {
@@ -100,6 +119,10 @@ void EventCenter::Trigger(std::string_view name, const ValueList& args) {
     CallScripts(name, args);
 }
 
+bool EventCenter::IsHeard(std::string_view name) {
+    return TheBus().events.Hears(name) || TheBus().csevents.Hears(name);
+}
+
 void EventCenter::Post(std::string_view name, ValueList args) {
     const std::lock_guard lock(TheBus().toAddLock);
     TheBus().toAdd.push_back({std::string(name), std::move(args)});
@@ -111,6 +134,13 @@ void EventCenter::Update() {
 
     const std::lock_guard lock(bus.toAddLock);
     bus.infos.swap(bus.toAdd);
+}
+
+void EventCenter::DropPosted() {
+    Bus& bus = TheBus();
+    bus.infos.clear();
+    const std::lock_guard lock(bus.toAddLock);
+    bus.toAdd.clear();
 }
 
 }  // namespace Fish

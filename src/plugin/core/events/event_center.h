@@ -38,10 +38,10 @@ public:
     static void Ignore(Event<Args...> event, const typename Event<Args...>::Listener& listener) {
         Remove(event.name, listener);
     }
-    /// Delivers at once.
+    /// Delivers at once. An event that nothing hears costs a look-up and no more.
     template <class... Args>
     static void Trigger(Event<Args...> event, const std::type_identity_t<Args>&... args) {
-        Trigger(event.name, Pack<Args...>(args...));
+        if (IsHeard(event.name)) Trigger(event.name, Pack<Args...>(args...));
     }
     /// Delivers on the main thread, never before the next frame.
     template <class... Args>
@@ -60,6 +60,9 @@ public:
 
     /// Delivers what the previous call took over, then takes over what has been posted since. Global runs it.
     static void Update();
+    /// Drops what has been posted and not yet delivered. What a program posted is its own: a program that starts
+    /// after it in the same process must not hear it. Call it once nothing else posts any more.
+    static void DropPosted();
 
 private:
     template <class... Args>
@@ -69,6 +72,8 @@ private:
         return list;
     }
     static void Remove(std::string_view name, const CallbackBase& listener);
+    /// Whether the program or a script listens to it.
+    static bool IsHeard(std::string_view name);
 };
 
 }  // namespace Fish

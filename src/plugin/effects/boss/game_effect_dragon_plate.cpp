@@ -25,7 +25,10 @@ namespace {
 
 constexpr int kGoldItem = 101;
 constexpr float kCreditSeconds = 30;
-constexpr float kSeatOffset = 100;  // Towards the middle of the table, from the fire point.
+// The plate stands this far towards the middle of the table from its seat's fire point, clear of the cannon's barrel
+// whichever way it aims; the plate reaches this far from its middle, ring and title.
+constexpr float kFromCannon = 265;
+constexpr Vec2 kPlateHalf{135, 115};
 constexpr float kPlateDepth = -300;
 constexpr float kRingPause = 2;
 constexpr float kNeedleGrowth = 0.6f;
@@ -34,6 +37,13 @@ constexpr float kResultWait = 2.5f;
 constexpr float kRollWait = 6;
 constexpr float kRollTextScale = 1.5f;
 constexpr float kHighlightRadius[] = {97, 65.8f, 25.1f};
+
+/// In front of the seat's cannon, and inside the play area, where the skill column, the docks and the seats' panels
+/// cover none of it.
+Vec2 PlaceOfPlate(int seatId, bool isNearSeat) {
+    const Vec2 wanted = Effects::FirePoint(seatId) + Vec2{0, isNearSeat ? kFromCannon : -kFromCannon};
+    return wanted + Effects::MoveInto(Rect::Between(wanted - kPlateHalf, wanted + kPlateHalf), Effects::PlayArea());
+}
 
 /// The angle of a ring's sector for a prize on it, counter-clockwise from the needle.
 float SectorAngle(int index) {
@@ -119,7 +129,7 @@ void GameEffectFishDragonPlate::Init(int seat, Vec2 point, int fish, std::vector
     gain = won;
     isLocal_ = seatId == Game::seatId;
     relativeSeat = Position::GetRelativeSeat(seatId);
-    seatPos = Effects::FirePoint(seatId) + Vec2{0, relativeSeat <= 2 ? kSeatOffset : -kSeatOffset};
+    seatPos = PlaceOfPlate(seatId, relativeSeat <= 2);
     step = StepOf(index);
     isFinalGain = index >= kJackpot;
     CalculateAngles();

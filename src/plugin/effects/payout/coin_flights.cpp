@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "engine/anim/easing.h"
 #include "engine/base/frame_clock.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
@@ -137,13 +139,18 @@ struct Heap {
     Vec2 anchor;  // The left end of the first row.
 };
 
-/// A coin appears at `start`, drops and bounces twice.
-ActionPtr Bounce(Vec2 start, float lastRiseSeconds) {
-    const auto moveTo = [start](float seconds, float dy) { return GAction::MoveTo(seconds, start + Vec2{0, dy}); };
-    return GAction::Sequence(GAction::Show(), moveTo(Frames(5), -kBounceDrop),
-                             moveTo(Frames(8), kBounceRise)->Ease(EaseType::SineInOut),
-                             moveTo(Frames(8), -40)->Ease(EaseType::SineInOut), moveTo(lastRiseSeconds, -20));
-}
+/// After it appears, a coin drops, bounces twice and comes to rest this far from where it appeared.
+struct BounceLeg {
+    float seconds;
+    float dy;
+    EaseType ease;
+};
+constexpr BounceLeg kBounce[] = {{Frames(5), -kBounceDrop, EaseType::Linear},
+                                 {Frames(8), kBounceRise, EaseType::SineInOut},
+                                 {Frames(8), -40, EaseType::SineInOut}};
+constexpr float kRestDy = -20;
+
+Vec2 Between(Vec2 from, Vec2 to, EaseType ease, float t) { return from + (to - from) * EaseManager::Evaluate(ease, t); }
 
 void FlashNumber(const Ref<Node>& label, const ActionPtr& popIn, float scale) {
     label->SetActive(false);
@@ -192,23 +199,64 @@ Vec2 CoinFlight::Launch(Edges edges, Vec2 numberSize) {
     for (int i = 0; i < heap.count; ++i) {
         const int row = i / heap.perRow, column = i % heap.perRow;
         const float rowDelay = row > 0 ? Frames(heap.perRow) : 0;
-        FlyCoin(i, heap.CoinPoint(row, column), rowDelay + Frames(2 * column + 5), std::max(Frames(2) - rowDelay, 0.f),
-                flightTime);
+        coins_.Add(Copy(i), heap.CoinPoint(row, column), ptTo, rowDelay + Frames(2 * column + 5), Frames(8),
+                   std::max(Frames(2) - rowDelay, 0.f), flightTime);
     }
     Destroy(GetNode(), flightTime + kSecondsAfterFlight + goldDelayTime);
     return heap.LabelPoint();
 }
 
-void CoinFlight::FlyCoin(int index, Vec2 start, float wait, float hover, float flightTime) const {
-    const Ref<Node> piece = Copy(index);
-    piece->SetActive(false);
-    piece->SetLocalPosition(start);
-    const auto chink = [this] {
-        if (seatId == Game::seatId) Audio::PlayEffect("gold_fly");
-    };
-    RunAction(piece, GAction::Sequence(GAction::DelayTime(wait), Bounce(start, Frames(8)), GAction::DelayTime(hover),
-                                       GAction::MoveTo(flightTime, ptTo)->Ease(EaseType::QuadIn),
-                                       GAction::CallFunc({this, chink}), GAction::Hide()));
+void CoinFlight::OnUpdate() {
+    const int arrived = coins_.Step(FrameClock::Delta(), CoinPaths::AtEnd::Hide);
+    if (seatId != Game::seatId) return;
+    for (int i = 0; i < arrived; ++i) Audio::PlayEffect("gold_fly");
+}
+
+void CoinPaths::Add(const Ref<Node>& coin, Vec2 start, Vec2 end, float wait, float lastRiseSeconds, float hover,
+                    float flightTime) {
+    coin->SetActive(false);
+    coin->SetLocalPosition(start);
+    paths_.push_back({coin, start, end, wait, lastRiseSeconds, hover, flightTime});
+}
+
+Vec2 CoinPaths::PointAt(const Path& path, float sinceShown) {
+    float t = sinceShown;
+    Vec2 from = path.start;
+    for (const BounceLeg& leg : kBounce) {
+        const Vec2 to = path.start + Vec2{0, leg.dy};
+        if (t < leg.seconds) return Between(from, to, leg.ease, t / leg.seconds);
+        t -= leg.seconds;
+        from = to;
+    }
+    const Vec2 rest = path.start + Vec2{0, kRestDy};
+    if (t < path.lastRise) return Between(from, rest, EaseType::Linear, t / path.lastRise);
+    t -= path.lastRise + path.hover;
+    if (t < 0) return rest;
+    if (t < path.flight) return Between(rest, path.end, EaseType::QuadIn, t / path.flight);
+    return path.end;
+}
+
+int CoinPaths::Step(float dt, AtEnd atEnd) {
+    float bounce = 0;
+    for (const BounceLeg& leg : kBounce) bounce += leg.seconds;
+    int arrived = 0;
+    for (Path& path : paths_) {
+        if (!path.coin) continue;
+        path.elapsed += dt;
+        if (path.elapsed < path.wait) continue;
+        if (!std::exchange(path.shown, true)) path.coin->SetActive(true);
+        const float sinceShown = path.elapsed - path.wait;
+        path.coin->SetLocalPosition(PointAt(path, sinceShown));
+        if (sinceShown < bounce + path.lastRise + path.hover + path.flight) continue;
+        ++arrived;
+        if (atEnd == AtEnd::Hide)
+            path.coin->SetActive(false);
+        else
+            Destroy(path.coin);
+        path.coin = nullptr;
+    }
+    std::erase_if(paths_, [](const Path& path) { return !path.coin; });
+    return arrived;
 }
 
 void NumberedCoinFlight::Describe(Class<NumberedCoinFlight>& c) {
@@ -334,14 +382,11 @@ void GameEffectGoldPie::OnStart() {
         const float flightTime = (ptTo - start).Length() / kPieSpeed;
         longestFlight = std::max(longestFlight, flightTime);
 
-        const Ref<Node> piece = CopyBehind(coin, i);
-        piece->SetLocalPosition(start);
-        piece->SetActive(false);
-        RunAction(piece,
-                  GAction::Sequence(GAction::DelayTime(runDelayTime), Bounce(start, Frames(5)),
-                                    GAction::MoveTo(flightTime, ptTo)->Ease(EaseType::QuadIn), GAction::RemoveSelf()));
+        coins_.Add(CopyBehind(coin, i), start, ptTo, runDelayTime, Frames(5), 0, flightTime);
     }
     Destroy(GetNode(), longestFlight + 3 + goldDelayTime);
 }
+
+void GameEffectGoldPie::OnUpdate() { coins_.Step(FrameClock::Delta(), CoinPaths::AtEnd::Remove); }
 
 }  // namespace Fish

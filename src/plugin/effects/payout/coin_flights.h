@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "plugin/core/prelude.h"
@@ -10,6 +11,32 @@ class Text;
 }
 
 namespace Fish {
+
+/// The coins of one effect on their way, all stepped in one pass of the effect's update. Each waits hidden, appears,
+/// drops and bounces twice, hovers, and flies to its end, where it hides or goes.
+class CoinPaths {
+public:
+    enum class AtEnd { Hide, Remove };
+
+    /// The coin stands at `start` from now on, and appears after `wait` seconds.
+    void Add(const Ref<Node>& coin, Vec2 start, Vec2 end, float wait, float lastRiseSeconds, float hover,
+             float flightTime);
+    /// Moves the coins on by `dt`, and gives how many of them reached their end in it.
+    int Step(float dt, AtEnd atEnd);
+
+private:
+    struct Path {
+        Ref<Node> coin;
+        Vec2 start, end;
+        float wait, lastRise, hover, flight;
+        float elapsed = 0;
+        bool shown = false;
+    };
+
+    static Vec2 PointAt(const Path& path, float sinceShown);
+
+    std::vector<Path> paths_;
+};
 
 /// A heap of coins that pops out where a fish died, bounces and flies to a seat. Its creator fills in the fields and
 /// calls the subclass's `Init`.
@@ -41,9 +68,10 @@ protected:
     Vec2 Launch(Edges edges, Vec2 numberSize = {});
 
 private:
-    void FlyCoin(int index, Vec2 start, float wait, float hover, float flightTime) const;
+    void OnUpdate() override;
 
     std::string poolName_;
+    CoinPaths coins_;
 };
 
 /// A coin flight with an amount above the heap.
@@ -130,6 +158,9 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
+
+    CoinPaths coins_;
 };
 
 }  // namespace Fish

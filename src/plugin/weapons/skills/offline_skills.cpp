@@ -97,6 +97,12 @@ void SkillFireSingleMode::OnTouchEnd(Vec2 /*point*/) { isHold = false; }
 
 void SkillFireSingleMode::OnTouchEnd() { isHold = false; }
 
+void SkillFireSingleMode::Restart() {
+    isHold = false;
+    allowFire = true;
+    goldFishDie = HammerFishDie = bossDie = false;
+}
+
 void SkillFireSingleMode::CacheFire(int fishId) {
     if (LocalShot::Queue(fishId, false)) lastCacheTime = Utils::Tick();
 }

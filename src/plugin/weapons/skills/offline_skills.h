@@ -27,6 +27,8 @@ public:
     void CacheFire(int fishId);
     static bool GetFireResult(int fishId);
     static int64_t GetCoinCount(int fishId);
+    /// Puts the static flags back as a program starts with them: they outlive the table's scenes, not the program.
+    static void Restart();
 
     int64_t lastCacheTime = 0;
     std::shared_ptr<TouchListener> listener;
@@ -53,6 +55,8 @@ public:
 
     void OnClick(Vec2 point);
     void LockedFish(int fishId);
+    /// No fish is forced, as when a program starts.
+    static void Restart() { forceLockId = 0; }
 
     int touchFishId = 0;
     std::shared_ptr<TouchListener> listener;

@@ -19,6 +19,8 @@ public:
     static void Show(Types type);
     /// A sprite of "atlas_fish".
     static void Show(std::string_view spriteName);
+    /// Tips still queued when a table's view goes wait for the next table; a program starts with none.
+    static void Restart() { queue_.clear(); }
 
 private:
     void OnUpdate() override;

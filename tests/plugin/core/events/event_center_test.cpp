@@ -82,6 +82,32 @@ TEST(EventCenter, TwoNamesForOneEventMeetButABlankStillCounts) {
     EXPECT_EQ(heard, "q2 tip ");
 }
 
+TEST(EventCenter, ATriggerWalksTheListenersItBeganWithAndScriptsAloneAreHeard) {
+    const CleanBus clean;
+    Ear a('a'), b('b'), c('c');
+    auto changer = std::make_unique<Object>();
+    EventCenter::Listen(EVT_READ_MAIL, {changer.get(), [&] {
+                                            heard += "change ";
+                                            EventCenter::Ignore(EVT_READ_MAIL, {&b, &Ear::Hear});
+                                            EventCenter::Listen(EVT_READ_MAIL, {&c, &Ear::Hear});
+                                        }});
+    EventCenter::Listen(EVT_READ_MAIL, {&a, &Ear::Hear});
+    EventCenter::Listen(EVT_READ_MAIL, {&b, &Ear::Hear});
+    EventCenter::Trigger(EVT_READ_MAIL, 1);
+    EXPECT_EQ(heard, "change a1 b1 ");
+    heard.clear();
+    EventCenter::Trigger(EVT_READ_MAIL, 2);
+    EXPECT_EQ(heard, "change a2 c2 ");
+
+    heard.clear();
+    for (Ear* ear : {&a, &c}) EventCenter::Ignore(EVT_READ_MAIL, {ear, &Ear::Hear});
+    changer.reset();
+    EventCenter::Trigger(EVT_READ_MAIL, 3);
+    EventCenter::ListenCS("read_mail", &HearAsScript);
+    EventCenter::Trigger(EVT_READ_MAIL, 4);
+    EXPECT_EQ(heard, "read_mail:1 ");
+}
+
 TEST(EventCenter, PostsFromThreadsArriveOnceInOrderAndNeverInTheirOwnFrame) {
     constexpr int kCount = 2000;
     const CleanBus clean;

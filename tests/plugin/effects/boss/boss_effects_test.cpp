@@ -2,7 +2,9 @@
 
 #include "engine/anim/animator.h"
 #include "engine/audio/sound.h"
+#include "engine/base/format.h"
 #include "engine/base/random.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -11,9 +13,11 @@
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/events/player_events.h"
 #include "plugin/core/events/weapon_events.h"
+#include "plugin/core/ui/position.h"
 #include "plugin/effects/boss/animation_events.h"
 #include "plugin/effects/boss/boss_scenes.h"
 #include "plugin/effects/boss/game_effect_dragon_plate.h"
+#include "plugin/effects/effect_parts.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "tests/plugin/battle/skill_stage.h"
 
@@ -135,10 +139,38 @@ TEST_F(BossShows, TheServersPlateStartsAtTheFarSeatTurnedRound) {
     const auto plate = Scene::FindComponent<GameEffectFishDragonPlate>();
     ASSERT_TRUE(plate);
     EXPECT_EQ(plate->step, 1);
-    EXPECT_EQ(plate->seatPos.y, Effects::FirePoint(3).y - 100);
     Wait(2.5f);
     EXPECT_FLOAT_EQ(std::abs(plate->plateUI->root->LocalEuler().z), 180);
     EXPECT_EQ(plate->plateUI->texts[9]->text, "10");
+}
+
+// Each seat's plate stands in front of its cannon, clear of the barrel, and inside the play area: the skill column,
+// the docks and the seats' panels cover none of its rings.
+TEST_F(BossShows, EachSeatsPlateStandsClearOfItsCannonAndOfTheSkillColumn) {
+    constexpr float kBarrelReach = 150;
+    for (const Vec2 screen : {Vec2{1136, 640}, Vec2{1920, 1080}, Vec2{2340, 1080}}) {
+        Screen::Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        for (int seatId = 1; seatId <= 4; ++seatId) {
+            const auto plate = Plate(seatId, 3);
+            Wait(2.5f);
+            ASSERT_TRUE(plate->plateUI);
+            const Ref<Node> ring = plate->plateUI->plates.at(0);
+            const Vec3 middle = plate->plateUI->GetNode()->LocalPosition();
+            const Vec2 half = ring->Size() * ring->Parent()->LocalScale().xy() / 2.f;
+            const Rect rings = Rect::Between(middle.xy() - half, middle.xy() + half), area = Effects::PlayArea();
+            const Vec2 fire = Effects::FirePoint(seatId);
+            const std::string where = Format("seat {0} at {1} x {2}", seatId, screen.x, screen.y);
+            EXPECT_TRUE(rings.x >= area.x && rings.Max().x <= area.Max().x && rings.y >= area.y &&
+                        rings.Max().y <= area.Max().y)
+                << where;
+            EXPECT_TRUE(Position::GetRelativeSeat(seatId) <= 2 ? rings.y >= fire.y + kBarrelReach
+                                                               : rings.Max().y <= fire.y - kBarrelReach)
+                << where;
+            Destroy(plate->GetNode());
+            Step(2);
+        }
+    }
+    Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight);
 }
 
 TEST_F(BossShows, ATableTakenAwayMidPlateLetsTheSeatFireAgain) {

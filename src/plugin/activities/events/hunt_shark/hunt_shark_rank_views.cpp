@@ -86,7 +86,7 @@ void HuntSharkRankHero::OnEvtHeroRank() {
     const ActivityHuntShark& model = Model();
     if (date) date->text = model.date;
     if (myRank) myRank->SetRank(model.myRank);
-    if (myScore) myScore->text = std::to_string(model.myScore);
+    if (myScore) myScore->text = Utils::GetGainNumberString(model.myScore);
     if (head) Utils::SetHeadSprite(Me::headUrl, head);
     if (myName) myName->text = EscapeRichText(Me::name);
     if (myVip) myVip->text = Vip(Me::vipLevel);
@@ -126,7 +126,7 @@ void HuntSharkRankHeroItem::Describe(Class<HuntSharkRankHeroItem>& c) {
 
 void HuntSharkRankHeroItem::Init(const MsgSeckillingRank::RankDataClass& row) {
     if (rank) rank->SetRank(row.rank);
-    if (score) score->text = std::to_string(row.detail.rankValue);
+    if (score) score->text = Utils::GetGainNumberString(row.detail.rankValue);
     if (head) Utils::SetHeadSprite(row.detail.headUrl, head);
     if (name) name->text = EscapeRichText(row.detail.name);
     if (vip) vip->text = Vip(row.detail.vip);
@@ -175,7 +175,7 @@ void HuntSharkRankHurtItem::Fill(const ActivityHuntShark::HurtItem& item, bool y
     if (userName)
         userName->text =
             !yesterday && place == kSharedPlace ? Config::Str("string_qian10ming") : EscapeRichText(item.userName);
-    if (score) score->text = std::to_string(item.score);
+    if (score) score->text = Utils::GetGainNumberString(item.score);
 }
 
 void HuntSharkRankHurt::Describe(Class<HuntSharkRankHurt>& c) {
@@ -201,7 +201,7 @@ void HuntSharkRankHurt::OnEvtHurtRank() {
     const ActivityHuntShark& model = Model();
     if (month) month->text = std::to_string(model.month);
     if (day) day->text = std::to_string(model.day);
-    if (maxHurt) maxHurt->text = std::to_string(model.maxHurt);
+    if (maxHurt) maxHurt->text = Utils::GetGainNumberString(model.maxHurt);
     if (rank) rank->text = std::to_string(model.rank);
     FillRows(scrooView, std::min(model.hurtItems.size(), kHurtRows), [&](const Ref<Node>& row, size_t i) {
         if (const Ref<HuntSharkRankHurtItem> item = row->Get<HuntSharkRankHurtItem>()) item->Init(model.hurtItems[i]);

@@ -117,7 +117,7 @@ void HuntShark::OnBaseInfo(Json message) {
 }
 
 void HuntShark::ShowTorpedoes() {
-    if (txtTorpedo) txtTorpedo->text = std::to_string(Model().torpedo);
+    if (txtTorpedo) txtTorpedo->text = Utils::GetGainNumberString(Model().torpedo);
 }
 
 void HuntShark::OnBtnTorpedo() { UIPopup::Load(kBundle, "get_torpedo", true); }
@@ -245,7 +245,7 @@ void HuntSharkMainShark::Idle() {
 }
 
 void HuntSharkMainShark::OnBeastAction(GiftItems rewards, int damage, std::shared_ptr<MsgArtifactAddition> addition) {
-    if (txtDamage) txtDamage->text = std::to_string(-damage);
+    if (txtDamage) txtDamage->text = Utils::GetGainNumberString(-static_cast<int64_t>(damage));
     const float delay = RewardDelay(rewards.size());
     const bool single = Model().hitCount == 1;
     if (animator) animator->Play(single ? "hunt_shark_1" : "hunt_shark_10");
@@ -321,7 +321,7 @@ void HuntSharkGetTorpedo::ShowCount() {
     const bool least = readyBuyCount <= 1, most = readyBuyCount >= kMostToBuy;
     Enable(btnSub, !least), Enable(btnSub10, !least), Enable(btnAdd, !most), Enable(btnAdd10, !most);
     if (buyCount) buyCount->text = std::to_string(readyBuyCount);
-    if (couponCount) couponCount->text = std::to_string(readyBuyCount * kCouponsEach);
+    if (couponCount) couponCount->text = Utils::GetGainNumberString(readyBuyCount * kCouponsEach);
 }
 
 void HuntSharkGetTorpedo::OnBtnBuy() {

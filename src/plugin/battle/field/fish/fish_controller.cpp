@@ -7,6 +7,7 @@
 #include "engine/scene/registry.h"
 #include "plugin/battle/field/battle_view.h"
 #include "plugin/battle/field/fish/fish_anchor.h"
+#include "plugin/battle/field/fish/fish_collider.h"
 #include "plugin/battle/field/fish/fish_node.h"
 #include "plugin/battle/field/fish/fish_view.h"
 #include "plugin/battle/paths/path.h"
@@ -49,7 +50,7 @@ FishController::FishController() : swim_(SwimmingFish::Join(this)) {}
 
 FishController::~FishController() { SwimmingFish::Leave(swim_); }
 
-void FishController::Init(const FishWave& wave) {
+void FishController::Init(const FishWave& wave, const std::vector<Ref<FishCollider>>& colliders) {
     const auto row = Config::GetFish(wave.fishResId);
     path_ = Path::Get(wave.pathId);
     if (!row || !path_) throw Error("there is no fish {0} or no path {1}", wave.fishResId, wave.pathId);
@@ -62,6 +63,7 @@ void FishController::Init(const FishWave& wave) {
     SwimState& swim = Swim();
     swim.node = GetNode().Peek();
     swim.path = path_.get();
+    swim.fishId = fishId;
     swim.sample = 1;
     swim.moveType = FishType::GetMoveType(fishResId);
     swim.turnsArt = fishType != kOrdinaryFishType;
@@ -69,6 +71,7 @@ void FishController::Init(const FishWave& wave) {
     swim.tail = PositionAt(*path_, {0, 0});
     swim.head = PositionAt(*path_, {0, 0.01f});
     KeepEdges(swim);
+    KeepHits(swim, colliders);
     SetMoving(wave.frozenTime == 0);
     CalcTransform(swim_, Utils::Tick());
     fishAdapt->Setup();
@@ -83,9 +86,11 @@ void FishController::OnStart() { Swim().started = true; }
 
 void FishController::OnDisable() { Swim().running = false; }
 
+// Once it stops, anything may move it: the hits are read from its node again.
 void FishController::SetMoving(bool moving) {
     isMoving = moving;
     Swim().moving = moving;
+    if (!moving) Swim().placedIn = nullptr;
 }
 
 void FishController::StartClock(double frozenTime) {
@@ -137,6 +142,7 @@ bool FishController::CalcTransform(uint32_t index, int64_t now) {
     swim.node->SetLocalPosition(swim.head);
     if (swim.moveType == FishType::MoveType::TurnAndRotate || swim.moveType == FishType::MoveType::TurnNotRotate)
         Turn(index, *progress);
+    PlaceHits(swim);
     // What the fish's arrival or departure sets off may move the array.
     SwimmingFish::At(index).owner->CheckInScreen();
     return true;
@@ -166,6 +172,30 @@ void FishController::KeepEdges(SwimState& swim) const {
     for (const Ref<Node>& point : edgePoints) swim.edges[swim.edgeCount++] = point->LocalPosition();
 }
 
+// The hit shapes of a template stand still on the fish's node, as its edge points do.
+void FishController::KeepHits(SwimState& swim, const std::vector<Ref<FishCollider>>& colliders) const {
+    swim.hitCount = 0;
+    for (const Ref<FishCollider>& collider : colliders) {
+        if (!collider || collider->PointReach() < 0) continue;
+        if (swim.hitCount == swim.hits.size() || collider->GetNode()->Parent() != GetNode()) {
+            swim.hitCount = SwimState::kHitsOnNodes;
+            return;
+        }
+        swim.hits[swim.hitCount++] = {.local = collider->GetNode()->LocalPosition(), .reach = collider->PointReach()};
+    }
+}
+
+// In the parent's space, so that the hits follow the sea when it shakes or zooms after the fish has moved.
+void FishController::PlaceHits(SwimState& swim) {
+    swim.placedIn = nullptr;
+    if (swim.hitCount == 0 || swim.hitCount == SwimState::kHitsOnNodes) return;
+    const Node& node = *swim.node;
+    const Mat4 local = Mat4::Pose(node.LocalPosition(), node.LocalRotation(), node.LocalScale());
+    for (uint8_t hit = 0; hit < swim.hitCount; ++hit) swim.hits[hit].placed = local.Point(swim.hits[hit].local);
+    swim.placedIn = node.Parent().Peek();
+    swim.placedAt = SwimmingFish::Passes();
+}
+
 // The fish's world pose is worked out once, and the edge points are placed by it without being read, nor their own
 // world poses worked out until something asks for them.
 void FishController::CheckInScreen() {
@@ -178,6 +208,7 @@ void FishController::CheckInScreen() {
                                                  return point && seen(point->WorldPosition());
                                              });
     if (isSeen == std::exchange(isInScreen, isSeen)) return;
+    Swim().seen = isSeen;
     if (const Ref<FishNode> fish = GetNode()->Get<FishNode>(); fish && fish->fishView) fish->fishView->SetSeen(isSeen);
     if (isSeen) return EventCenter::Trigger(Events::INNER_FISH_IN_SCREEN, fishId, fishResId);
     if (const Ref<BattleView> view = BattleView::Current()) view->FishOutScreen(fishId);

@@ -12,6 +12,7 @@ namespace Fish {
 
 class FishAdapter;
 class FishAnchor;
+class FishCollider;
 class Path;
 struct FishWave;
 
@@ -23,13 +24,15 @@ public:
     FishController();
     ~FishController() override;
 
-    /// Throws for a fish without a table row or a path.
-    void Init(const FishWave& wave);
+    /// Throws for a fish without a table row or a path. Takes the colliders that the hit test's grid places.
+    void Init(const FishWave& wave, const std::vector<Ref<FishCollider>>& colliders);
     void Freeze() { SetMoving(false); }
     /// Goes on from where the fish was when the freeze began. Takes server times in seconds.
     void Unfreeze(double frozenTime, double unfrozenTime);
     /// Stops the fish, knocks it back or lets it flee.
     void Die(int reason, float dirx, float diry);
+    /// Whether bullets can hit it: it is alive in the table's sea.
+    void SetInSea(bool inSea) { Swim().inSea = inSea; }
 
     /// The first anchor that is in the view, else the last: a view point in the table's frame.
     Vec2 GetAnchor() const;
@@ -70,6 +73,8 @@ private:
     static bool CalcTransform(uint32_t index, int64_t now);
     static void Turn(uint32_t index, Progress progress);
     void KeepEdges(SwimState& swim) const;
+    void KeepHits(SwimState& swim, const std::vector<Ref<FishCollider>>& colliders) const;
+    static void PlaceHits(SwimState& swim);
     void CheckInScreen();
     void OnReachPathEnd();
     Vec2 ToView(const Node& point) const;

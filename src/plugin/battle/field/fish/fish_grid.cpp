@@ -6,6 +6,7 @@
 
 #include "plugin/battle/field/fish/fish_collider.h"
 #include "plugin/battle/field/fish/fish_node.h"
+#include "plugin/battle/field/fish/swimming_fish.h"
 
 namespace Fish {
 namespace {
@@ -17,18 +18,34 @@ constexpr float kMargin = 1e-3f;
 
 }  // namespace
 
-void FishGrid::Fill(const std::vector<Ref<FishNode>>& fish) {
+void FishGrid::Add(uint32_t fish, Vec2 center, float reach) {
+    if (!std::isfinite(center.x) || !std::isfinite(center.y)) return;  // Nothing hits it there.
+    const Vec2 extent = Vec2{reach, reach} * (1 + kMargin) + Vec2{kMargin, kMargin};
+    reaches_.push_back({fish, center - extent, center + extent});
+}
+
+// Fish in one sea share a parent, whose world pose is looked up once.
+void FishGrid::Fill(std::span<const SwimState> fish) {
     reaches_.clear();
+    const Node* parent = nullptr;
+    const Mat4* parentToWorld = nullptr;
+    const uint32_t pass = SwimmingFish::Passes();
     for (uint32_t place = 0; place < fish.size(); ++place) {
-        const FishNode* node = fish[place].Peek();
-        if (!node || !node->isAlive || !node->IsInScreen()) continue;
-        for (const Ref<FishCollider>& collider : node->colliders) {
-            const float reach = collider ? collider->PointReach() : -1;
-            if (reach < 0) continue;
-            const Vec2 center = collider->GetNode()->WorldPosition().xy();
-            if (!std::isfinite(center.x) || !std::isfinite(center.y)) continue;  // Nothing hits it there.
-            const Vec2 extent = Vec2{reach, reach} * (1 + kMargin) + Vec2{kMargin, kMargin};
-            reaches_.push_back({place, center - extent, center + extent});
+        const SwimState& swim = fish[place];
+        if (!swim.owner || !swim.inSea || !swim.seen || swim.hitCount == 0) continue;
+        if (swim.moving && swim.placedIn && swim.placedAt == pass) {
+            if (swim.placedIn != parent) parentToWorld = &(parent = swim.placedIn)->LocalToWorld();
+            for (uint8_t hit = 0; hit < swim.hitCount; ++hit)
+                Add(place, parentToWorld->Point(swim.hits[hit].placed).xy(), swim.hits[hit].reach);
+        } else if (swim.hitCount != SwimState::kHitsOnNodes) {
+            const Mat4& toWorld = swim.node->LocalToWorld();
+            for (uint8_t hit = 0; hit < swim.hitCount; ++hit)
+                Add(place, toWorld.Point(swim.hits[hit].local).xy(), swim.hits[hit].reach);
+        } else if (const Ref<FishNode> node = swim.node->Get<FishNode>()) {
+            for (const Ref<FishCollider>& collider : node->colliders) {
+                const float reach = collider ? collider->PointReach() : -1;
+                if (reach >= 0) Add(place, collider->GetNode()->WorldPosition().xy(), reach);
+            }
         }
     }
     columns_ = rows_ = 0;

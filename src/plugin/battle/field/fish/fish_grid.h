@@ -10,15 +10,16 @@
 
 namespace Fish {
 
-class FishNode;
+struct SwimState;
 
 /// The broad phase of the bullets' hit test: where each fish can be hit, sorted into the cells of a grid laid over
 /// them, so that a point is tested only against the fish that may hold it. It keeps its storage from one filling to
 /// the next, so that a sea of a steady size costs no allocation.
 class FishGrid {
 public:
-    /// Takes the fish that can be hit now: those alive and on the screen, by the reach of their colliders.
-    void Fill(const std::vector<Ref<FishNode>>& fish);
+    /// Takes the fish that can be hit now: those alive in the sea and on the screen, by the reach of their colliders.
+    /// Where the pass that moved a fish has placed its colliders, their nodes are left unread.
+    void Fill(std::span<const SwimState> fish);
     /// The places in the list last filled of the fish that a point there may hit, in ascending order.
     std::span<const uint32_t> Near(Vec2 point) const;
 
@@ -28,6 +29,7 @@ private:
         Vec2 min, max;
     };
 
+    void Add(uint32_t fish, Vec2 center, float reach);
     int CellOf(float position, float origin, int cells) const;
     template <class Visit>
     void ForEachCell(const Reach& reach, Visit visit) const;

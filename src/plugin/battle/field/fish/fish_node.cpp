@@ -40,7 +40,7 @@ void FishNode::Describe(Class<FishNode>& c) {
 void FishNode::Init(const FishWave& wave) {
     fishResId = wave.fishResId;
     fishId = wave.fishId;
-    controller->Init(wave);
+    controller->Init(wave, colliders);
     fishView->Init(fishResId, fishId, wave.enterTime, wave.frozenTime, wave.pathId);
     fishView->SetSeen(controller->isInScreen);
     isAlive = true;

@@ -41,6 +41,7 @@ void SwimmingFish::Compact() {
 
 // Those that join during the pass wait for the next, as a component that is made during the updates does.
 void SwimmingFish::StepAll() {
+    ++passes_;
     if (hasGaps_) Compact();
     std::vector<SwimState>& states = States();
     const int64_t now = Utils::Tick();

@@ -24,6 +24,11 @@ public:
     void StopCD();
     void ForbidUse();
     void AllowUse();
+    /// No cool-down runs, as when a program starts: it outlives the scene, not the program.
+    static void Restart() {
+        bCD = false;
+        cdTimer = 0;
+    }
 
     static inline bool bCD = false;
     static inline float cdTimer = 0;

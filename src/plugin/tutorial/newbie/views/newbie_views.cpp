@@ -737,7 +737,7 @@ void PlayerGuide::ShowFireTips() {
     titleGo->SetLocalPosition({0, 100, 0});
     if (!clickGo) clickGo = Asset::LoadPrefab(root, "effect", "ui_yindao_click");
     if (!clickGo) return;
-    clickGo->SetLocalPosition({0, -35, 0});
+    clickGo->SetLocalPosition({kHandAt.x, kHandAt.y, 0});
     hintTimer = 0;
     EventCenter::Trigger(Events::EVT_FIRE_TIPS_OPEN);
 }
