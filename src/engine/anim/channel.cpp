@@ -13,7 +13,11 @@ float Signed(float degrees) { return WrapDegrees(degrees + 180) - 180; }
 }  // namespace
 
 Channel::Channel(const Ref<Node>& node, Animated property, std::string_view field)
-    : node_(node), property_(property), restPosition_(node->AnchoredPosition()), fieldName_(field) {
+    : node_(node),
+      property_(property),
+      poseLine_(node->PoseLine()),
+      restPosition_(node->AnchoredPosition()),
+      fieldName_(field) {
     const Vec3 angles = node->LocalEuler();
     restAngles_ = {Signed(angles.x), Signed(angles.y), Signed(angles.z)};
 

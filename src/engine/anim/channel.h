@@ -22,6 +22,12 @@ public:
     void ShowFrame(const std::shared_ptr<Sprite>& sprite) const { appearance_.SetSprite(sprite); }
     void ReturnToRest(float blend);
     void Mark() { marked_ = written_; }
+    /// Asks the processor to fetch what a write reads and changes of the node, ahead of the write. Reads only this
+    /// channel's first cache line.
+    void Prefetch() const {
+        node_.Prefetch();
+        __builtin_prefetch(poseLine_, 1);
+    }
 
 private:
     void BindField();
@@ -36,6 +42,7 @@ private:
     bool isFlag_ = false, isInteger_ = false;
     Vec3 restAngles_;
     Vec4 written_;
+    const void* poseLine_;  // Of the node, for prefetching alone.
     Vec2 restPosition_;
     Vec4 rest_, marked_;
 

@@ -140,6 +140,43 @@ struct ClipPlayer::Rig {
     std::vector<std::pair<Ref<ClipPlayer>, Channel*>> followers;
 };
 
+/// What stepping a steady player needs besides the player's own line: the channels that its clip's tracks write.
+struct ClipPlayer::SteadyLoop {
+    static constexpr size_t kMostTracks = 6;
+
+    void Prefetch() const {
+        __builtin_prefetch(&player->speed, 1);
+        follower.Prefetch();
+        for (uint8_t track = 0; track < tracks; ++track) {
+            __builtin_prefetch(mine[track], 1);
+            if (theirs[track]) __builtin_prefetch(theirs[track], 1);
+        }
+    }
+    /// Reads the channels.
+    void PrefetchTargets() const {
+        const bool followed = follower.operator bool();
+        for (uint8_t track = 0; track < tracks; ++track) {
+            mine[track]->Prefetch();
+            if (followed) theirs[track]->Prefetch();
+        }
+    }
+
+    ClipPlayer* player = nullptr;  // Null once it has left, until the gaps are closed.
+    const PoseTable* poses = nullptr;
+    Ref<ClipPlayer> follower;
+    uint8_t tracks = 0;
+    std::array<Channel*, kMostTracks> mine{}, theirs{};  // Those of the follower, while it lives.
+};
+
+namespace {
+
+bool steadyLoopsHaveGaps = false;
+/// How many loops ahead the pass asks for the channels, and for the nodes that they write. Each loop waits on some
+/// twenty cache lines, which the processor fetches side by side when asked early enough.
+constexpr size_t kChannelsAhead = 8, kNodesAhead = 4;
+
+}  // namespace
+
 void ClipPlayer::Describe(Class<ClipPlayer>& c) {
     c.Field("speed", &ClipPlayer::speed)
         .Method("ClipLength", &ClipPlayer::ClipLength)
@@ -149,9 +186,10 @@ void ClipPlayer::Describe(Class<ClipPlayer>& c) {
 ClipPlayer::ClipPlayer() {
     Always(Hook::Create, &ClipPlayer::Prepare);
     Always(Hook::Enable, &ClipPlayer::Enlist);
+    Always(Hook::Disable, &ClipPlayer::LeaveSteadyLoops);
 }
 
-ClipPlayer::~ClipPlayer() = default;
+ClipPlayer::~ClipPlayer() { LeaveSteadyLoops(); }
 
 void ClipPlayer::Prepare() {
     if (rig_) return;
@@ -217,7 +255,7 @@ void ClipPlayer::StartClip(int index, int clip, bool loop, double time, float fa
     layer.settled = false;
     layer.posedFrame = -1;
     ++layer.starts;
-    steady_ = nullptr;
+    SetSteady(nullptr);
     if (IsActiveAndEnabled()) Enlist();
 }
 
@@ -227,23 +265,120 @@ void ClipPlayer::StopAllClips() {
 }
 
 void ClipPlayer::Enlist() {
-    if (leader_.Id() != 0 || std::exchange(listed_, true)) return;
-    if (EnabledPlayers().empty()) Frame::On(Frame::Stage::Animate, &ClipPlayer::AdvanceAll);
+    if (leader_.Id() != 0) return;
+    if (steady_ && MayLoopSteadily()) return JoinSteadyLoops();
+    if (std::exchange(listed_, true)) return;
+    if (EnabledPlayers().empty() && SteadyLoops().empty()) Frame::On(Frame::Stage::Animate, &ClipPlayer::AdvanceAll);
     EnabledPlayers().push_back(this);
+}
+
+// Never freed: a player that outlives the program's statics still leaves its place.
+std::vector<ClipPlayer::SteadyLoop>& ClipPlayer::SteadyLoops() {
+    static auto* const loops = new std::vector<SteadyLoop>();
+    return *loops;
+}
+
+bool ClipPlayer::MayLoopSteadily() const {
+    return IsActiveAndEnabled() && leader_.Id() == 0 && rig_ && rig_->followers.size() <= 1 && steady_ &&
+           steady_->tracks <= SteadyLoop::kMostTracks;
+}
+
+// A player that leaves the steady loops but still runs goes back on the list.
+void ClipPlayer::SetSteady(const PoseTable* poses) {
+    steady_ = poses;
+    if (poses) {
+        if (MayLoopSteadily()) JoinSteadyLoops();
+    } else if (steadyAt_ != kNotLooping) {
+        LeaveSteadyLoops();
+        if (IsActiveAndEnabled()) Enlist();
+    }
+}
+
+// It leaves the list of players at the end of the pass over it.
+void ClipPlayer::JoinSteadyLoops() {
+    if (steadyAt_ != kNotLooping) return;
+    if (EnabledPlayers().empty() && SteadyLoops().empty()) Frame::On(Frame::Stage::Animate, &ClipPlayer::AdvanceAll);
+    SteadyLoop loop{.player = this, .poses = steady_, .tracks = static_cast<uint8_t>(steady_->tracks)};
+    const std::vector<int>& channels = rig_->clips[layers_[0].clip].channels;
+    Channel* const theirs = rig_->followers.empty() ? nullptr : rig_->followers.front().second;
+    if (theirs) loop.follower = rig_->followers.front().first;
+    for (uint8_t track = 0; track < loop.tracks; ++track) {
+        loop.mine[track] = &rig_->channels[channels[track]];
+        if (theirs) loop.theirs[track] = &theirs[channels[track]];
+    }
+    std::vector<SteadyLoop>& loops = SteadyLoops();
+    steadyAt_ = static_cast<uint32_t>(loops.size());
+    loops.push_back(std::move(loop));
+}
+
+// The gap is closed by the next pass.
+void ClipPlayer::LeaveSteadyLoops() {
+    if (steadyAt_ == kNotLooping) return;
+    SteadyLoops()[std::exchange(steadyAt_, kNotLooping)] = {};
+    steadyLoopsHaveGaps = true;
+}
+
+// The loops keep their order. Closing the gaps touches only the players that the pass steps anyway.
+void ClipPlayer::StepSteadyLoops() {
+    std::vector<SteadyLoop>& loops = SteadyLoops();
+    if (std::exchange(steadyLoopsHaveGaps, false)) {
+        size_t kept = 0;
+        for (SteadyLoop& loop : loops) {
+            if (!loop.player) continue;
+            loop.player->steadyAt_ = static_cast<uint32_t>(kept);
+            if (&loops[kept] != &loop) loops[kept] = std::move(loop);
+            ++kept;
+        }
+        loops.resize(kept);
+    }
+    // Those that join during the pass wait for the next.
+    const size_t count = loops.size();
+    for (size_t i = 0; i < std::min(count, kChannelsAhead); ++i)
+        if (loops[i].player) loops[i].Prefetch();
+    for (size_t i = 0; i < std::min(count, kNodesAhead); ++i)
+        if (loops[i].player) loops[i].PrefetchTargets();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kChannelsAhead < count && loops[i + kChannelsAhead].player) loops[i + kChannelsAhead].Prefetch();
+        if (i + kNodesAhead < count && loops[i + kNodesAhead].player) loops[i + kNodesAhead].PrefetchTargets();
+        if (!loops[i].player) continue;
+        const SteadyLoop loop = loops[i];
+        Guarded("Animation", [&loop] { loop.player->StepSteadily(loop); });
+    }
+}
+
+// As `AdvanceSteadily` does it, with what the rig would be asked at hand.
+void ClipPlayer::StepSteadily(const SteadyLoop& loop) {
+    Layer& first = layers_[0];
+    const float seconds = std::max(FrameClock::Delta() * speed, 0.f);
+    first.time += seconds;
+    first.fadeElapsed += seconds;
+    if (unseen_) return;
+    const int frame = loop.poses->FrameAt(first.time);
+    if (frame == first.posedFrame) return;
+    first.posedFrame = frame;
+    const Vec4* values = loop.poses->Frame(frame);
+    const bool followed = loop.follower.operator bool();
+    for (uint8_t track = 0; track < loop.tracks; ++track) {
+        loop.mine[track]->Write(values[track], 1);
+        if (followed) loop.theirs[track]->Write(values[track], 1);
+    }
 }
 
 // A clip may enable further players. They join the end of the list, and so are posed before they are first drawn.
 // A player that plays nothing and has nothing left to put back leaves the list until a clip starts, and a follower
-// leaves it for good.
+// leaves it for good. The steady loops go first, and a player that has become one leaves the list.
 void ClipPlayer::AdvanceAll() {
+    StepSteadyLoops();
     std::vector<Ref<ClipPlayer>>& players = EnabledPlayers();
     for (size_t i = 0; i < players.size(); ++i) {
         ClipPlayer* player = players[i].Peek();
-        if (player && player->IsActiveAndEnabled())
+        if (player && player->IsActiveAndEnabled() && player->steadyAt_ == kNotLooping)
             Guarded("Animation", [player] { player->Advance(FrameClock::Delta() * player->speed); });
     }
     std::erase_if(players, [](const Ref<ClipPlayer>& player) {
-        if (player) player->listed_ = player->IsActiveAndEnabled() && player->leader_.Id() == 0 && !player->IsIdle();
+        if (player)
+            player->listed_ = player->IsActiveAndEnabled() && player->leader_.Id() == 0 && !player->IsIdle() &&
+                              player->steadyAt_ == kNotLooping;
         return !player || !player->listed_;
     });
 }
@@ -264,8 +399,9 @@ bool ClipPlayer::Follow(const Ref<ClipPlayer>& leader) {
         return false;
     }
     leader_ = leader;
-    steady_ = nullptr;
+    SetSteady(nullptr);
     leader->rig_->followers.emplace_back(this, rig_->channels.data());
+    leader->Unsteady();  // Its steady loop would not write to this one.
     leader->Repose();
     return true;
 }
@@ -274,7 +410,7 @@ void ClipPlayer::BakeLoops() {
     Prepare();
     for (BoundClip& bound : rig_->clips)
         if (!bound.poses) bound.poses = PosesOf(bound.clip, bound.length);
-    steady_ = nullptr;
+    SetSteady(nullptr);
     Repose();
 }
 
@@ -300,7 +436,7 @@ void ClipPlayer::Advance(float seconds) {
     Prepare();
     const Ref<ClipPlayer> self = this;
     for (int index = 0; index < kLayers && self; ++index) AdvanceLayer(index, std::max(seconds, 0.f));
-    if (self) steady_ = SteadyPoses();
+    if (self) SetSteady(SteadyPoses());
 }
 
 const PoseTable* ClipPlayer::SteadyPoses() const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -40,8 +42,8 @@ public:
     /// followers; the first pass after it is seen again writes the pose of that moment.
     void SetSeen(bool seen);
 
-    /// 0 freezes it.
-    float speed = 1;
+    /// 0 freezes it. What the pass of steady loops reads of a player lies in this cache line.
+    alignas(64) float speed = 1;
 
 protected:
     static constexpr int kNoClip = -1;
@@ -68,10 +70,12 @@ protected:
     void StartClip(int layer, int clip, bool loop, double time = 0, float fadeSeconds = 0);
     void StopAllClips();
     /// To be called when `Steers` may have become true.
-    void Unsteady() { steady_ = nullptr; }
+    void Unsteady() { SetSteady(nullptr); }
 
 private:
     struct Rig;
+    struct SteadyLoop;
+    static constexpr uint32_t kNotLooping = UINT32_MAX;
 
     struct Layer : Playback {
         double eventsDoneUntil = 0;
@@ -89,7 +93,16 @@ private:
     virtual bool Steers(int layer) const = 0;
 
     static void AdvanceAll();
+    /// The players that only loop a baked clip, side by side: each is stepped there, and is off the list of players.
+    static std::vector<SteadyLoop>& SteadyLoops();
+    static void StepSteadyLoops();
     void Enlist();
+    void SetSteady(const PoseTable* poses);
+    /// Whether a steady player may be stepped among the steady loops: it runs, leads and has one follower at most.
+    bool MayLoopSteadily() const;
+    void JoinSteadyLoops();
+    void LeaveSteadyLoops();
+    void StepSteadily(const SteadyLoop& loop);
     /// No layer plays a clip, and all that they animated is back at rest.
     bool IsIdle() const;
     void AdvanceLayer(int index, float seconds);
@@ -107,9 +120,11 @@ private:
     template <class Write>
     void WriteChannel(int channel, const Write& write);
 
-    std::unique_ptr<Rig> rig_;
+    bool unseen_ = false;
+    uint32_t steadyAt_ = kNotLooping;  // Its place among the steady loops.
     std::array<Layer, kLayers> layers_;
-    bool listed_ = false, unseen_ = false;
+    std::unique_ptr<Rig> rig_;
+    bool listed_ = false;
     const PoseTable* steady_ = nullptr;  // Held by the bound clip that the first layer plays.
     Ref<ClipPlayer> leader_;
 };

@@ -141,6 +141,8 @@ public:
     /// The product of the scales from the root down: exact unless a turned parent is scaled unevenly.
     Vec3 WorldScale() const;
     const Mat4& LocalToWorld() const;
+    /// Where what a change of pose writes lies: an address for prefetching, never to be read through.
+    const void* PoseLine() const { return &rotation_; }
     Vec3 ToWorld(Vec3 localPoint) const { return LocalToWorld().Point(localPoint); }
     Vec3 ToLocal(Vec3 worldPoint) const;
 

@@ -75,6 +75,8 @@ public:
 
     /// Identity outlives the object, so a `Ref` stays a valid key.
     uint64_t Id() const { return id_; }
+    /// Asks the processor to fetch what a test of the handle reads, ahead of the test.
+    void Prefetch() const { __builtin_prefetch(cell_); }
     template <class U>
     bool operator==(const Ref<U>& other) const {
         return id_ == other.id_;

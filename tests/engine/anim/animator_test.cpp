@@ -272,6 +272,45 @@ children: {tail: {}})");
     EXPECT_EQ(skeleton->GetNode()->LocalPosition().y, 50);
 }
 
+// The frames step a baked loop with the others, and its follower with it, while nothing else changes it.
+TEST_F(Clips, ABakedLoopLeadsItsFollowerThroughTheFramesUntilItStopsOrChanges) {
+    const std::string rig = R"(
+    Animator:
+      states:
+        swim: {loop: true, length: 1, tracks: {x: [0, 30], tail/angle: [0, 60]}}
+        stop: {tracks: {x: 50}}
+    children: {tail: {}})";
+    const Ref<Node> school = Build("children:\n  figure:" + rig + "\n  shadow:" + rig);
+    const Ref<Node> figure = school->At("figure"), shadow = school->At("shadow");
+    const Ref<Animator> leader = figure->Get<Animator>(), follower = shadow->Get<Animator>();
+    ASSERT_TRUE(follower->Follow(leader));
+    leader->BakeLoops();
+    Run(0.5f);
+    EXPECT_NEAR(figure->LocalPosition().x, 15, 1.1f);
+    EXPECT_NEAR(figure->At("tail")->LocalEuler().z, 30, 2.1f);
+    EXPECT_EQ(shadow->LocalPosition(), figure->LocalPosition());
+    EXPECT_EQ(shadow->At("tail")->LocalRotation(), figure->At("tail")->LocalRotation());
+
+    const float paused = figure->LocalPosition().x;
+    leader->SetEnabled(false);
+    Run(0.5f);
+    EXPECT_EQ(figure->LocalPosition().x, paused) << "disabled, it stands still";
+    leader->SetEnabled(true);
+    leader->speed = 2;
+    Run(0.1f);
+    EXPECT_NEAR(figure->LocalPosition().x, paused + 6, 1.1f) << "and it goes on from there, at its speed";
+    EXPECT_EQ(shadow->LocalPosition(), figure->LocalPosition());
+
+    DestroyImmediate(shadow);
+    Run(0.1f);
+    EXPECT_NEAR(figure->LocalPosition().x, paused + 12, 1.1f) << "it swims on without its follower";
+    leader->Play("stop");
+    Run(kFrame);
+    EXPECT_EQ(figure->LocalPosition().x, 50) << "another clip takes over";
+    DestroyImmediate(figure);
+    Run(kFrame);
+}
+
 TEST_F(Clips, QueueOnASkeletonsTrack) {
     const Ref<Skeleton> skeleton =
         Build("Skeleton: {default: standby, animations: {standby: {}, fire: {length: 0.5}}}")->Get<Skeleton>();
