@@ -174,10 +174,12 @@ void ChangeAtTable(Request& request, Seat& seat) {
                          {{"reason", 0}, {"userId", seat.account.userId}, {"seatId", seat.id}, {"crgId", cannonId}});
 }
 
-/// A product that names a cannon brings it, at its first level.
+/// A product that names a cannon brings it, at its first level; the client hears of the cannons now owned.
 void GrantCannon(Session& session, const Json& product) {
-    if (const int cannonId = product.GetInt("cannon"); cannonId != 0)
-        OutfitOf(session.GetAccount()).cannons.try_emplace(cannonId, 1);
+    const int cannonId = product.GetInt("cannon");
+    if (cannonId == 0) return;
+    OutfitOf(session.GetAccount()).cannons.try_emplace(cannonId, 1);
+    session.Send("game_get_new_battery_upgrade_info", CannonInfo(session.GetAccount()));
 }
 
 void LevelUp(Request& request) {

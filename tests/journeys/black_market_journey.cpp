@@ -11,6 +11,13 @@ JOURNEY(FishJourney, BlackMarket) {
     WaitUntil("the activity pages are on the device", [] { return !Find<ActivityBtn>("activity_entry")->syncing; });
     Press("activity_entry");
     WaitFor("activity/anchor/window_body/page");
+    Wait(0.5f);
+    {
+        // From its first position the column shows its last tab whole.
+        const engine::Rect tabs = ScreenRect("activity/anchor/window_body/tabs"),
+                           last = ScreenRect("activity/anchor/window_body/tabs/column/tab_10");
+        EXPECT_TRUE(tabs.Contains(last.Min()) && tabs.Contains(last.Max() - engine::Vec2{1, 1}));
+    }
     Press("activity/anchor/window_body/tabs/column/tab_10");
     WaitFor(std::string(kOffers) + "/black_market_item[2]");
     Wait(0.5f);
@@ -30,7 +37,7 @@ JOURNEY(FishJourney, BlackMarket) {
         EXPECT_EQ(TextOf(row + "/cost/num"), rows[i].cost) << i;
         EXPECT_EQ(TextOf(row + "/state"), rows[i].state) << i;
     }
-    EXPECT_EQ(TextOf("black_market/board/refresh"), "New offers every 120 minutes; new ones sooner cost 20.");
+    EXPECT_EQ(TextOf("black_market/board/refresh"), "New offers every 120 minutes.");
     EXPECT_FALSE(IsShown("black_market/board/empty"));
 
     // Another page and back: the offers are asked for again.

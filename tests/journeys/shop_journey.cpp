@@ -139,6 +139,7 @@ JOURNEY(ShopJourney, Shop) {
     // The pack brings its cannon, and the player wears it once the server has answered.
     EXPECT_EQ(WaitForRequest("game/chgGunCrg").GetInt("crgId"), kFirstChargeCannon);
     WaitUntil("the first charge's cannon is worn", [] { return Weapon::Inst()->gunCrgId == kFirstChargeCannon; });
+    EXPECT_TRUE(Weapon::Inst()->IsUnlocked(kFirstChargeCannon)) << "the equipment window shows it owned, not locked";
     EXPECT_FALSE(IsShown("message_box")) << "the change was refused";
     EXPECT_EQ(Store().bought["VK28P000110101"], 1);
     // Bought, it can no longer be pressed.
@@ -269,6 +270,8 @@ JOURNEY(ShopJourney, Shop) {
     Wait(0.5f);
     ExpectOneRowInside("shop/goods", FindAll("shop_item"));
     Screenshot("shop_coupons");
+    EXPECT_EQ(Find<Image>("lobby/top/conch/icon")->sprite->name, Find<Image>("shop_item[0]/icon")->sprite->name)
+        << "the lobby draws the coupons as the shop sells them";
     // The VIP window opened from the shop goes back to the shop's tab when it closes, by its control or the back key.
     for (const bool byKey : {false, true}) {
         Press("shop/vip/vip_button");

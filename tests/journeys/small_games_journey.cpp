@@ -180,6 +180,25 @@ JOURNEY(SmallGamesJourney, SmallGames) {
     Wait(0.5f);
     EXPECT_FALSE(jump->_sliderInput) << "the game is over";
     FingerUp();
+    // "Play again" starts a new game on the page: one hop lands, the next falls short, and the game may start again.
+    Press("jump_jump/again");
+    WaitUntilGone("jump_jump/result");
+    EXPECT_FALSE(IsShown("jump_jump/again"));
+    EXPECT_EQ(TextOf("jump_jump/score/num"), "0");
+    EXPECT_EQ(boxes->ChildCount(), 2) << "a new game's two boxes";
+    for (const float share : {1.f, 0.3f}) {
+        WaitUntil("the chick may jump", [] { return JumpMain::_enableInput; });
+        const float gap =
+            boxes->Child(boxes->ChildCount() - 1)->LocalPosition().x - jump->xiaojiMove->LocalPosition().x;
+        Hold("jump_jump/area");
+        WaitUntil("the charge is enough", [&] { return jump->Charge() >= share * gap / 0.35f - 0.01f; });
+        FingerUp();
+        WaitUntil("the chick has landed", [&] { return !jump->_sliderInput && jump->Charge() < 0.01f; });
+    }
+    WaitFor("jump_jump/again");
+    Wait(0.5f);
+    Screenshot("jump_missed");
+    EXPECT_EQ(TextOf("jump_jump/result"), "Missed! 1 hop");
 
     // Pushing: three flicks, each predicted where it stops.
     predicted.clear();

@@ -1,6 +1,7 @@
 -- The jumping game, as a page of the activity window. The chick stands on a box; holding the play area charges the
 -- jump and letting go jumps. The page's JumpMain does the charge and the jump; this script lays the boxes out, says
--- which box the chick stands on, switches the input and keeps the score. A game is five jumps, or a miss.
+-- which box the chick stands on, switches the input and keeps the score. A game is five jumps, or a miss; then
+-- "Play again" starts the next one on the same page.
 local JumpGame = {}
 
 JumpGame.jumps = 5
@@ -10,9 +11,10 @@ JumpGame.farthest = 0.38
 -- Half a box's width: the chick must land within it.
 JumpGame.reach = 0.08
 
-local page, main, world, boxes, template, scoreText, resultText = nil, nil, nil, nil, nil, nil, nil
+local page, main, world, boxes, template, scoreText, resultText, again = nil, nil, nil, nil, nil, nil, nil, nil
 local current, following = nil, nil
 local startX = 0
+local worldAt, chickAt, chickTurn = nil, nil, nil
 local score = 0
 local listening = false
 
@@ -33,6 +35,32 @@ local function End(text)
     JumpMain.EnableInputState(false)
     resultText.node.active = true
     resultText.text = Config.StrFormat(text, {score})
+    again.active = true
+end
+
+-- A new game: two boxes, the chick on the first, the world where it began.
+local function NewGame()
+    resultText.node.active = false
+    again.active = false
+    score = 0
+    ShowScore()
+    current = Place(0)
+    following = Place(JumpGame.nearest + math.random() * (JumpGame.farthest - JumpGame.nearest))
+    JumpMain.BoxState(current)
+    JumpMain.LineInputState(true)
+    JumpMain.EnableInputState(true)
+end
+
+local function OnAgain()
+    if not page or not IsAlive(page) then return end
+    GAction.StopAllActions(main.xiaojiMove)
+    GAction.StopAllActions(world)
+    for i = boxes.childCount - 1, 0, -1 do boxes:Child(i):Destroy() end
+    main.xiaojiMove.siblingIndex = world.childCount - 1
+    main.xiaojiMove.localPosition = chickAt
+    main.xiaojiRotation.localEuler = chickTurn
+    world.localPosition = worldAt
+    NewGame()
 end
 
 local function OnJumpOver()
@@ -40,8 +68,10 @@ local function OnJumpOver()
     local x = main.xiaojiMove.localPosition.x
     if math.abs(x - following.localPosition.x) > JumpGame.reach then
         local at = main.xiaojiMove.localPosition
+        -- It falls behind the boxes, down the gap beside them.
+        main.xiaojiMove.siblingIndex = 0
         GAction.RunAction(main.xiaojiMove, GAction.MoveTo(0.4, {x = at.x, y = at.y - 0.3, z = at.z}))
-        End("string_jump_over")
+        End(score == 1 and "string_jump_over_one" or "string_jump_over")
         return
     end
     score = score + 1
@@ -67,16 +97,14 @@ function JumpGame.Start(node)
     boxes = world:Find("boxes")
     template = world:Find("box")
     startX = world.localPosition.x
+    worldAt = world.localPosition
+    chickAt = main.xiaojiMove.localPosition
+    chickTurn = main.xiaojiRotation.localEuler
     scoreText = node:Find("score/num"):Get("Text")
     resultText = node:Find("result"):Get("Text")
-    resultText.node.active = false
-    score = 0
-    ShowScore()
-    current = Place(0)
-    following = Place(JumpGame.nearest + math.random() * (JumpGame.farthest - JumpGame.nearest))
-    JumpMain.BoxState(current)
-    JumpMain.LineInputState(true)
-    JumpMain.EnableInputState(true)
+    again = node:Find("again")
+    again:Get("Button").onClick:Add(OnAgain)
+    NewGame()
     if not listening then
         listening = true
         LuaUtils.ListenEvent("evt_jump_jump_over", OnJumpOver)

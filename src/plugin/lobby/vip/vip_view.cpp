@@ -16,6 +16,7 @@
 #include "plugin/core/lobby_context.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/core/player/me.h"
+#include "plugin/core/ui/sentence_line.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/messages/game_config_records.h"
 #include "plugin/net/net_center.h"
@@ -160,6 +161,8 @@ void VipView::ShowProgress() {
     textVipExp->text = Format("{0}/{1}", Me::vipExp / kExpUnit, Me::vipExpNext / kExpUnit);
     textMoreCharge->GetNode()->SetLocalPosition(kMoreChargePosition);
     textVip->GetNode()->SetLocalPosition(kNextVipPosition);
+    const Ref<Node> line = textMoreCharge->GetNode()->Parent();
+    CloseUpSentence(line->Find("before")->Get<Text>(), textMoreCharge, line->Find("middle")->Get<Text>(), textVip);
 }
 
 void VipView::ShowLevel() {

@@ -14,6 +14,7 @@
 #include "plugin/core/events/gift_events.h"
 #include "plugin/core/events/shop_events.h"
 #include "plugin/core/player/me.h"
+#include "plugin/core/ui/sentence_line.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/messages/store_records.h"
@@ -325,6 +326,8 @@ void NewerShop::ShowVip() {
     textMoreCharge->text = ToText(std::max(0, Me::vipExpNext - Me::vipExp) / kVipExpUnit);
     textMoreCharge->GetNode()->SetLocalPosition({-266.7f, -205.8f, 0});
     textVip->GetNode()->SetLocalPosition({-96.1f, -206.9f, 0});
+    const Ref<Node> line = textMoreCharge->GetNode()->Parent();
+    CloseUpSentence(line->Find("top_up")->Get<Text>(), textMoreCharge, line->Find("more_for")->Get<Text>(), textVip);
 }
 
 void NewerShop::OnBtnVip() {

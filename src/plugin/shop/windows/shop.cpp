@@ -21,6 +21,7 @@
 #include "plugin/core/player/certificate.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_box.h"
+#include "plugin/core/ui/sentence_line.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
@@ -406,6 +407,8 @@ void Shop::ShowVip() {
     textMoreCharge->text = ToText((Me::vipExpNext - Me::vipExp) / 10);
     textMoreCharge->GetNode()->SetLocalPosition(kMoreChargePosition);
     textVip->GetNode()->SetLocalPosition(kVipPosition);
+    const Ref<Node> line = textMoreCharge->GetNode()->Parent();
+    CloseUpSentence(line->Find("before")->Get<Text>(), textMoreCharge, line->Find("middle")->Get<Text>(), textVip);
 }
 
 void Shop::OnEvtBuySuccess() {
