@@ -62,7 +62,6 @@ struct ArenaPlayer {
     /// The day's score goals not reached yet.
     std::vector<int> openGoals;
     std::vector<Prize> prizes;
-    bool welcomed = false;
     int nextTask = 0;
 };
 
@@ -104,12 +103,6 @@ ArenaPlayer& Today(Server& server, Account& account) {
         player.openGoals.clear();
         if (const Json goals = Goals(); !goals.IsAbsent())
             player.openGoals = {goals.GetInt("dailygoal_1"), goals.GetInt("dailygoal_2")};
-    }
-    if (!std::exchange(player.welcomed, true)) {
-        const Json& welcome = ArenaData()["welcomePrize"];
-        const int64_t yesterday = (today - 1) * static_cast<int64_t>(kDaySeconds);
-        player.prizes.push_back({welcome.GetInt("rank"), yesterday + static_cast<int64_t>(kOpens),
-                                 yesterday + static_cast<int64_t>(kCloses) - 1, "welcome", welcome["rwx"]});
     }
     return player;
 }

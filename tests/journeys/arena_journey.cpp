@@ -137,12 +137,18 @@ JOURNEY(ArenaJourney, Arena) {
     Screenshot("arena_result");
     EXPECT_EQ(TextOf("arena_end/lines/score/value"), std::to_string(Arena::arenaScore));
 
-    // Back in the lobby the day's next match costs diamonds, and yesterday's prize waits in the reward list.
+    // Back in the lobby the day's next match costs diamonds. The day's end ranks the player among the day's rivals
+    // and leaves the prize of that rank in the reward list.
     Press("arena_end/ok");
     WaitFor("arena_btn", 20);
     OpenArena();
     EXPECT_FALSE(IsShown("arena_main/challenge/label"));
     Screenshot("arena_lobby_fee");
+    {
+        auto server = standIn.Lock();
+        standin::EventCalendar::Set(*server, "arena", false);
+        standin::EventCalendar::Set(*server, "arena", true);
+    }
     Press("arena_main/tools/reward");
     WaitFor("arena_reward_cell[0]");
     Wait(0.5f);
@@ -150,7 +156,7 @@ JOURNEY(ArenaJourney, Arena) {
     const int64_t lasers = standIn->accounts.Sample().Count(3106);
     EXPECT_EQ(TextOf("arena_reward_cell[1]/button/label"), "Play");
     Press("arena_reward_cell[0]/button");
-    EXPECT_EQ(WaitForRequest("game/match_reward").GetString("instId"), "welcome");
+    EXPECT_TRUE(WaitForRequest("game/match_reward").GetString("instId").starts_with("day"));
     WaitFor("reward_5");
     Wait(0.5f);
     Screenshot("arena_reward_claimed");

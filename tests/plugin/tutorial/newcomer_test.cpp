@@ -209,16 +209,21 @@ TEST_F(Newcomer, TheGrowthGiftDrawsNothingBeforeItsListAndOpensOnTheFirstOpenPac
     Step(2);
     EXPECT_FALSE(IsShown("message_box"));
 
-    const auto level = [](int stat) {
-        return Json{{"levelId", 0}, {"multiple", 0}, {"stat", stat}, {"items", Json::Array()}};
+    const auto level = [](int stat, int multiple = 0) {
+        return Json{
+            {"levelId", multiple == 0 ? 0 : 1}, {"multiple", multiple}, {"stat", stat}, {"items", Json::Array()}};
     };
     const auto package = [](int id, bool bought, std::vector<Json> levels) {
         return Json{{"packageId", id}, {"packageName", "P"}, {"price", 10},
                     {"value", 100},    {"bought", bought},   {"levels", Json::Array(std::move(levels))}};
     };
     Receive("growth_gift_info",
-            {{"packages", {{"1", package(1, true, {level(2), level(2)})}, {"2", package(2, false, {level(0)})}}}});
+            {{"packages", {{"1", package(1, true, {level(2), level(2, 50)})}, {"2", package(2, false, {level(0)})}}}});
     EXPECT_EQ(window->selectIndex, 0) << "an open window draws package 0 from the first list";
+    std::vector<std::string> multiples;
+    for (const Ref<GrowthGiftLevel>& row : window->levelRoot->GetAllInChildren<GrowthGiftLevel>())
+        multiples.push_back(row->multiple->text);
+    EXPECT_EQ(multiples, std::vector<std::string>{"x50"}) << "a multiple is written as the table writes it";
     window->SelectPackage(5);
     window->OnSelectPackage(5, true);
     window->OnBtnGet();

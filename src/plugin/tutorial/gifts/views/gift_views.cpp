@@ -319,7 +319,7 @@ void GrowthGiftLevel::Describe(Class<GrowthGiftLevel>& c) {
 void GrowthGiftLevel::SetData(int package, const MsgGrowthGiftInfo::Level& level) {
     packageId = package;
     levelId = level.levelId;
-    multiple->text = Utils::AbbrWan(level.multiple);
+    multiple->text = "x" + Utils::AbbrWan(level.multiple);  // A multiple is written as the table writes it.
     ShowGray(btnGet, txtGet, level.stat != 1);
     txtGet->text = Config::Str(level.stat == 1   ? "string_lingqu"
                                : level.stat == 0 ? "string_weidacheng"
