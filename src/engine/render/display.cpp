@@ -134,6 +134,7 @@ void DrawToTexture(const Camera& camera) {
 }  // namespace
 
 RenderTargetPtr Display::Draw() {
+    Texture::BeginDrawing();
     RenderTarget::TrimPool();
     cost = {};
     BeginDrawing();

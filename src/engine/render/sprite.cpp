@@ -99,10 +99,13 @@ Vec2 DeclaredSize(std::string_view tag) {
     return size;
 }
 
-/// A picture in the atlas, and how finely it was rasterised there.
+/// A picture in the atlas, and how finely it was rasterised there. One placed while GL read its page shows from
+/// `meanwhile` until that drawing is over.
 struct Placed {
     TextureRegion region;
     float scale = 0;
+    TextureRegion meanwhile;
+    uint64_t placedIn = 0;
 };
 
 /// How many pixels a picture of `size` gets at `scale`.
@@ -124,6 +127,17 @@ const Placed* FindPlaced(size_t key, float scale) {
     return found != PlacedPictures().end() && found->second.scale >= scale ? &found->second : nullptr;
 }
 
+/// Keeps the place, and lets the textures of those placed in an earlier drawing go: their pages show them by now.
+void KeepPlaced(size_t key, const Placed& picture) {
+    static std::vector<size_t> interim;
+    if (!interim.empty() && PlacedPictures().at(interim.front()).placedIn != Texture::Drawing()) {
+        for (const size_t each : interim) PlacedPictures().at(each).meanwhile = {};
+        interim.clear();
+    }
+    PlacedPictures().insert_or_assign(key, picture);
+    if (picture.meanwhile.texture) interim.push_back(key);
+}
+
 /// `ahead` is taken when it was rasterised at `scale`.
 Placed Rasterise(const std::string& source, float scale, std::future<Bitmap> ahead, float aheadScale) {
     const size_t key = std::hash<std::string>()(source);
@@ -132,8 +146,9 @@ Placed Rasterise(const std::string& source, float scale, std::future<Bitmap> ahe
     const auto [width, height] = RasterSize(DeclaredSize(svg::RootTag(source)), scale);
     Bitmap bitmap = ahead.valid() && aheadScale == scale ? ahead.get() : Bitmap::FromSvg(source, width, height);
     const bool sharesPage = Atlas::SharesPage(bitmap.width, bitmap.height);
-    const Placed picture{Atlas::Add(std::move(bitmap)), scale};
-    if (sharesPage) PlacedPictures().insert_or_assign(key, picture);
+    Atlas::Placed placed = Atlas::AddWithoutWaiting(std::move(bitmap));
+    const Placed picture{std::move(placed.region), scale, std::move(placed.meanwhile), Texture::Drawing()};
+    if (sharesPage) KeepPlaced(key, picture);
     return picture;
 }
 
@@ -171,9 +186,9 @@ struct Waiting {
         }
     }
 
+    /// The picture has counted its pixels already.
     void Add(const std::shared_ptr<Sprite::Ahead>& ahead) {
         pictures.push_back(ahead);
-        pixels += ahead->pixels;
         // Those taken or gone are dropped now and then, so that the list stays about as long as what waits.
         if (pictures.size() <= 2 * prunedTo + 64) return;
         std::erase_if(pictures, [](const std::weak_ptr<Sprite::Ahead>& each) {
@@ -238,7 +253,8 @@ const TextureRegion& Sprite::Region() const {
         return region_;
     }
     const float scale = RasterScale();
-    if (region_.texture && rasterScale_ >= scale) return region_;
+    if (meanwhile_.texture && placedIn_ != Texture::Drawing()) meanwhile_ = {};
+    if (region_.texture && rasterScale_ >= scale) return meanwhile_.texture ? meanwhile_ : region_;
     rasterScale_ = scale;
     const std::shared_ptr<Ahead> ahead = std::exchange(ahead_, nullptr);
     if (ahead) ahead->Release();
@@ -247,13 +263,17 @@ const TextureRegion& Sprite::Region() const {
             ahead ? Rasterise(svg_, scale, std::move(ahead->bitmap), ahead->scale) : Rasterise(svg_, scale, {}, 0);
         region_ = picture.region;
         rasterScale_ = picture.scale;
+        if (picture.placedIn == Texture::Drawing()) meanwhile_ = picture.meanwhile;
+        placedIn_ = picture.placedIn;
     });
     if (!region_.texture) {  // What a picture that fails shows from then on.
         region_ = Atlas::White();
         svg_.clear();
     }
-    return region_;
+    return meanwhile_.texture ? meanwhile_ : region_;
 }
+
+int64_t Sprite::PixelsWaiting() { return WaitingPictures().pixels; }
 
 void Sprite::RasteriseAhead() {
     const float scale = RasterScale();

@@ -36,6 +36,8 @@ public:
     /// Starts rasterising the picture for the window as it is, on a thread of the drawing's own, so that its first
     /// drawing need only place it. Pictures waiting for their first drawing hold at most 16 MB: the oldest give way.
     void RasteriseAhead();
+    /// The pixels of the pictures rasterised ahead that wait for their first drawing.
+    static int64_t PixelsWaiting();
     /// How many pixels a picture gets for each of its own: as many as the window shows it with, from 1 to 2.
     static float RasterScale();
 
@@ -53,6 +55,9 @@ private:
     mutable std::string svg_;
     mutable TextureRegion region_;
     mutable float rasterScale_ = 0;
+    /// What shows the picture until the drawing in which it was placed is over, while its page waits for GL.
+    mutable TextureRegion meanwhile_;
+    mutable uint64_t placedIn_ = 0;
 };
 
 }  // namespace engine

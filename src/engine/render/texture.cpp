@@ -71,7 +71,7 @@ void FlipAndPremultiply(Bitmap& bitmap) {
 
 }  // namespace
 
-Texture::Texture(int width, int height) : width_(width), height_(height) {
+Texture::Texture(int width, int height, bool cleared) : width_(width), height_(height), cleared_(cleared) {
     if (width < 1 || height < 1) throw Error("a texture cannot be {0} x {1}", width, height);
 }
 
@@ -87,13 +87,27 @@ void Texture::Write(int x, int y, Bitmap bitmap) {
     pending_.push_back({x, y, std::move(bitmap)});
 }
 
+bool Texture::WriteWithoutWaiting(int x, int y, Bitmap bitmap) {
+    Write(x, y, std::move(bitmap));
+    const bool waits = IsBeingDrawn() && !pending_.empty();
+    if (waits) pending_.back().after = drawing;
+    return waits;
+}
+
 void Texture::SetRepeating(bool repeating) {
     wrapChanged_ |= repeating != repeating_;
     repeating_ = repeating;
 }
 
-// A texture starts as its first picture when that covers all of it, and as transparent otherwise.
 unsigned Texture::Handle() const {
+    Upload(false);
+    drawnIn_ = drawing;
+    return handle_;
+}
+
+// A texture starts as its first picture when that covers all of it, and as transparent otherwise. With `waiting`, the
+// patches that wait for the drawing under way to be over are written too.
+void Texture::Upload(bool waiting) const {
     if (!handle_) {
         gl::Prepare();
         glGenTextures(1, &handle_);
@@ -106,26 +120,30 @@ unsigned Texture::Handle() const {
                      whole ? whole->pixels.data() : nullptr);
         if (whole) {
             pending_.erase(pending_.begin());
-        } else {
+        } else if (cleared_) {
             ClearToTransparent(handle_);
         }
     }
-    if (pending_.empty() && !wrapChanged_) return handle_;
+    const auto held = [&](const Patch& patch) { return !waiting && patch.after == drawing; };
+    if (!wrapChanged_ && std::ranges::all_of(pending_, held)) return;
 
     glBindTexture(GL_TEXTURE_2D, handle_);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, repeating_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     wrapChanged_ = false;
-    for (auto& [x, y, bitmap] : pending_) {
+    for (Patch& patch : pending_) {
+        if (held(patch)) continue;
+        Bitmap& bitmap = patch.bitmap;
         FlipAndPremultiply(bitmap);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         bitmap.pixels.data());
     }
-    pending_.clear();
-    return handle_;
+    std::erase_if(pending_, [&](const Patch& patch) { return !held(patch); });
 }
 
+// Reading waits for GL anyway, so what waits for the drawing's end is written too.
 Bitmap Texture::Read() const {
+    Upload(true);
     const GLuint texture = Handle();
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);

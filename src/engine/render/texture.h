@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,8 +19,8 @@ inline constexpr Rect kWholeTexture{0, 0, 1, 1};
 /// needs no GL context.
 class Texture {
 public:
-    /// Transparent.
-    Texture(int width, int height);
+    /// Transparent, unless `cleared` is false: then GL leaves what was not written undefined.
+    Texture(int width, int height, bool cleared = true);
     explicit Texture(Bitmap bitmap);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -31,6 +32,15 @@ public:
 
     /// Replaces the pixels from (x, y), the lower left corner of `bitmap`, on.
     void Write(int x, int y, Bitmap bitmap);
+    /// The same, except while the drawing under way reads the texture: replacing pixels then would wait until GL has
+    /// finished with them, so GL gets these only with the next drawing. Answers whether they wait so.
+    bool WriteWithoutWaiting(int x, int y, Bitmap bitmap);
+    /// Whether GL has been given work in the drawing under way that reads it.
+    bool IsBeingDrawn() const { return drawnIn_ == drawing; }
+    /// Starts a drawing of the screen. Once the next one starts, GL is taken to have finished with this one.
+    static void BeginDrawing() { ++drawing; }
+    /// Counts the drawings begun.
+    static uint64_t Drawing() { return drawing; }
     /// Whether coordinates outside 0..1 tile the picture; otherwise they take its edge.
     void SetRepeating(bool repeating);
     /// What the GPU holds.
@@ -43,12 +53,20 @@ private:
     struct Patch {
         int x, y;
         Bitmap bitmap;
+        /// The drawing that the patch waits to be over; 0 for none.
+        uint64_t after = 0;
     };
 
+    void Upload(bool waiting) const;
+
+    static inline uint64_t drawing = 1;
+
     int width_, height_;
+    bool cleared_;
     bool repeating_ = false;
     mutable bool wrapChanged_ = true;
     mutable unsigned handle_ = 0;
+    mutable uint64_t drawnIn_ = 0;
     mutable std::vector<Patch> pending_;
 };
 
@@ -64,11 +82,24 @@ struct TextureRegion {
 /// The large textures that sprites and glyphs share, so that whole windows are drawn in one batch.
 class Atlas {
 public:
+    /// Where a picture lies. While the drawing under way reads its page, the picture reaches the page only with the
+    /// next drawing, and `meanwhile`, on a small page that GL is not reading, shows it until then.
+    struct Placed {
+        TextureRegion region, meanwhile;
+    };
+
     /// A picture too large to share a page gets a texture of its own. Room on a page is never given back.
     static TextureRegion Add(Bitmap bitmap);
+    /// The same for a picture that is drawn at once, when GL may still be reading its page: waiting for GL to finish
+    /// with the page would cost the frame more than drawing the picture from elsewhere for one drawing. When the
+    /// small pages are full, `meanwhile` is empty and the page takes the picture at once.
+    static Placed AddWithoutWaiting(Bitmap bitmap);
     static bool SharesPage(int width, int height);
     /// Plain white, for shapes with no picture.
     static const TextureRegion& White();
+
+private:
+    static Placed Place(Bitmap bitmap, bool withoutWaiting);
 };
 
 }  // namespace engine

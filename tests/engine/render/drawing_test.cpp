@@ -1,12 +1,16 @@
+#include <set>
+
 #include "engine/assets/assets.h"
 #include "engine/base/error.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_observer.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/stage.h"
 
@@ -300,18 +304,69 @@ TEST(PictureThreads, APictureRasterisedAheadIsTheOneDrawnUnlessTheWindowChangedM
 
     // Together they hold more than may wait, so the first gives way to the second and is rasterised when drawn.
     const auto large = [](const std::string& id) {
-        return Sprite::FromSvg(id, "<svg width='800' height='800' id='" + id + R"('>
-            <rect width='800' height='800' fill='#0f0'/><rect width='400' height='400' fill='#f00'/></svg>)");
+        return Sprite::FromSvg(id, "<svg width='1500' height='1500' id='" + id + R"('>
+            <rect width='1500' height='1500' fill='#0f0'/><rect width='750' height='750' fill='#f00'/></svg>)");
     };
+    const int64_t waitingBefore = Sprite::PixelsWaiting();
     const SpritePtr first = large("first"), second = large("second");
     first->RasteriseAhead();
     second->RasteriseAhead();
+    EXPECT_EQ(Sprite::PixelsWaiting(), waitingBefore + 1500 * 1500) << "the first gave way";
     for (const SpritePtr& sprite : {first, second}) {
         const Bitmap picture = pictureOf(sprite->Region());
-        EXPECT_EQ(picture.width, 800) << sprite->name;
+        EXPECT_EQ(picture.width, 1500) << sprite->name;
         EXPECT_EQ(picture.At(100, 100), kRed) << sprite->name;
-        EXPECT_EQ(picture.At(600, 600), kGreen) << sprite->name;
+        EXPECT_EQ(picture.At(1200, 1200), kGreen) << sprite->name;
     }
+    EXPECT_EQ(Sprite::PixelsWaiting(), waitingBefore) << "what was drawn waits no more";
+
+    // However many pictures have waited and been drawn, a new one may wait for its drawing.
+    for (int round = 0; round < 3; ++round) {
+        const SpritePtr each = large("round" + std::to_string(round));
+        each->RasteriseAhead();
+        each->Region();
+    }
+    const SpritePtr last = large("last");
+    last->RasteriseAhead();
+    EXPECT_EQ(Sprite::PixelsWaiting(), waitingBefore + 1500 * 1500);
+}
+
+// A canvas is painted after GL has been handed what lies before it, from the same page. What it shows for the first
+// time reaches the page only with the next drawing, so as not to wait for GL, and shows from a page of its own until
+// then; the screen is the same either way.
+TEST_F(Drawing, WhatACanvasShowsFirstIsDrawnAtOnceAndMovesToItsPageAfterward) {
+    const Ref<SpriteRenderer> sea = Node::Create("sea")->Add<SpriteRenderer>();
+    sea->sprite = CornerSprite("id='sea'");
+    sea->GetNode()->SetLocalPosition({-3, 0, 0});
+    Shoot();
+    const TexturePtr page = sea->sprite->Region().texture;
+
+    const Ref<Node> canvas = Build(R"(
+      use: canvas
+      children:
+        label: {position: [150, 0], size: [400, 100], Text: {text: "Won 3,579", fontSize: 40}}
+        picture: {position: [-50, -150], size: [100, 100], Image: {}})");
+    const auto font = std::make_shared<Font>();
+    font->weight = FontWeight::Heavy;
+    font->outlineWidth = 0.137f;  // Glyphs that no other test has made.
+    canvas->Find("label")->Get<Text>()->font = font;
+    canvas->Find("picture")->Get<Image>()->sprite = CornerSprite("id='first shown on a canvas'");
+
+    std::set<const Texture*> drawnFrom;
+    drawObserver = [&](const DrawnGeometry& drawn) {
+        for (const DrawList::Batch& batch : drawn.batches) drawnFrom.insert(batch.texture);
+    };
+    const Bitmap first = Shoot();
+    const std::set<const Texture*> firstTextures = std::exchange(drawnFrom, {});
+    const Bitmap second = Shoot();
+    drawObserver = nullptr;
+
+    EXPECT_GT(firstTextures.size(), 1U) << "the new glyphs and picture show from elsewhere";
+    EXPECT_EQ(drawnFrom, std::set<const Texture*>{page.get()}) << "and then from the page";
+    EXPECT_EQ(PixelAt(first, {-0.75f, -1.25f, 0}), kRed);
+    EXPECT_GT(std::ranges::count_if(first.pixels, [](Pixel p) { return p.r > 128 && p.g > 128 && p.b > 128; }), 500)
+        << "the label shows";
+    EXPECT_EQ(first.pixels, second.pixels);
 }
 
 TEST(Pictures, TheAtlasKeepsEveryPictureWhenItTurnsAPage) {

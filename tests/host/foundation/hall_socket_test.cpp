@@ -15,6 +15,7 @@
 #include "host/foundation/host_context.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/network/stepped_standin.h"
+#include "tests/support/restoring.h"
 #include "tests/support/wait.h"
 
 using namespace Host;
@@ -26,6 +27,11 @@ namespace {
 /// The hall socket against the stand-in, with this fixture in the place of the scripts and the login.
 class HallSocketThreads : public testing::Test, public Object {
 protected:
+    /// The hooks that this fixture answers, and the console's output, which a later test would otherwise write as a
+    /// debug build does.
+    const Restoring<HostContext> context{HostContext::inst};
+    const bool console = QDebug::IsOutputConsole;
+
     HallSocketThreads() {
         QDebug::IsOutputConsole = true;
         HostContext& context = HostContext::inst;
@@ -44,7 +50,10 @@ protected:
         HeartBeat::Instance()->Init();
     }
 
-    ~HallSocketThreads() override { Scene::Shutdown(); }
+    ~HallSocketThreads() override {
+        Scene::Shutdown();
+        QDebug::IsOutputConsole = console;
+    }
 
     void Listen(const char* eventName, std::function<void()> handler) {
         Notification::Instance()->RegisterEvent(eventName, {this, std::move(handler)}, this);

@@ -7,6 +7,7 @@
 #include "plugin/config/config.h"
 #include "plugin/core/events/player_events.h"
 #include "plugin/core/player/me.h"
+#include "plugin/core/player/property_credits.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/cannon_records.h"
 #include "plugin/messages/monopoly_data.h"
@@ -69,6 +70,9 @@ protected:
 
     /// Reading the product list files the products in the shop.
     const Restoring<ShopData> shop{ShopData::inst};
+    /// Reading a reward queues its credits, and the records read where the player sits: a later test would find the
+    /// player at this one's table with its credits pending.
+    const Restoring<std::vector<PropertyCredit>, int, int> table{PropertyCredits::evtLists, Game::roomId, Game::seatId};
 
     RecordsTest() {
         Override("ct/ct_achievement_fish.tsv", "id\tsub_title\ttitle\tdesc\ttarget\n1\ts\tTitle\tDesc\tTarget\n");

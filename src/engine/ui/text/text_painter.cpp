@@ -23,6 +23,12 @@ int RasterSizeFor(float screenSize) {
 struct Glyph {
     TextureRegion region;  ///< No texture for a blank.
     Rect ems;              ///< From the pen.
+    /// What shows the glyph until the drawing in which it was made is over, when it was made while GL read its page.
+    TextureRegion meanwhile;
+    uint64_t madeIn = 0;
+
+    bool IsProvisional() const { return meanwhile.texture && madeIn == Texture::Drawing(); }
+    const TextureRegion& Shown() const { return IsProvisional() ? meanwhile : region; }
 };
 
 Glyph MakeGlyph(char32_t code, FontWeight weight, int size, int outline) {
@@ -35,15 +41,27 @@ Glyph MakeGlyph(char32_t code, FontWeight weight, int size, int outline) {
     }
     auto ems = [size](int pixels) { return static_cast<float>(pixels) / static_cast<float>(size); };
     const Rect box{ems(shape.left - 1), ems(shape.top - shape.height - 1), ems(bitmap.width), ems(bitmap.height)};
-    return {Atlas::Add(std::move(bitmap)), box};
+    // A new glyph is mostly met while a canvas is painted, after GL has been handed what lies before the canvas,
+    // which is drawn from the same page.
+    Atlas::Placed placed = Atlas::AddWithoutWaiting(std::move(bitmap));
+    return {std::move(placed.region), box, std::move(placed.meanwhile), Texture::Drawing()};
 }
 
 const Glyph& CachedGlyph(char32_t code, FontWeight weight, int size, float outlineWidth) {
     static std::unordered_map<uint64_t, Glyph> glyphs;
+    // Those made in an earlier drawing lie on their pages by now, and let their own textures go.
+    static std::vector<Glyph*> provisional;
+    if (!provisional.empty() && provisional.front()->madeIn != Texture::Drawing()) {
+        for (Glyph* glyph : provisional) glyph->meanwhile = {};
+        provisional.clear();
+    }
     const int outline = outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * size))) : 0;
     const uint64_t key = uint64_t{code} << 32 | size << 16 | outline << 1 | (weight == FontWeight::Heavy);
     const auto found = glyphs.find(key);
-    return found != glyphs.end() ? found->second : glyphs[key] = MakeGlyph(code, weight, size, outline);
+    if (found != glyphs.end()) return found->second;
+    Glyph& glyph = glyphs[key] = MakeGlyph(code, weight, size, outline);
+    if (glyph.meanwhile.texture) provisional.push_back(&glyph);
+    return glyph;
 }
 
 /// One pass over the text.
@@ -69,7 +87,8 @@ void TextPainter::Draw(DrawList& list, const TextLayout& layout, const Paint& pa
                     .outlineWidth = font.outlineWidth,
                     .slant = font.slant,
                     .shadowOffset = font.shadowOffset};
-    if (layout.serial != layout_ || !(look == look_)) Remake(layout, look);
+    const bool provisional = provisionalIn_ != 0 && provisionalIn_ != Texture::Drawing();
+    if (layout.serial != layout_ || !(look == look_) || provisional) Remake(layout, look);
     for (const Run& run : runs_) {
         list.AddPackedQuads(std::span(corners_).subspan(run.first, run.end - run.first), *run.texture, paint.material);
     }
@@ -78,6 +97,7 @@ void TextPainter::Draw(DrawList& list, const TextLayout& layout, const Paint& pa
 void TextPainter::Remake(const TextLayout& layout, const Look& look) {
     layout_ = layout.serial;
     look_ = look;
+    provisionalIn_ = 0;
     corners_.clear();
     runs_.clear();
     const auto paintLayer = [&](const Layer& layer) {
@@ -87,6 +107,8 @@ void TextPainter::Remake(const TextLayout& layout, const Look& look) {
             const Glyph& glyph = CachedGlyph(character.code, layout.WeightOf(character),
                                              RasterSizeFor(size * look.pixelsPerUnit), layer.outlineWidth);
             if (!glyph.region.texture) continue;
+            if (glyph.IsProvisional()) provisionalIn_ = glyph.madeIn;
+            const TextureRegion& region = glyph.Shown();
 
             const float slant = character.italic ? kItalicSlant : look.slant;
             for (const Vec2 fraction : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
@@ -95,11 +117,11 @@ void TextPainter::Remake(const TextLayout& layout, const Look& look) {
                 const Color color = layer.takesTagColors && character.color
                                         ? *character.color
                                         : Lerp(layer.bottom, layer.top, Clamp01(ems.y / Typeface::kCapHeight));
-                const Vertex corner{character.pen + (leaning + layer.offset) * size, glyph.region.At(fraction), color};
+                const Vertex corner{character.pen + (leaning + layer.offset) * size, region.At(fraction), color};
                 corners_.push_back(DrawList::PackVertex(corner, look.painted, look.additive));
             }
-            if (runs_.empty() || runs_.back().texture != glyph.region.texture)
-                runs_.push_back({glyph.region.texture, corners_.size() - 4, corners_.size() - 4});
+            if (runs_.empty() || runs_.back().texture != region.texture)
+                runs_.push_back({region.texture, corners_.size() - 4, corners_.size() - 4});
             runs_.back().end = corners_.size();
         }
     };

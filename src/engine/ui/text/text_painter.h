@@ -40,6 +40,8 @@ private:
 
     uint64_t layout_ = 0;
     Look look_;
+    /// The drawing in which the quads were made with glyphs that were not yet on their pages; 0 when there were none.
+    uint64_t provisionalIn_ = 0;
     std::vector<DrawList::PackedVertex> corners_;
     std::vector<Run> runs_;
 };
