@@ -398,6 +398,7 @@ void RegisterFishGame() {
     SkillLockSingleMode::Restart();
     GuideSingleModeLock::Restart();
     GuideSingleModeFreeze::Restart();
+    SceneLoading::Restart();
     WingTip::Restart();
     ConnectCore(GameContext::inst);
     ConnectTable(BattleContext::inst);

@@ -1,5 +1,7 @@
 #include "plugin/core/loading/scene_loading.h"
 
+#include <algorithm>
+
 #include "engine/assets/scenes.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -65,10 +67,26 @@ void SceneLoading::Describe(Class<SceneLoading>& c) {
 void SceneLoading::LoadScene(const std::string& sceneName, const std::string& groupName) {
     Log::Info("SceneLoading.LoadScene() = {0}; GroupName = {1}", sceneName, groupName);
     UIPopup::Load("ui_base", "touch_effect", true);
+    if (switchAsked_ && sceneName == nextSceneName) {
+        // Two parts of the game ask for the same switch at once (the login's end is heard twice): the loading scene
+        // that is on its way fetches what either needs, and the player sees one loading screen, not a finished one
+        // followed by a new one.
+        Groups groups = GroupsOf(groupName);
+        if (!syncGroupName) {
+            syncGroupName = std::move(groups);
+        } else if (groups) {
+            for (std::string& group : *groups) {
+                if (std::ranges::find(*syncGroupName, group) == syncGroupName->end())
+                    syncGroupName->push_back(std::move(group));
+            }
+        }
+        return;
+    }
     LastSceneName = Global::currentScene;
     nextSceneName = sceneName;
     syncGroupName = GroupsOf(groupName);
     Log::Info("ChangeMainScene : loading");
+    switchAsked_ = true;
     Scenes::Load(SCENE_LOADING);
 }
 
@@ -80,6 +98,7 @@ SceneLoading::Groups SceneLoading::GroupsOf(const std::string& groupName) {
 }
 
 void SceneLoading::OnStart() {
+    switchAsked_ = false;
     UI::canvas = GetNode();
     loading->LoadBg(Global::currentScene, nextSceneName);
     StartRoutine(Preload());

@@ -21,8 +21,11 @@ public:
     static void Describe(Class<SceneLoading>& c);
 
     /// Asks for a switch to `sceneName`, which completes over the next frames. `groupName` is what the next scene
-    /// needs ("lobby", "game" or a group of its own); empty for nothing to bring up to date.
+    /// needs ("lobby", "game" or a group of its own); empty for nothing to bring up to date. A second ask for the same
+    /// scene before the loading scene has started joins the first, so that one login shows one loading screen.
     static void LoadScene(const std::string& sceneName, const std::string& groupName);
+    /// A new program has no switch under way.
+    static void Restart() { switchAsked_ = false; }
     /// The groups that a switch brings up to date for that group name; none for an empty one.
     static Groups GroupsOf(const std::string& groupName);
 
@@ -34,6 +37,9 @@ public:
     Ref<Loading> loading;
 
 private:
+    /// A switch was asked for and its loading scene has not started yet.
+    static inline bool switchAsked_ = false;
+
     void OnStart() override;
     Routine Preload();
     void LoadTarget();

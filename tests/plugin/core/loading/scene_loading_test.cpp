@@ -97,5 +97,21 @@ TEST_F(SceneSwitch, WithNothingToFetchGoesOnAtOnceAndTheTableKeepsItsTemplatesFo
     EXPECT_TRUE(recorded.expired());
 }
 
+// The login's end is heard by two parts of the game, and each asks for the lobby: the player sees one loading screen.
+TEST_F(SceneSwitch, TwoAsksForOneSceneAtOnceMakeOneSwitch) {
+    Global::currentScene = "lobby";
+    SceneLoading::LoadScene("login", "");
+    SceneLoading::LoadScene("login", "");
+    int loadings = 0;
+    std::string shown = Scenes::Current();
+    WaitUntil("the scene login", [&] {
+        if (Scenes::Current() != shown && (shown = Scenes::Current()) == SceneLoading::SCENE_LOADING) ++loadings;
+        return Scenes::Current() == "login";
+    });
+    EXPECT_EQ(loadings, 1);
+    Wait(0.3f);
+    EXPECT_EQ(Scenes::Current(), "login") << "no second loading screen follows";
+}
+
 }  // namespace
 }  // namespace Fish
