@@ -20,6 +20,7 @@
 #include "plugin/hud/lottery/lottery.h"
 #include "plugin/hud/relief/benefit.h"
 #include "plugin/net/transport/frame_reader.h"
+#include "plugin/weapons/skills/ui_skill.h"
 #include "standin/features/dole.h"
 #include "standin/features/table_hud.h"
 #include "standin/features/weapon_privilege.h"
@@ -440,6 +441,30 @@ JOURNEY(BonusFishLotteryJourney, BonusFishLottery) {
         const HandlerPlayerProperty& shown = *HandlerPlayerProperty::inst();
         return shown.gold == ServerGold() && shown.diamond == Me::HandlerGetDiamond();
     });
+}
+
+// The chest button folds the panel that it brought out, and the panel and the special weapons' tray stand out one at a
+// time.
+JOURNEY(BonusFishLotteryJourney, TheChestButtonsPanelAndTheWeaponsTrayFoldEachOther) {
+    SitDown();
+    const auto lottery = WaitFor("game_ui_lottery")->Get<GameUILottery>();
+    const auto tray = WaitFor("player_skill_weapon")->Get<UI_WeaponPanel>();
+    Press("game_ui_lottery/open");
+    WaitUntil("the panel is out", [&] { return lottery->isShow; });
+    Press("game_ui_lottery/open");
+    EXPECT_FALSE(lottery->isShow) << "a second press folds it";
+
+    Press("game_ui_lottery/open");
+    Press("player_skill_weapon/toggle");
+    EXPECT_TRUE(tray->isOpen);
+    EXPECT_FALSE(lottery->isShow) << "the tray folds the panel";
+    Wait(0.5f);
+    Screenshot("lottery_folded_by_the_tray");
+    Press("game_ui_lottery/open");
+    EXPECT_TRUE(lottery->isShow);
+    EXPECT_FALSE(tray->isOpen) << "the panel folds the tray";
+    Wait(0.5f);
+    Screenshot("lottery_out_tray_folded");
 }
 
 }  // namespace
