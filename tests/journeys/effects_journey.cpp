@@ -1,5 +1,7 @@
 #include "tests/journeys/effects_journey.h"
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
 #include "engine/assets/template.h"
@@ -54,7 +56,7 @@ void EffectsJourney::Boot() {
     Template::Parse({"fish/built.yaml", "fish/built", kSea})->Instantiate({});
     effects = Effects::Load<GameEffect>(UI::canvas, "effect_layer");
     drops = effects->Get<GameEffectDrop>();
-    fixtures_ = effects->GetNode()->ChildCount();
+    fixtures_ = ShownChildren();
     shown = HandlerPlayerProperty::inst();
     shown->SyncUserData();
     Step();
@@ -90,6 +92,12 @@ std::vector<int> EffectsJourney::Claims() {
     return boxes;
 }
 
-bool EffectsJourney::IsLayerClear() const { return effects->GetNode()->ChildCount() == fixtures_; }
+// An effect that has gone back to its pool stays on the layer, hidden.
+int EffectsJourney::ShownChildren() const {
+    return static_cast<int>(std::ranges::count_if(effects->GetNode()->ChildrenView(),
+                                                  [](const Ref<Node>& child) { return child->IsActiveSelf(); }));
+}
+
+bool EffectsJourney::IsLayerClear() const { return ShownChildren() == fixtures_; }
 
 }  // namespace Fish

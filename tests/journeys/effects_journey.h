@@ -32,6 +32,8 @@ protected:
     Ref<HandlerPlayerProperty> shown;
 
 private:
+    int ShownChildren() const;
+
     int nextFishId_ = 1000;
     int fixtures_ = 0;  // The layer's own children.
 };

@@ -1,5 +1,6 @@
 #include "engine/audio/sound.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "plugin/battle/table/battle_context.h"
 #include "plugin/config/config.h"
 #include "plugin/config/fish_rows.h"
@@ -224,6 +225,42 @@ TEST_F(Payouts, TheCoinsOfAHeapAppearInTurnBounceAndLandAtTheSeat) {
     }
     EXPECT_EQ(chinks(), std::ssize(coins));
     WaitUntilGone("gold_fly");
+}
+
+TEST_F(Payouts, AFlightFromThePoolIsDrawnAsTheNewOneWasAndClaimsItsBoxAgain) {
+    // Each coin's look in each frame of the flight: shown, where, and its face.
+    using Looks = std::vector<std::tuple<bool, Vec2, Vec3, const Sprite*>>;
+    const auto fly = [&](int fishResId, int boxId) {
+        GameEffectSettleBox::AddSettleBox(boxId);
+        effects->GoldFly(kMine, fishResId, {-100, 40}, 1, 0, true, true, boxId);
+        const Ref<Node> flight = Find("gold_fly");
+        Looks looks;
+        int64_t gained = 0;
+        for (int frame = 0; frame < 400 && IsShown("gold_fly"); ++frame) {
+            gained = std::max(gained, shown->gold - Me::gold);
+            for (const Ref<Node>& child : flight->Children()) {
+                if (child->Name() != "coin" || !child->IsActiveSelf()) continue;
+                looks.emplace_back(child->IsActiveSelf(), child->LocalPosition().xy(), child->LocalScale(),
+                                   child->Get<Image>()->sprite.get());
+            }
+            Step();
+        }
+        EXPECT_FALSE(IsShown("gold_fly"));
+        EXPECT_EQ(Claims().back(), boxId);
+        EXPECT_EQ(std::max(gained, shown->gold - Me::gold), 1) << "the flight credited its gold once";
+        shown->SyncUserData();
+        return std::pair(flight, looks);
+    };
+    const auto [first, fresh] = fly(1601, 1);
+    const auto [second, reused] = fly(1601, 2);
+    EXPECT_EQ(second, first) << "the node came from the pool";
+    EXPECT_EQ(reused, fresh);
+
+    const auto [third, fewer] = fly(kSardine, 3);
+    EXPECT_EQ(third, first);
+    EXPECT_LT(fewer.size(), fresh.size() / 4) << "the coins that a smaller heap leaves out stay hidden";
+    EXPECT_TRUE(IsLayerClear());
+    EXPECT_EQ(Claims(), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(Payouts, ATurntableRollsThroughTheTiersThatTheWinReaches) {

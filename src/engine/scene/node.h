@@ -143,6 +143,11 @@ public:
     const Mat4& LocalToWorld() const;
     /// Where what a change of pose writes lies: an address for prefetching, never to be read through.
     const void* PoseLine() const { return &rotation_; }
+    /// Asks the processor to fetch its pose and its world pose, ahead of a pass that changes and reads them.
+    void PrefetchPose() const {
+        __builtin_prefetch(&rotation_, 1);
+        __builtin_prefetch(&localToWorld_, 1);
+    }
     Vec3 ToWorld(Vec3 localPoint) const { return LocalToWorld().Point(localPoint); }
     Vec3 ToLocal(Vec3 worldPoint) const;
 

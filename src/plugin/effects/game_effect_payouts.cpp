@@ -60,7 +60,7 @@ template <class Flight>
 Ref<Flight> LoadFlight(const Ref<Node>& layer, std::string_view prefabName, int seatId, const Config::Fish& fish,
                        Vec2 fishPos, bool isRecovery) {
     const Vec2 target = FirePoint(seatId);
-    const auto flight = Load<Flight>(layer, prefabName);
+    const auto flight = CoinFlight::Take<Flight>(layer, prefabName);
     if (!flight) return {};
     flight->ptFrom = fishPos;
     flight->ptTo = target;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/platform/device.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/frame.h"
 #include "plugin/battle/field/bullets/bullet_beam.h"
 #include "plugin/battle/field/fish/fish_collider.h"
@@ -242,6 +243,34 @@ TEST_F(Battle, FromTheTopSeatAShotAtAFishHitsItAndCastsANet) {
     WaitFor("net_1", 1);
     EXPECT_THAT(hits, ElementsAre(100));
     EXPECT_EQ(Game::bulletManager->GetFireLength(3), 0);
+}
+
+TEST_F(Battle, ANetThatComesBackFromItsPoolSpringsOpenAsAFreshOneDid) {
+    Sit();
+    AddFish("boss_kraken", 100, 15);
+    view->Freeze();
+    // How the net looks in each frame from the one in which it was cast.
+    const auto cast = [&] {
+        Game::play->lastFirePtUI = view->GetFishPosUI(100);
+        Game::bulletManager->Cache(1, 0, false, Game::players->me()->curWeapon, 0, {});
+        const Ref<Node> net = WaitFor("net_1", 1);
+        std::vector<std::tuple<float, float, float, bool>> looks;
+        for (int frame = 0; frame < 30; ++frame) {
+            const Ref<Node> web = net->Find("web"), flash = net->Find("flash");
+            looks.emplace_back(web->LocalScale().x, web->Get<SpriteRenderer>()->color.a,
+                               flash->Get<SpriteRenderer>()->color.a, web->IsActiveInHierarchy());
+            Step();
+        }
+        return std::pair(net, looks);
+    };
+    const auto [first, fresh] = cast();
+    WaitUntilGone("net_1", 2);
+    ASSERT_TRUE(first) << "it is kept";
+    const auto [second, reused] = cast();
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(reused, fresh);
+    EXPECT_LT(std::get<0>(fresh.front()), 0.9f) << "it springs open";
+    EXPECT_EQ(std::get<2>(fresh.back()), 0) << "the flash is over";
 }
 
 TEST_F(Battle, ALockedBulletPassesOtherFishUntilItsOwnHasDied) {

@@ -8,6 +8,7 @@
 
 #include "engine/anim/easing.h"
 #include "engine/base/frame_clock.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
 #include "plugin/battle/table/players.h"
@@ -19,6 +20,7 @@
 #include "plugin/core/ui/position.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/effects/effect_parts.h"
+#include "plugin/effects/payout/game_effect_settle_box.h"
 
 namespace Fish {
 namespace {
@@ -185,9 +187,23 @@ int CoinFlight::GetGoldFlyCount(float fishValue) {
     return 1;
 }
 
-Ref<Node> CoinFlight::Copy(int index) const { return CopyBehind(coin, index); }
+Ref<Node> CoinFlight::Copy(int index) {
+    if (index == 0) return coin;
+    const size_t copy = index - 1;
+    if (copy < copies_.size() && copies_[copy]) return copies_[copy];
+    const Ref<Node> made = CopyBehind(coin, index);
+    copies_.resize(std::max(copies_.size(), copy + 1));
+    copies_[copy] = made;
+    return made;
+}
 
-void CoinFlight::RecycleGo() const { ObjectPool::GetInstance().RecyclePrefab(poolName_, GetNode()); }
+void CoinFlight::RecycleGo() { ObjectPool::GetInstance().RecyclePrefab(GetNode()->Name(), GetNode()); }
+
+void CoinFlight::PutAway() {
+    coins_ = {};
+    while (const Ref<GameEffectSettleBox> box = GetNode()->Get<GameEffectSettleBox>()) DestroyComponentImmediate(box);
+    RecycleGo();
+}
 
 Vec2 CoinFlight::Launch(Edges edges, Vec2 numberSize) {
     Heap heap(GetGoldFlyCount(static_cast<float>(fishValue)), ptFrom);
@@ -202,7 +218,10 @@ Vec2 CoinFlight::Launch(Edges edges, Vec2 numberSize) {
         coins_.Add(Copy(i), heap.CoinPoint(row, column), ptTo, rowDelay + Frames(2 * column + 5), Frames(8),
                    std::max(Frames(2) - rowDelay, 0.f), flightTime);
     }
-    Destroy(GetNode(), flightTime + kSecondsAfterFlight + goldDelayTime);
+    // The coins that an earlier flight of this node had and this one has not stay hidden.
+    for (size_t copy = heap.count > 0 ? heap.count - 1 : 0; copy < copies_.size(); ++copy)
+        if (copies_[copy]) copies_[copy]->SetActive(false);
+    Schedule::After(flightTime + kSecondsAfterFlight + goldDelayTime, {this, &CoinFlight::PutAway});
     return heap.LabelPoint();
 }
 
@@ -329,7 +348,7 @@ void GameEffectGoldFlyFakeNoNumber::Describe(Class<GameEffectGoldFlyFakeNoNumber
         .Method("Init", &GameEffectGoldFlyFakeNoNumber::Init);
 }
 
-GameEffectGoldFlyFakeNoNumber::GameEffectGoldFlyFakeNoNumber() : CoinFlight("goldflyFake_NoNumber") { speed = 300; }
+GameEffectGoldFlyFakeNoNumber::GameEffectGoldFlyFakeNoNumber() { speed = 300; }
 
 void GameEffectGoldFlyFakeNoNumber::Init() {
     gold = MadeUpGold(seatId, fishScore);

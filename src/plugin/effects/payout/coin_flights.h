@@ -1,10 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "plugin/core/assets/object_pool.h"
 #include "plugin/core/prelude.h"
+#include "plugin/effects/effect_parts.h"
 
 namespace engine {
 class Text;
@@ -38,17 +41,25 @@ private:
     std::vector<Path> paths_;
 };
 
-/// A heap of coins that pops out where a fish died, bounces and flies to a seat. Its creator fills in the fields and
-/// calls the subclass's `Init`.
+/// A heap of coins that pops out where a fish died, bounces and flies to a seat. Its creator takes it from the pool
+/// of its template (`Take`), fills in the fields and calls the subclass's `Init`. When it is over it goes back to the
+/// pool with its coins, and whatever box it carried is claimed as though its node had gone.
 class CoinFlight : public Component {
 public:
     static void Describe(Class<CoinFlight>& c);
 
+    /// A flight from the pool of the template `prefabName`, else a new one; empty when the template cannot be loaded.
+    template <class Flight>
+    static Ref<Flight> Take(const Ref<Node>& layer, std::string_view prefabName) {
+        return ObjectPool::GetInstance().GetPrefab<Flight>(std::string(prefabName), std::string(Effects::kBundle),
+                                                           std::string(prefabName), layer);
+    }
+
     static int GetGoldFlyCount(float fishValue);
-    /// The template's coin for index 0, else a new one behind the others.
-    Ref<Node> Copy(int index) const;
-    /// Hands its node to the object pool.
-    void RecycleGo() const;
+    /// The template's coin for index 0, else a copy behind the others, which a flight from the pool has already.
+    Ref<Node> Copy(int index);
+    /// Hands its node to the pool of its template, whose name its node has.
+    void RecycleGo();
 
     Ref<Node> coin;
     Vec2 ptFrom, ptTo;
@@ -63,15 +74,16 @@ public:
 protected:
     enum class Edges { Ignore, StayInside };
 
-    explicit CoinFlight(std::string poolName) : poolName_(std::move(poolName)) {}
+    CoinFlight() = default;
     /// Starts the coins and the end of the effect. Gives the point above the heap, for a number of `numberSize`.
     Vec2 Launch(Edges edges, Vec2 numberSize = {});
 
 private:
     void OnUpdate() override;
+    void PutAway();
 
-    std::string poolName_;
     CoinPaths coins_;
+    std::vector<Ref<Node>> copies_;  // Of `coin`, from earlier flights too.
 };
 
 /// A coin flight with an amount above the heap.
@@ -86,7 +98,6 @@ public:
     Ref<Text> gold_text;
 
 protected:
-    using CoinFlight::CoinFlight;
     /// Starts the coins with the number above them; without gold, the coins alone.
     void LaunchWithNumber(Edges edges, int64_t number);
 };
@@ -95,7 +106,6 @@ protected:
 class GameEffectGoldFly : public NumberedCoinFlight {
 public:
     static void Describe(Class<GameEffectGoldFly>& c);
-    GameEffectGoldFly() : NumberedCoinFlight("goldfly") {}
 
     void Init();
     /// What the fish pays at the least with this weapon; the plain gold when that is not known.
@@ -110,7 +120,6 @@ public:
 class GameEffectGoldFlyFake : public NumberedCoinFlight {
 public:
     static void Describe(Class<GameEffectGoldFlyFake>& c);
-    GameEffectGoldFlyFake() : NumberedCoinFlight("goldflyFake") {}
 
     void Init();
     void InitGoldNumber();

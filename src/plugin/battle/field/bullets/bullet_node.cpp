@@ -1,15 +1,19 @@
 #include "plugin/battle/field/bullets/bullet_node.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/base/format.h"
 #include "engine/base/random.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/registry.h"
 #include "plugin/battle/field/battle_view.h"
 #include "plugin/battle/field/fish/fish_node.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/config/cannon_rows.h"
 #include "plugin/core/assets/asset.h"
+#include "plugin/core/assets/object_pool.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/core/util/utils.h"
 
@@ -157,13 +161,28 @@ void BulletNodeNormal::DieEffect() {
     const PlayerPtr shooter = FindPlayer(seatId);
     if (!shooter) return;
     const Ref<Node>& parent = GetNode()->Parent();
-    Ref<Node> net = Asset::LoadPrefab(parent, "cannon", NetName(*shooter));
-    if (!net) net = Asset::LoadPrefab(parent, "cannon", "net_fury");
+    const auto cast = [&parent](const std::string& name) {
+        const Ref<Node> net = ObjectPool::GetInstance().GetPrefab(name, "cannon", name, parent);
+        if (const Ref<BulletNet> lifetime = net ? net->Get<BulletNet>() : nullptr) lifetime->Cast(name);
+        return net;
+    };
+    Ref<Node> net = cast(NetName(*shooter));
+    if (!net) net = cast("net_fury");
     if (net) net->SetLocalPosition(GetNode()->LocalPosition());
 }
 
-void BulletNet::OnStart() { Destroy(GetNode(), kNetSeconds); }
+void BulletNet::Cast(std::string poolName) {
+    poolName_ = std::move(poolName);
+    cast_ = true;
+    Schedule::After(kNetSeconds, {this, &BulletNet::PutAway});
+}
 
-void BulletRandomRotate::OnStart() { GetNode()->SetLocalEuler({0, 0, static_cast<float>(Random::Range(0, 360))}); }
+void BulletNet::OnStart() {
+    if (!cast_) Destroy(GetNode(), kNetSeconds);
+}
+
+void BulletNet::PutAway() { ObjectPool::GetInstance().RecyclePrefab(poolName_, GetNode()); }
+
+void BulletRandomRotate::OnEnable() { GetNode()->SetLocalEuler({0, 0, static_cast<float>(Random::Range(0, 360))}); }
 
 }  // namespace Fish

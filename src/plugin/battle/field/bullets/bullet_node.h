@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 #include "plugin/core/prelude.h"
 
@@ -77,14 +79,24 @@ private:
     void DieEffect() override;
 };
 
-/// Removes a net after a while.
+/// Puts a net away after a while. One that a bullet cast goes into the pool of its template, so that the next net of
+/// the kind springs open on the same node; any other goes.
 class BulletNet : public Component {
+public:
+    /// The net of the template `poolName` has been shown where a bullet died.
+    void Cast(std::string poolName);
+
+private:
     void OnStart() override;
+    void PutAway();
+
+    std::string poolName_;
+    bool cast_ = false;
 };
 
-/// Turns its node to a random angle.
+/// Turns its node to a random angle each time that it is shown.
 class BulletRandomRotate : public Component {
-    void OnStart() override;
+    void OnEnable() override;
 };
 
 }  // namespace Fish

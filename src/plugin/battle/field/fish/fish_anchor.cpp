@@ -1,6 +1,8 @@
 #include "plugin/battle/field/fish/fish_anchor.h"
 
+#include "engine/base/error.h"
 #include "engine/render/camera.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "plugin/battle/field/battle_view.h"
@@ -54,9 +56,9 @@ void FishAnchor::Describe(Class<FishAnchor>& c) {
 void FishAnchor::SetLockMark(bool isAnim) {
     if (isHide || lockMark_) return;
     if (!isPerspective)
-        lockMark_ = LoadMark("lock_mark");
+        Mark(lockMark_, LoadMark("lock_mark"));
     else if (const Ref<BattleView> view = BattleView::Current(); view && UI::perspectiveCamera)
-        lockMark_ = Asset::LoadPrefab(view->lockRoot, "effect", "lock_mark_perspective");
+        Mark(lockMark_, Asset::LoadPrefab(view->lockRoot, "effect", "lock_mark_perspective"));
     if (!lockMark_) return;
     PlaceMarks();
     isAnim && !isPerspective ? ZoomInAndSpin(lockMark_) : Spin(lockMark_);
@@ -64,12 +66,37 @@ void FishAnchor::SetLockMark(bool isAnim) {
 
 void FishAnchor::SetMatchMark() {
     if (matchMark_) return;
-    matchMark_ = LoadMark("match_mark");
+    Mark(matchMark_, LoadMark("match_mark"));
     if (matchMark_) Spin(matchMark_);
 }
 
 void FishAnchor::SetTargetMark() {
-    if (!targetMark_) targetMark_ = LoadMark("target_mark");
+    if (!targetMark_) Mark(targetMark_, LoadMark("target_mark"));
+}
+
+std::vector<Ref<FishAnchor>>& FishAnchor::Marked() {
+    static std::vector<Ref<FishAnchor>> anchors;
+    return anchors;
+}
+
+void FishAnchor::Mark(Ref<Node>& mark, Ref<Node> loaded) {
+    mark = std::move(loaded);
+    if (!mark || std::exchange(marked_, true)) return;
+    if (Marked().empty()) Frame::On(Frame::Stage::LateUpdate, &FishAnchor::PlaceAllMarks);
+    Marked().push_back(this);
+}
+
+// As a late update would: only while the anchor runs. One whose marks have all gone leaves the list.
+void FishAnchor::PlaceAllMarks() {
+    std::vector<Ref<FishAnchor>>& anchors = Marked();
+    for (size_t i = 0; i < anchors.size(); ++i) {
+        FishAnchor* anchor = anchors[i].Peek();
+        if (anchor && anchor->IsActiveAndEnabled()) Guarded("Fish marks", [anchor] { anchor->PlaceMarks(); });
+    }
+    std::erase_if(anchors, [](const Ref<FishAnchor>& anchor) {
+        if (anchor) anchor->marked_ = anchor->lockMark_ || anchor->matchMark_ || anchor->targetMark_;
+        return !anchor || !anchor->marked_;
+    });
 }
 
 // A mark keeps its own size, however the fish is scaled.

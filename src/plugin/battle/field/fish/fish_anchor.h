@@ -38,10 +38,14 @@ public:
     bool isHide = false;  ///< It never gets a lock mark.
 
 private:
-    void OnLateUpdate() override { PlaceMarks(); }
     // A perspective lock mark is no child of the fish.
     void OnDestroy() override { ClearLockMark(); }
 
+    /// The anchors that have held a mark since the last pass, which places their marks after the late updates: the
+    /// other anchors are not visited each frame.
+    static std::vector<Ref<FishAnchor>>& Marked();
+    static void PlaceAllMarks();
+    void Mark(Ref<Node>& mark, Ref<Node> loaded);
     Ref<Node> LoadMark(std::string_view name) const;
     void PlaceMarks();
     void SetMarksActive(bool active);
@@ -49,6 +53,7 @@ private:
 
     Ref<Node> lockMark_, matchMark_, targetMark_;
     Ref<Camera> camera_;
+    bool marked_ = false;  // It is among `Marked`.
 };
 
 /// Shows a big fish's marks only at the first of its anchors that is in the view.

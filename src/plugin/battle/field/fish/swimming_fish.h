@@ -79,6 +79,10 @@ private:
     static std::vector<SwimState>& States();
     static void StepAll();
     static void Compact();
+    /// Asks the processor for what moving the fish at that place reads and writes, in two steps: what the place
+    /// points to, and then what that points to.
+    static void Prefetch(const SwimState& swim);
+    static void PrefetchPath(const SwimState& swim);
 
     static inline bool hasGaps_ = false;
     static inline uint32_t passes_ = 0;
