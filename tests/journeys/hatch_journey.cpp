@@ -107,6 +107,12 @@ JOURNEY(HatchJourney, Hatch) {
     EXPECT_FALSE(IsShown("hatch_yindao_click"));
     Screenshot("hatch_window");
     ExpectShownAsTheServerHolds();
+    // The event's dates stand between the eggs' well and the diamonds, touching neither.
+    for (const char* beside : {"hatch/well", "diamond"}) {
+        EXPECT_FALSE(
+            LettersOf(Find(std::string(kWindow) + "/time")).Overlaps(ScreenRect(std::string(kWindow) + "/" + beside)))
+            << beside;
+    }
 
     // Conch decides the unlock, whatever the diamonds: 15 pays for the third nest's 10, not for the fourth's 20.
     Press(Pit(3) + "/Button");

@@ -9,6 +9,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
@@ -240,8 +241,13 @@ JOURNEY(TableHudJourney, TableHud) {
     Press("game_ui_emoji/panel/line/send");
     EXPECT_EQ(heard("table_chat").GetString("msg"), "Good luck!");
     neighbour.Say("5", 1);
-    WaitFor("effects/emoji_bubble");  // the neighbour's emoji
-    WaitFor("effects/text_bubble");   // this player's own words, as the server gave them back
+    // A seat shows one bubble at a time: the neighbour's emoji takes the place of its words, and this player's own
+    // words, as the server gives them back, that of its emoji. Either may come first.
+    WaitUntil("the neighbour's emoji and this player's own words are shown", [] {
+        const std::vector<Ref<Node>> words = FindAll("effects/text_bubble");
+        return FindAll("effects/emoji_bubble").size() == 1 && words.size() == 1 &&
+               words.front()->GetInChildren<Text>()->text == "Good luck!";
+    });
     Wait(0.5f);
     Screenshot("table_hud_chat");
     // The bubbles stand in front of the cannons: at the foot of the player's own words, where its barrel ends behind

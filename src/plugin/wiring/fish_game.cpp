@@ -399,6 +399,7 @@ void RegisterFishGame() {
     GuideSingleModeLock::Restart();
     GuideSingleModeFreeze::Restart();
     WingTip::Restart();
+    Arena::Restart();
     ConnectCore(GameContext::inst);
     ConnectTable(BattleContext::inst);
     ConnectEffects(BattleContext::inst);

@@ -105,6 +105,22 @@ TEST_F(HuntSharkViews, TheCountToBuyStaysWithinOneAnd999) {
     EXPECT_TRUE(window->btnSub->interactable);
 }
 
+// A dropped torpedo's notice leads to the event's page; while that page is shown, the notice does not open over it.
+TEST_F(HuntSharkViews, TheDropNoticeStaysAwayWhileThePageIsShown) {
+    UIPopup::Load("ui_activity_hunt_shark", "drop_torpedo", false);
+    Step();
+    EXPECT_TRUE(IsShown("drop_torpedo"));
+    Destroy(Find("drop_torpedo"));
+    Step();
+    const Ref<HuntShark> page = Tab<HuntShark>("hunt_shark");
+    UIPopup::Load("ui_activity_hunt_shark", "drop_torpedo", false);
+    Step();
+    EXPECT_FALSE(IsShown("drop_torpedo"));
+    Destroy(page->GetNode());
+    Step();
+    EXPECT_EQ(HuntShark::shown, 0);
+}
+
 TEST_F(HuntSharkViews, OnlyAChangeOfTorpedoesCountsThemAgain) {
     ActivityHuntShark& model = *ActivityHuntShark::inst();
     model.torpedo = 4;

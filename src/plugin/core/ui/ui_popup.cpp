@@ -5,7 +5,9 @@
 #include "engine/scene/registry.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/global.h"
+#include "plugin/core/input/back_key.h"
 #include "plugin/core/ui/sorting_node.h"
+#include "plugin/core/ui/window_base.h"
 
 namespace Fish {
 namespace {
@@ -29,6 +31,7 @@ int PriorityOf(std::string_view prefabName) {
 void UIPopupProperty::Describe(Class<UIPopupProperty>& c) {
     c.Field("order", &UIPopupProperty::order)
         .Field("depth", &UIPopupProperty::depth)
+        .OptionalField("waitsItsTurn", &UIPopupProperty::waitsItsTurn)
         .ReadOnlyField("nodeName", &UIPopupProperty::nodeName);
 }
 
@@ -79,10 +82,22 @@ void UIPopup::Clear() {
 
 void UIPopup::Add(const Ref<UIPopupProperty>& popup) {
     std::erase_if(nodes_, [](const auto& other) { return !other; });
-    const auto above = std::ranges::find_if(nodes_, [&](const auto& other) { return other->order > popup->order; });
+    const auto earlier = std::ranges::find_if(nodes_, [&](const auto& other) {
+        return popup->waitsItsTurn && other->nodeName == popup->nodeName && other->GetNode()->IsActiveInHierarchy();
+    });
+    const auto above = earlier != nodes_.end() ? earlier : std::ranges::find_if(nodes_, [&](const auto& other) {
+        return other->order > popup->order;
+    });
     const Ref<Node>& node = popup->GetNode();
     node->SetAsLastSibling();
     if (above != nodes_.end()) node->SetSiblingIndex((*above)->GetNode()->SiblingIndex());
+    // The earlier ones of its kind, above it, answer the back key before it.
+    for (auto waiting = earlier; waiting != nodes_.end(); ++waiting) {
+        const Ref<WindowBase> window = (*waiting)->GetNode()->Get<WindowBase>();
+        if (!window || (*waiting)->nodeName != popup->nodeName) continue;
+        BackKey::DelBackKey({window, &WindowBase::CloseWindow});
+        BackKey::RegisterBackKey({window, &WindowBase::CloseWindow});
+    }
     nodes_.insert(above, popup);
 
     // Windows sort themselves, so any other popup must too, or it would lie beneath them all.

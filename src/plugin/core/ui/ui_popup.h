@@ -18,6 +18,8 @@ public:
     float order = 0;
     /// How much nearer the popups above it are put.
     float depth = 1;
+    /// One of its kind opened while another shows waits beneath it, so that they are seen in the order they came.
+    bool waitsItsTurn = false;
     /// "bundle_template"; set by the layer.
     std::string nodeName;
 

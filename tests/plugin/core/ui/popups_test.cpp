@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/assets/content_maps.h"
@@ -52,14 +53,18 @@ TEST_F(Popups, AMessageBoxAnswersOnce) {
     EXPECT_EQ(Sound::Played(), std::vector<std::string>(2, "window_show"));
 }
 
+// A second box waits beneath the first, so that they are read in the order they came; the back key closes the one
+// on top.
 TEST_F(Popups, TheBackKeyClosesWindowsFromTheTopWithoutAnAnswer) {
     MessageBox::Inst()->ShowWithDestroy(Note("ok"), Note("cancel"), "First", Note("first"));
     MessageBox::Inst()->ShowWithDestroy(Note("ok"), Note("cancel"), "Second", Note("second"));
+    Step();
+    EXPECT_EQ(FindAll("message_box/message").back()->Get<Text>()->text, "First");
     Back();
     EXPECT_TRUE(UIPopup::CheckViewExist("ui_base_message_box"));
     Back();
     EXPECT_FALSE(UIPopup::CheckViewExist("ui_base_message_box"));
-    EXPECT_EQ(heard, "second first ");
+    EXPECT_EQ(heard, "first second ");
     EXPECT_EQ(Sound::Played().back(), "window_hide");
 }
 
@@ -70,7 +75,8 @@ TEST_F(Popups, StackByOrderAndGoWithTheScene) {
     const Ref<Node> upper = UIPopup::Load("ui_base", "message_box", false);
     Step();
 
-    const std::vector stack{lower, upper, toast};
+    // The later box waits beneath the earlier one.
+    const std::vector stack{upper, lower, toast};
     EXPECT_EQ(UIPopup::inst()->canvas->Children(), stack);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(stack[i]->LocalPosition().z, -i);

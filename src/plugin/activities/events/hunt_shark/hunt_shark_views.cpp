@@ -83,12 +83,14 @@ void HuntShark::OnCreate() {
 }
 
 void HuntShark::OnEnable() {
+    ++shown;
     EventCenter::Listen(Events::EVT_HUNT_SHARK_BASE_INFO, {this, &HuntShark::OnBaseInfo});
     EventCenter::Listen(Events::EVT_UPDATE_NEW_YEAR_DATA, {this, &HuntShark::ShowTorpedoes});
     ShowTorpedoes();
 }
 
 void HuntShark::OnDisable() {
+    --shown;
     EventCenter::Ignore(Events::EVT_HUNT_SHARK_BASE_INFO, {this, &HuntShark::OnBaseInfo});
     EventCenter::Ignore(Events::EVT_UPDATE_NEW_YEAR_DATA, {this, &HuntShark::ShowTorpedoes});
 }
@@ -362,6 +364,11 @@ void HuntSharkDropTorpedo::Describe(Class<HuntSharkDropTorpedo>& c) {
 void HuntSharkDropTorpedo::OnBtnOk() {
     OpenActivityTab(kTab);
     CloseWindow();
+}
+
+// The page's torpedo count shows the drop already.
+void HuntSharkDropTorpedo::OnStart() {
+    if (HuntShark::shown > 0) Destroy(GetNode());
 }
 
 void HuntSharkBtn::Describe(Class<HuntSharkBtn>& c) { c.Method("OnBtnHuntShark", &HuntSharkBtn::OnBtnHuntShark); }

@@ -44,6 +44,10 @@ private:
     void OnDisable() override;
 
     Ref<Node> content_;
+
+public:
+    /// The event's pages now shown.
+    static inline int shown = 0;
 };
 
 /// The shark: its idle swim by its health, and the sequence of a hit.
@@ -129,12 +133,16 @@ private:
     void ShowCount();
 };
 
-/// The notice of a torpedo that a fish has dropped: the way to the event.
+/// The notice of a torpedo that a fish has dropped: the way to the event. While the event's page is shown it has
+/// nowhere to lead, and goes at once.
 class HuntSharkDropTorpedo : public WindowBase {
 public:
     static void Describe(Class<HuntSharkDropTorpedo>& c);
     void OnBtnOk();
     void OnBtnCancel() { CloseWindow(); }
+
+private:
+    void OnStart() override;
 };
 
 /// The event's entry: fetches the activity pages when pressed, then opens the event's tab.
