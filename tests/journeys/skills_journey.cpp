@@ -1,4 +1,5 @@
 #include "engine/render/display.h"
+#include "engine/ui/pointer.h"
 #include "plugin/battle/table/fish_manager.h"
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/weapon_events.h"
@@ -336,6 +337,17 @@ JOURNEY(SkillsJourney, AutoFire) {
     EXPECT_EQ(WaitForRequest("table_call/skill/fish").GetInt("fId"), bonus) << "the best fish on screen";
     WaitFor("auto_tip");
     Screenshot("skills_auto_fire_tip");
+
+    // A window that opens meanwhile, and its dim, lie over the tip: a touch on the tip's stop reaches the window.
+    UIPopup::Load("ui_activity_hunt_shark", "drop_torpedo", false);
+    WaitFor("drop_torpedo");
+    Wait(0.5f);
+    Screenshot("skills_auto_fire_tip_under_window");
+    const Ref<Node> hit = Pointer::Hit(ScreenPoint("auto_tip/close"));
+    EXPECT_TRUE(hit && !hit->IsInside(Find("auto_tip"))) << "the touch lands on " << (hit ? hit->Path() : "nothing");
+    Press("drop_torpedo/cancel");
+    WaitUntilGone("drop_torpedo");
+    EXPECT_TRUE(AutoFire::inst.isAutoFire);
 
     // The lock comes again when it ends, for as long as the uses last.
     WaitUntil(

@@ -9,6 +9,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
@@ -20,6 +21,7 @@
 #include "plugin/hud/lottery/lottery.h"
 #include "plugin/hud/relief/benefit.h"
 #include "plugin/net/transport/frame_reader.h"
+#include "plugin/weapons/skills/ui_skill.h"
 #include "standin/features/dole.h"
 #include "standin/features/table_hud.h"
 #include "standin/features/weapon_privilege.h"
@@ -239,8 +241,13 @@ JOURNEY(TableHudJourney, TableHud) {
     Press("game_ui_emoji/panel/line/send");
     EXPECT_EQ(heard("table_chat").GetString("msg"), "Good luck!");
     neighbour.Say("5", 1);
-    WaitFor("effects/emoji_bubble");  // the neighbour's emoji
-    WaitFor("effects/text_bubble");   // this player's own words, as the server gave them back
+    // A seat shows one bubble at a time: the neighbour's emoji takes the place of its words, and this player's own
+    // words, as the server gives them back, that of its emoji. Either may come first.
+    WaitUntil("the neighbour's emoji and this player's own words are shown", [] {
+        const std::vector<Ref<Node>> words = FindAll("effects/text_bubble");
+        return FindAll("effects/emoji_bubble").size() == 1 && words.size() == 1 &&
+               words.front()->GetInChildren<Text>()->text == "Good luck!";
+    });
     Wait(0.5f);
     Screenshot("table_hud_chat");
     // The bubbles stand in front of the cannons: at the foot of the player's own words, where its barrel ends behind
@@ -440,6 +447,30 @@ JOURNEY(BonusFishLotteryJourney, BonusFishLottery) {
         const HandlerPlayerProperty& shown = *HandlerPlayerProperty::inst();
         return shown.gold == ServerGold() && shown.diamond == Me::HandlerGetDiamond();
     });
+}
+
+// The chest button folds the panel that it brought out, and the panel and the special weapons' tray stand out one at a
+// time.
+JOURNEY(BonusFishLotteryJourney, TheChestButtonsPanelAndTheWeaponsTrayFoldEachOther) {
+    SitDown();
+    const auto lottery = WaitFor("game_ui_lottery")->Get<GameUILottery>();
+    const auto tray = WaitFor("player_skill_weapon")->Get<UI_WeaponPanel>();
+    Press("game_ui_lottery/open");
+    WaitUntil("the panel is out", [&] { return lottery->isShow; });
+    Press("game_ui_lottery/open");
+    EXPECT_FALSE(lottery->isShow) << "a second press folds it";
+
+    Press("game_ui_lottery/open");
+    Press("player_skill_weapon/toggle");
+    EXPECT_TRUE(tray->isOpen);
+    EXPECT_FALSE(lottery->isShow) << "the tray folds the panel";
+    Wait(0.5f);
+    Screenshot("lottery_folded_by_the_tray");
+    Press("game_ui_lottery/open");
+    EXPECT_TRUE(lottery->isShow);
+    EXPECT_FALSE(tray->isOpen) << "the panel folds the tray";
+    Wait(0.5f);
+    Screenshot("lottery_out_tray_folded");
 }
 
 }  // namespace

@@ -400,6 +400,7 @@ void RegisterFishGame() {
     GuideSingleModeFreeze::Restart();
     SceneLoading::Restart();
     WingTip::Restart();
+    Arena::Restart();
     ConnectCore(GameContext::inst);
     ConnectTable(BattleContext::inst);
     ConnectEffects(BattleContext::inst);

@@ -26,6 +26,14 @@ public:
     /// The bonus that the current timed task announced.
     static inline int arenaTaskScore = 0;
 
+    /// No match and no match table, as a program starts: what an arena table keeps waits only for the next game scene
+    /// of its own program.
+    static void Restart() {
+        inst() = {};
+        inArena = false;
+        leftBullet = arenaScore = arenaTaskScore = 0;
+    }
+
     /// The room that every arena request names: that of the first listed match. None before the list has come.
     std::optional<int> RoomId() const {
         if (matchList.empty()) return std::nullopt;

@@ -15,6 +15,8 @@ inline constexpr Event<> HIDE_GAME_UI_MENU{"hide_game_ui_menu"};
 inline constexpr Event<> EVT_DOCK_INITIALIZE{"evt_dock_initialize"};
 inline constexpr Event<> REFRESH_GAME_DOCK{"refresh_game_dock"};
 inline constexpr Event<> EVT_SHOW_SHARE_DOCK{"evt_show_share_dock"};
+/// Which of the table's fold-outs opens ("lottery", "weapons"); the others fold, so that one stands out at a time.
+inline constexpr Event<std::string> TABLE_FOLD_OUT{"table_fold_out"};
 /// text
 inline constexpr Event<std::string> EVT_LED{"red_led"};
 

@@ -24,6 +24,7 @@
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/analytics/bi_events.h"
 #include "plugin/core/assets/asset.h"
+#include "plugin/core/events/hud_events.h"
 #include "plugin/core/events/player_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/input/touch_engine.h"
@@ -48,6 +49,7 @@ constexpr float kWeaponSeconds = 18;  ///< Lasers and bombs.
 constexpr float kMaskHeight = 19;
 constexpr float kDiamondPad = 25, kCountPad = 10;
 constexpr float kFoldSeconds = 0.1f;
+constexpr char kFoldOutName[] = "weapons";
 constexpr int kRightSeat = 2;  ///< The local player sits at the bottom, on the left (1) or on the right (2).
 constexpr int kLockItem = 3101, kFreezeItem = 3102, kSummonItem = 3103, kFuryItem = 3104;
 constexpr int kFirstLaserItem = 3105;  ///< A laser item minus it numbers its "no laser" text.
@@ -520,11 +522,13 @@ void UI_WeaponPanel::OnStart() {
 void UI_WeaponPanel::OnEnable() {
     EventCenter::Listen(Events::LASER_BEGIN, {this, &UI_WeaponPanel::OnLaserBegin});
     EventCenter::Listen(Events::NBOMB_BEGIN, {this, &UI_WeaponPanel::OnNbombBegin});
+    EventCenter::Listen(Events::TABLE_FOLD_OUT, {this, &UI_WeaponPanel::OnFoldOut});
 }
 
 void UI_WeaponPanel::OnDisable() {
     EventCenter::Ignore(Events::LASER_BEGIN, {this, &UI_WeaponPanel::OnLaserBegin});
     EventCenter::Ignore(Events::NBOMB_BEGIN, {this, &UI_WeaponPanel::OnNbombBegin});
+    EventCenter::Ignore(Events::TABLE_FOLD_OUT, {this, &UI_WeaponPanel::OnFoldOut});
     if (listener) TouchEngine::Remove(std::exchange(listener, nullptr));
 }
 
@@ -550,6 +554,11 @@ void UI_WeaponPanel::ShowWeapon() {
     RunAction(root, GAction::Sequence(GAction::ScaleTo(kFoldSeconds, 1, 1, 1)));
     isOpen = true;
     if (listener) listener->enable = true;
+    EventCenter::Trigger(Events::TABLE_FOLD_OUT, std::string(kFoldOutName));
+}
+
+void UI_WeaponPanel::OnFoldOut(std::string name) {
+    if (isOpen && name != kFoldOutName) HideWeapon({});
 }
 
 void UI_WeaponPanel::OnClick() {

@@ -208,6 +208,7 @@ private:
     void MirrorChildren();
     void OnLaserBegin(int seatId, int skillId);
     void OnNbombBegin(int seatId, int skillId, int reason, bool isUseDiamond);
+    void OnFoldOut(std::string name);
 };
 
 /// Plays a wing display's animations from their start.

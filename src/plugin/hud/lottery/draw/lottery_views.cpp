@@ -48,6 +48,7 @@ constexpr int kPoolShare = 9;
 constexpr int kRollSteps = 10;
 constexpr float kRollDelay = 0.1f, kRollStep = 1.0f / 15;
 constexpr float kAutoHideSeconds = 3;
+constexpr char kFoldOutName[] = "lottery";
 constexpr int kCardCount = 6;
 constexpr float kPrizeCreditSeconds = 25;
 constexpr float kResultPause = 1.75f, kPickedPause = 1, kAutoPickedPause = 3, kRevealedPause = 2;
@@ -109,6 +110,7 @@ void GameUILottery::OnStart() {
     EventCenter::Listen(Events::EVT_BOSS_END, {this, &GameUILottery::OnBossEnd});
     EventCenter::Listen(Events::EVT_BANKRUPT, {this, &GameUILottery::OnBankrupt});
     EventCenter::Listen(Events::EVT_LOTTERY_RESULT, {this, &GameUILottery::OnLotteryResult});
+    EventCenter::Listen(Events::TABLE_FOLD_OUT, {this, &GameUILottery::OnFoldOut});
     started_ = true;
 }
 
@@ -128,6 +130,7 @@ void GameUILottery::OnDestroy() {
     EventCenter::Ignore(Events::EVT_BOSS_END, {this, &GameUILottery::OnBossEnd});
     EventCenter::Ignore(Events::EVT_BANKRUPT, {this, &GameUILottery::OnBankrupt});
     EventCenter::Ignore(Events::EVT_LOTTERY_RESULT, {this, &GameUILottery::OnLotteryResult});
+    EventCenter::Ignore(Events::TABLE_FOLD_OUT, {this, &GameUILottery::OnFoldOut});
 }
 
 int64_t GameUILottery::GainOf(const CommonItems& items) {
@@ -240,7 +243,15 @@ void GameUILottery::HidePanel() {
     isShow = false;
 }
 
-void GameUILottery::OnBtnPanel() { isShow ? HidePanel() : ShowPanel(true); }
+void GameUILottery::OnBtnPanel() {
+    if (isShow) return HidePanel();
+    ShowPanel(true);
+    EventCenter::Trigger(Events::TABLE_FOLD_OUT, std::string(kFoldOutName));
+}
+
+void GameUILottery::OnFoldOut(std::string name) {
+    if (isShow && name != kFoldOutName) HidePanel();
+}
 
 void GameUILottery::OnBtnLottery() { Asset::LoadPrefab(Scene::FindWithTag("View"), "ui_lottery", "lottery_window"); }
 

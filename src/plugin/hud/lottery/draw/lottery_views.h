@@ -62,6 +62,7 @@ private:
     void OnBossEnd(int fishId, int fishResId);
     void OnBankrupt(int seatId);
     void OnLotteryResult(int seatId, std::shared_ptr<MsgLotteryTask::Reward> reward, int64_t userId);
+    void OnFoldOut(std::string name);
 
     bool started_ = false;
     RoutineHandle hide_;
