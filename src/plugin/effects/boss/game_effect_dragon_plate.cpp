@@ -204,9 +204,9 @@ void GameEffectFishDragonPlate::ShowPlate() {
 
 void GameEffectFishDragonPlate::FlashTitle() {
     const Ref<Node> title = plateUI->titleGo;
-    const std::string jackpot = Utils::GetGainNumberString(scores[kJackpot]);
-    if (plateUI->titleText) plateUI->titleText->text = jackpot;
-    const float spread = static_cast<float>(jackpot.size()) * kOrnamentPerChar;
+    if (plateUI->titleText) plateUI->titleText->text = Utils::GetGainNumberString(scores[kJackpot]);
+    // The ornaments stand by the jackpot's digits; its grouping commas are narrow.
+    const float spread = static_cast<float>(std::to_string(scores[kJackpot]).size()) * kOrnamentPerChar;
     if (plateUI->img1) plateUI->img1->SetLocalPosition(Vec3{-spread, plateUI->img1->LocalPosition().y, 0});
     if (plateUI->img2) plateUI->img2->SetLocalPosition(Vec3{spread, plateUI->img2->LocalPosition().y, 0});
     if (!title) {

@@ -80,7 +80,7 @@ TEST_F(BossShows, ThePlateSpinsAsManyRingsAsThePrizeNeedsAndEndsTheBoss) {
         EXPECT_THAT(Take(), ElementsAre("fire_allow 2 false"));
         ASSERT_TRUE(plate->plateUI);
         EXPECT_EQ(plate->plateUI->texts[3]->text, "400");
-        EXPECT_EQ(plate->plateUI->titleText->text, "50000");
+        EXPECT_EQ(plate->plateUI->titleText->text, "50,000");
         EXPECT_FLOAT_EQ(plate->plateUI->img2->LocalPosition().x, 5 * 27);
         EXPECT_FLOAT_EQ(plate->plateUI->root->LocalEuler().z, 0) << "seat 2 sits on the near side";
         const Ref<GameEffectDragonPlate> ui = plate->plateUI;
