@@ -1,3 +1,4 @@
+#include "engine/render/display.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_mesh.h"
@@ -46,6 +47,38 @@ TEST_F(EffectShows, GainsAtAllFourSeats) {
     }
     Wait(5.2f);
     Screenshot("effects_gains_late");
+    WaitUntilClear();
+}
+
+// Catches that come after a seat's win play beneath it: where their coins and figures cross the win, the win shows.
+TEST_F(EffectShows, AWinStandsInFrontOfTheCoinsAndFiguresThatComeAfterIt) {
+    effects->GoldScroll(kMine, {}, 0, 1204, 270'000, false, false, 0);
+    Wait(1);
+    const Ref<Node> win = Find("gold_scroll");
+    const Vec2 at = win->LocalPosition().xy();
+    for (const float x : {-90.f, -30.f, 30.f, 90.f}) {
+        effects->GoldNum(kMine, at + Vec2{x, 0}, 2520);
+        effects->GoldFly(kMine, 1109, at + Vec2{x, 10}, 540, 0, false, false, 0);
+    }
+    Wait(0.4f);
+    std::vector<Vec2> points;
+    for (const char* piece : {"body/window", "body/ribbon"})
+        for (const float x : {0.2f, 0.4f, 0.6f, 0.8f})
+            for (const float y : {0.3f, 0.7f}) points.push_back(ScreenPoint(win->Find(piece), {x, y}));
+    std::vector<Ref<Node>> catches = FindAll("gold_num");
+    std::ranges::copy(FindAll("gold_fly"), std::back_inserter(catches));
+    ASSERT_GE(catches.size(), 8u);
+    Screenshot("effects_win_in_front");
+    const Bitmap shown = Display::Capture();
+    for (const Ref<Node>& node : catches) node->SetActive(false);
+    const Bitmap hidden = Display::Capture();
+    for (const Ref<Node>& node : catches) node->SetActive(true);
+    const auto pixel = [](const Bitmap& screen, Vec2 point) {
+        return screen.At(static_cast<int>(point.x), screen.height - 1 - static_cast<int>(point.y));
+    };
+    for (const Vec2 point : points)
+        EXPECT_EQ(pixel(shown, point), pixel(hidden, point))
+            << "a catch covers the win at " << point.x << ", " << point.y;
     WaitUntilClear();
 }
 

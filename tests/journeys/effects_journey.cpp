@@ -92,12 +92,12 @@ std::vector<int> EffectsJourney::Claims() {
     return boxes;
 }
 
-// An effect that has gone back to its pool stays on the layer, hidden.
+// An effect that has gone back to its pool stays on the layer, hidden; the wins stand on a node of their own.
 int EffectsJourney::ShownChildren() const {
     return static_cast<int>(std::ranges::count_if(effects->GetNode()->ChildrenView(),
                                                   [](const Ref<Node>& child) { return child->IsActiveSelf(); }));
 }
 
-bool EffectsJourney::IsLayerClear() const { return ShownChildren() == fixtures_; }
+bool EffectsJourney::IsLayerClear() const { return ShownChildren() == fixtures_ && effects->wins->ChildCount() == 0; }
 
 }  // namespace Fish

@@ -12,6 +12,7 @@ void GameEffect::Describe(Class<GameEffect>& c) {
     c.StaticField("inst", &inst)
         .RuntimeField("isCustomizeShake", &GameEffect::isCustomizeShake)
         .Field("targetOffset", &GameEffect::targetOffset)
+        .OptionalField("wins", &GameEffect::wins)
         .Method("GoldFly", &GameEffect::GoldFly)
         .Method("GoldPie", &GameEffect::GoldPie)
         .Method("GoldPieNodelay", &GameEffect::GoldPieNodelay)
@@ -71,6 +72,11 @@ void GameEffect::Describe(Class<GameEffect>& c) {
 void GameEffect::OnEnable() { EventCenter::Listen(Events::PLAYER_LEAVE, {this, &GameEffect::OnPlayerLeave}); }
 
 void GameEffect::OnDisable() { EventCenter::Ignore(Events::PLAYER_LEAVE, {this, &GameEffect::OnPlayerLeave}); }
+
+// Every other effect is added after the wins' node: it goes back to the end, so that no coin or figure covers a win.
+void GameEffect::OnLateUpdate() {
+    if (wins && wins->SiblingIndex() != GetNode()->ChildCount() - 1) wins->SetAsLastSibling();
+}
 
 void GameEffect::OnPlayerLeave(int64_t /*userId*/, int seatId) {
     if (seatId >= 1 && seatId <= kSeatCount) UnLockEffect(seatId);

@@ -113,6 +113,10 @@ public:
     void GoldEruptionFall();
 
     Ref<Node> goTurntable;  ///< The latest; gain scrolls go behind it.
+    /// Where the seats' wins stand: the layer's last child, in front of the coins and figures that come and go
+    /// around them. The layer itself where its template has none.
+    Ref<Node> wins;
+    Ref<Node> WinLayer() const { return wins ? wins : GetNode(); }
     std::vector<Ref<Node>> freezeGo;
     std::array<Ref<Node>, kSeatCount> LockGo;
     bool isCustomizeShake = false;
@@ -122,6 +126,7 @@ private:
     void OnCreate() override { inst = this; }
     void OnEnable() override;
     void OnDisable() override;
+    void OnLateUpdate() override;
     /// A seat that empties keeps no lock or fury mark: the server ends no skill of a player who has gone.
     void OnPlayerLeave(int64_t userId, int seatId);
 

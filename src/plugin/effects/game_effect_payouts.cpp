@@ -155,7 +155,7 @@ void GameEffect::GoldPieNodelay(int seatId, Vec2 fishPos, int64_t gold, bool isP
 void GameEffect::GoldScroll(int seatId, Vec2, int fishId, int fishResId, int64_t gold, bool isPropertyChange, bool,
                             int boxId) {
     const Payout payout{seatId, gold, isPropertyChange, boxId};
-    const auto scroll = LoadGainDisplay<GameEffectGoldScroll>(GetNode(), "gold_scroll", fishId, fishResId, payout);
+    const auto scroll = LoadGainDisplay<GameEffectGoldScroll>(WinLayer(), "gold_scroll", fishId, fishResId, payout);
     if (!scroll) return;
     if (goTurntable) scroll->GetNode()->SetAsFirstSibling();
     payout.SettleWith(scroll->GetNode(), kScrollCredit);
@@ -166,7 +166,8 @@ void GameEffect::GoldTurntable(int seatId, Vec2, int fishId, int fishResId, int6
     const auto fish = FishRow(fishResId);
     if (!fish) return;
     const Payout payout{seatId, gold, isPropertyChange, boxId};
-    const auto turntable = LoadGainDisplay<GameEffectTurntable>(GetNode(), "gold_turntable", fishId, fishResId, payout);
+    const auto turntable =
+        LoadGainDisplay<GameEffectTurntable>(WinLayer(), "gold_turntable", fishId, fishResId, payout);
     if (!turntable) return;
     turntable->weaponId = weaponId;
     turntable->scoresConfig = fish->scoreMultiples;
@@ -180,13 +181,13 @@ void GameEffect::GoldTurntable(int seatId, Vec2, int fishId, int fishResId, int6
 
 void GameEffect::FloatScroll(int seatId, int fishId, int fishResId, Vec2 fishPos, int64_t gold, int boxId,
                              bool isPropertyChange) {
-    ShowCounter(GetNode(), "gold_float_number", "FloatScroll boxId={0} evtId={1}", fishId, fishResId, fishPos,
+    ShowCounter(WinLayer(), "gold_float_number", "FloatScroll boxId={0} evtId={1}", fishId, fishResId, fishPos,
                 {seatId, gold, isPropertyChange, boxId});
 }
 
 void GameEffect::FloatTurntable(int seatId, int fishId, int fishResId, Vec2 fishPos, int64_t gold, int boxId,
                                 bool isPropertyChange) {
-    ShowCounter(GetNode(), "gold_float_turntable", "FloatTurntable boxId={0} evtId={1}", fishId, fishResId, fishPos,
+    ShowCounter(WinLayer(), "gold_float_turntable", "FloatTurntable boxId={0} evtId={1}", fishId, fishResId, fishPos,
                 {seatId, gold, isPropertyChange, boxId});
 }
 

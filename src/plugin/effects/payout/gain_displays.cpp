@@ -99,7 +99,7 @@ WinStanding TakePlaceOfGain(const Ref<Node>& display, Vec2 firePoint, int seatId
 
 std::vector<Rect> ShownWinAreas() {
     std::vector<Rect> areas;
-    const Ref<Node> layer = Scene::FindWithTag("EffectRoot");
+    const Ref<Node> layer = GameEffect::inst ? GameEffect::inst->WinLayer() : Scene::FindWithTag("EffectRoot");
     for (int i = 0; layer && i < layer->ChildCount(); ++i) {
         const Ref<Node> win = layer->Child(i);
         if (!win->IsActiveInHierarchy() || (!win->Get<SeatGainDisplay>() && !win->Get<GameEffectFloatTurntable>()))
