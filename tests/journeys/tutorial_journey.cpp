@@ -231,6 +231,9 @@ JOURNEY(TutorialJourney, Tutorial) {
             ++bubbles;
             for (const char* part : {"payout/title", "payout/round", "payout/gain"})
                 EXPECT_FALSE(Overlap(bubble, Find(part))) << "a bubble covers " << part;
+            for (const char* piece : {"gold_turntable/body/emblem", "gold_turntable/body/plate"})
+                for (const Ref<Node>& shown : FindAll(piece))
+                    EXPECT_FALSE(Overlap(bubble, shown)) << "a bubble covers " << piece;
         }
         if (IsShown("gold_turntable/body/plate")) {
             ++wins;

@@ -56,7 +56,9 @@ constexpr int kBossRewardItem = 1, kBossRewardCount = 10000;
 // The payout stands this far across the table's middle from the player's cannon, whose own win for the boss, wings and
 // all, stands in front of it.
 constexpr float kPayoutAside = 240;
-constexpr float kBubbleRise = 200, kBubbleTailY = 54, kBubbleSeconds = 5;
+// A robot's bubble stands this far from its seat towards the middle: in front of its own cannon, clear of the payout
+// across the middle and of the player's win at the cannon below.
+constexpr float kBubbleRise = 150, kBubbleTailY = 54, kBubbleSeconds = 5;
 constexpr float kBubblePadX = 50, kBubblePadY = 24, kBubbleMinWidth = 169, kBubbleMinHeight = 92;
 
 GuideManager& Manager() { return *GuideManager::inst(); }
