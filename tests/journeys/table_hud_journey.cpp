@@ -10,6 +10,7 @@
 #include "engine/render/display.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "plugin/battle/seats/player_properties.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
@@ -161,6 +162,23 @@ JOURNEY(TableHudJourney, TableHud) {
               [&] { return Me::exp == standIn->accounts.Sample().exp; });
     WaitUntil("the level rewards have landed",
               [] { return HandlerPlayerProperty::inst()->diamond == Me::HandlerGetDiamond(); });
+    // A diamond gain rises beside the diamonds' count, as the gold's rises above its own, and covers no figure.
+    {
+        const Ref<Node> panel = Find(Format("seat_{0}/player_property", Game::seatId));
+        panel->Get<PlayerProperties>()->TipAddDiamond(40);
+        const auto drawn = [](const Ref<Node>& node) {
+            const Rect bounds = node->Get<Text>()->Bounds();
+            const Vec2 a = Canvas::LocalToScreen(node, bounds.Min()), b = Canvas::LocalToScreen(node, bounds.Max());
+            return Rect::Between({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+        };
+        for (const float seconds : {0.1f, 0.3f, 0.3f}) {
+            Wait(seconds);
+            const Rect gain = drawn(panel->Find("diamonds/beside/gain"));
+            for (const char* figure : {"diamonds/text", "gold/text"})
+                EXPECT_FALSE(gain.Overlaps(drawn(panel->Find(figure)))) << "the diamonds' gain covers " << figure;
+        }
+        Screenshot("table_hud_diamond_gain");
+    }
 
     // The gold has run out: the stamp goes over the cannon, and the relief counts down above it.
     WaitFor("benefit_game/card/time");
