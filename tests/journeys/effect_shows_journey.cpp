@@ -1,4 +1,3 @@
-#include "engine/render/display.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_mesh.h"
@@ -69,16 +68,9 @@ TEST_F(EffectShows, AWinStandsInFrontOfTheCoinsAndFiguresThatComeAfterIt) {
     std::ranges::copy(FindAll("gold_fly"), std::back_inserter(catches));
     ASSERT_GE(catches.size(), 8u);
     Screenshot("effects_win_in_front");
-    const Bitmap shown = Display::Capture();
-    for (const Ref<Node>& node : catches) node->SetActive(false);
-    const Bitmap hidden = Display::Capture();
-    for (const Ref<Node>& node : catches) node->SetActive(true);
-    const auto pixel = [](const Bitmap& screen, Vec2 point) {
-        return screen.At(static_cast<int>(point.x), screen.height - 1 - static_cast<int>(point.y));
-    };
-    for (const Vec2 point : points)
-        EXPECT_EQ(pixel(shown, point), pixel(hidden, point))
-            << "a catch covers the win at " << point.x << ", " << point.y;
+    const std::vector<bool> untouched = UntouchedBy(catches, points);
+    for (size_t i = 0; i < points.size(); ++i)
+        EXPECT_TRUE(untouched[i]) << "a catch covers the win at " << points[i].x << ", " << points[i].y;
     WaitUntilClear();
 }
 

@@ -7,7 +7,6 @@
 
 #include "engine/base/format.h"
 #include "engine/platform/screen.h"
-#include "engine/render/display.h"
 #include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
@@ -235,16 +234,12 @@ protected:
                                                     Format("{0}/{1} of seat {2}", kind, piece, winner));
             }
         ASSERT_FALSE(points.empty()) << "the top seats have wins";
-        const Bitmap shown = Display::Capture();
-        for (const Ref<Node>& node : beneath) node->SetActive(false);
-        const Bitmap hidden = Display::Capture();
-        for (const Ref<Node>& node : beneath) node->SetActive(true);
-        const auto at = [](const Bitmap& screen, Vec2 point) {
-            return screen.At(static_cast<int>(point.x), screen.height - 1 - static_cast<int>(point.y));
-        };
-        for (const auto& [point, what] : points)
-            EXPECT_EQ(at(shown, point), at(hidden, point))
-                << what << " lies under its cannon or the marquee at " << point.x << ", " << point.y;
+        std::vector<Vec2> where;
+        for (const auto& [point, what] : points) where.push_back(point);
+        const std::vector<bool> untouched = UntouchedBy(beneath, where);
+        for (size_t i = 0; i < points.size(); ++i)
+            EXPECT_TRUE(untouched[i]) << points[i].second << " lies under its cannon or the marquee at "
+                                      << points[i].first.x << ", " << points[i].first.y;
     }
 
     /// Every seat has a big catch in each round, and the local player a hint banner and a wing tip in the first.

@@ -1,4 +1,3 @@
-#include "engine/render/display.h"
 #include "engine/ui/pointer.h"
 #include "plugin/battle/table/fish_manager.h"
 #include "plugin/core/events/battle_events.h"
@@ -125,15 +124,9 @@ JOURNEY(SkillsJourney, Skills) {
             for (const float x : {0.3f, 0.5f, 0.7f}) points.push_back(ScreenPoint(multiple, {x, 0.5f}));
         ASSERT_FALSE(points.empty());
         const Ref<Node> frost = Find("e_ui_bingdong02");
-        const Bitmap frosted = Display::Capture();
-        frost->SetActive(false);
-        const Bitmap clear = Display::Capture();
-        frost->SetActive(true);
-        const auto at = [](const Bitmap& screen, Vec2 point) {
-            return screen.At(static_cast<int>(point.x), screen.height - 1 - static_cast<int>(point.y));
-        };
-        for (const Vec2 point : points)
-            EXPECT_EQ(at(frosted, point), at(clear, point)) << "the frost covers a multiple at " << point.x;
+        const std::vector<bool> untouched = UntouchedBy({frost}, points);
+        for (size_t i = 0; i < points.size(); ++i)
+            EXPECT_TRUE(untouched[i]) << "the frost covers a multiple at " << points[i].x;
     }
     WaitUntil(
         "the freeze ends", [] { return !Game::play->isSkillFrozen; }, 12);

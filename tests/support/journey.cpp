@@ -258,6 +258,19 @@ Rect Journey::ScreenRect(const Ref<Node>& node) {
 
 bool Journey::Overlap(const Ref<Node>& a, const Ref<Node>& b) { return ScreenRect(a).Overlaps(ScreenRect(b)); }
 
+std::vector<bool> Journey::UntouchedBy(const std::vector<Ref<Node>>& nodes, const std::vector<Vec2>& points) {
+    const Bitmap shown = Display::Capture();
+    for (const Ref<Node>& node : nodes) node->SetActive(false);
+    const Bitmap hidden = Display::Capture();
+    for (const Ref<Node>& node : nodes) node->SetActive(true);
+    const auto at = [](const Bitmap& screen, Vec2 point) {
+        return screen.At(static_cast<int>(point.x), screen.height - 1 - static_cast<int>(point.y));
+    };
+    std::vector<bool> untouched;
+    for (const Vec2 point : points) untouched.push_back(at(shown, point) == at(hidden, point));
+    return untouched;
+}
+
 Rect Journey::LettersOf(const Ref<Node>& label) {
     const Rect box = label->LocalRect(), letters = label->Get<Text>()->Bounds();
     const auto fraction = [&box](Vec2 point) {

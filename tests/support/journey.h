@@ -60,6 +60,9 @@ public:
     static bool Overlap(const engine::Ref<engine::Node>& a, const engine::Ref<engine::Node>& b);
     /// Where a label's letters lie on the screen.
     static engine::Rect LettersOf(const engine::Ref<engine::Node>& label);
+    /// For each screen point, whether the nodes draw nothing over it: its pixel stays the same when they are hidden.
+    static std::vector<bool> UntouchedBy(const std::vector<engine::Ref<engine::Node>>& nodes,
+                                         const std::vector<engine::Vec2>& points);
     /// Saves build/<preset>/screenshots/<name>.png.
     static void Screenshot(std::string_view name);
 

@@ -108,25 +108,26 @@ TEST_F(Actions, SequencesStepAsPairsWithinPairsDo) {
         for (size_t i = 1; i < all.size(); ++i) nested = GActionSequence::CreateWithTwoActions(nested, all[i]);
         return nested;
     };
-    const auto stepped = [&](const ActionPtr& action, const std::vector<float>& steps) {
+    // Drives an action by steps of time, or by progress when `byProgress`, and gives what it traced.
+    const auto driven = [&](const ActionPtr& action, const std::vector<float>& values, bool byProgress) {
         trace.clear();
         action->StartWithTarget(node);
-        for (const float dt : steps) {
-            action->Step(dt);
+        for (const float value : values) {
+            if (byProgress) {
+                action->Update(value);
+            } else {
+                action->Step(value);
+            }
             trace += "| ";
         }
         action->Stop();
         return trace;
     };
+    const auto stepped = [&](const ActionPtr& action, const std::vector<float>& steps) {
+        return driven(action, steps, false);
+    };
     const auto updated = [&](const ActionPtr& action, const std::vector<float>& progress) {
-        trace.clear();
-        action->StartWithTarget(node);
-        for (const float t : progress) {
-            action->Update(t);
-            trace += "| ";
-        }
-        action->Stop();
-        return trace;
+        return driven(action, progress, true);
     };
     const std::vector<std::vector<float>> steps = {
         std::vector<float>(50, 0.025f), {0, 0.4f, 0.4f, 0.4f}, {0, 5}, {0, 0.29f, 0.01f, 0.5f}, {0, 0.1f}};
