@@ -426,6 +426,24 @@ JOURNEY(BonusFishLotteryJourney, BonusFishLottery) {
     const int reached = Lottery::GetCurLotteryGrade(static_cast<float>(pool));
     EXPECT_EQ(TextOf("lottery_window/progress/grade"), Config::Str("string_qingtongchoujiang")) << "the bronze draw";
     EXPECT_EQ(reached, 2);
+    // The seven grades' tabs share one size of letters. They run on beyond the window, and the bar beneath says so;
+    // the first four stand whole, and dragged to its end the row shows the last four whole.
+    {
+        std::vector<Ref<Node>> tabs;
+        for (int grade = 1; grade <= 7; ++grade) tabs.push_back(Find(Format("lottery_window/tabs/tab{0}", grade)));
+        for (const Ref<Node>& tab : tabs)
+            EXPECT_EQ(tab->FindDescendant("label")->Get<Text>()->Layout().fontSize,
+                      tabs[0]->FindDescendant("label")->Get<Text>()->Layout().fontSize)
+                << tab->Name() << " is set smaller";
+        EXPECT_TRUE(IsShown("lottery_window/tab_bar/thumb"));
+        ExpectOneRowInside("lottery_window/tabs", {tabs.begin(), tabs.begin() + 4});
+        Drag("lottery_window/tabs", {-900, 0});
+        Wait(1);
+        Screenshot("lottery_window_last_tabs");
+        ExpectOneRowInside("lottery_window/tabs", {tabs.begin() + 3, tabs.end()});
+        Drag("lottery_window/tabs", {900, 0});
+        Wait(1);
+    }
 
     // A refused draw changes nothing: the window still offers it, with the pool and the fish as they were.
     const int fish = Lottery::inst()->lotteryFishNum;
