@@ -509,5 +509,30 @@ JOURNEY(BonusFishLotteryJourney, TheChestButtonsPanelAndTheWeaponsTrayFoldEachOt
     Screenshot("lottery_out_tray_folded");
 }
 
+// The back key folds the fold-out that stands out, before it closes anything else; with nothing out or open it does
+// nothing at the table.
+JOURNEY(BonusFishLotteryJourney, TheBackKeyFoldsTheChestButtonsPanelAndTheWeaponsTray) {
+    SitDown();
+    const auto lottery = WaitFor("game_ui_lottery")->Get<GameUILottery>();
+    const auto tray = WaitFor("player_skill_weapon")->Get<UI_WeaponPanel>();
+    Press("player_skill_weapon/toggle");
+    ASSERT_TRUE(tray->isOpen);
+    Back();
+    Wait(0.3f);
+    EXPECT_FALSE(tray->isOpen) << "the back key folds the tray";
+    Screenshot("weapons_tray_folded_by_the_back_key");
+    Press("game_ui_lottery/open");
+    ASSERT_TRUE(lottery->isShow);
+    Back();
+    Wait(0.3f);
+    EXPECT_FALSE(lottery->isShow) << "the back key folds the panel";
+
+    Back();
+    Wait(0.3f);
+    EXPECT_FALSE(tray->isOpen || lottery->isShow);
+    EXPECT_TRUE(IsShown("player_skill_weapon/toggle")) << "the back key with nothing out leaves the table alone";
+    EXPECT_FALSE(IsShown("message_box"));
+}
+
 }  // namespace
 }  // namespace Fish

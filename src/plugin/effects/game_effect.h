@@ -117,6 +117,9 @@ public:
     /// around them. The layer itself where its template has none.
     Ref<Node> wins;
     Ref<Node> WinLayer() const { return wins ? wins : GetNode(); }
+    /// The special weapons' ribbons and payouts at their seats, which stand with their own effects rather than on
+    /// the wins' layer; those that have gone are left out when they are read.
+    std::vector<Ref<Node>> specialWins;
     std::vector<Ref<Node>> freezeGo;
     std::array<Ref<Node>, kSeatCount> LockGo;
     bool isCustomizeShake = false;

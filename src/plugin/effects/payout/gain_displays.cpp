@@ -95,6 +95,17 @@ WinStanding TakePlaceOfGain(const Ref<Node>& display, Vec2 firePoint, int seatId
     return WinStanding::paired;
 }
 
+// The box of a win's widest and tallest form, in world space.
+Rect ShownArea(const Ref<Node>& win) {
+    const Vec3 at = win->LocalPosition(), scale = win->LocalScale();
+    const Vec3 half{kWidestHalf * scale.x, kTallestHalf * scale.y, 0};
+    const Ref<Node> parent = win->Parent();
+    const Vec3 low = parent ? parent->ToWorld(at - half) : at - half,
+               high = parent ? parent->ToWorld(at + half) : at + half;
+    return Rect::Between({std::min(low.x, high.x), std::min(low.y, high.y)},
+                         {std::max(low.x, high.x), std::max(low.y, high.y)});
+}
+
 }  // namespace
 
 std::vector<Rect> ShownWinAreas() {
@@ -104,12 +115,12 @@ std::vector<Rect> ShownWinAreas() {
         const Ref<Node> win = layer->Child(i);
         if (!win->IsActiveInHierarchy() || (!win->Get<SeatGainDisplay>() && !win->Get<GameEffectFloatTurntable>()))
             continue;
-        const Vec3 at = win->LocalPosition(), scale = win->LocalScale();
-        const Vec3 half{kWidestHalf * scale.x, kTallestHalf * scale.y, 0};
-        const Vec3 low = layer->ToWorld(at - half), high = layer->ToWorld(at + half);
-        areas.push_back(Rect::Between({std::min(low.x, high.x), std::min(low.y, high.y)},
-                                      {std::max(low.x, high.x), std::max(low.y, high.y)}));
+        areas.push_back(ShownArea(win));
     }
+    if (!GameEffect::inst) return areas;
+    std::erase_if(GameEffect::inst->specialWins, [](const Ref<Node>& win) { return !win; });
+    for (const Ref<Node>& win : GameEffect::inst->specialWins)
+        if (win->IsActiveInHierarchy()) areas.push_back(ShownArea(win));
     return areas;
 }
 

@@ -63,6 +63,7 @@ Ref<Node> LoadTitlePanel(const Ref<Node>& parent, std::string_view prefabName, i
     const Vec2 fire = Effects::FirePoint(seatId);
     panel->SetLocalPosition(Vec2{std::min(fire.x, Effects::PlayArea().Max().x - kRibbonHalf),
                                  fire.y + (isAtBottom ? kPanelOffset : -kPanelOffset)});
+    if (GameEffect::inst) GameEffect::inst->specialWins.push_back(panel);
     return panel;
 }
 
@@ -71,7 +72,10 @@ Ref<Node> LoadTurntable(const Ref<Node>& parent, std::string_view prefabName, Ve
     if (!display) return {};
     display->SetLocalPosition(at);
     if (const Ref<Text> number = display->GetInChildren<Text>()) number->text = Utils::GetGainNumberString(gain);
-    if (GameEffect::inst) GameEffect::inst->goTurntable = display;
+    if (GameEffect::inst) {
+        GameEffect::inst->goTurntable = display;
+        GameEffect::inst->specialWins.push_back(display);
+    }
     return display;
 }
 
