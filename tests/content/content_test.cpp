@@ -223,7 +223,8 @@ Bitmap Picture(const std::string& path) {
 // Gold shows as more or fewer of the counter's coins, whatever the amount: no picture of it is a purse or a chest.
 TEST(Content, EveryPictureOfGoldIsGoldCoins) {
     app::Client client;
-    for (const char* name : {"icon_gold", "icon_gold2", "icon_gold3", "icon_gold4", "icon_gold5", "icon_gold6"}) {
+    for (const char* name :
+         {"icon_gold", "icon_gold2", "icon_gold3", "icon_gold4", "icon_gold5", "icon_gold6", "gift_icon_gold"}) {
         const Bitmap picture = Picture(Format("fish/atlas_icon/{0}.svg", name));
         int drawn = 0, red = 0;
         for (const Pixel& pixel : picture.pixels) {
