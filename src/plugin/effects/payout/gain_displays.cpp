@@ -102,15 +102,26 @@ std::vector<Rect> ShownWinAreas() {
     const Ref<Node> layer = GameEffect::inst ? GameEffect::inst->WinLayer() : Scene::FindWithTag("EffectRoot");
     for (int i = 0; layer && i < layer->ChildCount(); ++i) {
         const Ref<Node> win = layer->Child(i);
-        if (!win->IsActiveInHierarchy() || (!win->Get<SeatGainDisplay>() && !win->Get<GameEffectFloatTurntable>()))
+        const Ref<WinArea> area = win->Get<WinArea>();
+        if (!win->IsActiveInHierarchy() ||
+            (!area && !win->Get<SeatGainDisplay>() && !win->Get<GameEffectFloatTurntable>()))
             continue;
         const Vec3 at = win->LocalPosition(), scale = win->LocalScale();
-        const Vec3 half{kWidestHalf * scale.x, kTallestHalf * scale.y, 0};
+        const Vec2 extent = area ? area->half : Vec2{kWidestHalf, kTallestHalf};
+        const Vec3 half{extent.x * scale.x, extent.y * scale.y, 0};
         const Vec3 low = layer->ToWorld(at - half), high = layer->ToWorld(at + half);
         areas.push_back(Rect::Between({std::min(low.x, high.x), std::min(low.y, high.y)},
                                       {std::max(low.x, high.x), std::max(low.y, high.y)}));
     }
     return areas;
+}
+
+void WinArea::Describe(Class<WinArea>& c) {
+    c.RuntimeField("half", &WinArea::half).RuntimeField("owner", &WinArea::owner);
+}
+
+void WinArea::OnUpdate() {
+    if (!owner) Destroy(GetNode());
 }
 
 void SeatGainDisplay::Describe(Class<SeatGainDisplay>& c) {
