@@ -7,8 +7,10 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
 #include "engine/audio/sound_event.h"
+#include "engine/base/error.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite.h"
 #include "plugin/battle/seats/player_weapon.h"
@@ -205,5 +207,51 @@ TEST(Content, EachRareCannonWearsTheColoursOfItsIcon) {
              it != std::sregex_iterator(); ++it, ++barrels)
             EXPECT_TRUE(colours.contains((*it)[1])) << "cannon " << id << " has a barrel of " << (*it)[1];
         EXPECT_GT(barrels, 0) << "cannon " << id << " shows no barrel of its icon's colour";
+    }
+}
+
+namespace {
+
+Bitmap Picture(const std::string& path) {
+    const auto source = Assets::Read(path);
+    if (!source) throw Error("there is no {0}", path);
+    return Bitmap::FromSvg(source->bytes, 64, 64);
+}
+
+}  // namespace
+
+// Gold shows as more or fewer of the counter's coins, whatever the amount: no picture of it is a purse or a chest.
+TEST(Content, EveryPictureOfGoldIsGoldCoins) {
+    app::Client client;
+    for (const char* name :
+         {"icon_gold", "icon_gold2", "icon_gold3", "icon_gold4", "icon_gold5", "icon_gold6", "gift_icon_gold"}) {
+        const Bitmap picture = Picture(Format("fish/atlas_icon/{0}.svg", name));
+        int drawn = 0, red = 0;
+        for (const Pixel& pixel : picture.pixels) {
+            if (pixel.a < 128) continue;
+            ++drawn;
+            if (pixel.r > 150 && pixel.g < 70) ++red;
+        }
+        ASSERT_GT(drawn, 0) << name;
+        EXPECT_LT(red * 50, drawn) << name << " is " << red * 100 / drawn << "% red";
+    }
+}
+
+// The lobby's top bar shows the charge button beside the coupons' counter: it must not read as another counter.
+TEST(Content, TheChargeButtonsPicturesDoNotLookLikeTheCurrencies) {
+    app::Client client;
+    const auto difference = [](const Bitmap& a, const Bitmap& b) {
+        int64_t sum = 0;
+        for (size_t i = 0; i < a.pixels.size(); ++i) {
+            const Pixel p = a.pixels[i], q = b.pixels[i];
+            sum += std::abs(p.r * p.a - q.r * q.a) + std::abs(p.g * p.a - q.g * q.a) + std::abs(p.b * p.a - q.b * q.a);
+        }
+        return sum / (255 * 3 * static_cast<int64_t>(a.pixels.size()));
+    };
+    for (const char* button : {"lobby_icon_charge", "lobby_icon_first_recharge", "lobby_icon_gift_pack"}) {
+        const Bitmap picture = Picture(Format("fish/atlas_lobby/{0}.svg", button));
+        for (const char* currency : {"icon_ticket", "icon_gold", "icon_diamond"})
+            EXPECT_GT(difference(picture, Picture(Format("fish/atlas_icon/{0}.svg", currency))), 40)
+                << button << " looks like " << currency;
     }
 }

@@ -3,6 +3,7 @@
 #include "plugin/activities/events/arena/arena_lobby.h"
 #include "plugin/activities/events/arena/arena_table.h"
 #include "plugin/battle/table/arena.h"
+#include "plugin/config/config.h"
 #include "standin/features/arena.h"
 #include "standin/features/event_calendar.h"
 #include "tests/journeys/skill_table_journey.h"
@@ -74,6 +75,25 @@ JOURNEY(ArenaJourney, Arena) {
     Wait(0.4f);
     Screenshot("arena_rules");
     Press("arena_rule/anchor/close");
+
+    // Before the day's match opens a new player has nothing to collect or challenge, and the list says so; once it
+    // opens, the day's match is a row to challenge.
+    standin::EventCalendar::Set(*standIn.Lock(), "arena", false);
+    Press("arena_main/tools/reward");
+    WaitFor("arena_reward/empty/text");
+    Wait(0.5f);
+    Screenshot("arena_rewards_none");
+    EXPECT_EQ(TextOf("arena_reward/empty/text"), Config::Str("string_arena_reward_empty"));
+    EXPECT_TRUE(FindAll("arena_reward_cell").empty());
+    Press("arena_reward/anchor/close");
+    WaitUntilGone("arena_reward");
+    standin::EventCalendar::Set(*standIn.Lock(), "arena", true);
+    Press("arena_main/tools/reward");
+    WaitFor("arena_reward_cell[0]");
+    EXPECT_FALSE(IsShown("arena_reward/empty"));
+    EXPECT_EQ(TextOf("arena_reward_cell[0]/button/label"), "Play");
+    Press("arena_reward/anchor/close");
+    WaitUntilGone("arena_reward");
 
     // The challenge enters the match room, where the server seats the player with the match's bullets.
     Press("arena_main/challenge");

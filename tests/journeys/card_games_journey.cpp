@@ -39,8 +39,16 @@ JOURNEY(CardGamesJourney, CardGames) {
     // A catch drops a card, which flies into the slot; a press opens the mermaid game.
     WinCard();
     Screenshot("card_games_slot");
+    const Ref<Node> card = Find("mini_game_card/root");
     Press("mini_game_card/button");
     EXPECT_EQ(WaitForRequest("table_call2/miniGame/start").GetString("subAction"), "start");
+    // The card rises to open, its caption across it all the way.
+    for (int look = 0; look < 3; ++look) {
+        Wait(0.25f);
+        ASSERT_TRUE(card && card->Parent() != Find("mini_game_card")) << "the card has left its slot";
+        EXPECT_TRUE(ScreenRect(card->Find("card")).Overlaps(ScreenRect(card->Find("count")))) << "at look " << look;
+        if (look == 1) Screenshot("card_games_card_rises");
+    }
     const Ref<MermaidGame> mermaid = WaitFor("mermaid", 4)->Get<MermaidGame>();
     Wait(0.6f);
     Screenshot("card_games_mermaid");

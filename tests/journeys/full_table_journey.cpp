@@ -21,6 +21,7 @@
 #include "plugin/core/ui/position.h"
 #include "plugin/effects/game_effect.h"
 #include "plugin/effects/payout/gain_displays.h"
+#include "plugin/effects/skills/skill_parts.h"
 #include "plugin/messages/achievement_records.h"
 #include "plugin/tutorial/newbie/views/newbie_views.h"
 #include "plugin/weapons/wings/wing_tip.h"
@@ -461,6 +462,60 @@ JOURNEY(FullTableJourney, FullTableToastsAndTitle) {
             ExpectApart("toast1/back", part);
     for (const std::string& part : SeatParts()) ExpectApart("toast1/back", part);
     for (const std::string& part : LocalPanels()) ExpectApart("toast1/back", part);
+}
+
+// Toasts that show first keep clear of what comes under them while they show: the win of a top seat, which lies
+// under their first row, and a special weapon's ribbon and payout at a seat.
+JOURNEY(FullTableJourney, FullTableToastsMoveClearOfWinsThatComeUnderThem) {
+    const ScreenOfSize fullHd(1920, 1080);
+    FillTheTable();
+    ShowAchievements({"First Steps"});
+    WaitFor("toast1/back");
+    Wait(0.5f);
+    const Vec2 first = ScreenPoint(Find("toast1/back"));
+    const int topRight = Position::GetSeatIdByRelativeSeat(3);
+    GameEffect::inst->GoldTurntable(topRight, {}, 1, kTurntableFish, 98'765, Game::players->me()->curWeapon.weaponId,
+                                    false, false, 0);
+    Wait(0.5f);
+    Screenshot("full_table_toast_moved_clear_of_a_win");
+    EXPECT_NE(ScreenPoint(Find("toast1/back")), first) << "the toast chose its row again";
+    for (const char* piece : kWinPieces)
+        if (const std::string part = Format("gold_turntable/{0}", piece); IsShown(part))
+            ExpectApart("toast1/back", part);
+    for (const std::string& part : LocalPanels()) ExpectApart("toast1/back", part);
+    WaitUntilGone("toast1/back");
+    WaitUntilGone("gold_turntable", 12);
+
+    // A special weapon's ribbon at the other top seat, which stands with its weapon's effect, then its payout.
+    ShowAchievements({"Little Catch"});
+    WaitFor("toast1/back");
+    Wait(0.5f);
+    const int topLeft = Position::GetSeatIdByRelativeSeat(4);
+    const Ref<Node> ribbon = SkillEffects::LoadTitlePanel(GameEffect::inst->GetNode(), "hammer_panel", topLeft);
+    ASSERT_TRUE(ribbon);
+    Wait(0.5f);
+    Screenshot("full_table_toast_clear_of_a_special_ribbon");
+    ExpectApart(Find("toast1/back"), ribbon->Find("ribbon"));
+    const Ref<Node> payout = SkillEffects::LoadTurntable(GameEffect::inst->GetNode(), "gold_hammer_turntable",
+                                                         ribbon->LocalPosition().xy(), 4'500);
+    Destroy(ribbon);
+    Wait(0.5f);
+    ExpectApart(Find("toast1/back"), payout->Find("body/plate"));
+    Destroy(payout);
+
+    // A dock's pane that comes out under a toast while it shows.
+    WaitUntilGone("toast1/back");
+    ShowAchievements({"Treasure Keeper"});
+    WaitFor("toast1/back");
+    Wait(0.5f);
+    const Ref<Node> toast = Find("toast1/back"), button = Find(DockButtons().front());
+    const Ref<Node> pane = Node::Create("pane");
+    pane->SetParent(button, Keep::Local);
+    pane->SetSize({200, 80});
+    pane->SetWorldPosition(toast->WorldPosition());
+    Wait(0.5f);
+    ExpectApart(toast, pane);
+    Destroy(pane);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/scene/node.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
@@ -112,6 +113,18 @@ JOURNEY(NewcomerShopJourney, NewcomerShop) {
     WaitFor("newer_shop/anchor/window_body/page/newer_shop_gift");
     Wait(1);
     Screenshot("newcomer_shop_daily");
+    // Every good of the packages shows its picture, the gold of a package sold for coupons too.
+    int goods = 0;
+    for (const Ref<engine::Node>& card : Find("newer_shop_gift/list/viewport/content")->ChildrenView()) {
+        const Ref<NewerShopGiftItem> package = card->Get<NewerShopGiftItem>();
+        if (!package) continue;
+        for (const Ref<engine::Image>& icon : {package->itemIcon1, package->itemIcon2, package->itemIcon3}) {
+            if (!icon->GetNode()->IsActiveInHierarchy()) continue;
+            ++goods;
+            EXPECT_TRUE(icon->sprite) << package->prodId << " shows a good without its picture";
+        }
+    }
+    EXPECT_GE(goods, 3);
     const std::vector<Ref<engine::Node>> boxes = FindAll("newer_shop_gift/list/viewport/content/cannon_gift_item");
     ASSERT_EQ(boxes.size(), CannonGift::GetValidProducts().size());
 

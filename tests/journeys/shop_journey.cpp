@@ -112,6 +112,17 @@ JOURNEY(ShopJourney, Shop) {
     WaitForServersBalances();
     Screenshot("shop_lobby");
 
+    // The top bar's charge button stands while the first charge is open, and leads to that offer; closing the offer
+    // shows the gift packs.
+    Press(WaitFor("btnCharge/btn"));
+    WaitFor("charge/buy");
+    Press("charge/anchor/close");
+    WaitFor("shop/tabs/gift");
+    EXPECT_EQ(Find<Shop>("shop")->shopType, "gift");
+    EXPECT_FALSE(IsShown("charge"));
+    Press("shop/anchor/close");
+    WaitUntilGone("shop");
+
     // The first-charge offer comes before the shop, and is paid with money.
     Press("shop_button");
     WaitFor("charge/buy");

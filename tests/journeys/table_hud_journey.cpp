@@ -426,6 +426,24 @@ JOURNEY(BonusFishLotteryJourney, BonusFishLottery) {
     const int reached = Lottery::GetCurLotteryGrade(static_cast<float>(pool));
     EXPECT_EQ(TextOf("lottery_window/progress/grade"), Config::Str("string_qingtongchoujiang")) << "the bronze draw";
     EXPECT_EQ(reached, 2);
+    // The seven grades' tabs share one size of letters. They run on beyond the window, and the bar beneath says so;
+    // the first four stand whole, and dragged to its end the row shows the last four whole.
+    {
+        std::vector<Ref<Node>> tabs;
+        for (int grade = 1; grade <= 7; ++grade) tabs.push_back(Find(Format("lottery_window/tabs/tab{0}", grade)));
+        for (const Ref<Node>& tab : tabs)
+            EXPECT_EQ(tab->FindDescendant("label")->Get<Text>()->Layout().fontSize,
+                      tabs[0]->FindDescendant("label")->Get<Text>()->Layout().fontSize)
+                << tab->Name() << " is set smaller";
+        EXPECT_TRUE(IsShown("lottery_window/tab_bar/thumb"));
+        ExpectOneRowInside("lottery_window/tabs", {tabs.begin(), tabs.begin() + 4});
+        Drag("lottery_window/tabs", {-900, 0});
+        Wait(1);
+        Screenshot("lottery_window_last_tabs");
+        ExpectOneRowInside("lottery_window/tabs", {tabs.begin() + 3, tabs.end()});
+        Drag("lottery_window/tabs", {900, 0});
+        Wait(1);
+    }
 
     // A refused draw changes nothing: the window still offers it, with the pool and the fish as they were.
     const int fish = Lottery::inst()->lotteryFishNum;
@@ -489,6 +507,31 @@ JOURNEY(BonusFishLotteryJourney, TheChestButtonsPanelAndTheWeaponsTrayFoldEachOt
     EXPECT_FALSE(tray->isOpen) << "the panel folds the tray";
     Wait(0.5f);
     Screenshot("lottery_out_tray_folded");
+}
+
+// The back key folds the fold-out that stands out, before it closes anything else; with nothing out or open it does
+// nothing at the table.
+JOURNEY(BonusFishLotteryJourney, TheBackKeyFoldsTheChestButtonsPanelAndTheWeaponsTray) {
+    SitDown();
+    const auto lottery = WaitFor("game_ui_lottery")->Get<GameUILottery>();
+    const auto tray = WaitFor("player_skill_weapon")->Get<UI_WeaponPanel>();
+    Press("player_skill_weapon/toggle");
+    ASSERT_TRUE(tray->isOpen);
+    Back();
+    Wait(0.3f);
+    EXPECT_FALSE(tray->isOpen) << "the back key folds the tray";
+    Screenshot("weapons_tray_folded_by_the_back_key");
+    Press("game_ui_lottery/open");
+    ASSERT_TRUE(lottery->isShow);
+    Back();
+    Wait(0.3f);
+    EXPECT_FALSE(lottery->isShow) << "the back key folds the panel";
+
+    Back();
+    Wait(0.3f);
+    EXPECT_FALSE(tray->isOpen || lottery->isShow);
+    EXPECT_TRUE(IsShown("player_skill_weapon/toggle")) << "the back key with nothing out leaves the table alone";
+    EXPECT_FALSE(IsShown("message_box"));
 }
 
 }  // namespace

@@ -275,8 +275,20 @@ JOURNEY(TutorialJourney, Tutorial) {
     WaitUntil(
         "the boss's step is reported", [&] { return LastCommittedStep() == 70011; }, kStepPatience);
 
-    // The end: its button takes the guest into a room, with what the tutorial gave.
+    // The end: its closing line stands clear of the robots' last words, and its button takes the guest into a room,
+    // with what the tutorial gave.
     WaitForStep(80010);
+    WaitFor("force_guide_end/tips/ribbon", 10);
+    int spoken = 0;
+    for (int frame = 0; frame < 12 && IsShown("force_guide_end/tips/ribbon"); ++frame) {
+        for (const Ref<Node>& bubble : FindAll("guide_chat_msg")) {
+            ++spoken;
+            EXPECT_FALSE(Overlap(bubble, Find("force_guide_end/tips/ribbon"))) << "the closing line covers a bubble";
+        }
+        if (frame == 2) Screenshot("tutorial-80010-closing-line");
+        Wait(0.25f);
+    }
+    EXPECT_GT(spoken, 0);
     WaitFor("force_guide_end/next/button", 10);
     Wait(0.6f);
     Screenshot("tutorial-80010-end");

@@ -55,12 +55,27 @@ TEST_F(LobbyWindows, TheHighLevelsAskFirstAndTheVolumesAreKeptAsTheyMove) {
     WaitUntilGone("message_box");
     EXPECT_TRUE(IsOn("quality/medium"));
     EXPECT_EQ(StoredSettings::GetInt("quality_level", 1), 1);
+    // The back key closes the question unanswered: the level in force stays, and shows.
+    const auto backOn = [this](const char* toggle) {
+        Press(toggle);
+        Back();
+        WaitUntilGone("message_box");
+    };
+    backOn("quality/high");
+    EXPECT_FALSE(IsOn("quality/high"));
+    EXPECT_TRUE(IsOn("quality/medium"));
+    EXPECT_EQ(StoredSettings::GetInt("quality_level", 1), 1);
     Press("quality/low");
     EXPECT_EQ(StoredSettings::GetInt("quality_level", 1), 0);
     Press("fps60");
     Press("message_box/ok");
     EXPECT_EQ(StoredSettings::GetInt("fps_level", 1), 2);
-    EXPECT_THAT(levels, ElementsAre(0, 2));
+    Press("fps30");
+    backOn("fps60");
+    EXPECT_TRUE(IsOn("fps30"));
+    EXPECT_FALSE(IsOn("fps60"));
+    EXPECT_EQ(StoredSettings::GetInt("fps_level", 1), 0);
+    EXPECT_THAT(levels, ElementsAre(0, 2, 0));
 
     Press("anim/off");
     EXPECT_EQ(StoredSettings::GetInt("prefs_login_anim_open", 1), 0);

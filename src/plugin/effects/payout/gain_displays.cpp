@@ -95,6 +95,17 @@ WinStanding TakePlaceOfGain(const Ref<Node>& display, Vec2 firePoint, int seatId
     return WinStanding::paired;
 }
 
+// The box of a win's widest and tallest form, which reaches `extent` each way from its middle, in world space.
+Rect ShownArea(const Ref<Node>& win, Vec2 extent) {
+    const Vec3 at = win->LocalPosition(), scale = win->LocalScale();
+    const Vec3 half{extent.x * scale.x, extent.y * scale.y, 0};
+    const Ref<Node> parent = win->Parent();
+    const Vec3 low = parent ? parent->ToWorld(at - half) : at - half,
+               high = parent ? parent->ToWorld(at + half) : at + half;
+    return Rect::Between({std::min(low.x, high.x), std::min(low.y, high.y)},
+                         {std::max(low.x, high.x), std::max(low.y, high.y)});
+}
+
 }  // namespace
 
 std::vector<Rect> ShownWinAreas() {
@@ -106,12 +117,7 @@ std::vector<Rect> ShownWinAreas() {
         if (!win->IsActiveInHierarchy() ||
             (!area && !win->Get<SeatGainDisplay>() && !win->Get<GameEffectFloatTurntable>()))
             continue;
-        const Vec3 at = win->LocalPosition(), scale = win->LocalScale();
-        const Vec2 extent = area ? area->half : Vec2{kWidestHalf, kTallestHalf};
-        const Vec3 half{extent.x * scale.x, extent.y * scale.y, 0};
-        const Vec3 low = layer->ToWorld(at - half), high = layer->ToWorld(at + half);
-        areas.push_back(Rect::Between({std::min(low.x, high.x), std::min(low.y, high.y)},
-                                      {std::max(low.x, high.x), std::max(low.y, high.y)}));
+        areas.push_back(ShownArea(win, area ? area->half : Vec2{kWidestHalf, kTallestHalf}));
     }
     return areas;
 }

@@ -106,16 +106,17 @@ void Setting::OnSelectQuality(int level, bool on) {
     if (!on || level == currQualityLevel) return;
     nextQualityLevel = level;
     if (level <= kLastPlainLevel) return OnSetQualityOK();
-    MessageBox::Inst()->Show({this, &Setting::OnSetQualityOK}, {this, &Setting::OnSetQualityCancel},
-                             Config::Str("string_shangtiaohuazhi"));
+    // A question closed by the back key, unanswered, leaves the level in force shown, as its cancel does.
+    MessageBox::Inst()->ShowWithDestroy({this, &Setting::OnSetQualityOK}, {this, &Setting::OnSetQualityCancel},
+                                        Config::Str("string_shangtiaohuazhi"), {this, &Setting::OnSetQualityCancel});
 }
 
 void Setting::OnSelectFPS(int level, bool on) {
     if (!on || level == currFPSLevel) return;
     nextFPSLevel = level;
     if (level <= kLastPlainLevel) return OnSetFPSOK();
-    MessageBox::Inst()->Show({this, &Setting::OnSetFPSOK}, {this, &Setting::OnSetFPSCancel},
-                             Config::Str("string_shangtiaozhenlv"));
+    MessageBox::Inst()->ShowWithDestroy({this, &Setting::OnSetFPSOK}, {this, &Setting::OnSetFPSCancel},
+                                        Config::Str("string_shangtiaozhenlv"), {this, &Setting::OnSetFPSCancel});
 }
 
 void Setting::OnSetQualityOK() {

@@ -121,8 +121,14 @@ void MiniGameCard::OnStartMiniGame(int seat, int cardId) {
     if (seat != Game::seatId) return;
     if (cardId == MiniGame::kChestCard) SetCardAnimate(kCardChestOpens);
     if (cardId == MiniGame::kMermaidCard) SetCardAnimate(kCardMermaidOpens);
-    // The card rises over the table, whose centre is the origin of the opening point.
-    if (UI::view) root->SetParent(UI::view, Keep::World);
+    // The card rises over the table, whose centre is the origin of the opening point. It keeps the size of its slot,
+    // which it filled, so that its caption goes with it.
+    if (UI::view) {
+        const Vec2 size = root->Size(), centre{0.5f, 0.5f};
+        root->SetAnchors(centre, centre);
+        root->SetSize(size);
+        root->SetParent(UI::view, Keep::World);
+    }
     const Vec3 opening{SlotInset() - Position::halfUIWidth, Position::halfUIHeight - kOpeningDrop, 0};
     RunAction(root, GAction::MoveTo(kOpenMoveSeconds, opening));
     StartRoutine([](MiniGameCard* self) -> Routine {

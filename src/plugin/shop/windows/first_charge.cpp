@@ -229,10 +229,12 @@ void BtnCharge::ShowPicture() {
     btnImg->sprite = Asset::LoadSprite("atlas_lobby", sprite);
 }
 
+// The button stands only while the penny offer is open, so it leads there first; closing the offer shows the gift
+// packs.
 void BtnCharge::OnBtnCharge() {
     const ShopData& shop = ShopData::inst;
     if (shop.isNewerFirstCharge) return startNewerChain();
-    if (shop.pennyType == 1) return Shop::ShowWindow("gift", false);
+    if (shop.pennyType == 1) return Shop::ShowWindow("gift", true);
     FirstChargeCtrl::Open(true, "gift");
 }
 

@@ -27,6 +27,7 @@
 #include "plugin/core/events/hud_events.h"
 #include "plugin/core/events/player_events.h"
 #include "plugin/core/events/weapon_events.h"
+#include "plugin/core/input/back_key.h"
 #include "plugin/core/input/touch_engine.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_box.h"
@@ -530,6 +531,7 @@ void UI_WeaponPanel::OnDisable() {
     EventCenter::Ignore(Events::NBOMB_BEGIN, {this, &UI_WeaponPanel::OnNbombBegin});
     EventCenter::Ignore(Events::TABLE_FOLD_OUT, {this, &UI_WeaponPanel::OnFoldOut});
     if (listener) TouchEngine::Remove(std::exchange(listener, nullptr));
+    BackKey::DelBackKey({this, &UI_WeaponPanel::Fold});
 }
 
 // The template is laid out for the seat on the left; the seat on the right keeps it clear of the screen's edge.
@@ -547,15 +549,20 @@ bool UI_WeaponPanel::HideWeapon(Vec2 /*point*/) {
     if (listener) listener->enable = false;
     RunAction(root, GAction::Sequence(GAction::ScaleTo(kFoldSeconds, 0, 0, 1)));
     isOpen = false;
+    BackKey::DelBackKey({this, &UI_WeaponPanel::Fold});
     return false;
 }
 
+// While it is out, the back key folds it, as it closes a window.
 void UI_WeaponPanel::ShowWeapon() {
     RunAction(root, GAction::Sequence(GAction::ScaleTo(kFoldSeconds, 1, 1, 1)));
     isOpen = true;
     if (listener) listener->enable = true;
+    BackKey::RegisterBackKey({this, &UI_WeaponPanel::Fold});
     EventCenter::Trigger(Events::TABLE_FOLD_OUT, std::string(kFoldOutName));
 }
+
+void UI_WeaponPanel::Fold() { HideWeapon({}); }
 
 void UI_WeaponPanel::OnFoldOut(std::string name) {
     if (isOpen && name != kFoldOutName) HideWeapon({});

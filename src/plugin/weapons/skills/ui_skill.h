@@ -196,6 +196,7 @@ public:
     bool HideWeapon(Vec2 point);
     void ShowWeapon();
     void OnClick();
+    void Fold();
 
     Ref<Node> root;
     bool isOpen = true;

@@ -456,7 +456,7 @@ void ArenaRewardCell::OnClickBtn() {
 }
 
 void ArenaReward::Describe(Class<ArenaReward>& c) {
-    c.Base<WindowBase>().Field("scrollView", &ArenaReward::scrollView);
+    c.Base<WindowBase>().Field("scrollView", &ArenaReward::scrollView).OptionalField("empty", &ArenaReward::empty);
 }
 
 void ArenaReward::OnEnable() {
@@ -473,8 +473,8 @@ void ArenaReward::OnRewardInfo() { SetData(); }
 void ArenaReward::SetData() {
     Rebuild(scrollView);
     const std::shared_ptr<MsgArenaRewardList> list = Arena::inst().matchRewardInfo;
-    if (!list) return;
-    const int rows = static_cast<int>(list->lst.size() + list->gotoArena.size());
+    const int rows = list ? static_cast<int>(list->lst.size() + list->gotoArena.size()) : 0;
+    if (empty) empty->SetActive(rows == 0);
     for (int row = 0; row < rows; ++row) {
         if (const Ref<ArenaRewardCell> cell =
                 Asset::LoadPrefab<ArenaRewardCell>(scrollView->content, kLobbyBundle, "arena_reward_cell"))

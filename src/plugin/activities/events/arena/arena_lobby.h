@@ -164,6 +164,8 @@ public:
     void SetData();
 
     Ref<engine::ScrollView> scrollView;
+    /// The line that says there is nothing to collect or challenge.
+    Ref<Node> empty;
 
 private:
     void OnEnable() override;

@@ -25,6 +25,7 @@
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/hud_events.h"
 #include "plugin/core/events/player_events.h"
+#include "plugin/core/input/back_key.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/position.h"
@@ -128,6 +129,7 @@ void GameUILottery::OnDestroy() {
     EventCenter::Ignore(Events::CATCH_SUCCESS, {this, &GameUILottery::OnCatch});
     EventCenter::Ignore(Events::CATCH_BOSS, {this, &GameUILottery::OnCatchBoss});
     EventCenter::Ignore(Events::EVT_BOSS_END, {this, &GameUILottery::OnBossEnd});
+    BackKey::DelBackKey({this, &GameUILottery::HidePanel});
     EventCenter::Ignore(Events::EVT_BANKRUPT, {this, &GameUILottery::OnBankrupt});
     EventCenter::Ignore(Events::EVT_LOTTERY_RESULT, {this, &GameUILottery::OnLotteryResult});
     EventCenter::Ignore(Events::TABLE_FOLD_OUT, {this, &GameUILottery::OnFoldOut});
@@ -226,9 +228,11 @@ void GameUILottery::RollNumber(float delay, const Ref<Text>& label, int64_t from
     RunAction(label->GetNode(), GAction::Sequence(actions));
 }
 
+// While it is out, the back key folds it, as it closes a window.
 void GameUILottery::ShowPanel(bool autoHide) {
     animator->Play("game_ui_lottery_show");
     isShow = true;
+    BackKey::RegisterBackKey({this, &GameUILottery::HidePanel});
     if (!autoHide) return;
     if (hide_) hide_->Stop();
     hide_ = StartRoutine([](GameUILottery* self) -> Routine {
@@ -241,6 +245,7 @@ void GameUILottery::HidePanel() {
     if (hide_) hide_->Stop();
     animator->Play("game_ui_lottery_hide");
     isShow = false;
+    BackKey::DelBackKey({this, &GameUILottery::HidePanel});
 }
 
 void GameUILottery::OnBtnPanel() {

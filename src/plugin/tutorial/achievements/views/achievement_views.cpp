@@ -11,6 +11,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -43,6 +44,15 @@ constexpr float kToastSeconds = 3;
 /// The toasts' second row stands this much lower, across the middle of the table, for when a seat's win or a dock's
 /// button or pane lies where the first would: below the newbie task's pane and above the unlock card.
 constexpr float kLowerRow = 110;
+/// While they show, the toasts look this often whether something has come under them, and take no notice of less than
+/// this much more of it (in world units squared), so that a win that grows in does not move them twice.
+constexpr float kLookSeconds = 0.2f, kAreaSlack = 0.01f;
+
+// A pane that has faded away, such as the lottery's card while it is folded, is not in the way.
+bool IsFadedOut(const Ref<Node>& part) {
+    const Ref<CanvasGroup> group = part->Get<CanvasGroup>();
+    return group && group->alpha <= 0;
+}
 
 // The docks' buttons with what hangs from them, which the toasts must leave in view.
 std::vector<Rect> DockParts() {
@@ -52,7 +62,7 @@ std::vector<Rect> DockParts() {
         for (const Ref<Node>& button : docks->Child(i)->Children())
             if (button->IsActiveInHierarchy())
                 for (const Ref<Node>& part : button->Children())
-                    if (part->IsActiveInHierarchy()) parts.push_back(part->WorldRect());
+                    if (part->IsActiveInHierarchy() && !IsFadedOut(part)) parts.push_back(part->WorldRect());
     return parts;
 }
 
@@ -235,12 +245,12 @@ void AchievementUnlock::OnShow(std::shared_ptr<MsgAchievementUnlock> record) {
     if (unlockStatus[0] || unlockStatus[1]) {
         pendingItems.push_back(std::move(record));
     } else {
-        ShowNow(record);
+        ShowNow(record, 1);
     }
 }
 
-void AchievementUnlock::ShowNow(const std::shared_ptr<MsgAchievementUnlock>& record) {
-    if (!unlockStatus[0] && !unlockStatus[1]) ChooseRow();
+void AchievementUnlock::ShowNow(const std::shared_ptr<MsgAchievementUnlock>& record, int wave) {
+    if (!unlockStatus[0] && !unlockStatus[1]) ChooseRow(wave);
     if (unlockStatus[0]) {
         unlockStatus[1] = true;
         Audio::PlayEffect("get_achievement_multi");
@@ -252,15 +262,33 @@ void AchievementUnlock::ShowNow(const std::shared_ptr<MsgAchievementUnlock>& rec
     }
 }
 
+// How much of the docks' buttons and panes, and then of the seats' wins, the first `toastCount` toasts cover where
+// they stand, measured at their whole size.
+std::pair<float, float> AchievementUnlock::Covered(int toastCount) const {
+    const Ref<Node> toasts[] = {unlock1->GetNode(), unlock2->GetNode()};
+    const std::vector<Rect> docks = DockParts(), wins = ShownWinAreas();
+    std::pair<float, float> covered;
+    for (int slot = 0; slot < toastCount; ++slot) {
+        const Ref<Node>& toast = toasts[slot];
+        const Vec3 scale = toast->LocalScale();
+        toast->SetLocalScale({1, 1, 1});
+        const Rect at = toast->WorldRect();
+        toast->SetLocalScale(scale);
+        for (const Rect& dock : docks) covered.first += AreaInBoth(at, dock);
+        for (const Rect& win : wins) covered.second += AreaInBoth(at, win);
+    }
+    return covered;
+}
+
 // A wave of toasts stands under the marquee's strip, unless a dock's button or pane or a seat's win lies there: then
-// in the row that covers the least of the docks, and then of the wins.
-void AchievementUnlock::ChooseRow() {
+// in the row that covers the least of the docks, and then of the wins. Only the `toastCount` first toasts, those that
+// show, are in the way of anything.
+void AchievementUnlock::ChooseRow(int toastCount) {
     const Ref<Node> toasts[] = {unlock1->GetNode(), unlock2->GetNode()};
     if (!homesKept_) {
         for (int slot = 0; slot < 2; ++slot) homes_[slot] = toasts[slot]->AnchoredPosition();
         homesKept_ = true;
     }
-    const std::vector<Rect> docks = DockParts(), wins = ShownWinAreas();
     const auto place = [&](int row) {
         for (int slot = 0; slot < 2; ++slot) toasts[slot]->SetAnchoredPosition(homes_[slot] - Vec2{0, row * kLowerRow});
     };
@@ -268,13 +296,7 @@ void AchievementUnlock::ChooseRow() {
     std::pair<float, float> least;
     for (int row = 0; row < 2; ++row) {
         place(row);
-        std::pair<float, float> covered;
-        for (const Ref<Node>& toast : toasts) {
-            toast->SetLocalScale({1, 1, 1});
-            const Rect at = toast->WorldRect();
-            for (const Rect& dock : docks) covered.first += AreaInBoth(at, dock);
-            for (const Rect& win : wins) covered.second += AreaInBoth(at, win);
-        }
+        const std::pair<float, float> covered = Covered(toastCount);
         if (row == 0 || covered < least) {
             chosen = row;
             least = covered;
@@ -282,6 +304,21 @@ void AchievementUnlock::ChooseRow() {
         if (least == std::pair<float, float>{}) break;
     }
     place(chosen);
+    coveredAtChoice_ = least;
+    sinceLook_ = 0;
+}
+
+// A pane or a win that comes under the toasts while they show, such as a seat's win or a dock's pane that slides out,
+// makes them choose their row again.
+void AchievementUnlock::KeepClearOfNewcomers() {
+    if ((sinceLook_ += FrameClock::Delta()) < kLookSeconds) return;
+    sinceLook_ = 0;
+    const int shown = unlockStatus[1] ? 2 : 1;
+    const std::pair<float, float> covered = Covered(shown);
+    if (covered.first > coveredAtChoice_.first + kAreaSlack || covered.second > coveredAtChoice_.second + kAreaSlack)
+        ChooseRow(shown);
+    else
+        coveredAtChoice_ = covered;
 }
 
 void AchievementUnlock::OnHide(int index) {
@@ -292,15 +329,17 @@ void AchievementUnlock::OnHide(int index) {
 
 void AchievementUnlock::ShowPending() {
     if (unlockStatus[0] || unlockStatus[1]) return;
+    const int wave = std::min<int>(2, static_cast<int>(pendingItems.size()));
     for (int i = 0; i < 2 && !pendingItems.empty(); ++i) {
         const std::shared_ptr<MsgAchievementUnlock> record = pendingItems.front();
         pendingItems.pop_front();
-        ShowNow(record);
+        ShowNow(record, wave);
     }
 }
 
 void AchievementUnlock::OnUpdate() {
     if (!pendingItems.empty()) ShowPending();
+    if (unlockStatus[0] || unlockStatus[1]) KeepClearOfNewcomers();
 }
 
 // The main column

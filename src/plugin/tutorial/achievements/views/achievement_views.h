@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -98,11 +99,17 @@ private:
     void OnUpdate() override;
     void OnShow(std::shared_ptr<MsgAchievementUnlock> record);
     void OnHide(int index);
-    void ShowNow(const std::shared_ptr<MsgAchievementUnlock>& record);
-    void ChooseRow();
+    /// `wave` is how many toasts show together.
+    void ShowNow(const std::shared_ptr<MsgAchievementUnlock>& record, int wave);
+    std::pair<float, float> Covered(int toastCount) const;
+    void ChooseRow(int toastCount);
+    void KeepClearOfNewcomers();
 
     Vec2 homes_[2];  ///< The toasts' places under the marquee's strip.
     bool homesKept_ = false;
+    /// What the toasts covered when their row was chosen, or when they last looked since.
+    std::pair<float, float> coveredAtChoice_;
+    float sinceLook_ = 0;
 };
 
 /// A row of the main column.
