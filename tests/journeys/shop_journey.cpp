@@ -188,6 +188,7 @@ JOURNEY(ShopJourney, Shop) {
     }
     EXPECT_EQ(TextOf("shop/vip/bar/label"), "496/500");
     EXPECT_EQ(TextOf("shop/vip/line/amount"), "4");
+    ExpectOneSentence("shop/vip/line", {"before", "amount", "middle", "rank"});
     ASSERT_GE(FindAll("shop_gift/strip/package").size(), 3u);
     {
         // The free package says so on its button, and its figures are grouped as the shop's others.
