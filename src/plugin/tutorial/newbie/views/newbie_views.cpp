@@ -11,6 +11,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -124,6 +125,7 @@ void NewbieTaskTitleFree::OnCreate() {
 }
 
 void NewbieTaskTitleFree::OnEnable() {
+    shown_ = Ref<NewbieTaskTitleFree>(this);
     EventCenter::Listen(Events::EVT_NEWBIE_TASK_SYNC, {this, &NewbieTaskTitleFree::OnSync});
     EventCenter::Listen(Events::EVT_NEWBIE_TASK_REWARD_GETED, {this, &NewbieTaskTitleFree::OnRewardGot});
     EventCenter::Listen(Events::SET_LOCK_STAT, {this, &NewbieTaskTitleFree::OnLockStat});
@@ -132,6 +134,7 @@ void NewbieTaskTitleFree::OnEnable() {
 }
 
 void NewbieTaskTitleFree::OnDisable() {
+    if (shown_.Peek() == this) shown_ = nullptr;
     EventCenter::Ignore(Events::EVT_NEWBIE_TASK_SYNC, {this, &NewbieTaskTitleFree::OnSync});
     EventCenter::Ignore(Events::EVT_NEWBIE_TASK_REWARD_GETED, {this, &NewbieTaskTitleFree::OnRewardGot});
     EventCenter::Ignore(Events::SET_LOCK_STAT, {this, &NewbieTaskTitleFree::OnLockStat});
@@ -186,6 +189,10 @@ void NewbieTaskTitleFree::ShowPane(bool fromOutside) {
     if (_isPlayingUnlock || _isPlayingTaskStart || _isTaskPaneVisible) return;
     _isTaskPaneVisible = true;
     SlideTo(kShown, fromOutside);
+}
+
+Ref<Node> NewbieTaskTitleFree::ShownPane() {
+    return shown_ && shown_->Root && shown_->Root->IsActiveInHierarchy() ? shown_->Root : nullptr;
 }
 
 void NewbieTaskTitleFree::HidePaneNow() {
@@ -256,7 +263,7 @@ void NewbieTaskTitleFree::Refresh() {
     RewardIcon->sprite = Asset::LoadSprite(kIconAtlas, task.rewardIcon);
     const float rewardScale = task.rewardIcon == "icon_gold" ? 0.4f : 0.25f;
     RewardIcon->GetNode()->SetLocalScale({rewardScale, rewardScale, 1});
-    RewardNumber->text = Format("x{0}", task.rewardCount);
+    RewardNumber->text = "x" + Utils::GetGainNumberString(task.rewardCount);
     if (!task.isFinish) {
         if (task.taskName == kUseLock) Schedule::After(kHintDelay, {this, &NewbieTaskTitleFree::ShowLockHint});
         if (task.taskName == kUseFreeze) Schedule::After(kHintDelay, {this, &NewbieTaskTitleFree::ShowFreezeHint});
@@ -716,7 +723,8 @@ void PlayerGuide::OnEnable() { EventCenter::Listen(Events::PLAYER_FIRE, {this, &
 void PlayerGuide::OnDisable() { EventCenter::Ignore(Events::PLAYER_FIRE, {this, &PlayerGuide::OnPlayerFire}); }
 
 void PlayerGuide::OnStart() {
-    root = Node::Create("player_guide_root", GetNode());
+    const Ref<Node> water = Scene::FindWithTag("SeaHintRoot");
+    root = Node::Create("player_guide_root", water ? water : GetNode());
     root->SetLocalScale({1, 1, 1});
     root->SetLocalPosition({1, 1, 1});
     listener = std::make_shared<TouchListener>();
@@ -734,12 +742,28 @@ void PlayerGuide::OnStart() {
 void PlayerGuide::ShowFireTips() {
     if (!titleGo) titleGo = Asset::LoadPrefab(root, "effect", "ui_yindao_kaipao_tishi");
     if (!titleGo) return;
-    titleGo->SetLocalPosition({0, 100, 0});
     if (!clickGo) clickGo = Asset::LoadPrefab(root, "effect", "ui_yindao_click");
     if (!clickGo) return;
-    clickGo->SetLocalPosition({kHandAt.x, kHandAt.y, 0});
+    PlaceFireTips();
     hintTimer = 0;
     EventCenter::Trigger(Events::EVT_FIRE_TIPS_OPEN);
+}
+
+// The newbie task's pane stands out beside the middle at the caption's height, and a done task keeps it there with
+// its Claim: the caption and its hand then stand aside to the right, just clear of it, and follow it as it slides.
+void PlayerGuide::PlaceFireTips() {
+    const Ref<Node> back = titleGo ? titleGo->Find("back") : nullptr;
+    const Vec2 half = back ? back->Size() / 2 : Vec2{};
+    float aside = 0;
+    if (const Ref<Node> pane = NewbieTaskTitleFree::ShownPane()) {
+        const Rect world = pane->WorldRect();
+        const Vec3 low = root->ToLocal({world.x, world.y, 0}), high = root->ToLocal({world.Max().x, world.Max().y, 0});
+        const bool level =
+            std::max(low.y, high.y) > kCaptionAt.y - half.y && std::min(low.y, high.y) < kCaptionAt.y + half.y;
+        if (level) aside = std::max(0.0f, std::max(low.x, high.x) + kPaneGap - (kCaptionAt.x - half.x));
+    }
+    if (titleGo) titleGo->SetLocalPosition({kCaptionAt.x + aside, kCaptionAt.y, 0});
+    if (clickGo) clickGo->SetLocalPosition({kCaptionAt.x + aside + half.x + kHandBeyondCaption, kCaptionAt.y, 0});
 }
 
 void PlayerGuide::HideFireTips() {
@@ -759,6 +783,7 @@ bool PlayerGuide::OnTouchBegin(Vec2) {
     if (!lowLevel) {
         TouchEngine::Remove(listener);
         Destroy(root);
+        root = nullptr;
         DestroyComponent(Ref<Component>(this));
     }
     return false;
@@ -774,6 +799,7 @@ void PlayerGuide::OnPlayerFire(int64_t userId) {
 void PlayerGuide::OnUpdate() {
     if (!lowLevel) return;
     if (IsFireHintShown() && (hintTimer += FrameClock::Delta()) > kHintSeconds) HideFireTips();
+    if (IsFireHintShown()) PlaceFireTips();
     timer += FrameClock::Delta();
     if (timer > repeatTime) {
         ShowFireTips();
@@ -783,6 +809,7 @@ void PlayerGuide::OnUpdate() {
 
 void PlayerGuide::OnDestroy() {
     if (listener) TouchEngine::Remove(listener);
+    if (root) Destroy(root);  // It lies on the water, outside the guide's own node.
 }
 
 void RegisterNewbieViews() {

@@ -35,6 +35,8 @@ public:
     void HidePaneNow();
     void HidePaneAnimated();
     void Refresh();
+    /// The pane while it stands out at a table, for the hints that must leave it in view; nothing otherwise.
+    static Ref<Node> ShownPane();
 
     Ref<Node> Root;
     Ref<Text> TaskName, RewardNumber, ProgressNumber;
@@ -68,6 +70,8 @@ private:
     void ShowLockHint();
     void ShowFreezeHint();
     void SlideTo(Vec2 anchored, bool fromOutside, bool hideAtEnd = false);
+
+    static inline Ref<NewbieTaskTitleFree> shown_;
 };
 
 /// The draw window of the newbie draw, with its rolling light over five cards.
@@ -172,15 +176,19 @@ private:
 };
 
 /// When a table is entered: a marker on the player's own cannon and, in the first room kind, a hint to fire, which
-/// comes back after 30 s without a shot.
+/// comes back after 30 s without a shot. The hints lie on the water, beneath the catches and every control, and touches
+/// pass through them.
 class PlayerGuide : public Component {
 public:
     static constexpr float kRepeatSeconds = 30;
     /// How long the fire hint stays up when the player neither touches the sea nor fires.
     static constexpr float kHintSeconds = 8;
-    /// The tapping hand stands beside the caption's end, on open water: below the caption lies the special weapons'
-    /// row when it is unfolded, and beside it the skills' column.
-    static constexpr Vec2 kHandAt{240, 100};
+    static constexpr Vec2 kCaptionAt{0, 100};
+    /// The tapping hand stands this far beyond the caption's right end, on open water: below the caption lies the
+    /// special weapons' row when it is unfolded, and further right the skills' column.
+    static constexpr float kHandBeyondCaption = 44;
+    /// The least room between the caption and a pane that it stands aside for.
+    static constexpr float kPaneGap = 8;
 
     static void Describe(Class<PlayerGuide>& c);
 
@@ -204,6 +212,7 @@ private:
     void OnDestroy() override;
     void OnPlayerFire(int64_t userId);
     void HideFireTips();
+    void PlaceFireTips();
 
     std::shared_ptr<TouchListener> listener;
 };
