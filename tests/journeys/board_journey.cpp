@@ -8,6 +8,7 @@
 #include "standin/features/board_game.h"
 #include "standin/features/event_calendar.h"
 #include "tests/journeys/table_journey.h"
+#include "tests/support/expected_errors.h"
 
 namespace Fish {
 namespace {
@@ -152,6 +153,7 @@ JOURNEY(BoardJourney, Board) {
     Press("monopoly_level/anchor/close");
     Press("monopoly/anchor/close");
     WaitUntilGone("monopoly");
+    EXPECT_THAT(LoggedLines(engine::LogLevel::Warning), testing::IsEmpty()) << "the board's road logs no warning";
 
     // Once the event has closed, the server refuses the board and the window goes at once.
     standin::EventCalendar::Set(*standIn.Lock(), "monopoly", false);

@@ -1,3 +1,4 @@
+#include "engine/base/format.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_mesh.h"
@@ -11,8 +12,10 @@
 #include "plugin/effects/counters/rolling_numbers.h"
 #include "plugin/effects/drops/item_flights.h"
 #include "plugin/effects/effect_parts.h"
+#include "plugin/effects/payout/coin_flights.h"
 #include "plugin/effects/payout/gain_displays.h"
 #include "plugin/effects/payout/game_effect_fake_coin.h"
+#include "plugin/effects/skills/skill_parts.h"
 #include "tests/journeys/effects_journey.h"
 
 namespace Fish {
@@ -85,7 +88,7 @@ TEST_F(EffectShows, CoinsAndNumbers) {
     effects->BeastLoseHp({-60, -270}, 5000, Me::userId);
     effects->BeastLoseHp({160, -270}, 300, 0);
     Wait(0.75f);
-    EXPECT_EQ(TextOf("gold_fly_fake/number"), "4,000") << "an empty seat stakes 1000";
+    EXPECT_EQ(Find<GameEffectGoldFlyFake>("gold_fly_fake")->gold_text->text, "4,000") << "an empty seat stakes 1000";
     Screenshot("effects_coins");
     WaitUntilClear();
 }
@@ -271,6 +274,49 @@ TEST_F(EffectShows, FakeCoinsCoverTheScreenAndReportTheirGold) {
     EXPECT_EQ(reports, 4 * 3 + 3 * 3) << "points on the screen's edge count";
     EXPECT_EQ(GoldGainedIn(7), 0);
     EXPECT_TRUE(IsLayerClear());
+}
+
+// A blast takes twenty fish at one point, under a seat's ribbon: through the whole show each catch's figure stands a
+// little apart from every other, clear of the ribbon, and in front of every coin.
+TEST_F(EffectShows, TheFiguresOfABurstStandApart) {
+    const Ref<Node> ribbon = SkillEffects::LoadTitlePanel(effects->GetNode(), "hammer_panel", kTheirs);
+    constexpr int kFish[] = {1101, 1109, 1114, 1103, 1108};
+    for (int i = 0; i < 20; ++i) {
+        const Vec2 at =
+            Vec2{-40, 120} + Vec2{static_cast<float>((i * 37) % 120 - 60), static_cast<float>((i * 53) % 100 - 50)};
+        effects->GoldFly(i % 3 ? kTheirs : kMine, kFish[i % 5], at, 54 * (1 + i % 4) * (i % 7 ? 1 : 100), 0, false,
+                         true, 0);
+        if (i % 4 == 0) effects->GoldNum(kMine, at, 2520);
+    }
+    constexpr float kApart = 4;  // Pixels between two figures' letters.
+    const auto apart = [](Rect box) { return Rect{box.x - kApart, box.y, box.width + 2 * kApart, box.height}; };
+    int shown = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        Step();
+        const std::vector<Ref<Node>> figures = FindAll("figures/number");  // The plain ones too.
+        shown = std::max(shown, static_cast<int>(figures.size()));
+        for (size_t i = 0; i < figures.size(); ++i) {
+            const Rect letters = LettersOf(figures[i]);
+            const std::string what = Format("\"{0}\" at frame {1}", figures[i]->Get<Text>()->text, frame);
+            EXPECT_FALSE(letters.Overlaps(ScreenRect(ribbon->Find("ribbon")))) << what << " lies on the ribbon";
+            for (size_t j = i + 1; j < figures.size(); ++j)
+                EXPECT_FALSE(apart(letters).Overlaps(LettersOf(figures[j])))
+                    << what << " touches \"" << figures[j]->Get<Text>()->text << "\"";
+        }
+        if (frame == 30) {
+            Screenshot("effects_burst");
+            std::vector<Vec2> points;
+            for (const Ref<Node>& figure : figures) {
+                const Rect letters = LettersOf(figure);
+                points.push_back(letters.Center());
+            }
+            const std::vector<bool> untouched = UntouchedBy(FindAll("gold_fly/coin"), points);
+            EXPECT_THAT(untouched, testing::Each(true)) << "a coin covers a figure";
+        }
+    }
+    EXPECT_GE(shown, 16) << "most figures found a place";
+    Destroy(ribbon);
+    WaitUntilClear();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/base/format.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
@@ -127,10 +128,10 @@ protected:
             }
             Wait(0.8f);
             if (y == 1) Screenshot(name + "_catch_figures");
-            std::vector<Ref<Node>> figures = FindAll("gold_fly/number"), numbers = FindAll("gold_num/number");
-            EXPECT_EQ(figures.size(), 5);
-            EXPECT_EQ(numbers.size(), 5);
-            figures.insert(figures.end(), numbers.begin(), numbers.end());
+            // The coins' figures and the plain ones.
+            const std::vector<Ref<Node>> figures = FindAll("figures/number");
+            EXPECT_EQ(figures.size(), 10);
+            EXPECT_EQ(FindAll("gold_num/number").size(), 5);
             for (size_t i = 0; i < figures.size(); ++i) {
                 const Rect letters = LettersOf(figures[i]);
                 const std::string where = Format("a figure at {0}, {1}", letters.x, letters.y);
@@ -141,8 +142,7 @@ protected:
                 for (size_t j = i + 1; j < figures.size(); ++j)
                     EXPECT_FALSE(letters.Overlaps(LettersOf(figures[j]))) << where << " lies on another figure";
             }
-            WaitUntil("the figures have gone",
-                      [] { return !IsShown("gold_fly/number") && !IsShown("gold_num/number"); });
+            WaitUntil("the figures have gone", [] { return !IsShown("figures/number"); });
         }
     }
 
@@ -400,6 +400,30 @@ JOURNEY(FullTableJourney, FullTableBigCatchesFromTheRight) {
 JOURNEY(FullTableJourney, FullTableBigCatchesInFullHd) {
     const ScreenOfSize fullHd(1920, 1080);
     ExpectTheWinsToStandApart(2, "full_table_big_catches_1920");
+}
+
+// Catches where the marquee runs pass beneath its strip: their coins and figures leave every pixel of it as it was.
+JOURNEY(FullTableJourney, FullTableMarqueeOverTheCatches) {
+    FillTheTable();
+    PushBigCatchElsewhere("Barnacle", 123456);
+    WaitFor("led/bg/mask/label");
+    const Ref<Node> layer = GameEffect::inst->GetNode();
+    for (const float x : {0.15f, 0.4f, 0.65f, 0.9f}) {
+        const Vec2 at = Canvas::ScreenToLocal(layer, ScreenPoint("led/bg", {x, 0.5f}));
+        GameEffect::inst->GoldFly(2, kHeapFish, at, 4'320, 0, false, true, 0);
+        GameEffect::inst->GoldFly(3, kCoinFish, at - Vec2{0, 30}, 432, 0, false, true, 0);
+    }
+    Wait(0.6f);
+    Screenshot("full_table_marquee_over_the_catches");
+    std::vector<Vec2> points;
+    for (const float x : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
+        for (const float y : {0.25f, 0.5f, 0.75f}) points.push_back(ScreenPoint("led/bg", {x, y}));
+    std::vector<Ref<Node>> catches = FindAll("gold_fly");
+    catches.push_back(Find("effects/figures"));
+    ASSERT_GE(catches.size(), 9u);
+    const std::vector<bool> untouched = UntouchedBy(catches, points);
+    for (size_t i = 0; i < points.size(); ++i)
+        EXPECT_TRUE(untouched[i]) << "a catch covers the marquee at " << points[i].x << ", " << points[i].y;
 }
 
 // The fire hint of the first room kind, at the two sizes of window and from either side of the bottom.

@@ -217,18 +217,17 @@ JOURNEY(NewbieJourney, Newbie) {
     Screenshot("newbie_task_done_achievements_open");
     for (const char* covered : {"btnFreeNewbieTask/pane", "game_ui_weapon_upgrade/card"})
         if (IsShown(covered)) EXPECT_FALSE(Overlap(Find("achievement_unlock/go"), Find(covered))) << covered;
-    // The fire hint comes back while the done task waits: it stands aside, clear of the pane and its Claim, and a tap
-    // on its caption is a tap on the water.
-    Scene::FindComponent<PlayerGuide>()->ShowFireTips();
+    // The fire hint, back after a while without a shot, leaves the pane and its Claim in view, and a touch on its
+    // caption is one on the sea.
+    const Ref<PlayerGuide> guide = Scene::FindComponent<PlayerGuide>();
+    guide->ShowFireTips();
     Step();
     Screenshot("newbie_task_done_fire_hint");
     for (const char* hint : {"ui_yindao_kaipao_tishi/back", "ui_yindao_click/hand", "ui_yindao_click/ring"})
         for (const char* control : {"btnFreeNewbieTask/pane", "skill_bar/column"})
             EXPECT_FALSE(Overlap(Find(hint), Find(control))) << hint << " covers " << control;
     PressAt(ScreenPoint("ui_yindao_kaipao_tishi/back"));
-    EXPECT_FALSE(IsShown("ui_yindao_kaipao_tishi")) << "the tap on the caption did not reach the water";
-    Scene::FindComponent<PlayerGuide>()->ShowFireTips();
-    Step();
+    EXPECT_FALSE(guide->IsFireHintShown());
     const int64_t goldBeforeTask = standIn->accounts.Sample().gold;
     Press("btnFreeNewbieTask/pane/collect");
     WaitUntil("the next task comes", [] { return NewbieTaskModel::inst()->taskInfo.taskId == 1002; });

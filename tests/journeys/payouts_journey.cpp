@@ -154,7 +154,7 @@ TEST_F(Payouts, CoinFlightsShowTheBasicScoreOrElseThePlainGold) {
     for (const auto& [fishResId, weaponId, text] : cases) {
         effects->GoldFly(kMine, fishResId, {}, kHugeGold, weaponId, false, true, 0);
         Wait(0.5f);
-        EXPECT_EQ(TextOf("gold_fly/number"), text);
+        EXPECT_EQ(TextOf("figures/number"), text);
         WaitUntilGone("gold_fly");
     }
     for (const auto& [value, coins] : {std::pair{3, 1}, {4, 2}, {13, 5}, {21, 6}, {150, 7}, {151, 8}, {251, 10}})
@@ -169,7 +169,7 @@ TEST_F(Payouts, CoinsStayOnScreenAndChinkOnlyAtTheLocalSeat) {
     effects->GoldFly(kTheirs, 1113, {-568, -320}, 1, 0, true, true, 0);
     Wait(0.8f);
     for (const Ref<Node>& coin : FindAll("coin")) EXPECT_GE(coin->LocalPosition().x, 56 - 568);
-    EXPECT_GE(Find("gold_fly/number")->LocalPosition().x, 56 - 568) << "the number stays over its coins";
+    EXPECT_GE(Find("figures/number")->LocalPosition().x, 56 - 568) << "the number stays over its coins";
     WaitUntilGone("gold_fly");
     EXPECT_EQ(chinks(), 0);
 

@@ -1,10 +1,13 @@
 #include "plugin/effects/game_effect.h"
 
+#include <algorithm>
+
 #include "engine/scene/registry.h"
 #include "plugin/battle/field/fish/fish_view.h"
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/effects/effect_parts.h"
+#include "plugin/effects/payout/gain_displays.h"
 
 namespace Fish {
 
@@ -13,6 +16,8 @@ void GameEffect::Describe(Class<GameEffect>& c) {
         .RuntimeField("isCustomizeShake", &GameEffect::isCustomizeShake)
         .Field("targetOffset", &GameEffect::targetOffset)
         .OptionalField("wins", &GameEffect::wins)
+        .OptionalField("figures", &GameEffect::figures)
+        .OptionalField("marquee", &GameEffect::marquee)
         .Method("GoldFly", &GameEffect::GoldFly)
         .Method("GoldPie", &GameEffect::GoldPie)
         .Method("GoldPieNodelay", &GameEffect::GoldPieNodelay)
@@ -73,9 +78,33 @@ void GameEffect::OnEnable() { EventCenter::Listen(Events::PLAYER_LEAVE, {this, &
 
 void GameEffect::OnDisable() { EventCenter::Ignore(Events::PLAYER_LEAVE, {this, &GameEffect::OnPlayerLeave}); }
 
-// Every other effect is added after the wins' node: it goes back to the end, so that no coin or figure covers a win.
+// Every other effect is added after the figures, the marquee and the wins: they go back to the end in that order, so
+// that no coin covers a figure, no coin or figure covers the marquee's strip and nothing covers a win.
 void GameEffect::OnLateUpdate() {
-    if (wins && wins->SiblingIndex() != GetNode()->ChildCount() - 1) wins->SetAsLastSibling();
+    const Ref<Node> layer = GetNode();
+    int last = layer->ChildCount();
+    bool inOrder = true;
+    for (const Ref<Node>& node : {wins, marquee, figures})
+        if (node) inOrder = inOrder && node->SiblingIndex() == --last;
+    if (inOrder) return;
+    for (const Ref<Node>& node : {figures, marquee, wins})
+        if (node) node->SetAsLastSibling();
+}
+
+std::optional<FigurePlaces::Place> GameEffect::PlaceFigure(const Rect& box, Vec2 anchor, const Rect& area) const {
+    const Ref<Node> layer = GetNode();
+    std::vector<Rect> avoid;
+    const auto add = [&](const Rect& world) {
+        const Vec3 low = layer->ToLocal({world.x, world.y, 0}),
+                   high = layer->ToLocal({world.Max().x, world.Max().y, 0});
+        avoid.push_back(Rect::Between({std::min(low.x, high.x), std::min(low.y, high.y)},
+                                      {std::max(low.x, high.x), std::max(low.y, high.y)}));
+    };
+    for (const Rect& win : ShownWinAreas()) add(win);
+    for (int i = 0; marquee && i < marquee->ChildCount(); ++i)
+        if (const Ref<Node> strip = marquee->Child(i)->Find("bg"); strip && strip->IsActiveInHierarchy())
+            add(strip->WorldRect());
+    return figurePlaces.Find(box, anchor, area, avoid);
 }
 
 void GameEffect::OnPlayerLeave(int64_t /*userId*/, int seatId) {

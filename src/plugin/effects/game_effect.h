@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/prelude.h"
+#include "plugin/effects/payout/figure_places.h"
 
 /// The codes of a fish's `moneyEffect` list: the displays that show its gold.
 namespace Fish::GoldEffect {
@@ -117,9 +118,15 @@ public:
     /// around them. The layer itself where its template has none.
     Ref<Node> wins;
     Ref<Node> WinLayer() const { return wins ? wins : GetNode(); }
-    /// The special weapons' ribbons and payouts at their seats, which stand with their own effects rather than on
-    /// the wins' layer; those that have gone are left out when they are read.
-    std::vector<Ref<Node>> specialWins;
+    /// Where the catches' figures stand: in front of every coin, beneath the marquee's strip and the wins.
+    Ref<Node> figures;
+    Ref<Node> FigureLayer() const { return figures ? figures : GetNode(); }
+    /// Where the marquee's strip lies, in front of the coins and figures that cross it and beneath the wins.
+    Ref<Node> marquee;
+    /// The nearest free place for a catch's figure of `box` inside `area`, in the layer's space: apart from the other
+    /// figures, clear of the wins and of the marquee's strip while it runs.
+    std::optional<FigurePlaces::Place> PlaceFigure(const Rect& box, Vec2 anchor, const Rect& area) const;
+    FigurePlaces figurePlaces;
     std::vector<Ref<Node>> freezeGo;
     std::array<Ref<Node>, kSeatCount> LockGo;
     bool isCustomizeShake = false;

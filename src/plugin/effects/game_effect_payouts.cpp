@@ -205,7 +205,7 @@ void GameEffect::BigWin(int64_t gain, int evtId, int boxId) {
 }
 
 void GameEffect::GoldNum(int seatId, Vec2 fishPos, int64_t gold) {
-    const auto number = Load<GameEffectGoldNum>(GetNode(), "gold_num");
+    const auto number = Load<GameEffectGoldNum>(FigureLayer(), "gold_num");
     if (!number) return;
     number->pt = fishPos;
     number->seatId = seatId;

@@ -20,7 +20,8 @@ void RegisterEffects() {
     Register<GameEffect, GameEffectSettleBox, GameEffectFakeCoin>();
     Register<CoinFlight, NumberedCoinFlight, GameEffectGoldFly, GameEffectGoldFlyFake, GameEffectGoldFlyFakeNoNumber,
              GameEffectGoldNum, GameEffectGoldPie>();
-    Register<SeatGainDisplay, GameEffectGoldScroll, GameEffectTurntable, GameEffectFloatTurntable, GameEffectBigwin>();
+    Register<WinArea, SeatGainDisplay, GameEffectGoldScroll, GameEffectTurntable, GameEffectFloatTurntable,
+             GameEffectBigwin>();
     Register<GameEffectGoldExplode, GameEffectGoldEruptionFall, GameEffectExplodeFlash>();
     Register<CatchSuccessMsg, GameEffectDrop, GameEffectDropLaser, GameEffectCakeDrop, GameEffectCannonChipDrop>();
     Register<IconFlight, GameEffectItemFly, GameEffectCrystalFly, GameEffectDiamondFly, CompetitionFlight,

@@ -126,6 +126,8 @@ Ref<Node> Asset::LoadPrefab(const Ref<Node>& parent, std::string_view bundleName
     return prefab ? prefab->Instantiate(parent) : nullptr;
 }
 
+bool Asset::HasBundle(std::string_view bundleName) { return buildMap.TryGetValue(bundleName).has_value(); }
+
 SpritePtr Asset::LoadSprite(std::string_view atlasName, std::string_view spriteName) {
     const std::vector<SpritePtr>* sprites = LoadAtlas(atlasName);
     if (!sprites) return nullptr;

@@ -36,6 +36,9 @@ public:
         return copy ? copy->GetOrAdd<T>() : nullptr;
     }
 
+    /// Whether the content holds the bundle. Some windows come only with the content of their season.
+    static bool HasBundle(std::string_view bundleName);
+
     static std::shared_ptr<Sprite> LoadSprite(std::string_view atlasName, std::string_view spriteName);
     static std::shared_ptr<Font> LoadFnt(std::string_view fontName, std::string_view folderName);
     static std::shared_ptr<AudioClip> LoadAudio(std::string_view fileName, std::string_view folderName);

@@ -20,6 +20,7 @@
 #include "plugin/core/ui/position.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/effects/effect_parts.h"
+#include "plugin/effects/game_effect.h"
 #include "plugin/effects/payout/game_effect_settle_box.h"
 
 namespace Fish {
@@ -37,8 +38,9 @@ constexpr float kPitch = 56;
 constexpr float kRowRaise = 20, kBounceDrop = 60, kBounceRise = 5;
 /// The number's pivot, as a fraction of its height.
 constexpr float kNumberPivot = 0.1f;
-/// The number grows by this much before it goes, and is gone this long after it was launched.
-constexpr float kNumberLastZoom = 1.2f, kNumberSeconds = 2;
+/// The number grows by this much before it goes, and is gone this long after it was launched. A strong one is at its
+/// largest as it pops in.
+constexpr float kNumberLastZoom = 1.2f, kNumberPeakZoom = 1.5f, kNumberSeconds = 2;
 constexpr float kSecondsAfterFlight = 3.5f;
 constexpr int kStrongFlashFishType = 2;
 constexpr int kEmptySeatMultiple = 1000;
@@ -54,48 +56,23 @@ Rect NumberBoxAt(Vec2 point, Vec2 size) {
                          point + Vec2{size.x / 2, size.y * (1 - kNumberPivot)});
 }
 
-/// The figures of catches that show, each with the box it takes and the time it goes, so that a new one stands clear of
-/// them.
-struct ShownFigure {
-    Ref<Node> label;
-    Rect box;
-    double until;
-};
-std::vector<ShownFigure>& ShownFigures() {
-    static std::vector<ShownFigure> figures;
-    std::erase_if(figures, [](const ShownFigure& figure) { return !figure.label || FrameClock::Now() > figure.until; });
-    return figures;
+/// The nearest free place for a catch's figure, when there is a table to look in; else where it is.
+std::optional<FigurePlaces::Place> PlaceOfFigure(const Rect& box, Vec2 anchor, const Rect& area) {
+    if (!GameEffect::inst) return FigurePlaces::Place{};
+    return GameEffect::inst->PlaceFigure(box, anchor, area);
 }
 
-/// How far `box` moves to the nearest place inside `area` where it covers no figure that shows, searched in rings of
-/// a quarter of its size around it. Where there is none near, it stays.
-Vec2 ClearOfFigures(const Rect& box, const Rect& area) {
-    constexpr int kRings = 16;
-    const std::vector<ShownFigure>& figures = ShownFigures();
-    const auto coversNone = [&figures](const Rect& at) {
-        return std::ranges::none_of(figures, [&at](const ShownFigure& figure) { return figure.box.Overlaps(at); });
-    };
-    if (coversNone(box)) return {};
-    const Vec2 step{box.width / 4, box.height / 4};
-    for (int ring = 1; ring <= kRings; ++ring) {
-        std::optional<Vec2> nearest;
-        for (int i = -ring; i <= ring; ++i)
-            for (int j = -ring; j <= ring; ++j) {
-                if (std::max(std::abs(i), std::abs(j)) != ring) continue;
-                const Vec2 offset{i * step.x, j * step.y};
-                const Rect at{box.x + offset.x, box.y + offset.y, box.width, box.height};
-                const bool inside =
-                    at.x >= area.x && at.y >= area.y && at.Max().x <= area.Max().x && at.Max().y <= area.Max().y;
-                if (inside && coversNone(at) && (!nearest || offset.Length() < nearest->Length())) nearest = offset;
-            }
-        if (nearest) return *nearest;
-    }
-    return {};
+void TakePlaceOfFigure(const Ref<Node>& label, const Rect& box, float seconds) {
+    if (GameEffect::inst) GameEffect::inst->figurePlaces.Take(label, box, seconds);
 }
 
-void AddShownFigure(const Ref<Node>& label, const Rect& box, float seconds) {
-    ShownFigures().push_back({label, box, FrameClock::Now() + seconds});
+/// Catch figures stand in front of every coin.
+Ref<Node> FigureLayerOr(const Ref<Node>& fallback) {
+    return GameEffect::inst ? GameEffect::inst->FigureLayer() : fallback;
 }
+
+/// How long a figure that finds no free place waits for one, before it is left out.
+constexpr float kFigurePatience = 1;
 
 /// The table's whole canvas, for figures that need not keep to the play area.
 Rect WholeTable() {
@@ -122,9 +99,13 @@ struct Heap {
         anchor += MoveInto(Rect::Between(min, max), area);
     }
 
-    /// Up or down, so that a number of `numberSize` above the coins covers no other catch's figure.
-    void StandClearOfFigures(const Rect& area, Vec2 numberSize) {
-        anchor += ClearOfFigures(NumberBoxAt(LabelPoint(), numberSize), area);
+    /// Moves to the nearest place where a number of `numberSize` above the coins, at the scale found, covers no other
+    /// catch's figure, win or strip; stays where it is when there is none.
+    std::optional<FigurePlaces::Place> StandClearOfFigures(const Rect& area, Vec2 numberSize) {
+        const Vec2 point = LabelPoint();
+        const auto place = PlaceOfFigure(NumberBoxAt(point, numberSize), point, area);
+        if (place) anchor += place->offset;
+        return place;
     }
 
     Vec2 CoinPoint(int row, int column) const {
@@ -205,10 +186,11 @@ void CoinFlight::PutAway() {
     RecycleGo();
 }
 
-Vec2 CoinFlight::Launch(Edges edges, Vec2 numberSize) {
+CoinFlight::Figure CoinFlight::Launch(Edges edges, Vec2 numberSize) {
     Heap heap(GetGoldFlyCount(static_cast<float>(fishValue)), ptFrom);
     if (edges == Edges::StayInside) heap.KeepInside(PlayArea(), numberSize);
-    if (numberSize.x > 0) heap.StandClearOfFigures(edges == Edges::StayInside ? PlayArea() : WholeTable(), numberSize);
+    std::optional<FigurePlaces::Place> place;
+    if (numberSize.x > 0) place = heap.StandClearOfFigures(FigureArea(edges), numberSize);
     if (!isRecovery) ptTo = Position::GetBossScorePanelPositionUI();
     const float flightTime = speed > 0 ? (ptTo - ptFrom).Length() / speed : 0;
 
@@ -222,8 +204,10 @@ Vec2 CoinFlight::Launch(Edges edges, Vec2 numberSize) {
     for (size_t copy = heap.count > 0 ? heap.count - 1 : 0; copy < copies_.size(); ++copy)
         if (copies_[copy]) copies_[copy]->SetActive(false);
     Schedule::After(flightTime + kSecondsAfterFlight + goldDelayTime, {this, &CoinFlight::PutAway});
-    return heap.LabelPoint();
+    return {heap.LabelPoint(), place ? std::optional(place->scale) : std::nullopt};
 }
+
+Rect CoinFlight::FigureArea(Edges edges) { return edges == Edges::StayInside ? PlayArea() : WholeTable(); }
 
 void CoinFlight::OnUpdate() {
     const int arrived = coins_.Step(FrameClock::Delta(), CoinPaths::AtEnd::Hide);
@@ -289,15 +273,56 @@ void NumberedCoinFlight::LaunchWithNumber(Edges edges, int64_t number) {
         Launch(edges);
         return;
     }
-    const bool isAnothers = isRecovery && seatId != Game::seatId, isHigh = fishType >= kStrongFlashFishType;
+    const bool isAnothers = isRecovery && seatId != Game::seatId;
     gold_text->font = Asset::LoadFnt(isAnothers ? "fnt_turntable_grey" : "fnt_turntable", "fnt");
     gold_text->text = Utils::GetGainNumberString(number);
-    const float multiple = isHigh ? 1.2f : 1;
-    const Vec2 size = Vec2{gold_text->PreferredWidth(), label->Size().y} * (multiple * kNumberLastZoom);
-    const Vec2 at = Launch(edges, size);
+    // The box that the number takes at its largest.
+    const float peak = fishType >= kStrongFlashFishType ? kNumberPeakZoom : kNumberLastZoom;
+    numberSize_ = Vec2{gold_text->PreferredWidth(), label->Size().y} * (Multiple() * peak);
+    const Figure figure = Launch(edges, numberSize_);
+    label->SetParent(FigureLayerOr(GetNode()));
+    label->SetLocalPosition(figure.at);
+    label->SetActive(false);
+    figureArea_ = FigureArea(edges);
+    if (figure.scale)
+        ShowNumber(figure.at, *figure.scale);
+    else
+        waitingUntil_ = FrameClock::Now() + kFigurePatience;
+}
+
+float NumberedCoinFlight::Multiple() const { return fishType >= kStrongFlashFishType ? 1.2f : 1; }
+
+void NumberedCoinFlight::ShowNumber(Vec2 at, float scale) {
+    waitingUntil_.reset();
+    const Ref<Node> label = gold_text->GetNode();
     label->SetLocalPosition(at);
-    AddShownFigure(label, NumberBoxAt(at, size), kNumberSeconds);
-    isHigh ? GoldTextFlashHigh(multiple) : GoldTextFlashLow(multiple);
+    TakePlaceOfFigure(label, NumberBoxAt(at, numberSize_ * scale), kNumberSeconds);
+    const float multiple = Multiple() * scale;
+    fishType >= kStrongFlashFishType ? GoldTextFlashHigh(multiple) : GoldTextFlashLow(multiple);
+}
+
+// A number that found no place waits above its coins until one comes free nearby, and is left out after a while.
+void NumberedCoinFlight::OnUpdate() {
+    CoinFlight::OnUpdate();
+    if (!waitingUntil_) return;
+    if (FrameClock::Now() > *waitingUntil_) {
+        waitingUntil_.reset();
+        return;
+    }
+    const Vec2 at = gold_text->GetNode()->LocalPosition().xy();
+    if (const auto place = PlaceOfFigure(NumberBoxAt(at, numberSize_), at, figureArea_))
+        ShowNumber(at + place->offset, place->scale);
+}
+
+// The number stands among the figures while it shows, and comes back with the flight.
+void NumberedCoinFlight::PutAway() {
+    waitingUntil_.reset();
+    if (gold_text && gold_text->GetNode()->Parent() != GetNode()) gold_text->GetNode()->SetParent(GetNode());
+    CoinFlight::PutAway();
+}
+
+void NumberedCoinFlight::OnDestroy() {
+    if (gold_text && gold_text->GetNode()->Parent() != GetNode()) Destroy(gold_text->GetNode());
 }
 
 void NumberedCoinFlight::GoldTextFlashHigh(float multiple) const {
@@ -368,20 +393,45 @@ void GameEffectGoldNum::OnStart() {
     label->SetLocalScale({0.1f, 0.1f, 1});
     gold_text->font = Asset::LoadFnt(seatId == Game::seatId ? "fnt01" : "fnt05", "fnt");
     gold_text->text = Format("+{0}", gold);
-    // It rises, and stands in the play area all the way.
+    label->SetActive(false);
+    waitingUntil_ = FrameClock::Now() + kFigurePatience;
+    TryToRise();
+}
+
+void GameEffectGoldNum::OnUpdate() {
+    if (!waitingUntil_) return;
+    if (FrameClock::Now() > *waitingUntil_) {
+        waitingUntil_.reset();
+        Destroy(GetNode());
+        return;
+    }
+    TryToRise();
+}
+
+// It rises, and stands in the play area all the way, in a place of its own.
+void GameEffectGoldNum::TryToRise() {
     constexpr float kRise = 40, kLastRise = 10;
-    const Vec2 half = Vec2{gold_text->PreferredWidth(), label->Size().y} / 2;
+    const Ref<Node> label = gold_text->GetNode();
+    // As wide as it pops.
+    const Vec2 half = Vec2{gold_text->PreferredWidth() * 1.5f, label->Size().y} / 2;
     Rect box = Rect::Between(pt - half, pt + half + Vec2{0, kRise + kLastRise});
     const Vec2 inside = MoveInto(box, PlayArea());
     box = {box.x + inside.x, box.y + inside.y, box.width, box.height};
-    const Vec2 clear = ClearOfFigures(box, PlayArea());
-    box = {box.x + clear.x, box.y + clear.y, box.width, box.height};
-    label->SetLocalPosition(pt + inside + clear);
-    AddShownFigure(label, box, kNumberSeconds);
-    const ActionPtr pop = GAction::Sequence(Zoom(0.12f, 1.5f), Zoom(0.12f, 0.9f), Zoom(0.12f, 1));
-    RunAction(label, GAction::Sequence(GAction::Spawn(GAction::MoveBy(1, {0, kRise}), pop),
-                                       GAction::Spawn(GAction::MoveBy(0.5f, {0, kLastRise}), GAction::FadeTo(0.25f, 0)),
-                                       GAction::RemoveSelf()));
+    const Vec2 from = pt + inside;
+    const auto place = PlaceOfFigure(box, from, PlayArea());
+    if (!place) return;
+    waitingUntil_.reset();
+    const Vec2 at = from + place->offset;
+    box = Rect::Between(at + (box.Min() - from) * place->scale, at + (box.Max() - from) * place->scale);
+    label->SetLocalPosition(at);
+    label->SetActive(true);
+    TakePlaceOfFigure(label, box, kNumberSeconds);
+    const float scale = place->scale;
+    const ActionPtr pop = GAction::Sequence(Zoom(0.12f, 1.5f * scale), Zoom(0.12f, 0.9f * scale), Zoom(0.12f, scale));
+    RunAction(label, GAction::Sequence(
+                         GAction::Spawn(GAction::MoveBy(1, {0, kRise * scale}), pop),
+                         GAction::Spawn(GAction::MoveBy(0.5f, {0, kLastRise * scale}), GAction::FadeTo(0.25f, 0)),
+                         GAction::RemoveSelf()));
     Destroy(GetNode(), 2.2f);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,15 +74,22 @@ public:
 
 protected:
     enum class Edges { Ignore, StayInside };
+    /// Where a number above the heap stands, and the scale at which it has a free place; none while it has none.
+    struct Figure {
+        Vec2 at;
+        std::optional<float> scale;
+    };
 
     CoinFlight() = default;
-    /// Starts the coins and the end of the effect. Gives the point above the heap, for a number of `numberSize`.
-    Vec2 Launch(Edges edges, Vec2 numberSize = {});
+    /// Starts the coins and the end of the effect. For a number of `numberSize`, the heap moves to where the number
+    /// stands apart from the other figures, if it can.
+    Figure Launch(Edges edges, Vec2 numberSize = {});
+    /// Where numbers may stand.
+    static Rect FigureArea(Edges edges);
+    void OnUpdate() override;
+    virtual void PutAway();
 
 private:
-    void OnUpdate() override;
-    void PutAway();
-
     CoinPaths coins_;
     std::vector<Ref<Node>> copies_;  // Of `coin`, from earlier flights too.
 };
@@ -98,8 +106,20 @@ public:
     Ref<Text> gold_text;
 
 protected:
-    /// Starts the coins with the number above them; without gold, the coins alone.
+    /// Starts the coins with the number above them; without gold, the coins alone. The number stands among the
+    /// table's figures while it shows.
     void LaunchWithNumber(Edges edges, int64_t number);
+
+private:
+    void OnUpdate() override;
+    void OnDestroy() override;
+    void PutAway() override;
+    float Multiple() const;
+    void ShowNumber(Vec2 at, float scale);
+
+    Vec2 numberSize_;
+    Rect figureArea_;
+    std::optional<double> waitingUntil_;  // While the number waits for a free place.
 };
 
 /// The payout of one catch.
@@ -152,6 +172,10 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
+    void TryToRise();
+
+    std::optional<double> waitingUntil_;  // While it waits for a free place.
 };
 
 /// A wide cloud of twenty coins that bounce and fly to a seat.

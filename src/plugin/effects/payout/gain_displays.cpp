@@ -95,10 +95,10 @@ WinStanding TakePlaceOfGain(const Ref<Node>& display, Vec2 firePoint, int seatId
     return WinStanding::paired;
 }
 
-// The box of a win's widest and tallest form, in world space.
-Rect ShownArea(const Ref<Node>& win) {
+// The box of a win's widest and tallest form, which reaches `extent` each way from its middle, in world space.
+Rect ShownArea(const Ref<Node>& win, Vec2 extent) {
     const Vec3 at = win->LocalPosition(), scale = win->LocalScale();
-    const Vec3 half{kWidestHalf * scale.x, kTallestHalf * scale.y, 0};
+    const Vec3 half{extent.x * scale.x, extent.y * scale.y, 0};
     const Ref<Node> parent = win->Parent();
     const Vec3 low = parent ? parent->ToWorld(at - half) : at - half,
                high = parent ? parent->ToWorld(at + half) : at + half;
@@ -113,15 +113,21 @@ std::vector<Rect> ShownWinAreas() {
     const Ref<Node> layer = GameEffect::inst ? GameEffect::inst->WinLayer() : Scene::FindWithTag("EffectRoot");
     for (int i = 0; layer && i < layer->ChildCount(); ++i) {
         const Ref<Node> win = layer->Child(i);
-        if (!win->IsActiveInHierarchy() || (!win->Get<SeatGainDisplay>() && !win->Get<GameEffectFloatTurntable>()))
+        const Ref<WinArea> area = win->Get<WinArea>();
+        if (!win->IsActiveInHierarchy() ||
+            (!area && !win->Get<SeatGainDisplay>() && !win->Get<GameEffectFloatTurntable>()))
             continue;
-        areas.push_back(ShownArea(win));
+        areas.push_back(ShownArea(win, area ? area->half : Vec2{kWidestHalf, kTallestHalf}));
     }
-    if (!GameEffect::inst) return areas;
-    std::erase_if(GameEffect::inst->specialWins, [](const Ref<Node>& win) { return !win; });
-    for (const Ref<Node>& win : GameEffect::inst->specialWins)
-        if (win->IsActiveInHierarchy()) areas.push_back(ShownArea(win));
     return areas;
+}
+
+void WinArea::Describe(Class<WinArea>& c) {
+    c.RuntimeField("half", &WinArea::half).RuntimeField("owner", &WinArea::owner);
+}
+
+void WinArea::OnUpdate() {
+    if (!owner) Destroy(GetNode());
 }
 
 void SeatGainDisplay::Describe(Class<SeatGainDisplay>& c) {

@@ -15,6 +15,20 @@ namespace Fish {
 /// Where the seats' wins that show stand, in world space: each as the box of its widest and tallest form.
 std::vector<Rect> ShownWinAreas();
 
+/// A win that stands among the seats' wins without being a display of a catch, such as a special weapon's ribbon or
+/// payout: it takes `half` each way from its middle while it shows, and goes when `owner`, the effect that showed it,
+/// goes.
+class WinArea : public Component {
+public:
+    static void Describe(Class<WinArea>& c);
+
+    Vec2 half;
+    Ref<Node> owner;
+
+private:
+    void OnUpdate() override;
+};
+
 /// Where a win stands in front of its seat's cannon: alone, or beside another win of the seat.
 enum class WinStanding { notYet, alone, paired };
 

@@ -14,6 +14,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/effects/effect_parts.h"
 #include "plugin/effects/game_effect.h"
+#include "plugin/effects/payout/gain_displays.h"
 
 namespace Fish::SkillEffects {
 
@@ -54,8 +55,27 @@ EdgeContact TouchesEdge(Vec2 uiPoint) {
 
 bool IsOwner(int seatId) { return seatId == Game::seatId || RobotModel::isMyRobot(seatId); }
 
+namespace {
+
+/// A special weapon's ribbon and payout stand among the seats' wins, in front of the coins and figures of catches, for
+/// as long as the effect that shows them lasts.
+Ref<Node> LoadAmongWins(const Ref<Node>& owner, std::string_view prefabName, Vec2 half) {
+    const Ref<Node> layer = GameEffect::inst ? GameEffect::inst->WinLayer() : owner;
+    const Ref<Node> win = Effects::Load(layer, prefabName);
+    if (!win || layer == owner) return win;
+    const Ref<WinArea> area = win->Add<WinArea>();
+    area->half = half;
+    area->owner = owner;
+    return win;
+}
+
+// How far a ribbon, with its icon, and a payout's medal with its wings reach from their middles.
+constexpr Vec2 kRibbonReach{152, 36}, kPayoutReach{150, 112};
+
+}  // namespace
+
 Ref<Node> LoadTitlePanel(const Ref<Node>& parent, std::string_view prefabName, int seatId) {
-    const Ref<Node> panel = Effects::Load(parent, prefabName);
+    const Ref<Node> panel = LoadAmongWins(parent, prefabName, kRibbonReach);
     if (!panel) return {};
     // The ribbon's right end stays clear of the skills' column.
     constexpr float kRibbonHalf = 125;
@@ -63,19 +83,15 @@ Ref<Node> LoadTitlePanel(const Ref<Node>& parent, std::string_view prefabName, i
     const Vec2 fire = Effects::FirePoint(seatId);
     panel->SetLocalPosition(Vec2{std::min(fire.x, Effects::PlayArea().Max().x - kRibbonHalf),
                                  fire.y + (isAtBottom ? kPanelOffset : -kPanelOffset)});
-    if (GameEffect::inst) GameEffect::inst->specialWins.push_back(panel);
     return panel;
 }
 
 Ref<Node> LoadTurntable(const Ref<Node>& parent, std::string_view prefabName, Vec2 at, int64_t gain) {
-    const Ref<Node> display = Effects::Load(parent, prefabName);
+    const Ref<Node> display = LoadAmongWins(parent, prefabName, kPayoutReach);
     if (!display) return {};
     display->SetLocalPosition(at);
     if (const Ref<Text> number = display->GetInChildren<Text>()) number->text = Utils::GetGainNumberString(gain);
-    if (GameEffect::inst) {
-        GameEffect::inst->goTurntable = display;
-        GameEffect::inst->specialWins.push_back(display);
-    }
+    if (GameEffect::inst) GameEffect::inst->goTurntable = display;
     return display;
 }
 

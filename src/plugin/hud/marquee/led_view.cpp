@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/base/regex.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/rich_text.h"
 #include "plugin/config/config.h"
@@ -37,10 +38,13 @@ void LedView::OnLed(std::string text) {
     Show();
 }
 
+// The strip lies in the effect layer's place for it, so that the coins and figures of catches pass beneath it while
+// the seats' wins stand in front of it; without that place, beneath the windows that the table's views open, such as a
+// level-up that came before the first text.
 void LedView::Load() {
-    const Ref<Node> root = Asset::LoadPrefab(GetNode(), "ui_base", "led");
+    const Ref<Node> place = Scene::FindWithTag("MarqueeRoot");
+    const Ref<Node> root = Asset::LoadPrefab(place ? place : GetNode(), "ui_base", "led");
     if (!root) return;
-    // Beneath the windows that the table's views open, such as a level-up that came before the first text.
     root->SetAsFirstSibling();
     led = root->Find("bg");
     const Ref<Node> labelNode = led ? led->Find("mask/label") : nullptr;

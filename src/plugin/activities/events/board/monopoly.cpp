@@ -254,8 +254,10 @@ void Monopoly::CamerasOff() {
 void Monopoly::OnBtnClose() {
     manualClose = true;
     Destroy(GetNode());
+    // The seasonal hubs come with their season's content; without it the board simply closes.
     const bool christmas = Me::cake_blessing_type == "christmas";
-    UIPopup::Load(christmas ? "ui_christmas" : "ui_anniversary", christmas ? "christmas_entry" : "anniversary_main");
+    const std::string_view hub = christmas ? "ui_christmas" : "ui_anniversary";
+    if (Asset::HasBundle(hub)) UIPopup::Load(hub, christmas ? "christmas_entry" : "anniversary_main");
 }
 
 void Monopoly::OnBtnLevel() { Asset::LoadPrefab(GetNode(), kBundle, "monopoly_level"); }

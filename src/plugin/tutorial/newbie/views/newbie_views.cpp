@@ -125,7 +125,6 @@ void NewbieTaskTitleFree::OnCreate() {
 }
 
 void NewbieTaskTitleFree::OnEnable() {
-    shown_ = Ref<NewbieTaskTitleFree>(this);
     EventCenter::Listen(Events::EVT_NEWBIE_TASK_SYNC, {this, &NewbieTaskTitleFree::OnSync});
     EventCenter::Listen(Events::EVT_NEWBIE_TASK_REWARD_GETED, {this, &NewbieTaskTitleFree::OnRewardGot});
     EventCenter::Listen(Events::SET_LOCK_STAT, {this, &NewbieTaskTitleFree::OnLockStat});
@@ -134,7 +133,6 @@ void NewbieTaskTitleFree::OnEnable() {
 }
 
 void NewbieTaskTitleFree::OnDisable() {
-    if (shown_.Peek() == this) shown_ = nullptr;
     EventCenter::Ignore(Events::EVT_NEWBIE_TASK_SYNC, {this, &NewbieTaskTitleFree::OnSync});
     EventCenter::Ignore(Events::EVT_NEWBIE_TASK_REWARD_GETED, {this, &NewbieTaskTitleFree::OnRewardGot});
     EventCenter::Ignore(Events::SET_LOCK_STAT, {this, &NewbieTaskTitleFree::OnLockStat});
@@ -189,10 +187,6 @@ void NewbieTaskTitleFree::ShowPane(bool fromOutside) {
     if (_isPlayingUnlock || _isPlayingTaskStart || _isTaskPaneVisible) return;
     _isTaskPaneVisible = true;
     SlideTo(kShown, fromOutside);
-}
-
-Ref<Node> NewbieTaskTitleFree::ShownPane() {
-    return shown_ && shown_->Root && shown_->Root->IsActiveInHierarchy() ? shown_->Root : nullptr;
 }
 
 void NewbieTaskTitleFree::HidePaneNow() {
@@ -742,28 +736,12 @@ void PlayerGuide::OnStart() {
 void PlayerGuide::ShowFireTips() {
     if (!titleGo) titleGo = Asset::LoadPrefab(root, "effect", "ui_yindao_kaipao_tishi");
     if (!titleGo) return;
+    titleGo->SetLocalPosition({kCaptionAt.x, kCaptionAt.y, 0});
     if (!clickGo) clickGo = Asset::LoadPrefab(root, "effect", "ui_yindao_click");
     if (!clickGo) return;
-    PlaceFireTips();
+    clickGo->SetLocalPosition({kHandAt.x, kHandAt.y, 0});
     hintTimer = 0;
     EventCenter::Trigger(Events::EVT_FIRE_TIPS_OPEN);
-}
-
-// The newbie task's pane stands out beside the middle at the caption's height, and a done task keeps it there with
-// its Claim: the caption and its hand then stand aside to the right, just clear of it, and follow it as it slides.
-void PlayerGuide::PlaceFireTips() {
-    const Ref<Node> back = titleGo ? titleGo->Find("back") : nullptr;
-    const Vec2 half = back ? back->Size() / 2 : Vec2{};
-    float aside = 0;
-    if (const Ref<Node> pane = NewbieTaskTitleFree::ShownPane()) {
-        const Rect world = pane->WorldRect();
-        const Vec3 low = root->ToLocal({world.x, world.y, 0}), high = root->ToLocal({world.Max().x, world.Max().y, 0});
-        const bool level =
-            std::max(low.y, high.y) > kCaptionAt.y - half.y && std::min(low.y, high.y) < kCaptionAt.y + half.y;
-        if (level) aside = std::max(0.0f, std::max(low.x, high.x) + kPaneGap - (kCaptionAt.x - half.x));
-    }
-    if (titleGo) titleGo->SetLocalPosition({kCaptionAt.x + aside, kCaptionAt.y, 0});
-    if (clickGo) clickGo->SetLocalPosition({kCaptionAt.x + aside + half.x + kHandBeyondCaption, kCaptionAt.y, 0});
 }
 
 void PlayerGuide::HideFireTips() {
@@ -799,7 +777,6 @@ void PlayerGuide::OnPlayerFire(int64_t userId) {
 void PlayerGuide::OnUpdate() {
     if (!lowLevel) return;
     if (IsFireHintShown() && (hintTimer += FrameClock::Delta()) > kHintSeconds) HideFireTips();
-    if (IsFireHintShown()) PlaceFireTips();
     timer += FrameClock::Delta();
     if (timer > repeatTime) {
         ShowFireTips();

@@ -35,8 +35,6 @@ public:
     void HidePaneNow();
     void HidePaneAnimated();
     void Refresh();
-    /// The pane while it stands out at a table, for the hints that must leave it in view; nothing otherwise.
-    static Ref<Node> ShownPane();
 
     Ref<Node> Root;
     Ref<Text> TaskName, RewardNumber, ProgressNumber;
@@ -70,8 +68,6 @@ private:
     void ShowLockHint();
     void ShowFreezeHint();
     void SlideTo(Vec2 anchored, bool fromOutside, bool hideAtEnd = false);
-
-    static inline Ref<NewbieTaskTitleFree> shown_;
 };
 
 /// The draw window of the newbie draw, with its rolling light over five cards.
@@ -183,12 +179,9 @@ public:
     static constexpr float kRepeatSeconds = 30;
     /// How long the fire hint stays up when the player neither touches the sea nor fires.
     static constexpr float kHintSeconds = 8;
-    static constexpr Vec2 kCaptionAt{0, 100};
-    /// The tapping hand stands this far beyond the caption's right end, on open water: below the caption lies the
-    /// special weapons' row when it is unfolded, and further right the skills' column.
-    static constexpr float kHandBeyondCaption = 44;
-    /// The least room between the caption and a pane that it stands aside for.
-    static constexpr float kPaneGap = 8;
+    /// The caption and the tapping hand beside its end stand on open water: below them lies the special weapons' row
+    /// when it is unfolded, to their left the newbie task's pane, to their right the skills' column.
+    static constexpr Vec2 kCaptionAt{45, 100}, kHandAt{245, 100};
 
     static void Describe(Class<PlayerGuide>& c);
 
@@ -212,7 +205,6 @@ private:
     void OnDestroy() override;
     void OnPlayerFire(int64_t userId);
     void HideFireTips();
-    void PlaceFireTips();
 
     std::shared_ptr<TouchListener> listener;
 };
