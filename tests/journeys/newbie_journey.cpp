@@ -23,6 +23,7 @@
 #include "plugin/tutorial/gifts/three_day_gift_model.h"
 #include "plugin/tutorial/newbie/newbie_models.h"
 #include "plugin/tutorial/newbie/views/newbie_titles.h"
+#include "plugin/tutorial/newbie/views/newbie_views.h"
 #include "plugin/weapons/fire/logic.h"
 #include "standin/features/lobby.h"
 #include "standin/features/newbie.h"
@@ -208,6 +209,16 @@ JOURNEY(NewbieJourney, Newbie) {
     Screenshot("newbie_task_done_achievements_open");
     for (const char* covered : {"btnFreeNewbieTask/pane", "game_ui_weapon_upgrade/card"})
         if (IsShown(covered)) EXPECT_FALSE(Overlap(Find("achievement_unlock/go"), Find(covered))) << covered;
+    // The fire hint, back after a while without a shot, leaves the pane and its Claim in view, and a touch on its
+    // caption is one on the sea.
+    const Ref<PlayerGuide> guide = Find("player_guide_root")->Parent()->Get<PlayerGuide>();
+    guide->ShowFireTips();
+    Step();
+    Screenshot("newbie_task_done_fire_hint");
+    for (const char* hint : {"ui_yindao_kaipao_tishi/back", "ui_yindao_click/hand", "ui_yindao_click/ring"})
+        EXPECT_FALSE(Overlap(Find(hint), Find("btnFreeNewbieTask/pane"))) << hint;
+    PressAt(ScreenPoint("ui_yindao_kaipao_tishi/back"));
+    EXPECT_FALSE(guide->IsFireHintShown());
     const int64_t goldBeforeTask = standIn->accounts.Sample().gold;
     Press("btnFreeNewbieTask/pane/collect");
     WaitUntil("the next task comes", [] { return NewbieTaskModel::inst()->taskInfo.taskId == 1002; });

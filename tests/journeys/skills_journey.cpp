@@ -300,6 +300,31 @@ JOURNEY(SkillsJourney, AutoFireWithoutTheMonthCardSaysWhatItNeeds) {
     Screenshot("skills_auto_fire_masked");
 }
 
+// A window that opens over the table by itself while the finger holds on the sea stops the cannon until it closes.
+JOURNEY(SkillsJourney, AWindowThatOpensOverTheTableHoldsTheFire) {
+    Arrive();
+    int shots = 0;
+    Object listener;
+    EventCenter::Listen(Events::PLAYER_FIRE, {&listener, [&](int64_t userId) { shots += userId == Me::userId; }});
+    FingerDown(ScreenPointOfUI(OpenWater()));
+    WaitUntil("the cannon fires", [&] { return shots >= 2; });
+    UIPopup::Load("ui_activity_hunt_shark", "drop_torpedo", false);
+    WaitFor("drop_torpedo");
+    Wait(1);  // A shot queued before the box came may still leave, at the cannon's pace.
+    const int underTheBox = shots;
+    const int64_t gold = HandlerPlayerProperty::inst()->gold;
+    Wait(2);
+    Screenshot("skills_held_fire_under_a_window");
+    EXPECT_EQ(shots, underTheBox) << "no shot while the box stands over the sea";
+    EXPECT_EQ(HandlerPlayerProperty::inst()->gold, gold);
+    FingerUp();
+    Press("drop_torpedo/cancel");
+    WaitUntilGone("drop_torpedo");
+    FingerDown(ScreenPointOfUI(OpenWater()));
+    WaitUntil("the cannon fires again", [&] { return shots > underTheBox; });
+    FingerUp();
+}
+
 JOURNEY(SkillsJourney, AutoFire) {
     Arrive();
     // After the login, whose profile would set them back.
@@ -331,16 +356,20 @@ JOURNEY(SkillsJourney, AutoFire) {
     WaitFor("auto_tip");
     Screenshot("skills_auto_fire_tip");
 
-    // A window that opens meanwhile, and its dim, lie over the tip: a touch on the tip's stop reaches the window.
+    // A window that opens meanwhile pauses auto-fire, and the tip steps aside for it; both come back when it closes.
     UIPopup::Load("ui_activity_hunt_shark", "drop_torpedo", false);
     WaitFor("drop_torpedo");
     Wait(0.5f);
     Screenshot("skills_auto_fire_tip_under_window");
-    const Ref<Node> hit = Pointer::Hit(ScreenPoint("auto_tip/close"));
-    EXPECT_TRUE(hit && !hit->IsInside(Find("auto_tip"))) << "the touch lands on " << (hit ? hit->Path() : "nothing");
+    EXPECT_TRUE(AutoFire::inst.pauseAutoFire || Game::play->isSkillLock) << "paused, unless the lock runs";
+    EXPECT_FALSE(IsShown("auto_tip/close"));
+    const Ref<Node> hit = Pointer::Hit(ScreenPoint("drop_torpedo/cancel"));
+    EXPECT_TRUE(hit && hit->IsInside(Find("drop_torpedo"))) << "the touch lands on " << (hit ? hit->Path() : "nothing");
     Press("drop_torpedo/cancel");
     WaitUntilGone("drop_torpedo");
+    WaitFor("auto_tip/close");
     EXPECT_TRUE(AutoFire::inst.isAutoFire);
+    EXPECT_FALSE(AutoFire::inst.pauseAutoFire);
 
     // The lock comes again when it ends, for as long as the uses last.
     WaitUntil(

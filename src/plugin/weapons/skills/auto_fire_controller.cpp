@@ -258,13 +258,27 @@ void AutoFireController::OnPauseViewClose(const std::string& /*window*/) {
 
 void AutoFireHelper::Describe(Class<AutoFireHelper>& /*c*/) {}
 
+// A window that is hidden goes away as one that is closed does, and one shown again opens again.
 void AutoFireHelper::OnStart() {
-    opened_ = true;
+    started_ = true;
+    Open();
+}
+
+void AutoFireHelper::OnEnable() {
+    if (started_) Open();
+}
+
+void AutoFireHelper::OnDisable() { Close(); }
+
+void AutoFireHelper::OnDestroy() { Close(); }
+
+void AutoFireHelper::Open() {
+    if (std::exchange(opened_, true)) return;
     EventCenter::Trigger(Events::EVT_PAUSE_AUTO_FIRE_VIEW_OPEN, GetNode()->Name());
 }
 
-void AutoFireHelper::OnDestroy() {
-    if (opened_) EventCenter::Trigger(Events::EVT_PAUSE_AUTO_FIRE_VIEW_CLOSE, GetNode()->Name());
+void AutoFireHelper::Close() {
+    if (std::exchange(opened_, false)) EventCenter::Trigger(Events::EVT_PAUSE_AUTO_FIRE_VIEW_CLOSE, GetNode()->Name());
 }
 
 void AutoFireTipView::Describe(Class<AutoFireTipView>& c) { c.Static("SetAutoTip", &AutoFireTipView::SetAutoTip); }

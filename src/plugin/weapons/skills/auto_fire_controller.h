@@ -61,16 +61,21 @@ private:
     static void StopAutoFury();
 };
 
-/// Put on a window that pauses auto-fire while it is open.
+/// Put on a window that pauses auto-fire, and a held touch's fire, while it is open. Every window of the game carries
+/// it: one that opens over the table takes the sea out of the player's sight.
 class AutoFireHelper : public Component {
 public:
     static void Describe(Class<AutoFireHelper>& c);
 
 private:
     void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
+    void Open();
+    void Close();
 
-    bool opened_ = false;
+    bool started_ = false, opened_ = false;
 };
 
 /// Shows the on-table tip while auto-fire runs.

@@ -734,7 +734,7 @@ void PlayerGuide::OnStart() {
 void PlayerGuide::ShowFireTips() {
     if (!titleGo) titleGo = Asset::LoadPrefab(root, "effect", "ui_yindao_kaipao_tishi");
     if (!titleGo) return;
-    titleGo->SetLocalPosition({0, 100, 0});
+    titleGo->SetLocalPosition({kCaptionAt.x, kCaptionAt.y, 0});
     if (!clickGo) clickGo = Asset::LoadPrefab(root, "effect", "ui_yindao_click");
     if (!clickGo) return;
     clickGo->SetLocalPosition({kHandAt.x, kHandAt.y, 0});

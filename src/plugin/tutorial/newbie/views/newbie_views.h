@@ -178,9 +178,9 @@ public:
     static constexpr float kRepeatSeconds = 30;
     /// How long the fire hint stays up when the player neither touches the sea nor fires.
     static constexpr float kHintSeconds = 8;
-    /// The tapping hand stands beside the caption's end, on open water: below the caption lies the special weapons'
-    /// row when it is unfolded, and beside it the skills' column.
-    static constexpr Vec2 kHandAt{240, 100};
+    /// The caption and the tapping hand beside its end stand on open water: below them lies the special weapons' row
+    /// when it is unfolded, to their left the newbie task's pane, to their right the skills' column.
+    static constexpr Vec2 kCaptionAt{45, 100}, kHandAt{245, 100};
 
     static void Describe(Class<PlayerGuide>& c);
 
