@@ -7,6 +7,7 @@
 #include "standin/features/fish_login.h"
 #include "standin/features/store.h"
 #include "standin/features/table/table.h"
+#include "standin/features/vip.h"
 
 namespace standin {
 namespace {
@@ -316,6 +317,9 @@ const Feature equipment("equipment", [](Server& server) {
         if (outfit.wingId != 0) player.Set("dressWing", kKindOffset + outfit.wingId);
     });
     server.State<StoreDeliveries>().before.push_back(GrantCannon);
+    // A new VIP rank brings its cannon, which the client hears of at once.
+    server.State<VipRankUps>().after.push_back(
+        [](Session& session) { session.Send("game_get_new_battery_upgrade_info", CannonInfo(session.GetAccount())); });
     server.fish.On("game/chg_new_battery", WearInLobby);
     OnSeat(server, "table_call2/chg_new_battery", WearAtTable);
     server.fish.On("game/upgrade_new_battery", LevelUp);

@@ -20,7 +20,7 @@ int ExpNext(int vipLevel) {
 
 // Money paid through the platform raises the rank; goods bought with coupons or medals do not, the coupons having
 // counted when they were paid for. The new rank and experience go out with the balances after the delivery; the
-// player's table, if any, hears of a new rank at once.
+// player's table, if any, hears of a new rank at once, and so do the features that a rank brings something in.
 void AddTopUp(Session& session, const Json& product) {
     if (product.GetString("buy") != "rmb") return;
     Account& account = session.GetAccount();
@@ -32,6 +32,7 @@ void AddTopUp(Session& session, const Json& product) {
         ++account.vipLevel;
     }
     if (account.vipLevel == before) return;
+    for (const auto& after : session.server.State<VipRankUps>().after) after(session);
     if (const Seat* seat = Tables::Of(session.server).SeatOf(account.userId)) {
         seat->table.Broadcast("game",
                               {{"action", "vip_level_up"}, {"userId", account.userId}, {"vipLevel", account.vipLevel}});

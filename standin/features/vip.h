@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "standin/prelude.h"
+#include "standin/server.h"
 
 namespace standin {
 
@@ -11,6 +15,11 @@ struct VipProgress {
     void Load(const Json& saved) { exp = saved.GetInt("exp"); }
 
     int exp = 0;
+};
+
+/// What other features do when a top-up raises an account's VIP rank: the equipment tells of the rank's cannons.
+struct VipRankUps {
+    std::vector<std::function<void(Session&)>> after;
 };
 
 }  // namespace standin

@@ -5,7 +5,6 @@
 
 #include "engine/base/open_url.h"
 #include "engine/base/wall_clock.h"
-#include "engine/platform/screen.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -207,17 +206,7 @@ JOURNEY(AccountJourney, LobbyAccountWindows) {
     EXPECT_EQ(TextOf("vip/progress/bar/label"), "123/500");
     EXPECT_EQ(TextOf("vip/progress/more/amount"), "376");
     Screenshot("account_vip");
-    {
-        // "Top up 376 more for VIP 4" reads as one line of words, a space apart.
-        std::vector<engine::Rect> words;
-        for (const char* word : {"before", "amount", "middle", "rank"})
-            words.push_back(LettersOf(Find(std::string("vip/progress/more/") + word)));
-        const float space = Screen::Size().y / Screen::kDesignHeight * 30;
-        for (size_t i = 1; i < words.size(); ++i) {
-            EXPECT_GT(words[i].x, words[i - 1].Max().x) << "word " << i << " stands on the one before";
-            EXPECT_LT(words[i].x - words[i - 1].Max().x, space) << "word " << i << " stands apart";
-        }
-    }
+    ExpectOneSentence("vip/progress/more", {"before", "amount", "middle", "rank"});
     // At either end of the strip, each rank's card is whole in view or out of it, and the bar says where the strip is.
     const auto expectWholeCards = [&](std::string_view end) {
         const Rect view = ScreenRect("vip/strip/viewport");

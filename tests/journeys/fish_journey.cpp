@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "engine/base/files.h"
+#include "engine/base/format.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
 #include "plugin/core/assets/asset.h"
@@ -134,6 +135,16 @@ void FishJourney::ExpectOneRowInside(std::string_view view, const std::vector<Re
         EXPECT_TRUE(place.x >= room.x && place.y >= room.y && place.Max().x <= room.Max().x &&
                     place.Max().y <= room.Max().y)
             << card->Name() << " lies outside " << view;
+    }
+}
+
+void FishJourney::ExpectOneSentence(std::string_view line, std::initializer_list<std::string_view> words) {
+    std::vector<Rect> letters;
+    for (const std::string_view word : words) letters.push_back(LettersOf(Find(Format("{0}/{1}", line, word))));
+    const float space = Screen::Size().y / Screen::kDesignHeight * 30;
+    for (size_t i = 1; i < letters.size(); ++i) {
+        EXPECT_GT(letters[i].x, letters[i - 1].Max().x) << line << ": word " << i << " stands on the one before";
+        EXPECT_LT(letters[i].x - letters[i - 1].Max().x, space) << line << ": word " << i << " stands apart";
     }
 }
 

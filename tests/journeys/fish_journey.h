@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <initializer_list>
 #include <memory>
 
 #include "engine/application/application.h"
@@ -45,6 +46,10 @@ protected:
     /// Each of `cards` stands in one row with the first, whole inside the node at `view`: a row of goods that ends in
     /// no hole and hides nothing below.
     static void ExpectOneRowInside(std::string_view view, const std::vector<engine::Ref<engine::Node>>& cards);
+
+    /// The labels `words` under the node at `line` read as one line of words in that order, each a space after the one
+    /// before: "Top up 4 more for VIP 4" with no hole around a short figure.
+    static void ExpectOneSentence(std::string_view line, std::initializer_list<std::string_view> words);
 
     /// Waits until the fish socket has had `count` requests of that key, and gives the "params" of the last of them.
     engine::Json WaitForRequest(std::string_view key, size_t count = 1, float seconds = kPatience);

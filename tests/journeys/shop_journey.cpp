@@ -24,6 +24,7 @@ constexpr const char* kLongName = "Captain Coralbeard of the Starlit Abyss";  //
 constexpr int64_t kTenDigitGold = 4321098765;
 constexpr const char* kTargetDiamonds = "VK28D09800203";  // 980 coupons
 constexpr int kFirstChargeCannon = 100;
+constexpr int kVipFourCannon = 14;
 
 /// The shops from the lobby, against the stand-in's store: every purchase ends with the server's balances on screen.
 class ShopJourney : public FishJourney {
@@ -187,6 +188,7 @@ JOURNEY(ShopJourney, Shop) {
     }
     EXPECT_EQ(TextOf("shop/vip/bar/label"), "496/500");
     EXPECT_EQ(TextOf("shop/vip/line/amount"), "4");
+    ExpectOneSentence("shop/vip/line", {"before", "amount", "middle", "rank"});
     ASSERT_GE(FindAll("shop_gift/strip/package").size(), 3u);
     {
         // The free package says so on its button, and its figures are grouped as the shop's others.
@@ -228,6 +230,7 @@ JOURNEY(ShopJourney, Shop) {
     EXPECT_EQ(TextOf("shop/vip/bar/label"), "2/1000");
     EXPECT_EQ(TextOf("shop/vip/next"), "VIP 5");
     EXPECT_EQ(TextOf("lobby/top/vip/level"), "4");
+    WaitUntil("the new rank's cannon is owned", [] { return Weapon::Inst()->IsUnlocked(kVipFourCannon); });
 
     // One cancelled: nothing delivered.
     Press(RowOf("VK28C000610101"));

@@ -23,6 +23,11 @@ void MoveTo(const Ref<Text>& label, float x) {
     label->GetNode()->SetLocalPosition(at);
 }
 
+/// Moves the label so that its letters begin at `start`.
+void MoveLetters(const Ref<Text>& label, float start) {
+    MoveTo(label, label->GetNode()->LocalPosition().x + start - Letters(label).first);
+}
+
 }  // namespace
 
 void CloseUpSentence(const Ref<Text>& before, const Ref<Text>& figure, const Ref<Text>& between,
@@ -33,10 +38,11 @@ void CloseUpSentence(const Ref<Text>& before, const Ref<Text>& figure, const Ref
         before->alignment = Alignment::Center;
         MoveTo(before, figureStart - kWordSpace - before->PreferredWidth() / 2);
     }
-    if (between && last) {
-        between->alignment = Alignment::Center;
-        MoveTo(between, (figureEnd + Letters(last).first) / 2);
-    }
+    if (!between) return;
+    // A figure of one digit leaves more room than one of four: the words after it follow it a space apart.
+    between->alignment = Alignment::Center;
+    MoveTo(between, figureEnd + kWordSpace + between->PreferredWidth() / 2);
+    if (last) MoveLetters(last, Letters(between).second + kWordSpace);
 }
 
 }  // namespace Fish
