@@ -1,4 +1,5 @@
 #include "engine/ui/pointer.h"
+#include "plugin/battle/seats/player_tips.h"
 #include "plugin/battle/table/fish_manager.h"
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/weapon_events.h"
@@ -7,6 +8,7 @@
 #include "plugin/effects/game_effect.h"
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/skills/auto_fire_view.h"
+#include "plugin/weapons/wings/wing_tip.h"
 #include "tests/journeys/skill_table_journey.h"
 
 namespace Fish {
@@ -300,6 +302,31 @@ JOURNEY(SkillsJourney, AutoFireWithoutTheMonthCardSaysWhatItNeeds) {
     Screenshot("skills_auto_fire_masked");
 }
 
+// A fury alone is a lock of stronger shots: it marks every fish worth locking, fires nothing at the water however
+// long the finger holds there, and fires at the fish that is tapped.
+JOURNEY(SkillsJourney, AFuryFiresAtTheMarkedFishThatIsTapped) {
+    Arrive();
+    const int bonus = Spawn("bonus_1201");
+    Press(kFury);
+    EXPECT_EQ(UsedSkill().GetInt("skillId"), 5104);
+    WaitUntil("fury begins", [] { return Game::play->isSkillFury; });
+    Step(2);
+    EXPECT_TRUE(MarksOnEveryFishWorthLocking(1)) << "the marks show what to tap";
+    Screenshot("skills_fury_alone_marks");
+    FingerDown(ScreenPointOfUI(OpenWater()));
+    Wait(1.5f);
+    EXPECT_EQ(Game::bulletManager->GetFireLength(Game::seatId) + Game::bulletManager->GetReadyLength(Game::seatId), 0)
+        << "the water is no target";
+    FingerTo(ScreenPointOfUI(OpenWater()));
+    FingerUp();
+    const int target = GameView::inst->GetFishAtPosition(Position::UI2View(GameView::inst->GetFishPosUI(bonus)));
+    PressAt(ScreenPointOfFish(bonus));
+    const Json chosen = WaitForRequest("table_call/skill/fish");
+    EXPECT_EQ(chosen.GetInt("skillId"), 5104);
+    EXPECT_EQ(chosen.GetInt("fId"), target);
+    WaitUntil("the cannon fires at it", [] { return Game::bulletManager->GetFireLength(Game::seatId) > 0; });
+}
+
 // A window that opens over the table by itself while the finger holds on the sea stops the cannon until it closes.
 JOURNEY(SkillsJourney, AWindowThatOpensOverTheTableHoldsTheFire) {
     Arrive();
@@ -355,6 +382,27 @@ JOURNEY(SkillsJourney, AutoFire) {
     EXPECT_EQ(WaitForRequest("table_call/skill/fish").GetInt("fId"), bonus) << "the best fish on screen";
     WaitFor("auto_tip");
     Screenshot("skills_auto_fire_tip");
+    // The skill's banner and a wing's caption, which stand in the middle between the bottom cannons, draw nothing
+    // over the tip.
+    std::vector<Vec2> onTheTip;
+    for (const float x : {0.f, 0.25f, 0.5f, 0.75f, 0.98f})
+        for (const float y : {0.1f, 0.5f, 0.9f}) onTheTip.push_back(ScreenPoint("auto_tip", {x, y}));
+    const auto expectClear = [&](const Ref<Node>& caption) {
+        const std::vector<bool> untouched = UntouchedBy({caption}, onTheTip);
+        for (size_t i = 0; i < onTheTip.size(); ++i)
+            EXPECT_TRUE(untouched[i]) << caption->Path() << " covers the tip at " << onTheTip[i].x << ", "
+                                      << onTheTip[i].y;
+    };
+    Find<PlayerTips>("player_tips")->ShowTips("tips_fire", 1);
+    WaitFor("player_tips/bg");
+    Wait(0.5f);
+    Screenshot("skills_auto_fire_tip_beside_the_banner");
+    expectClear(Find("player_tips/bg"));
+    WaitUntilGone("player_tips/bg");
+    WingTip::Show(WingTip::Types::proLong);
+    WaitFor("wing_tip/pop");
+    Wait(0.5f);
+    expectClear(Find("wing_tip"));
 
     // A window that opens meanwhile pauses auto-fire, and the tip steps aside for it; both come back when it closes.
     UIPopup::Load("ui_activity_hunt_shark", "drop_torpedo", false);

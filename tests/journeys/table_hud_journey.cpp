@@ -20,6 +20,7 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/hud/lottery/draw/lottery_views.h"
 #include "plugin/hud/lottery/lottery.h"
+#include "plugin/hud/menu/game_ui_menu.h"
 #include "plugin/hud/relief/benefit.h"
 #include "plugin/net/transport/frame_reader.h"
 #include "plugin/weapons/skills/ui_skill.h"
@@ -532,6 +533,31 @@ JOURNEY(BonusFishLotteryJourney, TheBackKeyFoldsTheChestButtonsPanelAndTheWeapon
     EXPECT_FALSE(tray->isOpen || lottery->isShow);
     EXPECT_TRUE(IsShown("player_skill_weapon/toggle")) << "the back key with nothing out leaves the table alone";
     EXPECT_FALSE(IsShown("message_box"));
+}
+
+// The chat's panel and the table menu stand out one at a time with the tray, and the back key folds the chat's panel.
+JOURNEY(BonusFishLotteryJourney, TheChatPanelAndTheMenuFoldTheOtherFoldOuts) {
+    SitDown();
+    const auto tray = WaitFor("player_skill_weapon")->Get<UI_WeaponPanel>();
+    const auto menu = WaitFor("game_ui_menu")->Get<GameUIMenu>();
+    Press("player_skill_weapon/toggle");
+    Press("game_ui_emoji/open");
+    WaitFor("game_ui_emoji/panel");
+    EXPECT_FALSE(tray->isOpen) << "the chat's panel folds the tray";
+    Wait(0.3f);
+    Screenshot("chat_panel_folds_the_tray");
+    Press("player_skill_weapon/toggle");
+    EXPECT_TRUE(tray->isOpen);
+    EXPECT_FALSE(IsShown("game_ui_emoji/panel")) << "the tray folds the chat's panel";
+    Press("game_ui_menu/open");
+    EXPECT_TRUE(menu->menuVisible);
+    EXPECT_FALSE(tray->isOpen) << "the menu folds the tray";
+    Press("game_ui_emoji/open");
+    WaitFor("game_ui_emoji/panel");
+    EXPECT_FALSE(menu->menuVisible) << "the chat's panel folds the menu";
+    Back();
+    Wait(0.3f);
+    EXPECT_FALSE(IsShown("game_ui_emoji/panel")) << "the back key folds the chat's panel";
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "plugin/config/config.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/events/battle_events.h"
+#include "plugin/core/events/hud_events.h"
+#include "plugin/core/input/back_key.h"
 #include "plugin/core/input/touch_engine.h"
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/ui/position.h"
@@ -26,6 +28,7 @@ constexpr float kBubbleRise = 200;
 constexpr float kBubbleSeconds = 5;
 constexpr float kMinBubbleWidth = 169, kMinBubbleHeight = 92;
 constexpr float kBubblePadX = 50, kBubblePadY = 24;
+constexpr char kFoldOutName[] = "emoji";
 
 }  // namespace
 
@@ -45,6 +48,7 @@ void GameUIEmoji::Describe(Class<GameUIEmoji>& c) {
 void GameUIEmoji::OnStart() {
     EventCenter::Listen(Events::EVT_TABLE_CHAT, {this, &GameUIEmoji::OnTableChat});
     EventCenter::Listen(Events::PLAYER_LEAVE, {this, &GameUIEmoji::OnPlayerLeave});
+    EventCenter::Listen(Events::TABLE_FOLD_OUT, {this, &GameUIEmoji::OnFoldOut});
     listener_ = std::make_shared<TouchListener>();
     listener_->enable = false;
     listener_->onTouchBegin.Add(this, &GameUIEmoji::OnTouchBegin);
@@ -55,6 +59,8 @@ void GameUIEmoji::OnStart() {
 void GameUIEmoji::OnDestroy() {
     EventCenter::Ignore(Events::EVT_TABLE_CHAT, {this, &GameUIEmoji::OnTableChat});
     EventCenter::Ignore(Events::PLAYER_LEAVE, {this, &GameUIEmoji::OnPlayerLeave});
+    EventCenter::Ignore(Events::TABLE_FOLD_OUT, {this, &GameUIEmoji::OnFoldOut});
+    BackKey::DelBackKey({this, &GameUIEmoji::ClosePanel});
     if (listener_) TouchEngine::Remove(listener_);
 }
 
@@ -64,7 +70,10 @@ void GameUIEmoji::OnUpdate() {
 
 void GameUIEmoji::OnClick() { panel->IsActiveSelf() ? ClosePanel() : OpenPanel(); }
 
+// The panel stands out alone among the table's fold-outs, and the back key folds it while it is out.
 void GameUIEmoji::OpenPanel() {
+    BackKey::RegisterBackKey({this, &GameUIEmoji::ClosePanel});
+    EventCenter::Trigger(Events::TABLE_FOLD_OUT, std::string(kFoldOutName));
     StopAllActions(panel);
     RunAction(panel, GAction::Sequence(GAction::ScaleTo(0, 0, 0, 1), GAction::Show(),
                                        GAction::ScaleTo(0.1f, 1.1f, 1.1f, 1), GAction::ScaleTo(0.05f, 1, 1, 1),
@@ -72,8 +81,13 @@ void GameUIEmoji::OpenPanel() {
 }
 
 void GameUIEmoji::ClosePanel() {
+    BackKey::DelBackKey({this, &GameUIEmoji::ClosePanel});
     StopAllActions(panel);
     panel->SetActive(false);
+}
+
+void GameUIEmoji::OnFoldOut(std::string name) {
+    if (name != kFoldOutName && panel->IsActiveSelf()) ClosePanel();
 }
 
 bool GameUIEmoji::OnTouchBegin(Vec2) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/scene/component.h"
 #include "plugin/core/prelude.h"
@@ -42,6 +43,7 @@ private:
     void OpenPanel();
     void ClosePanel();
     bool OnTouchBegin(Vec2 point);
+    void OnFoldOut(std::string name);
     void OnTableChat(std::shared_ptr<MsgTableChat> msg);
     void OnPlayerLeave(int64_t userId, int seatId);
     /// A new bubble for the seat, in place of the one it had; none for a seat outside 1 to 4.

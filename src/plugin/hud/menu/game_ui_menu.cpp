@@ -33,6 +33,7 @@ constexpr int kFirstArenaRoomId = 280100000;
 constexpr int kDefaultQuality = 1;
 constexpr int kShopFromTable = 120072;
 constexpr Vec2 kAnniversaryOffset{0, -726}, kUsualOffset{0, -480};
+constexpr char kFoldOutName[] = "menu";
 
 }  // namespace
 
@@ -55,6 +56,7 @@ void GameUIMenu::OnStart() {
     listener_->enable = false;
     listener_->onTouchBegin.Add(this, &GameUIMenu::OnTouchBegin);
     TouchEngine::Add(listener_);
+    EventCenter::Listen(Events::TABLE_FOLD_OUT, {this, &GameUIMenu::OnFoldOut});
     // In the arena the seats on the left have the menu on the right.
     if (Game::roomId >= kFirstArenaRoomId && (Game::seatId == 1 || Game::seatId == 3)) {
         btnShowMenu->SetLocalScale({-1, 1, 1});
@@ -66,6 +68,7 @@ void GameUIMenu::OnStart() {
 
 void GameUIMenu::OnDestroy() {
     if (listener_) TouchEngine::Remove(listener_);
+    EventCenter::Ignore(Events::TABLE_FOLD_OUT, {this, &GameUIMenu::OnFoldOut});
     BackKey::DelBackKey({this, &GameUIMenu::Fold});
 }
 
@@ -77,12 +80,17 @@ void GameUIMenu::OnBtnShowMenu() {
     menuVisible = true;
     listener_->enable = true;
     BackKey::RegisterBackKey({this, &GameUIMenu::Fold});
+    EventCenter::Trigger(Events::TABLE_FOLD_OUT, std::string(kFoldOutName));
     EventCenter::Trigger(Events::SHOW_GAME_UI_MENU);
 }
 
 bool GameUIMenu::OnTouchBegin(Vec2) {
     if (menuVisible) Fold();
     return false;
+}
+
+void GameUIMenu::OnFoldOut(std::string name) {
+    if (name != kFoldOutName) Fold();
 }
 
 void GameUIMenu::Fold() {

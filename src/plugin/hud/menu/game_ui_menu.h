@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -39,6 +40,7 @@ private:
     bool OnTouchBegin(Vec2 point);
     /// Slides the panel back.
     void Fold();
+    void OnFoldOut(std::string name);
 
     std::shared_ptr<TouchListener> listener_;
 };

@@ -1,5 +1,7 @@
 #include "plugin/weapons/skills/auto_fire_controller.h"
 
+#include <cmath>
+
 #include "engine/base/frame_clock.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -33,6 +35,9 @@ constexpr double kAnswerSeconds = 3;
 AutoFire& Settings() { return AutoFire::inst; }
 
 bool IsPlaying() { return Game::playing; }
+
+/// Half the width of a wing's caption as it shows, and the room that the tip leaves beside it.
+constexpr float kWingCaptionHalf = 165, kTipGap = 10;
 
 }  // namespace
 
@@ -308,8 +313,13 @@ void AutoFireTip::Describe(Class<AutoFireTip>& c) {
     c.Method("OnBtnClose", &AutoFireTip::OnBtnClose).Method("OnBtnSetting", &AutoFireTip::OnBtnSetting);
 }
 
+// At the seat's swing point, moved out towards the edge when the wings' captions, which stand in the middle between
+// the bottom cannons at about the same height, would reach it.
 void AutoFireTip::OnStart() {
-    GetNode()->SetLocalPosition(Position::GetSwingPositionUI(Position::GetRelativeSeat(Game::seatId)));
+    Vec2 at = Position::GetSwingPositionUI(Position::GetRelativeSeat(Game::seatId));
+    const float clear = kWingCaptionHalf + kTipGap + GetNode()->Size().x / 2;
+    if (std::abs(at.x) < clear) at.x = at.x < 0 ? -clear : clear;
+    GetNode()->SetLocalPosition(at);
 }
 
 void AutoFireTip::OnBtnClose() {
