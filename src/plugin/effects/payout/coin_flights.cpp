@@ -74,12 +74,6 @@ Ref<Node> FigureLayerOr(const Ref<Node>& fallback) {
 /// How long a figure that finds no free place waits for one, before it is left out.
 constexpr float kFigurePatience = 1;
 
-/// The table's whole canvas, for figures that need not keep to the play area.
-Rect WholeTable() {
-    return Rect::Between({-Position::halfUIWidth, -Position::halfUIHeight},
-                         {Position::halfUIWidth, Position::halfUIHeight});
-}
-
 /// Where the coins of a flight lie: in one row, or in two of which the second may be one short.
 struct Heap {
     Heap(int coins, Vec2 center) : count(coins), perRow(coins > kLongestRow ? (coins + 1) / 2 : coins) {
@@ -190,7 +184,11 @@ CoinFlight::Figure CoinFlight::Launch(Edges edges, Vec2 numberSize) {
     Heap heap(GetGoldFlyCount(static_cast<float>(fishValue)), ptFrom);
     if (edges == Edges::StayInside) heap.KeepInside(PlayArea(), numberSize);
     std::optional<FigurePlaces::Place> place;
-    if (numberSize.x > 0) place = heap.StandClearOfFigures(FigureArea(edges), numberSize);
+    if (numberSize.x > 0) {
+        // Coins may spill anywhere; a number stands in the play area all the same, its coins under it.
+        if (edges == Edges::Ignore) heap.anchor += MoveInto(NumberBoxAt(heap.LabelPoint(), numberSize), PlayArea());
+        place = heap.StandClearOfFigures(PlayArea(), numberSize);
+    }
     if (!isRecovery) ptTo = Position::GetBossScorePanelPositionUI();
     const float flightTime = speed > 0 ? (ptTo - ptFrom).Length() / speed : 0;
 
@@ -206,8 +204,6 @@ CoinFlight::Figure CoinFlight::Launch(Edges edges, Vec2 numberSize) {
     Schedule::After(flightTime + kSecondsAfterFlight + goldDelayTime, {this, &CoinFlight::PutAway});
     return {heap.LabelPoint(), place ? std::optional(place->scale) : std::nullopt};
 }
-
-Rect CoinFlight::FigureArea(Edges edges) { return edges == Edges::StayInside ? PlayArea() : WholeTable(); }
 
 void CoinFlight::OnUpdate() {
     const int arrived = coins_.Step(FrameClock::Delta(), CoinPaths::AtEnd::Hide);
@@ -283,7 +279,6 @@ void NumberedCoinFlight::LaunchWithNumber(Edges edges, int64_t number) {
     label->SetParent(FigureLayerOr(GetNode()));
     label->SetLocalPosition(figure.at);
     label->SetActive(false);
-    figureArea_ = FigureArea(edges);
     if (figure.scale)
         ShowNumber(figure.at, *figure.scale);
     else
@@ -310,7 +305,7 @@ void NumberedCoinFlight::OnUpdate() {
         return;
     }
     const Vec2 at = gold_text->GetNode()->LocalPosition().xy();
-    if (const auto place = PlaceOfFigure(NumberBoxAt(at, numberSize_), at, figureArea_))
+    if (const auto place = PlaceOfFigure(NumberBoxAt(at, numberSize_), at, PlayArea()))
         ShowNumber(at + place->offset, place->scale);
 }
 
