@@ -256,10 +256,10 @@ TEST_F(EffectShows, CountersRollToTheirExactValues) {
     panel->bossId = 7;
     panel->StartRolling(kGain, 1);
     for (const int bossId : {7, 8})
-        EventCenter::Trigger(Events::INNER_SKILL_EXPLODE_FISH, 5, kMine, 0, 404, bossId * 100, 0, 0, false, bossId);
+        EventCenter::Trigger(Events::INNER_SKILL_EXPLODE_FISH, 5, kMine, 0, 404, bossId * 1000, 0, 0, false, bossId);
     Wait(1.6f);
-    EXPECT_TRUE(ShowsText("+700"));
-    EXPECT_FALSE(ShowsText("+800"));
+    EXPECT_TRUE(ShowsText("+7,000")) << "the round's own catch rises, grouped as the panel's figure";
+    EXPECT_FALSE(ShowsText("+8,000"));
     Screenshot("effects_counters");
 
     EXPECT_EQ(GoldGainedIn(3), kGain) << "only the round's gain is credited";
