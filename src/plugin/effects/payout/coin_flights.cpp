@@ -71,8 +71,15 @@ Ref<Node> FigureLayerOr(const Ref<Node>& fallback) {
     return GameEffect::inst ? GameEffect::inst->FigureLayer() : fallback;
 }
 
-/// How long a figure that finds no free place waits for one, before it is left out.
-constexpr float kFigurePatience = 1;
+/// How long a figure that finds no free place waits for one, before it is left out, and how often it looks again
+/// meanwhile: a burst can leave many waiting at once.
+constexpr float kFigurePatience = 1, kLookAgainSeconds = 0.1f;
+
+/// Whether this frame begins a new look-again period.
+bool IsTimeToLookAgain() {
+    const double now = FrameClock::Now();
+    return std::floor(now / kLookAgainSeconds) != std::floor((now - FrameClock::Delta()) / kLookAgainSeconds);
+}
 
 /// Where the coins of a flight lie: in one row, or in two of which the second may be one short.
 struct Heap {
@@ -304,6 +311,7 @@ void NumberedCoinFlight::OnUpdate() {
         waitingUntil_.reset();
         return;
     }
+    if (!IsTimeToLookAgain()) return;
     const Vec2 at = gold_text->GetNode()->LocalPosition().xy();
     if (const auto place = PlaceOfFigure(NumberBoxAt(at, numberSize_), at, PlayArea()))
         ShowNumber(at + place->offset, place->scale);
@@ -400,7 +408,7 @@ void GameEffectGoldNum::OnUpdate() {
         Destroy(GetNode());
         return;
     }
-    TryToRise();
+    if (IsTimeToLookAgain()) TryToRise();
 }
 
 // It rises, and stands in the play area all the way, in a place of its own.
