@@ -308,8 +308,13 @@ TEST_F(EffectShows, TheFiguresOfABurstStandApart) {
                          true, 0);
         if (i % 4 == 0) effects->GoldNum(kMine, at, 2520);
     }
-    constexpr float kApart = 4;  // Pixels between two figures' letters.
-    const auto apart = [](Rect box) { return Rect{box.x - kApart, box.y, box.width + 2 * kApart, box.height}; };
+    constexpr int kStillUntil = 58;  // Frames: the figures swell before they go, 1.5 s after the catch.
+    // Two figures side by side stand at least as far apart as their letters are high while they hold still, and so
+    // read as two numbers; as they swell and go, they still never touch.
+    const auto apart = [](Rect box, int frame) {
+        const float by = frame < kStillUntil ? box.height : 2;
+        return Rect{box.x - by, box.y, box.width + 2 * by, box.height};
+    };
     int shown = 0;
     for (int frame = 0; frame < 100; ++frame) {
         Step();
@@ -320,7 +325,7 @@ TEST_F(EffectShows, TheFiguresOfABurstStandApart) {
             const std::string what = Format("\"{0}\" at frame {1}", figures[i]->Get<Text>()->text, frame);
             EXPECT_FALSE(letters.Overlaps(ScreenRect(ribbon->Find("ribbon")))) << what << " lies on the ribbon";
             for (size_t j = i + 1; j < figures.size(); ++j)
-                EXPECT_FALSE(apart(letters).Overlaps(LettersOf(figures[j])))
+                EXPECT_FALSE(apart(letters, frame).Overlaps(LettersOf(figures[j])))
                     << what << " touches \"" << figures[j]->Get<Text>()->text << "\"";
         }
         if (frame == 30) {
