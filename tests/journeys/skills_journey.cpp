@@ -1,3 +1,4 @@
+#include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
 #include "plugin/battle/seats/player_tips.h"
 #include "plugin/battle/table/fish_manager.h"
@@ -312,6 +313,11 @@ JOURNEY(SkillsJourney, AFuryFiresAtTheMarkedFishThatIsTapped) {
     WaitUntil("fury begins", [] { return Game::play->isSkillFury; });
     Step(2);
     EXPECT_TRUE(MarksOnEveryFishWorthLocking(1)) << "the marks show what to tap";
+    WaitFor("player_tips/bg");
+    const Ref<Image> banner = Find<Image>("player_tips/bg/tips");
+    ASSERT_TRUE(banner && banner->sprite);
+    EXPECT_EQ(banner->sprite->name, "tips_fire") << "the banner pictures a tap on a marked fish";
+    Wait(0.3f);
     Screenshot("skills_fury_alone_marks");
     FingerDown(ScreenPointOfUI(OpenWater()));
     Wait(1.5f);
