@@ -7,6 +7,7 @@
 #include "plugin/core/lobby_context.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/effects/game_effect.h"
+#include "plugin/tutorial/newbie/views/newbie_views.h"
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/skills/auto_fire_view.h"
 #include "plugin/weapons/wings/wing_tip.h"
@@ -317,6 +318,12 @@ JOURNEY(SkillsJourney, AFuryFiresAtTheMarkedFishThatIsTapped) {
     const Ref<Image> banner = Find<Image>("player_tips/bg/tips");
     ASSERT_TRUE(banner && banner->sprite);
     EXPECT_EQ(banner->sprite->name, "tips_fire") << "the banner pictures a tap on a marked fish";
+    // Nor does the first room's fire hint ask for a tap on the sea meanwhile: it goes, and waits for the fury's end.
+    const Ref<PlayerGuide> guide = Find("player_guide_root")->Parent()->Get<PlayerGuide>();
+    EXPECT_FALSE(IsShown("ui_yindao_kaipao_tishi"));
+    guide->timer = guide->repeatTime + 1;
+    Step(2);
+    EXPECT_FALSE(IsShown("ui_yindao_kaipao_tishi")) << "the hint waits while the fury runs";
     Wait(0.3f);
     Screenshot("skills_fury_alone_marks");
     FingerDown(ScreenPointOfUI(OpenWater()));
