@@ -39,18 +39,14 @@ Json Param(std::string_view name) {
 
 int64_t DayOf(double unixTime) { return static_cast<int64_t>(unixTime / kDaySeconds); }
 
-struct Hunter {
-    std::string name;
-    int vip = 0;
-    int score = 0;
-};
-
-/// The shark, and what everyone has done to it.
+/// The shark, and what everyone has done to it. The ranks show each player by the account's name and picture of the
+/// moment they are asked for, so a player who renamed is shown by the new name everywhere.
 struct Shark {
     int hp = -1;
-    std::map<int64_t, Hunter> hunters;
+    /// The whole damage of each player.
+    std::map<int64_t, int> scores;
     /// The best single hit of each player, by day.
-    std::map<int64_t, std::map<int64_t, std::pair<std::string, int>>> bestHits;
+    std::map<int64_t, std::map<int64_t, int>> bestHits;
 };
 
 /// The day on which the account last took its free torpedoes.
@@ -131,12 +127,9 @@ void Hit(Request& request) {
     Shark& shark = SharkOf(server);
     shark.hp -= damage;
     if (shark.hp <= 0) shark.hp = Param("full_hp").AsInt();  // A new shark takes its place.
-    Hunter& hunter = shark.hunters[account.userId];
-    hunter.name = account.name;
-    hunter.vip = account.vipLevel;
-    hunter.score += damage;
-    auto& best = shark.bestHits[DayOf(server.clock.Now())][account.userId];
-    if (damage > best.second) best = {account.name, damage};
+    shark.scores[account.userId] += damage;
+    int& best = shark.bestHits[DayOf(server.clock.Now())][account.userId];
+    best = std::max(best, damage);
     const int64_t gold = int64_t{damage} * Param("gold_per_damage").AsInt();
     account.Add(kGold, gold);
     Answer(request, "hitNian",
@@ -177,10 +170,16 @@ void Buy(Request& request) {
     SendUserInfo(request.session);
 }
 
-std::vector<std::pair<int64_t, Hunter>> HeroesInOrder(Server& server) {
-    std::vector<std::pair<int64_t, Hunter>> heroes(SharkOf(server).hunters.begin(), SharkOf(server).hunters.end());
-    std::ranges::stable_sort(heroes, std::greater<>(), [](const auto& entry) { return entry.second.score; });
-    return heroes;
+/// Players and figures, the highest first.
+std::vector<std::pair<int64_t, int>> InOrder(const std::map<int64_t, int>& figures) {
+    std::vector<std::pair<int64_t, int>> ordered(figures.begin(), figures.end());
+    std::ranges::stable_sort(ordered, std::greater<>(), &std::pair<int64_t, int>::second);
+    return ordered;
+}
+
+std::string NameOf(Server& server, int64_t userId) {
+    const Account* account = server.accounts.Find(userId);
+    return account ? account->name : "";
 }
 
 void HeroRank(Request& request) {
@@ -188,13 +187,17 @@ void HeroRank(Request& request) {
     Json rows = Json::Array();
     Json myself{{"score", 0}, {"rank", -1}};
     int place = 0;
-    for (const auto& [userId, hunter] : HeroesInOrder(request.server)) {
+    for (const auto& [userId, score] : InOrder(SharkOf(request.server).scores)) {
         ++place;
-        if (userId == me) myself = {{"score", hunter.score}, {"rank", place}};
-        rows.Add(
-            {{"userId", userId},
-             {"rank", place},
-             {"detail", {{"rankValue", hunter.score}, {"name", hunter.name}, {"vip", hunter.vip}, {"headUrl", ""}}}});
+        if (userId == me) myself = {{"score", score}, {"rank", place}};
+        const Account* hunter = request.server.accounts.Find(userId);
+        rows.Add({{"userId", userId},
+                  {"rank", place},
+                  {"detail",
+                   {{"rankValue", score},
+                    {"name", hunter ? hunter->name : ""},
+                    {"vip", hunter ? hunter->vipLevel : 0},
+                    {"headUrl", hunter ? hunter->userData.GetString("purl") : ""}}}});
     }
     request.Reply({{"code", 0},
                    {"tabs", Json::Array({{{"myself", myself}},
@@ -203,14 +206,14 @@ void HeroRank(Request& request) {
 }
 
 /// The day's best hits in order, the ten best shown as six rows: places 1 to 5, and the sixth for 6 to 10.
-Json HitRows(const std::map<int64_t, std::pair<std::string, int>>& hits, int64_t me, int& myPlace, int& myBest) {
-    std::vector<std::pair<int64_t, std::pair<std::string, int>>> ordered(hits.begin(), hits.end());
-    std::ranges::stable_sort(ordered, std::greater<>(), [](const auto& entry) { return entry.second.second; });
+Json HitRows(Server& server, const std::map<int64_t, int>& hits, int64_t me, int& myPlace, int& myBest) {
+    const std::vector<std::pair<int64_t, int>> ordered = InOrder(hits);
     Json rows = Json::Array();
     for (size_t i = 0; i < ordered.size(); ++i) {
-        if (ordered[i].first == me) myPlace = static_cast<int>(i) + 1, myBest = ordered[i].second.second;
+        const auto [userId, best] = ordered[i];
+        if (userId == me) myPlace = static_cast<int>(i) + 1, myBest = best;
         if (static_cast<int>(i) < kShownPlaces)
-            rows.Add({{"uid", ordered[i].first}, {"score", ordered[i].second.second}, {"un", ordered[i].second.first}});
+            rows.Add({{"uid", userId}, {"score", best}, {"un", NameOf(server, userId)}});
     }
     return rows;
 }
@@ -220,8 +223,8 @@ void HitRank(Request& request) {
     const int64_t today = DayOf(server.clock.Now()), me = request.GetAccount().userId;
     auto& byDay = SharkOf(server).bestHits;
     int place = 0, best = 0, unusedPlace = 0, unusedBest = 0;
-    const Json now = HitRows(byDay[today], me, place, best);
-    const Json yesterday = HitRows(byDay[today - 1], me, unusedPlace, unusedBest);
+    const Json now = HitRows(server, byDay[today], me, place, best);
+    const Json yesterday = HitRows(server, byDay[today - 1], me, unusedPlace, unusedBest);
     request.Reply({{"code", 0},
                    {"res",
                     {{"ownRank", place},

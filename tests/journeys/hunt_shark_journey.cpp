@@ -141,15 +141,25 @@ JOURNEY(HuntSharkJourney, HuntShark) {
               [] { return ActivityHuntShark::inst()->currHp < ActivityHuntShark::inst()->fullHp; });
     Screenshot("hunt_shark_wounded");
 
+    // A player who takes another name and picture after the hits is ranked by the new ones.
+    {
+        const auto server = standIn.Lock();
+        standin::Account& me = server->accounts.Sample();
+        me.name = "Tide Nine";
+        me.userData.Set("purl", "fish_head_puffer");
+    }
     Press("hunt_shark/tabs/rank1");
     WaitFor("hunt_shark/tab/tab2/heroes/hero_1");
     Wait(0.5f);
     Screenshot("hunt_shark_heroes");
     EXPECT_EQ(Find<Image>("hunt_shark/tab/tab2/mine/rank/medal")->sprite->name, "common_medal_1") << "the only hunter";
+    EXPECT_EQ(TextOf("hunt_shark/tab/tab2/heroes/hero_1/name"), "Tide Nine");
+    EXPECT_EQ(Find<Image>("hunt_shark/tab/tab2/heroes/hero_1/head")->sprite->name, "fish_head_puffer");
     Press("hunt_shark/tabs/rank2");
     WaitFor("hunt_shark/tab/tab3/hits/hit_1");
     Wait(0.5f);
     Screenshot("hunt_shark_best_hits");
+    EXPECT_EQ(TextOf("hunt_shark/tab/tab3/hits/hit_1/userName"), "Tide Nine");
     {
         // The day reads as one date after its caption: "Best hits of 12/30".
         const auto letters = [](const char* part) { return LettersOf(Find(Format("tab3/day_line/{0}", part))); };
