@@ -68,6 +68,7 @@ JOURNEY(ArenaJourney, Arena) {
     WaitFor("arena_yesterday");
     Wait(0.5f);
     Screenshot("arena_yesterday");
+    ExpectOneRowInside("arena_yesterday/tiers", FindAll("arena_main_cell"));  // all six tiers, none cut at an edge
     Press("arena_yesterday/anchor/close");
     Press("arena_main/tools/rules");
     WaitFor("arena_rule");

@@ -1,5 +1,6 @@
 #include "engine/base/format.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_mesh.h"
 #include "plugin/battle/field/fish/fish_view.h"
@@ -8,6 +9,7 @@
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/player/me.h"
+#include "plugin/core/ui/position.h"
 #include "plugin/effects/counters/boss_displays.h"
 #include "plugin/effects/counters/rolling_numbers.h"
 #include "plugin/effects/drops/item_flights.h"
@@ -248,10 +250,10 @@ TEST_F(EffectShows, CountersRollToTheirExactValues) {
     panel->bossId = 7;
     panel->StartRolling(kGain, 1);
     for (const int bossId : {7, 8})
-        EventCenter::Trigger(Events::INNER_SKILL_EXPLODE_FISH, 5, kMine, 0, 404, bossId * 100, 0, 0, false, bossId);
+        EventCenter::Trigger(Events::INNER_SKILL_EXPLODE_FISH, 5, kMine, 0, 404, bossId * 1000, 0, 0, false, bossId);
     Wait(1.6f);
-    EXPECT_TRUE(ShowsText("+700"));
-    EXPECT_FALSE(ShowsText("+800"));
+    EXPECT_TRUE(ShowsText("+7,000")) << "the round's own catch rises, grouped as the panel's figure";
+    EXPECT_FALSE(ShowsText("+8,000"));
     Screenshot("effects_counters");
 
     EXPECT_EQ(GoldGainedIn(3), kGain) << "only the round's gain is credited";
@@ -317,6 +319,85 @@ TEST_F(EffectShows, TheFiguresOfABurstStandApart) {
     EXPECT_GE(shown, 16) << "most figures found a place";
     Destroy(ribbon);
     WaitUntilClear();
+}
+
+// At every seat, on a narrow, a wide and a very wide screen, each win that stands at a seat ends inside the play area's
+// sides, wings, rollers and ribbon included: clear of the skill column and the docks. A win alone, two
+// of one seat side by side, and a special weapon's ribbon and then its payout.
+TEST_F(EffectShows, EveryWinAtASeatStandsInsideThePlayArea) {
+    static constexpr const char* kPieces[] = {"wings/left/wing",
+                                              "wings/right/wing",
+                                              "medallion",
+                                              "plate",
+                                              "ribbon",
+                                              "window",
+                                              "left",
+                                              "right",
+                                              "band",
+                                              "icon"};
+    // A turning medal is held by its ring's circle.
+    const auto shapeOf = [](const Ref<Node>& piece) {
+        if (piece->Name() != "medallion") return ScreenRect(piece);
+        const Ref<Node> ring = piece->Find("ring");
+        const Vec2 centre = ScreenPoint(ring),
+                   radius = Vec2{1, 1} * (ScreenPoint(ring, {1, 0.5f}) - ScreenPoint(ring, {0, 0.5f})).Length() / 2;
+        return Rect::Between(centre - radius, centre + radius);
+    };
+    const auto expectInside = [this, &shapeOf](const std::string& what) {
+        const Rect area = Effects::PlayArea();
+        const Ref<Node> layer = effects->GetNode();
+        const Vec2 low = Canvas::LocalToScreen(layer, area.Min()), high = Canvas::LocalToScreen(layer, area.Max());
+        const Rect inside = Rect::Between(low - Vec2{1, 1}, high + Vec2{1, 1});
+        int pieces = 0;
+        for (const Ref<Node>& win : effects->WinLayer()->Children()) {
+            if (!win->IsActiveInHierarchy()) continue;
+            for (const char* path : kPieces)
+                for (const Ref<Node>& piece : FindAll(win->Name() + "/" + path)) {
+                    if (piece->WorldScale().x == 0) continue;
+                    ++pieces;
+                    // A top seat's win stands in front of its cannon, over the seats' band.
+                    const Rect box = shapeOf(piece);
+                    EXPECT_TRUE(box.x >= inside.x && box.Max().x <= inside.Max().x)
+                        << what << ": " << piece->Path() << " of " << win->Name() << " at " << box.x << ", " << box.y
+                        << " to " << box.Max().x << ", " << box.Max().y << " reaches out of the play area";
+                }
+        }
+        EXPECT_GT(pieces, 0) << what;
+    };
+    const auto clear = [this] {
+        for (const Ref<Node>& win : effects->WinLayer()->Children()) Destroy(win);
+        Step();
+    };
+    for (const Vec2 size : {Vec2{1136, 640}, Vec2{1920, 1080}, Vec2{2340, 1080}}) {
+        const ScreenOfSize screen(static_cast<int>(size.x), static_cast<int>(size.y));
+        Step();
+        Position::Init();
+        for (int seatId = 1; seatId <= kSeatCount; ++seatId) {
+            const std::string where = Format("seat {0} at {1} x {2}", seatId, size.x, size.y);
+            effects->GoldTurntable(seatId, {}, 0, 1506, 54'000'000, kWeaponX10000, false, false, 0);
+            Wait(3);  // Its wings are out.
+            expectInside(where + ", a medal alone");
+            clear();
+
+            effects->GoldScroll(seatId, {}, 0, 1204, 270'000, false, false, 0);
+            effects->FloatTurntable(seatId, 0, 1306, {}, 32'400, 0, false);
+            Wait(1);
+            expectInside(where + ", a scroll beside a wheel");
+            clear();
+
+            const Ref<Node> owner = Node::Create("special", effects->GetNode());
+            const Ref<Node> ribbon = SkillEffects::LoadTitlePanel(owner, "hammer_panel", seatId);
+            Wait(0.5f);
+            expectInside(where + ", a ribbon");
+            SkillEffects::LoadTurntable(owner, "gold_hammer_turntable", ribbon->LocalPosition().xy(), 12'000);
+            Destroy(ribbon);
+            Wait(1);
+            expectInside(where + ", a special weapon's payout");
+            Destroy(owner);
+            clear();
+        }
+    }
+    Position::Init();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/base/format.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
@@ -174,7 +175,7 @@ protected:
         Press("player_skill_weapon/toggle");
         Wait(0.2f);
         // As it comes back after a while without a shot, the weapons still unfolded.
-        Find("player_guide_root")->Parent()->Get<PlayerGuide>()->ShowFireTips();
+        Scene::FindComponent<PlayerGuide>()->ShowFireTips();
         std::vector<std::string> others = LocalPanels(), parts = SeatParts(), docks = DockButtons();
         others.insert(others.end(), parts.begin(), parts.end());
         others.insert(others.end(), docks.begin(), docks.end());
@@ -185,6 +186,21 @@ protected:
             if (frame == 5) Screenshot(name);
             Wait(0.1f);
         }
+        // It lies on the water: a win that comes where it stands is drawn over it.
+        const Ref<Node> caption = Find("ui_yindao_kaipao_tishi/back");
+        const Vec3 at = GameEffect::inst->GetNode()->ToLocal(caption->WorldPosition());
+        const Ref<Node> win =
+            SkillEffects::LoadTurntable(GameEffect::inst->GetNode(), "gold_hammer_turntable", at.xy(), 4'500);
+        ASSERT_TRUE(win);
+        Wait(0.5f);
+        Screenshot(name + "_under_a_win");
+        std::vector<Vec2> points;
+        for (const float x : {0.2f, 0.5f, 0.8f}) points.push_back(ScreenPoint(win->Find("body/plate"), {x, 0.5f}));
+        const std::vector<bool> untouched =
+            UntouchedBy({caption, Find("ui_yindao_kaipao_tishi/text"), Find("ui_yindao_click")}, points);
+        for (size_t i = 0; i < points.size(); ++i)
+            EXPECT_TRUE(untouched[i]) << "the fire hint covers a win at " << points[i].x << ", " << points[i].y;
+        Destroy(win);
     }
 
     /// The parts of a win that must stay in sight: its figures and names, and a medal by its face.

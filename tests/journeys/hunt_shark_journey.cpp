@@ -78,6 +78,14 @@ protected:
     void Strike(const std::string& button, const std::string& picture) {
         const size_t asked = StateRequests();
         Press(button);
+        // The damage rises from the shark and stays beneath the prizes over the tab's top.
+        const Ref<Node> damage = WaitFor("hunt_shark/tab/tab1/shark/damage");
+        Wait(1);  // at the top of its rise
+        Screenshot(picture + "_damage");
+        for (int prize = 1; prize <= 4; ++prize) {
+            const Rect icon = ScreenRect(Format("hunt_shark/tab/tab1/prizes/p{0}", prize));
+            EXPECT_FALSE(LettersOf(damage).Overlaps(icon)) << picture << ": the damage lies on prize " << prize;
+        }
         WaitFor("reward_5");
         Wait(0.3f);
         Screenshot(picture);

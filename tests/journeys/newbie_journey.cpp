@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "engine/base/format.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "host/startup/sdk/sdk_context.h"
@@ -174,6 +176,12 @@ JOURNEY(NewbieJourney, Newbie) {
     EXPECT_TRUE(Find<Button>("btnFreeNewbieTask/pane/collect")->interactable);
     Wait(1);
     Screenshot("newbie_task_done");
+    // Its reward is grouped as the table writes figures, and its words are light on the blue pane.
+    EXPECT_EQ(TextOf("btnFreeNewbieTask/pane/reward/count"), "x2,000");
+    for (const char* words : {"btnFreeNewbieTask/pane/name", "btnFreeNewbieTask/pane/reward/count"}) {
+        const Color ink = Find<Text>(words)->color;
+        EXPECT_GT(std::min({ink.r, ink.g, ink.b}), 0.8f) << words << " is dark on the blue pane";
+    }
     // An achievement reached meanwhile leaves the pane and its button in view.
     WaitUntilGone("toast1/back");  // The first catches' own achievements.
     WaitUntilGone("toast2/back");
@@ -211,12 +219,13 @@ JOURNEY(NewbieJourney, Newbie) {
         if (IsShown(covered)) EXPECT_FALSE(Overlap(Find("achievement_unlock/go"), Find(covered))) << covered;
     // The fire hint, back after a while without a shot, leaves the pane and its Claim in view, and a touch on its
     // caption is one on the sea.
-    const Ref<PlayerGuide> guide = Find("player_guide_root")->Parent()->Get<PlayerGuide>();
+    const Ref<PlayerGuide> guide = Scene::FindComponent<PlayerGuide>();
     guide->ShowFireTips();
     Step();
     Screenshot("newbie_task_done_fire_hint");
     for (const char* hint : {"ui_yindao_kaipao_tishi/back", "ui_yindao_click/hand", "ui_yindao_click/ring"})
-        EXPECT_FALSE(Overlap(Find(hint), Find("btnFreeNewbieTask/pane"))) << hint;
+        for (const char* control : {"btnFreeNewbieTask/pane", "skill_bar/column"})
+            EXPECT_FALSE(Overlap(Find(hint), Find(control))) << hint << " covers " << control;
     PressAt(ScreenPoint("ui_yindao_kaipao_tishi/back"));
     EXPECT_FALSE(guide->IsFireHintShown());
     const int64_t goldBeforeTask = standIn->accounts.Sample().gold;
@@ -354,6 +363,7 @@ JOURNEY(NewbieJourney, NewbieTitles) {
     Wait(0.5f);
     Screenshot("newbie_task_title");
     EXPECT_EQ(Find("task_title/titles/newbie_task_title/panel/bar/label")->Get<Text>()->text, "0/5");
+    EXPECT_EQ(TextOf("task_title/titles/newbie_task_title/panel/reward/count"), "x2,000");
 
     FireUntil(*this, "the first task is done", [] { return NewbieTaskModel::inst()->taskInfo.isFinish; });
     // With the packet's draw ready too, the bar stays on it; its switch turns to the task.

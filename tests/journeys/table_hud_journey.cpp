@@ -166,7 +166,11 @@ JOURNEY(TableHudJourney, TableHud) {
     // A diamond gain rises beside the diamonds' count, as the gold's rises above its own, and covers no figure.
     {
         const Ref<Node> panel = Find(Format("seat_{0}/player_property", Game::seatId));
-        panel->Get<PlayerProperties>()->TipAddDiamond(40);
+        panel->Get<PlayerProperties>()->TipAddGold(3'000);
+        panel->Get<PlayerProperties>()->TipAddDiamond(1'200);
+        // Written as the counts beside them are.
+        EXPECT_EQ(TextOf(Format("seat_{0}/player_property/gold/gain", Game::seatId)), "+3,000");
+        EXPECT_EQ(TextOf(Format("seat_{0}/player_property/diamonds/beside/gain", Game::seatId)), "+1,200");
         const auto drawn = [](const Ref<Node>& node) {
             const Rect bounds = node->Get<Text>()->Bounds();
             const Vec2 a = Canvas::LocalToScreen(node, bounds.Min()), b = Canvas::LocalToScreen(node, bounds.Max());
@@ -174,9 +178,11 @@ JOURNEY(TableHudJourney, TableHud) {
         };
         for (const float seconds : {0.1f, 0.3f, 0.3f}) {
             Wait(seconds);
-            const Rect gain = drawn(panel->Find("diamonds/beside/gain"));
-            for (const char* figure : {"diamonds/text", "gold/text"})
-                EXPECT_FALSE(gain.Overlaps(drawn(panel->Find(figure)))) << "the diamonds' gain covers " << figure;
+            for (const char* rising : {"diamonds/beside/gain", "gold/gain"}) {
+                const Rect gain = drawn(panel->Find(rising));
+                for (const char* figure : {"diamonds/text", "gold/text"})
+                    EXPECT_FALSE(gain.Overlaps(drawn(panel->Find(figure)))) << rising << " covers " << figure;
+            }
         }
         Screenshot("table_hud_diamond_gain");
     }

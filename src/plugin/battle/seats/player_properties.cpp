@@ -1,6 +1,5 @@
 #include "plugin/battle/seats/player_properties.h"
 
-#include "engine/base/format.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
 #include "plugin/core/actions/g_action.h"
@@ -31,7 +30,7 @@ void Pulse(const Ref<Node>& node) {
 
 void PopUp(Text& tip, Vec2 start, int64_t gain) {
     const Ref<Node>& node = tip.GetNode();
-    tip.text = Format("+{0}", gain);
+    tip.text = "+" + Utils::GetGainNumberString(gain);  // As the counts beside it are written.
     tip.color = kWhite.WithAlpha(0);
     node->SetLocalPosition(start);
     StopAllActions(node);

@@ -32,6 +32,7 @@ void UIPopupProperty::Describe(Class<UIPopupProperty>& c) {
     c.Field("order", &UIPopupProperty::order)
         .Field("depth", &UIPopupProperty::depth)
         .OptionalField("waitsItsTurn", &UIPopupProperty::waitsItsTurn)
+        .OptionalField("keepsAbove", &UIPopupProperty::keepsAbove)
         .ReadOnlyField("nodeName", &UIPopupProperty::nodeName);
 }
 
@@ -82,8 +83,11 @@ void UIPopup::Clear() {
 
 void UIPopup::Add(const Ref<UIPopupProperty>& popup) {
     std::erase_if(nodes_, [](const auto& other) { return !other; });
+    const auto before = [&](const Ref<UIPopupProperty>& other) {
+        return other->nodeName == popup->nodeName || other->keepsAbove;
+    };
     const auto earlier = std::ranges::find_if(nodes_, [&](const auto& other) {
-        return popup->waitsItsTurn && other->nodeName == popup->nodeName && other->GetNode()->IsActiveInHierarchy();
+        return popup->waitsItsTurn && before(other) && other->GetNode()->IsActiveInHierarchy();
     });
     const auto above = earlier != nodes_.end() ? earlier : std::ranges::find_if(nodes_, [&](const auto& other) {
         return other->order > popup->order;
@@ -91,10 +95,10 @@ void UIPopup::Add(const Ref<UIPopupProperty>& popup) {
     const Ref<Node>& node = popup->GetNode();
     node->SetAsLastSibling();
     if (above != nodes_.end()) node->SetSiblingIndex((*above)->GetNode()->SiblingIndex());
-    // The earlier ones of its kind, above it, answer the back key before it.
+    // The earlier ones that it waits for, above it, answer the back key before it.
     for (auto waiting = earlier; waiting != nodes_.end(); ++waiting) {
         const Ref<WindowBase> window = (*waiting)->GetNode()->Get<WindowBase>();
-        if (!window || (*waiting)->nodeName != popup->nodeName) continue;
+        if (!window || !before(*waiting)) continue;
         BackKey::DelBackKey({window, &WindowBase::CloseWindow});
         BackKey::RegisterBackKey({window, &WindowBase::CloseWindow});
     }

@@ -20,6 +20,9 @@ public:
     float depth = 1;
     /// One of its kind opened while another shows waits beneath it, so that they are seen in the order they came.
     bool waitsItsTurn = false;
+    /// While it shows, one that waits its turn opens beneath it too: rewards that close by themselves are seen before
+    /// the box that came after them.
+    bool keepsAbove = false;
     /// "bundle_template"; set by the layer.
     std::string nodeName;
 

@@ -114,7 +114,7 @@ void GameEffectBossPanelRoundGain::_NumberTextRollingEnd() const { Pulse(text->G
 
 void GameEffectBossPanelRoundGain::RaiseText(int64_t gold) const {
     const Ref<Node> label = flashTextGo->Clone(root);
-    label->GetInChildren<Text>(Search::All)->text = Format("+{0}", gold);
+    label->GetInChildren<Text>(Search::All)->text = "+" + Utils::GetGainNumberString(gold);
     label->SetLocalScale({});
     const ActionPtr rise =
         GAction::Sequence(GAction::Show(), Zoom(0.15f, 1.2f),

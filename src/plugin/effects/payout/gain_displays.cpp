@@ -1,5 +1,9 @@
 #include "plugin/effects/payout/gain_displays.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
@@ -42,11 +46,22 @@ int StakeOf(int seatId) {
 // The local player's wins are shown whole; the other seats' smaller, so that four fit on the table. Two wins of one
 // seat at once stand side by side, smaller still.
 constexpr float kOtherSeatScale = 0.8f, kPairScale = 0.55f;
-/// Half the width of the widest win, a scroll with its rollers, at its whole size.
-constexpr float kWidestHalf = 160;
-/// Half the height of the tallest, a medallion with its name below it.
+/// Half the height of the tallest win, a medallion with its name below it, at its whole size.
 constexpr float kTallestHalf = 110;
 constexpr float kPairGap = 6;
+
+/// How far a win reaches sideways from its middle at its whole size: its body (the scroll with its rollers, the medal's
+/// plate) and, with the wings that a medal spreads, all of it.
+struct Reach {
+    float body, whole;
+};
+constexpr Reach kScrollReach{164, 164}, kMedalReach{130, 220}, kWheelReach{120, 190}, kBareWheelReach{120, 120};
+
+Reach ReachOf(const Ref<Node>& win) {
+    if (win->Get<GameEffectGoldScroll>()) return kScrollReach;
+    if (win->Get<GameEffectTurntable>()) return kMedalReach;
+    return win->Find("wheel/dress/wings") ? kWheelReach : kBareWheelReach;
+}
 
 float ScaleOfSeat(int seatId) { return seatId == Game::seatId ? 1 : kOtherSeatScale; }
 
@@ -62,6 +77,20 @@ WinStanding* StandingOf(const Ref<Node>& node, int seatId) {
 void Place(const Ref<Node>& node, Vec2 point, float scale) {
     node->SetLocalPosition(point);
     node->SetLocalScale({scale, scale, 1});
+}
+
+/// How far wins of `scale` at these points, reaching this far, move sideways together so that all of each, wings
+/// included, stands inside the play area, clear of the skill column and the docks. A top seat's win stays in front of
+/// its cannon, over the top seats' band: the table is too low for a bottom and a top seat's win to stand one above the
+/// other inside it.
+float IntoPlayArea(std::initializer_list<std::pair<Vec2, Reach>> wins, float scale) {
+    float low = wins.begin()->first.x, high = low;
+    for (const auto& [point, reach] : wins) {
+        low = std::min(low, point.x - reach.whole * scale);
+        high = std::max(high, point.x + reach.whole * scale);
+    }
+    const Rect area = PlayArea();
+    return MoveInto(Rect{low, area.y, high - low, area.height}, area).x;
 }
 
 // A win stands alone in front of its cannon. When another win of the seat stands there, the two stand side by side,
@@ -80,24 +109,32 @@ WinStanding TakePlaceOfGain(const Ref<Node>& display, Vec2 firePoint, int seatId
         hasCompany = true;
         if (*standing == WinStanding::alone) alone = other;
     }
+    const Reach reach = ReachOf(display);
     if (!hasCompany) {
-        Place(display, InFrontOfCannon(firePoint, seatId, kWidestHalf * scale), scale);
+        const Vec2 point = InFrontOfCannon(firePoint, seatId, reach.body * scale);
+        Place(display, point + Vec2{IntoPlayArea({{point, reach}}, scale), 0}, scale);
         return WinStanding::alone;
     }
-    const float pairScale = scale * kPairScale, spacing = kWidestHalf * pairScale + kPairGap / 2;
-    const float outward = firePoint.x < 0 ? -1 : 1;
-    const Vec2 outer = InFrontOfCannon(firePoint + Vec2{outward * spacing, 0}, seatId, kWidestHalf * pairScale);
+    const float pairScale = scale * kPairScale, outward = firePoint.x < 0 ? -1 : 1;
+    const Reach outerReach = alone ? ReachOf(alone) : kScrollReach;
+    const float apart = (outerReach.body + reach.body) * pairScale + kPairGap;
+    Vec2 outer = InFrontOfCannon(firePoint + Vec2{outward * apart / 2, 0}, seatId, outerReach.body * pairScale);
+    Vec2 inner = outer - Vec2{outward * apart, 0};
+    const Vec2 inside{IntoPlayArea({{outer, outerReach}, {inner, reach}}, pairScale), 0};
+    outer += inside;
+    inner += inside;
     if (alone) {
         Place(alone, outer, pairScale);
         *StandingOf(alone, seatId) = WinStanding::paired;
     }
-    Place(display, outer - Vec2{outward * 2 * spacing, 0}, pairScale);
+    Place(display, inner, pairScale);
     return WinStanding::paired;
 }
 
-// The box of a win's widest and tallest form, which reaches `extent` each way from its middle, in world space.
-Rect ShownArea(const Ref<Node>& win, Vec2 extent) {
-    const Vec3 at = win->LocalPosition(), scale = win->LocalScale();
+// The box of a win's widest and tallest form, which reaches `extent` each way from its middle at `scale`, in world
+// space.
+Rect ShownArea(const Ref<Node>& win, Vec2 extent, Vec3 scale) {
+    const Vec3 at = win->LocalPosition();
     const Vec3 half{extent.x * scale.x, extent.y * scale.y, 0};
     const Ref<Node> parent = win->Parent();
     const Vec3 low = parent ? parent->ToWorld(at - half) : at - half,
@@ -117,7 +154,9 @@ std::vector<Rect> ShownWinAreas() {
         if (!win->IsActiveInHierarchy() ||
             (!area && !win->Get<SeatGainDisplay>() && !win->Get<GameEffectFloatTurntable>()))
             continue;
-        areas.push_back(ShownArea(win, area ? area->half : Vec2{kWidestHalf, kTallestHalf}));
+        // A special weapon's ribbon or payout pops in, and takes its whole room from the start.
+        areas.push_back(area ? ShownArea(win, area->half, Vec3::All(1))
+                             : ShownArea(win, Vec2{ReachOf(win).whole, kTallestHalf}, win->LocalScale()));
     }
     return areas;
 }

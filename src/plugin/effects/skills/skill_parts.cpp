@@ -70,7 +70,12 @@ Ref<Node> LoadAmongWins(const Ref<Node>& owner, std::string_view prefabName, Vec
 }
 
 // How far a ribbon, with its icon, and a payout's medal with its wings reach from their middles.
-constexpr Vec2 kRibbonReach{152, 36}, kPayoutReach{150, 112};
+constexpr Vec2 kRibbonReach{152, 36}, kPayoutReach{220, 112};
+
+/// The nearest point to `point` where all that reaches `reach` from it stands inside the play area.
+Vec2 InsidePlayArea(Vec2 point, Vec2 reach) {
+    return point + Effects::MoveInto(Rect::Between(point - reach, point + reach), Effects::PlayArea());
+}
 
 }  // namespace
 
@@ -81,15 +86,16 @@ Ref<Node> LoadTitlePanel(const Ref<Node>& parent, std::string_view prefabName, i
     constexpr float kRibbonHalf = 125;
     const bool isAtBottom = Position::GetRelativeSeat(seatId) <= 2;
     const Vec2 fire = Effects::FirePoint(seatId);
-    panel->SetLocalPosition(Vec2{std::min(fire.x, Effects::PlayArea().Max().x - kRibbonHalf),
-                                 fire.y + (isAtBottom ? kPanelOffset : -kPanelOffset)});
+    panel->SetLocalPosition(InsidePlayArea(Vec2{std::min(fire.x, Effects::PlayArea().Max().x - kRibbonHalf),
+                                                fire.y + (isAtBottom ? kPanelOffset : -kPanelOffset)},
+                                           kRibbonReach));
     return panel;
 }
 
 Ref<Node> LoadTurntable(const Ref<Node>& parent, std::string_view prefabName, Vec2 at, int64_t gain) {
     const Ref<Node> display = LoadAmongWins(parent, prefabName, kPayoutReach);
     if (!display) return {};
-    display->SetLocalPosition(at);
+    display->SetLocalPosition(InsidePlayArea(at, kPayoutReach));
     if (const Ref<Text> number = display->GetInChildren<Text>()) number->text = Utils::GetGainNumberString(gain);
     if (GameEffect::inst) GameEffect::inst->goTurntable = display;
     return display;

@@ -68,6 +68,22 @@ TEST_F(Popups, TheBackKeyClosesWindowsFromTheTopWithoutAnAnswer) {
     EXPECT_EQ(Sound::Played().back(), "window_hide");
 }
 
+// A purchase may bring its rewards and then a box about the coupons it took: the rewards, which close by themselves,
+// stay on top, and the box waits beneath them.
+TEST_F(Popups, ABoxThatComesWhileRewardsShowWaitsBeneathThem) {
+    const Ref<Node> rewards = UIPopup::Load("ui_common", "reward_5", false);
+    MessageBox::Inst()->ShowWithDestroy(Note("ok"), Note("cancel"), "You received 60 coupons.", Note("box"));
+    Step();
+    const Ref<Node> box = Find("message_box");
+    EXPECT_LT(box->SiblingIndex(), rewards->SiblingIndex()) << "the box lies over the rewards";
+    Back();
+    Step();
+    EXPECT_FALSE(rewards) << "the back key closes the rewards first";
+    EXPECT_TRUE(box && box->IsActiveInHierarchy());
+    Back();
+    EXPECT_EQ(heard, "box ");
+}
+
 TEST_F(Popups, StackByOrderAndGoWithTheScene) {
     const Ref<Node> lower = UIPopup::Load("ui_base", "message_box");
     EXPECT_FALSE(UIPopup::Load("ui_base", "message_box"));

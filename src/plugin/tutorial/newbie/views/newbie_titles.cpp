@@ -142,7 +142,7 @@ void NewbieTaskTitle::Refresh() {
         goalFish->sprite = Asset::LoadSprite(kTaskAtlas, task.taskIcon);
         goalFish->SetNativeSize();
     }
-    rewardCount->text = Format("x{0}", task.rewardCount);
+    rewardCount->text = "x" + Utils::GetGainNumberString(task.rewardCount);
     taskName->text = Config::Str(task.taskName);
 
     const std::vector<int> targets = TargetFish(task.taskIcon);

@@ -11,6 +11,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -257,7 +258,7 @@ void NewbieTaskTitleFree::Refresh() {
     RewardIcon->sprite = Asset::LoadSprite(kIconAtlas, task.rewardIcon);
     const float rewardScale = task.rewardIcon == "icon_gold" ? 0.4f : 0.25f;
     RewardIcon->GetNode()->SetLocalScale({rewardScale, rewardScale, 1});
-    RewardNumber->text = Format("x{0}", task.rewardCount);
+    RewardNumber->text = "x" + Utils::GetGainNumberString(task.rewardCount);
     if (!task.isFinish) {
         if (task.taskName == kUseLock) Schedule::After(kHintDelay, {this, &NewbieTaskTitleFree::ShowLockHint});
         if (task.taskName == kUseFreeze) Schedule::After(kHintDelay, {this, &NewbieTaskTitleFree::ShowFreezeHint});
@@ -725,7 +726,8 @@ void PlayerGuide::OnDisable() {
 }
 
 void PlayerGuide::OnStart() {
-    root = Node::Create("player_guide_root", GetNode());
+    const Ref<Node> water = Scene::FindWithTag("SeaHintRoot");
+    root = Node::Create("player_guide_root", water ? water : GetNode());
     root->SetLocalScale({1, 1, 1});
     root->SetLocalPosition({1, 1, 1});
     listener = std::make_shared<TouchListener>();
@@ -770,6 +772,7 @@ bool PlayerGuide::OnTouchBegin(Vec2) {
     if (!lowLevel) {
         TouchEngine::Remove(listener);
         Destroy(root);
+        root = nullptr;
         DestroyComponent(Ref<Component>(this));
     }
     return false;
@@ -798,6 +801,7 @@ void PlayerGuide::OnUpdate() {
 
 void PlayerGuide::OnDestroy() {
     if (listener) TouchEngine::Remove(listener);
+    if (root) Destroy(root);  // It lies on the water, outside the guide's own node.
 }
 
 void RegisterNewbieViews() {
