@@ -1,3 +1,4 @@
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
 #include "plugin/battle/seats/player_tips.h"
@@ -312,22 +313,22 @@ JOURNEY(SkillsJourney, AFuryFiresAtTheMarkedFishThatIsTapped) {
     Press(kFury);
     EXPECT_EQ(UsedSkill().GetInt("skillId"), 5104);
     WaitUntil("fury begins", [] { return Game::play->isSkillFury; });
+    // The banner that comes as the fish are marked pictures a tap on a marked fish.
+    const Ref<Node> banner = WaitFor("player_tips/bg/tips");
+    ASSERT_TRUE(banner->Get<Image>()->sprite);
+    EXPECT_EQ(banner->Get<Image>()->sprite->name, "tips_fire");
     Step(2);
     EXPECT_TRUE(MarksOnEveryFishWorthLocking(1)) << "the marks show what to tap";
-    WaitFor("player_tips/bg");
-    const Ref<Image> banner = Find<Image>("player_tips/bg/tips");
-    ASSERT_TRUE(banner && banner->sprite);
-    EXPECT_EQ(banner->sprite->name, "tips_fire") << "the banner pictures a tap on a marked fish";
     // Nor does the first room's fire hint ask for a tap on the sea meanwhile: it goes, and waits for the fury's end.
-    const Ref<PlayerGuide> guide = Find("player_guide_root")->Parent()->Get<PlayerGuide>();
+    const Ref<PlayerGuide> guide = Scene::FindComponent<PlayerGuide>();
+    ASSERT_TRUE(guide);
     EXPECT_FALSE(IsShown("ui_yindao_kaipao_tishi"));
     guide->timer = guide->repeatTime + 1;
     Step(2);
     EXPECT_FALSE(IsShown("ui_yindao_kaipao_tishi")) << "the hint waits while the fury runs";
-    Wait(0.3f);
     Screenshot("skills_fury_alone_marks");
     FingerDown(ScreenPointOfUI(OpenWater()));
-    Wait(1.5f);
+    Wait(1);
     EXPECT_EQ(Game::bulletManager->GetFireLength(Game::seatId) + Game::bulletManager->GetReadyLength(Game::seatId), 0)
         << "the water is no target";
     FingerTo(ScreenPointOfUI(OpenWater()));
