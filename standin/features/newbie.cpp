@@ -3,6 +3,7 @@
 
 #include "standin/features/newbie.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "standin/features/account_rewards.h"
@@ -19,7 +20,7 @@ constexpr int kFirstNewbieRoom = 28001, kLastNewbieRoom = 28002;
 constexpr int kRefused = 1;
 constexpr double kDay = 86400;
 
-/// A task of the chain: catch some fish, for one reward.
+/// A task of the chain: catch some fish, or some of the kinds it names, for one reward.
 struct TaskStep {
     int id;
     const char* target;
@@ -28,12 +29,14 @@ struct TaskStep {
     const char* reward;
     int count;
     const char* rewardIcon;
+    /// The kinds of fish that count; any fish when empty. The client marks them by the task's icon.
+    std::vector<int> kinds;
 };
 
 const std::vector<TaskStep> kTasks = {
-    {1001, "string_newbie_task_fish", "newbie_task_fish", 5, "user:chip", 2000, "icon_gold"},
-    {1002, "string_newbie_task_mermaid", "newbie_task_mermaid", 8, "item:13101", 2, "icon_lock"},
-    {1003, "string_newbie_task_fish", "newbie_task_lantern", 12, "user:diamond", 10, "icon_diamond2"},
+    {1001, "string_newbie_task_fish", "newbie_task_fish", 5, "user:chip", 2000, "icon_gold", {}},
+    {1002, "string_newbie_task_drill_crab", "newbie_task_bit_carb", 1, "item:13101", 2, "icon_lock", {1401, 1406}},
+    {1003, "string_newbie_task_more_fish", "newbie_task_fish", 12, "user:diamond", 10, "icon_diamond2", {}},
 };
 
 // The newbie draw: the rooms in order, the chips before each draw and the amounts on the cards.
@@ -116,7 +119,10 @@ void CountCatch(const Catch& caught) {
     Seat& seat = caught.seat;
     if (!AtNewcomerTable(seat)) return;
     NewbieState& state = StateOf(seat.account);
-    if (state.task >= std::ssize(kTasks) || state.progress >= kTasks[state.task].number) return;
+    if (state.task >= std::ssize(kTasks)) return;
+    const TaskStep& step = kTasks[state.task];
+    if (state.progress >= step.number) return;
+    if (!step.kinds.empty() && std::ranges::find(step.kinds, caught.fish.resId) == step.kinds.end()) return;
     ++state.progress;
     PushTask(seat);
 }
