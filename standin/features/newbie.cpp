@@ -405,5 +405,71 @@ const Feature newbie("newbie", [](Server& server) {
     server.fish.On("growth_gift/get", GrowthGet);
 });
 
+Json SavedInts(const std::vector<int>& values) {
+    Json list = Json::Array();
+    for (const int value : values) list.Add(value);
+    return list;
+}
+
+std::vector<int> LoadedInts(const Json& list) {
+    std::vector<int> values;
+    for (const Json& value : list.Items()) values.push_back(value.AsInt());
+    return values;
+}
+
 }  // namespace
+
+Json NewbieState::Save() const {
+    Json draws = Json::Object();
+    for (const auto& [room, draw] : this->draws)
+        draws.Set(std::to_string(room), Json{{"drawn", draw.drawn}, {"spent", draw.spent}});
+    Json growth = Json::Array();
+    for (const GrowthPackage& package : packages)
+        growth.Add({{"id", package.id},
+                    {"name", package.name},
+                    {"price", package.price},
+                    {"value", package.value},
+                    {"bought", package.bought},
+                    {"multiples", SavedInts(package.multiples)},
+                    {"states", SavedInts(package.states)},
+                    {"gold", SavedInts(package.gold)}});
+    return {{"newbie", newbie},
+            {"task", task},
+            {"progress", progress},
+            {"draws", draws},
+            {"drawSum", drawSum},
+            {"exchanges", exchanges},
+            {"onlineStage", onlineStage},
+            {"onlineReadyAt", onlineReadyAt},
+            {"threeDayOffered", threeDayOffered},
+            {"threeDayDay", threeDayDay},
+            {"threeDayTakenToday", threeDayTakenToday},
+            {"threeDayTakenOn", threeDayTakenOn},
+            {"packages", growth},
+            {"packagesMade", packagesMade}};
+}
+
+void NewbieState::Load(const Json& saved) {
+    newbie = saved.GetBool("newbie");
+    task = saved.GetInt("task");
+    progress = saved.GetInt("progress");
+    draws.clear();
+    for (const auto& [room, draw] : saved["draws"].Members())
+        draws[static_cast<int>(ParseInt64(room))] = {draw.GetInt("drawn"), draw.GetDouble("spent")};
+    drawSum = saved.GetDouble("drawSum");
+    exchanges = saved.GetInt("exchanges");
+    onlineStage = saved.GetInt("onlineStage");
+    onlineReadyAt = saved.GetInt64("onlineReadyAt");
+    threeDayOffered = saved.GetBool("threeDayOffered");
+    threeDayDay = saved.GetInt("threeDayDay");
+    threeDayTakenToday = saved.GetBool("threeDayTakenToday");
+    threeDayTakenOn = saved.GetInt64("threeDayTakenOn", -1);
+    packages.clear();
+    for (const Json& package : saved["packages"].Items())
+        packages.push_back({package.GetInt("id"), package.GetString("name"), package.GetInt("price"),
+                            package.GetInt("value"), package.GetBool("bought"), LoadedInts(package["multiples"]),
+                            LoadedInts(package["states"]), LoadedInts(package["gold"])});
+    packagesMade = saved.GetBool("packagesMade");
+}
+
 }  // namespace standin
