@@ -12,6 +12,74 @@
 #include "standin/features/table/table.h"
 
 namespace standin {
+
+// What a newcomer has done outlasts the servers: the tasks, the draws, the online gift, the three days and the growth
+// gift's packages.
+Json NewbieState::Save() const {
+    Json rooms = Json::Object();
+    for (const auto& [kind, room] : draws)
+        rooms.Set(std::to_string(kind), {{"drawn", room.drawn}, {"spent", room.spent}});
+    Json saved = Json::Array();
+    for (const GrowthPackage& package : packages) {
+        saved.Add({{"id", package.id},
+                   {"name", package.name},
+                   {"price", package.price},
+                   {"value", package.value},
+                   {"bought", package.bought},
+                   {"multiples", Json(package.multiples)},
+                   {"states", Json(package.states)},
+                   {"gold", Json(package.gold)}});
+    }
+    return {{"newbie", newbie},
+            {"task", task},
+            {"progress", progress},
+            {"draws", rooms},
+            {"drawSum", drawSum},
+            {"exchanges", exchanges},
+            {"onlineStage", onlineStage},
+            {"onlineReadyAt", onlineReadyAt},
+            {"threeDayOffered", threeDayOffered},
+            {"threeDayDay", threeDayDay},
+            {"threeDayTakenToday", threeDayTakenToday},
+            {"threeDayTakenOn", threeDayTakenOn},
+            {"packages", saved},
+            {"packagesMade", packagesMade}};
+}
+
+void NewbieState::Load(const Json& saved) {
+    const auto numbers = [](const Json& list) {
+        std::vector<int> read;
+        for (const Json& number : list.Items()) read.push_back(number.AsInt());
+        return read;
+    };
+    newbie = saved.GetBool("newbie");
+    task = saved.GetInt("task");
+    progress = saved.GetInt("progress");
+    draws.clear();
+    for (const auto& [kind, room] : saved["draws"].Members())
+        draws[static_cast<int>(ParseInt64(kind))] = {room.GetInt("drawn"), room.GetDouble("spent")};
+    drawSum = saved.GetDouble("drawSum");
+    exchanges = saved.GetInt("exchanges");
+    onlineStage = saved.GetInt("onlineStage");
+    onlineReadyAt = saved.GetInt64("onlineReadyAt");
+    threeDayOffered = saved.GetBool("threeDayOffered");
+    threeDayDay = saved.GetInt("threeDayDay");
+    threeDayTakenToday = saved.GetBool("threeDayTakenToday");
+    threeDayTakenOn = saved.GetInt64("threeDayTakenOn", -1);
+    packages.clear();
+    for (const Json& package : saved["packages"].Items()) {
+        packages.push_back({.id = package.GetInt("id"),
+                            .name = package.GetString("name"),
+                            .price = package.GetInt("price"),
+                            .value = package.GetInt("value"),
+                            .bought = package.GetBool("bought"),
+                            .multiples = numbers(package["multiples"]),
+                            .states = numbers(package["states"]),
+                            .gold = numbers(package["gold"])});
+    }
+    packagesMade = saved.GetBool("packagesMade");
+}
+
 namespace {
 
 constexpr int kRoomKind = 10000;
