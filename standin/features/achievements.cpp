@@ -55,6 +55,24 @@ struct Achievements {
     int points = 0;
     /// Unset: open to every player who has played before; a newcomer's open with the first achievement reached.
     std::optional<bool> opened;
+
+    static constexpr const char* kSavedAs = "achievements";
+    Json Save() const {
+        Json counted = Json::Object();
+        for (const auto& [measure, count] : counts) counted.Set(std::to_string(static_cast<int>(measure)), count);
+        Json saved{{"counts", counted}, {"states", SaveMap(states)}, {"dates", SaveMap(dates)}, {"points", points}};
+        if (opened) saved.Set("opened", *opened);
+        return saved;
+    }
+    void Load(const Json& saved) {
+        counts.clear();
+        for (const auto& [measure, count] : saved["counts"].Members())
+            counts[static_cast<Measure>(ParseInt64(measure))] = count.AsInt64();
+        LoadMap(saved["states"], states);
+        LoadMap(saved["dates"], dates);
+        points = saved.GetInt("points");
+        opened = saved.Has("opened") ? std::optional(saved.GetBool("opened")) : std::nullopt;
+    }
 };
 
 // The daily quests: what each counts, by quest id.
@@ -65,6 +83,19 @@ struct DailyQuests {
     int64_t day = -1;
     std::map<int, int> values;
     std::vector<int> claimed;
+
+    static constexpr const char* kSavedAs = "daily_quests";
+    Json Save() const {
+        Json taken = Json::Array();
+        for (const int quest : claimed) taken.Add(quest);
+        return {{"day", day}, {"values", SaveMap(values)}, {"claimed", taken}};
+    }
+    void Load(const Json& saved) {
+        day = saved.GetInt64("day", -1);
+        LoadMap(saved["values"], values);
+        claimed.clear();
+        for (const Json& quest : saved["claimed"].Items()) claimed.push_back(quest.AsInt());
+    }
 };
 
 Achievements& AchievementsOf(Account& account) { return account.State<Achievements>(); }

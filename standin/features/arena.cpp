@@ -63,13 +63,47 @@ struct ArenaPlayer {
     std::vector<int> openGoals;
     std::vector<Prize> prizes;
     int nextTask = 0;
+
+    // A match under way does not outlast the servers: its table is gone with them.
+    static constexpr const char* kSavedAs = "arena";
+    Json Save() const {
+        Json goals = Json::Array(), owed = Json::Array();
+        for (const int goal : openGoals) goals.Add(goal);
+        for (const Prize& prize : prizes)
+            owed.Add({{"rank", prize.rank},
+                      {"stime", prize.stime},
+                      {"etime", prize.etime},
+                      {"instId", prize.instId},
+                      {"rwx", prize.rwx}});
+        return {{"day", day}, {"entries", entries}, {"best", best}, {"openGoals", goals}, {"prizes", owed}};
+    }
+    void Load(const Json& saved) {
+        day = saved.GetInt64("day", -1);
+        entries = saved.GetInt("entries");
+        best = saved.GetInt("best");
+        openGoals.clear();
+        for (const Json& goal : saved["openGoals"].Items()) openGoals.push_back(goal.AsInt());
+        prizes.clear();
+        for (const Json& prize : saved["prizes"].Items())
+            prizes.push_back({prize.GetInt("rank"), prize.GetInt64("stime"), prize.GetInt64("etime"),
+                              prize.GetString("instId"), prize["rwx"]});
+    }
 };
 
-/// The day's players, best score first when ranked.
+/// The day's players by their best score. They are ranked by the account's name of the moment, so a player who
+/// renamed keeps the place.
 struct ArenaDay {
     int64_t day = -1;
-    std::map<int64_t, std::pair<std::string, int>> players;
+    std::map<int64_t, int> players;
     int lastPrize = 0;
+
+    static constexpr const char* kSavedAs = "arena_day";
+    Json Save() const { return {{"day", day}, {"players", SaveMap(players)}, {"lastPrize", lastPrize}}; }
+    void Load(const Json& saved) {
+        day = saved.GetInt64("day", -1);
+        LoadMap(saved["players"], players);
+        lastPrize = saved.GetInt("lastPrize");
+    }
 };
 
 /// The timed task of a seat: what is left to catch.
@@ -117,20 +151,31 @@ ArenaDay& Standings(Server& server) {
     return standings;
 }
 
+/// A place of the day's ranking: a player of the day, or a sample rival, who has no user id.
+struct Ranking {
+    int64_t userId = 0;
+    std::string name;
+    int score = 0;
+};
+
 /// The day's players and the sample rivals, best first.
-std::vector<std::pair<std::string, int>> Ranked(Server& server) {
-    std::vector<std::pair<std::string, int>> ranked;
+std::vector<Ranking> Ranked(Server& server) {
+    std::vector<Ranking> ranked;
     for (const Json& rival : ArenaData()["rivals"].Items())
-        ranked.emplace_back(rival.GetString("nm"), rival.GetInt("s"));
-    for (const auto& [userId, entry] : Standings(server).players) ranked.push_back(entry);
-    std::ranges::stable_sort(ranked, std::greater<>{}, &std::pair<std::string, int>::second);
+        ranked.push_back({0, rival.GetString("nm"), rival.GetInt("s")});
+    for (const auto& [userId, best] : Standings(server).players) {
+        const Account* account = server.accounts.Find(userId);
+        ranked.push_back({userId, account ? account->name : "", best});
+    }
+    std::ranges::stable_sort(ranked, std::greater<>{}, &Ranking::score);
     return ranked;
 }
 
-int RankOf(Server& server, const std::string& name, int score) {
+/// 0 for a player without a score of the day.
+int RankOf(Server& server, int64_t userId, int score) {
     if (score <= 0) return 0;
     const auto ranked = Ranked(server);
-    const auto found = std::ranges::find(ranked, std::pair{name, score});
+    const auto found = std::ranges::find(ranked, userId, &Ranking::userId);
     return found == ranked.end() ? 0 : static_cast<int>(found - ranked.begin()) + 1;
 }
 
@@ -138,11 +183,11 @@ Json Standing(Server& server) {
     const auto ranked = Ranked(server);
     Json list = Json::Array();
     for (int place = 0; place < 3 && place < std::ssize(ranked); ++place)
-        list.Add({{"rk", place + 1}, {"s", ranked[place].second}, {"nm", ranked[place].first}});
+        list.Add({{"rk", place + 1}, {"s", ranked[place].score}, {"nm", ranked[place].name}});
     const std::vector<Json>& floors = ArenaData()["tierScores"].Items();
     for (size_t k = 0; k < std::size(kTiers); ++k) {
         const int tier = kTiers[k];
-        const int needed = tier <= std::ssize(ranked) ? ranked[tier - 1].second : floors.at(k).AsInt();
+        const int needed = tier <= std::ssize(ranked) ? ranked[tier - 1].score : floors.at(k).AsInt();
         list.Add({{"rk", tier}, {"s", needed}, {"nm", ""}});
     }
     return list;
@@ -169,7 +214,7 @@ void MatchInfo(Request& request) {
     const int64_t start = DayStart(server);
     request.ReplyAs("match_info", {{"roomId", ArenaRid()},
                                    {"score", player.best},
-                                   {"rank", RankOf(server, account.name, player.best)},
+                                   {"rank", RankOf(server, account.userId, player.best)},
                                    {"state", StateOf(player)},
                                    {"fee", FeeOf(server, player)},
                                    {"type", ArenaData()["room"].GetString("type")},
@@ -262,12 +307,12 @@ void EndMatch(Seat& seat, int reason) {
     player.playing = false;
     FinishTask(seat, false);
     player.best = std::max(player.best, player.score);
-    auto& entry = Standings(server).players[seat.account.userId];
-    entry = {seat.account.name, std::max(entry.second, player.best)};
+    int& best = Standings(server).players[seat.account.userId];
+    best = std::max(best, player.best);
     if (reason != 0) return seat.Send("match_result", {{"reason", reason}});
     seat.Send("match_result", {{"reason", 0},
                                {"roomId", ArenaRid()},
-                               {"rank", RankOf(server, seat.account.name, player.best)},
+                               {"rank", RankOf(server, seat.account.userId, player.best)},
                                {"score", player.score},
                                {"vipAdd", 0},
                                {"weaponAdd", 0},
@@ -361,7 +406,7 @@ Json RewardList(Request& request) {
         open.Add({{"canEnter", 1},
                   {"type", ArenaData()["room"]["type"]},
                   {"score", player.best},
-                  {"rank", RankOf(server, request.GetAccount().name, player.best)},
+                  {"rank", RankOf(server, request.GetAccount().userId, player.best)},
                   {"state", StateOf(player)},
                   {"stime", start + static_cast<int64_t>(kOpens)},
                   {"etime", start + static_cast<int64_t>(kCloses)},
@@ -401,9 +446,9 @@ void CloseDay(Server& server) {
     }
     ArenaDay& standings = server.State<ArenaDay>();
     const int64_t start = standings.day * static_cast<int64_t>(kDaySeconds);
-    for (const auto& [userId, entry] : standings.players) {
+    for (const auto& [userId, best] : standings.players) {
         Account* account = server.accounts.Find(userId);
-        const int rank = RankOf(server, entry.first, entry.second);
+        const int rank = RankOf(server, userId, best);
         const Json rwx = PrizeFor(rank);
         if (!account || rank == 0 || rwx.IsAbsent()) continue;
         account->State<ArenaPlayer>().prizes.push_back(

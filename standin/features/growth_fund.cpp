@@ -32,6 +32,13 @@ const std::vector<FundLevel> kLevels = {
 /// What an account has claimed, by weapon id.
 struct FundClaims {
     std::map<int, bool> free, fund;
+
+    static constexpr const char* kSavedAs = "growth_fund";
+    Json Save() const { return {{"free", SaveMap(free)}, {"fund", SaveMap(fund)}}; }
+    void Load(const Json& saved) {
+        LoadMap(saved["free"], free);
+        LoadMap(saved["fund"], fund);
+    }
 };
 
 bool Bought(Account& account) { return account.State<StoreAccount>().bought[kFundProduct] > 0; }

@@ -3,6 +3,7 @@
 
 #include "standin/features/newbie.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "standin/features/account_rewards.h"
@@ -87,7 +88,7 @@ constexpr int kFirstNewbieRoom = 28001, kLastNewbieRoom = 28002;
 constexpr int kRefused = 1;
 constexpr double kDay = 86400;
 
-/// A task of the chain: catch some fish, for one reward.
+/// A task of the chain: catch some fish, or some of the kinds it names, for one reward.
 struct TaskStep {
     int id;
     const char* target;
@@ -96,12 +97,14 @@ struct TaskStep {
     const char* reward;
     int count;
     const char* rewardIcon;
+    /// The kinds of fish that count; any fish when empty. The client marks them by the task's icon.
+    std::vector<int> kinds;
 };
 
 const std::vector<TaskStep> kTasks = {
-    {1001, "string_newbie_task_fish", "newbie_task_fish", 5, "user:chip", 2000, "icon_gold"},
-    {1002, "string_newbie_task_mermaid", "newbie_task_mermaid", 8, "item:13101", 2, "icon_lock"},
-    {1003, "string_newbie_task_fish", "newbie_task_lantern", 12, "user:diamond", 10, "icon_diamond2"},
+    {1001, "string_newbie_task_fish", "newbie_task_fish", 5, "user:chip", 2000, "icon_gold", {}},
+    {1002, "string_newbie_task_drill_crab", "newbie_task_bit_carb", 1, "item:13101", 2, "icon_lock", {1401, 1406}},
+    {1003, "string_newbie_task_more_fish", "newbie_task_fish", 12, "user:diamond", 10, "icon_diamond2", {}},
 };
 
 // The newbie draw: the rooms in order, the chips before each draw and the amounts on the cards.
@@ -184,7 +187,10 @@ void CountCatch(const Catch& caught) {
     Seat& seat = caught.seat;
     if (!AtNewcomerTable(seat)) return;
     NewbieState& state = StateOf(seat.account);
-    if (state.task >= std::ssize(kTasks) || state.progress >= kTasks[state.task].number) return;
+    if (state.task >= std::ssize(kTasks)) return;
+    const TaskStep& step = kTasks[state.task];
+    if (state.progress >= step.number) return;
+    if (!step.kinds.empty() && std::ranges::find(step.kinds, caught.fish.resId) == step.kinds.end()) return;
     ++state.progress;
     PushTask(seat);
 }
@@ -467,5 +473,71 @@ const Feature newbie("newbie", [](Server& server) {
     server.fish.On("growth_gift/get", GrowthGet);
 });
 
+Json SavedInts(const std::vector<int>& values) {
+    Json list = Json::Array();
+    for (const int value : values) list.Add(value);
+    return list;
+}
+
+std::vector<int> LoadedInts(const Json& list) {
+    std::vector<int> values;
+    for (const Json& value : list.Items()) values.push_back(value.AsInt());
+    return values;
+}
+
 }  // namespace
+
+Json NewbieState::Save() const {
+    Json draws = Json::Object();
+    for (const auto& [room, draw] : this->draws)
+        draws.Set(std::to_string(room), Json{{"drawn", draw.drawn}, {"spent", draw.spent}});
+    Json growth = Json::Array();
+    for (const GrowthPackage& package : packages)
+        growth.Add({{"id", package.id},
+                    {"name", package.name},
+                    {"price", package.price},
+                    {"value", package.value},
+                    {"bought", package.bought},
+                    {"multiples", SavedInts(package.multiples)},
+                    {"states", SavedInts(package.states)},
+                    {"gold", SavedInts(package.gold)}});
+    return {{"newbie", newbie},
+            {"task", task},
+            {"progress", progress},
+            {"draws", draws},
+            {"drawSum", drawSum},
+            {"exchanges", exchanges},
+            {"onlineStage", onlineStage},
+            {"onlineReadyAt", onlineReadyAt},
+            {"threeDayOffered", threeDayOffered},
+            {"threeDayDay", threeDayDay},
+            {"threeDayTakenToday", threeDayTakenToday},
+            {"threeDayTakenOn", threeDayTakenOn},
+            {"packages", growth},
+            {"packagesMade", packagesMade}};
+}
+
+void NewbieState::Load(const Json& saved) {
+    newbie = saved.GetBool("newbie");
+    task = saved.GetInt("task");
+    progress = saved.GetInt("progress");
+    draws.clear();
+    for (const auto& [room, draw] : saved["draws"].Members())
+        draws[static_cast<int>(ParseInt64(room))] = {draw.GetInt("drawn"), draw.GetDouble("spent")};
+    drawSum = saved.GetDouble("drawSum");
+    exchanges = saved.GetInt("exchanges");
+    onlineStage = saved.GetInt("onlineStage");
+    onlineReadyAt = saved.GetInt64("onlineReadyAt");
+    threeDayOffered = saved.GetBool("threeDayOffered");
+    threeDayDay = saved.GetInt("threeDayDay");
+    threeDayTakenToday = saved.GetBool("threeDayTakenToday");
+    threeDayTakenOn = saved.GetInt64("threeDayTakenOn", -1);
+    packages.clear();
+    for (const Json& package : saved["packages"].Items())
+        packages.push_back({package.GetInt("id"), package.GetString("name"), package.GetInt("price"),
+                            package.GetInt("value"), package.GetBool("bought"), LoadedInts(package["multiples"]),
+                            LoadedInts(package["states"]), LoadedInts(package["gold"])});
+    packagesMade = saved.GetBool("packagesMade");
+}
+
 }  // namespace standin

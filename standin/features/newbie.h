@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "standin/server.h"
+#include "standin/stateful.h"
 
 // What the server keeps of a newcomer: the newbie tasks and draw, the online-time gift, the three-day gift and the
 // growth gift. Tests read and set it on the account, before or during play.
@@ -63,6 +64,10 @@ struct NewbieState {
     // The growth gift.
     std::vector<GrowthPackage> packages;
     bool packagesMade = false;
+
+    static constexpr const char* kSavedAs = "newbie";
+    Json Save() const;
+    void Load(const Json& saved);
 };
 
 /// Seconds to wait for each stage of the online-time gift.

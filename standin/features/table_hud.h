@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standin/server.h"
+#include "standin/stateful.h"
 
 // What a table shows beside the play: relief gold, the bonus-fish lottery and the levels.
 namespace standin {
@@ -23,6 +24,13 @@ struct BonusLottery {
 
     int fishNum = 0;
     int64_t pool = 0;
+
+    static constexpr const char* kSavedAs = "bonus_lottery";
+    Json Save() const { return {{"fishNum", fishNum}, {"pool", pool}}; }
+    void Load(const Json& saved) {
+        fishNum = saved.GetInt("fishNum");
+        pool = saved.GetInt64("pool");
+    }
 };
 
 /// Tells a client at its login what its relief stands at, when its gold has run out.

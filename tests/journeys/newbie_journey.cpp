@@ -30,6 +30,8 @@
 #include "standin/features/lobby.h"
 #include "standin/features/newbie.h"
 #include "standin/features/store.h"
+#include "standin/features/table/game_tables.h"
+#include "standin/features/table/table.h"
 #include "standin/features/verification.h"
 #include "tests/journeys/two_players.h"
 #include "tests/support/expected_errors.h"
@@ -381,13 +383,17 @@ JOURNEY(NewbieJourney, NewbieTitles) {
     EXPECT_EQ(standIn->accounts.Sample().State<standin::NewbieState>().task, 1);
     EXPECT_GT(standIn->accounts.Sample().gold + 20'000, goldBefore + 2000);  // Shots cost gold meanwhile.
 
-    // The next task is announced the same way; its target, the mermaid, is marked on the field.
+    // The next task is announced the same way; its target, a drill crab, is marked on the field when one comes, and
+    // only such a catch counts.
     WaitFor("eff_rwks_ziti", 10);
     WaitUntilGone("eff_rwks_ziti", 10);
     Wait(0.5f);
     if (!IsShown("task_title/titles/newbie_task_title")) Press("task_title/switch");
     WaitFor("task_title/titles/newbie_task_title/panel/goal/fish", 5);
-    EXPECT_EQ(NewbieTaskTitle::TargetFish("newbie_task_mermaid"), std::vector<int>{1502});
+    EXPECT_EQ(Find("task_title/titles/newbie_task_title/panel/name")->Get<Text>()->text, "Catch a Drill Crab");
+    EXPECT_EQ(Find("task_title/titles/newbie_task_title/panel/bar/label")->Get<Text>()->text, "0/1");
+    standin::Tables::Of(*standIn.Lock()).open.at(0)->Spawn("special_drill");
+    WaitFor("1401/target_mark", 10);
     Wait(0.5f);
     Screenshot("newbie_task_title_next");
 

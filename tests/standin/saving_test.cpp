@@ -6,6 +6,7 @@
 #include "standin/features/sdk_account.h"
 #include "standin/features/vip.h"
 #include "standin/standin.h"
+#include "tests/standin/client.h"
 
 namespace standin {
 namespace {
@@ -83,6 +84,66 @@ TEST_F(StandInSaving, AccountsAndEveryStateOfAFeatureOutlastTheServers) {
     servers.reset();
     servers = Start();
     EXPECT_EQ((*servers)->accounts.Sample().State<Medals>().counts.at("gold"), 2);
+}
+
+// What a player has done in the features outlasts the servers: the newcomer's gifts and tasks, the achievements, the
+// day's quests, the growth fund's claims and the arena's day and prizes. Each is read back whole when a request
+// needs it, and written again as it was read.
+TEST_F(StandInSaving, APlayersProgressInTheFeaturesOutlastsTheServers) {
+    const Json progress = Json::Parse(R"({
+        "newbie": {"newbie": true, "task": 2, "progress": 3, "draws": {"28001": {"drawn": 1, "spent": 12.5}},
+                   "drawSum": 1.5, "exchanges": 1, "onlineStage": 2, "onlineReadyAt": 900, "threeDayOffered": true,
+                   "threeDayDay": 1, "threeDayTakenToday": true, "threeDayTakenOn": 0,
+                   "packages": [{"id": 7, "name": "string_growth_gift_1", "price": 300, "value": 9000,
+                                 "bought": true, "multiples": [0, 50], "states": [2, 1], "gold": [1000, 2000]}],
+                   "packagesMade": true},
+        "achievements": {"counts": {"0": 5, "2": 3}, "states": {"1001": 2}, "dates": {"1001": "1970-01-01"},
+                         "points": 10, "opened": true},
+        "daily_quests": {"day": 0, "values": {"6301": 4}, "claimed": [6302]},
+        "growth_fund": {"free": {"2102": true, "2104": true, "2106": false, "2108": false, "2110": false, "2113": false,
+                                 "2116": false, "2120": false},
+                        "fund": {"2102": true, "2103": false, "2104": false, "2106": false, "2108": false, "2110": false,
+                                 "2113": false, "2116": false, "2120": false}},
+        "arena": {"day": 0, "entries": 2, "best": 400, "openGoals": [5000],
+                  "prizes": [{"rank": 3, "stime": 100, "etime": 200, "instId": "day0-1", "rwx": [{"name": "user:chip", "count": 5}]}]}
+    })");
+    auto servers = Start();
+    (*servers)->accounts.Sample().gold = 1;
+    servers->Lock()->clock.Advance(5, 0);
+    servers.reset();
+    Json saved = Saved();
+    Json sample = saved["accounts"].At(0);
+    Json states = sample["states"];
+    for (const auto& [name, state] : progress.Members()) states.Set(name, state);
+    sample.Set("states", states);
+    Json accounts = Json::Array({sample});
+    for (int i = 1; i < saved["accounts"].Size(); ++i) accounts.Add(saved["accounts"].At(i));
+    saved.Set("accounts", accounts);
+    Files::Write(folder / "state.json", saved.Dump());
+
+    servers = Start();
+    const int port = (*servers)->ports.fish;
+    Client client(port);
+    client.LogIn();
+    for (const auto& [cmd, action] :
+         std::vector<std::pair<const char*, const char*>>{{"game", "get_new_user_3day_gift_info"},
+                                                          {"game", "get_achievement_info_new"},
+                                                          {"daily_quest", "update"},
+                                                          {"game", "grow_up_fund_list"},
+                                                          {"room", "match_info"},
+                                                          {"game", "match_reward_list"}})
+        client.Send(cmd, {{"action", action}});
+    // The requests are answered in turn: a second question of the first kind is answered last.
+    client.Send("game", {{"action", "get_new_user_3day_gift_info"}});
+    for (int answers = 0; answers < 2;) {
+        const Json message = client.Next();
+        ASSERT_FALSE(message.IsString() && message.AsString() == "closed");
+        if (message.IsObject() && message["result"].GetString("action") == "get_new_user_3day_gift_info") ++answers;
+    }
+    servers->Lock()->clock.Advance(5, 0);
+    const Json written = Saved()["accounts"].At(0)["states"];
+    for (const auto& [name, state] : progress.Members()) EXPECT_EQ(written[name].Dump(), state.Dump()) << name;
+    EXPECT_TRUE((*servers)->accounts.Sample().State<NewbieState>().packages.at(0).bought);
 }
 
 // So that a kill loses no more than a few seconds; passwords are written only as hashes.

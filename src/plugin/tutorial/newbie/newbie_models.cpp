@@ -156,17 +156,6 @@ void NewbieTaskModel::OnRewardInfo(const Json& message) {
     EventCenter::Trigger(Events::EVT_NEWBIE_TASK_REWARD_GETED);
 }
 
-std::vector<int> NewbieTaskTargetFish(const std::string& taskIcon) {
-    if (taskIcon == "newbie_task_mermaid") return {1502};
-    if (taskIcon == "newbie_task_crocodile") return {1503};
-    if (taskIcon == "newbie_task_shake") return {1504};
-    if (taskIcon == "newbie_task_lantern") return {1505};
-    if (taskIcon == "newbie_task_bit_carb") return {1401, 1406};
-    if (taskIcon == "newbie_task_bomb") return {1402, 1407};
-    if (taskIcon == "newbie_task_hammer") return {1403, 1408};
-    return {};
-}
-
 void DropNewbieTaskReward(const std::string& rewardName, int rewardCount, Vec2 position) {
     int itemId = 0;
     const bool many = rewardCount > 1;

@@ -76,9 +76,6 @@ private:
     void SetTaskState();
 };
 
-/// The fish that a task's icon asks the player to catch.
-std::vector<int> NewbieTaskTargetFish(const std::string& taskIcon);
-
 /// Drops a task's reward on the table from `position`, with its sound.
 void DropNewbieTaskReward(const std::string& rewardName, int rewardCount, Vec2 position);
 
