@@ -32,10 +32,6 @@ struct GrowthPackage {
 };
 
 struct NewbieState {
-    static constexpr const char* kSavedAs = "newbie";
-    Json Save() const;
-    void Load(const Json& saved);
-
     /// Seated at a newbie room's table, the player is a newbie player, with the newbie tasks, draw and online gift;
     /// the tasks and the draw follow into the first ordinary room. A new guest is one, and is offered the three-day
     /// gift, when the tutorial's rules send new guests through the tutorial; tests set it themselves.

@@ -37,16 +37,6 @@ TEST_F(StandInSaving, AccountsAndEveryStateOfAFeatureOutlastTheServers) {
         sample.fishData.Set("guide", 3);
         sample.State<VipProgress>().exp = 70;
         sample.State<Medals>().counts["gold"] = 2;
-        NewbieState& newcomer = sample.State<NewbieState>();
-        newcomer = {.newbie = true, .task = 2, .progress = 3, .drawSum = 1.5, .onlineStage = 1, .onlineReadyAt = 99};
-        newcomer.draws[2] = {.drawn = 4, .spent = 2.5};
-        newcomer.threeDayOffered = true;
-        newcomer.threeDayDay = 1;
-        newcomer.threeDayTakenToday = true;
-        newcomer.threeDayTakenOn = 20'000;
-        newcomer.packages = {
-            {.id = 7, .name = "growth", .price = 60, .bought = true, .multiples = {0, 50}, .states = {2, 1}}};
-        newcomer.packagesMade = true;
         server->accounts.Add({{"userId", 20001}, {"authorCode", "abc"}, {"gold", 5}}).token = "20001.sig";
         server->State<HallAccounts>().guests["device"] = 20001;
         server->State<HallAccounts>().nextGuest = 20002;
@@ -61,20 +51,6 @@ TEST_F(StandInSaving, AccountsAndEveryStateOfAFeatureOutlastTheServers) {
         EXPECT_EQ(sample.Count(3101), 4);
         EXPECT_EQ(sample.fishData.GetInt("guide"), 3);
         EXPECT_EQ(sample.State<VipProgress>().exp, 70);
-        // A newcomer finds the tasks, draws and gifts where they were: the three-day gift's second day taken today.
-        const NewbieState& newcomer = sample.State<NewbieState>();
-        EXPECT_TRUE(newcomer.newbie && newcomer.threeDayOffered && newcomer.threeDayTakenToday &&
-                    newcomer.packagesMade);
-        EXPECT_EQ(std::tie(newcomer.task, newcomer.progress, newcomer.onlineStage, newcomer.onlineReadyAt),
-                  std::make_tuple(2, 3, 1, int64_t{99}));
-        EXPECT_EQ(std::tie(newcomer.threeDayDay, newcomer.threeDayTakenOn), std::make_tuple(1, int64_t{20'000}));
-        EXPECT_EQ(newcomer.draws.at(2).drawn, 4);
-        EXPECT_DOUBLE_EQ(newcomer.draws.at(2).spent, 2.5);
-        EXPECT_DOUBLE_EQ(newcomer.drawSum, 1.5);
-        ASSERT_EQ(newcomer.packages.size(), 1u);
-        EXPECT_TRUE(newcomer.packages[0].bought);
-        EXPECT_EQ(newcomer.packages[0].states, (std::vector<int>{2, 1}));
-        EXPECT_EQ(newcomer.packages[0].multiples, (std::vector<int>{0, 50}));
         EXPECT_EQ(server->accounts.At(20001).gold, 5);
         EXPECT_EQ(server->accounts.FindByToken("20001.sig"), &server->accounts.At(20001));
         EXPECT_EQ(server->State<HallAccounts>().guests.at("device"), 20001);
