@@ -1,3 +1,5 @@
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
 #include "plugin/battle/seats/player_tips.h"
 #include "plugin/battle/table/fish_manager.h"
@@ -6,6 +8,7 @@
 #include "plugin/core/lobby_context.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/effects/game_effect.h"
+#include "plugin/tutorial/newbie/views/newbie_views.h"
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/skills/auto_fire_view.h"
 #include "plugin/weapons/wings/wing_tip.h"
@@ -310,11 +313,22 @@ JOURNEY(SkillsJourney, AFuryFiresAtTheMarkedFishThatIsTapped) {
     Press(kFury);
     EXPECT_EQ(UsedSkill().GetInt("skillId"), 5104);
     WaitUntil("fury begins", [] { return Game::play->isSkillFury; });
+    // The banner that comes as the fish are marked pictures a tap on a marked fish.
+    const Ref<Node> banner = WaitFor("player_tips/bg/tips");
+    ASSERT_TRUE(banner->Get<Image>()->sprite);
+    EXPECT_EQ(banner->Get<Image>()->sprite->name, "tips_fire");
     Step(2);
     EXPECT_TRUE(MarksOnEveryFishWorthLocking(1)) << "the marks show what to tap";
+    // Nor does the first room's fire hint ask for a tap on the sea meanwhile: it goes, and waits for the fury's end.
+    const Ref<PlayerGuide> guide = Scene::FindComponent<PlayerGuide>();
+    ASSERT_TRUE(guide);
+    EXPECT_FALSE(IsShown("ui_yindao_kaipao_tishi"));
+    guide->timer = guide->repeatTime + 1;
+    Step(2);
+    EXPECT_FALSE(IsShown("ui_yindao_kaipao_tishi")) << "the hint waits while the fury runs";
     Screenshot("skills_fury_alone_marks");
     FingerDown(ScreenPointOfUI(OpenWater()));
-    Wait(1.5f);
+    Wait(1);
     EXPECT_EQ(Game::bulletManager->GetFireLength(Game::seatId) + Game::bulletManager->GetReadyLength(Game::seatId), 0)
         << "the water is no target";
     FingerTo(ScreenPointOfUI(OpenWater()));

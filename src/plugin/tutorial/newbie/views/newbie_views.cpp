@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/battle/table/play.h"
 #include "plugin/config/config.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/assets/asset.h"
@@ -712,9 +713,17 @@ void PlayerGuide::Describe(Class<PlayerGuide>& c) {
         .Method("ShowFireTips", &PlayerGuide::ShowFireTips);
 }
 
-void PlayerGuide::OnEnable() { EventCenter::Listen(Events::PLAYER_FIRE, {this, &PlayerGuide::OnPlayerFire}); }
+void PlayerGuide::OnEnable() {
+    EventCenter::Listen(Events::PLAYER_FIRE, {this, &PlayerGuide::OnPlayerFire});
+    EventCenter::Listen(Events::SET_LOCK_STAT, {this, &PlayerGuide::OnAimingSkill});
+    EventCenter::Listen(Events::SET_FURY_STAT, {this, &PlayerGuide::OnAimingSkill});
+}
 
-void PlayerGuide::OnDisable() { EventCenter::Ignore(Events::PLAYER_FIRE, {this, &PlayerGuide::OnPlayerFire}); }
+void PlayerGuide::OnDisable() {
+    EventCenter::Ignore(Events::PLAYER_FIRE, {this, &PlayerGuide::OnPlayerFire});
+    EventCenter::Ignore(Events::SET_LOCK_STAT, {this, &PlayerGuide::OnAimingSkill});
+    EventCenter::Ignore(Events::SET_FURY_STAT, {this, &PlayerGuide::OnAimingSkill});
+}
 
 void PlayerGuide::OnStart() {
     const Ref<Node> water = Scene::FindWithTag("SeaHintRoot");
@@ -733,7 +742,9 @@ void PlayerGuide::OnStart() {
     if (lowLevel) ShowFireTips();
 }
 
+// While a lock or a fury of the player's own runs, a tap on the sea fires nothing: the hint waits until it ends.
 void PlayerGuide::ShowFireTips() {
+    if (Game::play && (Game::play->isSkillLock || Game::play->isSkillFury)) return;
     if (!titleGo) titleGo = Asset::LoadPrefab(root, "effect", "ui_yindao_kaipao_tishi");
     if (!titleGo) return;
     titleGo->SetLocalPosition({kCaptionAt.x, kCaptionAt.y, 0});
@@ -772,6 +783,10 @@ void PlayerGuide::OnPlayerFire(int64_t userId) {
     if (userId != Me::userId) return;
     timer = 0;
     HideFireTips();
+}
+
+void PlayerGuide::OnAimingSkill(int seatId, bool on, bool /*isUseDiamond*/) {
+    if (seatId == Game::seatId && on) HideFireTips();
 }
 
 void PlayerGuide::OnUpdate() {

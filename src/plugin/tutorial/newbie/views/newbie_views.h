@@ -204,6 +204,7 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
     void OnPlayerFire(int64_t userId);
+    void OnAimingSkill(int seatId, bool on, bool isUseDiamond);
     void HideFireTips();
 
     std::shared_ptr<TouchListener> listener;
