@@ -55,27 +55,33 @@ TEST_F(EffectShows, GainsAtAllFourSeats) {
 }
 
 // Catches that come after a seat's win play beneath it: where their coins and figures cross the win, the win shows.
+// So too a special weapon's payout, whose own blast's coins fly out after it.
 TEST_F(EffectShows, AWinStandsInFrontOfTheCoinsAndFiguresThatComeAfterIt) {
     effects->GoldScroll(kMine, {}, 0, 1204, 270'000, false, false, 0);
+    const Ref<Node> special = Node::Create("special", effects->GetNode());
+    const Ref<Node> payout = SkillEffects::LoadTurntable(special, "gold_hammer_turntable", {-300, -60}, 3'000);
     Wait(1);
     const Ref<Node> win = Find("gold_scroll");
-    const Vec2 at = win->LocalPosition().xy();
-    for (const float x : {-90.f, -30.f, 30.f, 90.f}) {
-        effects->GoldNum(kMine, at + Vec2{x, 0}, 2520);
-        effects->GoldFly(kMine, 1109, at + Vec2{x, 10}, 540, 0, false, false, 0);
-    }
+    for (const Vec2 at : {win->LocalPosition().xy(), payout->LocalPosition().xy()})
+        for (const float x : {-90.f, -30.f, 30.f, 90.f}) {
+            effects->GoldNum(kMine, at + Vec2{x, 0}, 2520);
+            effects->GoldFly(kMine, 1109, at + Vec2{x, 10}, 540, 0, false, false, 0);
+        }
     Wait(0.4f);
     std::vector<Vec2> points;
     for (const char* piece : {"body/window", "body/ribbon"})
         for (const float x : {0.2f, 0.4f, 0.6f, 0.8f})
             for (const float y : {0.3f, 0.7f}) points.push_back(ScreenPoint(win->Find(piece), {x, y}));
+    for (const float x : {0.2f, 0.4f, 0.6f, 0.8f}) points.push_back(ScreenPoint(payout->Find("body/plate"), {x, 0.5f}));
     std::vector<Ref<Node>> catches = FindAll("gold_num");
     std::ranges::copy(FindAll("gold_fly"), std::back_inserter(catches));
-    ASSERT_GE(catches.size(), 8u);
+    ASSERT_GE(catches.size(), 16u);
+    catches.push_back(Find("effect_layer/figures"));
     Screenshot("effects_win_in_front");
     const std::vector<bool> untouched = UntouchedBy(catches, points);
     for (size_t i = 0; i < points.size(); ++i)
         EXPECT_TRUE(untouched[i]) << "a catch covers the win at " << points[i].x << ", " << points[i].y;
+    Destroy(special);
     WaitUntilClear();
 }
 
@@ -274,6 +280,18 @@ TEST_F(EffectShows, FakeCoinsCoverTheScreenAndReportTheirGold) {
     coins.PlayAveragePos(kMine, -1, 2, 20, false, true);
     coins.PlayAveragePosNoNumber(kMine, 2, 2, 0, false, true);
     EXPECT_EQ(reports, 4 * 3 + 3 * 3) << "points on the screen's edge count";
+    // Their coins spill over the edges, but each figure stands in the play area, off the seats' panels.
+    Wait(0.6f);
+    const Rect area = Effects::PlayArea();
+    const Vec2 low = Canvas::LocalToScreen(effects->GetNode(), area.Min()),
+               high = Canvas::LocalToScreen(effects->GetNode(), area.Max());
+    const std::vector<Ref<Node>> figures = FindAll("figures/number");
+    EXPECT_GE(figures.size(), 10u);
+    for (const Ref<Node>& figure : figures) {
+        const Rect letters = LettersOf(figure);
+        EXPECT_TRUE(letters.x >= low.x && letters.y >= low.y && letters.Max().x <= high.x && letters.Max().y <= high.y)
+            << figure->Get<Text>()->text << " at " << letters.x << ", " << letters.y << " leaves the play area";
+    }
     EXPECT_EQ(GoldGainedIn(7), 0);
     EXPECT_TRUE(IsLayerClear());
 }
@@ -290,8 +308,13 @@ TEST_F(EffectShows, TheFiguresOfABurstStandApart) {
                          true, 0);
         if (i % 4 == 0) effects->GoldNum(kMine, at, 2520);
     }
-    constexpr float kApart = 4;  // Pixels between two figures' letters.
-    const auto apart = [](Rect box) { return Rect{box.x - kApart, box.y, box.width + 2 * kApart, box.height}; };
+    constexpr int kStillUntil = 58;  // Frames: the figures swell before they go, 1.5 s after the catch.
+    // Two figures side by side stand at least as far apart as their letters are high while they hold still, and so
+    // read as two numbers; as they swell and go, they still never touch.
+    const auto apart = [](Rect box, int frame) {
+        const float by = frame < kStillUntil ? box.height : 2;
+        return Rect{box.x - by, box.y, box.width + 2 * by, box.height};
+    };
     int shown = 0;
     for (int frame = 0; frame < 100; ++frame) {
         Step();
@@ -302,7 +325,7 @@ TEST_F(EffectShows, TheFiguresOfABurstStandApart) {
             const std::string what = Format("\"{0}\" at frame {1}", figures[i]->Get<Text>()->text, frame);
             EXPECT_FALSE(letters.Overlaps(ScreenRect(ribbon->Find("ribbon")))) << what << " lies on the ribbon";
             for (size_t j = i + 1; j < figures.size(); ++j)
-                EXPECT_FALSE(apart(letters).Overlaps(LettersOf(figures[j])))
+                EXPECT_FALSE(apart(letters, frame).Overlaps(LettersOf(figures[j])))
                     << what << " touches \"" << figures[j]->Get<Text>()->text << "\"";
         }
         if (frame == 30) {

@@ -186,9 +186,21 @@ protected:
             if (frame == 5) Screenshot(name);
             Wait(0.1f);
         }
-        // It lies on the water: a win that comes where it stands is drawn over it.
-        const Ref<Node> caption = Find("ui_yindao_kaipao_tishi/back");
+        // Coins that fly across it pass beneath its words.
+        const Ref<Node> caption = Find("ui_yindao_kaipao_tishi/back"), words = Find("ui_yindao_kaipao_tishi/text");
         const Vec3 at = GameEffect::inst->GetNode()->ToLocal(caption->WorldPosition());
+        for (const float x : {-80.f, 0.f, 80.f})
+            GameEffect::inst->GoldFly(Game::seatId, 1109, at.xy() + Vec2{x, 0}, 540, 0, false, false, 0);
+        Wait(0.3f);
+        std::vector<Vec2> letters;
+        for (const float x : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) letters.push_back(ScreenPoint(words, {x, 0.5f}));
+        const std::vector<Ref<Node>> coins = FindAll("gold_fly");
+        ASSERT_GE(coins.size(), 3u);
+        Screenshot(name + "_coins_across");
+        const std::vector<bool> clear = UntouchedBy(coins, letters);
+        for (size_t i = 0; i < letters.size(); ++i)
+            EXPECT_TRUE(clear[i]) << "a coin covers the fire hint at " << letters[i].x << ", " << letters[i].y;
+        // A win that comes where it stands is drawn over it.
         const Ref<Node> win =
             SkillEffects::LoadTurntable(GameEffect::inst->GetNode(), "gold_hammer_turntable", at.xy(), 4'500);
         ASSERT_TRUE(win);
@@ -196,8 +208,7 @@ protected:
         Screenshot(name + "_under_a_win");
         std::vector<Vec2> points;
         for (const float x : {0.2f, 0.5f, 0.8f}) points.push_back(ScreenPoint(win->Find("body/plate"), {x, 0.5f}));
-        const std::vector<bool> untouched =
-            UntouchedBy({caption, Find("ui_yindao_kaipao_tishi/text"), Find("ui_yindao_click")}, points);
+        const std::vector<bool> untouched = UntouchedBy({caption, words, Find("ui_yindao_click")}, points);
         for (size_t i = 0; i < points.size(); ++i)
             EXPECT_TRUE(untouched[i]) << "the fire hint covers a win at " << points[i].x << ", " << points[i].y;
         Destroy(win);

@@ -18,6 +18,7 @@ void GameEffect::Describe(Class<GameEffect>& c) {
         .OptionalField("wins", &GameEffect::wins)
         .OptionalField("figures", &GameEffect::figures)
         .OptionalField("marquee", &GameEffect::marquee)
+        .OptionalField("hints", &GameEffect::hints)
         .Method("GoldFly", &GameEffect::GoldFly)
         .Method("GoldPie", &GameEffect::GoldPie)
         .Method("GoldPieNodelay", &GameEffect::GoldPieNodelay)
@@ -78,16 +79,17 @@ void GameEffect::OnEnable() { EventCenter::Listen(Events::PLAYER_LEAVE, {this, &
 
 void GameEffect::OnDisable() { EventCenter::Ignore(Events::PLAYER_LEAVE, {this, &GameEffect::OnPlayerLeave}); }
 
-// Every other effect is added after the figures, the marquee and the wins: they go back to the end in that order, so
-// that no coin covers a figure, no coin or figure covers the marquee's strip and nothing covers a win.
+// Every other effect is added after the hints, the figures, the marquee and the wins: they go back to the end in that
+// order, so that no coin covers a hint or a figure, no coin or figure covers the marquee's strip and nothing covers a
+// win.
 void GameEffect::OnLateUpdate() {
     const Ref<Node> layer = GetNode();
     int last = layer->ChildCount();
     bool inOrder = true;
-    for (const Ref<Node>& node : {wins, marquee, figures})
+    for (const Ref<Node>& node : {wins, marquee, figures, hints})
         if (node) inOrder = inOrder && node->SiblingIndex() == --last;
     if (inOrder) return;
-    for (const Ref<Node>& node : {figures, marquee, wins})
+    for (const Ref<Node>& node : {hints, figures, marquee, wins})
         if (node) node->SetAsLastSibling();
 }
 

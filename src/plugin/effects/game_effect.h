@@ -123,6 +123,9 @@ public:
     Ref<Node> FigureLayer() const { return figures ? figures : GetNode(); }
     /// Where the marquee's strip lies, in front of the coins and figures that cross it and beneath the wins.
     Ref<Node> marquee;
+    /// Where hints that ask for a touch on the water lie: in front of the coins that fly across them, beneath the
+    /// figures, the marquee's strip and the wins.
+    Ref<Node> hints;
     /// The nearest free place for a catch's figure of `box` inside `area`, in the layer's space: apart from the other
     /// figures, clear of the wins and of the marquee's strip while it runs.
     std::optional<FigurePlaces::Place> PlaceFigure(const Rect& box, Vec2 anchor, const Rect& area) const;

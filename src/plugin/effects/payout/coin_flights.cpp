@@ -71,13 +71,14 @@ Ref<Node> FigureLayerOr(const Ref<Node>& fallback) {
     return GameEffect::inst ? GameEffect::inst->FigureLayer() : fallback;
 }
 
-/// How long a figure that finds no free place waits for one, before it is left out.
-constexpr float kFigurePatience = 1;
+/// How long a figure that finds no free place waits for one, before it is left out, and how often it looks again
+/// meanwhile: a burst can leave many waiting at once.
+constexpr float kFigurePatience = 1, kLookAgainSeconds = 0.1f;
 
-/// The table's whole canvas, for figures that need not keep to the play area.
-Rect WholeTable() {
-    return Rect::Between({-Position::halfUIWidth, -Position::halfUIHeight},
-                         {Position::halfUIWidth, Position::halfUIHeight});
+/// Whether this frame begins a new look-again period.
+bool IsTimeToLookAgain() {
+    const double now = FrameClock::Now();
+    return std::floor(now / kLookAgainSeconds) != std::floor((now - FrameClock::Delta()) / kLookAgainSeconds);
 }
 
 /// Where the coins of a flight lie: in one row, or in two of which the second may be one short.
@@ -190,7 +191,11 @@ CoinFlight::Figure CoinFlight::Launch(Edges edges, Vec2 numberSize) {
     Heap heap(GetGoldFlyCount(static_cast<float>(fishValue)), ptFrom);
     if (edges == Edges::StayInside) heap.KeepInside(PlayArea(), numberSize);
     std::optional<FigurePlaces::Place> place;
-    if (numberSize.x > 0) place = heap.StandClearOfFigures(FigureArea(edges), numberSize);
+    if (numberSize.x > 0) {
+        // Coins may spill anywhere; a number stands in the play area all the same, its coins under it.
+        if (edges == Edges::Ignore) heap.anchor += MoveInto(NumberBoxAt(heap.LabelPoint(), numberSize), PlayArea());
+        place = heap.StandClearOfFigures(PlayArea(), numberSize);
+    }
     if (!isRecovery) ptTo = Position::GetBossScorePanelPositionUI();
     const float flightTime = speed > 0 ? (ptTo - ptFrom).Length() / speed : 0;
 
@@ -206,8 +211,6 @@ CoinFlight::Figure CoinFlight::Launch(Edges edges, Vec2 numberSize) {
     Schedule::After(flightTime + kSecondsAfterFlight + goldDelayTime, {this, &CoinFlight::PutAway});
     return {heap.LabelPoint(), place ? std::optional(place->scale) : std::nullopt};
 }
-
-Rect CoinFlight::FigureArea(Edges edges) { return edges == Edges::StayInside ? PlayArea() : WholeTable(); }
 
 void CoinFlight::OnUpdate() {
     const int arrived = coins_.Step(FrameClock::Delta(), CoinPaths::AtEnd::Hide);
@@ -283,7 +286,6 @@ void NumberedCoinFlight::LaunchWithNumber(Edges edges, int64_t number) {
     label->SetParent(FigureLayerOr(GetNode()));
     label->SetLocalPosition(figure.at);
     label->SetActive(false);
-    figureArea_ = FigureArea(edges);
     if (figure.scale)
         ShowNumber(figure.at, *figure.scale);
     else
@@ -309,8 +311,9 @@ void NumberedCoinFlight::OnUpdate() {
         waitingUntil_.reset();
         return;
     }
+    if (!IsTimeToLookAgain()) return;
     const Vec2 at = gold_text->GetNode()->LocalPosition().xy();
-    if (const auto place = PlaceOfFigure(NumberBoxAt(at, numberSize_), at, figureArea_))
+    if (const auto place = PlaceOfFigure(NumberBoxAt(at, numberSize_), at, PlayArea()))
         ShowNumber(at + place->offset, place->scale);
 }
 
@@ -405,7 +408,7 @@ void GameEffectGoldNum::OnUpdate() {
         Destroy(GetNode());
         return;
     }
-    TryToRise();
+    if (IsTimeToLookAgain()) TryToRise();
 }
 
 // It rises, and stands in the play area all the way, in a place of its own.

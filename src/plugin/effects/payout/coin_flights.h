@@ -84,8 +84,6 @@ protected:
     /// Starts the coins and the end of the effect. For a number of `numberSize`, the heap moves to where the number
     /// stands apart from the other figures, if it can.
     Figure Launch(Edges edges, Vec2 numberSize = {});
-    /// Where numbers may stand.
-    static Rect FigureArea(Edges edges);
     void OnUpdate() override;
     virtual void PutAway();
 
@@ -118,7 +116,6 @@ private:
     void ShowNumber(Vec2 at, float scale);
 
     Vec2 numberSize_;
-    Rect figureArea_;
     std::optional<double> waitingUntil_;  // While the number waits for a free place.
 };
 

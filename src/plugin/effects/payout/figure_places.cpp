@@ -8,14 +8,17 @@
 namespace Fish {
 namespace {
 
-/// Figures keep this far apart, so that two of them never read as one ("54 54" for "5454").
-constexpr float kGap = 8;
+/// Figures keep this far apart: one above another a little, side by side as far as a figure is high, so that two of
+/// them in a row never read as one number ("54 54", "1,350 900").
+constexpr float kGap = 8, kSideGap = 34;
 /// A figure is looked for this many rings of a quarter of its size around where it would stand.
 constexpr int kRings = 16;
 /// Where it has no room at its own size, it tries these.
 constexpr float kScales[] = {1, 0.8f, 0.6f};
 
-Rect Grown(const Rect& box, float by) { return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by}; }
+Rect Apart(const Rect& box) {
+    return {box.x - kSideGap, box.y - kGap, box.width + 2 * kSideGap, box.height + 2 * kGap};
+}
 
 bool IsInside(const Rect& box, const Rect& area) {
     return box.x >= area.x && box.y >= area.y && box.Max().x <= area.Max().x && box.Max().y <= area.Max().y;
@@ -45,7 +48,7 @@ std::optional<FigurePlaces::Place> FigurePlaces::Find(const Rect& box, Vec2 anch
         const Rect reach = Rect::Between(scaled.Min() - step * kRings, scaled.Max() + step * kRings);
         std::vector<Rect> near;
         for (const Figure& figure : figures_)
-            if (const Rect apart = Grown(figure.box, kGap); apart.Overlaps(reach)) near.push_back(apart);
+            if (const Rect apart = Apart(figure.box); apart.Overlaps(reach)) near.push_back(apart);
         for (const Rect& other : avoid)
             if (other.Overlaps(reach)) near.push_back(other);
         const auto isFree = [&near](const Rect& at) {

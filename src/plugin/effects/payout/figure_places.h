@@ -10,8 +10,8 @@
 namespace Fish {
 
 /// Where the catch figures of one table stand while they show, in the effect layer's space, so that each new one
-/// takes a place of its own: a little apart from every other figure, and clear of whatever else it is given to avoid
-/// (the seats' wins, the marquee's strip).
+/// takes a place of its own: apart from every other figure, so that two never read as one, and clear of whatever else
+/// it is given to avoid (the seats' wins, the marquee's strip).
 class FigurePlaces {
 public:
     /// How a figure is moved, and shrunk about its anchor, to stand in a free place.

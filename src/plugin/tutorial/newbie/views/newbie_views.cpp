@@ -801,7 +801,7 @@ void PlayerGuide::OnUpdate() {
 
 void PlayerGuide::OnDestroy() {
     if (listener) TouchEngine::Remove(listener);
-    if (root) Destroy(root);  // It lies on the water, outside the guide's own node.
+    if (root) Destroy(root);  // It lies with the catches' effects, outside the guide's own node.
 }
 
 void RegisterNewbieViews() {

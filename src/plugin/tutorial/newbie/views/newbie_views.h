@@ -172,8 +172,8 @@ private:
 };
 
 /// When a table is entered: a marker on the player's own cannon and, in the first room kind, a hint to fire, which
-/// comes back after 30 s without a shot. The hints lie on the water, beneath the catches and every control, and touches
-/// pass through them.
+/// comes back after 30 s without a shot. The hints lie with the catches' effects, in front of their coins and beneath
+/// their figures and wins, the marquee and every control; touches pass through them.
 class PlayerGuide : public Component {
 public:
     static constexpr float kRepeatSeconds = 30;
