@@ -47,6 +47,19 @@ struct Shark {
     std::map<int64_t, int> scores;
     /// The best single hit of each player, by day.
     std::map<int64_t, std::map<int64_t, int>> bestHits;
+
+    static constexpr const char* kSavedAs = "hunt_shark_sea";
+    Json Save() const {
+        Json days = Json::Object();
+        for (const auto& [day, hits] : bestHits) days.Set(std::to_string(day), SaveMap(hits));
+        return {{"hp", hp}, {"scores", SaveMap(scores)}, {"bestHits", days}};
+    }
+    void Load(const Json& saved) {
+        hp = saved.GetInt("hp", -1);
+        LoadMap(saved["scores"], scores);
+        bestHits.clear();
+        for (const auto& [day, hits] : saved["bestHits"].Members()) LoadMap(hits, bestHits[ParseInt64(day)]);
+    }
 };
 
 /// The day on which the account last took its free torpedoes.

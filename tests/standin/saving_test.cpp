@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/base/files.h"
 #include "standin/features/hall_account.h"
 #include "standin/features/newbie.h"
@@ -63,8 +65,8 @@ TEST_F(StandInSaving, AccountsAndEveryStateOfAFeatureOutlastTheServers) {
 }
 
 // What a player has done in the features outlasts the servers: the newcomer's gifts and tasks, the achievements, the
-// day's quests, the growth fund's claims and the arena's day and prizes. Each is read back whole when a request
-// needs it, and written again as it was read.
+// day's quests, the growth fund's claims, the arena's day and prizes, and the shark's wounds. Each is read back whole
+// when a request needs it, and written again as it was read.
 TEST_F(StandInSaving, APlayersProgressInTheFeaturesOutlastsTheServers) {
     const Json progress = Json::Parse(R"({
         "newbie": {"newbie": true, "task": 2, "progress": 3, "draws": {"28001": {"drawn": 1, "spent": 12.5}},
@@ -92,6 +94,10 @@ TEST_F(StandInSaving, APlayersProgressInTheFeaturesOutlastsTheServers) {
     Json states = sample["states"];
     for (const auto& [name, state] : progress.Members()) states.Set(name, state);
     sample.Set("states", states);
+    Json server = saved["server"];
+    server.Set("hunt_shark_sea",
+               Json::Parse(R"({"hp": 997852, "scores": {"10001": 2148}, "bestHits": {"0": {"10001": 2148}}})"));
+    saved.Set("server", server);
     Json accounts = Json::Array({sample});
     for (int i = 1; i < saved["accounts"].Size(); ++i) accounts.Add(saved["accounts"].At(i));
     saved.Set("accounts", accounts);
@@ -107,16 +113,31 @@ TEST_F(StandInSaving, APlayersProgressInTheFeaturesOutlastsTheServers) {
                                                           {"daily_quest", "update"},
                                                           {"game", "grow_up_fund_list"},
                                                           {"room", "match_info"},
-                                                          {"game", "match_reward_list"}})
+                                                          {"game", "match_reward_list"},
+                                                          {"game", "getCNYRank"}})
         client.Send(cmd, {{"action", action}});
     // The requests are answered in turn: a second question of the first kind is answered last.
     client.Send("game", {{"action", "get_new_user_3day_gift_info"}});
-    for (int answers = 0; answers < 2;) {
+    std::map<std::string, Json> answers;
+    while (!answers.contains("get_new_user_3day_gift_info again")) {
         const Json message = client.Next();
         ASSERT_FALSE(message.IsString() && message.AsString() == "closed");
-        if (message.IsObject() && message["result"].GetString("action") == "get_new_user_3day_gift_info") ++answers;
+        if (!message.IsObject()) continue;
+        std::string key = message["result"].GetString("action", message.GetString("cmd"));
+        if (answers.contains(key)) key += " again";
+        answers[key] = message["result"];
     }
+    // Each feature answers from what it had before the servers stopped.
+    EXPECT_EQ(answers["get_new_user_3day_gift_info"].GetInt("reward_day"), 1);
+    EXPECT_EQ(answers["get_new_user_3day_gift_info"].GetInt("today_state"), 1);
+    EXPECT_EQ(answers["get_achievement_info_new"]["ret"]["legend"].At(3).AsString(), "10");
+    EXPECT_EQ(answers["update"]["gotReward"].Dump(), "[6302]");
+    EXPECT_EQ(answers["grow_up_fund_list"]["gunUpReward"].At(0).GetInt("state"), 2);
+    EXPECT_EQ(answers["match_info"].GetInt("score"), 400);
+    EXPECT_EQ(answers["match_reward_list"]["lst"].At(0).GetString("instId"), "day0-1");
+    EXPECT_EQ(answers["getCNYRank"]["tabs"].At(0)["myself"].GetInt("score"), 2148);
     servers->Lock()->clock.Advance(5, 0);
+    EXPECT_EQ(Saved()["server"]["hunt_shark_sea"].Dump(), server["hunt_shark_sea"].Dump());
     const Json written = Saved()["accounts"].At(0)["states"];
     for (const auto& [name, state] : progress.Members()) EXPECT_EQ(written[name].Dump(), state.Dump()) << name;
     EXPECT_TRUE((*servers)->accounts.Sample().State<NewbieState>().packages.at(0).bought);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/base/files.h"
 #include "engine/base/stored_settings.h"
 #include "engine/platform/screen.h"
@@ -10,6 +12,8 @@
 #include "engine/ui/toggle.h"
 #include "plugin/activities/gifts/pearl/pearl_gift_data.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/config/config.h"
+#include "plugin/config/fish_rows.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/events/app_events.h"
@@ -311,13 +315,20 @@ Rect DrawnScreenRect(Journey& journey, const Ref<Node>& node) {
     return Rect::Between(min, max);
 }
 
-// Every fish of every page swims inside its own card, and above its name.
+// Every fish of every page swims inside its own card, and above its name; the bonus fish of the bonus draw, and they
+// alone, say so in the card's corner.
 TEST_F(TableMenu, TheFishBookDrawsEachFishInsideItsCardAboveItsName) {
     Press("menu/open");
     Press("menu/frame/fish_book");
     WaitFor("fish_book");
     Wait(0.5f);
     constexpr float kSlack = 1;
+    constexpr int kBonusFishType = 3;
+    std::map<std::string, bool> bonusByName;
+    for (int fishResId = 1000; fishResId < 2000; ++fishResId)
+        if (const auto fish = Config::GetFish(fishResId))
+            bonusByName[Config::Str(Format("string_fish_{0}", fishResId))] = fish->fishType == kBonusFishType;
+    int bonusShown = 0;
     for (const auto& [tab, page] :
          {std::pair{"small_tab", "small"}, {"big_tab", "big"}, {"golden_tab", "golden"}, {"giant_tab", "giant"}}) {
         Press(Format("fish_book/{0}", tab));
@@ -331,9 +342,14 @@ TEST_F(TableMenu, TheFishBookDrawsEachFishInsideItsCardAboveItsName) {
             EXPECT_LE(fish.Max().x, card.Max().x + kSlack) << path;
             EXPECT_LE(fish.Max().y, card.Max().y + kSlack) << path;
             EXPECT_FALSE(fish.Overlaps(ScreenRect(path + "/name"))) << path;
+            const bool bonus = IsShown(path + "/bonus");
+            EXPECT_EQ(bonus, bonusByName[TextOf(path + "/name")]) << path;
+            if (bonus) EXPECT_FALSE(Overlap(Find(path + "/bonus"), Find(path + "/school"))) << path;
+            bonusShown += bonus;
         }
         Screenshot(Format("fish-book-{0}", page));
     }
+    EXPECT_GE(bonusShown, 5);
 }
 
 TEST_F(TableMenu, TheQualityDropsAStepWhileTheFrameRateIsLow) {
