@@ -176,5 +176,32 @@ JOURNEY(CardGamesJourney, CardGamesRefused) {
     EXPECT_EQ(ShownGold(), ServerGold());
 }
 
+// Closing the mermaid game before its end gives the card up, so the close asks first: its cancel keeps the game
+// playing, its OK closes it.
+JOURNEY(CardGamesJourney, CardGamesCloseAsksFirst) {
+    Arrive();
+    ReportHits();
+    WinCard();
+    Press("mini_game_card/button");
+    const Ref<MermaidGame> mermaid = WaitFor("mermaid", 4)->Get<MermaidGame>();
+    Wait(0.6f);
+    Press("mermaid/close");
+    WaitFor("message_box");
+    EXPECT_EQ(TextOf("message_box/message"),
+              "Leave Mermaid's Treasure? The card is used up and this game pays nothing.");
+    Wait(0.6f);
+    Screenshot("card_games_mermaid_close_asks");
+    Press("message_box/buttons/cancel");
+    WaitUntilGone("message_box");
+    Wait(0.6f);
+    ASSERT_TRUE(IsShown("mermaid")) << "cancel keeps the game";
+    Press("mermaid/grid/coin1/button");
+    WaitUntil("the coin turns", [&] { return mermaid->_coinFliped.size() == 1; });
+    Press("mermaid/close");
+    WaitFor("message_box");
+    Press("message_box/buttons/ok");
+    WaitUntilGone("mermaid", 2);
+}
+
 }  // namespace
 }  // namespace Fish

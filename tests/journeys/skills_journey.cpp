@@ -432,6 +432,9 @@ JOURNEY(SkillsJourney, AutoFire) {
     WaitFor("auto_tip/close");
     EXPECT_TRUE(AutoFire::inst.isAutoFire);
     EXPECT_FALSE(AutoFire::inst.pauseAutoFire);
+    // A second tap meant for the window, on the tip that has just come back beneath it, stops nothing.
+    PressAt(ScreenPoint("auto_tip/close"));
+    EXPECT_TRUE(AutoFire::inst.isAutoFire) << "a tap on the tip as it comes back";
 
     // The lock comes again when it ends, for as long as the uses last.
     WaitUntil(

@@ -9,12 +9,14 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "plugin/config/config.h"
 #include "plugin/config/item_id.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/events/minigame_events.h"
 #include "plugin/core/events/player_events.h"
+#include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/effects/game_effect.h"
@@ -249,7 +251,14 @@ void MermaidGame::FlipOthers() {
     }
 }
 
+// Leaving before the server has ended the game gives the card up, with whatever is still face down: the player is
+// asked first. Once the game has ended, its total is on its way and the window may go at once.
 void MermaidGame::CloseGame() {
+    if (ended_) return Leave();
+    MessageBox::Inst()->Show({this, &MermaidGame::Leave}, {}, Config::Str("string_mermaid_leave"));
+}
+
+void MermaidGame::Leave() {
     if (mask) RunAction(mask->GetNode(), GAction::FadeTo(kMaskSeconds, 0));
     if (!anchor) return Destroy(GetNode());
     RunAction(anchor, GAction::Sequence(GAction::ScaleTo(0.25f, 1.1f, 1.1f, 1), GAction::ScaleTo(0.167f, 0.2f, 0.2f, 1),

@@ -77,7 +77,10 @@ public:
     void OnBreakHeart(int coinIndex);
     void ShowEnd();
     void FlipOthers();
+    /// The window's close control: asks before the card is given up.
     void CloseGame();
+    /// Closes the window.
+    void Leave();
 
 private:
     void OnStart() override;
