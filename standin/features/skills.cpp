@@ -9,6 +9,8 @@ namespace {
 constexpr int kLock = 5101, kFreeze = 5102, kSummon = 5103, kFury = 5104;
 constexpr int kFirstLaser = 5106, kLastLaser = 5109;
 constexpr int kNbomb = 5110, kSuperNbomb = 5111;
+/// The weapons under which the lasers' catches (the skill less this) and the bombs' blasts are paid and shown.
+constexpr int kLaserWeaponOffset = 2905, kBombWeapon = 2205;
 constexpr int kRefused = 1;
 constexpr char kNoPropsKey[] = "string_daojushuliangbuzu";
 constexpr char kNoDiamondsKey[] = "string_zuanshibuzu";
@@ -31,6 +33,8 @@ struct SeatSkills {
     int drillEnergy = 0;
     int64_t drillWin = 0;
     int64_t bombWin = 0;
+    /// Nuclear bombs paid for and not yet blasted.
+    int bombsReady = 0;
     int64_t palmChip = 0;
     bool hasHammer = false;
 };
@@ -133,8 +137,10 @@ void UseSkill(Request& request, Seat& seat) {
     if (skillId == kFreeze) return StartFreeze(seat, useDmd);
     if (skillId == kSummon) return Summon(seat, useDmd);
     if (IsLaser(skillId)) return StartLaser(seat, skillId);
-    if (IsBomb(skillId))
+    if (IsBomb(skillId)) {
+        ++seat.State<SeatSkills>().bombsReady;
         seat.table.Broadcast(UseKey(skillId), {{"reason", 0}, {"seatId", seat.id}, {"useDmd", useDmd}});
+    }
 }
 
 void LockFish(Request& request, Seat& seat) {
@@ -155,14 +161,14 @@ void Shot(Request& request, Seat& seat) {
     }
 }
 
-/// Rolls for each listed fish that lives, kills the caught ones, and gives their gold by fish id.
-Json Blast(Seat& seat, const Json& fishIds, double power, int64_t& total) {
+/// Rolls for each listed fish that lives, kills the caught ones, and gives their gold at the weapon by fish id.
+Json Blast(Seat& seat, const Json& fishIds, double power, int64_t& total, int weaponId) {
     Json caught = Json::Object();
     Table& table = seat.table;
     for (const Json& id : fishIds.Items()) {
         const std::optional<LiveFish> fish = table.sea.Find(id.AsInt());
         if (!fish || fish->type == FishType::Boss || !RollCatch(table.server, *fish, power)) continue;
-        const int64_t gold = int64_t{fish->multiple} * WeaponCost(seat.weaponId);
+        const int64_t gold = int64_t{fish->multiple} * WeaponStake(weaponId);
         table.sea.Kill(fish->id);
         caught.Set(std::to_string(fish->id), gold);
         total += gold;
@@ -177,7 +183,7 @@ void Penetrate(Request& request, Seat& seat) {
     if (!RollCatch(seat.table.server, *fish, kLaserPower)) {
         return seat.Send("laser_penetrate", {{"isCatched", 0}, {"seatId", seat.id}, {"fId", fish->id}});
     }
-    const Catch caught(seat, *fish, seat.weaponId);
+    const Catch caught(seat, *fish, skills.laserSkill - kLaserWeaponOffset);
     skills.laserWin += caught.gold;
     seat.table.Broadcast("laser_penetrate",
                          {{"isCatched", 1}, {"seatId", seat.id}, {"fId", fish->id}, {"gain", {{"chip", caught.gold}}}});
@@ -186,9 +192,12 @@ void Penetrate(Request& request, Seat& seat) {
 
 void Explode(Request& request, Seat& seat) {
     const int skillId = request.params.GetInt("skillId");
-    if (!IsBomb(skillId)) return;
+    SeatSkills& skills = seat.State<SeatSkills>();
+    if (!IsBomb(skillId) || skills.bombsReady <= 0) return;
+    --skills.bombsReady;
     int64_t win = 0;
-    const Json caught = Blast(seat, request.params["catched"], kBombPower, win);
+    // A bomb is a weapon of its own, whatever cannon the seat has.
+    const Json caught = Blast(seat, request.params["catched"], kBombPower, win, kBombWeapon);
     seat.table.Broadcast(skillId == kNbomb ? "nbomb_explode" : "supper_nbomb_explode",
                          {{"seatId", seat.id}, {"win", win}, {"catched", caught}});
     Pay(seat, win);
@@ -250,7 +259,7 @@ void DrillExplode(Request& request, Seat& seat) {
     const int drillFishId = request.params.GetInt("drill_fishId");
     if (drillFishId != skills.drillFishId || drillFishId == 0) return;
     int64_t total = std::exchange(skills.drillWin, 0);
-    const Json caught = Blast(seat, request.params["fIds"], kBlastPower, total);
+    const Json caught = Blast(seat, request.params["fIds"], kBlastPower, total, seat.weaponId);
     skills.drillFishId = 0;
     seat.table.Broadcast("drill_explode", {{"userId", seat.account.userId},
                                            {"seatId", seat.id},
@@ -280,7 +289,7 @@ void BombLocations(Request& request, Seat& seat) {
 void BombBurst(Request& request, Seat& seat) {
     SeatSkills& skills = seat.State<SeatSkills>();
     const int loc = request.params.GetInt("loc");
-    const Json caught = Blast(seat, request.params["fIds"], kBlastPower, skills.bombWin);
+    const Json caught = Blast(seat, request.params["fIds"], kBlastPower, skills.bombWin, seat.weaponId);
     Json result{{"userId", seat.account.userId},
                 {"seatId", seat.id},
                 {"loc", loc},
@@ -302,7 +311,7 @@ void GrantHammer(const Catch& caught) {
 void HammerFire(Request& request, Seat& seat) {
     if (!std::exchange(seat.State<SeatSkills>().hasHammer, false)) return;
     int64_t total = 0;
-    const Json caught = Blast(seat, request.params["fIds"], kBlastPower, total);
+    const Json caught = Blast(seat, request.params["fIds"], kBlastPower, total, seat.weaponId);
     seat.table.Broadcast("drammer_fire", {{"userId", seat.account.userId},
                                           {"seatId", seat.id},
                                           {"catchedFids", caught},

@@ -122,6 +122,7 @@ JOURNEY(BagJourney, Bag) {
     Press("bag_main/detail/left");
     WaitFor("bag_sell");
     EXPECT_EQ(Find<engine::Text>("bag_sell/count/num")->text, "2");
+    EXPECT_EQ(Find<engine::Text>("bag_sell/worth/num")->text, "4,000,000") << "the gold is grouped as elsewhere";
     Wait(0.5f);
     Screenshot("bag_sell");
     Press("bag_sell/ok");

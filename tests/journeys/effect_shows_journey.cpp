@@ -423,5 +423,30 @@ TEST_F(EffectShows, EveryWinAtASeatStandsInsideThePlayArea) {
     Position::Init();
 }
 
+// A top seat's special weapon shows its ribbon and pays out in front of its own cannon, where its wins stand: none of
+// either comes down to the bottom seats' barrels.
+TEST_F(EffectShows, ATopSeatsSpecialPayoutStandsAtItsOwnCannon) {
+    constexpr float kBarrelReach = 150;
+    const float barrels = Effects::FirePoint(kMine).y + kBarrelReach;
+    const auto lowest = [](const Ref<Node>& piece) {
+        return Canvas::ScreenToLocal(GameEffect::inst->GetNode(), ScreenRect(piece).Min()).y;
+    };
+    for (int top = 1; top <= kSeatCount; ++top) {
+        if (Position::GetRelativeSeat(top) <= 2) continue;
+        const Ref<Node> owner = Node::Create("special", effects->GetNode());
+        const Ref<Node> ribbon = SkillEffects::LoadTitlePanel(owner, "bomb_panel", top);
+        Wait(0.5f);
+        EXPECT_GT(lowest(ribbon->Find("ribbon")), barrels) << "seat " << top;
+        const Ref<Node> payout =
+            SkillEffects::LoadTurntable(owner, "gold_bomb_turntable", ribbon->LocalPosition().xy(), 20'000);
+        Destroy(ribbon);
+        Wait(1);
+        for (const char* piece : {"body/plate", "body/medallion/ring", "body/wings/left/wing"})
+            EXPECT_GT(lowest(payout->Find(piece)), barrels) << piece << " of seat " << top;
+        Destroy(owner);
+        Step();
+    }
+}
+
 }  // namespace
 }  // namespace Fish

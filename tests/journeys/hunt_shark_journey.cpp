@@ -163,6 +163,12 @@ JOURNEY(HuntSharkJourney, HuntShark) {
     EXPECT_EQ(Find<Image>("hunt_shark/tab/tab2/mine/rank/medal")->sprite->name, "common_medal_1") << "the only hunter";
     EXPECT_EQ(TextOf("hunt_shark/tab/tab2/heroes/hero_1/name"), "Tide Nine");
     EXPECT_EQ(Find<Image>("hunt_shark/tab/tab2/heroes/hero_1/head")->sprite->name, "fish_head_puffer");
+    // Every prize stands whole inside its panel, the last one too.
+    const Rect prizes = ScreenRect("hunt_shark/tab/tab2/prizes");
+    for (int prize = 1; prize <= 3; ++prize) {
+        const Rect icon = ScreenRect(Format("hunt_shark/tab/tab2/prizes/s{0}/icon", prize));
+        EXPECT_TRUE(prizes.Contains(icon.Min()) && prizes.Contains(icon.Max() - Vec2{1, 1})) << "prize " << prize;
+    }
     Press("hunt_shark/tabs/rank2");
     WaitFor("hunt_shark/tab/tab3/hits/hit_1");
     Wait(0.5f);

@@ -433,9 +433,13 @@ JOURNEY(SkillsJourney, AutoFire) {
     EXPECT_FALSE(IsShown("auto_tip/close"));
     const Ref<Node> hit = Pointer::Hit(ScreenPoint("drop_torpedo/cancel"));
     EXPECT_TRUE(hit && hit->IsInside(Find("drop_torpedo"))) << "the touch lands on " << (hit ? hit->Path() : "nothing");
+    const Rect later = ScreenRect("drop_torpedo/cancel"), go = ScreenRect("drop_torpedo/ok");
     Press("drop_torpedo/cancel");
     WaitUntilGone("drop_torpedo");
     WaitFor("auto_tip/close");
+    // A second tap on the notice's buttons, just after it closed, lands on the water, not on the tip that came back.
+    EXPECT_FALSE(later.Overlaps(ScreenRect("auto_tip")) || go.Overlaps(ScreenRect("auto_tip")))
+        << "the tip stands under the notice's buttons";
     EXPECT_TRUE(AutoFire::inst.isAutoFire);
     EXPECT_FALSE(AutoFire::inst.pauseAutoFire);
     // A second tap meant for the window, on the tip that has just come back beneath it, stops nothing.

@@ -299,5 +299,36 @@ TEST_F(TableTest, ReliefWaitsItsTurnAndTheDrawItsFish) {
     EXPECT_EQ(standIn->accounts.At(kGuestId).State<BonusLottery>().fishNum, 0);
 }
 
+// A laser and a nuclear bomb are weapons of their own: their catches pay at their own stakes, under which the client
+// shows them, whatever cannon the seat has. A bomb blasts only once for each use paid for.
+TEST_F(TableTest, ALaserAndABombPayAtTheirOwnStakesAndABombBlastsOncePerUse) {
+    Rules().catchChance = 1;
+    standIn->accounts.At(kGuestId).items = {{3110, 1}, {3106, 1}};
+    Player player(port, kGuestId);
+    const auto skill = [&](const char* subAction, int skillId, const Json& params) {
+        player.Call("table_call",
+                    Merged({{"action", "skill"}, {"subAction", subAction}, {"skillId", skillId}}, params));
+        return player.Listen();
+    };
+    const int bombed = TheTable().Spawn("bonus_1201");  // Its multiple is 60.
+    player.Listen();
+    EXPECT_THAT(skill("explode", 5110, {{"catched", Json::Array({bombed})}}), Not(Contains("nbomb_explode")))
+        << "no bomb was paid for";
+    EXPECT_THAT(skill("use", 5110, {{"useDmd", 0}}), Contains("nbomb_use"));
+    EXPECT_THAT(skill("explode", 5110, {{"catched", Json::Array({bombed})}}), Contains("nbomb_explode"));
+    EXPECT_EQ(player.heard["nbomb_explode"]["result"].GetInt64("win"), 60 * 2000);
+    const int64_t afterBomb = standIn->accounts.At(kGuestId).gold;
+    EXPECT_EQ(afterBomb, 30 + 60 * 2000);
+    const int again = TheTable().Spawn("bonus_1201");
+    player.Listen();
+    EXPECT_THAT(skill("explode", 5110, {{"catched", Json::Array({again})}}), Not(Contains("nbomb_explode")))
+        << "one use, one blast";
+
+    EXPECT_THAT(skill("use", 5106, {{"useDmd", 0}}), Contains("laser_use"));
+    EXPECT_THAT(skill("penetrate", 5106, {{"fId", again}}), Contains("laser_penetrate"));
+    EXPECT_EQ(player.heard["laser_penetrate"]["result"]["gain"].GetInt64("chip"), 60 * 1000);
+    EXPECT_EQ(standIn->accounts.At(kGuestId).gold, afterBomb + 60 * 1000);
+}
+
 }  // namespace
 }  // namespace standin

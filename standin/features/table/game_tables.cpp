@@ -68,6 +68,12 @@ Json ConfigRow(std::string_view name, std::string_view column, int value) {
 
 int WeaponCost(int weaponId) { return ConfigRow("ct_weapon", "weaponId", weaponId).At("weapon_cost").AsInt(); }
 
+int WeaponStake(int weaponId) {
+    const Json row = ConfigRow("ct_weapon", "weaponId", weaponId);
+    const int cost = row.GetInt("weapon_cost");
+    return cost > 0 ? cost : row.GetInt("multiple");
+}
+
 const std::vector<Wave>& TrackWaves(const std::string& track) {
     static Cache<std::vector<Wave>> tracks;
     return tracks.Get(track, ReadTrack);

@@ -16,6 +16,9 @@ Json ConfigRow(std::string_view name, std::string_view column, int value);
 
 /// The gold that one shot costs, and that a catch's multiple is paid in. Throws for an unknown weapon.
 int WeaponCost(int weaponId);
+/// What a catch at the weapon pays for each unit of the fish's multiple: a cannon's cost, or the own stake of a
+/// weapon that an item gives (a laser, a bomb), which costs nothing to fire.
+int WeaponStake(int weaponId);
 
 enum class FishType { Ordinary = 1, Bonus, Boss, Crab };
 

@@ -107,7 +107,7 @@ const Feature shooting("table_shooting", [](Server& server) {
 }  // namespace
 
 Catch::Catch(Seat& seat, const LiveFish& fish, int weaponId)
-    : seat(seat), fish(fish), weaponId(weaponId), gold(int64_t{fish.multiple} * WeaponCost(weaponId)) {}
+    : seat(seat), fish(fish), weaponId(weaponId), gold(int64_t{fish.multiple} * WeaponStake(weaponId)) {}
 
 Json Catch::Items() const {
     Json items = Json::Array();

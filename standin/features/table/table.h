@@ -104,7 +104,7 @@ inline constexpr int kCatchMarks[] = {4, 5, 7};
 
 /// A fish that a seat has won, with what it pays.
 struct Catch {
-    /// The gold is the fish's multiple times the weapon's cost.
+    /// The gold is the fish's multiple times the weapon's stake.
     Catch(Seat& seat, const LiveFish& fish, int weaponId);
 
     Seat& seat;

@@ -82,13 +82,9 @@ Vec2 InsidePlayArea(Vec2 point, Vec2 reach) {
 Ref<Node> LoadTitlePanel(const Ref<Node>& parent, std::string_view prefabName, int seatId) {
     const Ref<Node> panel = LoadAmongWins(parent, prefabName, kRibbonReach);
     if (!panel) return {};
-    // The ribbon's right end stays clear of the skills' column.
-    constexpr float kRibbonHalf = 125;
-    const bool isAtBottom = Position::GetRelativeSeat(seatId) <= 2;
+    // It stands where the seat's wins do, in front of its cannon: a top seat's well above the bottom seats' cannons.
     const Vec2 fire = Effects::FirePoint(seatId);
-    panel->SetLocalPosition(InsidePlayArea(Vec2{std::min(fire.x, Effects::PlayArea().Max().x - kRibbonHalf),
-                                                fire.y + (isAtBottom ? kPanelOffset : -kPanelOffset)},
-                                           kRibbonReach));
+    panel->SetLocalPosition(InsidePlayArea(Effects::InFrontOfCannon(fire, seatId, kRibbonReach.x), kRibbonReach));
     return panel;
 }
 

@@ -19,7 +19,6 @@ namespace Fish::SkillEffects {
 /// The gold that a win display credits, and the seat's other displays.
 inline constexpr int kGoldItem = 101;
 /// How far a seat's title panel stands from its muzzle, towards the middle.
-inline constexpr float kPanelOffset = 270;  // The panel and the payout after it stand clear of the cannon.
 
 /// A shot from a seat's muzzle towards a UI point.
 struct Aim {

@@ -164,7 +164,7 @@ void BagBuyItem::SetData(int itemId) {
 
 void BagBuyItem::ShowCount() {
     _buyNum->text = ToText(buyCount);
-    _diamondNum->text = ToText(int64_t{buyCount} * _buyItemPrice);
+    _diamondNum->text = Utils::GetGainNumberString(int64_t{buyCount} * _buyItemPrice);
 }
 
 void BagBuyItem::OnBtnOK() {
@@ -209,7 +209,7 @@ void BagSellItem::SetData(int itemId) {
 
 void BagSellItem::ShowCount() {
     _sellNum->text = ToText(sellCount);
-    _chipNum->text = ToText(int64_t{sellCount} * _sellItemPrice);
+    _chipNum->text = Utils::GetGainNumberString(int64_t{sellCount} * _sellItemPrice);
 }
 
 void BagSellItem::OnBtnOK() {
