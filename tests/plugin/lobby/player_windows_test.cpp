@@ -13,6 +13,7 @@
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/events/player_events.h"
 #include "plugin/core/player/me.h"
+#include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
@@ -168,6 +169,19 @@ TEST_F(PlayerWindows, TheRewardPageFitsTheCountAndLongListsChain) {
     GameReward::Inst().ShowReward({});
     Step();
     EXPECT_EQ(FindAll("reward_5").size(), 1u);
+}
+
+// Once its items fly off, the popup is gone for the player: the back key goes to the window beneath it.
+TEST_F(PlayerWindows, ARewardThatIsClosingLeavesTheBackKeyToTheWindowBeneath) {
+    bool beneathClosed = false;
+    GameReward::Inst().ShowReward({MsgGiftItem(ItemId::kGold, 5, MsgGiftItem::kNoCredit)});
+    Step();
+    MessageBox::Inst()->ShowWithDestroy({kNoOwner, [] {}}, "Beneath", {kNoOwner, [&] { beneathClosed = true; }});
+    Step();
+    Press("reward_5/close");
+    ASSERT_TRUE(IsShown("reward_5")) << "its items still fly";
+    Back();
+    EXPECT_TRUE(beneathClosed);
 }
 
 TEST_F(PlayerWindows, RewardSlotsCountDaysAndCreditTheirOwnOnce) {

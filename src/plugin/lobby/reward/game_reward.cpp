@@ -196,10 +196,12 @@ Routine GameRewardView::CountDown() {
 
 void GameRewardView::OnBtnClose() { Leave(kCloseButtonDelay); }
 
-// While its items fly away the popup takes no touch, so that a press meant for the window beneath it is not lost.
+// While its items fly away the popup takes no touch and leaves the back key, so that a press meant for the window
+// beneath it is not lost.
 void GameRewardView::Leave(float delay) {
     if (std::exchange(leaving_, true)) return;
     StopAllRoutines();
+    DelBackKey();
     for (const Ref<Graphic>& graphic : GetNode()->GetAllInChildren<Graphic>(Search::All))
         graphic->raycastTarget = false;
     FlyToSeat();
