@@ -309,7 +309,7 @@ JOURNEY(SkillsJourney, AutoFireWithoutTheMonthCardSaysWhatItNeeds) {
 // long the finger holds there, and fires at the fish that is tapped.
 JOURNEY(SkillsJourney, AFuryFiresAtTheMarkedFishThatIsTapped) {
     Arrive();
-    const int bonus = Spawn("bonus_1201");
+    Spawn("bonus_1201");
     Press(kFury);
     EXPECT_EQ(UsedSkill().GetInt("skillId"), 5104);
     WaitUntil("fury begins", [] { return Game::play->isSkillFury; });
@@ -333,8 +333,14 @@ JOURNEY(SkillsJourney, AFuryFiresAtTheMarkedFishThatIsTapped) {
         << "the water is no target";
     FingerTo(ScreenPointOfUI(OpenWater()));
     FingerUp();
-    const int target = GameView::inst->GetFishAtPosition(Position::UI2View(GameView::inst->GetFishPosUI(bonus)));
-    PressAt(ScreenPointOfFish(bonus));
+    // A fish that has just come in, tapped where no panel lies over it.
+    const int fresh = Spawn("bonus_1202");
+    WaitUntil("the fish swims clear of the panels", [&] {
+        const Ref<Node> hit = Pointer::Hit(ScreenPointOfFish(fresh));
+        return hit && hit->Name() == "touch";
+    });
+    const int target = GameView::inst->GetFishAtPosition(Position::UI2View(GameView::inst->GetFishPosUI(fresh)));
+    PressAt(ScreenPointOfFish(fresh));
     const Json chosen = WaitForRequest("table_call/skill/fish");
     EXPECT_EQ(chosen.GetInt("skillId"), 5104);
     EXPECT_EQ(chosen.GetInt("fId"), target);

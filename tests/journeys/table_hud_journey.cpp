@@ -8,6 +8,7 @@
 #include "engine/net/tcp.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "plugin/battle/seats/player_properties.h"
@@ -23,6 +24,7 @@
 #include "plugin/hud/menu/game_ui_menu.h"
 #include "plugin/hud/relief/benefit.h"
 #include "plugin/net/transport/frame_reader.h"
+#include "plugin/tutorial/newbie/views/newbie_views.h"
 #include "plugin/weapons/skills/ui_skill.h"
 #include "standin/features/dole.h"
 #include "standin/features/table_hud.h"
@@ -514,6 +516,14 @@ JOURNEY(BonusFishLotteryJourney, TheChestButtonsPanelAndTheWeaponsTrayFoldEachOt
     EXPECT_FALSE(tray->isOpen) << "the panel folds the tray";
     Wait(0.5f);
     Screenshot("lottery_out_tray_folded");
+
+    // The first room's fire hint gives way to the panel, which stands where it does.
+    Press("game_ui_lottery/open");
+    Scene::FindComponent<PlayerGuide>()->ShowFireTips();
+    ASSERT_TRUE(IsShown("ui_yindao_kaipao_tishi"));
+    Press("game_ui_lottery/open");
+    EXPECT_TRUE(lottery->isShow);
+    EXPECT_FALSE(IsShown("ui_yindao_kaipao_tishi") || IsShown("ui_yindao_click")) << "the panel lies where the hint is";
 }
 
 // The back key folds the fold-out that stands out, before it closes anything else; with nothing out or open it does

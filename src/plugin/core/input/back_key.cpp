@@ -1,5 +1,7 @@
 #include "plugin/core/input/back_key.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/scene/registry.h"
 
@@ -29,6 +31,13 @@ void BackKey::RegisterBackKey(const Callback<>& callback) {
 
 void BackKey::DelBackKey(const Callback<>& callback) {
     if (instance) std::erase(instance->callbacks_, callback);
+}
+
+void BackKey::Raise(const Callback<>& callback) {
+    if (!instance) return;
+    std::vector<Callback<>>& stack = instance->callbacks_;
+    const auto found = std::ranges::find(stack, callback);
+    if (found != stack.end()) std::rotate(found, found + 1, stack.end());
 }
 
 void BackKey::OnUpdate() {

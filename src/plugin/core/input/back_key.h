@@ -13,6 +13,8 @@ public:
     /// A callback that is on the stack already keeps its place.
     static void RegisterBackKey(const Callback<>& callback);
     static void DelBackKey(const Callback<>& callback);
+    /// A callback on the stack goes to its top; one that is not on it stays off.
+    static void Raise(const Callback<>& callback);
 
 private:
     static Ref<BackKey> inst();

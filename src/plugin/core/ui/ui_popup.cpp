@@ -95,13 +95,11 @@ void UIPopup::Add(const Ref<UIPopupProperty>& popup) {
     const Ref<Node>& node = popup->GetNode();
     node->SetAsLastSibling();
     if (above != nodes_.end()) node->SetSiblingIndex((*above)->GetNode()->SiblingIndex());
-    // The earlier ones that it waits for, above it, answer the back key before it.
-    for (auto waiting = earlier; waiting != nodes_.end(); ++waiting) {
-        const Ref<WindowBase> window = (*waiting)->GetNode()->Get<WindowBase>();
-        if (!window || !before(*waiting)) continue;
-        BackKey::DelBackKey({window, &WindowBase::CloseWindow});
-        BackKey::RegisterBackKey({window, &WindowBase::CloseWindow});
-    }
+    // The windows that stay above it, those that it waits for and those of a higher order, answer the back key before
+    // it, from the top down; a window that has left the back key stays out of it.
+    for (auto over = above; over != nodes_.end(); ++over)
+        if (const Ref<WindowBase> window = *over ? (*over)->GetNode()->Get<WindowBase>() : nullptr)
+            BackKey::Raise({window, &WindowBase::CloseWindow});
     nodes_.insert(above, popup);
 
     // Windows sort themselves, so any other popup must too, or it would lie beneath them all.

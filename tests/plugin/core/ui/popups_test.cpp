@@ -84,6 +84,26 @@ TEST_F(Popups, ABoxThatComesWhileRewardsShowWaitsBeneathThem) {
     EXPECT_EQ(heard, "box ");
 }
 
+// A window that opens while a box of a higher order shows lies beneath the box, and the back key closes the box first.
+TEST_F(Popups, TheBackKeyClosesWhatLiesOnTopWhateverOpenedLast) {
+    const auto folder = Files::DataDir() / "popups";
+    Files::Write(folder / "ui_base/plain_window.yaml", "size: [300, 200]\nWindowBase: {}");
+    Assets::MountFolder(folder, "fish/");
+    MountContentMaps();
+    Asset::InitAsset();
+    MessageBox::Inst()->ShowWithDestroy(Note("ok"), Note("cancel"), "The graphics quality has been lowered.",
+                                        Note("box"));
+    const Ref<Node> window = UIPopup::Load("ui_base", "plain_window");
+    Step();
+    ASSERT_TRUE(window);
+    EXPECT_LT(window->SiblingIndex(), Find("message_box")->SiblingIndex()) << "the box stays on top";
+    Back();
+    EXPECT_EQ(heard, "box ");
+    EXPECT_TRUE(UIPopup::CheckViewExist("ui_base_plain_window"));
+    Back();
+    EXPECT_FALSE(UIPopup::CheckViewExist("ui_base_plain_window"));
+}
+
 TEST_F(Popups, StackByOrderAndGoWithTheScene) {
     const Ref<Node> lower = UIPopup::Load("ui_base", "message_box");
     EXPECT_FALSE(UIPopup::Load("ui_base", "message_box"));

@@ -717,12 +717,14 @@ void PlayerGuide::OnEnable() {
     EventCenter::Listen(Events::PLAYER_FIRE, {this, &PlayerGuide::OnPlayerFire});
     EventCenter::Listen(Events::SET_LOCK_STAT, {this, &PlayerGuide::OnAimingSkill});
     EventCenter::Listen(Events::SET_FURY_STAT, {this, &PlayerGuide::OnAimingSkill});
+    EventCenter::Listen(Events::TABLE_FOLD_OUT, {this, &PlayerGuide::OnFoldOut});
 }
 
 void PlayerGuide::OnDisable() {
     EventCenter::Ignore(Events::PLAYER_FIRE, {this, &PlayerGuide::OnPlayerFire});
     EventCenter::Ignore(Events::SET_LOCK_STAT, {this, &PlayerGuide::OnAimingSkill});
     EventCenter::Ignore(Events::SET_FURY_STAT, {this, &PlayerGuide::OnAimingSkill});
+    EventCenter::Ignore(Events::TABLE_FOLD_OUT, {this, &PlayerGuide::OnFoldOut});
 }
 
 void PlayerGuide::OnStart() {
@@ -787,6 +789,13 @@ void PlayerGuide::OnPlayerFire(int64_t userId) {
 
 void PlayerGuide::OnAimingSkill(int seatId, bool on, bool /*isUseDiamond*/) {
     if (seatId == Game::seatId && on) HideFireTips();
+}
+
+// A panel that the player brings out at the table stands where the hint does: the hint gives way to it, and comes
+// again only after the hint's own wait.
+void PlayerGuide::OnFoldOut(std::string /*name*/) {
+    HideFireTips();
+    timer = 0;
 }
 
 void PlayerGuide::OnUpdate() {

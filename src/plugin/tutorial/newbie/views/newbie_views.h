@@ -205,6 +205,7 @@ private:
     void OnDestroy() override;
     void OnPlayerFire(int64_t userId);
     void OnAimingSkill(int seatId, bool on, bool isUseDiamond);
+    void OnFoldOut(std::string name);
     void HideFireTips();
 
     std::shared_ptr<TouchListener> listener;
