@@ -22,6 +22,8 @@ constexpr int kCoinKinds[kCoins] = {kWitch,   kWitch, kWitch, kMermaid, kMermaid
 /// The second broken heart ends the mermaid game.
 constexpr int kHearts = 2;
 constexpr int kMermaidFactor = 20, kGoldFactor = 5;
+/// A client opens a card's game this long after its start, so an open game older than that may have been closed.
+constexpr double kOpeningSeconds = 2;
 /// The chests' values, of which the chosen chest pays one; the others show the rest.
 constexpr int kChestValues[kChests] = {30, 40, 80, 100, 150};
 constexpr int kSectorFactors[kSectors] = {50, 100, 150, 200, 300, 500};
@@ -46,6 +48,8 @@ struct CardGame {
     int witches = 0;
     bool chestOpened = false;
     int64_t totalWin = 0;
+    /// On the servers' clock.
+    double startedAt = 0;
 };
 
 int RoomOf(const Seat& seat) { return seat.table.roomId; }
@@ -69,11 +73,15 @@ void Finish(Seat& seat, CardGame& game) {
 void Start(Request&, Seat& seat) {
     int& cards = CardsHere(seat);
     CardGame& game = seat.State<CardGame>();
-    if (cards < 1 || game.cardId != 0) return Refuse(seat, "mini_game_start", cards < 1 ? kNoCard : kRefused);
+    const double now = seat.table.server.clock.Now();
+    // A player who closes a game before its end gives it up, unpaid: the next card starts a new one. A second press
+    // while the first card is still opening is refused.
+    const bool opening = game.cardId != 0 && now - game.startedAt < kOpeningSeconds;
+    if (cards < 1 || opening) return Refuse(seat, "mini_game_start", cards < 1 ? kNoCard : kRefused);
     --cards;
     Dice& dice = seat.table.server.dice;
     const int turn = seat.account.State<Cards>().started++;
-    game = {.cardId = turn % 2 == 0 ? kMermaidCard : kChestCard, .multi = Multiple(seat)};
+    game = {.cardId = turn % 2 == 0 ? kMermaidCard : kChestCard, .multi = Multiple(seat), .startedAt = now};
     Json result{{"seatId", seat.id}, {"reason", 0}, {"cardId", game.cardId}, {"multi", game.multi}};
     if (game.cardId == kMermaidCard) {
         game.coins.assign(std::begin(kCoinKinds), std::end(kCoinKinds));

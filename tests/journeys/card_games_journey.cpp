@@ -201,6 +201,11 @@ JOURNEY(CardGamesJourney, CardGamesCloseAsksFirst) {
     WaitFor("message_box");
     Press("message_box/buttons/ok");
     WaitUntilGone("mermaid", 2);
+
+    // The game given up, the next card plays.
+    WinCard();
+    Press("mini_game_card/button");
+    WaitFor("phantom_chief", 4);
 }
 
 }  // namespace
