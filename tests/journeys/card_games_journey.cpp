@@ -29,6 +29,16 @@ protected:
         WaitFor("mini_game_card/button");
     }
 
+    /// Wins a card and opens its game, whose window is `name`, once it has scaled in.
+    template <class Game>
+    Ref<Game> PlayCard(const char* name) {
+        WinCard();
+        Press("mini_game_card/button");
+        const Ref<Game> game = WaitFor(name, 4)->Get<Game>();
+        Wait(0.6f);
+        return game;
+    }
+
     int64_t ShownGold() { return HandlerPlayerProperty::inst()->gold; }
 };
 
@@ -88,10 +98,7 @@ JOURNEY(CardGamesJourney, CardGames) {
     EXPECT_EQ(ShownGold(), ServerGold());
 
     // The next card holds the phantom chief: a chest, the decoys, then the wheel.
-    WinCard();
-    Press("mini_game_card/button");
-    const Ref<PhantomChief> chief = WaitFor("phantom_chief", 4)->Get<PhantomChief>();
-    Wait(0.6f);
+    const Ref<PhantomChief> chief = PlayCard<PhantomChief>("phantom_chief");
     Screenshot("card_games_chests");
     const int64_t before = ShownGold();
     standIn->fish.ForgetReceived();
@@ -120,10 +127,7 @@ JOURNEY(CardGamesJourney, CardGames) {
 JOURNEY(CardGamesJourney, CardGamesRefused) {
     Arrive();
     ReportHits();
-    WinCard();
-    Press("mini_game_card/button");
-    const Ref<MermaidGame> mermaid = WaitFor("mermaid", 4)->Get<MermaidGame>();
-    Wait(0.6f);
+    const Ref<MermaidGame> mermaid = PlayCard<MermaidGame>("mermaid");
     const int64_t gold = ShownGold();
     standIn->fish.Refuse("table_call2/miniGame/draw", 1, "miniGame_draw");
     Press("mermaid/grid/coin1/button");
@@ -144,10 +148,7 @@ JOURNEY(CardGamesJourney, CardGamesRefused) {
     Wait(16);
     EXPECT_EQ(ShownGold(), gold + mermaidWin);
 
-    WinCard();
-    Press("mini_game_card/button");
-    const Ref<PhantomChief> chief = WaitFor("phantom_chief", 4)->Get<PhantomChief>();
-    Wait(0.6f);
+    const Ref<PhantomChief> chief = PlayCard<PhantomChief>("phantom_chief");
     const int64_t before = ShownGold();
     standIn->fish.ForgetReceived();
     standIn->fish.Refuse("table_call2/miniGame/draw", 1, "miniGame_draw");
@@ -181,10 +182,7 @@ JOURNEY(CardGamesJourney, CardGamesRefused) {
 JOURNEY(CardGamesJourney, CardGamesCloseAsksFirst) {
     Arrive();
     ReportHits();
-    WinCard();
-    Press("mini_game_card/button");
-    const Ref<MermaidGame> mermaid = WaitFor("mermaid", 4)->Get<MermaidGame>();
-    Wait(0.6f);
+    const Ref<MermaidGame> mermaid = PlayCard<MermaidGame>("mermaid");
     Press("mermaid/close");
     WaitFor("message_box");
     EXPECT_EQ(TextOf("message_box/message"),
