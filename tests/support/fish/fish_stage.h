@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "plugin/core/prelude.h"
 #include "tests/support/journey.h"
@@ -20,6 +22,10 @@ protected:
 
     /// Puts a template that is written in the test on the canvas. It finds assets as a file in content/fish would.
     static Ref<Node> Build(const std::string& yaml);
+
+    /// Adds templates written in the test to the content, each as a file of content/fish at its path, and lets the game
+    /// find them as its own.
+    static void AddTemplates(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& files);
 
 private:
     struct Restored;

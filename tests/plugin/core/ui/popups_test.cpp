@@ -1,13 +1,10 @@
-#include "engine/assets/assets.h"
 #include "engine/audio/sound.h"
-#include "engine/base/files.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/assets/asset.h"
-#include "plugin/core/assets/content_maps.h"
 #include "plugin/core/ui/common_count.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/message_tip.h"
@@ -86,11 +83,7 @@ TEST_F(Popups, ABoxThatComesWhileRewardsShowWaitsBeneathThem) {
 
 // A window that opens while a box of a higher order shows lies beneath the box, and the back key closes the box first.
 TEST_F(Popups, TheBackKeyClosesWhatLiesOnTopWhateverOpenedLast) {
-    const auto folder = Files::DataDir() / "popups";
-    Files::Write(folder / "ui_base/plain_window.yaml", "size: [300, 200]\nWindowBase: {}");
-    Assets::MountFolder(folder, "fish/");
-    MountContentMaps();
-    Asset::InitAsset();
+    AddTemplates("popups", {{"ui_base/plain_window.yaml", "size: [300, 200]\nWindowBase: {}"}});
     MessageBox::Inst()->ShowWithDestroy(Note("ok"), Note("cancel"), "The graphics quality has been lowered.",
                                         Note("box"));
     const Ref<Node> window = UIPopup::Load("ui_base", "plain_window");
@@ -128,15 +121,11 @@ TEST_F(Popups, StackByOrderAndGoWithTheScene) {
 }
 
 TEST_F(Popups, OrderAndDepthPlaceEachPopup) {
-    const auto folder = Files::DataDir() / "popups";
-    Files::Write(folder / "ui_base/stack_a.yaml", "size: [100, 100]");
-    Files::Write(folder / "ui_base/stack_b.yaml", "UIPopupProperty: {order: 5}");
-    Files::Write(folder / "ui_base/stack_c.yaml", "UIPopupProperty: {depth: 3}");
-    Files::Write(folder / "ui_base/3day_gift.yaml", "{}");
-    Files::Write(folder / "ui_base/sign_in.yaml", "{}");
-    Assets::MountFolder(folder, "fish/");
-    MountContentMaps();
-    Asset::InitAsset();
+    AddTemplates("popups", {{"ui_base/stack_a.yaml", "size: [100, 100]"},
+                            {"ui_base/stack_b.yaml", "UIPopupProperty: {order: 5}"},
+                            {"ui_base/stack_c.yaml", "UIPopupProperty: {depth: 3}"},
+                            {"ui_base/3day_gift.yaml", "{}"},
+                            {"ui_base/sign_in.yaml", "{}"}});
 
     const Ref<Node> a = UIPopup::Load("ui_base", "stack_a"), b = UIPopup::Load("ui_base", "stack_b");
     Node::Create("dragged", UIPopup::inst()->canvas);  // As a dragged copy of an item is.

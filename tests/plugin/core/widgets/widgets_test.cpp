@@ -1,8 +1,4 @@
-#include "engine/assets/assets.h"
-#include "engine/base/files.h"
 #include "engine/ui/text.h"
-#include "plugin/core/assets/asset.h"
-#include "plugin/core/assets/content_maps.h"
 #include "plugin/core/widgets/control_widgets.h"
 #include "plugin/core/widgets/list_widgets.h"
 #include "plugin/core/widgets/roll_widgets.h"
@@ -54,11 +50,7 @@ TEST_F(FishWidgets, AListPlacesItsItemsAndHidesThoseOutOfSight) {
 }
 
 TEST_F(FishWidgets, AColumnGrowsDownwardsAndSlidesItsRowsIn) {
-    const auto folder = Files::DataDir() / "rows";
-    Files::Write(folder / "ui_common/test_row.yaml", "{use: panel, anchor: top-left, size: [200, 80]}");
-    Assets::MountFolder(folder, "fish/");
-    MountContentMaps();
-    Asset::InitAsset();
+    AddTemplates("rows", {{"ui_common/test_row.yaml", "{use: panel, anchor: top-left, size: [200, 80]}"}});
     const Ref<UIScrollView> list = Build(R"(
 size: [300, 300]
 children:
