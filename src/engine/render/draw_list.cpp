@@ -12,8 +12,10 @@ namespace {
 
 constexpr uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 
+/// Rounds half away from zero. A float below 256 plus a half is exact in a double, so truncating that sum rounds as
+/// `std::lround` does, without its call.
 uint8_t ToByte(float channel) {
-    return channel > 0 ? static_cast<uint8_t>(std::lround(std::min(channel, 1.f) * 255)) : 0;
+    return channel > 0 ? static_cast<uint8_t>(static_cast<double>(std::min(channel, 1.f) * 255) + 0.5) : 0;
 }
 
 /// With premultiplied alpha, light is a colour that covers nothing.
@@ -41,11 +43,17 @@ Slices Slice(float start, float length, float pixels, float before, float after,
 
 }  // namespace
 
+// The most common shape: four white corners, all painted alike.
 void DrawList::AddQuad(Rect rect, const Texture& texture, Rect uv, const Paint& paint) {
     const Vec2 min = rect.Min(), max = rect.Max(), uvMin = uv.Min(), uvMax = uv.Max();
-    const Vertex corners[] = {
-        {min, uvMin}, {Vec2{max.x, min.y}, {uvMax.x, uvMin.y}}, {max, uvMax}, {Vec2{min.x, max.y}, {uvMin.x, uvMax.y}}};
-    AddQuads(corners, texture, paint);
+    const auto first = static_cast<uint32_t>(vertices_.size());
+    Extend(texture, paint.material, std::size(kQuadIndices));
+    const Pixel color = Pack(paint.color * tint_, paint.additive);
+    vertices_.push_back({transform_.Point(min), uvMin, color});
+    vertices_.push_back({transform_.Point(Vec2{max.x, min.y}), {uvMax.x, uvMin.y}, color});
+    vertices_.push_back({transform_.Point(max), uvMax, color});
+    vertices_.push_back({transform_.Point(Vec2{min.x, max.y}), {uvMin.x, uvMax.y}, color});
+    AppendQuadIndices(first, 1);
 }
 
 void DrawList::AddRect(Rect rect, const Paint& paint) {
@@ -91,7 +99,7 @@ void DrawList::AddQuads(std::span<const Vertex> corners, const Texture& texture,
     if (count == 0) return;
     Extend(texture, paint.material, count * std::size(kQuadIndices));
     AppendVertices(corners, paint);
-    for (uint32_t quad = 0; quad < count; ++quad) AppendQuadIndices(first + quad * 4);
+    AppendQuadIndices(first, count);
 }
 
 DrawList::PackedVertex DrawList::PackVertex(const Vertex& vertex, Color painted, bool additive) {
@@ -105,7 +113,17 @@ void DrawList::AddPackedQuads(std::span<const PackedVertex> corners, const Textu
     Extend(texture, material, count * std::size(kQuadIndices));
     for (const PackedVertex& corner : corners.first(count * 4))
         vertices_.push_back({transform_.Point(corner.position), corner.uv, corner.color});
-    for (uint32_t quad = 0; quad < count; ++quad) AppendQuadIndices(first + quad * 4);
+    AppendQuadIndices(first, count);
+}
+
+void DrawList::AddWorldQuads(std::span<const PackedVertex> corners, const Texture& texture, const Material* material) {
+    const auto first = static_cast<uint32_t>(vertices_.size());
+    const auto count = static_cast<uint32_t>(corners.size() / 4);
+    if (count == 0) return;
+    Extend(texture, material, count * std::size(kQuadIndices));
+    const std::span<const PackedVertex> whole = corners.first(count * 4);
+    vertices_.insert(vertices_.end(), whole.begin(), whole.end());
+    AppendQuadIndices(first, count);
 }
 
 void DrawList::Extend(const Texture& texture, const Material* material, size_t indexCount) {
@@ -136,8 +154,9 @@ void DrawList::AppendVertices(std::span<const Vertex> vertices, const Paint& pai
     }
 }
 
-void DrawList::AppendQuadIndices(uint32_t firstVertex) {
-    for (const uint32_t corner : kQuadIndices) indices_.push_back(firstVertex + corner);
+void DrawList::AppendQuadIndices(uint32_t firstVertex, uint32_t quads) {
+    for (uint32_t quad = 0; quad < quads; ++quad, firstVertex += 4)
+        for (const uint32_t corner : kQuadIndices) indices_.push_back(firstVertex + corner);
 }
 
 void DrawList::PushClip(Rect rect) {

@@ -89,6 +89,9 @@ public:
     /// Four corners to a quad, as `PackVertex` made them: only their positions are taken to the world. For geometry
     /// that is kept from frame to frame.
     void AddPackedQuads(std::span<const PackedVertex> corners, const Texture& texture, const Material* material);
+    /// The same for corners that are in the world already, such as those that `AddPackedQuads` added before under
+    /// the same transform.
+    void AddWorldQuads(std::span<const PackedVertex> corners, const Texture& texture, const Material* material);
 
     std::span<const PackedVertex> Vertices() const { return vertices_; }
     std::span<const uint32_t> Indices() const { return indices_; }
@@ -101,7 +104,7 @@ private:
 
     void Extend(const Texture& texture, const Material* material, size_t indexCount);
     void AppendVertices(std::span<const Vertex> vertices, const Paint& paint);
-    void AppendQuadIndices(uint32_t firstVertex);
+    void AppendQuadIndices(uint32_t firstVertex, uint32_t quads);
 
     Mat4 transform_;
     Color tint_ = kWhite;
