@@ -83,11 +83,12 @@ void BeginDrawing() {
 void SortItemsOf(const Camera* camera) {
     const Vec3 forward = camera ? camera->GetNode()->WorldRotation() * Vec3{0, 0, 1} : Vec3{};
     items.clear();
-    for (const Ref<Renderer>& renderer : candidates) {
+    for (const Ref<Renderer>& candidate : candidates) {
+        Renderer* renderer = candidate.Peek();
         if (!renderer || !renderer->IsDrawnBy(camera)) continue;
         const float distance = renderer->GetNode()->WorldPosition().Dot(forward);
         items.emplace_back(renderer->sortingLayer, renderer->sortingOrder, std::isnan(distance) ? 0 : distance,
-                           items.size(), renderer.Peek());
+                           items.size(), renderer);
     }
     std::sort(items.begin(), items.end());
 }

@@ -93,8 +93,8 @@ public:
     /// the same transform.
     void AddWorldQuads(std::span<const PackedVertex> corners, const Texture& texture, const Material* material);
 
-    std::span<const PackedVertex> Vertices() const { return vertices_; }
-    std::span<const uint32_t> Indices() const { return indices_; }
+    std::span<const PackedVertex> Vertices() const { return {vertices_.data(), vertexCount_}; }
+    std::span<const uint32_t> Indices() const { return {indices_.data(), indexCount_}; }
     std::span<const Batch> Batches() const { return batches_; }
 
 private:
@@ -105,11 +105,17 @@ private:
     void Extend(const Texture& texture, const Material* material, size_t indexCount);
     void AppendVertices(std::span<const Vertex> vertices, const Paint& paint);
     void AppendQuadIndices(uint32_t firstVertex, uint32_t quads);
+    /// Room for `count` more after those in use.
+    PackedVertex* MoreVertices(size_t count);
+    uint32_t* MoreIndices(size_t count);
 
     Mat4 transform_;
     Color tint_ = kWhite;
+    // These only grow, and a list that is cleared starts again at their beginning: what is added is written in place,
+    // with one check of the room for each shape.
     std::vector<PackedVertex> vertices_;
     std::vector<uint32_t> indices_;
+    size_t vertexCount_ = 0, indexCount_ = 0;
     std::vector<Batch> batches_;
     std::vector<Rect> clips_;
     std::vector<Mask> masks_;
