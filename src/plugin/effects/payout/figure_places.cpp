@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -23,48 +24,82 @@ Rect Apart(const Rect& box) {
 }
 
 /// The places of the rings around a figure, `i` steps across and `j` up from where it would stand. A place is free
-/// when it lies inside the area and overlaps nothing blocked; as a rectangle overlaps a place only where it overlaps
-/// both its column and its row, each column and row is measured once, not each place.
+/// when it lies inside the area and overlaps nothing blocked. A rectangle overlaps a place only where it overlaps
+/// both its column and its row, so each column and row is measured on its own; and as the columns, like the rows,
+/// follow one another, those that a rectangle overlaps are one run of them, found by halving.
 class Grid {
 public:
     static constexpr int kSide = 2 * kRings + 1;
-    static_assert(kSide <= 64, "a row of places is one mask");
+    static_assert(kSide <= 64, "a column of places is one mask");
 
     Grid(const Rect& figure, Vec2 step, const Rect& area) {
+        uint64_t insideRows = 0;
         for (int k = 0; k < kSide; ++k) {
             const Vec2 offset{static_cast<float>(k - kRings) * step.x, static_cast<float>(k - kRings) * step.y};
             const Rect at{figure.x + offset.x, figure.y + offset.y, figure.width, figure.height};
             offsets_[k] = offset;
-            places_[k] = at;
-            if (at.x >= area.x && at.Max().x <= area.Max().x) insideColumns_ |= uint64_t{1} << k;
-            if (at.y >= area.y && at.Max().y <= area.Max().y) insideRows_ |= uint64_t{1} << k;
+            low_.x[k] = at.x;
+            low_.y[k] = at.y;
+            high_.x[k] = at.Max().x;
+            high_.y[k] = at.Max().y;
+            if (at.y >= area.y && at.Max().y <= area.Max().y) insideRows |= uint64_t{1} << k;
         }
+        for (int k = 0; k < kSide; ++k) free_[k] = low_.x[k] >= area.x && high_.x[k] <= area.Max().x ? insideRows : 0;
+        ordered_ = FollowOneAnother(low_.x) && FollowOneAnother(high_.x) && FollowOneAnother(low_.y) &&
+                   FollowOneAnother(high_.y);
     }
 
     void Block(const Rect& other) {
-        uint64_t columns = 0, rows = 0;
-        for (int k = 0; k < kSide; ++k) {
-            const Rect& at = places_[k];
-            if (at.x < other.x + other.width && other.x < at.x + at.width) columns |= uint64_t{1} << k;
-            if (at.y < other.y + other.height && other.y < at.y + at.height) rows |= uint64_t{1} << k;
-        }
+        const uint64_t rows = Overlapped(low_.y, high_.y, other.y, other.y + other.height);
         if (rows == 0) return;
-        for (int k = 0; k < kSide; ++k)
-            if (columns & (uint64_t{1} << k)) blockedRows_[k] |= rows;
+        for (uint64_t columns = Overlapped(low_.x, high_.x, other.x, other.x + other.width); columns != 0;
+             columns &= columns - 1)
+            free_[std::countr_zero(columns)] &= ~rows;
     }
 
-    bool IsFree(int i, int j) const {
-        const int column = i + kRings, row = j + kRings;
-        return (insideColumns_ >> column & 1) && (insideRows_ >> row & 1) && !(blockedRows_[column] >> row & 1);
+    /// Whether any place of the ring is free.
+    bool HasFree(int ring) const {
+        const int first = kRings - ring, last = kRings + ring;
+        const uint64_t across = (~uint64_t{0} >> (64 - (2 * ring + 1))) << first,
+                       ends = uint64_t{1} << first | uint64_t{1} << last;
+        uint64_t found = (free_[first] | free_[last]) & across;
+        for (int k = first + 1; k < last; ++k) found |= free_[k] & ends;
+        return found != 0;
     }
+
+    bool IsFree(int i, int j) const { return free_[i + kRings] >> (j + kRings) & 1; }
 
     Vec2 Offset(int i, int j) const { return {offsets_[i + kRings].x, offsets_[j + kRings].y}; }
 
 private:
+    using Edges = std::array<float, kSide>;
+
+    static bool FollowOneAnother(const Edges& edges) {
+        for (int k = 1; k < kSide; ++k)
+            if (!(edges[k - 1] <= edges[k])) return false;
+        return true;
+    }
+
+    /// The places, of those from `low` to `high`, that overlap what lies from `from` to `to`.
+    uint64_t Overlapped(const Edges& low, const Edges& high, float from, float to) const {
+        uint64_t mask = 0;
+        if (!ordered_) {
+            for (int k = 0; k < kSide; ++k)
+                if (low[k] < to && from < high[k]) mask |= uint64_t{1} << k;
+            return mask;
+        }
+        const auto first = std::ranges::partition_point(high, [from](float h) { return !(from < h); }) - high.begin();
+        const auto end = std::ranges::partition_point(low, [to](float l) { return l < to; }) - low.begin();
+        return first < end ? (~uint64_t{0} >> (64 - (end - first))) << first : 0;
+    }
+
+    struct Axes {
+        Edges x, y;
+    };
+    bool ordered_ = false;  // The columns and the rows follow one another, and so do their ends.
     std::array<Vec2, kSide> offsets_;
-    std::array<Rect, kSide> places_;  // Column k's x and width, row k's y and height.
-    uint64_t insideColumns_ = 0, insideRows_ = 0;
-    std::array<uint64_t, kSide> blockedRows_{};  // By column.
+    Axes low_, high_;
+    std::array<uint64_t, kSide> free_{};  // By column, a bit for each row.
 };
 
 }  // namespace
@@ -97,6 +132,7 @@ std::optional<FigurePlaces::Place> FigurePlaces::Find(const Rect& box, Vec2 anch
         // The nearest free place of the innermost ring that has one; of two as near, the one of the lower column,
         // then of the lower row.
         for (int ring = 0; ring <= kRings; ++ring) {
+            if (!grid.HasFree(ring)) continue;
             std::optional<Vec2> nearest;
             const auto consider = [&](int i, int j) {
                 if (!grid.IsFree(i, j)) return;
