@@ -91,6 +91,14 @@ Ref<Canvas> Canvas::RootOf(Ref<Node> node) {
     return root;
 }
 
+// No canvas above it, and the first of its node: a canvas under another is told by the nearest one above.
+bool Canvas::IsRoot() const {
+    const Ref<Node> own = GetNode();
+    for (Ref<Node> node = own->Parent(); node; node = node->Parent())
+        if (node->MayHaveRole(ComponentRole::Canvas) && node->Get<Canvas>()) return false;
+    return own->Get<Canvas>() == this;
+}
+
 bool Canvas::StandsApart(const Node& node) {
     if (!node.MayHaveRole(ComponentRole::Canvas)) return false;
     const Ref<Canvas> canvas = node.Get<Canvas>();
