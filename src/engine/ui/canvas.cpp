@@ -132,10 +132,11 @@ void Canvas::FitAll() {
 void Canvas::Fit() {
     if (!IsRoot()) return;
     Node& node = *GetNode();
-    const Vec2 size = Screen::Size() / ScaleFactor();
+    const float factor = ScaleFactor();
+    const Vec2 size = Screen::Size() / factor;
     Vec3 centre = Screen::Size() / 2;
     Quat rotation;
-    float unit = ScaleFactor();
+    float unit = factor;
     if (const Ref<Camera> viewer = DrawingCamera()) {
         rotation = viewer->GetNode()->WorldRotation();
         centre = viewer->GetNode()->WorldPosition() + rotation * Vec3{0, 0, planeDistance};
