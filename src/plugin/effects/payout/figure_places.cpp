@@ -26,13 +26,13 @@ Rect Apart(const Rect& box) {
 /// The places of the rings around a figure, `i` steps across and `j` up from where it would stand. A place is free
 /// when it lies inside the area and overlaps nothing blocked. A rectangle overlaps a place only where it overlaps
 /// both its column and its row, so each column and row is measured on its own; and as the columns, like the rows,
-/// follow one another, those that a rectangle overlaps are one run of them, found by halving.
+/// follow one another, those that a rectangle overlaps are one run of them, found from where it lies.
 class Grid {
 public:
     static constexpr int kSide = 2 * kRings + 1;
     static_assert(kSide <= 64, "a column of places is one mask");
 
-    Grid(const Rect& figure, Vec2 step, const Rect& area) {
+    Grid(const Rect& figure, Vec2 step, const Rect& area) : step_(step) {
         uint64_t insideRows = 0;
         for (int k = 0; k < kSide; ++k) {
             const Vec2 offset{static_cast<float>(k - kRings) * step.x, static_cast<float>(k - kRings) * step.y};
@@ -50,10 +50,10 @@ public:
     }
 
     void Block(const Rect& other) {
-        const uint64_t rows = Overlapped(low_.y, high_.y, other.y, other.y + other.height);
+        const uint64_t rows = Overlapped(low_.y, high_.y, other.y, other.y + other.height, low_.y[0], step_.y);
         if (rows == 0) return;
-        for (uint64_t columns = Overlapped(low_.x, high_.x, other.x, other.x + other.width); columns != 0;
-             columns &= columns - 1)
+        for (uint64_t columns = Overlapped(low_.x, high_.x, other.x, other.x + other.width, low_.x[0], step_.x);
+             columns != 0; columns &= columns - 1)
             free_[std::countr_zero(columns)] &= ~rows;
     }
 
@@ -80,22 +80,35 @@ private:
         return true;
     }
 
-    /// The places, of those from `low` to `high`, that overlap what lies from `from` to `to`.
-    uint64_t Overlapped(const Edges& low, const Edges& high, float from, float to) const {
+    /// The places, of those from `low` to `high`, that overlap what lies from `from` to `to`; `start` and `across`
+    /// are where the first place begins and how far apart they are, which tell about where to look.
+    uint64_t Overlapped(const Edges& low, const Edges& high, float from, float to, float start, float across) const {
         uint64_t mask = 0;
         if (!ordered_) {
             for (int k = 0; k < kSide; ++k)
                 if (low[k] < to && from < high[k]) mask |= uint64_t{1} << k;
             return mask;
         }
-        const auto first = std::ranges::partition_point(high, [from](float h) { return !(from < h); }) - high.begin();
-        const auto end = std::ranges::partition_point(low, [to](float l) { return l < to; }) - low.begin();
+        const float perPlace = across > 0 ? 1 / across : 0;
+        const int first = EndOfRun(high, (from - (high[0] - low[0]) - start) * perPlace,
+                                   [from](float h) { return !(from < h); }),
+                  end = EndOfRun(low, (to - start) * perPlace, [to](float l) { return l < to; });
         return first < end ? (~uint64_t{0} >> (64 - (end - first))) << first : 0;
+    }
+
+    /// Where the run of edges for which `holds` at the start ends, looked for from about `guess`.
+    template <class Holds>
+    static int EndOfRun(const Edges& edges, float guess, const Holds& holds) {
+        int at = guess >= 0 ? static_cast<int>(std::min(guess, static_cast<float>(kSide))) : 0;
+        while (at > 0 && !holds(edges[at - 1])) --at;
+        while (at < kSide && holds(edges[at])) ++at;
+        return at;
     }
 
     struct Axes {
         Edges x, y;
     };
+    Vec2 step_;
     bool ordered_ = false;  // The columns and the rows follow one another, and so do their ends.
     std::array<Vec2, kSide> offsets_;
     Axes low_, high_;
