@@ -110,6 +110,7 @@ void RegisterScripting() {
     Fish::GameContext& game = Fish::GameContext::inst;
     game.loadLua = &LoadFishScripts;
     game.reloadLua = &Fish::LuaUtils::ReloadBundle;
+    game.collectScriptGarbage = [] { Host::LuaManager::Instance()->LuaGC(); };
     game.startHotScripts = &StartHotScripts;
 
     Host::HostContext::inst.luaUIConfig = &ScriptWindowTable;

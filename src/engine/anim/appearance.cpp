@@ -50,8 +50,9 @@ void Appearance::SetAlpha(float alpha) const {
 
 SpritePtr Appearance::GetSprite() const { return sprite_ ? *sprite_ : nullptr; }
 
+// A clip writes its frame's sprite on every pass, most often the one that already shows.
 void Appearance::SetSprite(const SpritePtr& sprite) const {
-    if (sprite_) *sprite_ = sprite;
+    if (sprite_ && *sprite_ != sprite) *sprite_ = sprite;
 }
 
 }  // namespace engine

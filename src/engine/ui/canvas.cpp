@@ -91,6 +91,14 @@ Ref<Canvas> Canvas::RootOf(Ref<Node> node) {
     return root;
 }
 
+// No canvas above it, and the first of its node: a canvas under another is told by the nearest one above.
+bool Canvas::IsRoot() const {
+    const Ref<Node> own = GetNode();
+    for (Ref<Node> node = own->Parent(); node; node = node->Parent())
+        if (node->MayHaveRole(ComponentRole::Canvas) && node->Get<Canvas>()) return false;
+    return own->Get<Canvas>() == this;
+}
+
 bool Canvas::StandsApart(const Node& node) {
     if (!node.MayHaveRole(ComponentRole::Canvas)) return false;
     const Ref<Canvas> canvas = node.Get<Canvas>();
@@ -124,10 +132,11 @@ void Canvas::FitAll() {
 void Canvas::Fit() {
     if (!IsRoot()) return;
     Node& node = *GetNode();
-    const Vec2 size = Screen::Size() / ScaleFactor();
+    const float factor = ScaleFactor();
+    const Vec2 size = Screen::Size() / factor;
     Vec3 centre = Screen::Size() / 2;
     Quat rotation;
-    float unit = ScaleFactor();
+    float unit = factor;
     if (const Ref<Camera> viewer = DrawingCamera()) {
         rotation = viewer->GetNode()->WorldRotation();
         centre = viewer->GetNode()->WorldPosition() + rotation * Vec3{0, 0, planeDistance};

@@ -37,7 +37,7 @@ public:
     static Vec2 ScreenToLocal(const Ref<Node>& node, Vec2 screenPoint);
     static Vec2 LocalToScreen(const Ref<Node>& node, Vec2 localPoint);
 
-    bool IsRoot() const { return RootOf(GetNode()) == this; }
+    bool IsRoot() const;
     /// The camera that draws it; empty for an overlay.
     Ref<Camera> DrawingCamera() const;
     /// Screen pixels to a UI unit.

@@ -22,6 +22,8 @@ struct GameContext {
     /// The game's script bundle.
     Step loadLua{"GameContext.loadLua"};
     Step reloadLua{"GameContext.reloadLua"};
+    /// Frees what the scripts no longer reach.
+    Step collectScriptGarbage{"GameContext.collectScriptGarbage"};
     /// Registers the message handlers and starts the network centre; runs at every start of the game.
     Step startNetwork{"GameContext.startNetwork"};
     /// Dispatches the messages received since the last frame.

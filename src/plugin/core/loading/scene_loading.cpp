@@ -131,6 +131,10 @@ void SceneLoading::LoadTarget() {
     }
     if (LastSceneName == kGameScene && nextSceneName != kGameScene) {
         Log::Info("End Recording Asset. Next scene is : {0}", nextSceneName);
+        // The scripts' garbage from the table goes with it, and what it held is free before the unused assets are
+        // let go: at the script state's own pace it lingers into the lobby and the next table, whose memory then
+        // comes on top of it.
+        GameContext::inst.collectScriptGarbage();
         Asset::EndRecording();
     }
     Log::Info("ChangeMainScene : {0}", nextSceneName);

@@ -76,7 +76,8 @@ void FishGrid::Fill(std::span<const SwimState> fish) {
     lastFish_.reserve(kMostCells);
     starts_.assign(cells + 1, 0);
     lastFish_.assign(cells, kNoFish);
-    for (const Reach& reach : reaches_) {
+    for (Reach& reach : reaches_) {
+        FindCells(reach);
         ForEachCell(reach, [&](size_t cell) {
             if (std::exchange(lastFish_[cell], reach.fish) != reach.fish) ++starts_[cell + 1];
         });
@@ -110,16 +111,21 @@ int FishGrid::CellOf(float position, float origin, int cells) const {
     return static_cast<int>(place);
 }
 
-template <class Visit>
-void FishGrid::ForEachCell(const Reach& reach, Visit visit) const {
+void FishGrid::FindCells(Reach& reach) const {
     const auto clamped = [&](float position, float origin, int cells) {
         const float place = std::floor((position - origin) / cellSize_);
         return static_cast<int>(std::clamp(place, 0.f, static_cast<float>(cells - 1)));
     };
-    const int left = clamped(reach.min.x, origin_.x, columns_), right = clamped(reach.max.x, origin_.x, columns_);
-    const int bottom = clamped(reach.min.y, origin_.y, rows_), top = clamped(reach.max.y, origin_.y, rows_);
-    for (int row = bottom; row <= top; ++row)
-        for (int column = left; column <= right; ++column)
+    reach.left = clamped(reach.min.x, origin_.x, columns_);
+    reach.right = clamped(reach.max.x, origin_.x, columns_);
+    reach.bottom = clamped(reach.min.y, origin_.y, rows_);
+    reach.top = clamped(reach.max.y, origin_.y, rows_);
+}
+
+template <class Visit>
+void FishGrid::ForEachCell(const Reach& reach, Visit visit) const {
+    for (int row = reach.bottom; row <= reach.top; ++row)
+        for (int column = reach.left; column <= reach.right; ++column)
             visit(static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column));
 }
 

@@ -27,10 +27,12 @@ private:
     struct Reach {
         uint32_t fish;
         Vec2 min, max;
+        int left = 0, right = 0, bottom = 0, top = 0;  // The cells that it covers, once the grid is laid.
     };
 
     void Add(uint32_t fish, Vec2 center, float reach);
     int CellOf(float position, float origin, int cells) const;
+    void FindCells(Reach& reach) const;
     template <class Visit>
     void ForEachCell(const Reach& reach, Visit visit) const;
 

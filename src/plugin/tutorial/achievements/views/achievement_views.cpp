@@ -55,9 +55,8 @@ bool IsFadedOut(const Ref<Node>& part) {
 }
 
 // The docks' buttons with what hangs from them, which the toasts must leave in view.
-std::vector<Rect> DockParts() {
+std::vector<Rect> DockParts(const Ref<Node>& docks) {
     std::vector<Rect> parts;
-    const Ref<Node> docks = Scene::Find("dock_game");
     for (int i = 0; docks && i < docks->ChildCount(); ++i)
         for (const Ref<Node>& button : docks->Child(i)->Children())
             if (button->IsActiveInHierarchy())
@@ -266,7 +265,7 @@ void AchievementUnlock::ShowNow(const std::shared_ptr<MsgAchievementUnlock>& rec
 // they stand, measured at their whole size.
 std::pair<float, float> AchievementUnlock::Covered(int toastCount) const {
     const Ref<Node> toasts[] = {unlock1->GetNode(), unlock2->GetNode()};
-    const std::vector<Rect> docks = DockParts(), wins = ShownWinAreas();
+    const std::vector<Rect> docks = DockParts(Docks()), wins = ShownWinAreas();
     std::pair<float, float> covered;
     for (int slot = 0; slot < toastCount; ++slot) {
         const Ref<Node>& toast = toasts[slot];
@@ -278,6 +277,12 @@ std::pair<float, float> AchievementUnlock::Covered(int toastCount) const {
         for (const Rect& win : wins) covered.second += AreaInBoth(at, win);
     }
     return covered;
+}
+
+// The table's docks are looked for again only once those found have gone or been hidden.
+Ref<Node> AchievementUnlock::Docks() const {
+    if (!docks_ || !docks_->IsActiveInHierarchy()) docks_ = Scene::Find("dock_game");
+    return docks_;
 }
 
 // A wave of toasts stands under the marquee's strip, unless a dock's button or pane or a seat's win lies there: then

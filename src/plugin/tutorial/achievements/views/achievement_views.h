@@ -102,6 +102,7 @@ private:
     /// `wave` is how many toasts show together.
     void ShowNow(const std::shared_ptr<MsgAchievementUnlock>& record, int wave);
     std::pair<float, float> Covered(int toastCount) const;
+    Ref<Node> Docks() const;
     void ChooseRow(int toastCount);
     void KeepClearOfNewcomers();
 
@@ -110,6 +111,7 @@ private:
     /// What the toasts covered when their row was chosen, or when they last looked since.
     std::pair<float, float> coveredAtChoice_;
     float sinceLook_ = 0;
+    mutable Ref<Node> docks_;
 };
 
 /// A row of the main column.
