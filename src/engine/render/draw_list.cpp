@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/base/error.h"
@@ -22,6 +23,23 @@ uint8_t ToByte(float channel) {
 Pixel Pack(Color c, bool additive) {
     const float alpha = Clamp01(c.a);
     return {ToByte(c.r * alpha), ToByte(c.g * alpha), ToByte(c.b * alpha), additive ? uint8_t{0} : ToByte(alpha)};
+}
+
+/// The corners of the upright rectangle from `min` to `max` at z = 0, taken to the world as `Mat4::Point` takes each
+/// point, with the same operations in the same order, in the order in which a quad goes round: the products that two
+/// corners share are worked out once.
+std::array<Vec3, 4> CornersInWorld(const Mat4& pose, Vec2 min, Vec2 max) {
+    const float* a = pose.m.data();
+    constexpr float z = 0;
+    const auto axis = [&](int row) {
+        const float left = a[row] * min.x, right = a[row] * max.x, bottom = a[4 + row] * min.y,
+                    top = a[4 + row] * max.y, depth = a[8 + row] * z, offset = a[12 + row];
+        return std::array{left + bottom + depth + offset, right + bottom + depth + offset, right + top + depth + offset,
+                          left + top + depth + offset};
+    };
+    const std::array<float, 4> x = axis(0), y = axis(1), depth = axis(2);
+    return {Vec3{x[0], y[0], depth[0]}, Vec3{x[1], y[1], depth[1]}, Vec3{x[2], y[2], depth[2]},
+            Vec3{x[3], y[3], depth[3]}};
 }
 
 bool SameMaterial(const Material* a, const Material* b) { return a == b || (a && b && *a == *b); }
@@ -49,11 +67,12 @@ void DrawList::AddQuad(Rect rect, const Texture& texture, Rect uv, const Paint& 
     const auto first = static_cast<uint32_t>(vertexCount_);
     Extend(texture, paint.material, std::size(kQuadIndices));
     const Pixel color = Pack(paint.color * tint_, paint.additive);
+    const std::array<Vec3, 4> corners = CornersInWorld(transform_, min, max);
     PackedVertex* out = MoreVertices(4);
-    out[0] = {transform_.Point(min), uvMin, color};
-    out[1] = {transform_.Point(Vec2{max.x, min.y}), {uvMax.x, uvMin.y}, color};
-    out[2] = {transform_.Point(max), uvMax, color};
-    out[3] = {transform_.Point(Vec2{min.x, max.y}), {uvMin.x, uvMax.y}, color};
+    out[0] = {corners[0], uvMin, color};
+    out[1] = {corners[1], {uvMax.x, uvMin.y}, color};
+    out[2] = {corners[2], uvMax, color};
+    out[3] = {corners[3], {uvMin.x, uvMax.y}, color};
     AppendQuadIndices(first, 1);
 }
 
