@@ -20,9 +20,10 @@ namespace {
 constexpr float kFinestScale = 2;
 /// Large pictures are rasterised less finely, to stay near this many pixels.
 constexpr float kPixelBudget = 1'000'000;
-/// The most pixels that pictures rasterised ahead may hold until they are first drawn: 16 MB. The oldest give way to
-/// newer ones, which are likelier to be shown soon.
-constexpr int64_t kAheadPixels = 4'000'000;
+/// The most pixels that pictures rasterised ahead may hold until they are first drawn: 4 MB, a sea's background and
+/// the pictures of a window or two. The oldest give way to newer ones, which are likelier to be shown soon: a template
+/// loads its pictures just before it shows them.
+constexpr int64_t kAheadPixels = 1'000'000;
 
 /// Runs one piece of work at a time on a thread of its own, in the order given.
 class Worker {

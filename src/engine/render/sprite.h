@@ -34,7 +34,7 @@ public:
     /// For drawing only: the first call rasterises, and so does the first after the window has grown finer.
     const TextureRegion& Region() const;
     /// Starts rasterising the picture for the window as it is, on a thread of the drawing's own, so that its first
-    /// drawing need only place it. Pictures waiting for their first drawing hold at most 16 MB: the oldest give way.
+    /// drawing need only place it. Pictures waiting for their first drawing hold at most 4 MB: the oldest give way.
     void RasteriseAhead();
     /// The pixels of the pictures rasterised ahead that wait for their first drawing.
     static int64_t PixelsWaiting();

@@ -163,6 +163,7 @@ public:
     }
     Fields& AtTop() {
         in_ = source_;
+        hint_ = 0;
         return *this;
     }
 
@@ -178,46 +179,46 @@ public:
     }
 
     template <class F>
-    Fields& Field(const char* name, F T::*member, const char* key = nullptr) {
+    Fields& Field(Wire::FieldKey name, F T::*member, Wire::FieldKey key = {}) {
         if constexpr (Wire::Scalar<F>) {
-            if (F* field = Reach(name, member)) Wire::ReadOrKeep(Wire::Lookup(*in_, key ? key : name), *field);
+            if (F* field = Reach(name.Text(), member)) Wire::ReadField(*in_, key ? key : name, hint_, *field);
             return *this;
         } else {
             return Read<F, void>(name, member, key, nullptr, kDefaultNeed<F>);
         }
     }
     template <class F, class Result>
-    Fields& Field(const char* name, F T::*member, const char* key, Wire::Rule<Result> rule) {
+    Fields& Field(Wire::FieldKey name, F T::*member, Wire::FieldKey key, Wire::Rule<Result> rule) {
         return Read(name, member, key, rule, kDefaultNeed<F>);
     }
     template <class F, class Result>
-    Fields& Field(const char* name, F T::*member, Wire::Rule<Result> rule) {
+    Fields& Field(Wire::FieldKey name, F T::*member, Wire::Rule<Result> rule) {
         return Field(name, member, name, rule);
     }
 
     /// A field that stays empty when its key is missing, and is converted without a default otherwise.
     template <class F, class Result = void>
-    Fields& Optional(const char* name, F T::*member, const char* key = nullptr, Wire::Rule<Result> rule = nullptr) {
+    Fields& Optional(Wire::FieldKey name, F T::*member, Wire::FieldKey key = {}, Wire::Rule<Result> rule = nullptr) {
         return Read(name, member, key, rule, Need::IfPresent);
     }
     template <class F, class Result>
-    Fields& Optional(const char* name, F T::*member, Wire::Rule<Result> rule) {
+    Fields& Optional(Wire::FieldKey name, F T::*member, Wire::Rule<Result> rule) {
         return Optional(name, member, name, rule);
     }
 
     /// An optional list that is also left out when the array is empty.
     template <class F, class Result = void>
-    Fields& NonEmpty(const char* name, F T::*member, const char* key = nullptr, Wire::Rule<Result> rule = nullptr) {
+    Fields& NonEmpty(Wire::FieldKey name, F T::*member, Wire::FieldKey key = {}, Wire::Rule<Result> rule = nullptr) {
         return Read(name, member, key, rule, Need::IfNotEmpty);
     }
     template <class F, class Result>
-    Fields& NonEmpty(const char* name, F T::*member, Wire::Rule<Result> rule) {
+    Fields& NonEmpty(Wire::FieldKey name, F T::*member, Wire::Rule<Result> rule) {
         return NonEmpty(name, member, name, rule);
     }
 
     /// A field whose key must be there, although its type would allow it to be missing.
     template <class F, class Result = void>
-    Fields& Direct(const char* name, F T::*member, const char* key = nullptr, Wire::Rule<Result> rule = nullptr) {
+    Fields& Direct(Wire::FieldKey name, F T::*member, Wire::FieldKey key = {}, Wire::Rule<Result> rule = nullptr) {
         return Read(name, member, key, rule, Need::Required);
     }
 
@@ -276,19 +277,23 @@ private:
     /// Describes the field, or gives it for reading unless it is skipped.
     template <class F>
     F* Reach(const char* name, F T::*member) {
-        if (description_) {
-            Wire::RegisterStructs<F>();
-            description_->RuntimeField(name, member);
-        }
+        if (description_) [[unlikely]]
+            Open(name, member);
         return in_ ? &(record_->*member) : nullptr;
+    }
+    /// Apart from the reading, which then takes less room in each description.
+    template <class F>
+    [[gnu::noinline]] void Open(const char* name, F T::*member) {
+        Wire::RegisterStructs<F>();
+        description_->RuntimeField(name, member);
     }
 
     template <class F, class Result>
-    Fields& Read(const char* name, F T::*member, const char* key, Wire::Rule<Result> rule, Need need) {
-        F* field = Reach(name, member);
+    Fields& Read(Wire::FieldKey name, F T::*member, Wire::FieldKey key, Wire::Rule<Result> rule, Need need) {
+        F* field = Reach(name.Text(), member);
         if (!field) return *this;
-        const char* path = key ? key : name;
-        const Json& value = need == Need::Required ? Wire::At(*in_, path) : Wire::Lookup(*in_, path);
+        const Wire::FieldKey path = key ? key : name;
+        const Json& value = need == Need::Required ? Wire::At(*in_, path, hint_) : Wire::Lookup(*in_, path, hint_);
         if (value.IsAbsent() || (need == Need::IfNotEmpty && Wire::Elements(value).empty())) return *this;
         Wire::ReadValue(value, *field, rule);
         return *this;
@@ -297,6 +302,7 @@ private:
     void Enter(const Json& object) {
         Wire::Members(object);  // Throws for anything but an object.
         in_ = &object;
+        hint_ = 0;
     }
 
     Fields& Stop() {
@@ -308,6 +314,7 @@ private:
     T* record_ = nullptr;
     const Json* source_ = nullptr;  // Null once the reading has stopped.
     const Json* in_ = nullptr;      // The current object; null while fields are skipped.
+    size_t hint_ = 0;               // Where in the current object to look for the next field.
 };
 
 template <class F>

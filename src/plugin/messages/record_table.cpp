@@ -1,6 +1,7 @@
 #include "plugin/messages/record_table.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/base/log.h"
 #include "plugin/core/player/me.h"
@@ -74,6 +75,23 @@ RecordTable EveryFamily() {
     return table;
 }
 
+constexpr size_t kFirstSlots = 64;
+
+/// Mixes the length with the first and the last eight bytes, which tell the protocol's keys apart.
+size_t HashKey(std::string_view key) {
+    constexpr uint64_t kMix = 0x9e3779b97f4a7c15;
+    uint64_t head = 0, tail = 0;
+    if (key.size() >= sizeof(uint64_t)) {
+        std::memcpy(&head, key.data(), sizeof head);
+        std::memcpy(&tail, key.data() + key.size() - sizeof tail, sizeof tail);
+    } else {
+        for (const char c : key) head = head << 8 | static_cast<uint8_t>(c);
+    }
+    uint64_t hash = (head ^ key.size()) * kMix;
+    hash = (hash ^ hash >> 29 ^ tail) * kMix;
+    return static_cast<size_t>(hash ^ hash >> 32);
+}
+
 void TraceArrival(std::string_view key) {
     constexpr size_t kRuleLength = 92;
     if (key == "shenniu_boss_update") Log::Debug("{0}Messages.shenniu_update", std::string(kRuleLength, '-'));
@@ -88,13 +106,13 @@ const RecordTable& RecordTable::Get() {
 }
 
 RecordTable::Builder RecordTable::Find(std::string_view key) const {
-    const auto found = builders_.find(key);
-    return found == builders_.end() ? nullptr : found->second;
+    return slots_.empty() ? nullptr : slots_[SlotOf(key)].builder;
 }
 
 std::vector<std::string_view> RecordTable::Keys() const {
     std::vector<std::string_view> keys;
-    for (const auto& [key, builder] : builders_) keys.push_back(key);
+    for (const Slot& slot : slots_)
+        if (slot.builder) keys.push_back(slot.key);
     std::ranges::sort(keys);
     return keys;
 }
@@ -103,8 +121,25 @@ void RecordTable::RegisterClasses() const {
     for (const auto registration : registrations_) registration();
 }
 
+size_t RecordTable::SlotOf(std::string_view key) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = HashKey(key) & mask;; at = (at + 1) & mask)
+        if (!slots_[at].builder || slots_[at].key == key) return at;
+}
+
 void RecordTable::AddKeys(std::initializer_list<std::string_view> keys, Builder builder) {
-    for (const std::string_view key : keys) Wire::AddOnce(builders_, key, builder);
+    for (const std::string_view key : keys) {
+        if (2 * (keyCount_ + 1) > slots_.size()) {
+            std::vector<Slot> old(std::max<size_t>(2 * slots_.size(), kFirstSlots));
+            old.swap(slots_);
+            for (const Slot& slot : old)
+                if (slot.builder) slots_[SlotOf(slot.key)] = slot;
+        }
+        Slot& slot = slots_[SlotOf(key)];
+        if (slot.builder) throw Error("the key {0} comes twice", key);
+        slot = {key, builder};
+        ++keyCount_;
+    }
 }
 
 std::shared_ptr<MsgBase> MsgBase::Convert(std::string_view cmdAction, const Json& jobj) {

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "plugin/messages/fields.h"
@@ -41,7 +40,18 @@ private:
     }
     void AddKeys(std::initializer_list<std::string_view> keys, Builder builder);
 
-    std::unordered_map<std::string_view, Builder> builders_;
+    /// A key and its builder; an empty slot has no builder.
+    struct Slot {
+        std::string_view key;
+        Builder builder = nullptr;
+    };
+    /// Where `key` is, or the empty slot where it would go.
+    size_t SlotOf(std::string_view key) const;
+
+    /// By the hash of their keys, each in the first free slot from there on. A power of two long, and never more than
+    /// half full, so that a key is found at the first or second look.
+    std::vector<Slot> slots_;
+    size_t keyCount_ = 0;
     std::vector<void (*)()> registrations_;
 };
 

@@ -1,14 +1,35 @@
 #include "plugin/messages/wire.h"
 
+#include <cstring>
+
 namespace Fish::Wire {
 namespace {
 
 constexpr int kIndent = 2;
 
+const Json& AbsentValue() {
+    static const Json absent;
+    return absent;
+}
+
 [[noreturn]] void ThrowNot(std::string_view expected, const Json& value) {
     constexpr const char* kKinds[] = {"nothing",  "null",   "a boolean", "an integer",
                                       "a number", "a text", "an array",  "an object"};
     throw Error("expected {0}, found {1}", expected, kKinds[static_cast<int>(value.GetKind())]);
+}
+
+[[noreturn]] void ThrowNoObject(std::string_view path, const Json& value) {
+    ThrowNot(Format("an object on the way to \"{0}\"", path), value);
+}
+
+/// Most names differ in their length or their first letter.
+bool SameName(const std::string& key, std::string_view name) {
+    return key.size() == name.size() && key[0] == name[0] && std::memcmp(key.data(), name.data(), name.size()) == 0;
+}
+
+const Json& Present(const Json& value, std::string_view path) {
+    if (value.IsAbsent()) throw Error("\"{0}\" is missing", path);
+    return value;
 }
 
 }  // namespace
@@ -23,7 +44,7 @@ const Json& Lookup(const Json& from, std::string_view path) {
             value = &Element(*value, ParseInt(step.substr(1, step.size() - 2)));
         } else {
             if (step.starts_with('.')) step.remove_prefix(1);
-            if (!value->IsObject()) ThrowNot(Format("an object on the way to \"{0}\"", path), *value);
+            if (!value->IsObject()) ThrowNoObject(path, *value);
             value = &(*value)[step];
         }
         start = end;
@@ -31,18 +52,28 @@ const Json& Lookup(const Json& from, std::string_view path) {
     return *value;
 }
 
-const Json& Lookup(const Json& from, const char* path) {
-    size_t length = 0;
-    while (path[length] != '\0' && path[length] != '.' && path[length] != '[') ++length;
-    if (length == 0 || path[length] != '\0') return Lookup(from, std::string_view(path));
-    if (!from.IsObject()) ThrowNot(Format("an object on the way to \"{0}\"", path), from);
-    return from[std::string_view(path, length)];
+const Json& At(const Json& from, std::string_view path) { return Present(Lookup(from, path), path); }
+
+const Json& Lookup(const Json& from, const FieldKey& path, size_t& hint) {
+    const std::string_view name = path.View();
+    if (!path.IsName() || name.empty()) return Lookup(from, name);
+    if (!from.IsObject()) ThrowNoObject(name, from);
+    // An object's names are unique, so that the first member found is the one.
+    const std::vector<Json::Member>& members = from.Members();
+    const size_t count = members.size();
+    size_t at = hint < count ? hint : 0;
+    for (size_t left = count; left > 0; --left) {
+        if (SameName(members[at].key, name)) {
+            hint = at + 1;
+            return members[at].value;
+        }
+        if (++at == count) at = 0;
+    }
+    return AbsentValue();
 }
 
-const Json& At(const Json& from, std::string_view path) {
-    const Json& value = Lookup(from, path);
-    if (value.IsAbsent()) throw Error("\"{0}\" is missing", path);
-    return value;
+const Json& At(const Json& from, const FieldKey& path, size_t& hint) {
+    return Present(Lookup(from, path, hint), path.View());
 }
 
 bool Has(const Json& from, std::string_view path) { return !Lookup(from, path).IsAbsent(); }
@@ -143,6 +174,30 @@ void ReadOrKeep(const Json& value, bool& field) {
 void ReadOrKeep(const Json& value, std::string& field) {
     if (value.IsAbsent()) return;
     field = value.IsObject() || value.IsArray() ? value.Dump(kIndent) : TextOf(value);
+}
+
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, int& field) {
+    ReadOrKeep(Lookup(from, path, hint), field);
+}
+
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, int64_t& field) {
+    ReadOrKeep(Lookup(from, path, hint), field);
+}
+
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, float& field) {
+    ReadOrKeep(Lookup(from, path, hint), field);
+}
+
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, double& field) {
+    ReadOrKeep(Lookup(from, path, hint), field);
+}
+
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, bool& field) {
+    ReadOrKeep(Lookup(from, path, hint), field);
+}
+
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, std::string& field) {
+    ReadOrKeep(Lookup(from, path, hint), field);
 }
 
 void ReadFirstPair(const Json& object, int& key, int& value) {

@@ -15,9 +15,33 @@ namespace Fish::Wire {
 
 /// The absent value when the last member of the path is missing. Every other step must exist.
 const Json& Lookup(const Json& from, std::string_view path);
-/// The same for the records' field names, which are mostly one name: it is looked up while its length is found.
-const Json& Lookup(const Json& from, const char* path);
 const Json& At(const Json& from, std::string_view path);
+
+/// A path as the records' descriptions write it, a literal: whether it is a single name is known when compiling.
+class FieldKey {
+public:
+    /// None: a field without a key of its own goes by its name.
+    constexpr FieldKey() = default;
+    template <size_t size>
+    consteval FieldKey(const char (&text)[size]) : text_(text), length_(size - 1) {
+        for (size_t at = 0; at < length_; ++at) isName_ = isName_ && text[at] != '.' && text[at] != '[';
+    }
+
+    explicit operator bool() const { return text_ != nullptr; }
+    const char* Text() const { return text_; }
+    std::string_view View() const { return {text_, length_}; }
+    bool IsName() const { return isName_; }
+
+private:
+    const char* text_ = nullptr;
+    size_t length_ = 0;
+    bool isName_ = true;
+};
+
+// The same for the records' fields, which are mostly one name. The search begins at the member `hint` and leaves it
+// past the member found, so that fields read in the order of the message are each found at the first look.
+const Json& Lookup(const Json& from, const FieldKey& path, size_t& hint);
+const Json& At(const Json& from, const FieldKey& path, size_t& hint);
 bool Has(const Json& from, std::string_view path);
 /// `{}` is how the server says that there is nothing.
 bool IsEmptyObject(const Json& from, std::string_view path);
@@ -52,6 +76,14 @@ void ReadOrKeep(const Json& value, float& field);
 void ReadOrKeep(const Json& value, double& field);
 void ReadOrKeep(const Json& value, bool& field);
 void ReadOrKeep(const Json& value, std::string& field);
+
+// The same, with the field looked up as for the records.
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, int& field);
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, int64_t& field);
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, float& field);
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, double& field);
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, bool& field);
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, std::string& field);
 
 /// Reads `{"105": 3, ...}` as 105 and 3. An empty object changes nothing.
 void ReadFirstPair(const Json& object, int& key, int& value);

@@ -257,10 +257,11 @@ void NetCenter::Update() {
 }
 
 std::string NetCenter::GetCmdAction(const Json& message) {
-    const std::string cmd = message.GetString("cmd");
+    std::string key = message["cmd"].AsString();
     const Json& result = message["result"];
-    if (!result.IsAbsent() && !result.IsObject()) throw Error("The \"result\" of \"{0}\" is no object", cmd);
-    return result["action"].HasValue() ? Format("{0}_{1}", cmd, result.GetString("action")) : cmd;
+    if (!result.IsAbsent() && !result.IsObject()) throw Error("The \"result\" of \"{0}\" is no object", key);
+    if (const Json& action = result["action"]; action.HasValue()) key.append(1, '_').append(action.AsString());
+    return key;
 }
 
 }  // namespace Fish

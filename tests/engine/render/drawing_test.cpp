@@ -304,19 +304,19 @@ TEST(PictureThreads, APictureRasterisedAheadIsTheOneDrawnUnlessTheWindowChangedM
 
     // Together they hold more than may wait, so the first gives way to the second and is rasterised when drawn.
     const auto large = [](const std::string& id) {
-        return Sprite::FromSvg(id, "<svg width='1500' height='1500' id='" + id + R"('>
-            <rect width='1500' height='1500' fill='#0f0'/><rect width='750' height='750' fill='#f00'/></svg>)");
+        return Sprite::FromSvg(id, "<svg width='800' height='800' id='" + id + R"('>
+            <rect width='800' height='800' fill='#0f0'/><rect width='400' height='400' fill='#f00'/></svg>)");
     };
     const int64_t waitingBefore = Sprite::PixelsWaiting();
     const SpritePtr first = large("first"), second = large("second");
     first->RasteriseAhead();
     second->RasteriseAhead();
-    EXPECT_EQ(Sprite::PixelsWaiting(), waitingBefore + 1500 * 1500) << "the first gave way";
+    EXPECT_EQ(Sprite::PixelsWaiting(), waitingBefore + 800 * 800) << "the first gave way";
     for (const SpritePtr& sprite : {first, second}) {
         const Bitmap picture = pictureOf(sprite->Region());
-        EXPECT_EQ(picture.width, 1500) << sprite->name;
+        EXPECT_EQ(picture.width, 800) << sprite->name;
         EXPECT_EQ(picture.At(100, 100), kRed) << sprite->name;
-        EXPECT_EQ(picture.At(1200, 1200), kGreen) << sprite->name;
+        EXPECT_EQ(picture.At(600, 600), kGreen) << sprite->name;
     }
     EXPECT_EQ(Sprite::PixelsWaiting(), waitingBefore) << "what was drawn waits no more";
 
@@ -328,7 +328,7 @@ TEST(PictureThreads, APictureRasterisedAheadIsTheOneDrawnUnlessTheWindowChangedM
     }
     const SpritePtr last = large("last");
     last->RasteriseAhead();
-    EXPECT_EQ(Sprite::PixelsWaiting(), waitingBefore + 1500 * 1500);
+    EXPECT_EQ(Sprite::PixelsWaiting(), waitingBefore + 800 * 800);
 }
 
 // A canvas is painted after GL has been handed what lies before it, from the same page. What it shows for the first

@@ -8,22 +8,16 @@ using namespace engine;
 
 FrameReader::Step FrameReader::Advance(size_t count) {
     recvLen_ += count;
-    if (recvLen_ < recvBuffer_.size()) return {Step::Kind::Incomplete};
+    if (recvLen_ < recvWanted_) return {Step::Kind::Incomplete};
 
     recvLen_ = 0;
     if (recvHeader_) return OnHeader(NetCoder::DecodeNumber(recvBuffer_));
 
+    // A body that does not decode leaves the reader waiting for a header too.
+    const std::span<char> body = std::span(recvBuffer_).first(recvWanted_);
     recvHeader_ = true;
-    // The buffer keeps its room for the next body; a body that does not decode leaves it waiting for a header too.
-    Step step{Step::Kind::Message};
-    try {
-        step.message = coder_->Decode(recvBuffer_, *intake_);
-    } catch (...) {
-        recvBuffer_.resize(NetCoder::kHeaderSize);
-        throw;
-    }
-    recvBuffer_.resize(NetCoder::kHeaderSize);
-    return step;
+    recvWanted_ = NetCoder::kHeaderSize;
+    return {Step::Kind::Message, coder_->Decode(body, *intake_)};
 }
 
 FrameReader::Step FrameReader::OnHeader(uint16_t value) {
@@ -36,7 +30,8 @@ FrameReader::Step FrameReader::OnHeader(uint16_t value) {
     if (value == 0) return {Step::Kind::Heartbeat};
 
     recvHeader_ = false;
-    recvBuffer_.resize(value);
+    recvWanted_ = value;
+    if (recvBuffer_.size() < value) recvBuffer_.resize(value);
     return {Step::Kind::BodyAnnounced};
 }
 

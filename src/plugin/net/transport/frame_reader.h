@@ -23,7 +23,7 @@ public:
     explicit FrameReader(const engine::Scrambler& scrambler) : scrambler_(scrambler) {}
 
     /// Where the next bytes go: what is missing of the current header or body. Never empty.
-    std::span<char> Room() { return std::span(recvBuffer_).subspan(recvLen_); }
+    std::span<char> Room() { return std::span(recvBuffer_).subspan(recvLen_, recvWanted_ - recvLen_); }
     /// Takes note of `count` bytes written to Room(). Throws on a seed of 0 and on an undecodable body.
     Step Advance(size_t count);
 
@@ -38,7 +38,10 @@ private:
     engine::Scrambler scrambler_;
     std::optional<NetCoder> coder_;
     std::optional<NetCoder::Intake> intake_;
+    /// As long as the longest body so far: a body takes its front, and leaves the room for the next.
     std::string recvBuffer_ = std::string(NetCoder::kHeaderSize, '\0');
+    /// The length of the current header or body.
+    size_t recvWanted_ = NetCoder::kHeaderSize;
     size_t recvLen_ = 0;
     bool recvHeader_ = true;
 };

@@ -61,49 +61,71 @@ private:
     std::string_view rest_;
 };
 
-// The members of a braced list are evaluated in order, which is the order on the wire. Each record's command is
-// made once, since copies of a JSON text share it.
+/// The member names of one kind of record, in the order of the wire. A record copies them and fills in the values,
+/// which costs less than making each name anew.
+class RecordShape {
+public:
+    RecordShape(std::initializer_list<const char*> names) {
+        for (const char* name : names) members_.emplace_back(name, Json());
+    }
+
+    /// The values go with the names in order. The members of a braced list are evaluated in order, which is the order
+    /// on the wire.
+    Json Fill(std::initializer_list<Json> values) const {
+        if (values.size() != members_.size())
+            throw Error("A record of {0} members got {1}", members_.size(), values.size());
+        std::vector<Json::Member> members = members_;
+        const Json* value = values.begin();
+        for (Json::Member& member : members) member.value = *value++;
+        return Json::Object(std::move(members));
+    }
+
+private:
+    std::vector<Json::Member> members_;
+};
+
+// Each record's command is made once, since copies of a JSON text share it.
 
 Json DecodeFireResponse(RecordReader& in) {
+    static const RecordShape shape{"cmd", "bulletId", "weaponId", "reason", "gold", "totalGold"};
     static const Json cmd = "fire_response";
-    return {{"cmd", cmd},          {"bulletId", in.Byte()}, {"weaponId", in.Ushort()},
-            {"reason", in.Byte()}, {"gold", in.Long()},     {"totalGold", in.Long()}};
+    return shape.Fill({cmd, in.Byte(), in.Ushort(), in.Byte(), in.Long(), in.Long()});
 }
 
-Json DecodeFireBroadCast(RecordReader& in) {
+Json DecodeFireBroadCast(RecordReader& in, NetCoder::FloatValues& floats) {
+    static const RecordShape shape{"cmd", "seatId", "bulletId", "weaponId", "x", "y", "gold"};
     static const Json cmd = "fire_broadcast";
-    return {{"cmd", cmd},      {"seatId", in.Byte()}, {"bulletId", in.Byte()}, {"weaponId", in.Ushort()},
-            {"x", in.Float()}, {"y", in.Float()},     {"gold", in.Long()}};
+    return shape.Fill(
+        {cmd, in.Byte(), in.Byte(), in.Ushort(), floats.Of(in.Float()), floats.Of(in.Float()), in.Long()});
 }
 
 Json DecodeItems(RecordReader& in) {
-    Json items = Json::Array();
-    for (int left = in.Byte(); left > 0; --left) items.Add({{"itemId", in.Ushort()}, {"count", in.Int()}});
-    return items;
+    static const RecordShape shape{"itemId", "count"};
+    const int count = in.Byte();
+    std::vector<Json> items;
+    items.reserve(static_cast<size_t>(count));
+    for (int left = count; left > 0; --left) items.push_back(shape.Fill({in.Ushort(), in.Int()}));
+    return Json::Array(std::move(items));
 }
 
-Json DecodeCatchSuccess(RecordReader& in) {
+Json DecodeCatchSuccess(RecordReader& in, NetCoder::FloatValues& floats) {
+    static const RecordShape shape{"cmd", "seatId", "bulletId", "weaponId", "fishId", "dirx", "diry", "items"};
     static const Json cmd = "catch_success";
-    return {{"cmd", cmd},
-            {"seatId", in.Byte()},
-            {"bulletId", in.Byte()},
-            {"weaponId", in.Ushort()},
-            {"fishId", in.Ushort()},
-            {"dirx", in.Float()},
-            {"diry", in.Float()},
-            {"items", DecodeItems(in)}};
+    return shape.Fill({cmd, in.Byte(), in.Byte(), in.Ushort(), in.Ushort(), floats.Of(in.Float()),
+                       floats.Of(in.Float()), DecodeItems(in)});
 }
 
 Json DecodeCatchFailed(RecordReader& in) {
+    static const RecordShape shape{"cmd", "bulletId", "fishId", "reason"};
     static const Json cmd = "catch_failed";
-    return {{"cmd", cmd}, {"bulletId", in.Byte()}, {"fishId", in.Ushort()}, {"reason", in.Byte()}};
+    return shape.Fill({cmd, in.Byte(), in.Ushort(), in.Byte()});
 }
 
-std::optional<Json> DecodeRecord(RecordReader in) {
+std::optional<Json> DecodeRecord(RecordReader in, NetCoder::FloatValues& floats) {
     switch (in.Byte()) {
         case NetCoder::CMD_FIRE_RESPONSE: return DecodeFireResponse(in);
-        case NetCoder::CMD_FIRE_BROADCAST: return DecodeFireBroadCast(in);
-        case NetCoder::CMD_CATCH_SUCCESS: return DecodeCatchSuccess(in);
+        case NetCoder::CMD_FIRE_BROADCAST: return DecodeFireBroadCast(in, floats);
+        case NetCoder::CMD_CATCH_SUCCESS: return DecodeCatchSuccess(in, floats);
         case NetCoder::CMD_CATCH_FAILED: return DecodeCatchFailed(in);
         default: return std::nullopt;
     }
@@ -145,7 +167,8 @@ std::optional<Json> NetCoder::Decode(std::span<char> body, Intake& intake) const
     intake.keys.Apply(static_cast<uint32_t>(seed_ + body.size()), body);
     const std::string_view content =
         intake.inflater.Inflate(std::string_view(body.data(), body.size()), kMaxInflatedSize);
-    if (content.starts_with(kRecordMark)) return DecodeRecord(RecordReader(content.substr(kRecordMark.size())));
+    if (content.starts_with(kRecordMark))
+        return DecodeRecord(RecordReader(content.substr(kRecordMark.size())), intake.floats);
 
     Json message = Json::Parse(content);
     if (!message.IsObject()) throw Error("A message is no JSON object");
@@ -158,6 +181,13 @@ uint16_t NetCoder::DecodeNumber(std::string_view header) {
     int number = 0;
     for (char digit : header.substr(0, kHeaderSize)) number = number * 16 + Ascii2Int(digit);
     return static_cast<uint16_t>(number);
+}
+
+const Json& NetCoder::FloatValues::Of(float value) {
+    const auto bits = std::bit_cast<uint32_t>(value);
+    Slot& slot = slots_[bits * kSpread >> (32 - kSlotBits)];
+    if (!slot.value.IsDouble() || slot.bits != bits) slot = {bits, Json(value)};
+    return slot.value;
 }
 
 void NetCoder::XorCodeing(std::span<char> body) const {

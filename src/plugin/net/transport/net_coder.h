@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -44,13 +45,30 @@ public:
     /// The message in a received body; none for a binary record of an unknown type. Binary records become flat JSON
     /// objects. Throws when the body does not inflate, is no JSON object, or is too short for its record.
     std::optional<engine::Json> Decode(std::string body) const;
+    /// The values of the floats that binary records carry, kept since they repeat: a cannon fires from its place, and
+    /// a float's value is the double of its shortest decimal, which takes a while to find.
+    class FloatValues {
+    public:
+        const engine::Json& Of(float value);
+
+    private:
+        static constexpr int kSlotBits = 6;
+        static constexpr uint32_t kSpread = 2654435761;  // Spreads the bits of nearby floats over the slots.
+
+        struct Slot {
+            uint32_t bits = 0;
+            engine::Json value;  ///< Absent while the slot is empty.
+        };
+        std::array<Slot, size_t{1} << kSlotBits> slots_;
+    };
     /// What a connection keeps from one received body to the next, so that its small frames cost neither an
     /// allocation nor the making of a key stream each. Not for several threads at once.
     struct Intake {
         engine::Inflater inflater;
         engine::KeyStreamCache keys;
+        FloatValues floats;
     };
-    Intake NewIntake() const { return {{}, engine::KeyStreamCache(scrambler_)}; }
+    Intake NewIntake() const { return {{}, engine::KeyStreamCache(scrambler_), {}}; }
     /// The same, descrambling `body` in place, with the connection's own `intake`.
     std::optional<engine::Json> Decode(std::span<char> body, Intake& intake) const;
 

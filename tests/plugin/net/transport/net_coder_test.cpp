@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+
 #include "engine/base/codec.h"
 #include "engine/base/settings.h"
 #include "plugin/net/transport/frame_reader.h"
@@ -161,6 +163,22 @@ TEST(NetCoder, DecodesBinaryRecordsAndRefusesShortOnes) {
         }
     }
     EXPECT_EQ(Decode("$fs\x04"), std::nullopt);
+}
+
+TEST(NetCoder, GivesEachFloatItsOwnValueThoughTheyShareTheirPlaces) {
+    // More floats than the coder keeps, each seen twice: once new and once again, so that some come back to the
+    // place of another.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (uint32_t step = 0; step < 200; ++step) {
+            const float x = 0.1f + 0.37f * static_cast<float>(step);
+            const uint32_t bits = std::bit_cast<uint32_t>(x);
+            std::string record = "$fs" + HexDecode("030102083500000000000000000000000000000000");
+            for (int shift = 0; shift < 4; ++shift) record[8 + shift] = static_cast<char>(bits >> (24 - 8 * shift));
+            const Json message = Decode(record).value();
+            EXPECT_EQ(message["x"], Json(x)) << step;
+            EXPECT_EQ(message["y"], Json(0.0f)) << step;
+        }
+    }
 }
 
 TEST(NetCoder, RefusesWhatIsNoMessage) {
