@@ -13,7 +13,9 @@ namespace {
 MsgCommonItem PayoutLine(const Json& in) { return {MsgBase::Int(in, "itemId"), MsgBase::Long(in, "count")}; }
 
 void ReadPayout(MsgCatchSuccess& record, const Json& in) {
-    for (const Json& line : Elements(in, "items")) {
+    const std::vector<Json>& lines = Elements(in, "items");
+    record.items.reserve(lines.size());
+    for (const Json& line : lines) {
         const MsgCommonItem item = PayoutLine(line);
         if (item.itemId == ItemId::SETTLE_BOX) {
             record.boxId = static_cast<int>(item.itemCount);

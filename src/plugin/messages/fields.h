@@ -181,8 +181,7 @@ public:
     template <class F>
     Fields& Field(Wire::FieldKey name, F T::*member, Wire::FieldKey key = {}) {
         if constexpr (Wire::Scalar<F>) {
-            if (F* field = Reach(name.Text(), member))
-                Wire::ReadOrKeep(Wire::Lookup(*in_, key ? key : name, hint_), *field);
+            if (F* field = Reach(name.Text(), member)) Wire::ReadField(*in_, key ? key : name, hint_, *field);
             return *this;
         } else {
             return Read<F, void>(name, member, key, nullptr, kDefaultNeed<F>);
@@ -278,11 +277,15 @@ private:
     /// Describes the field, or gives it for reading unless it is skipped.
     template <class F>
     F* Reach(const char* name, F T::*member) {
-        if (description_) {
-            Wire::RegisterStructs<F>();
-            description_->RuntimeField(name, member);
-        }
+        if (description_) [[unlikely]]
+            Open(name, member);
         return in_ ? &(record_->*member) : nullptr;
+    }
+    /// Apart from the reading, which then takes less room in each description.
+    template <class F>
+    [[gnu::noinline]] void Open(const char* name, F T::*member) {
+        Wire::RegisterStructs<F>();
+        description_->RuntimeField(name, member);
     }
 
     template <class F, class Result>

@@ -1,5 +1,7 @@
 #include "plugin/messages/wire.h"
 
+#include <cstring>
+
 namespace Fish::Wire {
 namespace {
 
@@ -20,12 +22,9 @@ const Json& AbsentValue() {
     ThrowNot(Format("an object on the way to \"{0}\"", path), value);
 }
 
-/// Most names differ in their length or their first letter, and the rest are short.
+/// Most names differ in their length or their first letter.
 bool SameName(const std::string& key, std::string_view name) {
-    if (key.size() != name.size()) return false;
-    for (size_t at = 0; at < name.size(); ++at)
-        if (key[at] != name[at]) return false;
-    return true;
+    return key.size() == name.size() && key[0] == name[0] && std::memcmp(key.data(), name.data(), name.size()) == 0;
 }
 
 const Json& Present(const Json& value, std::string_view path) {
@@ -175,6 +174,30 @@ void ReadOrKeep(const Json& value, bool& field) {
 void ReadOrKeep(const Json& value, std::string& field) {
     if (value.IsAbsent()) return;
     field = value.IsObject() || value.IsArray() ? value.Dump(kIndent) : TextOf(value);
+}
+
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, int& field) {
+    ReadOrKeep(Lookup(from, path, hint), field);
+}
+
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, int64_t& field) {
+    ReadOrKeep(Lookup(from, path, hint), field);
+}
+
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, float& field) {
+    ReadOrKeep(Lookup(from, path, hint), field);
+}
+
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, double& field) {
+    ReadOrKeep(Lookup(from, path, hint), field);
+}
+
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, bool& field) {
+    ReadOrKeep(Lookup(from, path, hint), field);
+}
+
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, std::string& field) {
+    ReadOrKeep(Lookup(from, path, hint), field);
 }
 
 void ReadFirstPair(const Json& object, int& key, int& value) {

@@ -77,6 +77,14 @@ void ReadOrKeep(const Json& value, double& field);
 void ReadOrKeep(const Json& value, bool& field);
 void ReadOrKeep(const Json& value, std::string& field);
 
+// The same, with the field looked up as for the records.
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, int& field);
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, int64_t& field);
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, float& field);
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, double& field);
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, bool& field);
+void ReadField(const Json& from, const FieldKey& path, size_t& hint, std::string& field);
+
 /// Reads `{"105": 3, ...}` as 105 and 3. An empty object changes nothing.
 void ReadFirstPair(const Json& object, int& key, int& value);
 
