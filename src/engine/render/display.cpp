@@ -1,7 +1,8 @@
 #include "engine/render/display.h"
 
 #include <algorithm>
-#include <tuple>
+#include <bit>
+#include <cstdint>
 
 #include "engine/base/error.h"
 #include "engine/platform/screen.h"
@@ -17,16 +18,30 @@ namespace {
 /// Shaders see the time wrap around, so that a float keeps its precision.
 constexpr double kShaderTimePeriod = 3600;
 
+/// What a camera sorts by, as two numbers that grow in drawing order: the sorting layer and order first, then the
+/// distance from far to near and the place in the tree.
 struct Item {
-    SortingLayer layer;
-    int order;
-    float distance;
-    size_t treeIndex;
+    uint64_t layerAndOrder;
+    uint64_t farAndTree;
     Renderer* renderer;
 
+    Item(SortingLayer layer, int order, float distance, size_t treeIndex, Renderer* renderer)
+        : layerAndOrder(uint64_t{static_cast<uint32_t>(layer)} << 32 | (static_cast<uint32_t>(order) ^ kSignBit)),
+          farAndTree(uint64_t{~Ascending(distance)} << 32 | static_cast<uint32_t>(treeIndex)),
+          renderer(renderer) {}
+
     bool operator<(const Item& other) const {
-        return std::tie(layer, order, other.distance, treeIndex) <
-               std::tie(other.layer, other.order, distance, other.treeIndex);
+        return layerAndOrder != other.layerAndOrder ? layerAndOrder < other.layerAndOrder
+                                                    : farAndTree < other.farAndTree;
+    }
+
+private:
+    static constexpr uint32_t kSignBit = 0x8000'0000;
+
+    /// Grows with the float, and takes both zeros for one.
+    static uint32_t Ascending(float value) {
+        const auto bits = std::bit_cast<uint32_t>(value + 0.f);
+        return bits & kSignBit ? ~bits : bits | kSignBit;
     }
 };
 
@@ -68,11 +83,12 @@ void BeginDrawing() {
 void SortItemsOf(const Camera* camera) {
     const Vec3 forward = camera ? camera->GetNode()->WorldRotation() * Vec3{0, 0, 1} : Vec3{};
     items.clear();
-    for (const Ref<Renderer>& renderer : candidates) {
+    for (const Ref<Renderer>& candidate : candidates) {
+        Renderer* renderer = candidate.Peek();
         if (!renderer || !renderer->IsDrawnBy(camera)) continue;
         const float distance = renderer->GetNode()->WorldPosition().Dot(forward);
-        items.push_back({renderer->sortingLayer, renderer->sortingOrder, std::isnan(distance) ? 0 : distance,
-                         items.size(), renderer.Peek()});
+        items.emplace_back(renderer->sortingLayer, renderer->sortingOrder, std::isnan(distance) ? 0 : distance,
+                           items.size(), renderer);
     }
     std::sort(items.begin(), items.end());
 }

@@ -12,8 +12,10 @@ namespace {
 
 constexpr uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 
+/// Rounds half away from zero. A float below 256 plus a half is exact in a double, so truncating that sum rounds as
+/// `std::lround` does, without its call.
 uint8_t ToByte(float channel) {
-    return channel > 0 ? static_cast<uint8_t>(std::lround(std::min(channel, 1.f) * 255)) : 0;
+    return channel > 0 ? static_cast<uint8_t>(static_cast<double>(std::min(channel, 1.f) * 255) + 0.5) : 0;
 }
 
 /// With premultiplied alpha, light is a colour that covers nothing.
@@ -41,11 +43,18 @@ Slices Slice(float start, float length, float pixels, float before, float after,
 
 }  // namespace
 
+// The most common shape: four white corners, all painted alike.
 void DrawList::AddQuad(Rect rect, const Texture& texture, Rect uv, const Paint& paint) {
     const Vec2 min = rect.Min(), max = rect.Max(), uvMin = uv.Min(), uvMax = uv.Max();
-    const Vertex corners[] = {
-        {min, uvMin}, {Vec2{max.x, min.y}, {uvMax.x, uvMin.y}}, {max, uvMax}, {Vec2{min.x, max.y}, {uvMin.x, uvMax.y}}};
-    AddQuads(corners, texture, paint);
+    const auto first = static_cast<uint32_t>(vertexCount_);
+    Extend(texture, paint.material, std::size(kQuadIndices));
+    const Pixel color = Pack(paint.color * tint_, paint.additive);
+    PackedVertex* out = MoreVertices(4);
+    out[0] = {transform_.Point(min), uvMin, color};
+    out[1] = {transform_.Point(Vec2{max.x, min.y}), {uvMax.x, uvMin.y}, color};
+    out[2] = {transform_.Point(max), uvMax, color};
+    out[3] = {transform_.Point(Vec2{min.x, max.y}), {uvMin.x, uvMax.y}, color};
+    AppendQuadIndices(first, 1);
 }
 
 void DrawList::AddRect(Rect rect, const Paint& paint) {
@@ -79,19 +88,20 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const ui
                             const Paint& paint) {
     if (indices.empty()) return;
     if (indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size()) throw Error("broken triangle indices");
-    const auto first = static_cast<uint32_t>(vertices_.size());
+    const auto first = static_cast<uint32_t>(vertexCount_);
     Extend(texture, paint.material, indices.size());
     AppendVertices(vertices, paint);
-    for (const uint16_t index : indices) indices_.push_back(first + index);
+    uint32_t* out = MoreIndices(indices.size());
+    for (const uint16_t index : indices) *out++ = first + index;
 }
 
 void DrawList::AddQuads(std::span<const Vertex> corners, const Texture& texture, const Paint& paint) {
-    const auto first = static_cast<uint32_t>(vertices_.size());
+    const auto first = static_cast<uint32_t>(vertexCount_);
     const auto count = static_cast<uint32_t>(corners.size() / 4);
     if (count == 0) return;
     Extend(texture, paint.material, count * std::size(kQuadIndices));
     AppendVertices(corners, paint);
-    for (uint32_t quad = 0; quad < count; ++quad) AppendQuadIndices(first + quad * 4);
+    AppendQuadIndices(first, count);
 }
 
 DrawList::PackedVertex DrawList::PackVertex(const Vertex& vertex, Color painted, bool additive) {
@@ -99,13 +109,23 @@ DrawList::PackedVertex DrawList::PackVertex(const Vertex& vertex, Color painted,
 }
 
 void DrawList::AddPackedQuads(std::span<const PackedVertex> corners, const Texture& texture, const Material* material) {
-    const auto first = static_cast<uint32_t>(vertices_.size());
+    const auto first = static_cast<uint32_t>(vertexCount_);
     const auto count = static_cast<uint32_t>(corners.size() / 4);
     if (count == 0) return;
     Extend(texture, material, count * std::size(kQuadIndices));
+    PackedVertex* out = MoreVertices(count * 4);
     for (const PackedVertex& corner : corners.first(count * 4))
-        vertices_.push_back({transform_.Point(corner.position), corner.uv, corner.color});
-    for (uint32_t quad = 0; quad < count; ++quad) AppendQuadIndices(first + quad * 4);
+        *out++ = {transform_.Point(corner.position), corner.uv, corner.color};
+    AppendQuadIndices(first, count);
+}
+
+void DrawList::AddWorldQuads(std::span<const PackedVertex> corners, const Texture& texture, const Material* material) {
+    const auto first = static_cast<uint32_t>(vertexCount_);
+    const auto count = static_cast<uint32_t>(corners.size() / 4);
+    if (count == 0) return;
+    Extend(texture, material, count * std::size(kQuadIndices));
+    std::ranges::copy(corners.first(count * 4), MoreVertices(count * 4));
+    AppendQuadIndices(first, count);
 }
 
 void DrawList::Extend(const Texture& texture, const Material* material, size_t indexCount) {
@@ -114,7 +134,7 @@ void DrawList::Extend(const Texture& texture, const Material* material, size_t i
                      .clip = clips_.empty() ? std::nullopt : std::optional(clips_.back()),
                      .maskDepth = static_cast<int>(masks_.size()) - (shapingMask_ ? 1 : 0),
                      .maskStep = shapingMask_ ? MaskStep::Add : MaskStep::None,
-                     .firstIndex = static_cast<uint32_t>(indices_.size()),
+                     .firstIndex = static_cast<uint32_t>(indexCount_),
                      .indexCount = static_cast<uint32_t>(indexCount)};
     if (!batches_.empty()) {
         Batch& last = batches_.back();
@@ -130,14 +150,29 @@ void DrawList::Extend(const Texture& texture, const Material* material, size_t i
 void DrawList::AppendVertices(std::span<const Vertex> vertices, const Paint& paint) {
     const Color painted = paint.color * tint_;
     const Pixel plain = Pack(painted, paint.additive);
+    PackedVertex* out = MoreVertices(vertices.size());
     for (const Vertex& vertex : vertices) {
         const Pixel color = vertex.color == kWhite ? plain : Pack(vertex.color * painted, paint.additive);
-        vertices_.push_back({transform_.Point(vertex.position), vertex.uv, color});
+        *out++ = {transform_.Point(vertex.position), vertex.uv, color};
     }
 }
 
-void DrawList::AppendQuadIndices(uint32_t firstVertex) {
-    for (const uint32_t corner : kQuadIndices) indices_.push_back(firstVertex + corner);
+void DrawList::AppendQuadIndices(uint32_t firstVertex, uint32_t quads) {
+    uint32_t* out = MoreIndices(quads * std::size(kQuadIndices));
+    for (uint32_t quad = 0; quad < quads; ++quad, firstVertex += 4)
+        for (const uint32_t corner : kQuadIndices) *out++ = firstVertex + corner;
+}
+
+DrawList::PackedVertex* DrawList::MoreVertices(size_t count) {
+    const size_t first = std::exchange(vertexCount_, vertexCount_ + count);
+    if (vertices_.size() < vertexCount_) vertices_.resize(std::max(vertexCount_, vertices_.size() * 2));
+    return vertices_.data() + first;
+}
+
+uint32_t* DrawList::MoreIndices(size_t count) {
+    const size_t first = std::exchange(indexCount_, indexCount_ + count);
+    if (indices_.size() < indexCount_) indices_.resize(std::max(indexCount_, indices_.size() * 2));
+    return indices_.data() + first;
 }
 
 void DrawList::PushClip(Rect rect) {
@@ -182,8 +217,8 @@ void DrawList::PopMask() {
 void DrawList::Clear() {
     transform_ = {};
     tint_ = kWhite;
-    vertices_.clear();
-    indices_.clear();
+    vertexCount_ = 0;
+    indexCount_ = 0;
     batches_.clear();
     clips_.clear();
     masks_.clear();

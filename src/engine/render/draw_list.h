@@ -89,9 +89,12 @@ public:
     /// Four corners to a quad, as `PackVertex` made them: only their positions are taken to the world. For geometry
     /// that is kept from frame to frame.
     void AddPackedQuads(std::span<const PackedVertex> corners, const Texture& texture, const Material* material);
+    /// The same for corners that are in the world already, such as those that `AddPackedQuads` added before under
+    /// the same transform.
+    void AddWorldQuads(std::span<const PackedVertex> corners, const Texture& texture, const Material* material);
 
-    std::span<const PackedVertex> Vertices() const { return vertices_; }
-    std::span<const uint32_t> Indices() const { return indices_; }
+    std::span<const PackedVertex> Vertices() const { return {vertices_.data(), vertexCount_}; }
+    std::span<const uint32_t> Indices() const { return {indices_.data(), indexCount_}; }
     std::span<const Batch> Batches() const { return batches_; }
 
 private:
@@ -101,12 +104,18 @@ private:
 
     void Extend(const Texture& texture, const Material* material, size_t indexCount);
     void AppendVertices(std::span<const Vertex> vertices, const Paint& paint);
-    void AppendQuadIndices(uint32_t firstVertex);
+    void AppendQuadIndices(uint32_t firstVertex, uint32_t quads);
+    /// Room for `count` more after those in use.
+    PackedVertex* MoreVertices(size_t count);
+    uint32_t* MoreIndices(size_t count);
 
     Mat4 transform_;
     Color tint_ = kWhite;
+    // These only grow, and a list that is cleared starts again at their beginning: what is added is written in place,
+    // with one check of the room for each shape.
     std::vector<PackedVertex> vertices_;
     std::vector<uint32_t> indices_;
+    size_t vertexCount_ = 0, indexCount_ = 0;
     std::vector<Batch> batches_;
     std::vector<Rect> clips_;
     std::vector<Mask> masks_;

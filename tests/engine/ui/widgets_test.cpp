@@ -201,7 +201,8 @@ TEST_F(Ui, AFlungListGlidesOnAndComesToRestInsideItsEnds) {
     EXPECT_EQ(list->content->AnchoredPosition().y, 0);
 }
 
-// A label keeps its letters from one drawing to the next; whatever changed in between, it draws as a new one would.
+// A label keeps its letters from one drawing to the next; whatever changed in between, and wherever it moved, it draws
+// as a new one would.
 TEST_F(Ui, ALabelThatChangesDrawsAsANewOneWould) {
     const auto font = std::make_shared<Font>();
     font->outlineWidth = 0.1f;
@@ -210,12 +211,14 @@ TEST_F(Ui, ALabelThatChangesDrawsAsANewOneWould) {
         std::string text;
         Color color, tint, outline;
         float pixelsPerUnit;
+        Vec3 at;
     };
     using Drawn = std::vector<std::tuple<Vec3, Vec2, Pixel>>;
     const auto draw = [&](Text& label, const Look& look) {
         label.text = look.text;
         font->outline = look.outline;
         DrawList list;
+        list.SetTransform(Mat4::Pose(look.at, {}, Vec3::All(1)));
         list.SetTint(look.tint);
         label.Draw(list, {.color = look.color}, look.pixelsPerUnit);
         Drawn drawn;
@@ -234,7 +237,8 @@ TEST_F(Ui, ALabelThatChangesDrawsAsANewOneWould) {
     const Ref<Text> kept = makeLabel();
     const Look plain{"Gold 100", kWhite, kWhite, kBlack, 1};
     for (const Look& look :
-         {plain, plain, Look{"Gold <b>250</b>", kWhite, kWhite, kBlack, 1},
+         {plain, plain, Look{"Gold 100", kWhite, kWhite, kBlack, 1, {40, -8, 0}},
+          Look{"Gold 100", kWhite, kWhite, kBlack, 1, {40, -8, 0}}, Look{"Gold <b>250</b>", kWhite, kWhite, kBlack, 1},
           Look{"Gold 250", Color{1, 0.5f, 0, 0.5f}, kWhite, kBlack, 1}, Look{"Gold 250", kWhite, kWhite, kBlack, 3},
           Look{"Gold 250", kWhite, kWhite, Color{0, 0, 1, 1}, 1},
           Look{"Gold 250", kWhite, Color{0, 1, 0, 0.8f}, kBlack, 1}}) {

@@ -1,6 +1,7 @@
 #include "engine/ui/text/text_painter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/render/texture.h"
@@ -89,15 +90,29 @@ void TextPainter::Draw(DrawList& list, const TextLayout& layout, const Paint& pa
                     .shadowOffset = font.shadowOffset};
     const bool provisional = provisionalIn_ != 0 && provisionalIn_ != Texture::Drawing();
     if (layout.serial != layout_ || !(look == look_) || provisional) Remake(layout, look);
+    // Compared bit for bit, so that what is kept is exactly what the move would give.
+    if (worldKept_ && std::memcmp(&worldPose_, &list.Transform(), sizeof(Mat4)) == 0) {
+        for (const Run& run : runs_) {
+            list.AddWorldQuads(std::span(worldCorners_).subspan(run.first, run.end - run.first), *run.texture,
+                               paint.material);
+        }
+        return;
+    }
+    const size_t start = list.Vertices().size();
     for (const Run& run : runs_) {
         list.AddPackedQuads(std::span(corners_).subspan(run.first, run.end - run.first), *run.texture, paint.material);
     }
+    const std::span<const DrawList::PackedVertex> moved = list.Vertices().subspan(start);
+    worldCorners_.assign(moved.begin(), moved.end());
+    worldPose_ = list.Transform();
+    worldKept_ = true;
 }
 
 void TextPainter::Remake(const TextLayout& layout, const Look& look) {
     layout_ = layout.serial;
     look_ = look;
     provisionalIn_ = 0;
+    worldKept_ = false;
     corners_.clear();
     runs_.clear();
     const auto paintLayer = [&](const Layer& layer) {

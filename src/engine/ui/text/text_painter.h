@@ -12,7 +12,7 @@ namespace engine {
 /// rest; `pixelsPerUnit` says how large a unit of the layout is on screen, and so how finely the glyphs are drawn.
 ///
 /// It keeps the quads of the last text it drew, so that a text that stays as it was costs only the move of its
-/// corners to the world: one painter for each text that is drawn.
+/// corners to the world, and nothing more while it also stays where it was: one painter for each text that is drawn.
 class TextPainter {
 public:
     void Draw(DrawList& list, const TextLayout& layout, const Paint& paint, float pixelsPerUnit);
@@ -44,6 +44,10 @@ private:
     uint64_t provisionalIn_ = 0;
     std::vector<DrawList::PackedVertex> corners_;
     std::vector<Run> runs_;
+    /// The corners as they were last taken to the world, and the transform that took them there.
+    std::vector<DrawList::PackedVertex> worldCorners_;
+    Mat4 worldPose_;
+    bool worldKept_ = false;
 };
 
 }  // namespace engine
