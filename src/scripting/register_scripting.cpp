@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "host/foundation/core/event_mgr.h"
 #include "host/foundation/host_context.h"
+#include "host/resources/bundles/asset_bundle_manager.h"
 #include "host/resources/ui/ui_manager.h"
 #include "host/startup/sdk/hall/common_sdk.h"
 #include "host/startup/sdk/hall/game_interface.h"
@@ -113,6 +114,7 @@ void RegisterScripting() {
     game.collectScriptGarbage = [] { Host::LuaManager::Instance()->LuaGC(); };
     game.startHotScripts = &StartHotScripts;
 
+    Host::AssetBundleManager::onFreeMemory = {engine::kNoOwner, [] { Host::LuaManager::Instance()->LuaGC(); }};
     Host::HostContext::inst.luaUIConfig = &ScriptWindowTable;
     Host::ScriptContext::inst.luaState = [] { return Host::LuaManager::Instance()->lua.get(); };
     ConnectStartup(Host::StartupContext::inst);

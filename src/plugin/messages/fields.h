@@ -151,14 +151,16 @@ public:
     }
 
     /// What follows is read from the object at this path from the top.
-    Fields& In(std::string_view path) {
-        if (source_) Enter(Wire::At(*source_, path));
+    Fields& In(const Wire::FieldKey& path) {
+        size_t hint = 0;
+        if (source_) Enter(Wire::At(*source_, path, hint));
         return *this;
     }
     /// The same, but what follows is skipped when the object is missing.
-    Fields& InOptional(std::string_view path) {
+    Fields& InOptional(const Wire::FieldKey& path) {
         in_ = nullptr;
-        if (source_ && Wire::Has(*source_, path)) In(path);
+        size_t hint = 0;
+        if (source_ && !Wire::Lookup(*source_, path, hint).IsAbsent()) In(path);
         return *this;
     }
     Fields& AtTop() {

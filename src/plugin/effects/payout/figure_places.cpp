@@ -57,6 +57,11 @@ public:
             free_[std::countr_zero(columns)] &= ~rows;
     }
 
+    /// Whether any place of the rings is free.
+    bool HasFree() const {
+        return std::ranges::any_of(free_, [](uint64_t rows) { return rows != 0; });
+    }
+
     /// Whether any place of the ring is free.
     bool HasFree(int ring) const {
         const int first = kRings - ring, last = kRings + ring;
@@ -142,6 +147,7 @@ std::optional<FigurePlaces::Place> FigurePlaces::Find(const Rect& box, Vec2 anch
             if (const Rect apart = Apart(figure.box); apart.Overlaps(reach)) grid.Block(apart);
         for (const Rect& other : avoid)
             if (other.Overlaps(reach)) grid.Block(other);
+        if (!grid.HasFree()) continue;
         // The nearest free place of the innermost ring that has one; of two as near, the one of the lower column,
         // then of the lower row.
         for (int ring = 0; ring <= kRings; ++ring) {

@@ -61,72 +61,62 @@ private:
     std::string_view rest_;
 };
 
-/// The member names of one kind of record, in the order of the wire. A record copies them and fills in the values,
-/// which costs less than making each name anew.
+/// The members of one kind of record: its command, made once since copies of a JSON text share it, and the names of
+/// the rest in the order of the wire. A record copies them and fills in the values, which costs less than making each
+/// name anew.
 class RecordShape {
 public:
-    RecordShape(std::initializer_list<const char*> names) {
+    /// A shape without a command is for a record's parts.
+    RecordShape(const char* command, std::initializer_list<const char*> names) {
+        if (command) members_.emplace_back("cmd", Json(command));
+        first_ = members_.size();
         for (const char* name : names) members_.emplace_back(name, Json());
     }
 
     /// The values go with the names in order. The members of a braced list are evaluated in order, which is the order
     /// on the wire.
     Json Fill(std::initializer_list<Json> values) const {
-        if (values.size() != members_.size())
-            throw Error("A record of {0} members got {1}", members_.size(), values.size());
+        if (values.size() != members_.size() - first_)
+            throw Error("A record of {0} members got {1}", members_.size() - first_, values.size());
         std::vector<Json::Member> members = members_;
         const Json* value = values.begin();
-        for (Json::Member& member : members) member.value = *value++;
+        for (auto member = members.begin() + static_cast<ptrdiff_t>(first_); member != members.end(); ++member)
+            member->value = *value++;
         return Json::Object(std::move(members));
     }
 
 private:
     std::vector<Json::Member> members_;
+    size_t first_ = 0;  ///< The first member to fill in.
 };
 
-// Each record's command is made once, since copies of a JSON text share it.
-
-Json DecodeFireResponse(RecordReader& in) {
-    static const RecordShape shape{"cmd", "bulletId", "weaponId", "reason", "gold", "totalGold"};
-    static const Json cmd = "fire_response";
-    return shape.Fill({cmd, in.Byte(), in.Ushort(), in.Byte(), in.Long(), in.Long()});
-}
-
-Json DecodeFireBroadCast(RecordReader& in, NetCoder::FloatValues& floats) {
-    static const RecordShape shape{"cmd", "seatId", "bulletId", "weaponId", "x", "y", "gold"};
-    static const Json cmd = "fire_broadcast";
-    return shape.Fill(
-        {cmd, in.Byte(), in.Byte(), in.Ushort(), floats.Of(in.Float()), floats.Of(in.Float()), in.Long()});
-}
+// Made before any record comes, so that reading one has no first time to check for.
+const RecordShape kFireResponse("fire_response", {"bulletId", "weaponId", "reason", "gold", "totalGold"});
+const RecordShape kFireBroadcast("fire_broadcast", {"seatId", "bulletId", "weaponId", "x", "y", "gold"});
+const RecordShape kCatchSuccess("catch_success", {"seatId", "bulletId", "weaponId", "fishId", "dirx", "diry", "items"});
+const RecordShape kCatchFailed("catch_failed", {"bulletId", "fishId", "reason"});
+const RecordShape kItem(nullptr, {"itemId", "count"});
 
 Json DecodeItems(RecordReader& in) {
-    static const RecordShape shape{"itemId", "count"};
     const int count = in.Byte();
     std::vector<Json> items;
     items.reserve(static_cast<size_t>(count));
-    for (int left = count; left > 0; --left) items.push_back(shape.Fill({in.Ushort(), in.Int()}));
+    for (int left = count; left > 0; --left) items.push_back(kItem.Fill({in.Ushort(), in.Int()}));
     return Json::Array(std::move(items));
 }
 
-Json DecodeCatchSuccess(RecordReader& in, NetCoder::FloatValues& floats) {
-    static const RecordShape shape{"cmd", "seatId", "bulletId", "weaponId", "fishId", "dirx", "diry", "items"};
-    static const Json cmd = "catch_success";
-    return shape.Fill({cmd, in.Byte(), in.Byte(), in.Ushort(), in.Ushort(), floats.Of(in.Float()),
-                       floats.Of(in.Float()), DecodeItems(in)});
-}
-
-Json DecodeCatchFailed(RecordReader& in) {
-    static const RecordShape shape{"cmd", "bulletId", "fishId", "reason"};
-    static const Json cmd = "catch_failed";
-    return shape.Fill({cmd, in.Byte(), in.Ushort(), in.Byte()});
-}
-
-std::optional<Json> DecodeRecord(RecordReader in, NetCoder::FloatValues& floats) {
+/// Kept out of line, so that the code that decodes JSON text stays together.
+[[gnu::noinline]] std::optional<Json> DecodeRecord(RecordReader in, NetCoder::FloatValues& floats) {
     switch (in.Byte()) {
-        case NetCoder::CMD_FIRE_RESPONSE: return DecodeFireResponse(in);
-        case NetCoder::CMD_FIRE_BROADCAST: return DecodeFireBroadCast(in, floats);
-        case NetCoder::CMD_CATCH_SUCCESS: return DecodeCatchSuccess(in, floats);
-        case NetCoder::CMD_CATCH_FAILED: return DecodeCatchFailed(in);
+        case NetCoder::CMD_FIRE_RESPONSE:
+            return kFireResponse.Fill({in.Byte(), in.Ushort(), in.Byte(), in.Long(), in.Long()});
+        case NetCoder::CMD_FIRE_BROADCAST:
+            return kFireBroadcast.Fill(
+                {in.Byte(), in.Byte(), in.Ushort(), floats.Of(in.Float()), floats.Of(in.Float()), in.Long()});
+        case NetCoder::CMD_CATCH_SUCCESS:
+            return kCatchSuccess.Fill({in.Byte(), in.Byte(), in.Ushort(), in.Ushort(), floats.Of(in.Float()),
+                                       floats.Of(in.Float()), DecodeItems(in)});
+        case NetCoder::CMD_CATCH_FAILED: return kCatchFailed.Fill({in.Byte(), in.Ushort(), in.Byte()});
         default: return std::nullopt;
     }
 }
