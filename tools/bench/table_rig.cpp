@@ -13,6 +13,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "host/foundation/hall/socket_connect.h"
+#include "host/resources/update/pack_transfer.h"
 #include "plugin/activities/common/activity_push_gift_model.h"
 #include "plugin/activities/events/arena/arena_table.h"
 #include "plugin/battle/field/fish/fish_node.h"
@@ -209,19 +211,15 @@ void TableRig::Settle() {
     while (!IsSettled() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
 }
 
-/// Both ends of the fish socket have counted the same bytes, and no web request is under way.
+/// Both ends of the hall's and the fish's sockets have counted the same bytes, and no web request or bundle download
+/// is under way.
 bool TableRig::IsSettled() {
-    if (Http::InFlight() != 0) return false;
-    const std::optional<SocketTraffic> client = Fish::NetCenter::Traffic();
-    if (!client) return true;
-    if (client->seed == 0) return false;
+    if (Http::InFlight() != 0 || Host::PackTransfer::BusyCount() != 0) return false;
+    const auto& hallSocket = Host::SocketConnect::Existing();
+    const std::optional<SocketTraffic> hall = hallSocket ? hallSocket->Traffic() : std::nullopt;
+    const std::optional<SocketTraffic> fish = Fish::NetCenter::Traffic();
     const auto server = standIn_->Lock();
-    for (const auto& session : server->fish.Sessions()) {
-        if (session->Seed() != client->seed) continue;
-        const standin::Session::Traffic& traffic = session->GetTraffic();
-        return traffic.received == client->bytesQueued && traffic.sent == client->bytesHandled;
-    }
-    return false;
+    return hall_.IsSettled(server->hall, hall) && fish_.IsSettled(server->fish, fish);
 }
 
 void TableRig::StepUntil(const std::string& what, const std::function<bool()>& condition, float seconds) {

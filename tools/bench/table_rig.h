@@ -8,6 +8,7 @@
 
 #include "app/client.h"
 #include "engine/scene/object.h"
+#include "standin/client_connection.h"
 #include "standin/standin.h"
 #include "tools/bench/wire_tap.h"
 
@@ -64,6 +65,7 @@ private:
 
     std::string dataFolder_;
     std::unique_ptr<standin::StandIn> standIn_;
+    standin::ClientConnection hall_, fish_;
     std::unique_ptr<WireTap> tap_;
     std::unique_ptr<app::Client> client_;
     engine::Object listener_;

@@ -11,19 +11,6 @@ namespace {
 
 double UnixNow() { return static_cast<double>(engine::WallClock::UnixMillis()) / 1000; }
 
-const standin::Session* FindBySeed(const standin::SocketService& service, uint16_t seed) {
-    for (const auto& session : service.Sessions()) {
-        if (session->Seed() == seed) return session.get();
-    }
-    return nullptr;
-}
-
-/// The newest session, if a silent server has kept its seed to itself.
-const standin::Session* FindUngreeted(const standin::SocketService& service) {
-    const auto sessions = service.Sessions();
-    return !sessions.empty() && sessions.back()->GetTraffic().sent == 0 ? sessions.back().get() : nullptr;
-}
-
 }  // namespace
 
 SteppedStandIn::SteppedStandIn() : StandIn({.unixNow = UnixNow()}) {}
@@ -50,17 +37,4 @@ bool SteppedStandIn::AreSocketsSettled() {
     const auto fish = Fish::NetCenter::Traffic();
     const Locked server = Lock();
     return hall_.IsSettled(server->hall, hall) && fish_.IsSettled(server->fish, fish);
-}
-
-bool SteppedStandIn::Connection::IsSettled(const standin::SocketService& service,
-                                           const std::optional<engine::SocketTraffic>& client) {
-    const bool clientHasLeft = !client || client->serial != clientSerial;
-    if (clientHasLeft && FindBySeed(service, serverSeed)) return false;
-    if (!client) return true;
-
-    const standin::Session* session = client->seed != 0 ? FindBySeed(service, client->seed) : FindUngreeted(service);
-    if (!session) return false;
-    clientSerial = client->serial;
-    serverSeed = session->Seed();
-    return session->GetTraffic().received == client->bytesQueued && session->GetTraffic().sent == client->bytesHandled;
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
-
-#include "engine/net/socket_traffic.h"
+#include "standin/client_connection.h"
 #include "standin/standin.h"
 
 /// A stand-in on free ports that keeps in step with this process's client, whose frames may run far faster than real
@@ -21,15 +19,7 @@ public:
     void Settle();
 
 private:
-    /// The two ends of the client's latest connection to a socket.
-    struct Connection {
-        bool IsSettled(const standin::SocketService& service, const std::optional<engine::SocketTraffic>& client);
-
-        int clientSerial = 0;
-        uint16_t serverSeed = 0;
-    };
-
     bool AreSocketsSettled();
 
-    Connection hall_, fish_;
+    standin::ClientConnection hall_, fish_;
 };
