@@ -16,6 +16,7 @@ constexpr uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 /// Rounds half away from zero. A float below 256 plus a half is exact in a double, so truncating that sum rounds as
 /// `std::lround` does, without its call.
 uint8_t ToByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return channel > 0 ? static_cast<uint8_t>(static_cast<double>(std::min(channel, 1.f) * 255) + 0.5) : 0;
 }
 

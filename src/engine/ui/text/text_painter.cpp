@@ -1,7 +1,9 @@
 #include "engine/ui/text/text_painter.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <unordered_map>
 
 #include "engine/render/texture.h"
@@ -13,6 +15,12 @@ namespace {
 constexpr int kRasterSizes[] = {16, 23, 32, 45, 64, 90, 128};
 constexpr float kOversampling = 1.4f;
 constexpr float kItalicSlant = 0.2f;
+
+/// Bit for bit, so that a pose kept for it is exactly what that one would give.
+bool SameBits(const Mat4& a, const Mat4& b) {
+    using Bits = std::array<uint32_t, 16>;
+    return std::bit_cast<Bits>(a.m) == std::bit_cast<Bits>(b.m);
+}
 
 int RasterSizeFor(float screenSize) {
     for (int size : kRasterSizes) {
@@ -90,8 +98,7 @@ void TextPainter::Draw(DrawList& list, const TextLayout& layout, const Paint& pa
                     .shadowOffset = font.shadowOffset};
     const bool provisional = provisionalIn_ != 0 && provisionalIn_ != Texture::Drawing();
     if (layout.serial != layout_ || !(look == look_) || provisional) Remake(layout, look);
-    // Compared bit for bit, so that what is kept is exactly what the move would give.
-    if (worldKept_ && std::memcmp(&worldPose_, &list.Transform(), sizeof(Mat4)) == 0) {
+    if (worldKept_ && SameBits(worldPose_, list.Transform())) {
         for (const Run& run : runs_) {
             list.AddWorldQuads(std::span(worldCorners_).subspan(run.first, run.end - run.first), *run.texture,
                                paint.material);
