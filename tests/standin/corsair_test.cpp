@@ -73,5 +73,23 @@ TEST_F(CorsairThreads, AMoveCostsACompassWrapsAtTheEdgeAndIsRefusedWithoutOne) {
     EXPECT_EQ(loaded.Save(), saved);
 }
 
+TEST_F(CorsairThreads, APirateIsHuntedWhereTheBoatMeetsItAndBeatenWhenTheMapIsOpenedAgain) {
+    standIn->accounts.Sample().State<CorsairVoyage>().map[0] = 5;
+    client.LogIn();
+    client.Send("game", {{"action", "pirate_move"}});
+    const Json met = Next("pirate_move")["res"];
+    ASSERT_EQ(met.GetInt("nextPos"), 0);
+    EXPECT_FALSE(met["pirate"].GetBool("isOver"));
+    EXPECT_EQ(met["pirate"].GetInt("hurt"), 0);
+    EXPECT_EQ(met["rewards"].Size(), 2) << "paid as the boat meets it";
+
+    for (int look = 0; look < 2; ++look) {
+        client.Send("game", {{"action", "get_pirate_mission"}});
+        const Json map = Next("get_pirate_mission")["res"];
+        EXPECT_EQ(map.GetInt("pos"), 0);
+        EXPECT_TRUE(map["pirate"].GetBool("isOver", false)) << "the hunt does not open again";
+    }
+}
+
 }  // namespace
 }  // namespace standin
