@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "standin/features/event_calendar.h"
+#include "standin/features/lottery_types.h"
+#include "standin/features/pearl_gift.h"
 #include "standin/standin.h"
 #include "tests/standin/client.h"
 
@@ -88,6 +90,26 @@ TEST_F(CorsairThreads, APirateIsHuntedWhereTheBoatMeetsItAndBeatenWhenTheMapIsOp
         const Json map = Next("get_pirate_mission")["res"];
         EXPECT_EQ(map.GetInt("pos"), 0);
         EXPECT_TRUE(map["pirate"].GetBool("isOver", false)) << "the hunt does not open again";
+    }
+}
+
+// With every event open, each event that takes the table's draw button has it in some room.
+TEST_F(CorsairThreads, WithEveryEventOpenEachDrawButtonHasItsRooms) {
+    {
+        const auto server = standIn.Lock();
+        for (const char* event : {"competition", "corsair", PearlGift::kEvent})
+            EventCalendar::Set(*server, event, true);
+    }
+    client.LogIn();
+    const Json types = Json::Array({"competition", "pirate", "peal_present"});
+    for (const auto& [roomId, type] : {std::pair{280010001, "peal_present"},
+                                       {280030001, "competition"},
+                                       {280050001, "pirate"},
+                                       {280060001, "pirate"}}) {
+        client.Send("game", {{"action", "update_lottery_types"}, {"roomid", roomId}, {"types", types}});
+        EXPECT_EQ(Next("update_lottery_types").GetString("openType"), type) << roomId;
+        const auto server = standIn.Lock();
+        EXPECT_EQ(LotteryTypes::Of(*server).Owner(*server, roomId), type) << roomId;
     }
 }
 
