@@ -197,7 +197,8 @@ void GiftsJourney::LuckyWheel() {
 }
 
 void GiftsJourney::MagicBox() {
-    // Two quick taps: the second after the first's answer, before the window has come.
+    // Two quick taps: the second after the first's answer, while the prizes that open the window are on their way.
+    standIn->fish.Delay("game/get_magicbox_rewards", 1);
     const Ref<MagicBoxButton> button = Find<MagicBoxButton>("btnMagicBox");
     button->OnBtnClick();
     WaitForRequest("game/get_magicbox_rewards");
