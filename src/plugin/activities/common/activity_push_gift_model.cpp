@@ -15,7 +15,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/lobby/reward/game_reward.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 #include "plugin/sdk/sdk_interface.h"
 #include "plugin/weapons/fire/logic.h"
 

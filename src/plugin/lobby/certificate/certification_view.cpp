@@ -5,7 +5,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/lobby/certificate/certification.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/sign_in_requests.h"
 #include "plugin/sdk/sdk_interface.h"
 
 namespace Fish {
