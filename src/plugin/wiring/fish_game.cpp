@@ -389,6 +389,7 @@ void ConnectGuide() {
     SceneHooks::inst.isSkipForceGuide = [guide] { return guide->IsSkipForceGuide(); };
     BattleContext::inst.guideStepId = [guide] { return guide->guideStepId; };
     MonitorContext::inst.resumeForcedGuide = [] { SceneLobby::autoPlayed = false; };
+    MonitorContext::inst.isSkipForceGuide = [guide] { return guide->IsSkipForceGuide(); };
 }
 
 }  // namespace
