@@ -8,7 +8,6 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/config/config.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/global.h"
@@ -18,7 +17,8 @@
 #include "plugin/core/ui/sorting_node.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
+#include "plugin/sdk/sdk_interface.h"
 #include "plugin/shop/bag/bag.h"
 #include "scripting/lua_utils.h"
 

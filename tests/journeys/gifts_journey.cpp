@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -17,7 +19,6 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
-#include "plugin/net/net_sender.h"
 #include "plugin/shop/windows/shop.h"
 #include "plugin/weapons/fire/logic.h"
 #include "standin/features/event_calendar.h"
@@ -270,6 +271,11 @@ void GiftsJourney::PearlTasks() {
     WaitFor("activity_pearlgift_game");
     Wait(1);
     EXPECT_EQ(TextOf("activity_pearlgift_game/bar/count"), "0/15");
+    // Under a day left, the countdown is of hours alone, without a count of no days.
+    ASSERT_LT(PearlGiftData::inst()->CountdownSec(), 86400);
+    EXPECT_TRUE(std::regex_match(TextOf("activity_pearlgift_game/time"),
+                                 std::regex{"Ends in [0-2][0-9]:[0-5][0-9]:[0-5][0-9]"}))
+        << TextOf("activity_pearlgift_game/time");
     Wait(0.5f);
     Screenshot("draws_pearl_window");
     Back();

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/stored_settings.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/activities/common/activity_btn.h"
 #include "plugin/activities/common/activity_push_gift_model.h"
 #include "plugin/core/global.h"
 #include "plugin/net/net_center.h"
+#include "plugin/sdk/sdk_interface.h"
 #include "tests/support/fish/fish_stage.h"
 
 namespace Fish {

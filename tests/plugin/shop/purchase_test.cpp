@@ -8,7 +8,7 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
 #include "plugin/messages/store_records.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/shop_requests.h"
 #include "plugin/shop/purchase/order_book.h"
 #include "plugin/shop/purchase/purchase_handlers.h"
 #include "plugin/shop/purchase/store_ex.h"
