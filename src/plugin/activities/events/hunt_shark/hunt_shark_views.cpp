@@ -29,14 +29,10 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/artifact_records.h"
-<<<<<<< HEAD
-#include "plugin/net/net_sender.h"
-#include "plugin/shop/purchase/store_ex.h"
-=======
 #include "plugin/net/requests/envelope.h"
 #include "plugin/net/requests/event_requests.h"
 #include "plugin/net/requests/lobby_requests.h"
->>>>>>> main
+#include "plugin/shop/purchase/store_ex.h"
 
 namespace Fish {
 namespace {

@@ -23,14 +23,9 @@
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
-<<<<<<< HEAD
-#include "plugin/net/net_sender.h"
-=======
-#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/requests/bag_requests.h"
 #include "plugin/net/requests/envelope.h"
 #include "plugin/net/requests/weapon_requests.h"
->>>>>>> main
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/bag/views/item_dialogs.h"
 #include "plugin/shop/gun_box/cannon_gift_open.h"
