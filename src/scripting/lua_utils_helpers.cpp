@@ -5,6 +5,7 @@
 #include "engine/base/stored_settings.h"
 #include "engine/base/text.h"
 #include "engine/base/wall_clock.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
@@ -283,16 +284,12 @@ void LuaUtils::BuyPeach(int count, int price) {
              }});
 }
 
-Routine LuaUtils::EndLuckyStrikePause() {
-    co_await Seconds(kLuckyStrikePause);
-    ResetLuckyStrikeDraw();
-}
-
 void LuaUtils::LuckyStrikeDraw(int type) {
     if (isLuckyStrikeDraw) return;
     isLuckyStrikeDraw = true;
     NetSender::SendFishMsg("game", "second_anniversary_lottery_reward", {{"lottery_type", type}});
-    if (inst) inst->StartRoutine(inst->EndLuckyStrikePause());
+    // The pause is class-wide, so it ends on the frame clock whether or not the bridge's component stands.
+    Schedule::After(kLuckyStrikePause, {kNoOwner, [] { isLuckyStrikeDraw = false; }});
 }
 
 void LuaUtils::LuckyStrikeBox(int index) {
