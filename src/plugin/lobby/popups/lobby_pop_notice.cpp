@@ -83,6 +83,9 @@ void LobbyPopNotice::Init() {
     if (!Played() && !Certificate::isCertification) Certificate::isShowLobbyFirst = true;
     const NoticeFlapData& flap = *NoticeFlapData::inst();
     if (flap.FlapUserId != Me::userId && flap.needFlapFace && Played() && self.isFirstFlap) Add("flap_face");
+    // The free pinball last: its window does not lead on to the next popup, and its reply passes on when no ball
+    // is granted.
+    Add("ballinko_heat");
 }
 
 void LobbyPopNotice::RemoveHead() {

@@ -332,6 +332,7 @@ void RegisterPinball() {
              BallinkoPro>();
     Register<BallinkoView, BallinkoMain, BallinkoProMain, BallinkoProReward, BallinkoProUnlock, BallinkoReward>();
     Register<BalinkoSceneTest>();
+    RegisterBallTrackForScripts();
     ListenToPinball();
 }
 
