@@ -18,7 +18,7 @@
 #include "plugin/core/ui/sorting_node.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 #include "plugin/shop/bag/bag.h"
 #include "scripting/lua_utils.h"
 

@@ -17,7 +17,6 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
-#include "plugin/net/net_sender.h"
 #include "plugin/shop/windows/shop.h"
 #include "plugin/weapons/fire/logic.h"
 #include "standin/features/event_calendar.h"

@@ -19,7 +19,7 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/messages/achievement_records.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/shop_requests.h"
 #include "plugin/tutorial/gifts/growth_fund.h"
 #include "plugin/tutorial/gifts/online_gift_model.h"
 #include "plugin/tutorial/gifts/three_day_gift_model.h"

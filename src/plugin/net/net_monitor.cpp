@@ -15,7 +15,7 @@
 #include "plugin/messages/account_records.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 #include "plugin/net/service_probe.h"
 
 namespace Fish {

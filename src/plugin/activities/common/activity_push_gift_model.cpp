@@ -16,7 +16,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/lobby/reward/game_reward.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 #include "plugin/weapons/fire/logic.h"
 
 namespace Fish {

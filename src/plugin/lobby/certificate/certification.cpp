@@ -17,7 +17,7 @@
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/sign_in_requests.h"
 
 namespace Fish {
 namespace {

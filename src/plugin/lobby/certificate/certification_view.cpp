@@ -6,7 +6,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/lobby/certificate/certification.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/sign_in_requests.h"
 
 namespace Fish {
 

@@ -24,7 +24,7 @@
 #include "plugin/lobby/share/rating.h"
 #include "plugin/minigames/card_games/card_views.h"
 #include "plugin/minigames/card_games/mini_game.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/minigame_requests.h"
 
 namespace Fish {
 namespace {

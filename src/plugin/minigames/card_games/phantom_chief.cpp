@@ -18,7 +18,7 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/minigames/card_games/card_views.h"
 #include "plugin/minigames/card_games/mini_game.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/minigame_requests.h"
 
 namespace Fish {
 namespace {

@@ -33,7 +33,8 @@
 #include "plugin/messages/shop_data.h"
 #include "plugin/messages/store_records.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
+#include "plugin/net/requests/shop_requests.h"
 #include "plugin/shop/products/shop_gift_data.h"
 #include "plugin/shop/purchase/store_ex.h"
 

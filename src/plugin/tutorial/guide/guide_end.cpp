@@ -17,7 +17,7 @@
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/net_monitor.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/progress_requests.h"
 #include "plugin/tutorial/guide/guide_manager.h"
 #include "plugin/weapons/fire/logic.h"
 

@@ -29,7 +29,9 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/artifact_records.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
+#include "plugin/net/requests/event_requests.h"
+#include "plugin/net/requests/lobby_requests.h"
 
 namespace Fish {
 namespace {

@@ -21,7 +21,7 @@
 #include "plugin/core/events/player_events.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/corsair_requests.h"
 
 namespace Fish {
 namespace {

@@ -17,7 +17,7 @@
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/hatch_requests.h"
 #include "plugin/shop/bag/bag.h"
 
 namespace Fish {

@@ -28,7 +28,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/items.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/gift_requests.h"
 
 namespace Fish {
 namespace {

@@ -40,7 +40,8 @@
 #include "plugin/effects/game_effect.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/items.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/gift_requests.h"
+#include "plugin/net/requests/pinball_requests.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 
 namespace Fish {

@@ -10,7 +10,7 @@
 #include "plugin/messages/pinball_records.h"
 #include "plugin/minigames/pinball/track/ball_track.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/pinball_requests.h"
 
 namespace Fish {
 

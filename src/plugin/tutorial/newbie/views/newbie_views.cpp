@@ -33,7 +33,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/effects/drops/item_flights.h"
 #include "plugin/hud/docks/dock.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/gift_requests.h"
 #include "plugin/tutorial/free_guide/free_guide_hint_mgr.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/tutorial/newbie/views/newbie_titles.h"

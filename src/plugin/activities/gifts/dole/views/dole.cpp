@@ -27,7 +27,8 @@
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/gift_requests.h"
+#include "plugin/net/requests/shop_requests.h"
 #include "plugin/shop/purchase/store_ex.h"
 
 namespace Fish {
