@@ -24,16 +24,16 @@ constexpr char kFree[] = "ballinko_heat";
 
 class PinballJourney : public TableJourney {
 protected:
-    /// The sample account with its pinball as a new player's, on a day whose other greetings are done: the lobby's
-    /// series ends with the free game, which the server grants once.
-    void Arrive() {
+    /// The sample account with its pinball as a new player's, on a day whose other greetings are done but for the
+    /// day's sign-in when asked: the lobby's series opens the free game, which the server grants once.
+    void Arrive(bool signedInToday = true) {
         {
             auto servers = standIn.Lock();
             standin::Account& account = servers->accounts.Sample();
             account.State<standin::LobbyState>().autoHallNotice = false;
             account.State<standin::LobbyState>().flapFace = false;
             account.State<standin::Verification>().verified = true;
-            account.State<standin::SignInState>().takenToday = true;
+            account.State<standin::SignInState>().takenToday = signedInToday;
             standin::EventCalendar::Set(*servers, standin::Pinball::kFreeEvent, true);
         }
         LogInToLobby();
@@ -85,8 +85,8 @@ protected:
 JOURNEY(PinballJourney, Pinball) {
     Rules().catchChance = 1;
     standin::EventCalendar::Set(*standIn.Lock(), standin::PearlGift::kEvent, true);
-    Arrive();
-    // The lobby's series ends with the free game and its granted balls.
+    Arrive(false);
+    // The lobby's series opens the free game with its granted balls.
     WaitFor(kFree);
     EXPECT_EQ(standIn->fish.Received("game/get_pinball_v1_info").at(0).GetBool("isReconnect", true), false);
     const std::string freePath = std::string(kFree) + "/anchor/window_body/board";
@@ -110,6 +110,9 @@ JOURNEY(PinballJourney, Pinball) {
     Press(std::string(kFree) + "/ballinko_tip/card/cancel");
     Press("message_box/buttons/ok");
     WaitUntilGone(kFree);
+    // The series goes on.
+    Press(WaitFor("sign_in/close"));
+    WaitUntilGone("popup_canvas/sign_in");
     WaitForServersBalances();
 
     // At a table the pearl gift's second task pays a pinball ticket: the paid window opens with its ball.

@@ -79,6 +79,15 @@ TEST_F(SmallGamePage, ABoxOffByHalfTheLowerBoxsWidthFalls) {
     EXPECT_FALSE(field->isSuccess);
     WaitFor("stack_up/play/view/result");
     EXPECT_EQ(TextOf("stack_up/play/view/result"), "It fell off! Score 0");
+    EXPECT_FALSE(IsShown("stack_up/play/view/drop"));
+
+    // The end's other go starts again from the ground.
+    Press("stack_up/play/view/over/again");
+    WaitUntilGone("stack_up/play/view/over");
+    WaitUntil("a box is carried again", [] { return StackUp::inst()->isCanPutDown; });
+    EXPECT_EQ(StackUp::inst()->curHeight, 75);
+    EXPECT_TRUE(IsShown("stack_up/play/view/drop"));
+    EXPECT_TRUE(Find<StackUpView>("stack_up")->scrollView) << "the rules' scroll view is the page's";
     Destroy(page);
 }
 

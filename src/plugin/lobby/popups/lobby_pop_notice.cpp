@@ -64,7 +64,9 @@ void LobbyPopNotice::Init() {
     if (Certificate::loginLimitCode == kLimitedMinor || Certificate::loginLimitCode == kLimitedAdult) {
         return Add("auth_limit");
     }
+    // The pinball first, paid then free: each reply passes on to the next popup when no ball is there to play.
     Add("ballinko_heat_pro");
+    Add("ballinko_heat");
     if (!self.isShowVipAddStr.empty()) MessageBox::Inst()->Show(self.isShowVipAddStr);
     if ((Played() && !Certificate::isCertification && isFirstFish) || Certificate::isShowLobbyFirst) {
         Add("certification");
@@ -84,9 +86,6 @@ void LobbyPopNotice::Init() {
     if (!Played() && !Certificate::isCertification) Certificate::isShowLobbyFirst = true;
     const NoticeFlapData& flap = *NoticeFlapData::inst();
     if (flap.FlapUserId != Me::userId && flap.needFlapFace && Played() && self.isFirstFlap) Add("flap_face");
-    // The free pinball last: its window does not lead on to the next popup, and its reply passes on when no ball
-    // is granted.
-    Add("ballinko_heat");
 }
 
 void LobbyPopNotice::RemoveHead() {

@@ -6,6 +6,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "plugin/config/config.h"
 #include "plugin/core/events/minigame_events.h"
@@ -332,6 +333,7 @@ void StackUpMain::OnEnable() { EventCenter::Listen(Events::EVT_DDL_FAIL, {this, 
 void StackUpMain::OnDisable() { EventCenter::Ignore(Events::EVT_DDL_FAIL, {this, &StackUpMain::OnFail}); }
 
 void StackUpMain::ShowResult(bool stacked) {
+    SetActive(buy, true);
     if (!result) return;
     result->GetNode()->SetActive(true);
     result->text = Config::StrFormat(stacked ? "string_stack_up_done" : "string_stack_up_over",
@@ -343,6 +345,7 @@ void StackUpMain::ShowResult(bool stacked) {
 }
 
 void StackUpMain::OnBtnAgain() {
+    SetActive(buy, false);
     if (result) result->GetNode()->SetActive(false);
     if (drop) drop->SetActive(true);
     if (again) again->SetActive(false);
@@ -360,6 +363,32 @@ void StackUpRuleView::OnBtnstart() {
 }
 
 void StackUpRuleView::OnBtnClose() {
+    if (const Ref<StackUpMain> main = GetNode()->GetInParent<StackUpMain>()) main->OnBtnClose();
+}
+
+void StackUpView::Describe(Class<StackUpView>& c) {
+    c.OptionalField("scrollView", &StackUpView::scrollView)
+        .Method("OnBtnstart", &StackUpView::OnBtnstart)
+        .Method("OnBtnClose", &StackUpView::OnBtnClose);
+}
+
+void StackUpView::OnBtnstart() {
+    if (const Ref<StackUpMain> main = GetNode()->GetInParent<StackUpMain>()) main->OnBtnstart();
+}
+
+void StackUpView::OnBtnClose() {
+    if (const Ref<StackUpMain> main = GetNode()->GetInParent<StackUpMain>()) main->OnBtnClose();
+}
+
+void StackUpBuyView::Describe(Class<StackUpBuyView>& c) {
+    c.Method("OnBtnstart", &StackUpBuyView::OnBtnstart).Method("OnBtnClose", &StackUpBuyView::OnBtnClose);
+}
+
+void StackUpBuyView::OnBtnstart() {
+    if (const Ref<StackUpMain> main = GetNode()->GetInParent<StackUpMain>()) main->OnBtnAgain();
+}
+
+void StackUpBuyView::OnBtnClose() {
     if (const Ref<StackUpMain> main = GetNode()->GetInParent<StackUpMain>()) main->OnBtnClose();
 }
 

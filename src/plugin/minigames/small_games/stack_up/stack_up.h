@@ -167,6 +167,25 @@ public:
     void OnBtnClose();
 };
 
+/// The game's page, with the scroll view of its rules; its buttons are the window's.
+class StackUpView : public Component {
+public:
+    static void Describe(Class<StackUpView>& c);
+    void OnBtnstart();
+    void OnBtnClose();
+
+    Ref<engine::ScrollView> scrollView;
+};
+
+/// The end of a game: its result, and another go or the way out.
+class StackUpBuyView : public Component {
+public:
+    static void Describe(Class<StackUpBuyView>& c);
+    /// Another game, from the ground.
+    void OnBtnstart();
+    void OnBtnClose();
+};
+
 void RegisterSmallGames();
 
 }  // namespace Fish
