@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/tween.h"
+#include "engine/base/format.h"
 #include "engine/base/settings.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/minigame_events.h"
@@ -69,6 +70,10 @@ TEST_F(SmallGamePage, ABoxOffByHalfTheLowerBoxsWidthFalls) {
     const Ref<Node> page = Open("ui_stack_up", "stack_up");
     Press("stack_up/rule/start");
     const auto field = WaitFor("stack_up/play/field")->Get<StackUpModel>();
+    // Each line of the ladder shows what passing it adds at a landing, and the ladder rises line by line.
+    const char* worth[] = {"12,000", "24,345", "26,690", "82,246", "83,023", "9,183,022"};
+    for (int line = 1; line <= 6; ++line)
+        EXPECT_EQ(TextOf(Format("stack_up/play/ladder/line{0}/reward", line)), worth[line - 1]) << line;
     WaitUntil("a box is carried", [] { return StackUp::inst()->isCanPutDown; });
     const Ref<Node> base = field->usedBox.front();
     const float half = 0.5f * base->LocalScale().x;

@@ -62,11 +62,14 @@ void StackUp::SetScore() {
 }
 
 void StackUp::InitRewardDict() {
+    for (size_t i = 0; i < rewardList.size(); ++i)
+        rewardDict[bottomSpace + heightSpacing * static_cast<float>(i)] = LineWorth(i);
+}
+
+float StackUp::LineWorth(size_t line) const {
     float sum = 0;
-    for (size_t i = 0; i < rewardList.size(); ++i) {
-        sum += static_cast<float>(rewardList[i]);
-        rewardDict[bottomSpace + heightSpacing * static_cast<float>(i)] = sum;
-    }
+    for (size_t i = 0; i <= line && i < rewardList.size(); ++i) sum += static_cast<float>(rewardList[i]);
+    return sum;
 }
 
 void StackUp::SetCurHeight(int boxId) {
@@ -243,7 +246,8 @@ void StackUpPlayView::OnCreate() {
         copy->SetName("line" + std::to_string(i + 1));
         copy->SetLocalPosition({0, game.bottomSpace + game.heightSpacing * static_cast<float>(i), 0});
         copy->SetActive(true);
-        copy->Get<StackUpScoreItem>()->SetReward(game.rewardList[i]);
+        // A line shows what passing it adds at each landing, so that the ladder rises as the score does.
+        copy->Get<StackUpScoreItem>()->SetReward(static_cast<int>(game.LineWorth(i)));
     }
 }
 
@@ -354,17 +358,22 @@ void StackUpMain::OnBtnAgain() {
     model->Restart();
 }
 
+namespace {
+
+/// Hands a press on a part of the game to the game's window.
+void ToMain(const Component& part, void (StackUpMain::*press)()) {
+    if (const Ref<StackUpMain> main = part.GetNode()->GetInParent<StackUpMain>()) ((*main).*press)();
+}
+
+}  // namespace
+
 void StackUpRuleView::Describe(Class<StackUpRuleView>& c) {
     c.Method("OnBtnstart", &StackUpRuleView::OnBtnstart).Method("OnBtnClose", &StackUpRuleView::OnBtnClose);
 }
 
-void StackUpRuleView::OnBtnstart() {
-    if (const Ref<StackUpMain> main = GetNode()->GetInParent<StackUpMain>()) main->OnBtnstart();
-}
+void StackUpRuleView::OnBtnstart() { ToMain(*this, &StackUpMain::OnBtnstart); }
 
-void StackUpRuleView::OnBtnClose() {
-    if (const Ref<StackUpMain> main = GetNode()->GetInParent<StackUpMain>()) main->OnBtnClose();
-}
+void StackUpRuleView::OnBtnClose() { ToMain(*this, &StackUpMain::OnBtnClose); }
 
 void StackUpView::Describe(Class<StackUpView>& c) {
     c.OptionalField("scrollView", &StackUpView::scrollView)
@@ -372,24 +381,16 @@ void StackUpView::Describe(Class<StackUpView>& c) {
         .Method("OnBtnClose", &StackUpView::OnBtnClose);
 }
 
-void StackUpView::OnBtnstart() {
-    if (const Ref<StackUpMain> main = GetNode()->GetInParent<StackUpMain>()) main->OnBtnstart();
-}
+void StackUpView::OnBtnstart() { ToMain(*this, &StackUpMain::OnBtnstart); }
 
-void StackUpView::OnBtnClose() {
-    if (const Ref<StackUpMain> main = GetNode()->GetInParent<StackUpMain>()) main->OnBtnClose();
-}
+void StackUpView::OnBtnClose() { ToMain(*this, &StackUpMain::OnBtnClose); }
 
 void StackUpBuyView::Describe(Class<StackUpBuyView>& c) {
     c.Method("OnBtnstart", &StackUpBuyView::OnBtnstart).Method("OnBtnClose", &StackUpBuyView::OnBtnClose);
 }
 
-void StackUpBuyView::OnBtnstart() {
-    if (const Ref<StackUpMain> main = GetNode()->GetInParent<StackUpMain>()) main->OnBtnAgain();
-}
+void StackUpBuyView::OnBtnstart() { ToMain(*this, &StackUpMain::OnBtnAgain); }
 
-void StackUpBuyView::OnBtnClose() {
-    if (const Ref<StackUpMain> main = GetNode()->GetInParent<StackUpMain>()) main->OnBtnClose();
-}
+void StackUpBuyView::OnBtnClose() { ToMain(*this, &StackUpMain::OnBtnClose); }
 
 }  // namespace Fish

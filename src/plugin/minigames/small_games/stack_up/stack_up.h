@@ -33,6 +33,9 @@ public:
     float GetScoreByHeight(float height) const;
     void SetScore();
     void InitRewardDict();
+    /// What passing reward line `line` (from 0) adds at each landing: the rewards of that line and of every line
+    /// below it.
+    float LineWorth(size_t line) const;
     int GetBoxId(int index) const { return boxIdList.at(index); }
     void SetCurHeight(int boxId);
     void SetMoveHeight();
