@@ -124,22 +124,25 @@ TEST_F(ShopWindows, TheLuckyWheelsCornerLeadsToTheGoldAndExplainsTheWheel) {
     ActivityLuckyWheelModel::isActivityOpen = true;
     Shop::CheckShopVersion("conch", false, false);
     WaitFor("shop_item");
-    EXPECT_TRUE(IsShown("shop/tabs/lucky_wheel/wheel"));
-    EXPECT_FALSE(IsShown("shop/tabs/gold/wheel_mark")) << "the note is the gold tab's";
-    Press("shop/tabs/lucky_wheel");
+    EXPECT_TRUE(IsShown("shop/tabs/gold/lucky_wheel/wheel"));
+    EXPECT_FALSE(IsShown("shop/tabs/gold/lucky_wheel/help")) << "the help is the gold tab's";
+    Press("shop/tabs/gold/lucky_wheel");
     WaitUntil("the gold tab", [] { return Find<Shop>("shop")->shopType == "chip"; });
-    EXPECT_TRUE(IsShown("shop/tabs/gold/wheel_mark"));
+    EXPECT_TRUE(IsShown("shop/tabs/gold/lucky_wheel/help"));
     EXPECT_FALSE(IsShown("lucky_wheel_info"));
-    Press("shop/tabs/lucky_wheel");
-    Press(WaitFor("lucky_wheel_info/buttons/ok"));
+    Press("shop/tabs/gold/lucky_wheel");
+    WaitFor("lucky_wheel_info/buttons/ok");
+    Wait(0.5f);
+    Screenshot("shop_lucky_wheel_info");
+    Press("lucky_wheel_info/buttons/ok");
     WaitUntilGone("lucky_wheel_info");
     EXPECT_TRUE(IsShown("shop"));
 
     ActivityLuckyWheelModel::isActivityOpen = false;
     Press("shop/tabs/coupon");
     Step();
-    EXPECT_FALSE(IsShown("shop/tabs/lucky_wheel"));
-    EXPECT_FALSE(IsShown("shop/tabs/gold/wheel_mark"));
+    EXPECT_FALSE(IsShown("shop/tabs/gold/lucky_wheel"));
+    EXPECT_FALSE(IsShown("shop/tabs/gold/lucky_wheel/help"));
 }
 
 TEST_F(ShopWindows, CouponsShortOfARowOfferTheTopUpOrTheCouponTab) {
