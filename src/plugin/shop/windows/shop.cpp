@@ -240,11 +240,6 @@ void Shop::Describe(Class<Shop>& c) {
 }
 
 void Shop::ShowWindow(const std::string& type, bool isShowPenny) {
-    // A lucky wheel on offer comes before the shop.
-    if (ActivityLuckyWheelModel::activityStep == ActivityLuckyWheelModel::kOffered) {
-        UIPopup::Load("ui_lucky_wheel", "lucky_wheel_start");
-        return;
-    }
     NetSender::SendNewShopData();
     CheckShopVersion(type, isShowPenny, false);
     NetSender::SendFishMsg("gunbox", "get_products");
@@ -282,7 +277,8 @@ void Shop::CheckShopVersion(const std::string& type, bool isShowPenny, bool scro
     }
     if (type != "chip" && type != "diamond" && type != "conch" && type != "gift") return;
     const Ref<Shop> window = UIPopup::Load<Shop>(kBundle, "shop");
-    if (!window) return;
+    // A window that gave way to the lucky wheel's offer as it showed opens no tab.
+    if (!window || ActivityLuckyWheelModel::activityStep == ActivityLuckyWheelModel::kOffered) return;
     if (type == "chip") window->OnBtnGold();
     if (type == "diamond") window->OnBtnDiamond();
     if (type == "conch") window->OnBtnConch();
@@ -294,6 +290,12 @@ bool Shop::GetWeekGiftFree() { return FreeLeft(ShopData::inst.weekLists); }
 bool Shop::GetMonthGiftFree() { return FreeLeft(ShopData::inst.monthLists); }
 
 void Shop::OnEnable() {
+    // A lucky wheel on offer comes before the shop.
+    if (ActivityLuckyWheelModel::activityStep == ActivityLuckyWheelModel::kOffered) {
+        UIPopup::Load("ui_lucky_wheel", "lucky_wheel_start");
+        Destroy(GetNode());
+        return;
+    }
     btnGift->SetActive(ShopGiftData::inst().packages.has_value());
     EventCenter::Listen(Events::EVT_SHOP_CHARGE_SUCCESS, {this, &Shop::OnEvtBuySuccess});
     EventCenter::Listen(Events::EVT_SHOP_CHANGE_TAB, {this, &Shop::OnChangeTab});
@@ -430,11 +432,15 @@ void Shop::OnBtnVip() {
     if (const Ref<VipView> vip = VipView::Open()) vip->returnTab = shopType;
 }
 
+// While the wheel runs, its button and wheel stay as the template has them, and its note shows on the gold tab.
 void Shop::SetLuckyWheelIcon(bool flag) {
-    const bool shown = flag && ActivityLuckyWheelModel::isActivityOpen;
-    SetActive(luckyWheelBtnIcon, shown);
-    SetActive(luckyWheelInfo, shown);
-    SetActive(luckyWheelWheel, shown);
+    if (!ActivityLuckyWheelModel::isActivityOpen) {
+        SetActive(luckyWheelBtnIcon, false);
+        SetActive(luckyWheelInfo, false);
+        SetActive(luckyWheelWheel, false);
+        return;
+    }
+    SetActive(luckyWheelInfo, flag);
 }
 
 void Shop::OnClickLuckyWheelWheelBtn() {
