@@ -246,6 +246,7 @@ JOURNEY(TableHudJourney, TableHud) {
     WaitForText("<b>Barnacle</b>", 20);  // after the first big catch's line, which may still run
     Wait(2);
     Screenshot("table_hud_marquee");
+    EXPECT_FALSE(Overlap(Find("led/bg"), Find("game_ui_lottery/card"))) << "the bonus pool's card covers the marquee";
     EXPECT_TRUE(ShowsText("<b>Barnacle</b>")) << "the player's name keeps its brackets";
 
     // Another player sits down and says hello; the emoji and the words of this one reach the other.
