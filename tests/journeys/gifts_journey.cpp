@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
+#include "plugin/activities/gifts/magic_box/activity_magic_box.h"
 #include "plugin/activities/gifts/magic_box/all_magic_data.h"
 #include "plugin/activities/gifts/pearl/pearl_gift_data.h"
 #include "plugin/battle/field/fish/fish_node.h"
@@ -198,9 +199,16 @@ void GiftsJourney::LuckyWheel() {
 }
 
 void GiftsJourney::MagicBox() {
-    Press("btnMagicBox");
+    // Two quick taps: the second after the first's answer, while the prizes that open the window are on their way.
+    standIn->fish.Delay("game/get_magicbox_rewards", 1);
+    const Ref<MagicBoxButton> button = Find<MagicBoxButton>("btnMagicBox");
+    button->OnBtnClick();
+    WaitForRequest("game/get_magicbox_rewards");
+    ASSERT_FALSE(IsShown("activity_magicbox"));
+    button->OnBtnClick();
     WaitFor("activity_magicbox/draw");
     Wait(1);
+    EXPECT_EQ(FindAll("activity_magicbox").size(), 1u) << "two quick presses open one window";
     const auto draws = [this] { return standIn->accounts.Sample().State<standin::MagicBox>().draws; };
     const int before = draws();
     EXPECT_GE(before, 2);

@@ -102,7 +102,7 @@ protected:
 
 JOURNEY(HuntSharkJourney, HuntShark) {
     FollowTheFirstTorpedo("hunt_shark_dropped");
-    WaitForText("Event: 12/26 to 1/1");
+    WaitForText("Event: 12/26 to 01/01");
     Wait(0.5f);
     Screenshot("hunt_shark_page");
     EXPECT_EQ(TextOf("hunt_shark/tab/tab1/hp/label"), "1,000,000/1,000,000");
