@@ -48,6 +48,13 @@ Value RandomForScripts(const Value& min, const Value& max) {
     return Util::Random(min.As<float>(), max.As<float>());
 }
 
+/// A file that a script names to write or delete: only where content lives, never the player's own files.
+std::string WrittenByScript(const std::string& file) {
+    const std::optional<Files::Path> path = Files::TryScriptPath(file, true);
+    if (!path) throw Error("{0}: not a place where the scripts may write", file);
+    return path->string();
+}
+
 /// Lets scripts read and replace a text that is made on first use.
 template <std::string& (*text)()>
 void DescribeLazyText(Class<Util>& c, std::string_view name) {
@@ -87,10 +94,13 @@ void Util::DescribeFiles(Class<Util>& c) {
         .Static("getABZipMd5", &getABZipMd5)
         .Static("getUdVersion", &getUdVersion)
         .Static("ReadjsonEditor", &ReadjsonEditor)
-        .Static("SaveFile", &SaveFile)
+        .Static(
+            "SaveFile",
+            +[](const std::string& file, const std::string& content) { SaveFile(WrittenByScript(file), content); })
         .Static("GetFileText", &GetFileText)
         .Static("FileExists", &FileExists)
-        .Static("FileDelete", &FileDelete)
+        .Static(
+            "FileDelete", +[](const std::string& file) { FileDelete(WrittenByScript(file)); })
         .Static("EnsurePath", &EnsurePath)
         .Static("md5", &md5)
         .Static("GetMD5WithString", &md5)
