@@ -14,6 +14,7 @@
 #include "engine/base/settings.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "host/foundation/configs.h"
 #include "host/startup/plugins_manager.h"
 #include "plugin/battle/field/fish/fish_node.h"
 #include "plugin/battle/field/game_view.h"
@@ -56,6 +57,8 @@ constexpr const char* kGoldForCoupons = "VK28CX00500101";  // 50 coupons, 40,000
 constexpr const char* kFirstCharge = "VK28P000110101";     // 1 yuan, 50,000 gold, five locks and five freezes
 /// The road's own waits are long, for a loaded machine; a fault must not make them longer than this.
 constexpr float kRoadPatience = 60;
+/// An answer that a hostile server sends where kilobytes are due.
+constexpr size_t kHugeAnswerBytes = 50 << 20;
 
 class FaultsJourney;
 
@@ -84,6 +87,8 @@ public:
     void UpdateCheckHelloCutOff();
     void UpdateCheckHelloLate();
     void UpdateCheckVersionRefused();
+    void UpdateCheckVersionHuge();
+    void UpdateCheckSavedVersionHuge();
     void UpdateCheckDataFolderNotWritable();
     void UpdateCheckStoredSettingsCorrupt();
     // Hall login.
@@ -501,6 +506,30 @@ void FaultsJourney::UpdateCheckVersionRefused() {
     standIn->web.Fail("client_control_new_conf", 500, WebService::kAlways);
     ToHall();
     HallShowsServersGold();
+}
+
+// A version answer is kilobytes. One of tens of megabytes is refused as it arrives, as a failed request is, and is
+// neither held whole nor saved to be read back at every start; a saved one that large is not read.
+void FaultsJourney::UpdateCheckVersionHuge() {
+    const std::string huge = Format(R"({{"{0}": {{"version": "999", "channel": 0}}, "padding": "{1}"}})",
+                                    Host::Configs::clientId(), std::string(kHugeAnswerBytes, 'x'));
+    standIn->web.Intercept(
+        "client_control_new_conf", [huge](auto&, auto&) { return standin::WebResponse(200, huge, "application/json"); },
+        WebService::kAlways);
+    ToHall();
+    HallShowsServersGold();
+    const Files::Path saved = Files::DataDir() / "checkversion.json";
+    EXPECT_LE(Files::Exists(saved) ? std::filesystem::file_size(saved) : 0, 65536u);
+}
+
+void FaultsJourney::UpdateCheckSavedVersionHuge() {
+    Files::Write(Files::DataDir() / "checkversion.json",
+                 Format(R"({{"{0}": {{"version": "999", "channel": 0}}, "padding": "{1}"}})", Host::Configs::clientId(),
+                        std::string(kHugeAnswerBytes, 'x')));
+    standIn->web.Fail("client_control_new_conf", 500, WebService::kAlways);
+    ToHall();
+    HallShowsServersGold();
+    EXPECT_TRUE(WasLogged("checkversion.json is larger than 65536 bytes; it is ignored"));
 }
 
 void FaultsJourney::UpdateCheckDataFolderNotWritable() {
@@ -1146,6 +1175,8 @@ const FaultCase kCases[] = {
     {"UpdateCheckHelloCutOff", &FaultsJourney::UpdateCheckHelloCutOff},
     {"UpdateCheckHelloLate", &FaultsJourney::UpdateCheckHelloLate},
     {"UpdateCheckVersionRefused", &FaultsJourney::UpdateCheckVersionRefused},
+    {"UpdateCheckVersionHuge", &FaultsJourney::UpdateCheckVersionHuge},
+    {"UpdateCheckSavedVersionHuge", &FaultsJourney::UpdateCheckSavedVersionHuge},
     {"UpdateCheckDataFolderNotWritable", &FaultsJourney::UpdateCheckDataFolderNotWritable},
     {"UpdateCheckStoredSettingsCorrupt", &FaultsJourney::UpdateCheckStoredSettingsCorrupt},
     {"HallLoginRefused", &FaultsJourney::HallLoginRefused},

@@ -152,18 +152,18 @@ std::optional<std::string> Util::ReadjsonEditor(const std::string& jsonfile, con
 }
 
 // Read piece by piece up to the limit, so that no file, however large or endless, is held whole.
-std::optional<Json> Util::ReadJsonObject(const std::string& file) {
+std::optional<Json> Util::ReadJsonObject(const std::string& file, size_t mostBytes) {
     if (!FileExists(file)) return std::nullopt;
     std::ifstream stream(file, std::ios::binary);
-    std::string text(kMostJsonFileBytes + 1, '\0');
+    std::string text(mostBytes + 1, '\0');
     stream.read(text.data(), std::ssize(text));
     text.resize(stream.gcount());
     if (!stream.is_open() || stream.bad()) {
         Log::Warning("{0} cannot be read; it is ignored", file);
         return std::nullopt;
     }
-    if (text.size() > kMostJsonFileBytes) {
-        Log::Warning("{0} is larger than {1} bytes; it is ignored", file, kMostJsonFileBytes);
+    if (text.size() > mostBytes) {
+        Log::Warning("{0} is larger than {1} bytes; it is ignored", file, mostBytes);
         return std::nullopt;
     }
     std::optional<Json> object;
