@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/base/files.h"
 #include "engine/base/format.h"
 #include "engine/base/settings.h"
+#include "engine/base/text.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "host/foundation/configs.h"
@@ -25,6 +27,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
+#include "plugin/net/net_center.h"
 #include "plugin/net/net_monitor.h"
 #include "plugin/net/net_sender.h"
 #include "plugin/shop/windows/shop.h"
@@ -128,6 +131,7 @@ public:
     void ShootingSilent();
     void ShootingDataFolderNotWritable();
     void ShootingStoredSettingsCorrupt();
+    void TableFlooded();
     // Table: catches.
     void CatchGarbled();
     void CatchLate();
@@ -855,6 +859,45 @@ void FaultsJourney::ShootingSilent() {
     LobbyShowsServersGold();
 }
 
+// The peak of the resident memory, in kilobytes, since it was last reset.
+int64_t PeakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return ParseInt64(Trim(TrimEnd(line.substr(6), "kB")));
+    throw Error("no VmHWM");
+}
+
+// A server floods the table with messages that each carry eight lists of 320 entries, far faster than frames pass:
+// the client reads no more of them than it has handled, so what it holds stays small, and the table plays on.
+void FaultsJourney::TableFlooded() {
+    constexpr int kMessages = 600;
+    constexpr int64_t kMostGrowthKilobytes = 128 << 10;  // Holding all that came took about 330 MB.
+    ToTable();
+    std::vector<Json> entries;
+    for (int i = 0; i < 320; ++i) entries.push_back(Json{{"id", i}, {"n", "x"}});
+    Json result{{"unionBaseInfo", "12#Reef#Marlin#7#9#3"}, {"membersInfo", Json::Array()}, {"msgs", Json::Array()}};
+    for (int list = 0; list < 8; ++list) result.Set(Format("list{0}", list), Json::Array(entries));
+    const Json flood{{"cmd", "fish_union_unionInfo"}, {"result", result}};
+
+    std::ofstream("/proc/self/clear_refs") << "5";  // The peak starts again from what is held now.
+    const int64_t before = PeakKilobytes();
+    for (int i = 0; i < kMessages; ++i) standIn->fish.Push(flood);
+    // Then the gold changes: once the table shows the new gold, every message before it has been read.
+    Json change;
+    {
+        const auto server = standIn.Lock();
+        standin::Account& account = server->accounts.At(userId_);
+        account.gold += 12345;
+        change = account.ChangeMessage({standin::kGold});
+    }
+    standIn->fish.Push(change);
+    TableShowsServersGold();
+    EXPECT_LT(PeakKilobytes() - before, kMostGrowthKilobytes);
+    EXPECT_TRUE(Game::playing);
+    Shoot(5);
+    TableShowsServersGold();
+}
+
 void FaultsJourney::ShootingDataFolderNotWritable() {
     Rules().catchChance = 1;
     ToTable();
@@ -1210,6 +1253,7 @@ const FaultCase kCases[] = {
     {"ShootingSilent", &FaultsJourney::ShootingSilent},
     {"ShootingDataFolderNotWritable", &FaultsJourney::ShootingDataFolderNotWritable},
     {"ShootingStoredSettingsCorrupt", &FaultsJourney::ShootingStoredSettingsCorrupt},
+    {"TableFlooded", &FaultsJourney::TableFlooded},
     {"CatchGarbled", &FaultsJourney::CatchGarbled},
     {"CatchLate", &FaultsJourney::CatchLate},
     {"CatchDropped", &FaultsJourney::CatchDropped},
