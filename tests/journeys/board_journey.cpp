@@ -3,7 +3,7 @@
 #include "plugin/activities/events/board/monopoly_board.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/monopoly_data.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 #include "plugin/shop/bag/bag.h"
 #include "standin/features/board_game.h"
 #include "standin/features/event_calendar.h"

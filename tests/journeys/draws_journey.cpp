@@ -15,7 +15,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/gift_requests.h"
 #include "plugin/tutorial/quests/daily_task.h"
 #include "plugin/weapons/fire/logic.h"
 #include "standin/features/dole.h"

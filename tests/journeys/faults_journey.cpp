@@ -29,7 +29,7 @@
 #include "plugin/messages/shop_data.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_monitor.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/shop_requests.h"
 #include "plugin/shop/windows/shop.h"
 #include "standin/features/event_calendar.h"
 #include "standin/features/fish_login.h"

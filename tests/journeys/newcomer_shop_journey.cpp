@@ -5,7 +5,7 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/messages/shop_data.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/gun_box/cannon_gift.h"
 #include "plugin/shop/gun_box/cannon_gift_window.h"

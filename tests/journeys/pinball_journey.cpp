@@ -4,7 +4,7 @@
 #include "plugin/minigames/pinball/board/ballinko_board.h"
 #include "plugin/minigames/pinball/model/ballinko.h"
 #include "plugin/minigames/pinball/track/pinball_board.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/pinball_requests.h"
 #include "standin/features/lobby.h"
 #include "standin/features/pinball.h"
 #include "standin/features/sign_in.h"

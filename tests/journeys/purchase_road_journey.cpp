@@ -2,7 +2,7 @@
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/shop_requests.h"
 #include "plugin/shop/purchase/store_ex.h"
 #include "standin/features/store.h"
 #include "tests/journeys/fish_journey.h"

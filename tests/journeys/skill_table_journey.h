@@ -17,7 +17,7 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/bag_records.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/shot_requests.h"
 #include "plugin/shop/bag/bag.h"
 #include "standin/data.h"
 #include "tests/journeys/table_journey.h"

@@ -7,7 +7,7 @@
 #include "plugin/battle/table/wing.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/core/ui/ui_popup.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/weapon_requests.h"
 #include "plugin/weapons/wings/wing_tip.h"
 #include "tests/journeys/table_journey.h"
 

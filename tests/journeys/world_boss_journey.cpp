@@ -11,7 +11,6 @@
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
-#include "plugin/net/net_sender.h"
 #include "standin/features/event_calendar.h"
 #include "standin/features/lobby.h"
 #include "standin/features/sign_in.h"

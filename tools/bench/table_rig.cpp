@@ -29,7 +29,7 @@
 #include "plugin/minigames/card_games/mini_game.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_monitor.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/table_requests.h"
 #include "plugin/weapons/fire/logic.h"
 #include "standin/data.h"
 #include "standin/features/card_games.h"

@@ -1,11 +1,13 @@
 #include "engine/scene/registry.h"
 
+#include <algorithm>
 #include <map>
 #include <typeindex>
 #include <unordered_map>
 
 #include "engine/base/error.h"
 #include "engine/base/text.h"
+#include "engine/scene/class_names.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -127,6 +129,19 @@ ClassInfo* Registry::Add(const std::type_info& type) {
     known.byName.emplace(info.name, &info);
     if (info.fullName != info.name) known.byName.emplace(info.fullName, &info);
     return &info;
+}
+
+void RenameClass(const std::type_info& type, std::string_view fullName) {
+    Classes& known = Known();
+    const auto found =
+        std::find_if(known.all.begin(), known.all.end(), [&](const ClassInfo& i) { return *i.type == type; });
+    if (found == known.all.end()) throw Error("{0} is not registered", TypeName(type));
+    ClassInfo& info = *found;
+    std::erase_if(known.byName, [&](const auto& entry) { return entry.second == &info; });
+    info.fullName = fullName;
+    info.name = info.fullName.substr(info.fullName.find('.') + 1);
+    known.byName.emplace(info.name, &info);
+    if (info.fullName != info.name) known.byName.emplace(info.fullName, &info);
 }
 
 void detail::AddField(ClassInfo& info, std::string_view name, const ValueType* type, FieldInfo::Use use,

@@ -9,7 +9,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 
 namespace Fish {
 namespace {

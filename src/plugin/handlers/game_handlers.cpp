@@ -28,7 +28,8 @@
 #include "plugin/messages/lottery_records.h"
 #include "plugin/messages/table_records.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/skill_requests.h"
+#include "plugin/net/requests/weapon_requests.h"
 
 namespace Fish::Handlers {
 namespace {

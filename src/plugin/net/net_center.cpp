@@ -13,7 +13,7 @@
 #include "plugin/core/events/app_events.h"
 #include "plugin/core/events/event_center.h"
 #include "plugin/core/message_keys.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 #include "plugin/net/transport/net_socket.h"
 
 namespace Fish {

@@ -15,7 +15,7 @@
 #include "plugin/messages/account_records.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 #include "plugin/net/service_probe.h"
 
 namespace Fish {
@@ -135,7 +135,8 @@ void NetMonitor::OnEvtConnectSuccess() {
     Log::Info("NetMonitor OnEvtConnectSuccess networkState=2");
     BI::ReportBi(BIEvents::SEND_BIND_USER);
     if (!heartbeat) heartbeat = StartRoutine(SendHeartbeats());
-    if (Me::exp == 0) MonitorContext::inst.resumeForcedGuide();
+    // A player who owes the tutorial is sent back to it; one who may skip it is not sent to a table unasked.
+    if (Me::exp == 0 && !MonitorContext::inst.isSkipForceGuide()) MonitorContext::inst.resumeForcedGuide();
 }
 
 Routine NetMonitor::SendHeartbeats() {

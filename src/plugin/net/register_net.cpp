@@ -1,5 +1,6 @@
 #include "plugin/net/register_net.h"
 
+#include "engine/scene/class_names.h"
 #include "engine/scene/registry.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_monitor.h"
@@ -37,7 +38,10 @@ void DescribeCenter(Class<NetCenter>& c) {
         .Static("SendHotMessage", &NetCenter::SendHotMessage);
 }
 
-void DescribeSender(Class<NetSender>& c) {
+/// The requests' functions, which scripts call as "NetSender.SendFishMsg" and so on.
+struct SenderFunctions {};
+
+void DescribeSender(Class<SenderFunctions>& c) {
     c.Static("WrapHallMsg", &WithScriptAction<&NetSender::WrapHallMsg>)
         .Static("WrapFishMsg", &WithScriptAction<&NetSender::WrapFishMsg>)
         .Static("WrapTableMsg", &WithScriptAction<&NetSender::WrapTableMsg, int>)
@@ -214,6 +218,7 @@ void RegisterNet() {
     RegisterWith(DescribeCenter);
     RegisterWith(DescribeWrapper);
     RegisterWith(DescribeSender);
+    engine::RenameClass(typeid(SenderFunctions), "Fish.NetSender");
 }
 
 }  // namespace Fish

@@ -6,7 +6,7 @@
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/messages/account_records.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/bag_requests.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/fish/restoring_player.h"
 #include "tests/support/network/stepped_standin.h"

@@ -16,7 +16,7 @@
 namespace Fish {
 namespace {
 
-using S = NetSender;
+namespace S = NetSender;
 
 class NetSenderTest : public testing::Test {
 protected:
@@ -173,6 +173,7 @@ TEST_F(NetSenderTest, LobbyRequestsConsultTheirFeatures) {
 
 TEST_F(NetSenderTest, ScriptsMakeRequestsByName) {
     RegisterNet();
+    EXPECT_EQ(Registry::Find("NetSender")->fullName, "Fish.NetSender") << "the name that the scripts call it by";
     const auto call = [](std::string_view name, const ValueList& arguments) {
         return Registry::Find("NetSender")->FindMethod(name)->Call({}, arguments);
     };

@@ -6,7 +6,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/shop_requests.h"
 #include "plugin/shop/purchase/purchase_handlers.h"
 #include "plugin/shop/purchase/store_ex.h"
 #include "tests/support/fish/fish_stage.h"

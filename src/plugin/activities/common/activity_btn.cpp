@@ -16,7 +16,8 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/lobby_requests.h"
+#include "plugin/net/requests/monster_requests.h"
 
 namespace Fish {
 namespace {

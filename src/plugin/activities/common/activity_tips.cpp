@@ -14,7 +14,8 @@
 #include "plugin/core/ui/position.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/lobby/share/share_mgr.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/lobby_requests.h"
+#include "plugin/net/requests/progress_requests.h"
 
 namespace Fish {
 namespace {

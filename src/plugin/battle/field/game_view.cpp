@@ -11,7 +11,7 @@
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/ui/position.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/shot_requests.h"
 
 namespace Fish {
 

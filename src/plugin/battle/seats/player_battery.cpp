@@ -17,7 +17,7 @@
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/ui/position.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/weapon_requests.h"
 
 namespace Fish {
 namespace {

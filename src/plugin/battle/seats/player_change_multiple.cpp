@@ -13,7 +13,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/table_requests.h"
 
 namespace Fish {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/scene/registry.h"
 #include "plugin/core/events/player_events.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/table_requests.h"
 
 namespace Fish {
 

@@ -21,7 +21,7 @@
 #include "plugin/effects/game_effect.h"
 #include "plugin/effects/skills/skill_parts.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/skill_requests.h"
 
 namespace Fish {
 namespace {

@@ -30,7 +30,7 @@
 #include "plugin/effects/effect_parts.h"
 #include "plugin/effects/game_effect.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/skill_requests.h"
 #include "plugin/weapons/wings/wing_tip.h"
 
 namespace Fish {

@@ -14,7 +14,7 @@
 #include "plugin/effects/payout/game_effect_fake_coin.h"
 #include "plugin/effects/skills/skill_parts.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/skill_requests.h"
 
 namespace Fish {
 namespace {

@@ -19,7 +19,7 @@
 #include "plugin/effects/effect_parts.h"
 #include "plugin/effects/payout/game_effect_fake_coin.h"
 #include "plugin/effects/skills/skill_parts.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/skill_requests.h"
 
 namespace Fish {
 namespace {

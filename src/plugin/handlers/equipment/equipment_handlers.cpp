@@ -32,7 +32,8 @@
 #include "plugin/messages/items.h"
 #include "plugin/messages/wing_records.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/bag_requests.h"
+#include "plugin/net/requests/envelope.h"
 #include "plugin/shop/bag/bag.h"
 
 namespace Fish::Handlers {

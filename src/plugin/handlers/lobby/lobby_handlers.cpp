@@ -29,7 +29,9 @@
 #include "plugin/messages/membership_records.h"
 #include "plugin/messages/store_records.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
+#include "plugin/net/requests/lobby_requests.h"
+#include "plugin/net/requests/weapon_requests.h"
 #include "plugin/shop/bag/bag.h"
 
 namespace Fish::Handlers {

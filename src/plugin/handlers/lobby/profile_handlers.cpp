@@ -23,7 +23,7 @@
 #include "plugin/messages/game_data_records.h"
 #include "plugin/messages/shop_data.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/lobby_requests.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/tutorial/achievements/achievement.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"

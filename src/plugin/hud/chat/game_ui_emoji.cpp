@@ -19,7 +19,7 @@
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/messages/table_records.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/table_requests.h"
 
 namespace Fish {
 namespace {

@@ -23,7 +23,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/core/widgets/control_widgets.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/table_requests.h"
 
 namespace Fish {
 namespace {

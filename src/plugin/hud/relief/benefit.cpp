@@ -25,7 +25,8 @@
 #include "plugin/messages/relief_records.h"
 #include "plugin/messages/table_records.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/sign_in_requests.h"
+#include "plugin/net/requests/table_requests.h"
 
 namespace Fish {
 namespace {

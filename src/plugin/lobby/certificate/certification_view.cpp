@@ -1,12 +1,12 @@
 #include "engine/scene/registry.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/events/sdk_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/lobby/certificate/certification.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/sign_in_requests.h"
+#include "plugin/sdk/sdk_interface.h"
 
 namespace Fish {
 

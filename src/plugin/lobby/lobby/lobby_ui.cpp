@@ -36,7 +36,10 @@
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/signin/sign.h"
 #include "plugin/net/net_monitor.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/arena_requests.h"
+#include "plugin/net/requests/envelope.h"
+#include "plugin/net/requests/lobby_requests.h"
+#include "plugin/net/requests/sign_in_requests.h"
 #include "plugin/weapons/fire/logic.h"
 
 namespace Fish {

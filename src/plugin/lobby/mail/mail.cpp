@@ -5,7 +5,7 @@
 #include "plugin/core/message_keys.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/mail_requests.h"
 
 namespace Fish {
 namespace {

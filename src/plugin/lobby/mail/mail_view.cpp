@@ -16,7 +16,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/lobby/mail/mail.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/mail_requests.h"
 
 namespace Fish {
 namespace {

@@ -12,7 +12,8 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/lobby/notices/game_red_dot.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/mail_requests.h"
+#include "plugin/net/requests/sign_in_requests.h"
 
 namespace Fish {
 namespace {

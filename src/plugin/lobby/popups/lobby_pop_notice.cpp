@@ -11,7 +11,8 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/lobby/signin/sign.h"
 #include "plugin/messages/game_data_records.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/pinball_requests.h"
+#include "plugin/net/requests/sign_in_requests.h"
 #include "plugin/tutorial/gifts/three_day_gift_model.h"
 
 namespace Fish {

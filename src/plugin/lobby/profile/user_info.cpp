@@ -20,7 +20,8 @@
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/lobby_requests.h"
+#include "plugin/net/requests/sign_in_requests.h"
 
 namespace Fish {
 namespace {

@@ -10,7 +10,7 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_monitor.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/table_requests.h"
 #include "plugin/weapons/fire/logic.h"
 
 namespace Fish {

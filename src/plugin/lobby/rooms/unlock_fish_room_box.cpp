@@ -7,7 +7,7 @@
 #include "engine/ui/toggle.h"
 #include "plugin/battle/table/room_list.h"
 #include "plugin/core/ui/ui_popup.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/table_requests.h"
 #include "plugin/weapons/fire/logic.h"
 
 namespace Fish {

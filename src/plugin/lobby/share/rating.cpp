@@ -19,7 +19,7 @@
 #include "plugin/lobby/share/share_qr_code.h"
 #include "plugin/messages/share_records.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 
 namespace Fish {
 namespace {

@@ -6,7 +6,8 @@
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/share_records.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
+#include "plugin/net/requests/progress_requests.h"
 
 namespace Fish {
 namespace {

@@ -13,7 +13,7 @@
 #include "plugin/core/player/game_sound.h"
 #include "plugin/lobby/signin/sign.h"
 #include "plugin/lobby/vip/vip_view.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/sign_in_requests.h"
 
 namespace Fish {
 namespace {

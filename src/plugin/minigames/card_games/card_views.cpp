@@ -16,7 +16,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/minigames/card_games/mini_game.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/minigame_requests.h"
 #include "plugin/tutorial/achievements/achievement.h"
 
 namespace Fish {

@@ -1,11 +1,15 @@
 // The timed event activities.
 
+#include "plugin/net/requests/event_requests.h"
+
 #include "engine/base/error.h"
 #include "engine/base/text.h"
 #include "plugin/core/player/table_state.h"
 #include "plugin/core/prelude.h"
-#include "plugin/net/net_sender.h"
 #include "plugin/net/request_context.h"
+#include "plugin/net/requests/arena_requests.h"
+#include "plugin/net/requests/corsair_requests.h"
+#include "plugin/net/requests/monster_requests.h"
 
 namespace Fish {
 namespace {

@@ -1,8 +1,11 @@
 // Gifts, draws, pinball and egg hatching.
 
+#include "plugin/net/requests/gift_requests.h"
+
 #include "plugin/core/player/table_state.h"
 #include "plugin/core/prelude.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/hatch_requests.h"
+#include "plugin/net/requests/pinball_requests.h"
 
 namespace Fish {
 namespace {

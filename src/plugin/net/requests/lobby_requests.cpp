@@ -1,9 +1,13 @@
 // The lobby, the account, mail, tasks and sharing.
 
+#include "plugin/net/requests/lobby_requests.h"
+
 #include "engine/base/wall_clock.h"
 #include "plugin/core/prelude.h"
-#include "plugin/net/net_sender.h"
 #include "plugin/net/request_context.h"
+#include "plugin/net/requests/mail_requests.h"
+#include "plugin/net/requests/progress_requests.h"
+#include "plugin/net/requests/sign_in_requests.h"
 
 namespace Fish {
 namespace {

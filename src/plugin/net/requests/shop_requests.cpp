@@ -1,9 +1,12 @@
 // Cannons, wings, the bag and the shop.
 
+#include "plugin/net/requests/shop_requests.h"
+
 #include "plugin/core/player/table_state.h"
 #include "plugin/core/prelude.h"
-#include "plugin/net/net_sender.h"
 #include "plugin/net/request_context.h"
+#include "plugin/net/requests/bag_requests.h"
+#include "plugin/net/requests/weapon_requests.h"
 
 namespace Fish {
 namespace {

@@ -1,10 +1,15 @@
+#include "plugin/net/requests/table_requests.h"
+
 #include "engine/base/log.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/player/table_state.h"
 #include "plugin/core/prelude.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
 #include "plugin/net/request_context.h"
+#include "plugin/net/requests/minigame_requests.h"
+#include "plugin/net/requests/shot_requests.h"
+#include "plugin/net/requests/skill_requests.h"
+#include "plugin/net/requests/test_command_requests.h"
 
 namespace Fish {
 namespace {

@@ -15,7 +15,7 @@
 #include "plugin/messages/account_records.h"
 #include "plugin/messages/bag_records.h"
 #include "plugin/messages/game_data_records.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/weapon_requests.h"
 
 namespace Fish {
 namespace {

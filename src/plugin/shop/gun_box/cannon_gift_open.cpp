@@ -10,7 +10,7 @@
 #include "plugin/core/events/shop_events.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 
 namespace Fish {
 

@@ -26,7 +26,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 #include "plugin/shop/gun_box/cannon_gift_open.h"
 #include "plugin/shop/gun_box/hold_button.h"
 #include "plugin/weapons/equipment/equipment_combine.h"

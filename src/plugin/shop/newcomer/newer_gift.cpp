@@ -18,7 +18,7 @@
 #include "plugin/lobby/notices/game_notify.h"
 #include "plugin/messages/shop_data.h"
 #include "plugin/messages/store_records.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/shop_requests.h"
 #include "plugin/shop/gun_box/cannon_gift.h"
 #include "plugin/shop/gun_box/cannon_gift_window.h"
 #include "plugin/shop/newcomer/newer_purchase.h"

@@ -7,7 +7,8 @@
 #include "plugin/core/player/certificate.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
+#include "plugin/net/requests/shop_requests.h"
 #include "plugin/shop/products/store.h"
 #include "plugin/shop/purchase/store_ex.h"
 

@@ -12,7 +12,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/messages/shop_data.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/shop_requests.h"
 #include "plugin/shop/newcomer/newer_purchase.h"
 #include "plugin/shop/newcomer/newer_shop.h"
 

@@ -5,7 +5,8 @@
 #include "plugin/config/config.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/messages/shop_data.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
+#include "plugin/net/requests/shop_requests.h"
 
 namespace Fish {
 

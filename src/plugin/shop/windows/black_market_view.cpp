@@ -10,7 +10,7 @@
 #include "plugin/core/message_keys.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 
 namespace Fish {
 namespace {

@@ -16,7 +16,8 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/shop_requests.h"
+#include "plugin/net/requests/weapon_requests.h"
 #include "plugin/shop/purchase/store_ex.h"
 #include "plugin/shop/windows/shop.h"
 

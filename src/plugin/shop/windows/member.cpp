@@ -12,7 +12,8 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/messages/shop_data.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
+#include "plugin/net/requests/shop_requests.h"
 #include "plugin/shop/purchase/store_ex.h"
 
 namespace Fish {

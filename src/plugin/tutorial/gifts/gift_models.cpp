@@ -10,7 +10,7 @@
 #include "plugin/messages/items.h"
 #include "plugin/messages/rewards.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 #include "plugin/tutorial/gifts/growth_fund.h"
 #include "plugin/tutorial/gifts/online_gift_model.h"
 #include "plugin/tutorial/gifts/three_day_gift_model.h"

@@ -10,7 +10,7 @@
 #include "plugin/messages/items.h"
 #include "plugin/messages/rewards.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 
 namespace Fish {
 namespace {

@@ -13,7 +13,7 @@
 #include "plugin/messages/game_data_records.h"
 #include "plugin/messages/task_records.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/progress_requests.h"
 #include "plugin/tutorial/guide/guide_root.h"
 #include "plugin/tutorial/guide/guide_steps.h"
 

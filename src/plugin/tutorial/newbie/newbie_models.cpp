@@ -25,7 +25,7 @@
 #include "plugin/messages/items.h"
 #include "plugin/messages/newbie_records.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 
 namespace Fish {
 namespace {

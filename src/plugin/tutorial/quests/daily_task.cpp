@@ -25,7 +25,8 @@
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/lobby/share/share_mgr.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
+#include "plugin/net/requests/progress_requests.h"
 
 namespace Fish {
 namespace {

@@ -21,7 +21,8 @@
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/util/utils.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
+#include "plugin/net/requests/weapon_requests.h"
 #include "plugin/weapons/equipment/cannon_preview.h"
 
 namespace Fish {

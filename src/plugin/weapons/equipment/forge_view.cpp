@@ -25,7 +25,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/cannon_records.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/weapon_requests.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/weapons/cannons/weapon_base.h"
 #include "plugin/weapons/equipment/cannon_preview.h"

@@ -19,7 +19,7 @@
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_box.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/weapon_requests.h"
 
 namespace Fish {
 namespace {

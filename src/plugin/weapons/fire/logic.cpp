@@ -11,7 +11,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/table_requests.h"
 #include "plugin/weapons/fire/local_shot.h"
 
 namespace Fish {

@@ -17,7 +17,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/shot_requests.h"
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/fire/local_shot.h"
 #include "plugin/weapons/fire/logic.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/play.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/table_requests.h"
 #include "plugin/weapons/fire/auto_fire.h"
 
 namespace Fish {

@@ -14,7 +14,7 @@
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/input/touch_engine.h"
 #include "plugin/core/ui/position.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/skill_requests.h"
 #include "plugin/weapons/skills/skill_gate.h"
 
 namespace Fish {

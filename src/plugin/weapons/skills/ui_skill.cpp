@@ -35,7 +35,7 @@
 #include "plugin/core/ui/position.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/skill_requests.h"
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/wings/wing_tip.h"
 

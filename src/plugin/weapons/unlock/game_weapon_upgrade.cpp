@@ -22,7 +22,7 @@
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/table_requests.h"
 #include "plugin/weapons/fire/logic.h"
 
 namespace Fish {

@@ -17,7 +17,10 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/handler_context.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/bag_requests.h"
+#include "plugin/net/requests/envelope.h"
+#include "plugin/net/requests/event_requests.h"
+#include "plugin/net/requests/shop_requests.h"
 #include "plugin/weapons/fire/logic.h"
 #include "plugin/wiring/scenes/scene_hooks.h"
 

@@ -12,7 +12,8 @@
 #include "plugin/handlers/setup_steps.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/arena_requests.h"
+#include "plugin/net/requests/table_requests.h"
 
 namespace Fish::Handlers {
 namespace {

@@ -26,7 +26,7 @@
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/arena_requests.h"
 #include "plugin/weapons/fire/logic.h"
 
 namespace Fish {

@@ -38,7 +38,9 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/handlers/setup_steps.h"
 #include "plugin/messages/monopoly_records.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
+#include "plugin/net/requests/event_requests.h"
+#include "plugin/net/requests/pinball_requests.h"
 
 namespace Fish {
 namespace {

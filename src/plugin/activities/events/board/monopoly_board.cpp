@@ -21,7 +21,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/monopoly_records.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 #include "plugin/weapons/fire/logic.h"
 
 namespace Fish {

@@ -10,7 +10,7 @@
 #include "plugin/messages/monopoly_data.h"
 #include "plugin/messages/monopoly_records.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/event_requests.h"
 
 namespace Fish {
 

@@ -24,7 +24,8 @@
 #include "plugin/core/widgets/list_widgets.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/monopoly_records.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
+#include "plugin/net/requests/event_requests.h"
 #include "plugin/weapons/fire/logic.h"
 
 namespace Fish {

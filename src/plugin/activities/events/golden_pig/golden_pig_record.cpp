@@ -13,7 +13,7 @@
 #include "plugin/core/widgets/list_widgets.h"
 #include "plugin/core/widgets/roll_widgets.h"
 #include "plugin/messages/golden_pig_records.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 #include "plugin/weapons/fire/logic.h"
 
 namespace Fish {

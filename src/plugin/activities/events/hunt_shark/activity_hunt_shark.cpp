@@ -15,7 +15,7 @@
 #include "plugin/messages/account_records.h"
 #include "plugin/messages/items.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 #include "plugin/shop/bag/bag.h"
 
 namespace Fish {

@@ -16,7 +16,7 @@
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/events/event_center.h"
 #include "plugin/core/util/utils.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/corsair_requests.h"
 
 namespace Fish {
 namespace {

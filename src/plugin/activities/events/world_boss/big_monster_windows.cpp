@@ -15,7 +15,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/util/utils.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/monster_requests.h"
 
 namespace Fish {
 namespace {

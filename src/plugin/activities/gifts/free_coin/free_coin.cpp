@@ -24,7 +24,7 @@
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/free_coin_records.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/gift_requests.h"
 
 namespace Fish {
 namespace {

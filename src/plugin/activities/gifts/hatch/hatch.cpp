@@ -22,7 +22,7 @@
 #include "plugin/lobby/notices/game_notify.h"
 #include "plugin/messages/account_records.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/hatch_requests.h"
 #include "plugin/shop/bag/bag.h"
 
 namespace Fish {

@@ -22,7 +22,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/lobby/reward/game_reward.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/hatch_requests.h"
 
 namespace Fish {
 namespace {

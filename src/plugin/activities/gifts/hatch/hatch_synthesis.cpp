@@ -24,7 +24,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/hatch_requests.h"
 #include "plugin/shop/bag/bag.h"
 
 namespace Fish {

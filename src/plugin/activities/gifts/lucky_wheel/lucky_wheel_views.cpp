@@ -23,7 +23,8 @@
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/items.h"
 #include "plugin/messages/shop_data.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/gift_requests.h"
+#include "plugin/net/requests/shop_requests.h"
 
 namespace Fish {
 namespace {

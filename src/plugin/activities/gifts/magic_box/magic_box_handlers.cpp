@@ -4,7 +4,7 @@
 #include "plugin/core/message_keys.h"
 #include "plugin/handlers/handler.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/gift_requests.h"
 
 namespace Fish {
 namespace {

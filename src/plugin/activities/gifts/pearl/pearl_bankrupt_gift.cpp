@@ -25,7 +25,8 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/reward/game_reward.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/gift_requests.h"
+#include "plugin/net/requests/shop_requests.h"
 #include "plugin/shop/purchase/store_ex.h"
 
 namespace Fish {

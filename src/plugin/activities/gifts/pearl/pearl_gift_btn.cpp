@@ -40,7 +40,8 @@
 #include "plugin/effects/game_effect.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/items.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/gift_requests.h"
+#include "plugin/net/requests/pinball_requests.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 
 namespace Fish {
@@ -521,9 +522,12 @@ Routine ActivityPearlGiftBoxGame::CountDown() {
         if (remainSeconds > 0) {
             --remainSeconds;
             if (timeText) {
+                // Under a day, the days are left out rather than shown as none.
                 const int days = remainSeconds / kOneDay, rest = remainSeconds % kOneDay;
                 timeText->text =
-                    Format(Config::Str("string_shengyushijiang3"), days, rest / 3600, rest / 60 % 60, rest % 60);
+                    days > 0
+                        ? Format(Config::Str("string_shengyushijiang3"), days, rest / 3600, rest / 60 % 60, rest % 60)
+                        : Format(Config::Str("剩余时间:{0:D2}:{1:D2}:{2:D2}"), rest / 3600, rest / 60 % 60, rest % 60);
             }
         }
         co_await Seconds(1);

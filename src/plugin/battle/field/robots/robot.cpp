@@ -17,7 +17,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/messages/special_weapon_records.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/skill_requests.h"
 
 namespace Fish {
 namespace {

@@ -37,7 +37,7 @@
 #include "plugin/hud/relief/benefit.h"
 #include "plugin/lobby/share/rating.h"
 #include "plugin/messages/items.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/table_requests.h"
 
 namespace Fish {
 namespace {

@@ -17,7 +17,7 @@
 #include "plugin/minigames/pinball/board/ballinko_parts.h"
 #include "plugin/minigames/pinball/model/ballinko.h"
 #include "plugin/minigames/pinball/track/pinball_board.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/pinball_requests.h"
 
 namespace Fish {
 namespace {

@@ -9,7 +9,7 @@
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/messages/pinball_records.h"
 #include "plugin/net/net_center.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/pinball_requests.h"
 
 namespace Fish {
 

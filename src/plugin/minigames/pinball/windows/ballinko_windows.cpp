@@ -22,7 +22,8 @@
 #include "plugin/minigames/pinball/board/ballinko_parts.h"
 #include "plugin/minigames/pinball/model/ballinko.h"
 #include "plugin/minigames/pinball/test_scene.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/pinball_requests.h"
+#include "plugin/net/requests/shop_requests.h"
 #include "plugin/shop/purchase/store_ex.h"
 
 namespace Fish {

@@ -31,7 +31,8 @@
 #include "plugin/effects/payout/gain_displays.h"
 #include "plugin/lobby/notices/game_red_dot.h"
 #include "plugin/messages/items.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/lobby_requests.h"
+#include "plugin/net/requests/progress_requests.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 
 namespace Fish {

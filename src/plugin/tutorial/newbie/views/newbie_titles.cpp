@@ -23,7 +23,7 @@
 #include "plugin/core/ui/position.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 #include "plugin/tutorial/newbie/views/newbie_views.h"
 
 namespace Fish {

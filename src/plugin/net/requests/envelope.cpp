@@ -1,6 +1,6 @@
 // The request envelope. The requests themselves are in requests/.
 
-#include "plugin/net/net_sender.h"
+#include "plugin/net/requests/envelope.h"
 
 #include "engine/base/error.h"
 #include "plugin/core/global.h"
