@@ -78,8 +78,8 @@ TEST_F(ShopWindows, GoldRowsShowTheirBonusAsTheRatioRoundsInSinglePrecision) {
     Shop::CheckShopVersion("chip", false, false);
     WaitFor("shop_item");
     ASSERT_EQ(FindAll("shop_item").size(), 3u);
-    EXPECT_EQ(ShopItem::ChipBonus(*ShopData::inst.GetProduct("gold_a")), 10000);
-    EXPECT_EQ(ShopItem::ChipBonus(*ShopData::inst.GetProduct("gold_b")), 15001);
+    EXPECT_EQ(ShopData::inst.GetProduct("gold_a")->ChipBonus(), 10000);
+    EXPECT_EQ(ShopData::inst.GetProduct("gold_b")->ChipBonus(), 15001);
     EXPECT_EQ(BonusOf(1), Utils::AbbrWan(15001));
     EXPECT_FALSE(FindAll("shop_item")[2]->Get<ShopItem>()->artifactAddition->IsActiveSelf());
 }

@@ -1,7 +1,5 @@
 #include "plugin/shop/windows/shop.h"
 
-#include <cmath>
-
 #include "engine/base/format.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/button.h"
@@ -48,7 +46,6 @@ constexpr const char* kIconAtlas = "atlas_icon";
 constexpr const char* kTabAtlas = "atlas_shop_new";
 constexpr int kTopVipLevel = 9;
 constexpr int kAmountDigits = 7;
-constexpr float kRatioScale = 100000;
 constexpr Vec3 kPlainIconPosition{-2, 20, 0};
 constexpr float kCouponPriceScale = 1.1f;
 constexpr Vec3 kMoreChargePosition{-266.7f, -205.8f, 0};
@@ -112,12 +109,6 @@ void ShopItem::Describe(Class<ShopItem>& c) {
         .Method("SetConchItemData", &ShopItem::SetConchItemData);
 }
 
-// The ratio is scaled in single precision before the ceiling, as the bonus has always been shown.
-int64_t ShopItem::ChipBonus(const ShopData::CommonProduct& shown) {
-    const auto scaled = static_cast<int64_t>(std::ceil(shown.addChipRation * kRatioScale));
-    return int64_t{shown.number} * scaled / static_cast<int64_t>(kRatioScale);
-}
-
 void ShopItem::FillCommon(const ShopData::Product& shown) {
     textPrice->text = PriceText(*shown);
     productIcon->sprite = Asset::LoadSprite(kIconAtlas, shown->icon);
@@ -135,7 +126,7 @@ void ShopItem::SetChipItemData(const ShopData::Product& shown) {
     FillCommon(shown);
     artifactAddition->SetActive(shown->addChipRation > 0);
     twiceImg->SetActive(shown->addChipRation > 0);  // It captions the bonus.
-    if (shown->addChipRation > 0) artifactAddition->At("value")->Get<Text>()->text = Utils::AbbrWan(ChipBonus(*shown));
+    if (shown->addChipRation > 0) artifactAddition->At("value")->Get<Text>()->text = Utils::AbbrWan(shown->ChipBonus());
     // The products that the lucky wheel may follow are marked while it runs.
     const std::vector<std::string>& wheel = ActivityLuckyWheelModel::shopList;
     SetActive(luckyWheelPanel,
