@@ -4,6 +4,7 @@
 #include "plugin/battle/table/game.h"
 #include "plugin/core/global.h"
 #include "standin/features/event_calendar.h"
+#include "standin/features/pinball.h"
 #include "tests/journeys/table_journey.h"
 #include "tests/journeys/two_players.h"
 
@@ -12,12 +13,15 @@ namespace {
 
 constexpr const char* kGates = "standin.gates";
 
-/// Every event open and the sample account behind the gates that the setting of the stand-in sets up.
+/// Every event open but one, and the sample account behind the gates that the setting of the stand-in sets up.
 class GatesJourney : public TableJourney {
 protected:
     explicit GatesJourney(engine::Json gates) {
         engine::Settings::Set(kGates, {{std::to_string(standin::kSampleUserId), std::move(gates)}});
-        standin::EventCalendar::HoldAll(*standIn.Lock(), true);
+        auto servers = standIn.Lock();
+        standin::EventCalendar::HoldAll(*servers, true);
+        // But the free pinball, whose window would open first in the lobby and is no gate's.
+        standin::EventCalendar::Set(*servers, standin::Pinball::kFreeEvent, false);
     }
     ~GatesJourney() override { engine::Settings::Set(kGates, engine::Json()); }
 
