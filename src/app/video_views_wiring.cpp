@@ -1,9 +1,9 @@
 #include "app/video_views_wiring.h"
 
 #include "host/resources/video/video_views.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/global.h"
+#include "plugin/sdk/sdk_interface.h"
 
 namespace app {
 

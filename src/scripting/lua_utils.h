@@ -137,7 +137,6 @@ private:
     /// True when the key has no listener left.
     static bool RemoveListener(Listeners& listeners, const std::string& key, const LuaFunction& func);
     static void SetSortingNodes(const Ref<Node>& node);
-    Routine EndLuckyStrikePause();
 
     Listeners _events, _msgs;
 };

@@ -5,10 +5,10 @@
 #include "engine/base/stored_settings.h"
 #include "engine/base/text.h"
 #include "engine/base/wall_clock.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/config/config.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/global.h"
@@ -19,6 +19,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/requests/envelope.h"
+#include "plugin/sdk/sdk_interface.h"
 #include "plugin/shop/bag/bag.h"
 #include "scripting/lua_utils.h"
 
@@ -273,16 +274,12 @@ void LuaUtils::BuyPeach(int count, int price) {
              }});
 }
 
-Routine LuaUtils::EndLuckyStrikePause() {
-    co_await Seconds(kLuckyStrikePause);
-    ResetLuckyStrikeDraw();
-}
-
 void LuaUtils::LuckyStrikeDraw(int type) {
     if (isLuckyStrikeDraw) return;
     isLuckyStrikeDraw = true;
     NetSender::SendFishMsg("game", "second_anniversary_lottery_reward", {{"lottery_type", type}});
-    if (inst) inst->StartRoutine(inst->EndLuckyStrikePause());
+    // The pause is class-wide, so it ends on the frame clock whether or not the bridge's component stands.
+    Schedule::After(kLuckyStrikePause, {kNoOwner, [] { isLuckyStrikeDraw = false; }});
 }
 
 void LuaUtils::LuckyStrikeBox(int index) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/base/wall_clock.h"
 #include "standin/features/account_rewards.h"
 #include "standin/features/event_calendar.h"
 #include "standin/features/fish_login.h"
@@ -372,8 +373,25 @@ void Catching(Catch& caught) {
     caught.drops[kBulletItem] = player.bullets;
 }
 
+/// The champions of the weeks before this one, the newest first: each week runs from a Monday to a Sunday, and the
+/// data file gives the champions in that order.
+Json Champions(Server& server) {
+    const int64_t today = DayOf(server.clock.Now());
+    const int64_t thisMonday = today - (today + 3) % 7;  // 1970-01-01 was a Thursday.
+    const auto date = [](int64_t day) {
+        return engine::DateTime::FromSeconds(day * static_cast<int64_t>(kDaySeconds)).ToString("yyyy-MM-dd");
+    };
+    Json champions = Json::Array();
+    int64_t monday = thisMonday;
+    for (const Json& champion : ArenaData()["champions"].Items()) {
+        monday -= 7;
+        champions.Add(Merged(champion, {{"wks", date(monday)}, {"wke", date(monday + 6)}}));
+    }
+    return champions;
+}
+
 void Famous(Request& request) {
-    request.ReplyAs("match_famous", {{"roomId", ArenaRid()}, {"lst", ArenaData()["champions"]}});
+    request.ReplyAs("match_famous", {{"roomId", ArenaRid()}, {"lst", Champions(request.server)}});
 }
 
 void Yesterday(Request& request) {

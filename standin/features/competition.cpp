@@ -25,8 +25,12 @@ Json Param(std::string_view name) {
     return engine::Settings::Has(key) ? engine::Settings::Get(key) : CompetitionData()[name];
 }
 
+bool InRooms(int roomId) {
+    return roomId >= CompetitionData().GetInt("first_room") && roomId <= CompetitionData().GetInt("last_room");
+}
+
 bool IsCompetitionTable(Server& server, const Table& table) {
-    return EventCalendar::IsOpen(server, kEvent) && table.roomId >= CompetitionData().GetInt("first_room");
+    return EventCalendar::IsOpen(server, kEvent) && InRooms(table.roomId);
 }
 
 void DropTrophies(Server& server, Catch& caught) {
@@ -59,7 +63,7 @@ void OpenBox(Request& request) {
 const Feature competition("competition", [](Server& server) {
     EventCalendar::Add(server, kEvent, {CompetitionData().GetDouble("opens"), CompetitionData().GetDouble("closes")});
     LotteryTypes::Of(server).Offer("competition", [](Server& server, int roomId) {
-        return EventCalendar::IsOpen(server, kEvent) && roomId >= CompetitionData().GetInt("first_room");
+        return EventCalendar::IsOpen(server, kEvent) && InRooms(roomId);
     });
     Tables::Of(server).catching.Add([&server](Catch& caught) { DropTrophies(server, caught); });
     server.fish.On("game/competition_open_box", OpenBox);

@@ -15,6 +15,7 @@ namespace standin {
 namespace {
 
 constexpr char kEvent[] = "corsair";
+constexpr char kLotteryType[] = "pirate";
 constexpr EventHours kHours{8 * 3600, kDaySeconds};
 constexpr int kCompass = 3559, kFury = 3104;
 constexpr int kColumns = 7, kRows = 5;
@@ -26,7 +27,7 @@ constexpr int kDailyTotal = 10;
 constexpr int kDailyCompasses = 5;
 constexpr double kDropChance = 0.25;
 constexpr int kMostDropsADay = 40;
-/// The rooms from the third on hold the corsair's draw button.
+/// The rooms from the third on hold the corsair's draw button, where no other event has it.
 constexpr int kFirstRoomId = 280030000;
 constexpr int kRefused = 1, kClosed = 2;
 constexpr int64_t kLevelPrizes[kLevels] = {50000, 80000, 120000, 200000, 300000, 500000};
@@ -102,11 +103,13 @@ Lines PirateRewards(const CorsairVoyage& voyage) {
     return lines;
 }
 
-Json Pirate(Server& server, const CorsairVoyage& voyage) {
+/// The pirate of the boat's cell. Its hunt is the client's own and tells the server nothing, and its rewards are
+/// paid when the boat meets it: so it is hunted on the meeting, and beaten for every later look at the map.
+Json Pirate(Server& server, const CorsairVoyage& voyage, bool beaten) {
     const double left = std::max(0.0, kPirateChallengeSeconds - (server.clock.Now() - voyage.pirateSince));
-    return {{"isOver", false},
+    return {{"isOver", beaten},
             {"totalBlood", kPirateBlood},
-            {"hurt", 0},
+            {"hurt", beaten ? kPirateBlood : 0},
             {"startTs", static_cast<int64_t>(voyage.pirateSince)},
             {"hitTimes", 0},
             {"type", 1},
@@ -152,7 +155,9 @@ void GetMission(Request& request) {
                 {"leftSeconds", SecondsLeft(request.server)},
                 {"chips", std::vector<int64_t>(std::begin(kLevelPrizes), std::end(kLevelPrizes))},
                 {"map", voyage.map}};
-    if (voyage.map[voyage.pos] == kPirate && voyage.pirateSince > 0) res.Set("pirate", Pirate(request.server, voyage));
+    if (voyage.map[voyage.pos] == kPirate && voyage.pirateSince > 0) {
+        res.Set("pirate", Pirate(request.server, voyage, true));
+    }
     request.Reply({{"res", res}});
     SendDaily(request, voyage);
 }
@@ -209,7 +214,7 @@ void Move(Request& request) {
             voyage.pirateRewards.push_back(itemId);
             voyage.pirateRewards.push_back(static_cast<int>(count));
         }
-        res.Set("pirate", Pirate(server, voyage));
+        res.Set("pirate", Pirate(server, voyage, false));
     }
     for (const auto& [itemId, count] : rewards) {
         if (itemId == kGold) voyage.totalGain += count;
@@ -234,13 +239,13 @@ void ClaimDaily(Request& request) {
     SendDaily(request, voyage);
 }
 
-/// A caught fish of the corsair's rooms may drop compasses, up to a number a day; past it the client shows its tip.
+/// A caught fish where the corsair has the draw button may drop compasses, up to a number a day; past it the client
+/// shows its tip.
 /// The drop is told before the catch, while the client still has the fish to fly them from.
 void DropCompasses(Server& server, Catch& caught) {
     Seat& seat = caught.seat;
     Session* session = seat.Client();
-    if (seat.IsRobot() || !session || seat.table.roomId < kFirstRoomId) return;
-    if (!EventCalendar::IsOpen(server, kEvent)) return;
+    if (seat.IsRobot() || !session || LotteryTypes::Of(server).Owner(server, seat.table.roomId) != kLotteryType) return;
     const double chance = CorsairRules::Of(server).dropChance.value_or(kDropChance);
     if (!server.dice.Chance(chance)) return;
     CorsairVoyage& voyage = VoyageOf(server, seat.account);
@@ -260,7 +265,7 @@ void DropCompasses(Server& server, Catch& caught) {
 
 const Feature corsair("corsair", [](Server& server) {
     EventCalendar::Add(server, kEvent, kHours);
-    LotteryTypes::Of(server).Offer("pirate", [](Server& server, int roomId) {
+    LotteryTypes::Of(server).Offer(kLotteryType, [](Server& server, int roomId) {
         return roomId >= kFirstRoomId && EventCalendar::IsOpen(server, kEvent);
     });
     server.fish.On("game/get_pirate_mission", GetMission);

@@ -4,6 +4,7 @@
 #include "standin/features/dole.h"
 
 #include <array>
+#include <cmath>
 
 #include "standin/features/fish_login.h"
 #include "standin/features/store.h"
@@ -72,9 +73,9 @@ Json OfferJson(Account& account, double now, int showType) {
               {"old_charge_level", kLeft.chargeLevel}}}};
 }
 
-/// A bankrupt player gets an offer, and is told of it at once.
+/// A player whose shot leaves too little gold for another is bankrupt: they get an offer, and are told of it at once.
 void OnFired(Seat& seat) {
-    if (seat.IsRobot() || seat.account.gold > 0) return;
+    if (seat.IsRobot() || !OutOfGold(seat.table.server, seat.account)) return;
     DoleOffer& offer = Of(seat.account);
     const double now = seat.table.server.clock.Now();
     if (offer.ends > now) return;
@@ -104,8 +105,11 @@ void Labels(Request& request) {
     request.Reply({{"code", 0}, {"res", res}});
 }
 
-/// Tenths, as the wheel's total is shown.
-int64_t Tenths(double multiple) { return static_cast<int64_t>(multiple * 10); }
+/// The sum of the pack and its multiples in whole tenths, as the wheel's total is shown; the multiples are decimals
+/// of at most three places, which doubles do not hold exactly.
+int64_t Tenths(double first, double second) {
+    return (std::llround(first * 1000) + 1000 + std::llround(second * 1000)) / 100;
+}
 
 void Draw(Request& request) {
     Account& account = request.GetAccount();
@@ -119,7 +123,7 @@ void Draw(Request& request) {
         dice.Range(0, 100) < kSecondSpinPercent ? dice.Range(0, static_cast<int>(slots.size())) : kNoSecondSpin;
     const double m0 = slots[static_cast<size_t>(first)];
     const double m1 = second == kNoSecondSpin ? 0 : slots[static_cast<size_t>(second)];
-    const int64_t gold = int64_t{pack->gold} * Tenths(m0 + 1 + m1) / 10;
+    const int64_t gold = int64_t{pack->gold} * Tenths(m0, m1) / 10;
     account.Add(kGold, gold);
     request.Reply(
         {{"code", 0}, {"index", Json::Array({first, second})}, {"multiple", Json::Array({m0, m1})}, {"chip", gold}});

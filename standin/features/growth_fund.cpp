@@ -1,6 +1,8 @@
 // The growth fund: for each cannon level a free reward, and one more for the players who bought the fund in the store.
 
 #include "standin/features/account_rewards.h"
+#include "standin/features/activity_list.h"
+#include "standin/features/event_calendar.h"
 #include "standin/features/store.h"
 #include "standin/features/table/game_tables.h"
 #include "standin/features/table/table.h"
@@ -9,6 +11,7 @@ namespace standin {
 namespace {
 
 constexpr int kRefused = 1;
+constexpr const char* kEvent = "grow_up_fund";
 constexpr const char* kFundProduct = "VK28TEXGUF0198001";
 constexpr int kDrawOne = 1, kDrawAll = 2;
 constexpr int kFree = 1, kFund = 2;
@@ -103,6 +106,9 @@ Json Claim(Account& account, const Json& params) {
 std::vector<int> Changed() { return {kDiamond, 3101, 3102, 3104, 3111}; }
 
 const Feature growthFund("growth_fund", [](Server& server) {
+    // The lobby's button of the fund stands while the fund is in the list of open activities: all day.
+    EventCalendar::Add(server, kEvent, {}, [](Server& s, bool) { ActivityList::Tell(s); });
+    ActivityList::Join(server, kEvent);
     server.fish.On("game/grow_up_fund_list", [](Request& request) { request.Reply(Lists(request.GetAccount())); });
     server.fish.On("game/grow_up_fund_get_reward", [](Request& request) {
         Account& account = request.GetAccount();

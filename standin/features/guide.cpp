@@ -1,5 +1,5 @@
 // The forced tutorial: a new guest owes it, each reported step is answered with the next, and its end pays what the
-// tutorial gave, once, within what the tutorial can give.
+// tutorial gave, once, within what the tutorial can give, and the welcome gift's cards.
 #include "standin/features/guide.h"
 
 #include <algorithm>
@@ -21,6 +21,9 @@ constexpr int kWeaponAfterTutorial = 2102;
 constexpr int64_t kStartChip = 4000, kStartDiamond = 0;
 /// The most that the tutorial can have given: its end pays no more than this, whatever the client says.
 constexpr int64_t kMostChip = 100000, kMostDiamond = 50;
+/// The welcome gift's cards, which the tutorial's table only lends: its end pays them, however the tutorial ended.
+constexpr int kLockCard = 3101, kFreezeCard = 3102;
+constexpr int64_t kGiftLocks = 2, kGiftFreezes = 2;
 
 /// The step that the server names after each reported one. The others advance on the client alone.
 const std::map<int, int> kNextStep{{10010, 10011}, {10011, 20010},     {20010, 30010},
@@ -48,9 +51,11 @@ void Finish(Request& request) {
     const int64_t diamond = std::clamp<int64_t>(request.params.GetInt64("diamond"), 0, kMostDiamond);
     account.Add(kGold, chip);
     account.Add(kDiamond, diamond);
+    account.Add(kLockCard, kGiftLocks);
+    account.Add(kFreezeCard, kGiftFreezes);
     account.weaponId = std::max(account.weaponId, kWeaponAfterTutorial);
     request.Reply({{"reason", 0}, {"chip", chip}, {"diamond", diamond}});
-    request.session.Send(account.ChangeMessage({kGold, kDiamond}));
+    request.session.Send(account.ChangeMessage({kGold, kDiamond, kLockCard, kFreezeCard}));
 }
 
 void FillGameData(Account& account, int gameId, Json& gdata) {

@@ -190,9 +190,20 @@ std::vector<std::pair<int64_t, int>> InOrder(const std::map<int64_t, int>& figur
     return ordered;
 }
 
+/// The other hunters of the server, who have hunted on the days before: their best single hits of the day before.
+std::map<int64_t, int> RivalsHits() {
+    std::map<int64_t, int> hits;
+    const Json rivals = Param("rivals");
+    for (const Json& rival : rivals.Items()) hits[rival.GetInt64("uid")] = rival.GetInt("best");
+    return hits;
+}
+
 std::string NameOf(Server& server, int64_t userId) {
-    const Account* account = server.accounts.Find(userId);
-    return account ? account->name : "";
+    if (const Account* account = server.accounts.Find(userId)) return account->name;
+    const Json rivals = Param("rivals");
+    for (const Json& rival : rivals.Items())
+        if (rival.GetInt64("uid") == userId) return rival.GetString("un");
+    return "";
 }
 
 void HeroRank(Request& request) {
@@ -237,7 +248,9 @@ void HitRank(Request& request) {
     auto& byDay = SharkOf(server).bestHits;
     int place = 0, best = 0, unusedPlace = 0, unusedBest = 0;
     const Json now = HitRows(server, byDay[today], me, place, best);
-    const Json yesterday = HitRows(server, byDay[today - 1], me, unusedPlace, unusedBest);
+    std::map<int64_t, int> yesterdaysHits = byDay[today - 1];
+    yesterdaysHits.merge(RivalsHits());  // A player's own hit stands beside theirs.
+    const Json yesterday = HitRows(server, yesterdaysHits, me, unusedPlace, unusedBest);
     request.Reply({{"code", 0},
                    {"res",
                     {{"ownRank", place},

@@ -16,6 +16,12 @@ struct LotteryTypes {
 
     static LotteryTypes& Of(Server& server) { return server.State<LotteryTypes>(); }
     void Offer(std::string type, Open open) { offers.push_back({std::move(type), std::move(open)}); }
+    /// The type whose button a client that knows every type sees in the room; empty for none.
+    std::string Owner(Server& server, int roomId) const {
+        for (const Offered& offer : offers)
+            if (offer.open(server, roomId)) return offer.type;
+        return {};
+    }
 
     struct Offered {
         std::string type;

@@ -147,7 +147,7 @@ void AskOffer(Request& request) {
     PearlOffer& offer = account.State<PearlOffer>();
     const double now = request.server.clock.Now();
     const bool running = offer.endsAt > now && !offer.freeTaken;
-    if (!running && !request.params.Has("mark_start") && IsOpen(request.server) && account.gold <= 0) {
+    if (!running && !request.params.Has("mark_start") && IsOpen(request.server) && OutOfGold(request.server, account)) {
         offer.endsAt = now + PearlData()["offer"].GetInt("seconds");
         offer.boughtAtStart = PaidBought(account);
         offer.freeTaken = false;

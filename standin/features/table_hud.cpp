@@ -44,8 +44,9 @@ void OfferRelief(Session& session, Account& account) {
                          {"userId", account.userId}});
 }
 
+/// A shot that leaves the player unable to pay for another makes them bankrupt.
 void OnFired(Seat& seat) {
-    if (seat.IsRobot() || seat.account.gold > 0) return;
+    if (seat.IsRobot() || !OutOfGold(seat.table.server, seat.account)) return;
     seat.table.Broadcast("bkrpt", {{"seatId", seat.id}});
     if (Session* client = seat.Client()) OfferRelief(*client, seat.account);
 }
@@ -55,7 +56,7 @@ void Claim(Request& request, Seat* seat) {
     Account& account = request.GetAccount();
     Relief& relief = account.State<Relief>();
     const bool due = relief.readyAt >= 0 && request.server.clock.Now() >= relief.readyAt && relief.grantsLeft > 0;
-    if (!due || account.gold > 0) {
+    if (!due || !OutOfGold(request.server, account)) {
         return SendRelief(request.session, {{"action", "get"}, {"reason", kRefused}, {"userId", account.userId}});
     }
     --relief.grantsLeft;
@@ -205,7 +206,7 @@ const Feature tableHud("table_hud", [](Server& server) {
 
 void SendReliefState(Session& session) {
     Account& account = session.GetAccount();
-    if (account.gold <= 0) OfferRelief(session, account);
+    if (OutOfGold(session.server, account)) OfferRelief(session, account);
 }
 
 }  // namespace standin

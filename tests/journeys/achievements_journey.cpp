@@ -1,8 +1,10 @@
 #include <algorithm>
 
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "plugin/activities/common/activity_btn.h"
 #include "plugin/battle/table/game.h"
-#include "plugin/core/ui/ui_popup.h"
+#include "plugin/battle/table/players.h"
 #include "plugin/tutorial/achievements/achievement.h"
 #include "plugin/tutorial/quests/daily_task.h"
 #include "tests/journeys/two_players.h"
@@ -10,7 +12,7 @@
 namespace Fish {
 namespace {
 
-/// An achievement reached at the table and claimed in its window, and a daily quest finished and its box claimed.
+/// An achievement reached at the table and claimed in its window; the daily quests finished and their box claimed.
 class AchievementsJourney : public TableJourney {
 protected:
     AchievementsJourney() { Rules().catchChance = 1; }
@@ -64,12 +66,26 @@ JOURNEY(AchievementsJourney, Achievements) {
     Press("achievement_main/anchor/close");
     WaitUntilGone("achievement_main");
     WaitForServersBalances();
+}
 
-    // The day's quests: thirty shots and five catches finish two of them, and the first box opens.
-    FireShots(12);
-    UIPopup::Load("ui_activity_daily_task", "daily_task");
+// The day's quests, reached from the table's menu: thirty shots and their catches finish two of them, and the first
+// box opens.
+JOURNEY(AchievementsJourney, DailyQuests) {
+    standIn->accounts.Sample().weaponId = 2113;  // x250: the table's activity button opens on the daily quests
+    SitDown(28001);
+    FireShots(32);
+    WaitForServersBalances();
+    Press("game_ui_menu/open");
+    WaitUntil("the activity pages are on the device",
+              [] { return !Find<ActivityBtn>("game_ui_menu/frame/activity")->syncing; });
+    // At a table of a small cannon the activity button opens the window on the daily quests.
+    ASSERT_LE(Game::players->me()->maxWeapon.multiple, 299);
+    EXPECT_TRUE(standIn->fish.Received("daily_quest/update").empty());
+    Press("game_ui_menu/frame/activity");
     WaitForRequest("daily_quest/update");
-    WaitFor("daily_task/head/boxes/box1/bubble");
+    WaitFor("activity/anchor/window_body/page/daily_task/head/boxes/box1/bubble");
+    EXPECT_EQ(TextOf("activity/anchor/window_body/tabs/column/tab_11/label"), "Daily quests");
+    EXPECT_TRUE(Find<engine::Toggle>("activity/anchor/window_body/tabs/column/tab_11")->IsOn());
     Wait(1);
     Screenshot("achievements_daily_quests");
     // Every quest has dropped into its own row.

@@ -57,6 +57,7 @@ JOURNEY(ActivityJourney, ActivityPushGift) {
     Press("activity/anchor/window_body/tabs/column/tab_1");
     WaitFor("push_gift/get");
     Wait(0.3f);
+    EXPECT_TRUE(IsShown("push_gift/bell/plus")) << "the bell marks the gift that is still to take";
     const int64_t gold = standIn->accounts.Sample().gold;
     Press("push_gift/get");
     WaitFor("reward_5");
@@ -69,6 +70,9 @@ JOURNEY(ActivityJourney, ActivityPushGift) {
     WaitUntil("the shown gold is the server's",
               [this] { return HandlerPlayerProperty::inst()->gold == standIn->accounts.Sample().gold; });
     WaitUntil("the gift shows as taken", [] { return ActivityPushGiftModel::inst()->IsGetReward(); });
+    Step(2);
+    EXPECT_FALSE(IsShown("push_gift/bell/plus")) << "nothing is left to take";
+    Screenshot("activity_push_gift_taken");
     Press("push_gift/get");
     WaitForText("You have collected this week's gift already.");
     EXPECT_EQ(standIn->fish.Received("game/get_push_gift_reward").size(), 1u);

@@ -1,4 +1,5 @@
 #include "engine/base/format.h"
+#include "engine/base/wall_clock.h"
 #include "engine/ui/text.h"
 #include "plugin/activities/events/arena/arena_lobby.h"
 #include "plugin/activities/events/arena/arena_table.h"
@@ -63,6 +64,15 @@ JOURNEY(ArenaJourney, Arena) {
     WaitFor("arena_king");
     Wait(0.5f);
     Screenshot("arena_champions");
+    {
+        // The newest champion is of the week before this one, from its Monday to its Sunday.
+        const int64_t today = static_cast<int64_t>(standIn->clock.Now()) / 86400;
+        const int64_t sunday = today - (today + 3) % 7 - 1;
+        const auto shown = [](int64_t day) { return engine::DateTime::FromSeconds(day * 86400).ToString("MM.dd"); };
+        const std::vector<Ref<Node>> weeks = FindAll("arena_king_item");
+        ASSERT_FALSE(weeks.empty());
+        EXPECT_EQ(weeks.front()->Find("date")->Get<Text>()->text, shown(sunday - 6) + "-" + shown(sunday));
+    }
     Press("arena_king/anchor/close");
     Press("arena_main/tools/ranking");
     WaitFor("arena_yesterday");

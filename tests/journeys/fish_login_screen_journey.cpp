@@ -2,7 +2,6 @@
 #include "engine/base/stored_settings.h"
 #include "engine/base/wall_clock.h"
 #include "engine/ui/toggle.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/app_events.h"
@@ -13,6 +12,7 @@
 #include "plugin/lobby/login/login_ui.h"
 #include "plugin/messages/shop_data.h"
 #include "plugin/net/monitor_context.h"
+#include "plugin/sdk/sdk_interface.h"
 #include "standin/features/agreement.h"
 #include "tests/journeys/fish_journey.h"
 

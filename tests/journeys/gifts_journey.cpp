@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -5,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
+#include "plugin/activities/gifts/magic_box/activity_magic_box.h"
 #include "plugin/activities/gifts/magic_box/all_magic_data.h"
 #include "plugin/activities/gifts/pearl/pearl_gift_data.h"
 #include "plugin/battle/field/fish/fish_node.h"
@@ -196,9 +199,15 @@ void GiftsJourney::LuckyWheel() {
 }
 
 void GiftsJourney::MagicBox() {
-    Press("btnMagicBox");
+    // Two quick taps: the second after the first's answer, before the window has come.
+    const Ref<MagicBoxButton> button = Find<MagicBoxButton>("btnMagicBox");
+    button->OnBtnClick();
+    WaitForRequest("game/get_magicbox_rewards");
+    ASSERT_FALSE(IsShown("activity_magicbox"));
+    button->OnBtnClick();
     WaitFor("activity_magicbox/draw");
     Wait(1);
+    EXPECT_EQ(FindAll("activity_magicbox").size(), 1u) << "two quick presses open one window";
     const auto draws = [this] { return standIn->accounts.Sample().State<standin::MagicBox>().draws; };
     const int before = draws();
     EXPECT_GE(before, 2);
@@ -267,6 +276,11 @@ void GiftsJourney::PearlTasks() {
     WaitFor("activity_pearlgift_game");
     Wait(1);
     EXPECT_EQ(TextOf("activity_pearlgift_game/bar/count"), "0/15");
+    // Under a day left, the countdown is of hours alone, without a count of no days.
+    ASSERT_LT(PearlGiftData::inst()->CountdownSec(), 86400);
+    EXPECT_TRUE(std::regex_match(TextOf("activity_pearlgift_game/time"),
+                                 std::regex{"Ends in [0-2][0-9]:[0-5][0-9]:[0-5][0-9]"}))
+        << TextOf("activity_pearlgift_game/time");
     Wait(0.5f);
     Screenshot("draws_pearl_window");
     Back();

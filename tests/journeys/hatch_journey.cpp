@@ -1,6 +1,7 @@
 #include "engine/base/settings.h"
 #include "engine/ui/image.h"
 #include "plugin/activities/gifts/hatch/hatch.h"
+#include "plugin/activities/gifts/hatch/hatch_book.h"
 #include "plugin/config/item_id.h"
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/events/battle_events.h"
@@ -126,7 +127,7 @@ JOURNEY(HatchJourney, Hatch) {
     Press(Pit(4) + "/Button");
     WaitFor("hatch_buy_tip/anchor/window_body/ok");
     Press("hatch_buy_tip/anchor/window_body/ok");
-    WaitForText("Not enough conch.");
+    WaitForText("Not enough coupons.");
     EXPECT_EQ(standIn->fish.Received("egg_collect/unlock_position").size(), 1u) << "nothing is asked for";
 
     // A refused unlock changes nothing and leaves the window usable.
@@ -225,6 +226,16 @@ JOURNEY(HatchJourney, Hatch) {
     WaitFor(std::string(kBook) + "/tasks/viewport/content/task[0]");
     Wait(0.5f);
     Screenshot("hatch_book");
+    {
+        // The places of the book without an egg show no empty frame.
+        int empty = 0;
+        for (const Ref<Node>& cell : FindAll(std::string(kBook) + "/eggs/viewport/content/egg")) {
+            if (cell->Get<HatchBookItem>()->_eggId != 0) continue;
+            ++empty;
+            EXPECT_FALSE(cell->Get<engine::Image>()->IsEnabled()) << "an empty place shows its frame";
+        }
+        EXPECT_GT(empty, 0);
+    }
     Press(std::string(kBook) + "/eggs/viewport/content/egg[0]");
     WaitFor("hatch_egg_book_tips/bg/odds/line");
     Wait(0.3f);

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "plugin/activities/events/hunt_shark/activity_hunt_shark.h"
+#include "plugin/config/config.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/shop/bag/bag.h"
 #include "standin/features/event_calendar.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr int kTorpedo = ActivityHuntShark::kTorpedo;
 constexpr int kFreeTorpedo = ActivityHuntShark::kFreeTorpedo;
 constexpr const char* kDropChance = "standin.hunt_shark.drop_chance";
+constexpr const char* kRivals = "standin.hunt_shark.rivals";
 
 /// A catch at the table drops a torpedo, whose notice leads to the event's page in the activity window; there the
 /// player takes the free torpedoes, buys more for coupons, strikes the shark with one and with ten, and looks at both
@@ -28,7 +30,10 @@ protected:
         standIn->accounts.Sample().State<standin::StoreAccount>().coupons = 1000;
         standin::EventCalendar::Set(*standIn.Lock(), "hunt_shark", true);
     }
-    ~HuntSharkJourney() override { Settings::Set(kDropChance, Json()); }
+    ~HuntSharkJourney() override {
+        Settings::Set(kDropChance, Json());
+        Settings::Set(kRivals, Json());
+    }
 
     int64_t Coupons() { return standIn->accounts.Sample().State<standin::StoreAccount>().coupons; }
 
@@ -97,7 +102,7 @@ protected:
 
 JOURNEY(HuntSharkJourney, HuntShark) {
     FollowTheFirstTorpedo("hunt_shark_dropped");
-    WaitForText("Event: 12/26 to 1/1");
+    WaitForText("Event: 12/26 to 01/01");
     Wait(0.5f);
     Screenshot("hunt_shark_page");
     EXPECT_EQ(TextOf("hunt_shark/tab/tab1/hp/label"), "1,000,000/1,000,000");
@@ -184,10 +189,26 @@ JOURNEY(HuntSharkJourney, HuntShark) {
         EXPECT_LT(slash.x - month.Max().x, 4 * unit);
         EXPECT_LT(day.x - slash.Max().x, 4 * unit);
     }
+    // Yesterday's best hits are the server's other hunters', best first.
     Press("hunt_shark/tab/tab3/yesterday");
-    WaitFor("yesterday");
+    WaitFor("yesterday/hit_1/userName");
     Wait(0.5f);
     Screenshot("hunt_shark_yesterday");
+    EXPECT_EQ(TextOf("yesterday/hit_1/userName"), "Marlin Moss");
+    EXPECT_FALSE(IsShown("yesterday/empty"));
+    Press("yesterday/anchor/close");
+    WaitUntilGone("yesterday/hits");
+    // With nobody's hit of yesterday, the window says so.
+    Settings::Set(kRivals, Json::Array());
+    Press("hunt_shark/tabs/rank1");
+    Press("hunt_shark/tabs/rank2");
+    WaitForRequest("game/getCNYSingleDamageRank", 2);
+    Press("hunt_shark/tab/tab3/yesterday");
+    WaitForText(Config::Str("string_hunt_shark_no_hits_yesterday"));
+    EXPECT_FALSE(IsShown("yesterday/hit_1"));
+    Wait(0.5f);
+    Screenshot("hunt_shark_yesterday_none");
+    Press("yesterday/anchor/close");
     WaitUntil(
         "the shown gold is the server's", [this] { return HandlerPlayerProperty::inst()->gold == ServerGold(); }, 30);
 }

@@ -100,6 +100,9 @@ JOURNEY(LobbyJourney, Lobby) {
     Wait(0.5f);
     EXPECT_FALSE(IsShown("menu_button/dot/mark"));
     Screenshot("lobby-menu");
+    // It opens down the left side, clear of the room cards and of the bottom row.
+    for (const char* beside : {"room1", "lobby/gun", "lobby/bag"})
+        EXPECT_FALSE(Overlap(Find("menu/board"), Find(beside))) << "the menu covers " << beside;
     EXPECT_TRUE(IsShown("board/m2/message/mark"));  // The mail's own dot.
     Press("menu/board/m4");
     WaitFor("setting");

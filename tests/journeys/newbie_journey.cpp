@@ -7,7 +7,9 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "host/startup/sdk/sdk_context.h"
+#include "plugin/activities/common/activity_btn.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
@@ -15,7 +17,6 @@
 #include "plugin/core/global.h"
 #include "plugin/core/loading/scene_loading.h"
 #include "plugin/core/message_keys.h"
-#include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/messages/achievement_records.h"
@@ -27,6 +28,7 @@
 #include "plugin/tutorial/newbie/views/newbie_titles.h"
 #include "plugin/tutorial/newbie/views/newbie_views.h"
 #include "plugin/weapons/fire/logic.h"
+#include "standin/features/event_calendar.h"
 #include "standin/features/lobby.h"
 #include "standin/features/newbie.h"
 #include "standin/features/store.h"
@@ -293,6 +295,17 @@ JOURNEY(NewbieJourney, Newbie) {
     Press("newbie_reward_view/anchor/close");
     WaitUntilGone("newbie_reward_view");
 
+    // Closed while its light runs, the window still says what the next draw won.
+    FireUntil(*this, "the next draw is ready", [] { return NewbieReward::inst()->needCostChip <= 0; });
+    Press(WaitFor("btnFreeMoneyGift/packet"));
+    Press(WaitFor("newbie_reward_view/foot/draw"));
+    WaitUntil("the light runs", [] { return Find<NewbieRewardMain>("newbie_reward_view")->isLottery; });
+    Press("newbie_reward_view/anchor/close");
+    WaitFor("newbie_reward_pop2");
+    EXPECT_EQ(TextOf("newbie_reward_pop2/card/amount"), NewbieRewardMain::Yuan(NewbieReward::rwd));
+    WaitForRequest("table_call2/new_user_fowfmpqft_info", 2, 15);
+    WaitUntilGone("newbie_reward_pop2", 10);
+
     WaitForServersBalances();
 }
 
@@ -302,16 +315,27 @@ JOURNEY(NewbieJourney, Newbie) {
 namespace Fish {
 namespace {
 
-/// The growth fund's page, which the scripts' activity window hosts in the game, opened here by itself.
+/// The growth fund, from the lobby's button: a level's free reward, the fund bought with coupons that the payment sheet
+/// buys first, and a level's reward of the fund.
 JOURNEY(NewbieJourney, GrowthFund) {
-    Store().coupons = 2000;
-    LogInToLobby();
-    WaitFor("sign_in/close");
-    Press("sign_in/close");
-    UIPopup::Load("ui_activity_growth_big_gift", "growth_big_gift");
-    WaitFor("growth_big_gift/levels/viewport/content/level/up/claim");
+    standin::EventCalendar::Set(*standIn.Lock(), "grow_up_fund", true);
+    standIn->accounts.Sample().State<standin::NewbieState>().threeDayOffered = false;
+    LogInToQuietLobby();
+    WaitUntil("the activity pages are on the device", [] { return !Find<ActivityBtn>("activity_entry")->syncing; });
+    WaitFor("btnGrowth");
+    Wait(0.5f);
+    Screenshot("growth_fund_lobby");
+    Press("btnGrowth");
+    WaitForRequest("game/grow_up_fund_list");
+    WaitFor("activity/anchor/window_body/page/growth_big_gift/levels/viewport/content/level/up/claim");
+    EXPECT_EQ(TextOf("activity/anchor/window_body/tabs/column/tab_12/label"), "Growth fund");
+    EXPECT_TRUE(Find<engine::Toggle>("activity/anchor/window_body/tabs/column/tab_12")->IsOn());
     Wait(1);
     Screenshot("growth_fund_page");
+    // The chosen tab is scrolled into sight.
+    const engine::Rect tabs = ScreenRect("activity/anchor/window_body/tabs"),
+                       tab = ScreenRect("activity/anchor/window_body/tabs/column/tab_12");
+    EXPECT_TRUE(tabs.Contains(tab.Min()) && tabs.Contains(tab.Max() - engine::Vec2{1, 1}));
 
     // A free reward of a level that the cannon has reached.
     const int64_t diamonds = standIn->accounts.Sample().diamonds;
@@ -319,17 +343,25 @@ JOURNEY(NewbieJourney, GrowthFund) {
     CloseReward();
     EXPECT_EQ(standIn->accounts.Sample().diamonds, diamonds + 10);
 
-    // The fund is bought with coupons through the store; its rewards then open.
+    // 20 coupons are too few: the store offers the coupons that are missing, the payment sheet buys them, and the fund
+    // is then ordered with them by itself.
     Press("growth_big_gift/buy");
     WaitFor("buy/purchase");
     Wait(0.5f);
     Screenshot("growth_fund_buy");
     Press("buy/purchase");
-    WaitFor("message_box/ok");
-    Press("message_box/ok");
+    Press(WaitFor("message_box/ok"));
+    Press(WaitFor("payment_sheet/sheet/frame/pay"));
+    WaitUntilGone("payment_sheet");
     WaitUntil("the fund is bought", [] { return ActivityGrowthBigGift::inst()->isUnlock; });
-    EXPECT_EQ(Store().coupons, 20);
-    if (IsShown("message_box/ok")) Press("message_box/ok");
+    EXPECT_TRUE(standIn->accounts.Sample().State<standin::StoreAccount>().bought["VK28TEXGUF0198001"] > 0);
+    EXPECT_EQ(Store().coupons, 20) << "the fund took the coupons that the payment bought";
+    // The coupons' delivery and the fund's each say so in a box of their own.
+    EXPECT_TRUE(ShowsText("You received 1,980 coupons."));
+    for (size_t boxes = FindAll("message_box/ok").size(); boxes > 0; boxes = FindAll("message_box/ok").size()) {
+        Press(FindAll("message_box/ok").back());
+        WaitUntil("the box has closed", [boxes] { return FindAll("message_box/ok").size() < boxes; });
+    }
     WaitUntilGone("buy/purchase");
     Press("buy/anchor/close");
     WaitFor("growth_big_gift/levels/viewport/content/level/fund/claim");

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "host/startup/sdk/fish/sdk_interface.h"
+#include "plugin/sdk/sdk_interface.h"
 
 namespace Fish {
 

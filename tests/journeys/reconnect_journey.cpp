@@ -4,6 +4,9 @@
 #include "plugin/core/player/me.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_monitor.h"
+#include "plugin/tutorial/guide/guide_manager.h"
+#include "plugin/wiring/scenes/scene_lobby.h"
+#include "standin/features/guide.h"
 #include "tests/journeys/fish_journey.h"
 
 namespace Fish {
@@ -105,6 +108,28 @@ JOURNEY(ReconnectJourney, Reconnect) {
     EXPECT_THAT(TakeAsked(), ElementsAre("login with [lobby]"));
     EXPECT_EQ(standIn->fish.Received("bind_user").size(), binds);
     EXPECT_EQ(standIn->web.Received("sales/getUserInfo").back().Param("token"), Global::token);
+}
+
+// A connection restored sends a player without experience back to the tutorial only while it is owed.
+TEST_F(ReconnectJourney, AReconnectRearmsTheLobbysStartOnlyForAPlayerWhoOwesTheTutorial) {
+    standIn->accounts.Sample().exp = 0;
+    LogIn();
+    FinishLogin();
+    ASSERT_EQ(Me::exp, 0);
+    ASSERT_TRUE(GuideManager::inst()->IsSkipForceGuide());
+    SceneLobby::autoPlayed = true;
+    standIn->fish.Drop();
+    Confirm(kLost);
+    ExpectBoundAgain();
+    EXPECT_TRUE(SceneLobby::autoPlayed) << "the lobby does not start a table by itself again";
+
+    // Owed as the last game data said, and as the next will say again.
+    GuideManager::inst()->guideStepId = standin::TutorialProgress::kFirstStep;
+    standIn->accounts.Sample().State<standin::TutorialProgress>().step = standin::TutorialProgress::kFirstStep;
+    standIn->fish.Drop();
+    Confirm(kLost);
+    ExpectBoundAgain();
+    EXPECT_FALSE(SceneLobby::autoPlayed) << "the lobby sends the player back to the tutorial";
 }
 
 TEST_F(ReconnectJourney, LeavesTheTableAndKeepsTryingUntilTheServerIsBack) {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "plugin/core/ui/message_box.h"
 #include "scripting/lua_utils.h"
 #include "tests/journeys/fish_journey.h"
@@ -47,6 +49,18 @@ TEST_F(ScriptHelpersJourney, ALuckyStrikeDrawWaitsTwoSecondsBeforeTheNext) {
     LuaUtils::LuckyStrikeDraw(4);
     EXPECT_EQ(WaitForRequest("game/second_anniversary_lottery_reward", 2).GetInt("lottery_type"), 4);
     EXPECT_EQ(standIn->fish.Received("game/second_anniversary_lottery_reward").at(0).GetInt("lottery_type"), 1);
+}
+
+// The pause is the class's: it ends after 2 s even when the bridge's component is not there to run it.
+TEST_F(ScriptHelpersJourney, ALuckyStrikeDrawEndsItsPauseWithoutTheBridgeComponent) {
+    LogIn();
+    const Ref<LuaUtils> bridge = std::exchange(LuaUtils::inst, Ref<LuaUtils>());
+    LuaUtils::LuckyStrikeDraw(1);
+    WaitForRequest("game/second_anniversary_lottery_reward");
+    Wait(2.2f);
+    LuaUtils::LuckyStrikeDraw(2);
+    LuaUtils::inst = bridge;
+    EXPECT_EQ(WaitForRequest("game/second_anniversary_lottery_reward", 2).GetInt("lottery_type"), 2);
 }
 
 }  // namespace

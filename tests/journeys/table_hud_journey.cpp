@@ -26,6 +26,7 @@
 #include "plugin/net/transport/frame_reader.h"
 #include "plugin/tutorial/newbie/views/newbie_views.h"
 #include "plugin/weapons/skills/ui_skill.h"
+#include "plugin/weapons/wings/wing_tip.h"
 #include "standin/features/dole.h"
 #include "standin/features/table_hud.h"
 #include "standin/features/weapon_privilege.h"
@@ -149,6 +150,10 @@ JOURNEY(TableHudJourney, TableHud) {
     Wait(0.5f);
     Screenshot("table_hud_level_up");
     EXPECT_TRUE(ShowsText("2"));
+    // A wing's caption that comes meanwhile waits for the windows to be claimed, rather than cross them.
+    WingTip::Show(WingTip::Types::proLong);
+    Step(3);
+    EXPECT_FALSE(IsShown("wing_tip")) << "the caption crosses the level-up window";
     // A big catch elsewhere, the first of this table, runs across the marquee beneath the window.
     PushBigCatchElsewhere("Barnacle", 1234);
     WaitFor("led/bg/mask/label");
@@ -161,6 +166,7 @@ JOURNEY(TableHudJourney, TableHud) {
         Wait(0.6f);
     }
     EXPECT_EQ(levels, standIn->accounts.Sample().level - firstLevel);
+    EXPECT_TRUE(IsShown("wing_tip")) << "the caption comes once the windows are claimed";
     WaitUntil("the profile counts the experience that the shots gained",
               [&] { return Me::exp == standIn->accounts.Sample().exp; });
     WaitUntil("the level rewards have landed",

@@ -11,6 +11,7 @@
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
+#include "plugin/config/item_id.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
@@ -81,14 +82,15 @@ protected:
 
     standin::Account& Guest() { return standIn->accounts.At(guest); }
 
-    /// Skips once the skip button has come, and gives what the skip reports.
-    Json SkipNow(std::string_view screenshot) {
+    /// Skips once the skip button has come, and gives what the skip reports. The skip's question is answered by its
+    /// button or by the back key.
+    Json SkipNow(std::string_view screenshot, bool byBackKey = false) {
         WaitFor("guide/anchor/skip", 15);
         Press("guide/anchor/skip");
         WaitFor("force_guide_skip/card/next/button");
         Wait(0.3f);
         Screenshot(screenshot);
-        Press("force_guide_skip/card/next/button");
+        byBackKey ? Back() : Press("force_guide_skip/card/next/button");
         return WaitForRequest("game/new_user_guide_finish");
     }
 
@@ -307,6 +309,8 @@ JOURNEY(TutorialJourney, Tutorial) {
     EXPECT_EQ(Guest().State<standin::TutorialProgress>().step, 0);
     EXPECT_EQ(Guest().gold, gold);
     EXPECT_EQ(Guest().diamonds, diamonds);
+    EXPECT_EQ(Guest().Count(ItemId::LOCK), 2) << "the welcome gift's cards are the guest's";
+    EXPECT_EQ(Guest().Count(ItemId::FREEZE), 2);
     EXPECT_TRUE(GuideManager::inst()->IsSkipForceGuide());
     Wait(1);
     Screenshot("tutorial-room");
@@ -318,7 +322,7 @@ JOURNEY(TutorialJourney, TutorialSkip) {
     EnterAsNewGuest();
     WaitForStep(10010);
     WaitFor("guide_gift/panel/take");
-    const Json atGift = SkipNow("tutorial-skip-at-gift");
+    const Json atGift = SkipNow("tutorial-skip-at-gift", true);
     EXPECT_EQ(atGift.GetInt("chip"), 9000);
     EXPECT_EQ(atGift.GetInt("diamond"), 6);
     EXPECT_EQ(standIn->fish.Received("game/commit_user_guide_mission").back().GetInt("missionId"), 80010);
@@ -328,6 +332,13 @@ JOURNEY(TutorialJourney, TutorialSkip) {
     EXPECT_EQ(Guest().gold, 9000);
     EXPECT_EQ(Guest().diamonds, 6);
     EXPECT_FALSE(IsShown("guide_gift")) << "the step's popup went with the skip";
+    // The welcome gift's cards come with the guest, as the skip says.
+    EXPECT_EQ(Guest().Count(ItemId::LOCK), 2);
+    EXPECT_EQ(Guest().Count(ItemId::FREEZE), 2);
+    WaitUntil("the table counts the cards", [] {
+        return HandlerPlayerProperty::inst()->GetItemCount(ItemId::LOCK) == 2 &&
+               HandlerPlayerProperty::inst()->GetItemCount(ItemId::FREEZE) == 2;
+    });
 }
 
 JOURNEY(TutorialJourney, TutorialSkipAtTheGoldFish) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "standin/features/event_calendar.h"
+#include "standin/features/lottery_types.h"
+#include "standin/features/pearl_gift.h"
 #include "standin/standin.h"
 #include "tests/standin/client.h"
 
@@ -71,6 +73,44 @@ TEST_F(CorsairThreads, AMoveCostsACompassWrapsAtTheEdgeAndIsRefusedWithoutOne) {
     CorsairVoyage loaded;
     loaded.Load(saved);
     EXPECT_EQ(loaded.Save(), saved);
+}
+
+TEST_F(CorsairThreads, APirateIsHuntedWhereTheBoatMeetsItAndBeatenWhenTheMapIsOpenedAgain) {
+    standIn->accounts.Sample().State<CorsairVoyage>().map[0] = 5;
+    client.LogIn();
+    client.Send("game", {{"action", "pirate_move"}});
+    const Json met = Next("pirate_move")["res"];
+    ASSERT_EQ(met.GetInt("nextPos"), 0);
+    EXPECT_FALSE(met["pirate"].GetBool("isOver"));
+    EXPECT_EQ(met["pirate"].GetInt("hurt"), 0);
+    EXPECT_EQ(met["rewards"].Size(), 2) << "paid as the boat meets it";
+
+    for (int look = 0; look < 2; ++look) {
+        client.Send("game", {{"action", "get_pirate_mission"}});
+        const Json map = Next("get_pirate_mission")["res"];
+        EXPECT_EQ(map.GetInt("pos"), 0);
+        EXPECT_TRUE(map["pirate"].GetBool("isOver", false)) << "the hunt does not open again";
+    }
+}
+
+// With every event open, each event that takes the table's draw button has it in some room.
+TEST_F(CorsairThreads, WithEveryEventOpenEachDrawButtonHasItsRooms) {
+    {
+        const auto server = standIn.Lock();
+        for (const char* event : {"competition", "corsair", PearlGift::kEvent})
+            EventCalendar::Set(*server, event, true);
+    }
+    client.LogIn();
+    const Json types = Json::Array({"competition", "pirate", "peal_present"});
+    for (const auto& [roomId, type] : {std::pair{280010001, "peal_present"},
+                                       {280030001, "competition"},
+                                       {280050001, "pirate"},
+                                       {280060001, "pirate"}}) {
+        client.Send("game", {{"action", "update_lottery_types"}, {"roomid", roomId}, {"types", types}});
+        EXPECT_EQ(Next("update_lottery_types").GetString("openType"), type) << roomId;
+        const auto server = standIn.Lock();
+        EXPECT_EQ(LotteryTypes::Of(*server).Owner(*server, roomId), type) << roomId;
+    }
 }
 
 }  // namespace

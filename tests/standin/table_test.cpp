@@ -299,6 +299,30 @@ TEST_F(TableTest, ReliefWaitsItsTurnAndTheDrawItsFish) {
     EXPECT_EQ(standIn->accounts.At(kGuestId).State<BonusLottery>().fishNum, 0);
 }
 
+// A player whose shot leaves less gold than the cheapest shot of the room (10 here) has run out of gold: the table
+// hears of it, the relief counts down, the discount wheel is offered, and the relief may be claimed with the rest.
+TEST_F(TableTest, APlayerLeftWithLessThanTheCheapestShotIsBankrupt) {
+    for (const int64_t gold : {int64_t{50}, int64_t{45}}) {
+        standIn->accounts.At(kGuestId).gold = gold;
+        Player player(port, kGuestId);
+        for (int bullet = 1; bullet <= 2; ++bullet) player.Fire(player.seat, {kWeapon, 0, 0, bullet});
+        const std::vector<std::string> heard = player.Listen();
+        if (gold == 50) {
+            EXPECT_THAT(heard, Not(Contains("bkrpt"))) << "ten gold pays a shot";
+            EXPECT_THAT(heard, Not(Contains("discount_gift_bkrpt")));
+        } else {
+            EXPECT_THAT(heard, testing::IsSupersetOf({"bkrpt", "countdown", "discount_gift_bkrpt"}));
+            Pass(60);
+            player.Call("table_call2", {{"action", "get_benefits"}});
+            player.Listen();
+            EXPECT_EQ(player.heard["get"]["result"].GetInt("reason"), 0);
+            EXPECT_EQ(standIn->accounts.At(kGuestId).gold, 5 + Relief::kAmount);
+        }
+        player.Call("table_call", {{"action", "leave"}});
+        player.Listen();
+    }
+}
+
 // A laser and a nuclear bomb are weapons of their own: their catches pay at their own stakes, under which the client
 // shows them, whatever cannon the seat has. A bomb blasts only once for each use paid for.
 TEST_F(TableTest, ALaserAndABombPayAtTheirOwnStakesAndABombBlastsOncePerUse) {

@@ -51,6 +51,9 @@ struct GameContext {
     engine::Hook<std::string(int userId)> attributionDeviceId{"GameContext.attributionDeviceId"};
     /// In pixels.
     engine::Hook<engine::Vec2()> displayMetrics{"GameContext.displayMetrics"};
+    /// Opens the customer-support conversation; false when there is none to open.
+    engine::Hook<bool(const std::string& userId, const std::string& name, const std::string& vip)> openSupport{
+        "GameContext.openSupport"};
 };
 
 }  // namespace Fish

@@ -17,8 +17,10 @@ struct MonitorContext {
     /// Has the native SDK check the player's identity, afresh or from what it knows.
     engine::Hook<void(const std::string& token, bool refresh, int onlineSeconds)> checkUserIdentify{
         "MonitorContext.checkUserIdentify"};
-    /// For a player without experience: if the forced tutorial is unfinished, makes the lobby start it again.
+    /// Makes the lobby start a new player's game by itself again: the forced tutorial, or a table once it is done.
     engine::Hook<void()> resumeForcedGuide{"MonitorContext.resumeForcedGuide"};
+    /// Whether the player owes no forced tutorial.
+    engine::Hook<bool()> isSkipForceGuide{"MonitorContext.isSkipForceGuide", [] { return true; }};
 };
 
 }  // namespace Fish

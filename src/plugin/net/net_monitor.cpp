@@ -135,7 +135,8 @@ void NetMonitor::OnEvtConnectSuccess() {
     Log::Info("NetMonitor OnEvtConnectSuccess networkState=2");
     BI::ReportBi(BIEvents::SEND_BIND_USER);
     if (!heartbeat) heartbeat = StartRoutine(SendHeartbeats());
-    if (Me::exp == 0) MonitorContext::inst.resumeForcedGuide();
+    // A player who owes the tutorial is sent back to it; one who may skip it is not sent to a table unasked.
+    if (Me::exp == 0 && !MonitorContext::inst.isSkipForceGuide()) MonitorContext::inst.resumeForcedGuide();
 }
 
 Routine NetMonitor::SendHeartbeats() {

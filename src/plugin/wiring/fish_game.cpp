@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/registry.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/activities/common/activity_btn.h"
 #include "plugin/activities/events/arena/arena.h"
 #include "plugin/activities/events/arena/arena_table.h"
@@ -107,6 +106,7 @@
 #include "plugin/net/requests/envelope.h"
 #include "plugin/net/requests/event_requests.h"
 #include "plugin/net/requests/hatch_requests.h"
+#include "plugin/sdk/sdk_interface.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/bag/views/user_bag.h"
 #include "plugin/shop/gun_box/cannon_gift.h"
@@ -389,6 +389,7 @@ void ConnectGuide() {
     SceneHooks::inst.isSkipForceGuide = [guide] { return guide->IsSkipForceGuide(); };
     BattleContext::inst.guideStepId = [guide] { return guide->guideStepId; };
     MonitorContext::inst.resumeForcedGuide = [] { SceneLobby::autoPlayed = false; };
+    MonitorContext::inst.isSkipForceGuide = [guide] { return guide->IsSkipForceGuide(); };
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/scene/registry.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/core/global.h"
+#include "plugin/sdk/sdk_interface.h"
 #include "scripting/hot/ilr_manager.h"
 
 namespace Fish {

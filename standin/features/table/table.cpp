@@ -1,6 +1,10 @@
 #include "standin/features/table/table.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "standin/features/fish_login.h"
+#include "standin/features/table/game_tables.h"
 
 namespace standin {
 namespace {
@@ -131,6 +135,19 @@ std::vector<Session*> Table::Listeners(const Seat* except) const {
 void Table::Close() {
     for (Clock::TimerId timer : timers_) server.clock.Cancel(timer);
     std::erase(Tables::Of(server).open, shared_from_this());
+}
+
+bool OutOfGold(Server& server, const Account& account) {
+    if (const Seat* seat = Tables::Of(server).SeatOf(account.userId)) {
+        return account.gold < WeaponCost(seat->table.MinWeaponId());
+    }
+    std::optional<int> cheapest;
+    const Json rooms = Rooms();
+    for (const Json& room : rooms.Items()) {
+        const int cost = WeaponCost(room.GetInt("gLv"));
+        cheapest = std::min(cheapest.value_or(cost), cost);
+    }
+    return account.gold < cheapest.value_or(1);
 }
 
 Seat* Tables::SeatOf(int64_t userId) const {

@@ -198,6 +198,10 @@ struct Tables {
     int lastNumber = 0;
 };
 
+/// Whether the account has run out of gold: it cannot pay the cheapest shot of the table where it sits, or away from
+/// a table that of the lowest room.
+bool OutOfGold(Server& server, const Account& account);
+
 /// Seats the player of the request in that room (0: the highest stake room that admits them), or where they still have
 /// a seat in it. Null when the room does not admit them.
 Seat* TakeSeat(Request& request, int rid);

@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/ui/image.h"
 #include "plugin/activities/gifts/dole/dole_data.h"
+#include "plugin/activities/gifts/dole/views/dole.h"
 #include "plugin/activities/gifts/free_coin/free_coin.h"
 #include "plugin/activities/gifts/running_light/loop_flash.h"
 #include "plugin/core/assets/asset.h"
@@ -138,6 +139,32 @@ TEST_F(DiscountWheel, ARefusedDrawShowsNothingAndCanBeClosed) {
     EXPECT_EQ(TextOf("dole_win/anchor/window_body/info/total/value"), "");
     Press("dole_win/anchor/close");
     WaitUntilGone("dole_win");
+}
+
+TEST(DiscountWheelTotal, IsThePacksGoldWithTheMultiplesAsTheServerWroteThem) {
+    struct Case {
+        float first, second;
+        int64_t total, firstAmount;
+    };
+    const Case cases[] = {{0.3f, 0.3f, 160000, 30000}, {0.3f, 0.9f, 220000, 30000}, {0.8f, 0.9f, 270000, 80000},
+                          {0.7f, 0, 170000, 70000},    {0.5f, 0, 150000, 50000},    {0.5f, 0.3f, 180000, 50000},
+                          {0.25f, 0.3f, 150000, 25000}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(DoleWin::TotalGold(100000, c.first, c.second), c.total) << c.first << " + " << c.second;
+        EXPECT_EQ(DoleWin::MultipleOf(100000, c.first), c.firstAmount) << c.first;
+    }
+}
+
+TEST_F(DiscountWheel, TheWheelShowsTheTotalThatIsPaid) {
+    Receive(
+        R"({"cmd": "game", "result": {"action": "discount_gift_bkrpt", "code": 0, "gift_info": {"end_ts": 4000000000,
+        "show_type": 0, "need_to_lottery": true, "prodId": "P2", "prodPrice": 12, "chips": 100000, "max_multiple": 5,
+        "charge_level": 2}}})");
+    WaitFor("dole_win");
+    Receive(R"({"cmd": "game", "result": {"action": "discount_gift_lottery", "code": 0, "index": [2, 6],
+        "multiple": [0.3, 0.3], "chip": 160000}})");
+    WaitFor("dole_win/anchor/window_body/get", 20);
+    EXPECT_EQ(TextOf("dole_win/anchor/window_body/info/total/value"), "160,000");
 }
 
 // An offer that comes while the lobby is not on screen waits for the lobby's series of windows.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
 #include "plugin/activities/gifts/lucky_wheel/lucky_card.h"
 #include "plugin/activities/gifts/lucky_wheel/lucky_wheel_views.h"
@@ -120,6 +121,23 @@ TEST_F(Gifts, ARefusedDrawOfTheMagicBoxIsNoDraw) {
                 "res": {"pos": 7, "isRoundEnd": 0, "rewards": [{"name": "user:chip", "count": 20000}]}}})");
     EXPECT_TRUE(AllMagicData::inst()->msgMagicSlotResult->drawn);
     EXPECT_EQ(AllMagicData::inst()->msgMagicSlotResult->slotResult.pos, 7);
+}
+
+// The countdown says how long until a top-up earns a draw again; when the activity closes the window says so.
+TEST_F(Gifts, TheMagicBoxCountsDownToTheNextDrawAndSaysWhenItHasClosed) {
+    Receive(R"({"cmd": "game", "result": {"action": "get_magicbox_info", "res": {"usedPositions": [],
+                "isRoundEnd": 0, "slotTimes": 0, "hasGotSlotTime": 1, "dayLeftSeconds": 3601}}})");
+    const Ref<ActivityMagicBox> box = UIPopup::Load<ActivityMagicBox>("ui_activity_magic_box", "activity_magicbox");
+    ASSERT_TRUE(box);
+    box->InitMaigc();
+    EXPECT_EQ(box->txt_frame->text, "Top up again in 01:00:00 to earn another draw.");
+    Receive(R"({"cmd": "game", "result": {"action": "get_magicbox_info", "res": {}}})");
+    EXPECT_FALSE(AllMagicData::inst()->msgMagicBoxInfo->isOpen);
+    EXPECT_EQ(box->txt_frame->text, "The magic box has closed.");
+    Wait(2);
+    EXPECT_EQ(box->txt_frame->text, "The magic box has closed.") << "the countdown has stopped";
+    EXPECT_FALSE(box->canSlotBtnUse) << "the draw button is blocked";
+    UIPopup::Clear();
 }
 
 // A drop before any task, and a refused claim, leave the task that the bar shows as it was.

@@ -130,7 +130,6 @@ TEST_F(HatchTest, OnlyTheLocalPlayersEggsRebuildTheEggList) {
     ASSERT_EQ(Model().eggItems.size(), 2u);
     EXPECT_EQ(Model().eggItems[0]->itemId, 3726);
 
-    MsgTotalHatchInfo total;
     Model().UpdateEggItem();
     EXPECT_EQ(rebuilt, 1) << "nothing marked the list as stale";
 

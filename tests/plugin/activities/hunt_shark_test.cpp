@@ -80,7 +80,9 @@ TEST_F(HuntSharkViews, TheSharkTabShowsItsHealthAndOpensTheTorpedoesWhenTooFewAr
 
 // The period is cut from the texts by position: a text too short for it leaves the period empty.
 TEST_F(HuntSharkViews, ThePeriodAndTheSharksSwimAndDelays) {
-    EXPECT_EQ(HuntSharkMain::Period("20261226", "20270101"), "Event: 12/26 to 1/1");
+    EXPECT_EQ(HuntSharkMain::Period("20261226", "20270101"), "Event: 12/26 to 01/01") << "as written";
+    EXPECT_EQ(HuntSharkMain::Period("20260905120000", "2026101"), "") << "an end too short";
+    EXPECT_EQ(HuntSharkMain::Period("20260905120000", "20261010"), "Event: 09/05 to 10/10");
     EXPECT_EQ(HuntSharkMain::Period("2026", "20270101"), "");
     EXPECT_EQ(HuntSharkMainShark::IdleAnimation(499, 1000), "2");
     EXPECT_EQ(HuntSharkMainShark::IdleAnimation(500, 1000), "1");

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/stored_settings.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/activities/common/activity_btn.h"
 #include "plugin/activities/common/activity_push_gift_model.h"
+#include "plugin/core/events/activity_events.h"
+#include "plugin/core/events/event_center.h"
 #include "plugin/core/global.h"
 #include "plugin/net/net_center.h"
+#include "plugin/sdk/sdk_interface.h"
 #include "tests/support/fish/fish_stage.h"
 
 namespace Fish {
@@ -77,8 +79,25 @@ TEST_F(PushGiftModel, ARefusedReplyChangesNothing) {
     List(R"({"id": 10001})");
     ActivityPushGiftModel::inst()->HandlePushNoticeInfoMessage(Json::Parse(R"({"result": {"code": 5}})"));
     EXPECT_EQ(model.Notices.size(), 1u) << "a failed list keeps the old one";
-    ActivityPushGiftModel::ProcessNotificationParam("abc");
-    ActivityPushGiftModel::ProcessNotificationParam("");
+}
+
+// The notification that opened the game opens its feature; a parameter that names none opens nothing.
+TEST_F(PushGiftModel, ATappedNotificationOpensItsFeatureAndAnyOtherParameterNothing) {
+    std::vector<std::string> tabs;
+    Object listener;
+    EventCenter::Listen(Events::EVT_SHOW_ACTIVITY,
+                        {&listener, [&](const std::string&, const std::string& tab) { tabs.push_back(tab); }});
+    for (const char* nothing : {"abc", "", "10099", "10001x", "-10001"}) {
+        ActivityPushGiftModel::ProcessNotificationParam(nothing);
+        Step(3);
+        EXPECT_THAT(tabs, testing::IsEmpty()) << '"' << nothing << '"';
+        EXPECT_FALSE(IsShown("hatch_main")) << '"' << nothing << '"';
+    }
+    ActivityPushGiftModel::ProcessNotificationParam("10002");
+    WaitUntil("the activity window is asked for", [&] { return !tabs.empty(); });
+    EXPECT_THAT(tabs, testing::ElementsAre("鸿运当头"));
+    ActivityPushGiftModel::ProcessNotificationParam("10013");
+    WaitFor("hatch_main");
 }
 
 TEST(ActivityButton, TheTableOpensTheWelfarePageFromCannon300) {

@@ -257,6 +257,32 @@ TEST_F(RarevuvMap, ARefusedMoveGivesTheButtonBackAndAWhirlpoolKeepsItUntilTheNex
     EXPECT_EQ(map->moveBtn->LocalPosition(), (Vec3{140, 0, 0})) << "beside the boat on the last row";
 }
 
+TEST_F(RarevuvMap, AMoveAcrossTheEdgeSailsAHundredOutAndComesToRestOnItsCell) {
+    Shown().compass = 1;
+    const Ref<RarevuvMain> map = Open(Sea(), 6);
+    const Vec3 from = map->boat->LocalPosition();
+    Press(kMove);
+    Reply(0, GameRarevuvData::kAcross, "[0, 1]");  // To the right on the screen.
+    Step();
+    Wait(3.8f);  // The compass.
+    ASSERT_FALSE(IsShown("main/compass"));
+    float out = 0;
+    bool jumped = false;
+    for (int frame = 0; frame < 200 && map->MoveInFlight(); ++frame) {
+        const Vec3 before = map->boat->LocalPosition();
+        Step();
+        const Vec3 at = map->boat->LocalPosition();
+        if (std::abs(at.x - before.x) > 20) jumped = true;
+        if (!jumped) out = at.x - from.x;
+    }
+    EXPECT_TRUE(jumped);
+    EXPECT_NEAR(out, 100, 0.01f);
+    const Vec3 cell = map->mapNodes[0].tran->LocalPosition();
+    Step(3);
+    EXPECT_NEAR(map->boat->LocalPosition().x, cell.x, 0.01f);
+    EXPECT_NEAR(map->boat->LocalPosition().y, cell.y, 0.01f);
+}
+
 TEST_F(RarevuvMap, WithoutCompassesTheMapOffersToGoFishing) {
     Open(Sea(), 3);
     Press(kMove);

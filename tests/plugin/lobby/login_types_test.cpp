@@ -1,7 +1,7 @@
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/core/events/sdk_events.h"
 #include "plugin/core/global.h"
 #include "plugin/lobby/login/login_buttons.h"
+#include "plugin/sdk/sdk_interface.h"
 #include "tests/support/fish/fish_stage.h"
 
 namespace Fish {

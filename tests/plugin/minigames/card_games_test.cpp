@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "plugin/core/events/minigame_events.h"
 #include "plugin/core/ui/ui_popup.h"
+#include "plugin/effects/payout/gain_displays.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/minigames/card_games/mermaid_game.h"
 #include "plugin/minigames/card_games/mini_game.h"
@@ -57,6 +58,7 @@ TEST_F(CardGames, OnlyTheLocalSeatsStartIsKeptAndARefusalGivesThePressedCardBack
 }
 
 TEST_F(CardGames, TheMermaidGameEndsOnceWhateverRepliesFollow) {
+    effects = Effects::Load<GameEffect>(UI::canvas, "effect_layer");
     const Ref<MermaidGame> mermaid = UIPopup::Load<MermaidGame>("ui_mini_game", "mermaid", false);
     Step(2);
     Receive("miniGame_draw", Draw(12, 1, 500, 500, 0));
@@ -67,8 +69,13 @@ TEST_F(CardGames, TheMermaidGameEndsOnceWhateverRepliesFollow) {
     EXPECT_EQ(CreditsOf(600), 1);
     Receive("miniGame_draw", Draw(6, 2, 100, 700, 1));
     EXPECT_EQ(CreditsOf(600) + CreditsOf(700), 1) << "a late reply registers no second total";
-    Wait(4.2f);
-    Step();
+    EXPECT_EQ(mermaid->curScore, 600);
+    EXPECT_THAT(mermaid->_coinFliped, ElementsAre(0, 5)) << "nor turns a coin";
+    Wait(6.2f);
+    ASSERT_EQ(FindAll("gold_bigwin").size(), 1u);
+    EXPECT_EQ(Find<GameEffectBigwin>("gold_bigwin")->gain, 600) << "the big win shows what is credited";
+    Wait(4);
+    EXPECT_FALSE(IsShown("mermaid"));
 }
 
 TEST_F(CardGames, TheTwelfthCoinEndsTheGameWithoutTheServersWord) {
@@ -104,12 +111,16 @@ TEST_F(CardGames, TheChiefsDecoysAreTheOtherValuesAndOnlyTheFirstSpinIsCredited)
     EXPECT_EQ(PhantomChief::_GetSpinAngle(9), 0);
 }
 
-TEST_F(CardGames, ASpinToASectorThatTheWheelLacksLeavesItStillAndStillPays) {
+// A sector that the wheel lacks spins it to the angle 0 beyond its turns, where the sixth sector stops, and pays.
+TEST_F(CardGames, ASpinToASectorThatTheWheelLacksStopsWhereTheSixthDoes) {
+    EXPECT_EQ(PhantomChief::_GetSpinAngle(6), 0);
+    EXPECT_EQ(PhantomChief::_GetSpinAngle(-1), 0);
+    EXPECT_EQ(PhantomChief::_GetSpinAngle(5) % 360, 0);
     const Ref<PhantomChief> chief = UIPopup::Load<PhantomChief>("ui_mini_game", "phantom_chief", false);
     Step(2);
     Receive("miniGame_spin", {{"seatId", 1}, {"reason", 0}, {"reward", 6}, {"win", 400}, {"totalWin", 500}});
     Wait(2);
-    EXPECT_EQ(chief->spin->LocalEuler().z, 0);
+    EXPECT_GT(std::abs(chief->spin->LocalEuler().z), 1) << "the wheel spins";
     EXPECT_EQ(CreditsOf(500), 1);
 }
 

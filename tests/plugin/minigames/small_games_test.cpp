@@ -103,5 +103,27 @@ TEST_F(SmallGamePage, AnEmptyChargeLeavesTheAimingDotsAsTheyAre) {
     Destroy(page);
 }
 
+TEST_F(SmallGamePage, OnlyThePushsFirstBounceAtTheMountainIsHeard) {
+    const Ref<Node> page = Open("ui_push_push", "push_push");
+    const auto push = Find<PushPushMove>("push_push/area/track");
+    int mountains = 0, ends = 0;
+    EventCenter::Listen(Events::EVT_PUSH_PUSH_TOUCH_MOUNTAIN, {page, [&] { ++mountains; }});
+    EventCenter::Listen(Events::EVT_PUSH_PUSH_MOVE_END, {page, [&] { ++ends; }});
+    // The strongest push runs up and down the track several times.
+    push->InitGame();
+    push->power = 300;
+    push->isMoveing = true;
+    float braking = 0;
+    while (push->isMoveing) {
+        Step();
+        if (push->collideDrag > braking) braking = push->collideDrag;
+    }
+    EXPECT_GE(braking, 30) << "it bounced off both ends more than once, each time braking";
+    EXPECT_EQ(mountains, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(push->isTouchMountain, 1);
+    Destroy(page);
+}
+
 }  // namespace
 }  // namespace Fish

@@ -7,7 +7,6 @@
 
 #include "host/foundation/configs.h"
 #include "host/startup/fish_login/fish_login_chain.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "host/startup/sdk/hall/account_data.h"
 #include "host/startup/sdk/hall/game_interface.h"
 #include "plugin/activities/gifts/dole/dole_data.h"
@@ -27,6 +26,7 @@
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/lobby/rooms/room_picker.h"
 #include "plugin/lobby/signin/sign.h"
+#include "plugin/sdk/sdk_interface.h"
 #include "plugin/tutorial/newbie/newbie_models.h"
 #include "plugin/tutorial/quests/daily_task.h"
 #include "plugin/weapons/fire/logic.h"

@@ -7,7 +7,6 @@
 #include "engine/base/stored_settings.h"
 #include "engine/patch/patch_manager.h"
 #include "host/foundation/host_context.h"
-#include "host/resources/groups/patch_downloader_mgr.h"
 #include "host/resources/patch/fsm_manager.h"
 #include "host/resources/patch/patch_events.h"
 #include "host/resources/patch/patch_window.h"
@@ -16,6 +15,7 @@
 #include "plugin/core/assets/content_maps.h"
 #include "plugin/core/game_context.h"
 #include "plugin/core/global.h"
+#include "plugin/core/res/patch_downloader_mgr.h"
 #include "plugin/core/util/utils.h"
 
 namespace Host {
@@ -87,7 +87,7 @@ class FsmPatchInit final : public PatchStep {
         }
         Modules::Create<PatchManager>(parameters);
         Fish::AddContentLocations();
-        Modules::Create<PatchDownloaderMgr>();
+        Modules::Create<Fish::PatchDownloaderMgr>();
         Flow().Transition(Flow().SkipCDN ? "FsmStartGame" : "FsmUpdateManifest");
     }
 };

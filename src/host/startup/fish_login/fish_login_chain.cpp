@@ -5,7 +5,6 @@
 #include "host/foundation/configs.h"
 #include "host/foundation/hall/ft_des.h"
 #include "host/startup/fish_login/query_text.h"
-#include "host/startup/sdk/fish/sdk.h"
 #include "host/startup/startup_context.h"
 #include "plugin/config/config.h"
 #include "plugin/core/events/app_events.h"
@@ -17,6 +16,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_monitor.h"
+#include "plugin/sdk/sdk.h"
 
 namespace Host {
 namespace {

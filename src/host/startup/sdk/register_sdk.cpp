@@ -71,6 +71,9 @@ void RegisterFishSdk() {
     };
     game.displayMetrics = [] { return Framework4Kerno::Instance()->sdkInterface()->GetDisplayMetrics(); };
     game.sdkExit = [](const std::string& exitSdk) { Framework4Kerno::Instance()->sdkInterface()->sdkExit(exitSdk); };
+    game.openSupport = [](const std::string& userId, const std::string& name, const std::string& vip) {
+        return Host::CommonSDK::Instance()->OpenAI(userId, name, vip);
+    };
     // The monitor's periodic re-check asks for fresh data, the certification button for what the SDK knows.
     MonitorContext::inst.checkUserIdentify = [](const std::string& token, bool refresh, int onlineSeconds) {
         Framework4Kerno::Instance()->sdkInterface()->CheckUserIdentify(token, refresh, onlineSeconds);

@@ -4,7 +4,6 @@
 #include "engine/base/log.h"
 #include "engine/base/stored_settings.h"
 #include "engine/scene/registry.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/item_id.h"
 #include "plugin/config/item_rows.h"
@@ -17,6 +16,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/net/requests/envelope.h"
+#include "plugin/sdk/sdk_interface.h"
 #include "plugin/weapons/fire/logic.h"
 
 namespace Fish {

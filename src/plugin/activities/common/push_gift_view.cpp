@@ -36,6 +36,7 @@ void PushGiftView::Describe(Class<PushGiftView>& c) {
     c.Field("GetButton", &PushGiftView::GetButton)
         .Field("SettingBtn", &PushGiftView::SettingBtn)
         .Field("TxtHint", &PushGiftView::TxtHint)
+        .OptionalField("GiftBadge", &PushGiftView::GiftBadge)
         .Method("OnBtnGet", &PushGiftView::OnBtnGet)
         .Method("OnBtnSetting", &PushGiftView::OnBtnSetting);
 }
@@ -62,6 +63,7 @@ void PushGiftView::Refresh() {
     if (Model().ErrorCode != 0) return;
     const bool taken = Model().IsGetReward();
     if (TxtHint) taken ? Utils::SetGray(TxtHint) : Utils::SetNormal(TxtHint);
+    if (GiftBadge) GiftBadge->SetActive(!taken);
     if (GetButton) {
         if (const Ref<Image> image = GetButton->GetNode()->Get<Image>()) {
             image->sprite =

@@ -23,6 +23,8 @@ public:
 
     Ref<Button> GetButton, SettingBtn;
     Ref<Text> TxtHint;
+    /// The bell's mark of a gift still to take.
+    Ref<Node> GiftBadge;
 
 private:
     void OnCreate() override;

@@ -7,8 +7,8 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
-#include "host/resources/groups/patch_downloader_mgr.h"
 #include "plugin/core/global.h"
+#include "plugin/core/res/patch_downloader_mgr.h"
 
 namespace Fish {
 
@@ -32,12 +32,10 @@ void Res::Describe(Class<Res>& c) {
 }
 
 int64_t Res::SyncGroups(Callback<float> onProgress, Callback<bool> onFinish, const Names& groupNames) {
-    return Host::PatchDownloaderMgr::BeginPatchDownload(groupNames, std::move(onProgress), std::move(onFinish));
+    return PatchDownloaderMgr::BeginPatchDownload(groupNames, std::move(onProgress), std::move(onFinish));
 }
 
-int64_t Res::CheckGroups(const Names& groupNames) {
-    return Host::PatchDownloaderMgr::GetPatchDownloadTotalSize(groupNames);
-}
+int64_t Res::CheckGroups(const Names& groupNames) { return PatchDownloaderMgr::GetPatchDownloadTotalSize(groupNames); }
 
 void Res::SyncManifest(Callback<bool> onFinish) { onFinish(true); }
 

@@ -40,6 +40,7 @@ float EitherWay(int min, int max) {
     return Random::Range(-1.f, 1.f) > 0 ? -distance : distance;
 }
 
+/// The artifact fragments' own icons; any other item shows the last of them.
 std::string FragmentIcon(int itemId) {
     switch (itemId) {
         case 3578: return "icon_fragment_ali";
@@ -47,6 +48,11 @@ std::string FragmentIcon(int itemId) {
         case 3580: return "icon_fragment_bajie";
         default: return "icon_fragment_wukong";
     }
+}
+
+/// One fish's fragments may be of any item: one that is no artifact fragment shows its icon of the item table.
+std::string ItemFragmentIcon(int itemId) {
+    return itemId >= kFirstFragment && itemId <= kLastFragment ? FragmentIcon(itemId) : Config::GetItemIcon(itemId);
 }
 
 Vec2 SeatOf(int seatId) { return Position::GetSeatPositionUI(Position::GetRelativeSeat(seatId)); }
@@ -57,11 +63,11 @@ Vec2 Destination(const Component& component, int seatId) {
     return component.GetNode()->Parent()->LocalPosition().xy();
 }
 
-void FlyFragment(const Ref<Node>& parent, int itemId, int index, Vec2 target) {
+void FlyFragment(const Ref<Node>& parent, const std::string& icon, int index, Vec2 target) {
     const Ref<Node> piece = Load(parent, "drop_fragment_item");
     if (!piece) return;
     if (const Ref<Image> image = piece->GetInChildren<Image>())
-        if (auto sprite = Asset::LoadSprite(kIconAtlas, FragmentIcon(itemId))) image->sprite = std::move(sprite);
+        if (auto sprite = Asset::LoadSprite(kIconAtlas, icon)) image->sprite = std::move(sprite);
     piece->SetLocalScale({});
     const float signX = Random::Range(-1.f, 1.f) > 0 ? -1.f : 1.f;
     const float signY = Random::Range(-1.f, 1.f) > 0 ? -1.f : 1.f;
@@ -197,7 +203,8 @@ void GameEffectFragmentDrop::OnBossEnd(int fishId, int) {
     if (drop.seatId == Game::seatId) EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, drop.evtId);
     const Vec2 target = Destination(*this, drop.seatId);
     const int flown = static_cast<int>(std::clamp<int64_t>(drop.item.itemCount, 0, kMaxIcons));
-    for (int i = 0; i < flown; ++i) FlyFragment(GetNode()->Parent()->Parent(), drop.item.itemId, i, target);
+    const std::string icon = FragmentIcon(drop.item.itemId);
+    for (int i = 0; i < flown; ++i) FlyFragment(GetNode()->Parent()->Parent(), icon, i, target);
     Log::Debug("Fragment drop ends: fish {0}", fishId);
 }
 
@@ -236,7 +243,8 @@ void GameEffectFragment::OnBossEnd(int bossFishId, int) {
 
 void GameEffectFragment::Drop() {
     const Vec2 target = SeatOf(seatId);
-    for (int i = 0; i < std::clamp(itemCount, 0, kMaxIcons); ++i) FlyFragment(GetNode(), itemId, i, target);
+    const std::string icon = ItemFragmentIcon(itemId);
+    for (int i = 0; i < std::clamp(itemCount, 0, kMaxIcons); ++i) FlyFragment(GetNode(), icon, i, target);
 }
 
 void GameEffectFragment::PlayFinalEffect() { Drop(); }
@@ -256,7 +264,7 @@ void GameEffectFragment::InitItem(int index) {
     const Ref<Node> piece = Load(GetNode(), "drop_fragment_item");
     if (!piece) return;
     if (const Ref<Image> image = piece->GetInChildren<Image>())
-        if (auto sprite = Asset::LoadSprite(kIconAtlas, Config::GetItemIcon(itemId))) image->sprite = std::move(sprite);
+        if (auto sprite = Asset::LoadSprite(kIconAtlas, ItemFragmentIcon(itemId))) image->sprite = std::move(sprite);
     piece->SetLocalPosition({});
     piece->SetActive(false);
     piece->SetLocalScale({});

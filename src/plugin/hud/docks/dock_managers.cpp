@@ -80,6 +80,7 @@ void DockManagerLobby::Init() {
     node->Add<DockCert>();
     node->Add<DockFestivalCheckIn>();
     node->Add<DockGrowthGift>();
+    node->Add<DockGrowthFund>();
     node->Add<DockLuckyStrike>();
     node->Add<DockHuntShark>();
     node->Add<DockMonster>();

@@ -8,7 +8,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/config/config.h"
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/events/sdk_events.h"
@@ -18,6 +17,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/net/requests/sign_in_requests.h"
+#include "plugin/sdk/sdk_interface.h"
 
 namespace Fish {
 namespace {

@@ -1,5 +1,4 @@
 #include "engine/scene/registry.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/events/sdk_events.h"
 #include "plugin/core/global.h"
@@ -7,6 +6,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/lobby/certificate/certification.h"
 #include "plugin/net/requests/sign_in_requests.h"
+#include "plugin/sdk/sdk_interface.h"
 
 namespace Fish {
 

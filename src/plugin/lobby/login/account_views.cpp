@@ -6,7 +6,6 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/rich_text.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/config/config.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
@@ -15,6 +14,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/lobby/login/login_methods.h"
 #include "plugin/lobby/login/login_rules.h"
+#include "plugin/sdk/sdk_interface.h"
 
 namespace Fish {
 namespace {

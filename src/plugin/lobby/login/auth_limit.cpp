@@ -3,7 +3,6 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/events/sdk_events.h"
 #include "plugin/core/global.h"
@@ -15,6 +14,7 @@
 #include "plugin/lobby/login/login_ui.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_monitor.h"
+#include "plugin/sdk/sdk_interface.h"
 
 namespace Fish {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/analytics/bi_events.h"
 #include "plugin/core/assets/asset.h"
@@ -10,6 +9,7 @@
 #include "plugin/core/global.h"
 #include "plugin/lobby/login/account_views.h"
 #include "plugin/lobby/login/login_rules.h"
+#include "plugin/sdk/sdk_interface.h"
 
 namespace Fish {
 namespace {

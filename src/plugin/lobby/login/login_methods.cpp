@@ -6,7 +6,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/config/config.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/analytics/bi_events.h"
@@ -14,6 +13,7 @@
 #include "plugin/core/global.h"
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/lobby/login/login_rules.h"
+#include "plugin/sdk/sdk_interface.h"
 
 namespace Fish {
 namespace {

@@ -12,8 +12,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/toggle.h"
-#include "host/startup/sdk/fish/sdk.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
 #include "plugin/core/analytics/bi.h"
@@ -33,6 +31,8 @@
 #include "plugin/lobby/login/login_rules.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_monitor.h"
+#include "plugin/sdk/sdk.h"
+#include "plugin/sdk/sdk_interface.h"
 
 namespace Fish {
 namespace {

@@ -8,11 +8,11 @@
 #include "engine/base/wall_clock.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/config/config.h"
 #include "plugin/core/global.h"
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/util/utils.h"
+#include "plugin/sdk/sdk_interface.h"
 
 namespace Fish {
 namespace {

@@ -239,8 +239,13 @@ void GameRewardView::OnDestroy() {
 // The entry
 
 void GameReward::Describe(Class<GameReward>& c) {
+    // The scripts reach the one instance through a pointer that owns nothing, since it lives as long as the program.
     c.StaticProperty(
-         "Inst", +[] { return &Inst(); })
+         "Inst",
+         +[] {
+             static const std::shared_ptr<GameReward> shared(std::shared_ptr<GameReward>(), &Inst());
+             return shared;
+         })
         .Method("ShowReward", &GameReward::ShowReward)
         .Method("ShowRewardHorizontal", &GameReward::ShowRewardHorizontal);
 }

@@ -168,6 +168,8 @@ void MermaidGame::Flash(std::initializer_list<int> group) {
 Vec3 MermaidGame::LocalOf(const Ref<Node>& node) const { return GetNode()->ToLocal(node->WorldPosition()); }
 
 void MermaidGame::OnDraw(int isEndFlag, int, int drawnLoc, int win, int totalWin, int kind) {
+    // A reply after the end changes nothing: the big win shows the total that the end credits.
+    if (ended_) return;
     if (drawnLoc < 0 || drawnLoc >= std::ssize(coins)) {
         Log::Warning("The mermaid game has no coin {0}", drawnLoc);
         return;

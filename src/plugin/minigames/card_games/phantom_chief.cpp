@@ -25,7 +25,6 @@ namespace {
 
 constexpr const char* kBundle = "ui_mini_game";
 constexpr int kScoreDigits = 5;
-constexpr int kSectors = 6;
 constexpr float kDecoyDelay = 2, kWheelDelay = 4;
 constexpr float kCreditSeconds = 20;
 constexpr float kGoldStageDelay = 10, kBigWinDelay = 1.5f;
@@ -167,16 +166,12 @@ void PhantomChief::OnSpin(int index, int spinWin, int spinTotal) {
     win = spinWin;
     totalWin = spinTotal;
     evtId = HandlerPlayerProperty::inst()->RegisterPropertyEvent(kCreditSeconds, totalWin, ItemId::kGold);
-    // A sector that the wheel lacks would stop it under the wrong prize: it stays still, and the win still lands.
-    if (index < 0 || index >= kSectors) {
-        Log::Warning("The phantom chief's wheel has no sector {0}", index);
-    } else {
-        Audio::PlayEffect("phantom_chief_spin");
-        const float angle = static_cast<float>(_GetSpinAngle(index));
-        RunAction(spin, GAction::Sequence(GAction::RotateBy(1, -720)->Ease(EaseType::CubicIn),
-                                          GAction::RotateBy(3.5f, -(2880 + angle)),
-                                          GAction::RotateBy(10, -720)->Ease(EaseType::QuintOut)));
-    }
+    // Twelve whole turns clockwise and the sector's angle; a sector that the wheel lacks stops where the sixth does.
+    Audio::PlayEffect("phantom_chief_spin");
+    const float angle = static_cast<float>(_GetSpinAngle(index));
+    RunAction(spin, GAction::Sequence(GAction::RotateBy(1, -720)->Ease(EaseType::CubicIn),
+                                      GAction::RotateBy(3.5f, -(2880 + angle)),
+                                      GAction::RotateBy(10, -720)->Ease(EaseType::QuintOut)));
     StartRoutine([](PhantomChief* self) -> Routine {
         co_await Seconds(kGoldStageDelay);
         self->ani->SetInteger("aniType", kGoldStage);

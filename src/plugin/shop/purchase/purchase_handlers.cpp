@@ -6,7 +6,6 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/scene/registry.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/activities/gifts/dole/dole_data.h"
 #include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
 #include "plugin/activities/gifts/lucky_wheel/lucky_wheel_views.h"
@@ -35,6 +34,7 @@
 #include "plugin/net/net_center.h"
 #include "plugin/net/requests/envelope.h"
 #include "plugin/net/requests/shop_requests.h"
+#include "plugin/sdk/sdk_interface.h"
 #include "plugin/shop/products/shop_gift_data.h"
 #include "plugin/shop/purchase/store_ex.h"
 

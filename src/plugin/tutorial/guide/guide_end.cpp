@@ -13,6 +13,7 @@
 #include "plugin/core/analytics/bi_events.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/events/tutorial_events.h"
+#include "plugin/core/input/back_key.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
@@ -84,8 +85,11 @@ void ForceGuideEnd::OnStart() {
          }});
 }
 
+void ForceGuideEnd::OnDisable() { BackKey::DelBackKey({this, &ForceGuideEnd::OnBtnEnd}); }
+
 void ForceGuideEnd::ShowButton() {
     Manager().Report(BIEvents::FORCE_GUIDE_SHOW_GUIDE_FINISH);
+    BackKey::RegisterBackKey({this, &ForceGuideEnd::OnBtnEnd});
     mask->SetActive(true);
     RunAction(next, GAction::Sequence(GAction::Show(), GAction::ScaleTo(kButtonGrowSeconds, 1, 1, 1)));
 }
@@ -108,6 +112,10 @@ void ForceGuideSkip::Describe(Class<ForceGuideSkip>& c) {
         .RuntimeField("touchOnce", &ForceGuideSkip::touchOnce)
         .Method("OnBtnEnd", &ForceGuideSkip::OnBtnEnd);
 }
+
+void ForceGuideSkip::OnEnable() { BackKey::RegisterBackKey({this, &ForceGuideSkip::OnBtnEnd}); }
+
+void ForceGuideSkip::OnDisable() { BackKey::DelBackKey({this, &ForceGuideSkip::OnBtnEnd}); }
 
 void ForceGuideSkip::OnStart() { Manager().Report(BIEvents::FORCE_GUIDE_SHOW_GUIDE_FINISH); }
 

@@ -21,7 +21,8 @@ struct GuideAssets {
     bool operator==(const GuideAssets&) const = default;
 };
 
-/// The end of the tutorial: a closing line, then the button that takes the player into play.
+/// The end of the tutorial: a closing line, then the button that takes the player into play, as the back key does once
+/// the button shows.
 class ForceGuideEnd : public Component {
 public:
     static void Describe(Class<ForceGuideEnd>& c);
@@ -33,10 +34,12 @@ public:
 
 private:
     void OnStart() override;
+    void OnDisable() override;
     void ShowButton();
 };
 
-/// The skip: its button ends the tutorial at once.
+/// The skip: its button ends the tutorial at once. The tutorial's overlay is gone by then, so there is nothing to go
+/// back to: the back key takes the button's way out.
 class ForceGuideSkip : public Component {
 public:
     static void Describe(Class<ForceGuideSkip>& c);
@@ -47,6 +50,8 @@ public:
     bool touchOnce = false;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
 };
 

@@ -1,10 +1,13 @@
 #include "plugin/weapons/wings/wing_tip.h"
 
+#include <algorithm>
+
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/registry.h"
 #include "plugin/battle/seats/player_tips.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/assets/asset.h"
+#include "plugin/core/events/player_events.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/core/ui/ui_popup.h"
 
@@ -46,10 +49,23 @@ void WingTip::Show(std::string_view spriteName) {
     queue_.push_back(tip);
 }
 
+void WingTip::OnEnable() {
+    events_.Listen(Events::EVT_LEVEL_UP, {this, &WingTip::OnLevelUp});
+    events_.Listen(Events::EVT_HIDE_LEVEL_UP, {this, [this] { levelUps_ = std::max(levelUps_ - 1, 0); }});
+}
+
+// The tips on show go with the level-up's window coming over them; those queued wait until the last window is claimed.
+void WingTip::OnLevelUp() {
+    ++levelUps_;
+    for (const Ref<Node>& tip : shown_)
+        if (tip) Destroy(tip);
+    shown_.clear();
+}
+
 // The pause between two tips runs only while one waits. A tip waits, too, while the table's banner is out where it
 // stands.
 void WingTip::OnUpdate() {
-    if (queue_.empty() || PlayerTips::IsShowing()) return;
+    if (queue_.empty() || PlayerTips::IsShowing() || levelUps_ > 0) return;
     if (!std::exchange(isCD_, true)) {
         if (const Ref<Node> tip = queue_.front()) {
             std::erase_if(shown_, [](const Ref<Node>& before) { return !before; });

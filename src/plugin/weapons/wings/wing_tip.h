@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "plugin/core/events/subscriptions.h"
 #include "plugin/core/prelude.h"
 
 namespace Fish {
 
-/// Shows the queued captions above the local seat, one after another.
+/// Shows the queued captions above the local seat, one after another. While a level-up window stands over the table
+/// they wait, since they would cross it.
 class WingTip : public Component {
 public:
     enum class Types { speedUp, proLong, autoLock, furyUp };
@@ -23,12 +25,18 @@ public:
     static void Restart() { queue_.clear(); }
 
 private:
+    void OnEnable() override;
+    void OnDisable() override { events_.Clear(); }
     void OnUpdate() override;
+    void OnLevelUp();
 
     static inline std::deque<Ref<Node>> queue_;
     std::vector<Ref<Node>> shown_;  // Some may have gone.
     float timer_ = 0;
     bool isCD_ = false;
+    /// Level-ups whose window is open or still to come.
+    int levelUps_ = 0;
+    Subscriptions events_;
 };
 
 }  // namespace Fish

@@ -2,8 +2,6 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/registry.h"
-#include "host/startup/sdk/fish/sdk.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
 #include "plugin/core/analytics/bi.h"
@@ -18,6 +16,8 @@
 #include "plugin/core/ui/message_box.h"
 #include "plugin/lobby/login/login_rules.h"
 #include "plugin/net/net_monitor.h"
+#include "plugin/sdk/sdk.h"
+#include "plugin/sdk/sdk_interface.h"
 #include "plugin/wiring/scenes/scene_lobby.h"
 
 namespace Fish {

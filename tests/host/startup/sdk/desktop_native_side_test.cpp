@@ -159,6 +159,15 @@ TEST_F(DesktopNativeSideTest, HasNoLocationAndOpensSupportAtItsSite) {
     EXPECT_FALSE(AIHelpSDK::Instance()->OpenAIHelp("10001", "Captain Coral", "vip3"));
 }
 
+// The fish game's support button asks the hall, which opens its support site.
+TEST_F(DesktopNativeSideTest, OpensSupportForTheFishGame) {
+    const std::shared_ptr<Fish::SDKInterface> sdk = Fish::Framework4Kerno::Instance()->sdkInterface();
+    const size_t opened = engine::OpenedUrls().size();
+    sdk->ShowElva("0", 3);
+    ASSERT_EQ(engine::OpenedUrls().size(), opened + 1);
+    EXPECT_EQ(engine::OpenedUrls().back(), "https://" + Settings::GetString("support.hall.site"));
+}
+
 }  // namespace
 
 namespace {

@@ -9,6 +9,9 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "plugin/core/events/app_events.h"
+#include "plugin/core/events/battle_events.h"
+#include "plugin/core/events/event_center.h"
+#include "plugin/effects/drops/egg_drops.h"
 #include "tests/support/fish/fish_stage.h"
 
 namespace Fish {
@@ -43,6 +46,31 @@ TEST_F(EffectComponents, ADelayHidesTheEffectAndStartsAgainWhenReenabled) {
     delay->SetEnabled(true);
     EXPECT_FALSE(effect->Child(0)->IsActiveSelf()) << "no delay hides nothing and shows nothing";
     EXPECT_TRUE(effect->Child(1)->IsActiveSelf());
+}
+
+// A fish's fragments show the artifact fragments' own icons, and any other item's icon from the item table.
+TEST_F(EffectComponents, AFishsFragmentsShowTheirItemsIcons) {
+    const struct {
+        int itemId;
+        const char* icon;
+    } cases[] = {{3579, "icon_fragment_nezha"}, {3590, "icon_paotai_part"}, {3101, "icon_lock"}};
+    for (const auto& [itemId, icon] : cases) {
+        const Ref<Node> holder = Build("{}");
+        const auto fragment = holder->Add<GameEffectFragment>();
+        fragment->fishId = 77;
+        fragment->itemId = itemId;
+        fragment->seatId = 2;
+        fragment->itemCount = 2;
+        EventCenter::Trigger(Events::EVT_BOSS_END, 77, 0);
+        std::vector<std::string> shown;
+        for (const Ref<Node>& piece : FindAll("drop_fragment_item")) {
+            const Ref<Image> image = piece->GetInChildren<Image>();
+            shown.push_back(image && image->sprite ? image->sprite->name : "");
+        }
+        EXPECT_THAT(shown, testing::ElementsAre(icon, icon)) << itemId;
+        Destroy(holder);
+        Step();
+    }
 }
 
 TEST_F(EffectComponents, TheFrameRateLevelPicksTheDetail) {

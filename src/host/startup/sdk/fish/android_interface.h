@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/startup/sdk/fish/sdk_interface.h"
+#include "plugin/sdk/sdk_interface.h"
 
 namespace Fish {
 

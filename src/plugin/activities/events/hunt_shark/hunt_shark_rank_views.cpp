@@ -211,11 +211,14 @@ void HuntSharkRankHurt::OnEvtHurtRank() {
 void HuntSharkRankHurt::OnBtnYesterday() { UIPopup::Load("ui_activity_hunt_shark", "yesterday", false); }
 
 void HuntSharkYesterday::Describe(Class<HuntSharkYesterday>& c) {
-    c.Base<WindowBase>().Field("scrooView", &HuntSharkYesterday::scrooView);
+    c.Base<WindowBase>()
+        .Field("scrooView", &HuntSharkYesterday::scrooView)
+        .OptionalField("empty", &HuntSharkYesterday::empty);
 }
 
 void HuntSharkYesterday::OnCreate() {
     const ActivityHuntShark& model = Model();
+    if (empty) empty->SetActive(model.yesterday.empty());
     FillRows(scrooView, std::min(model.yesterday.size(), kHurtRows), [&](const Ref<Node>& row, size_t i) {
         if (const Ref<HuntSharkYesterdayItem> item = row->Get<HuntSharkYesterdayItem>()) item->Init(model.yesterday[i]);
     });

@@ -96,6 +96,8 @@ class HuntSharkYesterday : public WindowBase {
 public:
     static void Describe(Class<HuntSharkYesterday>& c);
     Ref<Node> scrooView;
+    /// Says so when nobody hit the shark yesterday.
+    Ref<Node> empty;
 
 private:
     void OnCreate() override;

@@ -1,6 +1,8 @@
 #include "plugin/activities/events/hunt_shark/hunt_shark_views.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
@@ -51,9 +53,10 @@ void Enable(const Ref<Button>& button, bool enabled) {
         enabled ? Utils::SetNormal(image, true) : Utils::SetGray(image, true);
 }
 
-std::string MonthDay(const std::string& text) {
-    if (text.size() < 8) return {};
-    return std::to_string(ParseInt(text.substr(4, 2))) + "/" + std::to_string(ParseInt(text.substr(6, 2)));
+/// The month and the day of a "yyyyMMdd..." text, as written there: "01" stays "01". None for a shorter text.
+std::optional<std::pair<std::string, std::string>> MonthDay(const std::string& text) {
+    if (text.size() < 8) return std::nullopt;
+    return std::pair{text.substr(4, 2), text.substr(6, 2)};
 }
 
 }  // namespace
@@ -155,11 +158,9 @@ void HuntSharkMain::OnDisable() {
 }
 
 std::string HuntSharkMain::Period(const std::string& start, const std::string& end) {
-    const std::string from = MonthDay(start), to = MonthDay(end);
-    if (from.empty() || to.empty()) return {};
-    const size_t slash = from.find('/'), toSlash = to.find('/');
-    return Config::StrFormat("string_huodongshijianX", from.substr(0, slash), from.substr(slash + 1),
-                             to.substr(0, toSlash), to.substr(toSlash + 1));
+    const auto from = MonthDay(start), to = MonthDay(end);
+    if (!from || !to) return {};
+    return Config::StrFormat("string_huodongshijianX", from->first, from->second, to->first, to->second);
 }
 
 void HuntSharkMain::Init(const Json& data) {

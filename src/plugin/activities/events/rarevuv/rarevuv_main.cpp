@@ -35,6 +35,13 @@ GameRarevuvData& Data() { return GameRarevuvData::inst(); }
 
 Ref<Button> ButtonOf(const Ref<Node>& node) { return node ? node->Get<Button>() : nullptr; }
 
+/// Runs an action on the node and waits for its last step. An action's first step counts no time, so a wait of its
+/// duration would end before it has taken the boat all the way, and the step left over would push on afterwards.
+Wait Run(const Ref<Node>& node, ActionPtr action) {
+    RunAction(node, action);
+    return Until([action = std::move(action)] { return action->IsDone(); });
+}
+
 }  // namespace
 
 // The compass.
@@ -381,33 +388,26 @@ void RarevuvMain::BoatDirController() {
 Routine RarevuvMain::MoveNormal() {
     BoatDirController();
     const Vec3 to = CellPosition(Data().nextPos);
-    RunAction(boat, GAction::MoveTo(kStepSeconds, to));
-    co_await Seconds(kStepSeconds);
-    boat->SetLocalPosition(to);
+    co_await Run(boat, GAction::MoveTo(kStepSeconds, to));
     DealNodeAction();
 }
 
 Routine RarevuvMain::MoveAcross() {
     BoatDirController();
     const Vec2 out = Data().dir * kAcrossDistance;
-    RunAction(boat, GAction::MoveBy(kStepSeconds, out));
-    co_await Seconds(kStepSeconds);
+    co_await Run(boat, GAction::MoveBy(kStepSeconds, out));
     const Vec3 to = CellPosition(Data().nextPos);
     boat->SetLocalPosition({to.x - out.x, to.y - out.y, to.z});
-    RunAction(boat, GAction::MoveBy(kStepSeconds, out));
-    co_await Seconds(kStepSeconds);
+    co_await Run(boat, GAction::MoveBy(kStepSeconds, out));
     boat->SetLocalPosition(to);
     DealNodeAction();
 }
 
 Routine RarevuvMain::MoveTransmit() {
     ShowMoveButton(false);
-    RunAction(boat, GAction::ScaleTo(kStepSeconds, 0, 0, 1));
-    co_await Seconds(kStepSeconds);
+    co_await Run(boat, GAction::ScaleTo(kStepSeconds, 0, 0, 1));
     boat->SetLocalPosition(CellPosition(Data().nextPos));
-    RunAction(boat, GAction::ScaleTo(kStepSeconds, 1, 1, 1));
-    co_await Seconds(kStepSeconds);
-    boat->SetLocalScale({1, 1, 1});
+    co_await Run(boat, GAction::ScaleTo(kStepSeconds, 1, 1, 1));
     DealNodeAction();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/stored_settings.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -99,8 +100,11 @@ std::string HatchBookItem::GetEggIcon(int eggId) {
     }
 }
 
+// The book's places without an egg keep the grid's shape but show nothing, not even their frame, and take no press.
 void HatchBookItem::SetEggData(int eggId) {
     _eggId = eggId;
+    if (const Ref<Image> frame = Get<Image>()) frame->SetEnabled(eggId != 0);
+    if (const Ref<Button> button = Get<Button>()) button->SetEnabled(eggId != 0);
     if (!egg) return;
     egg->GetNode()->SetActive(eggId != 0);
     if (eggId == 0) return;

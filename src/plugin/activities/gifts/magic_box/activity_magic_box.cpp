@@ -199,7 +199,13 @@ void ActivityMagicBox::OnDisable() {
 
 void ActivityMagicBox::InitMaigc() {
     const MsgMagicBoxInfo* info = Info();
-    if (!info || !info->isOpen) return;
+    if (!info) return;
+    if (!info->isOpen) {
+        // Closed while the window is open: the window says so, and the draw button stays blocked.
+        canSlotBtnUse = false;
+        InitFrameText();
+        return;
+    }
     InitItem();
     InitSlotBtn();
     InitFrameText();
@@ -440,16 +446,17 @@ void MagicBoxButton::OnBtnClick() {
 void MagicBoxButton::OnRefresh() { NetSender::RequestMagicInfo(); }
 
 void MagicBoxButton::OnRewardsList() {
-    Res::SyncGroups({},
-                    {this,
-                     [](bool ok) {
-                         if (!ok) return;
-                         if (const Ref<ActivityMagicBox> box =
-                                 UIPopup::Load<ActivityMagicBox>(kBundle, "activity_magicbox", false)) {
-                             box->InitMaigc();
-                         }
-                     }},
-                    {"activity"});
+    Res::SyncGroups(
+        {},
+        {this,
+         [](bool ok) {
+             if (!ok) return;
+             // A second press before the window came finds it open, and the reply refreshes it.
+             if (const Ref<ActivityMagicBox> box = UIPopup::Load<ActivityMagicBox>(kBundle, "activity_magicbox")) {
+                 box->InitMaigc();
+             }
+         }},
+        {"activity"});
 }
 
 void RegisterMagicBox() {

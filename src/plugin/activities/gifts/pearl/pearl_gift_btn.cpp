@@ -522,9 +522,12 @@ Routine ActivityPearlGiftBoxGame::CountDown() {
         if (remainSeconds > 0) {
             --remainSeconds;
             if (timeText) {
+                // Under a day, the days are left out rather than shown as none.
                 const int days = remainSeconds / kOneDay, rest = remainSeconds % kOneDay;
                 timeText->text =
-                    Format(Config::Str("string_shengyushijiang3"), days, rest / 3600, rest / 60 % 60, rest % 60);
+                    days > 0
+                        ? Format(Config::Str("string_shengyushijiang3"), days, rest / 3600, rest / 60 % 60, rest % 60)
+                        : Format(Config::Str("剩余时间:{0:D2}:{1:D2}:{2:D2}"), rest / 3600, rest / 60 % 60, rest % 60);
             }
         }
         co_await Seconds(1);

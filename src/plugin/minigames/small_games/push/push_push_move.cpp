@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
@@ -166,8 +167,8 @@ void PushPushMove::OnFixedUpdate() {
         if (speed <= 0) {
             EndSlide();
         } else if (Z() > maxDistance && dir > 0) {
-            EventCenter::Trigger(Events::EVT_PUSH_PUSH_TOUCH_MOUNTAIN);
-            isTouchMountain = 1;
+            // The scripts hear of the mountain once a push; every bounce still brakes.
+            if (!std::exchange(isTouchMountain, 1)) EventCenter::Trigger(Events::EVT_PUSH_PUSH_TOUCH_MOUNTAIN);
             dir = -dir;
             collideDrag += kBounceBraking;
         } else if (Z() < 0 && dir < 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/base/format.h"
@@ -383,6 +384,8 @@ void NewbieRewardMain::OnDisable() {
     EventCenter::Ignore(Events::EVT_NEWBIE_REWARD_CHANGE, {this, &NewbieRewardMain::Refresh});
     EventCenter::Ignore(Events::EVT_NEWBIE_REWARD_CHANGE_LOTTERY, {this, &NewbieRewardMain::OnLottery});
     Schedule::Cancel({this, &NewbieRewardMain::CountDown});
+    // Closed while its light runs, the window still says what the draw won; the result popup stands on its own.
+    if (std::exchange(isLottery, false) && Game::playing && Global::currentScene == "game") LoadResult();
     if (NewbieTaskModel::inst()->taskInfo.isFinish && NewbieReward::inst()->needCostChip > 0)
         EventCenter::Trigger(Events::EVT_TASK_TITLE_FINISH, std::string("ui_game"), std::string("newbie_task_title"));
 }
@@ -518,9 +521,11 @@ void NewbieRewardMain::ShowResult() {
     isLottery = false;
     delayTime = 0;
     obj1->SetActive(true);
-    // Over the window, which lies in the popup layer.
-    UIPopup::Load(kBundle, "newbie_reward_pop2", false);
+    LoadResult();
 }
+
+// Over the window, which lies in the popup layer.
+void NewbieRewardMain::LoadResult() { UIPopup::Load(kBundle, "newbie_reward_pop2", false); }
 
 // The result popup
 

@@ -113,6 +113,7 @@ private:
     void Decide();
     void EndRoll();
     void ShowResult();
+    static void LoadResult();
 };
 
 /// The result of a draw: the amount won, which flies into the window after five seconds or a touch.

@@ -42,6 +42,9 @@ constexpr float kHoldSeconds = 60, kEffectPause = 0.5f, kFadeSeconds = 0.4f;
 constexpr int kClaimSeconds = 10;
 constexpr int kLabelDigits = 5;
 
+/// A multiple as the server wrote it, in whole thousandths.
+int64_t Thousandths(float multiple) { return std::llround(static_cast<double>(multiple) * 1000); }
+
 DoleData& Data() { return *DoleData::inst(); }
 
 int64_t SecondsLeft() { return Data().info ? Data().info->endTime - Utils::GetTimeStamp() : 0; }
@@ -316,9 +319,7 @@ Routine DoleWin::Draw() {
     co_await Seconds(DoleReel::kSpinSeconds);
     effect2->SetActive(true);
     const float first = win->multiple[0], second = win->multiple[1];
-    const auto amount = [this](float multiple) {
-        return Utils::AbbrWan(static_cast<int64_t>(multiple * static_cast<float>(PackGold())));
-    };
+    const auto amount = [this](float multiple) { return Utils::AbbrWan(MultipleOf(PackGold(), multiple)); };
     const auto percent = [](float multiple) { return static_cast<int>(std::lround(multiple * 100)); };
     extra->text = DrawnWheels() ? Format("{0}%", percent(first)) : amount(first);
     if (win->index[1] == -1) {
@@ -341,11 +342,16 @@ Routine DoleWin::Draw() {
     StartRoutine(ClaimCountdown());
 }
 
-// The total is the pack's gold with both multiples, the sum taken to tenths.
+int64_t DoleWin::TotalGold(int64_t packGold, float firstMultiple, float secondMultiple) {
+    const int64_t tenths = (Thousandths(firstMultiple) + 1000 + Thousandths(secondMultiple)) / 100;
+    return packGold * tenths / 10;
+}
+
+int64_t DoleWin::MultipleOf(int64_t packGold, float multiple) { return packGold * Thousandths(multiple) / 1000; }
+
 void DoleWin::ShowTotal() {
     const auto& win = *Data().win;
-    const auto tenths = static_cast<int64_t>((win.multiple[0] + 1 + win.multiple[1]) * 10);
-    total->text = Utils::GetGainNumberString(PackGold() * tenths / 10);
+    total->text = Utils::GetGainNumberString(TotalGold(PackGold(), win.multiple[0], win.multiple[1]));
     total->color = {1, 1, 1, 0};
     RunAction(total->GetNode(), GAction::FadeTo(kFadeSeconds, 1));
 }

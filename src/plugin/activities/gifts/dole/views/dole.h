@@ -84,6 +84,11 @@ public:
     static void Describe(Class<DoleWin>& c);
 
     void OnBtnGet();
+    /// The pack's gold with both multiples won, their sum taken to tenths. The multiples are the server's decimals,
+    /// so the sum is taken in thousandths: 0.3 + 1 + 0.3 is 1.6 exactly, where its floats add up to a little less.
+    static int64_t TotalGold(int64_t packGold, float firstMultiple, float secondMultiple);
+    /// A multiple of the pack's gold, truncated, in the same decimals.
+    static int64_t MultipleOf(int64_t packGold, float multiple);
 
     Ref<Animator> anim;
     Ref<DoleReel> reel;

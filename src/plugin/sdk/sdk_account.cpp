@@ -3,7 +3,6 @@
 #include "engine/base/open_url.h"
 #include "engine/base/settings.h"
 #include "engine/base/stored_settings.h"
-#include "host/startup/sdk/fish/sdk_interface.h"
 #include "plugin/config/config.h"
 #include "plugin/core/events/sdk_events.h"
 #include "plugin/core/global.h"
@@ -12,6 +11,7 @@
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/net/net_monitor.h"
+#include "plugin/sdk/sdk_interface.h"
 
 namespace Fish {
 namespace {

@@ -1,7 +1,7 @@
-#include "host/startup/sdk/fish/sdk.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/util/utils.h"
+#include "plugin/sdk/sdk.h"
 
 namespace Fish {
 namespace {

@@ -1,12 +1,12 @@
-#include "host/startup/sdk/fish/sdk_interface.h"
+#include "plugin/sdk/sdk_interface.h"
 
 #include "engine/base/log.h"
 #include "engine/base/regex.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
-#include "host/startup/sdk/hall/common_sdk.h"
 #include "plugin/config/config.h"
 #include "plugin/core/events/sdk_events.h"
+#include "plugin/core/game_context.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_box.h"
@@ -84,7 +84,7 @@ void SDKInterface::CombineVideo(const std::vector<std::string>& videos, const st
 void SDKInterface::ShowElva(Str /*showConversationFlag*/, int vip) {
     const std::string userId = Me::userId < 1 ? "" : std::to_string(Me::userId);
     // A press that finds no support says so.
-    if (!Host::CommonSDK::Instance()->OpenAI(userId, Me::name, Format("vip{0}", vip)))
+    if (!GameContext::inst.openSupport(userId, Me::name, Format("vip{0}", vip)))
         MessageTip::Inst()->Show(Text::Translated("string_help_unavailable"));
 }
 

@@ -1,4 +1,4 @@
-#include "host/resources/groups/patch_downloader_mgr.h"
+#include "plugin/core/res/patch_downloader_mgr.h"
 
 #include <limits>
 
@@ -6,7 +6,7 @@
 #include "engine/base/text.h"
 #include "engine/patch/patch_manager.h"
 
-namespace Host {
+namespace Fish {
 
 namespace {
 constexpr int kParallelFiles = 3;
@@ -62,4 +62,4 @@ void PatchDownloaderMgr::Update() {
 
 std::string PatchDownloaderMgr::Status() const { return Format("PatchDownloader Count : {0}", downloaders_.size()); }
 
-}  // namespace Host
+}  // namespace Fish

@@ -6,9 +6,9 @@
 
 #include "engine/patch/modules.h"
 #include "engine/patch/patch_downloader.h"
-#include "host/foundation/prelude.h"
+#include "plugin/core/prelude.h"
 
-namespace Host {
+namespace Fish {
 
 /// Downloads the fish game's resource groups when a screen needs them. Without the patch module nothing is missing.
 class PatchDownloaderMgr final : public Module {
@@ -29,4 +29,4 @@ private:
     std::vector<std::unique_ptr<PatchDownloader>> downloaders_;
 };
 
-}  // namespace Host
+}  // namespace Fish
