@@ -108,6 +108,16 @@ JOURNEY(AchievementsJourney, DailyQuests) {
     ASSERT_EQ(ActivityDailyTask::inst()->gifts.size(), 1u);
     EXPECT_EQ(ActivityDailyTask::inst()->gifts[0]._count, 2000);
     EXPECT_EQ(ActivityDailyTask::inst()->rewardStatue.at(0), 2);
+
+    // The big box cannot be opened yet: it says what opens it, inside the window, and asks for nothing.
+    Press("daily_task/head/boxes/box5");
+    WaitFor("daily_task/head/boxes/box5/tip");
+    Wait(0.5f);
+    Screenshot("achievements_daily_box_tip");
+    const engine::Rect body = ScreenRect("activity/anchor/window_body"),
+                       tip = ScreenRect("daily_task/head/boxes/box5/tip");
+    EXPECT_TRUE(body.Contains(tip.Min()) && body.Contains(tip.Max() - engine::Vec2{1, 1}));
+    EXPECT_EQ(standIn->fish.Received("daily_quest/reward").size(), 1u);
     WaitForServersBalances();
 }
 

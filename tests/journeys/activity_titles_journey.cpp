@@ -120,6 +120,15 @@ JOURNEY(ActivityTitlesJourney, ActivityTitles) {
     WaitUntilGone("reward_5");
     WaitForText("Draws left today: 2");
     EXPECT_EQ(Find<LoopFlash>("lucky_strike/ring")->flips.size(), 1u) << "each draw starts the ring afresh";
+
+    // A page closed while its light runs hands the prize over all the same.
+    Press("lucky_strike/middle/draw");
+    WaitForRequest("game/second_anniversary_lottery_reward", 3);
+    Wait(1);
+    Close();
+    WaitFor("reward_5", 10);
+    Press("reward_5/close");
+    WaitUntilGone("reward_5");
     WaitForServersBalances();
 }
 

@@ -428,6 +428,7 @@ void RegisterFishGame() {
     LobbyContext::Inst()->showUnlockedRoom = UnlockFishRoomBox::Show;
     LobbyContext::Inst()->showNextPopup = LobbyPopNotice::ShowNotice;
     LobbyContext::Inst()->showShop = Shop::ShowWindow;
+    LobbyContext::Inst()->showShopWithScrollGift = Shop::ShowWindowWithScrollGift;
     NewerShopStateManager::openFirstCharge = [] { FirstChargeNewer::Open(true, "gift"); };
     NewerShop::takeOpeningTab = [] { return std::exchange(Shop::newerShopTab, 0); };
     BtnCharge::startNewerChain = NewerShopStateManager::RunChain;

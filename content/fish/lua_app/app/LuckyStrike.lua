@@ -6,6 +6,8 @@ local LuckyStrike = {}
 -- The draw of one prize.
 LuckyStrike.lotteryType = 1
 LuckyStrike.slots = 12
+-- Longer than a draw's light takes to stop: a page closed before then hands its prize over when this has passed.
+LuckyStrike.handOverSeconds = 7
 
 local page, listening = nil, false
 -- The prize of the draw under way, until its light has stopped.
@@ -70,6 +72,12 @@ local function OnDrawn(text)
     local light = Find("ring"):Get("LoopFlash")
     light:Reset()
     light:Run({tonumber(slot)}, OnStopped)
+    local prize = drawn
+    local keeper = LuaUtils.inst and LuaUtils.inst.node
+    if not keeper then return end
+    GAction.RunAction(keeper, GAction.Sequence(GAction.DelayTime(LuckyStrike.handOverSeconds), GAction.CallFunc(function()
+        if drawn == prize then OnStopped() end
+    end)))
 end
 
 local function OnDraw()
