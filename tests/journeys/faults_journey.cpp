@@ -55,6 +55,8 @@ constexpr const char* kLost = "The connection was lost";
 constexpr const char* kSlow = "The network is slow";
 constexpr const char* kStopped = "The server stopped answering";
 constexpr const char* kCancelled = "The purchase did not go through";
+/// The account service's order that the platform's payment starts from.
+constexpr const char* kPlatformOrder = "sk/ios/order/v3";
 constexpr const char* kGoldPack = "VK28C000610101";        // 6 yuan, 60,000 gold
 constexpr const char* kGoldForCoupons = "VK28CX00500101";  // 50 coupons, 40,000 gold
 constexpr const char* kFirstCharge = "VK28P000110101";     // 1 yuan, 50,000 gold, five locks and five freezes
@@ -147,9 +149,12 @@ public:
     void OrderRefused();
     void PaymentCancelled();
     void PaymentRefused();
+    void PlatformOrderRefused();
+    void PlatformOrderUnreachable();
     void DeliveryLate();
     void DeliveryLost();
     void DeliverySentTwice();
+    void DeliveryRepeatedAfterReconnect();
     void DroppedBeforePayment();
     void DroppedBeforeDelivery();
     void ItemPackSentTwice();
@@ -388,6 +393,22 @@ private:
         EXPECT_EQ(Store().bought[kGoldPack], bought + 1);
         EXPECT_EQ(AccountGold(), gold + 60000);
         ShowsServersBalances();
+    }
+
+    /// The platform's order fails before its payment sheet: the player is told, nothing is paid, and the next
+    /// purchase goes through.
+    void PlatformOrderFails() {
+        const int64_t gold = AccountGold();
+        Buy(kGoldPack);
+        WaitForText(kCancelled);
+        Wait(0.5f);
+        Screenshot(Format("faults-{0}", row_.name));
+        EXPECT_FALSE(IsShown("payment_sheet"));
+        PressOk();
+        standIn->web.Restore();
+        EXPECT_EQ(AccountGold(), gold);
+        ShowsServersBalances();
+        BuysAgain();
     }
 
     /// The first-charge pack, with its skill items, ordered from the lobby.
@@ -1071,6 +1092,21 @@ void FaultsJourney::PaymentRefused() {
     BuysAgain();
 }
 
+// The platform refuses to open its order, or cannot be reached: the purchase ends with its word, not in silence.
+void FaultsJourney::PlatformOrderRefused() {
+    ToShop();
+    standIn->web.Intercept(kPlatformOrder, [](auto&, auto&) {
+        return standin::WebResponse(Json{{"result", {{"code", 1}, {"info", "The order was refused"}}}});
+    });
+    PlatformOrderFails();
+}
+
+void FaultsJourney::PlatformOrderUnreachable() {
+    ToShop();
+    standIn->web.Fail(kPlatformOrder, 503);
+    PlatformOrderFails();
+}
+
 // Until the delivery comes nothing changes on screen; then it is credited once.
 void FaultsJourney::DeliveryLate() {
     ToShop();
@@ -1120,6 +1156,28 @@ void FaultsJourney::DeliverySentTwice() {
     EXPECT_FALSE(IsShown("message_box")) << "the second delivery was announced";
     Settings::Set("standin.delivery.twice", false);
     EXPECT_EQ(Store().bought[kGoldPack], 1);
+}
+
+// The server sends a delivery again once the connection is back, after the login that follows: its goods were shown
+// before the drop, and are not shown, nor credited, again.
+void FaultsJourney::DeliveryRepeatedAfterReconnect() {
+    ToShop();
+    Json delivery;
+    standIn->fish.WatchSent([&delivery](const Json& message) {
+        if (message.GetString("cmd") == "prod_delivery") delivery = message;
+    });
+    Buy(kGoldPack);
+    Pay();
+    PressOk();
+    standIn->fish.WatchSent(nullptr);
+    ASSERT_TRUE(delivery.IsObject()) << "no delivery went out";
+    ShowsServersBalances();
+    standIn->fish.Drop();
+    ReconnectsAfter(kLost);
+    standIn->fish.SessionOf(userId_)->Send(delivery);
+    Wait(1);
+    EXPECT_FALSE(IsShown("message_box")) << "the delivery was shown again";
+    ShowsServersBalances();
 }
 
 // The connection goes while the sheet is up: the platform cannot reach the player, so nothing is paid; after the
@@ -1266,9 +1324,12 @@ const FaultCase kCases[] = {
     {"OrderRefused", &FaultsJourney::OrderRefused},
     {"PaymentCancelled", &FaultsJourney::PaymentCancelled},
     {"PaymentRefused", &FaultsJourney::PaymentRefused},
+    {"PlatformOrderRefused", &FaultsJourney::PlatformOrderRefused},
+    {"PlatformOrderUnreachable", &FaultsJourney::PlatformOrderUnreachable},
     {"DeliveryLate", &FaultsJourney::DeliveryLate},
     {"DeliveryLost", &FaultsJourney::DeliveryLost},
     {"DeliverySentTwice", &FaultsJourney::DeliverySentTwice},
+    {"DeliveryRepeatedAfterReconnect", &FaultsJourney::DeliveryRepeatedAfterReconnect},
     {"DroppedBeforePayment", &FaultsJourney::DroppedBeforePayment},
     {"DroppedBeforeDelivery", &FaultsJourney::DroppedBeforeDelivery},
     {"ItemPackSentTwice", &FaultsJourney::ItemPackSentTwice},

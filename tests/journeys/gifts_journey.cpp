@@ -33,7 +33,8 @@
 namespace Fish {
 namespace {
 
-constexpr const char* kGoldPack = "VK28C003010103";  // 30 yuan, 330,000 gold, which the lucky wheel may raise.
+// 30 yuan, 330,000 gold and 33,000 of bonus; the lucky wheel may raise the 330,000.
+constexpr const char* kGoldPack = "VK28C003010103";
 constexpr float kSpinSeconds = 30;
 
 /// The gifts and draws: the lucky wheel after a purchase of gold, the magic box, and at a table the pearl gift's
@@ -138,7 +139,8 @@ void GiftsJourney::LuckyWheel() {
     Press(Format("shop_item[{0}]/buy", pack - rows.begin()));
     PayOnTheSheet();
     WaitFor("lucky_wheel_message_box");
-    EXPECT_TRUE(ShowsText("330,000")) << testing::PrintToString(ShownTexts("lucky_wheel_message_box"));
+    // The pack's gold with the bonus of a tenth that its card shows.
+    EXPECT_TRUE(ShowsText("363,000")) << testing::PrintToString(ShownTexts("lucky_wheel_message_box"));
     Wait(0.5f);
     Screenshot("draws_wheel_box");
     Press("lucky_wheel_message_box/ok");
@@ -199,7 +201,8 @@ void GiftsJourney::LuckyWheel() {
 }
 
 void GiftsJourney::MagicBox() {
-    // Two quick taps: the second after the first's answer, before the window has come.
+    // Two quick taps: the second after the first's answer, while the prizes that open the window are on their way.
+    standIn->fish.Delay("game/get_magicbox_rewards", 1);
     const Ref<MagicBoxButton> button = Find<MagicBoxButton>("btnMagicBox");
     button->OnBtnClick();
     WaitForRequest("game/get_magicbox_rewards");
@@ -256,6 +259,9 @@ void GiftsJourney::PearlTasks() {
     WaitFor("btnPearlGift/progress_bg/img_icon_bg/jinkuang");
     Wait(0.5f);
     Screenshot("draws_pearl_full");
+    for (const char* skill :
+         {"skill_bar/freeze/caption", "skill_bar/summon/caption", "skill_bar/summon", "skill_bar/fury/caption"})
+        EXPECT_FALSE(Overlap(Find("btnPearlGift/progress_bg"), Find(skill))) << "the task's panel covers " << skill;
 
     standIn->fish.Refuse("game/peal_present_reward");
     Press("btnPearlGift/progress_bg/img_icon_bg");
