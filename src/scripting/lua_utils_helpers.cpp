@@ -43,6 +43,11 @@ int64_t ParseLocalDate(const std::string& text) {
 
 int64_t NowSeconds() { return WallClock::UnixSeconds(); }
 
+void SetLayerOf(const Ref<Node>& node, int layer) {
+    node->SetLayer(layer);
+    for (const Ref<Node>& child : node->ChildrenView()) SetLayerOf(child, layer);
+}
+
 bool CouponsShort(int price) { return LuaUtils::GetItemCount(kCoupon) < price; }
 
 void Confirm(const std::string& text, MessageBox::MessageCallback onOk) {
@@ -133,9 +138,12 @@ void LuaUtils::BindButton(const Ref<Node>& root, const std::string& btnName, con
 
 void LuaUtils::SetLayer(const Ref<Node>& root, const std::string& layerName) {
     if (!root) return;
-    const int layer = layerName == "UI" ? kLayerUI : layerName == "Effect" ? kLayerEffect : kLayerDefault;
-    root->SetLayer(layer);
-    for (const Ref<Node>& child : root->ChildrenView()) SetLayer(child, layerName);
+    // The layers that templates name; any other name is the default layer.
+    int layer = kLayerDefault;
+    for (const auto& [name, value] : Registry::Find(typeid(Layer))->enumerators) {
+        if (name == layerName) layer = static_cast<int>(value);
+    }
+    SetLayerOf(root, layer);
 }
 
 Ref<Component> LuaUtils::AddComponent(const Ref<Node>& go, const std::string& className) {
@@ -169,8 +177,10 @@ bool LuaUtils::IsFromFishGame() { return ScriptHelperContext::inst.lastSceneName
 int LuaUtils::GetFireGunLevel() { return Me::weaponId; }
 
 double LuaUtils::GetItemCount(int itemId) {
-    if (itemId == kGold || itemId == kDiamond || itemId == kCoupon)
-        return HandlerPlayerProperty::inst()->GetItemCount(itemId);
+    const HandlerPlayerProperty& shown = *HandlerPlayerProperty::inst();
+    if (itemId == kGold) return static_cast<double>(shown.gold);
+    if (itemId == kDiamond) return static_cast<double>(shown.diamond);
+    if (itemId == kCoupon) return shown.conch;
     return Bag::GetItemCount(itemId);
 }
 

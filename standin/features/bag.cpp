@@ -144,8 +144,9 @@ void BuyItem(Request& request) {
     if (account.Count(itemId) + count > row.GetInt("max_number")) return request.Reply({{"code", kNotForSale}});
     if (!account.Spend(kDiamond, count * price)) return request.Reply({{"code", kFewDiamonds}});
     account.Add(itemId, count);
-    request.Reply({{"code", kBought}});
+    // The new counts first: the answer tells the client that its diamonds are the server's.
     SendChange(request, account, {kDiamond, itemId});
+    request.Reply({{"code", kBought}});
 }
 
 void SellItem(Request& request) {

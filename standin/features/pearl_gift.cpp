@@ -10,6 +10,7 @@
 #include "standin/features/event_calendar.h"
 #include "standin/features/fish_login.h"
 #include "standin/features/lottery_types.h"
+#include "standin/features/pinball.h"
 #include "standin/features/store.h"
 #include "standin/features/table/table.h"
 
@@ -17,7 +18,6 @@ namespace standin {
 namespace {
 
 constexpr int kRefused = 1;
-constexpr int kPinballBall = 3588;
 constexpr const char* kTicket = "gangzhu";
 // Only a setting or a test opens it; it has no hours of its own.
 constexpr EventHours kHours{0, 0};
@@ -69,7 +69,7 @@ void PayReward(Request& request, const Json& items) {
     Json lines = Json::Array();
     for (const Json& item : items.Items()) {
         if (item.GetString("name") == kTicket) {
-            request.GetAccount().Add(kPinballBall, item.GetInt64("count"));
+            request.GetAccount().State<Pinball>().paidBalls += item.GetInt("count");
             continue;
         }
         lines.Add(item);

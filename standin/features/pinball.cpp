@@ -6,6 +6,7 @@
 
 #include "engine/base/codec.h"
 #include "standin/features/account_rewards.h"
+#include "standin/features/event_calendar.h"
 #include "standin/features/pinball_physics.h"
 #include "standin/features/store.h"
 
@@ -44,9 +45,12 @@ std::string Base64(const BallTrackWriter& track) {
 
 Json Item(int itemId, int64_t count) { return {{"name", RewardName(itemId)}, {"count", count}}; }
 
+bool FreeGameOpen(Request& request) { return EventCalendar::IsOpen(request.server, Pinball::kFreeEvent); }
+
+// While the free game runs, the lobby's series opens it with the balls granted; otherwise it has none to play.
 void FreeInfo(Request& request) {
     const Pinball& state = StateOf(request);
-    request.Reply({{"remain_count", state.freeBalls},
+    request.Reply({{"remain_count", FreeGameOpen(request) ? state.freeBalls : 0},
                    {"total_chip_count", state.freeChip},
                    {"bucket_list", Buckets(kFreeBuckets)},
                    {"game_type", 0},
@@ -85,7 +89,7 @@ bool ValidDrop(const PinballBoard& board, int position) {
 void FreeBall(Request& request) {
     Pinball& state = StateOf(request);
     const int position = request.params.GetInt("b_pos", -1);
-    if (state.freeBalls <= 0 || !ValidDrop(PinballBoard::Free(), position))
+    if (!FreeGameOpen(request) || state.freeBalls <= 0 || !ValidDrop(PinballBoard::Free(), position))
         return request.Reply({{"code", kRefused}, {"b_pos", position}});
     const BallTrackWriter track = Drop(request, PinballBoard::Free(), position, kFreeScene);
     const int64_t chip = kFreeBuckets.at(track.deadIndex);
@@ -101,6 +105,24 @@ void FreeBall(Request& request) {
                    {"total_chip_count", state.freeChip},
                    {"chip_count", chip}});
     request.session.Send(account.ChangeMessage({kGold}));
+}
+
+/// What the filling of the reward balls paid during one paid ball.
+struct Filled {
+    bool a = false, b = false, bigPrize = false;
+};
+
+/// Counts the reward balls' hits as the client's replay of the track shows them, one collision a step, and notes the
+/// balls that a hit fills: only the hit that reaches a ball's maximum pays; later ones count and pay nothing.
+void CountHits(Pinball& state, const BallTrackWriter& track, Filled& filled) {
+    Fish::BallTrack shown;
+    shown.Parse(track.Bytes());
+    for (const auto& [step, event] : Fish::CollisionsByStep(shown)) {
+        const int ball = static_cast<int>(event.BallType) - 1;
+        if (ball < 0 || ball >= static_cast<int>(kMaxHits.size())) continue;
+        if (++state.hits[ball] != kMaxHits[ball]) continue;
+        (ball == 0 ? filled.a : ball == 1 ? filled.b : filled.bigPrize) = true;
+    }
 }
 
 void PaidBall(Request& request) {
@@ -119,29 +141,14 @@ void PaidBall(Request& request) {
     Json result{
         {"code", 0}, {"b_pos", position}, {"s_pos", track.deadIndex}, {"path", Base64(track)}, {"chip_count", chip}};
     std::vector<int> changed{kGold};
-    // The reward balls count their hits across balls; a full one pays and starts again.
-    bool bigPrize = false;
-    for (const Fish::CollisionEvent& event : track.events) {
-        if (event.BallType == EFixedBallType::White) continue;
-        const int ball = static_cast<int>(event.BallType) - 1;
-        if (++state.hits[ball] < kMaxHits[ball]) continue;
-        state.hits[ball] = 0;
-        if (ball == 0) {
-            account.Add(kDiamond, kRewardACount);
-            result.Set("reward_a", Json::Array({Item(kDiamond, kRewardACount)}));
-            changed.push_back(kDiamond);
-        } else if (ball == 1) {
-            account.Add(kCoupon, kRewardBCount);
-            result.Set("reward_b", Json::Array({Item(kCoupon, kRewardBCount)}));
-            changed.push_back(kCoupon);
-        } else {
-            bigPrize = true;
-        }
-    }
-    if (bigPrize) {
+    // The reward balls count their hits across balls and games, the big prize's balls' hits too.
+    Filled filled;
+    CountHits(state, track, filled);
+    if (filled.bigPrize) {
         Json paths = Json::Array(), chips = Json::Array(), pairs = Json::Array();
         for (int start : kBigPrizeDrops) {
             const BallTrackWriter extra = Drop(request, board, start, scene);
+            CountHits(state, extra, filled);
             const int64_t extraChip = kPaidBuckets.at(extra.deadIndex);
             account.Add(kGold, extraChip);
             state.paidChip += extraChip;
@@ -151,11 +158,26 @@ void PaidBall(Request& request) {
         }
         result.Set("reward_c", {{"path_data_list", paths}, {"chip_count_list", chips}, {"pos_pair_list", pairs}});
     }
+    if (filled.a) {
+        account.Add(kDiamond, kRewardACount);
+        result.Set("reward_a", Json::Array({Item(kDiamond, kRewardACount)}));
+        changed.push_back(kDiamond);
+    }
+    if (filled.b) {
+        account.Add(kCoupon, kRewardBCount);
+        result.Set("reward_b", Json::Array({Item(kCoupon, kRewardBCount)}));
+        changed.push_back(kCoupon);
+    }
     result.Set("remain_count", state.paidBalls)
         .Set("total_chip_count", state.paidChip)
         .Set("collision_a", state.hits[0])
         .Set("collision_b", state.hits[1])
         .Set("collision_c", state.hits[2]);
+    // The game is over: a full ball starts the next game empty, and the others keep their hits.
+    if (state.paidBalls == 0) {
+        for (size_t ball = 0; ball < kMaxHits.size(); ++ball)
+            if (state.hits[ball] >= kMaxHits[ball]) state.hits[ball] = 0;
+    }
     request.Reply(result);
     request.session.Send(account.ChangeMessage(changed));
 }
@@ -173,6 +195,7 @@ void Bought(Session& session, const Json& product) {
 }
 
 const Feature pinball("pinball", [](Server& server) {
+    EventCalendar::Add(server, Pinball::kFreeEvent, {});
     OnDelivery(kPaidGameType, Bought);
     server.fish.On("game/get_pinball_info", FreeInfo);
     server.fish.On("game/get_pinball_path", FreeBall);

@@ -7,9 +7,12 @@
 
 namespace standin {
 
-/// One player's pinball games. The free game's balls are granted; the paid window has balls of its own, on its free
-/// board until a game is bought and then on the paid board, whose reward balls count their hits across games.
+/// One player's pinball games. The free game's balls are granted; the paid window has balls of its own, granted by
+/// the pearl gift's pinball ticket, on its free board until a game is bought and then on the paid board, whose reward
+/// balls count their hits across games until they are full.
 struct Pinball {
+    /// The event of the free game, open all day unless held closed: its balls are granted once to each account.
+    static constexpr const char* kFreeEvent = "pinball";
     static constexpr int kFreeBalls = 5;
     /// The lucky board's games that may still be bought.
     static constexpr int kBuys = 1;
@@ -36,7 +39,7 @@ struct Pinball {
 
     int freeBalls = kFreeBalls;
     int64_t freeChip = 0;
-    /// None until another feature grants some: the lobby then opens the paid window.
+    /// None until another feature grants some (the pearl gift's ticket): the paid window then opens.
     int paidBalls = 0;
     int64_t paidChip = 0;
     bool paidBoard = false;

@@ -17,7 +17,8 @@ using Fish::PinballBoard;
 namespace {
 
 constexpr float kStep = 0.02f;
-constexpr int kMaxSteps = 3000;
+/// A flight ends within the points that a track may hold.
+constexpr int kMaxSteps = Fish::BallTrack::kMostPoints - 1;
 /// Board units a metre: the world works with a ball of 0.6 m rather than one of 12 m.
 constexpr float kUnits = 20;
 constexpr float kGravity = -20;

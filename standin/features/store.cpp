@@ -2,6 +2,8 @@
 // store's shelves and the month card. A purchase is always granted by "prod_delivery", followed by the new balances.
 #include "standin/features/store.h"
 
+#include <cmath>
+
 #include "engine/base/settings.h"
 #include "standin/features/account_rewards.h"
 #include "standin/features/fish_login.h"
@@ -22,6 +24,7 @@ constexpr int kClaimedToday = 1;
 constexpr int kNoCard = 2;
 constexpr int kRefused = 1;
 
+constexpr int kGoldType = 0;
 constexpr int kMemberType = 3;
 constexpr int kPennyType = 4;
 constexpr int kMedalType = 11;
@@ -71,6 +74,25 @@ std::string ListedName(const std::string& name) {
 
 StoreAccount& StoreOf(Account& account) { return account.State<StoreAccount>(); }
 
+/// The gold that a gold product's bonus ratio adds, as its card shows it: the ratio is scaled in single precision
+/// before the ceiling.
+int64_t RatioBonus(const Json& product) {
+    constexpr float kRatioScale = 100000;
+    const float ratio = product.GetFloat("ratio");
+    if (product.GetInt("type") != kGoldType || ratio <= 0) return 0;
+    return product.GetInt64("number") * static_cast<int64_t>(std::ceil(ratio * kRatioScale)) /
+           static_cast<int64_t>(kRatioScale);
+}
+
+/// What a purchase gives: its goods, and the bonus gold that its card or its gift-store package promises.
+Json GivesWithBonus(const Json& product) {
+    Json gives = product["gives"];
+    const Json* shelf = FindShelf(product.GetString("id"));
+    const int64_t bonus = RatioBonus(product) + (shelf ? shelf->GetInt64("addition") : 0);
+    if (bonus > 0) gives.Set("chip", gives.GetInt64("chip") + bonus);
+    return gives;
+}
+
 /// Pays what a purchase gives. Returns the delivery's content; `items` gets the ids of the props that changed.
 Json Grant(Account& account, const Json& gives, std::vector<int>& items) {
     Json content = Json::Object();
@@ -116,7 +138,7 @@ void Deliver(Session& session, const std::string& orderId, const Json& product) 
     }
     for (const auto& before : session.server.State<StoreDeliveries>().before) before(session, product);
     std::vector<int> items;
-    Json content = Grant(account, product["gives"], items);
+    Json content = Grant(account, GivesWithBonus(product), items);
     // A cannon that the product brings is listed with its goods as the cannon's item, which the equipment grants
     // and the bag does not hold.
     if (const std::string cannon = product.GetString("cannonItem"); !cannon.empty()) content.Set(cannon, 1);

@@ -39,6 +39,9 @@ JOURNEY(FishJourney, BlackMarket) {
     }
     EXPECT_EQ(TextOf("black_market/board/refresh"), "New offers every 120 minutes.");
     EXPECT_FALSE(IsShown("black_market/board/empty"));
+    // An offer on sale takes no order here, and a press says so.
+    Press(std::string(kOffers) + "/black_market_item[0]");
+    WaitForText("they cannot be bought");
 
     // Another page and back: the offers are asked for again.
     Press("activity/anchor/window_body/tabs/column/tab_1");

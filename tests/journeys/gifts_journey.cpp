@@ -33,7 +33,8 @@
 namespace Fish {
 namespace {
 
-constexpr const char* kGoldPack = "VK28C003010103";  // 30 yuan, 330,000 gold, which the lucky wheel may raise.
+// 30 yuan, 330,000 gold and 33,000 of bonus; the lucky wheel may raise the 330,000.
+constexpr const char* kGoldPack = "VK28C003010103";
 constexpr float kSpinSeconds = 30;
 
 /// The gifts and draws: the lucky wheel after a purchase of gold, the magic box, and at a table the pearl gift's
@@ -138,7 +139,8 @@ void GiftsJourney::LuckyWheel() {
     Press(Format("shop_item[{0}]/buy", pack - rows.begin()));
     PayOnTheSheet();
     WaitFor("lucky_wheel_message_box");
-    EXPECT_TRUE(ShowsText("330,000")) << testing::PrintToString(ShownTexts("lucky_wheel_message_box"));
+    // The pack's gold with the bonus of a tenth that its card shows.
+    EXPECT_TRUE(ShowsText("363,000")) << testing::PrintToString(ShownTexts("lucky_wheel_message_box"));
     Wait(0.5f);
     Screenshot("draws_wheel_box");
     Press("lucky_wheel_message_box/ok");

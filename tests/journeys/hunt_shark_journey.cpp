@@ -6,6 +6,8 @@
 #include "plugin/activities/events/hunt_shark/activity_hunt_shark.h"
 #include "plugin/config/config.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/messages/shop_data.h"
+#include "plugin/net/requests/shop_requests.h"
 #include "plugin/shop/bag/bag.h"
 #include "standin/features/event_calendar.h"
 #include "standin/features/store.h"
@@ -211,6 +213,34 @@ JOURNEY(HuntSharkJourney, HuntShark) {
     Press("yesterday/anchor/close");
     WaitUntil(
         "the shown gold is the server's", [this] { return HandlerPlayerProperty::inst()->gold == ServerGold(); }, 30);
+}
+
+// Too few coupons for ten torpedoes: the coupon pack that covers the 600 is offered, not the shop's first charge, and
+// once it is paid the torpedoes are bought by themselves.
+JOURNEY(HuntSharkJourney, HuntSharkTorpedoesAfterATopUp) {
+    standIn->accounts.Sample().State<standin::StoreAccount>().coupons = 500;
+    FollowTheFirstTorpedo("hunt_shark_dropped_for_top_up");
+    // The lobby, which this journey passes by, would have asked for the catalogue.
+    NetSender::SendNewShopData();
+    WaitUntil("the catalogue", [] { return ShopData::inst.CheckIsProductExist("VK28K006810303"); });
+    WaitForTheServersTorpedoes();
+    const int64_t before = ServerTorpedoes();
+    Press("hunt_shark/torpedoes/more");
+    Press(WaitFor("get_torpedo/buy/purchase"));
+    WaitForText("600 are needed");
+    Wait(0.5f);
+    Screenshot("hunt_shark_torpedo_top_up");
+    Press("message_box/ok");
+    const Ref<Node> pay = WaitFor("payment_sheet/sheet/frame/pay");
+    EXPECT_EQ(standIn->fish.Received("store_fish/order_transaction").back().GetString("prodId"), "VK28K006810303");
+    Press(pay);
+    EXPECT_EQ(WaitForRequest("game/buyFirecrackerByConch").GetInt("buyCount"), 10);
+    WaitForText("The torpedoes are yours!");
+    WaitForTheServersTorpedoes();
+    EXPECT_EQ(ServerTorpedoes(), before + 10);
+    EXPECT_EQ(Coupons(), 500 + 680 - 600);
+    WaitUntil("the shown coupons are the server's",
+              [this] { return HandlerPlayerProperty::inst()->conch == Coupons(); });
 }
 
 // A refused strike says why and hurts nothing; the next strike goes.

@@ -20,7 +20,6 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/messages/achievement_records.h"
-#include "plugin/net/requests/shop_requests.h"
 #include "plugin/tutorial/gifts/growth_fund.h"
 #include "plugin/tutorial/gifts/online_gift_model.h"
 #include "plugin/tutorial/gifts/three_day_gift_model.h"
@@ -92,8 +91,8 @@ JOURNEY(NewbieJourney, Newbie) {
     EXPECT_TRUE(ThreeDayGiftModel::inst()->isRewardGeted);
     EXPECT_TRUE(standIn->accounts.Sample().State<standin::NewbieState>().threeDayTakenToday);
 
-    // The growth gift: short of coupons, the player is sent to buy some; the package is then bought with them, and
-    // its own reward claimed.
+    // The growth gift: short of coupons, the player is offered the coupon pack that covers it, whose delivery buys the
+    // package; then its own reward is claimed.
     WaitFor("growth_gift_btn");
     Press("growth_gift_btn");
     WaitFor("growth_gift/head/buy");
@@ -102,21 +101,16 @@ JOURNEY(NewbieJourney, Newbie) {
     EXPECT_THAT(TextOf("growth_gift/head/value_value"), testing::MatchesRegex("[0-9]{1,3}(,[0-9]{3})+"))
         << "the worth is grouped by thousands, as the gold beside it";
     Press("growth_gift/head/buy");
-    // The shop's road: the first-charge offer comes first, and closing it opens the shop on its coupons.
-    WaitFor("charge/anchor/close");
-    Press("charge/anchor/close");
-    WaitFor("shop/anchor/close");
-    Press("shop/anchor/close");
-    WaitUntilGone("shop");
-    EXPECT_TRUE(standIn->fish.Received("growth_gift/buy").empty());
-    NetSender::OrderTransaction(kCouponPack);
+    WaitForText("short of coupons");
+    EXPECT_FALSE(IsShown("charge")) << "the first-charge offer, which gives no coupons";
+    Press("message_box/ok");
     WaitFor("payment_sheet/sheet/frame/pay");
+    EXPECT_EQ(standIn->fish.Received("store_fish/order_transaction").back().GetString("prodId"), kCouponPack);
+    EXPECT_TRUE(standIn->fish.Received("growth_gift/buy").empty());
     Press("payment_sheet/sheet/frame/pay");
     WaitUntilGone("payment_sheet");
-    WaitUntil("the coupons are delivered", [] { return HandlerPlayerProperty::inst()->conch == 80; });
-    if (IsShown("message_box/ok")) Press("message_box/ok");
-    Press("growth_gift/head/buy");
     WaitUntil("the package is bought", [&] { return Store().coupons == 20; });
+    while (IsShown("message_box/ok")) Press("message_box/ok");
     WaitUntilGone("growth_gift/head/buy");
     Press("growth_gift/head/get");
     CloseReward();

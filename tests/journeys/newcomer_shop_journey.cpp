@@ -161,6 +161,27 @@ JOURNEY(NewcomerShopJourney, NewcomerShop) {
     Confirm();
     WaitForRequest("store_fish/buy");
     WaitForServersBalances();
+
+    // Gold sold for money asks for no coupons: the payment sheet at once, and the coupons stay as they were.
+    Confirm();  // The delivery's word; the tab is built anew with the product list that follows it.
+    Wait(1);
+    const int coupons = Store().coupons;
+    const int64_t gold = standIn->accounts.Sample().gold;
+    const std::vector<Ref<engine::Node>> rows = FindAll("goods/viewport/content/newer_shop_item");
+    const auto paid = std::ranges::find_if(rows, [](const Ref<engine::Node>& row) {
+        return row->Get<NewerShopItem>()->product->buyType == ShopData::BuyType::DirectBuy;
+    });
+    ASSERT_NE(paid, rows.end()) << "the gold tab sells nothing for money";
+    const Ref<NewerShopItem> item = (*paid)->Get<NewerShopItem>();
+    EXPECT_EQ(item->textPrice->text, "￥" + std::to_string(item->product->price));
+    Press((*paid)->Find("buy"));
+    const Ref<engine::Node> pay = WaitFor("payment_sheet/sheet/frame/pay");
+    EXPECT_FALSE(IsShown("message_box")) << "a money-priced pack asked to spend coupons";
+    Press(pay);
+    WaitUntilGone("payment_sheet");
+    WaitUntil("the pack is paid", [&] { return standIn->accounts.Sample().gold > gold; });
+    EXPECT_EQ(Store().coupons, coupons);
+    WaitForServersBalances();
 }
 
 }  // namespace

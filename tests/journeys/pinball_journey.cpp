@@ -1,16 +1,20 @@
+#include "plugin/battle/field/game_view.h"
+#include "plugin/battle/table/game.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/minigames/pinball/board/ballinko_board.h"
 #include "plugin/minigames/pinball/model/ballinko.h"
 #include "plugin/minigames/pinball/track/pinball_board.h"
-#include "plugin/net/requests/pinball_requests.h"
+#include "standin/features/event_calendar.h"
 #include "standin/features/lobby.h"
+#include "standin/features/pearl_gift.h"
 #include "standin/features/pinball.h"
 #include "standin/features/sign_in.h"
 #include "standin/features/store.h"
 #include "standin/features/verification.h"
-#include "tests/journeys/fish_journey.h"
+#include "tests/journeys/table_journey.h"
+#include "tests/journeys/two_players.h"
 
 namespace Fish {
 namespace {
@@ -18,23 +22,27 @@ namespace {
 constexpr char kPaid[] = "ballinko_heat_pro";
 constexpr char kFree[] = "ballinko_heat";
 
-class PinballJourney : public FishJourney {
+class PinballJourney : public TableJourney {
 protected:
-    /// A player with paid balls and coupons, on a day whose other greetings are done: the lobby's first popup is the
-    /// paid pinball.
-    void Arrive(int paidBalls, int freeBalls) {
+    /// The sample account with its pinball as a new player's, on a day whose other greetings are done but for the
+    /// day's sign-in when asked: the lobby's series opens the free game, which the server grants once.
+    void Arrive(bool signedInToday = true) {
         {
             auto servers = standIn.Lock();
             standin::Account& account = servers->accounts.Sample();
             account.State<standin::LobbyState>().autoHallNotice = false;
             account.State<standin::LobbyState>().flapFace = false;
             account.State<standin::Verification>().verified = true;
-            account.State<standin::SignInState>().takenToday = true;
-            account.State<standin::StoreAccount>().coupons = 500;
-            account.State<standin::Pinball>().paidBalls = paidBalls;
-            account.State<standin::Pinball>().freeBalls = freeBalls;
+            account.State<standin::SignInState>().takenToday = signedInToday;
+            standin::EventCalendar::Set(*servers, standin::Pinball::kFreeEvent, true);
         }
         LogInToLobby();
+    }
+
+    /// The paid window opened with balls on its free board.
+    void ArriveWithPaidBalls(int paidBalls) {
+        standIn->accounts.Sample().State<standin::Pinball>().paidBalls = paidBalls;
+        Arrive();
     }
 
     /// Drops a ball at `drop` and follows its replay to the bucket. Wherever the replay stands at a step with a
@@ -75,10 +83,53 @@ protected:
 };
 
 JOURNEY(PinballJourney, Pinball) {
-    Arrive(1, 1);
-    // The lobby's series opens with the paid window, on its free board until a game is bought.
-    WaitFor(kPaid);
+    Rules().catchChance = 1;
+    standin::EventCalendar::Set(*standIn.Lock(), standin::PearlGift::kEvent, true);
+    Arrive(false);
+    // The lobby's series opens the free game with its granted balls.
+    WaitFor(kFree);
     EXPECT_EQ(standIn->fish.Received("game/get_pinball_v1_info").at(0).GetBool("isReconnect", true), false);
+    const std::string freePath = std::string(kFree) + "/anchor/window_body/board";
+    const auto free = Find<BallinkoNormal>(freePath);
+    Wait(0.5f);
+    Screenshot("pinball_free_window");
+    const Ballinko& model = *Ballinko::inst();
+    for (int drop = 0; drop < standin::Pinball::kFreeBalls; ++drop) {
+        EXPECT_GT(DropAndFollow(free, freePath, (drop * 3) % 5), 0);
+        EXPECT_EQ(TextOf(freePath + "/info/balls"), std::to_string(standin::Pinball::kFreeBalls - drop - 1));
+    }
+    WaitFor(std::string(kFree) + "/ballinko_pro_reward");
+    Wait(0.5f);
+    EXPECT_EQ(TextOf(std::string(kFree) + "/ballinko_pro_reward/card/gold/num"),
+              Utils::GetGainNumberString(model.chipNum));
+    EXPECT_EQ(model.chipNum, standIn->accounts.Sample().State<standin::Pinball>().freeChip);
+    Screenshot("pinball_free_reward");
+    Press(std::string(kFree) + "/ballinko_pro_reward/card/ok");
+    // Leaving from the offer closes the game.
+    WaitFor(std::string(kFree) + "/ballinko_tip");
+    Press(std::string(kFree) + "/ballinko_tip/card/cancel");
+    Press("message_box/buttons/ok");
+    WaitUntilGone(kFree);
+    // The series goes on.
+    Press(WaitFor("sign_in/close"));
+    WaitUntilGone("popup_canvas/sign_in");
+    WaitForServersBalances();
+
+    // At a table the pearl gift's second task pays a pinball ticket: the paid window opens with its ball.
+    Press("room1");
+    WaitUntil("the table stands", [] { return Game::playing && GameView::inst && !IsShown("Canvas/loading"); });
+    const auto pearls = [this] { return standIn->accounts.Sample().State<standin::PearlGift>().pearls; };
+    WaitFor("btnPearlGift");
+    FireUntil(*this, "the first pearl task is full", [&] { return pearls() >= 10; });
+    WaitFor("btnPearlGift/progress_bg/img_icon_bg/jinkuang", 20);
+    Press("btnPearlGift/progress_bg/img_icon_bg");
+    WaitFor("reward_5");
+    WaitUntilGone("reward_5", 30);
+    FireUntil(*this, "the ticket's task is full", [&] { return pearls() >= 15; });
+    WaitFor("btnPearlGift/progress_bg/img_icon_bg/jinkuang", 20);
+    Press("btnPearlGift/progress_bg/img_icon_bg");
+    WaitFor(kPaid);
+    EXPECT_EQ(standIn->accounts.Sample().State<standin::Pinball>().paidBalls, 1);
     const std::string normalPath = std::string(kPaid) + "/anchor/window_body/normal";
     const auto normal = Find<BallinkoPro>(normalPath);
     WaitUntil("the drop hint shows", [&] { return normal->arrow->IsActiveInHierarchy(); });
@@ -88,13 +139,12 @@ JOURNEY(PinballJourney, Pinball) {
     const int64_t goldBefore = standIn->accounts.Sample().gold;
     EXPECT_GT(DropAndFollow(normal, normalPath, 2), 0);
     EXPECT_EQ(standIn->fish.Received("game/get_pinball_v1_path").at(0).GetInt("b_pos", -1), 2);
-    const Ballinko& model = *Ballinko::inst();
     const int bucket = model.endBucketPro;
     EXPECT_EQ(standIn->accounts.Sample().gold - goldBefore, model.rewardChipPro);
     EXPECT_EQ(Find(normalPath + "/field/buckets/bucket" + std::to_string(bucket))->ChildCount() > 1, true)
         << "the landing bucket lights up";
 
-    // The last ball: the reward window, then the offer of the lucky board.
+    // The last ball: the reward window, then the offer of the lucky board, bought with coupons topped up.
     WaitFor(std::string(kPaid) + "/ballinko_pro_reward");
     Wait(0.5f);
     EXPECT_EQ(TextOf(std::string(kPaid) + "/ballinko_pro_reward/card/gold/num"),
@@ -105,9 +155,13 @@ JOURNEY(PinballJourney, Pinball) {
     WaitFor(std::string(kPaid) + "/ballinko_tip");
     Wait(0.5f);
     Screenshot("pinball_unlock_offer");
+    ASSERT_LT(HandlerPlayerProperty::inst()->conch, model.proPrice) << "a new player tops up first";
     Press(std::string(kPaid) + "/ballinko_tip/card/buy");
-    Press("message_box/buttons/ok");
+    Press(WaitFor("message_box/buttons/ok"));
+    Press(WaitFor("payment_sheet/sheet/frame/pay"));
     WaitForRequest("store_fish/buy");
+    Press(WaitFor("message_box/buttons/ok"));  // The coupons have come.
+    WaitUntilGone("message_box");
     // Bought: the paid board with its reward balls.
     const std::string proPath = std::string(kPaid) + "/anchor/window_body/pro";
     WaitUntil("the paid board shows", [&] { return IsShown(proPath) && !IsShown(normalPath); });
@@ -125,38 +179,19 @@ JOURNEY(PinballJourney, Pinball) {
     WaitFor(std::string(kPaid) + "/ballinko_pro_reward");
     Wait(0.5f);
     Screenshot("pinball_paid_reward");
+    // What the board filled is what the server paid.
+    const std::array<int, 3> hits = standIn->accounts.Sample().State<standin::Pinball>().hits;
+    EXPECT_EQ(pro->ball1Hit >= 4 ? 0 : pro->ball1Hit, hits[0]);
+    EXPECT_EQ(pro->ball2Hit >= 4 ? 0 : pro->ball2Hit, hits[1]);
+    EXPECT_EQ(pro->ball3Hit >= 8 ? 0 : pro->ball3Hit, hits[2]);
     Press(std::string(kPaid) + "/ballinko_pro_reward/card/ok");
     WaitUntilGone(kPaid);  // No game is left to buy.
-    WaitUntil("the shown gold is the server's",
-              [this] { return HandlerPlayerProperty::inst()->gold == standIn->accounts.Sample().gold; });
-
-    // The free game, as the scripts open it.
-    NetSender::SendBallInkoHeatInfo();
-    WaitFor(kFree);
-    const std::string freePath = std::string(kFree) + "/anchor/window_body/board";
-    const auto free = Find<BallinkoNormal>(freePath);
-    Wait(0.5f);
-    Screenshot("pinball_free_window");
-    EXPECT_GT(DropAndFollow(free, freePath, 4), 0);
-    WaitFor(std::string(kFree) + "/ballinko_pro_reward");
-    Wait(0.5f);
-    EXPECT_EQ(TextOf(std::string(kFree) + "/ballinko_pro_reward/card/gold/num"),
-              Utils::GetGainNumberString(model.chipNum));
-    Screenshot("pinball_free_reward");
-    Press(std::string(kFree) + "/ballinko_pro_reward/card/ok");
-    // Leaving from the offer closes the game.
-    WaitFor(std::string(kFree) + "/ballinko_tip");
-    Press(std::string(kFree) + "/ballinko_tip/card/cancel");
-    Press("message_box/buttons/ok");
-    WaitUntilGone(kFree);
-    WaitUntil("the shown gold is the server's",
-              [this] { return HandlerPlayerProperty::inst()->gold == standIn->accounts.Sample().gold; });
-    EXPECT_EQ(HandlerPlayerProperty::inst()->diamond, standIn->accounts.Sample().diamonds);
+    WaitForServersBalances();
 }
 
 // A refused ball drops nothing and pays nothing; the board takes drops again, and the next one is played.
 JOURNEY(PinballJourney, PinballRefused) {
-    Arrive(1, 1);
+    ArriveWithPaidBalls(1);
     WaitFor(kPaid);
     const std::string normalPath = std::string(kPaid) + "/anchor/window_body/normal";
     const auto normal = Find<BallinkoPro>(normalPath);

@@ -1,7 +1,9 @@
 #include <utility>
 
 #include "plugin/core/ui/message_box.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "scripting/lua_utils.h"
+#include "standin/features/store.h"
 #include "tests/journeys/fish_journey.h"
 
 namespace Fish {
@@ -36,6 +38,35 @@ TEST_F(ScriptHelpersJourney, AShortBuyOffersTheShopInstead) {
     Step();
     EXPECT_EQ(shops, 1);
     EXPECT_TRUE(standIn->fish.Received("activity_fish/theme_buy").empty());
+}
+
+// The coupons that the lobby shows are the ones that a script's purchase counts.
+TEST_F(ScriptHelpersJourney, CouponsInHandBuyWithoutATopUp) {
+    standin::Account& sample = standIn->accounts.Sample();
+    sample.gold = 4321;
+    sample.diamonds = 65;
+    sample.State<standin::StoreAccount>().coupons = 120;
+    LogIn();
+    WaitForServersBalances();
+    EXPECT_EQ(LuaUtils::GetItemCount(101), 4321);
+    EXPECT_EQ(LuaUtils::GetItemCount(102), 65);
+    EXPECT_EQ(LuaUtils::GetItemCount(103), 120);
+
+    int shops = 0;
+    ScriptHelperContext::inst.openCouponShop = [&] { ++shops; };
+    ScriptHelperContext::inst.storeExBuy = [&](auto&&...) { ++shops; };
+    LuaUtils::Buy("Lantern", 120, "activity_fish", "theme_buy", {}, Value());
+    WaitForText("Spend 120 coupons on Lantern?");
+    Press("message_box/ok");
+    WaitForRequest("activity_fish/theme_buy");
+    LuaUtils::BuyEx("Lantern", 50, "activity_fish", "theme_buy", {}, Value());
+    WaitForText("Spend 50 coupons on Lantern?");
+    Press("message_box/ok");
+    WaitForRequest("activity_fish/theme_buy", 2);
+    LuaUtils::BuyPeach(2, 100);
+    Press(WaitFor("message_box/ok"));
+    EXPECT_EQ(WaitForRequest("game/disturb_sky_buy_peach").GetInt("count"), 2);
+    EXPECT_EQ(shops, 0) << "a purchase that the coupons cover took the way to the shop";
 }
 
 TEST_F(ScriptHelpersJourney, ALuckyStrikeDrawWaitsTwoSecondsBeforeTheNext) {

@@ -314,6 +314,13 @@ JOURNEY(ShopJourney, Shop) {
     WaitFor("member/buy");
     Wait(0.5f);
     Screenshot("shop_month_card");
+    // The week card is not sold, and its window says so.
+    Press("member/week");
+    WaitForText("The week card is not on sale.");
+    Wait(0.5f);
+    Screenshot("shop_week_card");
+    Press("member_week/anchor/close");
+    WaitUntilGone("member_week");
     if (Store().coupons < 300) {
         Press("member/buy");
         PressOk();  // the top-up

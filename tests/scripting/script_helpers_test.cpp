@@ -2,6 +2,8 @@
 
 #include "engine/base/stored_settings.h"
 #include "engine/base/wall_clock.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/node.h"
 #include "plugin/config/config.h"
 #include "scripting/lua_utils.h"
 #include "tests/support/fish/fish_stage.h"
@@ -57,6 +59,24 @@ TEST_F(ScriptHelpersTest, AllowsATipOncePerNameAndDay) {
     EXPECT_EQ(StoredSettings::GetString("2026/3/10_dice"), "nowTime");
     WallClock::Advance(86400);
     EXPECT_TRUE(LuaUtils::GetWarcraftTipSign("dice"));
+}
+
+TEST_F(ScriptHelpersTest, PutsATreeOnTheLayerOfThatName) {
+    const struct {
+        const char* name;
+        int layer;
+    } cases[] = {{"UI", kLayerUI},         {"OutUI", kLayerOutUI},     {"Perspective", kLayerPerspective},
+                 {"Effect", kLayerEffect}, {"Default", kLayerDefault}, {"Water", kLayerDefault}};
+    const Ref<Node> root = Node::Create("root");
+    const Ref<Node> leaf = Node::Create("leaf", Node::Create("branch", root));
+    for (const auto& c : cases) {
+        root->SetLayer(kLayerEffect == c.layer ? kLayerUI : kLayerEffect);
+        leaf->SetLayer(root->Layer());
+        LuaUtils::SetLayer(root, c.name);
+        EXPECT_EQ(root->Layer(), c.layer) << c.name;
+        EXPECT_EQ(leaf->Layer(), c.layer) << c.name;
+    }
+    Destroy(root);
 }
 
 TEST_F(ScriptHelpersTest, DecodesBase64AndRefusesWhatIsNot) {

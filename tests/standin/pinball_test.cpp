@@ -1,9 +1,12 @@
+#include "standin/features/pinball.h"
+
 #include <gmock/gmock.h>
 
 #include <set>
 
 #include "engine/base/codec.h"
 #include "engine/base/files.h"
+#include "standin/features/event_calendar.h"
 #include "standin/features/pinball_physics.h"
 #include "standin/prelude.h"
 #include "standin/standin.h"
@@ -108,15 +111,18 @@ Json Reply(Client& client, std::string_view action) {
     }
 }
 
-BallTrack Track(const Json& result, std::string_view member = "path") {
-    const std::string bytes = Base64Decode(result.GetString(member));
+BallTrack Decoded(const std::string& base64) {
+    const std::string bytes = Base64Decode(base64);
     BallTrack track;
     track.Parse(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
     return track;
 }
 
+BallTrack Track(const Json& result) { return Decoded(result.GetString("path")); }
+
 TEST(PinballGame, EveryBallIsComputedOnItsBoardAndPaysItsBucket) {
     StandIn standIn{{.unixNow = 1000.5}};
+    EventCalendar::Set(*standIn.Lock(), Pinball::kFreeEvent, true);
     const int port = standIn->ports.fish;
     Client client(port);
     client.LogIn();
@@ -154,6 +160,64 @@ TEST(PinballGame, EveryBallIsComputedOnItsBoardAndPaysItsBucket) {
     EXPECT_EQ(paid.GetInt("max_collision_c"), 8);
     EXPECT_EQ(paid.GetInt("remain_buy_count"), 1);
     EXPECT_EQ(paid["buy_exchange"].GetString("product_id"), "VK28BALLINKO0301");
+}
+
+// The board counts the reward balls' hits as its replay shows them, one collision a step, the big prize's balls' too,
+// from what the last information said until the next; a ball pays when the hit that fills it shows, and a full ball
+// starts the next game empty. The server counts the same, so what the board fills is what is paid.
+TEST(PinballGame, TheRewardBallsPayWhenTheBoardShowsThemFilled) {
+    constexpr int kBalls = 40;
+    StandIn standIn{{.unixNow = 1000.5}};
+    {
+        auto servers = standIn.Lock();
+        Pinball& state = servers->accounts.Sample().State<Pinball>();
+        state.paidBoard = true;
+        state.paidBalls = kBalls;
+        state.hits = {3, 1, 0};
+    }
+    const int port = standIn->ports.fish;
+    Client client(port);
+    client.LogIn();
+    client.Send("game", {{"action", "get_pinball_v1_info"}, {"isReconnect", false}});
+    const Json info = Reply(client, "get_pinball_v1_info");
+    std::array<int, 3> shown{info.GetInt("collision_a"), info.GetInt("collision_b"), info.GetInt("collision_c")};
+    const std::array<int, 3> most{info.GetInt("max_collision_a"), info.GetInt("max_collision_b"),
+                                  info.GetInt("max_collision_c")};
+    EXPECT_EQ(shown, (std::array<int, 3>{3, 1, 0}));
+    std::array<bool, 3> filled{};
+    const auto count = [&](const BallTrack& track) {
+        for (const auto& [step, event] : Fish::CollisionsByStep(track)) {
+            const int ball = static_cast<int>(event.BallType) - 1;
+            if (ball >= 0 && ball < 3 && ++shown[ball] == most[ball]) filled[ball] = true;
+        }
+    };
+    int payments = 0, bigPrizes = 0;
+    for (int ball = 0; ball < kBalls; ++ball) {
+        SCOPED_TRACE(testing::Message() << "ball " << ball);
+        client.Send("game", {{"action", "get_pinball_v1_path"}, {"b_pos", (ball * 3) % 5}});
+        const Json result = Reply(client, "get_pinball_v1_path");
+        ASSERT_EQ(result.GetInt("code"), 0);
+        filled = {};
+        count(Track(result));
+        EXPECT_EQ(result.Has("reward_c"), filled[2]);
+        if (result.Has("reward_c")) {
+            ++bigPrizes;
+            for (const Json& path : result["reward_c"]["path_data_list"].Items()) count(Decoded(path.AsString()));
+        }
+        EXPECT_EQ(result.Has("reward_a"), filled[0]);
+        EXPECT_EQ(result.Has("reward_b"), filled[1]);
+        payments += int{filled[0]} + int{filled[1]};
+    }
+    EXPECT_GE(payments, 1) << "A was one hit from full";
+    EXPECT_LE(payments, 2) << "each ball pays once a game";
+    EXPECT_LE(bigPrizes, 1);
+
+    client.Send("game", {{"action", "get_pinball_v1_info"}, {"isReconnect", false}});
+    const Json next = Reply(client, "get_pinball_v1_info");
+    for (int ball = 0; ball < 3; ++ball) {
+        const char* keys[] = {"collision_a", "collision_b", "collision_c"};
+        EXPECT_EQ(next.GetInt(keys[ball]), shown[ball] >= most[ball] ? 0 : shown[ball]) << keys[ball];
+    }
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include <chrono>
 
 #include "engine/base/files.h"
+#include "engine/base/format.h"
 #include "engine/base/wall_clock.h"
 #include "engine/net/http_fetch.h"
 #include "standin/features/event_calendar.h"
 #include "standin/features/fish_login.h"
+#include "standin/features/store.h"
 #include "tests/standin/client.h"
 #include "tests/support/expected_errors.h"
 
@@ -239,6 +241,28 @@ TEST_F(StandInTest, ARefusedArenaClaimCarriesAnEmptyListOfRewards) {
     EXPECT_EQ(reply.GetInt("reason"), 1);
     EXPECT_TRUE(reply["reward"].IsArray()) << reply.Dump();
     EXPECT_TRUE(reply["reward"].Items().empty());
+}
+
+// What a card promises is paid: the gold pack of 30 yuan its bonus of a tenth, the gift package its bonus gold.
+TEST_F(StandInTest, PaysTheBonusGoldThatTheCardsShow) {
+    standIn->accounts.Sample().State<StoreAccount>().coupons = 1000;
+    Client client(ports.fish);
+    client.LogIn();
+    const auto order = [&](const char* prodId) {
+        client.Send("store_fish", {{"action", "order_transaction"}, {"prodId", prodId}, {"count", 1}});
+        return client.ReplyTo("store_fish")["result"].GetString("orderId");
+    };
+    const std::string paid = order("VK28C003010103");
+    const HttpResponse payment = Get(Format("open/v4/sk/ios/pay?orderId={0}&prodId=VK28C003010103", paid));
+    ASSERT_EQ(Json::Parse(payment.body)["result"].GetInt("code", -1), 0) << payment.body;
+    EXPECT_EQ(client.ReplyTo("prod_delivery")["result"]["content2"].GetInt64("chip"), 330000 + 33000);
+
+    const std::string exchanged = order("VK28GIFTSTORE12001");
+    client.Send("store_fish",
+                {{"action", "buy"}, {"prodId", "VK28GIFTSTORE12001"}, {"orderId", exchanged}, {"count", 1}});
+    const Json content = client.ReplyTo("prod_delivery")["result"]["content2"];
+    EXPECT_EQ(content.GetInt64("chip"), 80000 + 8000);
+    EXPECT_EQ(content.GetInt64("item:13101"), 3);
 }
 
 // A new account's first mails are dated from its making, never before it.

@@ -24,6 +24,9 @@ struct LobbyContext {
     engine::Hook<void()> exitPlugin{"LobbyContext.exitPlugin"};
     /// Opens the shop on a tab: "chip", "diamond", "conch" or "gift". The shop puts it in place.
     engine::Hook<void(const std::string& tab, bool showPenny)> showShop{"LobbyContext.showShop"};
+    /// Opens the shop on a tab, its gift tab scrolled to the crystal gifts when asked. The shop puts it in place.
+    engine::Hook<void(const std::string& tab, bool showPenny, bool scrollToCrystal)> showShopWithScrollGift{
+        "LobbyContext.showShopWithScrollGift"};
     /// Goes to a table by the rooms' one gate; room 0 lets the server choose. The rooms put it in place.
     engine::Hook<void(int roomId, bool forceEnter)> enterRoom{"LobbyContext.enterRoom"};
     /// Tells the player that the cannon just gained has opened a room, and offers to go there. The rooms put it in

@@ -1,6 +1,7 @@
 #include "plugin/messages/shop_data.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/log.h"
 #include "plugin/core/global.h"
@@ -88,9 +89,14 @@ void ShopData::SetGameData(const MsgGameData& gameData) {
     newRechargeGiftInfos = data.newRechargeGiftInfos.value_or(decltype(newRechargeGiftInfos)());
 }
 
+int64_t ShopData::CommonProduct::ChipBonus() const {
+    constexpr float kRatioScale = 100000;
+    const auto scaled = static_cast<int64_t>(std::ceil(addChipRation * kRatioScale));
+    return int64_t{number} * scaled / static_cast<int64_t>(kRatioScale);
+}
+
 void ShopData::Release() {
     productDict.clear();
-    deliveredOrders.clear();
     for (const auto& [type, list] : kLists) (this->*list).clear();
 }
 

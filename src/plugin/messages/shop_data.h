@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -57,6 +56,10 @@ public:
         int number = 0;       ///< How much gold, or how many diamonds or coupons, it gives.
         std::string orderId;  ///< Of the last order that the server opened for it.
         bool isFirstBuy = false;
+
+        /// The gold that `addChipRation` adds to `number`. The ratio is scaled in single precision before the
+        /// ceiling, as the bonus has always been shown and paid.
+        int64_t ChipBonus() const;
     };
     using Product = std::shared_ptr<CommonProduct>;
     using Products = std::vector<Product>;
@@ -80,7 +83,7 @@ public:
     std::optional<std::string> GetConponId(int needConch) const;
     /// Takes the offers' state from the hall's game data.
     void SetGameData(const MsgGameData& gameData);
-    /// Empties the catalogue and forgets the delivered orders. The offers' state and the gift store's packages stay.
+    /// Empties the catalogue. The offers' state and the gift store's packages stay.
     void Release();
 
     int isPenny = 0;    ///< Above 0 once the first-charge offer is bought.
@@ -94,8 +97,6 @@ public:
     std::vector<MsgNewGiftStore::Package> dayLists, weekLists, monthLists;
 
     std::map<std::string, Product> productDict;
-    /// The orders whose goods have been credited: a delivery that comes again for one of them credits nothing.
-    std::set<std::string> deliveredOrders;
     /// By type, in the order of first arrival.
     Products chipList, diamondList, conchList, memberList, penneyList, growthList, shopGiftList, bruptGiftList,
         gunGiftList, prarlGiftList, amassFortunesList, medalList, ballInkoList, dailyGift, weeklyGift, monthGift;

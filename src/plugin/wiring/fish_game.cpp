@@ -429,6 +429,7 @@ void RegisterFishGame() {
     Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
     VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
     LobbyContext::Inst()->showShop = Shop::ShowWindow;
+    LobbyContext::Inst()->showShopWithScrollGift = Shop::ShowWindowWithScrollGift;
     UI_Skill::openDiamondShop = [] { LobbyContext::Inst()->showShop("diamond", true); };
     NewerShopStateManager::openFirstCharge = [] { FirstChargeNewer::Open(true, "gift"); };
     NewerShop::takeOpeningTab = [] { return std::exchange(Shop::newerShopTab, 0); };

@@ -5,8 +5,10 @@
 #include "plugin/battle/table/wing.h"
 #include "plugin/config/cannon_rows.h"
 #include "plugin/config/game_config.h"
+#include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/equipment/reward_names.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "tests/plugin/battle/skill_stage.h"
 
 namespace Fish {
@@ -24,6 +26,16 @@ TEST(RewardNames, OnlyAnItemsKindIdNamesAnItem) {
                  {"user:chip", 0},     {"item:1", 0},        {"item:", 0},       {"item:23106", 0},
                  {"item:1310x", 0},    {"13106", 0},         {"item:-13106", 0}, {"item:1 3106", 0}};
     for (const auto& c : cases) EXPECT_EQ(Handlers::ClientItemId(c.name), c.itemId) << c.name;
+}
+
+// The bag may be closed before the answer comes: the shown diamonds are the server's all the same.
+TEST_F(EquipmentHandlers, ABagPurchaseShowsTheServersDiamonds) {
+    Me::diamond = 40;
+    HandlerPlayerProperty::inst()->diamond = 100;
+    Record({"bag_item_buy"});
+    Receive("item_fish_buy", {{"code", 0}});
+    EXPECT_EQ(HandlerPlayerProperty::inst()->diamond, 40);
+    EXPECT_THAT(Take(), ElementsAre("bag_item_buy 0"));
 }
 
 TEST_F(EquipmentHandlers, TheOwnedCannonsComeFirstInTheServersOrder) {

@@ -145,18 +145,19 @@ protected:
 
 TEST_F(PopupQueue, FillsInItsOrderOrGivesWayToALoginLimit) {
     LobbyPopNotice::Init();
-    EXPECT_THAT(LobbyPopNotice::pops, ElementsAre("ballinko_heat_pro", "notice", "flap_face"));
+    EXPECT_THAT(LobbyPopNotice::pops, ElementsAre("ballinko_heat_pro", "ballinko_heat", "notice", "flap_face"));
 
     Certificate::isCertification = false;
     LobbyPopNotice::Init();
-    EXPECT_THAT(LobbyPopNotice::pops, ElementsAre("ballinko_heat_pro", "certification", "notice", "flap_face"));
+    EXPECT_THAT(LobbyPopNotice::pops,
+                ElementsAre("ballinko_heat_pro", "ballinko_heat", "certification", "notice", "flap_face"));
 
     // A new player sees verification first at the next visit.
     Me::exp = 0;
     LobbyPopNotice::Init();
-    EXPECT_THAT(LobbyPopNotice::pops, ElementsAre("ballinko_heat_pro"));
+    EXPECT_THAT(LobbyPopNotice::pops, ElementsAre("ballinko_heat_pro", "ballinko_heat"));
     LobbyPopNotice::Init();
-    EXPECT_THAT(LobbyPopNotice::pops, ElementsAre("ballinko_heat_pro", "certification"));
+    EXPECT_THAT(LobbyPopNotice::pops, ElementsAre("ballinko_heat_pro", "ballinko_heat", "certification"));
 
     for (const auto& [code, only] : {std::pair{30003, "certification"}, {30004, "auth_limit"}, {30005, "auth_limit"}}) {
         Certificate::loginLimitCode = code;
@@ -211,7 +212,7 @@ TEST_F(PopupQueue, ThePosterComesOncePerPlayerAndNeverAtATable) {
     EXPECT_THAT(LobbyPopNotice::pops, IsEmpty());
     EXPECT_EQ(NoticeFlapData::inst()->FlapUserId, 7);
     LobbyPopNotice::Init();
-    EXPECT_THAT(LobbyPopNotice::pops, ElementsAre("ballinko_heat_pro", "notice"));
+    EXPECT_THAT(LobbyPopNotice::pops, ElementsAre("ballinko_heat_pro", "ballinko_heat", "notice"));
 }
 
 TEST_F(LobbyModels, TheRoomListKeepsTheFirstOfTwoRoomsWithOneId) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/tween.h"
+#include "engine/base/format.h"
 #include "engine/base/settings.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/minigame_events.h"
@@ -69,6 +70,10 @@ TEST_F(SmallGamePage, ABoxOffByHalfTheLowerBoxsWidthFalls) {
     const Ref<Node> page = Open("ui_stack_up", "stack_up");
     Press("stack_up/rule/start");
     const auto field = WaitFor("stack_up/play/field")->Get<StackUpModel>();
+    // Each line of the ladder shows what passing it adds at a landing, and the ladder rises line by line.
+    const char* worth[] = {"12,000", "24,345", "26,690", "82,246", "83,023", "9,183,022"};
+    for (int line = 1; line <= 6; ++line)
+        EXPECT_EQ(TextOf(Format("stack_up/play/ladder/line{0}/reward", line)), worth[line - 1]) << line;
     WaitUntil("a box is carried", [] { return StackUp::inst()->isCanPutDown; });
     const Ref<Node> base = field->usedBox.front();
     const float half = 0.5f * base->LocalScale().x;
@@ -79,6 +84,15 @@ TEST_F(SmallGamePage, ABoxOffByHalfTheLowerBoxsWidthFalls) {
     EXPECT_FALSE(field->isSuccess);
     WaitFor("stack_up/play/view/result");
     EXPECT_EQ(TextOf("stack_up/play/view/result"), "It fell off! Score 0");
+    EXPECT_FALSE(IsShown("stack_up/play/view/drop"));
+
+    // The end's other go starts again from the ground.
+    Press("stack_up/play/view/over/again");
+    WaitUntilGone("stack_up/play/view/over");
+    WaitUntil("a box is carried again", [] { return StackUp::inst()->isCanPutDown; });
+    EXPECT_EQ(StackUp::inst()->curHeight, 75);
+    EXPECT_TRUE(IsShown("stack_up/play/view/drop"));
+    EXPECT_TRUE(Find<StackUpView>("stack_up")->scrollView) << "the rules' scroll view is the page's";
     Destroy(page);
 }
 

@@ -99,6 +99,24 @@ TEST_F(NewcomerWindows, TheGiftWindowChoosesBeforeItBuys) {
     WaitUntilGone("newer_gift");
 }
 
+// A later first-charge delivery while the window is open is not the gift bought here a second time.
+TEST_F(NewcomerWindows, AGiftIsCountedOncePerPurchase) {
+    Gifts(0, 0, 0);
+    HandlerPlayerProperty::inst()->conch = 100;
+    const Ref<NewerShopGift> window = UIPopup::Load<NewerShopGift>("ui_shop_newer", "newer_gift");
+    Step(3);
+    window->OnBtnItem(1);
+    window->OnBtnItem(1);
+    ASSERT_EQ(window->orderIndex, 1);
+    EventCenter::Trigger(Events::EVT_PENNY_CHARGE_SUCCESS);
+    EventCenter::Trigger(Events::EVT_PENNY_CHARGE_SUCCESS);
+    const auto& gifts = ShopData::inst.newRechargeGiftInfos;
+    EXPECT_EQ(gifts[0].buy_count, 1);
+    EXPECT_EQ(gifts[1].buy_count + gifts[2].buy_count, 0);
+    EXPECT_TRUE(window->select2->IsActiveSelf()) << "the next gift is on show";
+    Destroy(window->GetNode());
+}
+
 TEST_F(NewcomerWindows, TheShopBuildsEachTabOnceAndShowsTheVipProgress) {
     Me::vipLevel = 3;
     Me::vipExp = 1234;

@@ -3,10 +3,13 @@
 #include "plugin/activities/gifts/dole/dole_data.h"
 #include "plugin/core/events/event_center.h"
 #include "plugin/core/events/gift_events.h"
+#include "plugin/core/events/player_events.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
+#include "plugin/messages/store_records.h"
 #include "plugin/net/requests/shop_requests.h"
+#include "plugin/shop/purchase/order_book.h"
 #include "plugin/shop/purchase/purchase_handlers.h"
 #include "plugin/shop/purchase/store_ex.h"
 #include "tests/support/fish/fish_stage.h"
@@ -36,15 +39,22 @@ protected:
         saved_ = std::exchange(ShopData::inst, ShopData());
         StoreEx::inst().Reset();
         DoleData::inst()->info = nullptr;
-        for (const auto& [id, type, buy, price] : std::initializer_list<std::tuple<const char*, Kind, Paid, int>>{
-                 {"gold_money", Kind::Chip, Paid::DirectBuy, 6},
-                 {"gold_coupons", Kind::Chip, Paid::ConchExChange, 50},
-                 {"pack_6", Kind::Conch, Paid::DirectBuy, 6},
-                 {"pack_30", Kind::Conch, Paid::DirectBuy, 30},
-                 {"pack_98", Kind::Conch, Paid::DirectBuy, 98},
-                 {"wheel", Kind::BruptGift, Paid::ConchExChange, 60}}) {
-            ShopData::inst.SetShopList(std::make_shared<ShopData::CommonProduct>(
-                ShopData::CommonProduct{.productId = id, .type = type, .buyType = buy, .price = price}));
+        for (const auto& [id, type, buy, price, number, ratio] :
+             std::initializer_list<std::tuple<const char*, Kind, Paid, int, int, float>>{
+                 {"gold_money", Kind::Chip, Paid::DirectBuy, 6, 60000, 0},
+                 {"gold_bonus", Kind::Chip, Paid::DirectBuy, 30, 330000, 0.1f},
+                 {"gold_coupons", Kind::Chip, Paid::ConchExChange, 50, 40000, 0},
+                 {"pack_6", Kind::Conch, Paid::DirectBuy, 6, 60, 0},
+                 {"pack_30", Kind::Conch, Paid::DirectBuy, 30, 300, 0},
+                 {"pack_98", Kind::Conch, Paid::DirectBuy, 98, 980, 0},
+                 {"wheel", Kind::BruptGift, Paid::ConchExChange, 60, 0, 0}}) {
+            ShopData::inst.SetShopList(
+                std::make_shared<ShopData::CommonProduct>(ShopData::CommonProduct{.addChipRation = ratio,
+                                                                                  .productId = id,
+                                                                                  .type = type,
+                                                                                  .buyType = buy,
+                                                                                  .price = price,
+                                                                                  .number = number}));
         }
         HandlerPlayerProperty& shown = *HandlerPlayerProperty::inst();
         shown.ClearEvtList();
@@ -69,6 +79,33 @@ protected:
         Content content;
         for (const auto& [name, count] : lines) content[name] = count;
         PurchaseHandlers::OnProductHandleContent(content, prodId, 0, std::nullopt);
+    }
+
+    /// A delivery from the server, as its record reads it; how many of them the screens took.
+    using Lines = std::vector<std::pair<std::string, int>>;
+
+    static int Delivered(const std::string& orderId, const std::string& prodId, const Lines& lines) {
+        MsgProductDelivery record;
+        record.orderId = orderId;
+        record.prodId = prodId;
+        record.content2.emplace();
+        for (const auto& [name, count] : lines) (*record.content2)[name] = count;
+        record.chip = record.content2->contains("chip") ? record.content2->at("chip") : 0;
+        return Shown([&] { PurchaseHandlers::OnMsgProductDelivery(record); });
+    }
+    /// How many products `receive` showed.
+    static int Shown(const std::function<void()>& receive) {
+        const Object counter;
+        int shown = 0;
+        EventCenter::Listen(Events::EVT_VIP_INFO_CHANGE, {&counter, [&] { ++shown; }});
+        receive();
+        return shown;
+    }
+    static void OrderReply(const std::string& orderId, const std::string& prodId) {
+        MsgStoreFishOrderTransaction reply;
+        reply.orderId = orderId;
+        reply.prodId = prodId;
+        PurchaseHandlers::OnGetMsgOrderTransaction(reply);
     }
 
     Object listener;
@@ -137,6 +174,74 @@ TEST_F(Purchases, TheTopUpOffersTheFirstPackThatCoversTheShortfall) {
     StoreEx::inst().OnDelivery("pack_30");
     EXPECT_FALSE(StoreEx::inst().currCouponProdId);
     EXPECT_FALSE(StoreEx::inst().currTargetProdId);
+}
+
+// The server's word alone moves nothing on screen: a delivery is shown only for an order opened here, once, for the
+// product of that order and with the goods that the product sells.
+TEST_F(Purchases, ADeliveryIsShownOnlyForAnOrderOpenedHereWithWhatItSells) {
+    OrderBook::inst().SetPlayer(7701);
+    OrderBook::inst().Opened("F1", "gold_money", false);
+    OrderBook::inst().Opened("F2", "gold_bonus", false);
+    OrderBook::inst().Opened("F3", "pack_30", false);
+    const struct {
+        const char* what;
+        const char* orderId;
+        const char* prodId;
+        Lines content;
+        int shown;
+    } cases[] = {
+        {"an order never opened", "F9", "gold_money", {{"chip", 60000}}, 0},
+        {"no order", "", "gold_money", {{"chip", 60000}}, 0},
+        {"another product's order", "F1", "pack_30", {{"conch", 300}}, 0},
+        {"gold below nothing", "F1", "gold_money", {{"chip", -60000}}, 0},
+        {"the most gold there is", "F1", "gold_money", {{"chip", 2147483647}}, 0},
+        {"gold without the card's bonus", "F2", "gold_bonus", {{"chip", 330000}}, 0},
+        {"an item below nothing", "F3", "pack_30", {{"conch", 300}, {"item:13101", -1}}, 0},
+        {"what it sells", "F1", "gold_money", {{"chip", 60000}}, 1},
+        {"the same again", "F1", "gold_money", {{"chip", 60000}}, 0},
+        {"gold with the card's bonus", "F2", "gold_bonus", {{"chip", 363000}}, 1},
+        {"coupons", "F3", "pack_30", {{"conch", 300}}, 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Delivered(c.orderId, c.prodId, c.content), c.shown) << c.what;
+    EXPECT_EQ(PendingCredit(101), 60000 + 363000) << "only the deliveries shown are credited";
+    EXPECT_EQ(HandlerPlayerProperty::inst()->conch, 100 + 300);
+}
+
+// What was shown before a login, or before the program ran again, is not shown again; an order opened before is.
+TEST_F(Purchases, AnOrderIsShownOnceAcrossLoginsAndRuns) {
+    OrderBook::inst().SetPlayer(7702);
+    OrderReply("F1", "gold_money");
+    OrderReply("F2", "gold_money");
+    EXPECT_EQ(Delivered("F1", "gold_money", {{"chip", 60000}}), 1);
+    OrderBook::inst().SetPlayer(7702);
+    EXPECT_EQ(Delivered("F1", "gold_money", {{"chip", 60000}}), 0) << "after a login";
+    OrderBook nextRun;
+    nextRun.SetPlayer(7703);
+    EXPECT_FALSE(nextRun.TakeDelivery("F2", "gold_money")) << "another player's order";
+    nextRun.SetPlayer(7702);
+    EXPECT_FALSE(nextRun.TakeDelivery("F1", "gold_money"));
+    EXPECT_TRUE(nextRun.TakeDelivery("F2", "gold_money")) << "opened in the run before";
+    nextRun.Opened("F1", "gold_money", false);
+    EXPECT_TRUE(nextRun.TakeDelivery("F1", "gold_money")) << "an id that the server opens again is a new order";
+}
+
+// The exchange's answer names no order: it is shown once for an exchange asked for here, and the delivery of the same
+// order after it is not.
+TEST_F(Purchases, AnExchangeAnswerIsShownOnceForAnExchangeAskedFor) {
+    OrderBook::inst().SetPlayer(7704);
+    MsgStoreFishBuy answer;
+    answer.prodId = "gold_coupons";
+    answer.content2["chip"] = 40000;
+    answer.chip = 40000;
+    const auto answered = [&] { return Shown([&] { PurchaseHandlers::OnGetMsgStoreFishBuy(answer); }); };
+    EXPECT_EQ(answered(), 0) << "nothing was asked for";
+    OrderReply("F7", "gold_coupons");
+    EXPECT_EQ(answered(), 1);
+    EXPECT_EQ(answered(), 0) << "answered already";
+    EXPECT_EQ(Delivered("F7", "gold_coupons", {{"chip", 40000}}), 0);
+    OrderReply("F8", "gold_coupons");
+    answer.content2["chip"] = -1;
+    EXPECT_EQ(answered(), 0) << "below nothing";
 }
 
 TEST_F(Purchases, AnotherOrderForgetsTheTopUp) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
 #include "plugin/core/events/shop_events.h"
 #include "plugin/core/player/certificate.h"
 #include "plugin/core/player/me.h"
@@ -77,8 +78,8 @@ TEST_F(ShopWindows, GoldRowsShowTheirBonusAsTheRatioRoundsInSinglePrecision) {
     Shop::CheckShopVersion("chip", false, false);
     WaitFor("shop_item");
     ASSERT_EQ(FindAll("shop_item").size(), 3u);
-    EXPECT_EQ(ShopItem::ChipBonus(*ShopData::inst.GetProduct("gold_a")), 10000);
-    EXPECT_EQ(ShopItem::ChipBonus(*ShopData::inst.GetProduct("gold_b")), 15001);
+    EXPECT_EQ(ShopData::inst.GetProduct("gold_a")->ChipBonus(), 10000);
+    EXPECT_EQ(ShopData::inst.GetProduct("gold_b")->ChipBonus(), 15001);
     EXPECT_EQ(BonusOf(1), Utils::AbbrWan(15001));
     EXPECT_FALSE(FindAll("shop_item")[2]->Get<ShopItem>()->artifactAddition->IsActiveSelf());
 }
@@ -98,6 +99,50 @@ TEST_F(ShopWindows, ABoughtPennyOfferDoesNotComeBackBeforeTheNextGameData) {
     Shop::CheckShopVersion("gift", true, false);
     WaitFor("shop");
     EXPECT_FALSE(IsShown("charge"));
+}
+
+// The lucky wheel's offer takes the shop's place as the shop shows: a first-charge offer still comes first, and the
+// shop that then opens gives way to the wheel.
+TEST_F(ShopWindows, ALuckyWheelOnOfferTakesTheShopsPlaceAsItShows) {
+    const Restoring<int> step{ActivityLuckyWheelModel::activityStep};
+    ActivityLuckyWheelModel::activityStep = ActivityLuckyWheelModel::kOffered;
+    ShopData::inst.pennyType = 1;
+    Store::inst()->isPenny = 0;
+    Shop::ShowWindow("chip", true);
+    WaitFor("charge");
+    EXPECT_FALSE(IsShown("lucky_wheel_start"));
+    Press("charge/anchor/close");
+    WaitFor("lucky_wheel_start");
+    Step(2);
+    EXPECT_FALSE(IsShown("shop"));
+    EXPECT_TRUE(FindAll("shop_item").empty());
+}
+
+// While the lucky wheel runs, the shop's corner of it leads to the gold tab, and there tells how the wheel works.
+TEST_F(ShopWindows, TheLuckyWheelsCornerLeadsToTheGoldAndExplainsTheWheel) {
+    const Restoring<bool> open{ActivityLuckyWheelModel::isActivityOpen};
+    ActivityLuckyWheelModel::isActivityOpen = true;
+    Shop::CheckShopVersion("conch", false, false);
+    WaitFor("shop_item");
+    EXPECT_TRUE(IsShown("shop/tabs/gold/lucky_wheel/wheel"));
+    EXPECT_FALSE(IsShown("shop/tabs/gold/lucky_wheel/help")) << "the help is the gold tab's";
+    Press("shop/tabs/gold/lucky_wheel");
+    WaitUntil("the gold tab", [] { return Find<Shop>("shop")->shopType == "chip"; });
+    EXPECT_TRUE(IsShown("shop/tabs/gold/lucky_wheel/help"));
+    EXPECT_FALSE(IsShown("lucky_wheel_info"));
+    Press("shop/tabs/gold/lucky_wheel");
+    WaitFor("lucky_wheel_info/buttons/ok");
+    Wait(0.5f);
+    Screenshot("shop_lucky_wheel_info");
+    Press("lucky_wheel_info/buttons/ok");
+    WaitUntilGone("lucky_wheel_info");
+    EXPECT_TRUE(IsShown("shop"));
+
+    ActivityLuckyWheelModel::isActivityOpen = false;
+    Press("shop/tabs/coupon");
+    Step();
+    EXPECT_FALSE(IsShown("shop/tabs/gold/lucky_wheel"));
+    EXPECT_FALSE(IsShown("shop/tabs/gold/lucky_wheel/help"));
 }
 
 TEST_F(ShopWindows, CouponsShortOfARowOfferTheTopUpOrTheCouponTab) {

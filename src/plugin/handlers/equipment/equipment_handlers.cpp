@@ -24,6 +24,7 @@
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/message_tip.h"
 #include "plugin/handlers/equipment/reward_names.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/handlers/setup_steps.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/artifact_records.h"
@@ -106,7 +107,11 @@ void OnMsgPresent(const Json& message) {
     EventCenter::Trigger(Events::EVT_PRESENT_CALL_BACK);
 }
 
-void OnMsgItemFishBuy(const MsgBagItemBuy& record) { EventCenter::Trigger(Events::EVT_BAG_ITEM_BUY, record.code); }
+// The server has charged the diamonds already: the shown ones become its figure, whether or not the bag is open.
+void OnMsgItemFishBuy(const MsgBagItemBuy& record) {
+    HandlerPlayerProperty::inst()->SetDiamond(Me::diamond);
+    EventCenter::Trigger(Events::EVT_BAG_ITEM_BUY, record.code);
+}
 
 void OnMsgCrystalResolve(const MsgCrystalResolve& record) {
     if (record.reason != 0) return Box("string_shuijingbuzu3");

@@ -226,6 +226,11 @@ void HandlerPlayerProperty::SubtractDiamond(int64_t count) {
     AnnounceDiamond();
 }
 
+void HandlerPlayerProperty::SetDiamond(int64_t count) {
+    diamond = count;
+    AnnounceDiamond();
+}
+
 void HandlerPlayerProperty::AddMedal(int count) {
     Add(medal, count);
     EventCenter::Trigger(Events::EVT_MEDAL_INFO_CHG);

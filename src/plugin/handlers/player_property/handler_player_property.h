@@ -50,6 +50,8 @@ public:
     void SubtractGold(int64_t count);
     void SubtractDiamond(int64_t count);
     void SubStractMedal(int count);
+    /// Shows this many diamonds at once, as the server reported them.
+    void SetDiamond(int64_t count);
     void AddMedal(int count);
     void AddConch(int count);
     /// Stops at 0.

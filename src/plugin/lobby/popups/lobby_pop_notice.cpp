@@ -64,7 +64,9 @@ void LobbyPopNotice::Init() {
     if (Certificate::loginLimitCode == kLimitedMinor || Certificate::loginLimitCode == kLimitedAdult) {
         return Add("auth_limit");
     }
+    // The pinball first, paid then free: each reply passes on to the next popup when no ball is there to play.
     Add("ballinko_heat_pro");
+    Add("ballinko_heat");
     if (!self.isShowVipAddStr.empty()) MessageBox::Inst()->Show(self.isShowVipAddStr);
     if ((Played() && !Certificate::isCertification && isFirstFish) || Certificate::isShowLobbyFirst) {
         Add("certification");

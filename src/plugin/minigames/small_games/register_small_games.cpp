@@ -6,7 +6,8 @@
 namespace Fish {
 
 void RegisterSmallGames() {
-    Register<StackUp, StackUpModel, StackUpScoreItem, StackUpPlayView, StackUpCollider, StackUpMain, StackUpRuleView>();
+    Register<StackUp, StackUpModel, StackUpScoreItem, StackUpPlayView, StackUpCollider, StackUpMain, StackUpRuleView,
+             StackUpView, StackUpBuyView>();
     Register<JumpMain, PushPushMove>();
 }
 

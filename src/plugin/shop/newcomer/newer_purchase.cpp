@@ -44,7 +44,11 @@ void BuyGift(const std::string& productId, int price) {
 }
 
 void BuyProduct(const ShopData::CommonProduct& product) {
-    if (product.type == ShopData::ProductType::Conch) return NetSender::OrderTransaction(product.productId);
+    // Coupon packs, and anything else sold for money, go straight to the order and the platform's payment: a price in
+    // yuan is no count of coupons.
+    if (product.type == ShopData::ProductType::Conch || product.buyType == ShopData::BuyType::DirectBuy) {
+        return NetSender::OrderTransaction(product.productId);
+    }
     const std::string name = Config::Str(product.name);
     if (!IsShort(product.price)) {
         return Confirm(Config::StrFormat("string_xiaohaodianquanduihuan", product.price, "", name), product.productId);

@@ -14,7 +14,8 @@ bool IsShort(int price);
 
 /// A recharge gift of the newcomer.
 void BuyGift(const std::string& productId, int price);
-/// A gold or diamond product of the newcomer shop; a coupon pack is bought with money at once.
+/// A gold or diamond product of the newcomer shop, in coupons; a coupon pack or another product priced in money is
+/// bought with money at once.
 void BuyProduct(const ShopData::CommonProduct& product);
 /// A package of the gift store: free, or paid in coupons.
 void BuyPackage(const MsgNewGiftStore::Package& package);

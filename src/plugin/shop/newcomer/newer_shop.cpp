@@ -1,7 +1,5 @@
 #include "plugin/shop/newcomer/newer_shop.h"
 
-#include <cmath>
-
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -32,7 +30,6 @@ constexpr int kVipExpUnit = 10;
 constexpr int kDigits = 7;
 constexpr Vec3 kIconAlone{-2, 20, 0};
 constexpr float kCouponPriceScale = 1.1f;
-constexpr int64_t kRatioUnit = 100000;
 
 /// A tab's button and label, and the label's sprites when it is chosen and when not.
 struct TabLook {
@@ -113,8 +110,7 @@ void NewerShopItem::SetChipItemData(const ShopData::Product& item) {
     twiceImg->text = Config::Str("string_zaizengjinbi");
     if (item->addChipRation <= 0) return;
     artifactAddition->SetActive(true);
-    const auto ratio = static_cast<int64_t>(std::ceil(item->addChipRation * kRatioUnit));
-    artifactAddition->At("value")->Get<Text>()->text = Utils::AbbrWan(int64_t{item->number} * ratio / kRatioUnit);
+    artifactAddition->At("value")->Get<Text>()->text = Utils::AbbrWan(item->ChipBonus());
 }
 
 void NewerShopItem::SetDiamondItemData(const ShopData::Product& item) {

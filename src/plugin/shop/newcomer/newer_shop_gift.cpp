@@ -177,8 +177,9 @@ void NewerShopGift::OnEvtPennySuccess() {
     select2->SetActive(false);
     select3->SetActive(false);
     if (!AllThree()) return ChooseFirstUnbought();
-    if (orderIndex >= 1 && orderIndex <= kGifts) {
-        ++ShopData::inst.newRechargeGiftInfos[orderIndex - 1].buy_count;
+    // A purchase is counted once: a later delivery of another first-charge product is not this gift's.
+    if (const int bought = std::exchange(orderIndex, 0); bought >= 1 && bought <= kGifts) {
+        ++ShopData::inst.newRechargeGiftInfos[bought - 1].buy_count;
         ShowSoldOut();
     }
     ChooseFirstUnbought();

@@ -36,6 +36,7 @@
 #include "plugin/net/requests/shop_requests.h"
 #include "plugin/sdk/sdk_interface.h"
 #include "plugin/shop/products/shop_gift_data.h"
+#include "plugin/shop/purchase/order_book.h"
 #include "plugin/shop/purchase/store_ex.h"
 
 namespace Fish::PurchaseHandlers {
@@ -162,7 +163,16 @@ void OnMsgGiftStoreFreeGet(const MsgGiftStoreReward& record) {
     RefreshShelves();
 }
 
-void ForgetDeliveredOrders() { ShopData::inst.deliveredOrders.clear(); }
+// The orders are the player's: a login reads back those kept for them.
+void TakePlayersOrders() { OrderBook::inst().SetPlayer(Me::userId); }
+
+/// Goods that the client did not ask for, or that are not what the product sells, are not shown: the balances that
+/// the server sends after them show what it paid.
+bool Refused(const ShopData::CommonProduct& product, const Content& content, std::string_view road) {
+    if (DeliversWhatItSells(product, content)) return false;
+    Log::Warning("The goods of {0} on {1} are not what it sells", product.productId, road);
+    return true;
+}
 
 }  // namespace
 
@@ -191,6 +201,9 @@ std::vector<MsgGiftItem> GetRewardDict(const Content& rewards) {
 void OnGetMsgOrderTransaction(const MsgStoreFishOrderTransaction& record) {
     const ShopData::Product product = ShopData::inst.GetProduct(record.prodId);
     if (!product) return;
+    if (record.code == 0) {
+        OrderBook::inst().Opened(record.orderId, record.prodId, product->buyType == ShopData::BuyType::ConchExChange);
+    }
     if (product->buyType == ShopData::BuyType::ConchExChange) return DealHuanquProduct(record);
     if (product->buyType == ShopData::BuyType::DirectBuy) DealDirectBuyProduct(record);
 }
@@ -198,6 +211,9 @@ void OnGetMsgOrderTransaction(const MsgStoreFishOrderTransaction& record) {
 void OnGetMsgStoreFishBuy(const MsgStoreFishBuy& record) {
     const ShopData::Product product = ShopData::inst.GetProduct(record.prodId);
     if (!product) return;
+    if (!OrderBook::inst().TakeExchange(record.prodId)) {
+        return Log::Info("An answer to an exchange of {0} that was not asked for, or has been answered", record.prodId);
+    }
     if (product->type == Type::HuanQu) {
         if (record.code == 0) return EventCenter::Trigger(Events::EVT_MEDAL_HUANQU_SUCCESS, record.prodId);
         if (const auto text = record.errorInfo.find(record.code); text != record.errorInfo.end()) {
@@ -205,20 +221,24 @@ void OnGetMsgStoreFishBuy(const MsgStoreFishBuy& record) {
         }
         return;
     }
-    if (record.code == 0) OnProductHandleContent(record.content2, record.prodId, record.chip, record.artifactAddition);
+    if (record.code != 0 || Refused(*product, record.content2, "an exchange")) return;
+    OnProductHandleContent(record.content2, record.prodId, record.chip, record.artifactAddition);
 }
 
 void OnMsgProductDelivery(const MsgProductDelivery& record) {
     if (record.isError) return Log::Warning("OnProductDelivery Error");
-    if (!record.orderId.empty() && !ShopData::inst.deliveredOrders.insert(record.orderId).second) {
-        return Log::Info("The order {0} has been delivered already", record.orderId);
+    const Content content = record.content2.value_or(Content());
+    const ShopData::Product product = ShopData::inst.GetProduct(record.prodId);
+    if (product && Refused(*product, content, "a delivery")) return;
+    if (!OrderBook::inst().TakeDelivery(record.orderId, record.prodId)) {
+        return Log::Info("A delivery of {0} for the order \"{1}\", which was not opened here or has been shown",
+                         record.prodId, record.orderId);
     }
-    OnProductHandleContent(record.content2.value_or(Content()), record.prodId, record.chip, record.artifactAddition);
+    OnProductHandleContent(content, record.prodId, record.chip, record.artifactAddition);
     StoreEx::inst().OnDelivery(record.prodId);
     EventCenter::Trigger(Events::EVT_CONCH_SUCCESS);
-    if (const ShopData::Product product = ShopData::inst.GetProduct(record.prodId); product && Global::sdkInterface) {
+    if (product && Global::sdkInterface)
         Global::sdkInterface->ReportPay(record.prodId, static_cast<float>(product->price));
-    }
 }
 
 void OnProductHandleContent(const Content& rewards, const std::string& prodId, int chip,
@@ -335,8 +355,7 @@ void InitPurchaseHandlers() {
     NetCenter::Listen(Messages::game_gift_store_free_get, OnMsgGiftStoreFreeGet);
     // The function itself, so that a second start of the game listens once.
     EventCenter::Listen(Events::MSG_BUY_CANCEL, &OnBuyCancel);
-    // Order ids are the server's: each login starts to remember them afresh.
-    EventCenter::Listen(Events::LOGIN_FINISH, &ForgetDeliveredOrders);
+    EventCenter::Listen(Events::LOGIN_FINISH, &TakePlayersOrders);
 }
 
 void RegisterPurchase() {

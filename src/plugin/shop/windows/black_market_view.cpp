@@ -8,6 +8,7 @@
 #include "plugin/config/item_rows.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/message_keys.h"
+#include "plugin/core/ui/message_tip.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/requests/envelope.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kOnSale = 0;
 constexpr int kSecondsPerMinute = 60;
+constexpr float kTipSeconds = 2;
 
 }  // namespace
 
@@ -24,7 +26,12 @@ void BlackMarketItem::Describe(Class<BlackMarketItem>& c) {
     c.Field("icon", &BlackMarketItem::icon)
         .Field("goodsName", &BlackMarketItem::goodsName)
         .Field("cost", &BlackMarketItem::cost)
-        .Field("state", &BlackMarketItem::state);
+        .Field("state", &BlackMarketItem::state)
+        .Method("OnBtnItem", &BlackMarketItem::OnBtnItem);
+}
+
+void BlackMarketItem::OnBtnItem() {
+    MessageTip::Inst()->Show(Config::Str("string_black_market_for_show"), kTipSeconds);
 }
 
 void BlackMarketItem::SetData(const BlackMarketData& offer) {

@@ -17,6 +17,8 @@ public:
     static void Describe(Class<BlackMarketItem>& c);
 
     void SetData(const BlackMarketData& offer);
+    /// The page takes no order: it tells the player so.
+    void OnBtnItem();
 
     Ref<Image> icon;
     Ref<Text> goodsName, cost, state;

@@ -1,7 +1,5 @@
 #include "plugin/shop/windows/shop.h"
 
-#include <cmath>
-
 #include "engine/base/format.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/button.h"
@@ -48,7 +46,6 @@ constexpr const char* kIconAtlas = "atlas_icon";
 constexpr const char* kTabAtlas = "atlas_shop_new";
 constexpr int kTopVipLevel = 9;
 constexpr int kAmountDigits = 7;
-constexpr float kRatioScale = 100000;
 constexpr Vec3 kPlainIconPosition{-2, 20, 0};
 constexpr float kCouponPriceScale = 1.1f;
 constexpr Vec3 kMoreChargePosition{-266.7f, -205.8f, 0};
@@ -112,12 +109,6 @@ void ShopItem::Describe(Class<ShopItem>& c) {
         .Method("SetConchItemData", &ShopItem::SetConchItemData);
 }
 
-// The ratio is scaled in single precision before the ceiling, as the bonus has always been shown.
-int64_t ShopItem::ChipBonus(const ShopData::CommonProduct& shown) {
-    const auto scaled = static_cast<int64_t>(std::ceil(shown.addChipRation * kRatioScale));
-    return int64_t{shown.number} * scaled / static_cast<int64_t>(kRatioScale);
-}
-
 void ShopItem::FillCommon(const ShopData::Product& shown) {
     textPrice->text = PriceText(*shown);
     productIcon->sprite = Asset::LoadSprite(kIconAtlas, shown->icon);
@@ -135,7 +126,7 @@ void ShopItem::SetChipItemData(const ShopData::Product& shown) {
     FillCommon(shown);
     artifactAddition->SetActive(shown->addChipRation > 0);
     twiceImg->SetActive(shown->addChipRation > 0);  // It captions the bonus.
-    if (shown->addChipRation > 0) artifactAddition->At("value")->Get<Text>()->text = Utils::AbbrWan(ChipBonus(*shown));
+    if (shown->addChipRation > 0) artifactAddition->At("value")->Get<Text>()->text = Utils::AbbrWan(shown->ChipBonus());
     // The products that the lucky wheel may follow are marked while it runs.
     const std::vector<std::string>& wheel = ActivityLuckyWheelModel::shopList;
     SetActive(luckyWheelPanel,
@@ -249,11 +240,6 @@ void Shop::Describe(Class<Shop>& c) {
 }
 
 void Shop::ShowWindow(const std::string& type, bool isShowPenny) {
-    // A lucky wheel on offer comes before the shop.
-    if (ActivityLuckyWheelModel::activityStep == ActivityLuckyWheelModel::kOffered) {
-        UIPopup::Load("ui_lucky_wheel", "lucky_wheel_start");
-        return;
-    }
     NetSender::SendNewShopData();
     CheckShopVersion(type, isShowPenny, false);
     NetSender::SendFishMsg("gunbox", "get_products");
@@ -291,7 +277,8 @@ void Shop::CheckShopVersion(const std::string& type, bool isShowPenny, bool scro
     }
     if (type != "chip" && type != "diamond" && type != "conch" && type != "gift") return;
     const Ref<Shop> window = UIPopup::Load<Shop>(kBundle, "shop");
-    if (!window) return;
+    // A window that gave way to the lucky wheel's offer as it showed opens no tab.
+    if (!window || ActivityLuckyWheelModel::activityStep == ActivityLuckyWheelModel::kOffered) return;
     if (type == "chip") window->OnBtnGold();
     if (type == "diamond") window->OnBtnDiamond();
     if (type == "conch") window->OnBtnConch();
@@ -303,6 +290,12 @@ bool Shop::GetWeekGiftFree() { return FreeLeft(ShopData::inst.weekLists); }
 bool Shop::GetMonthGiftFree() { return FreeLeft(ShopData::inst.monthLists); }
 
 void Shop::OnEnable() {
+    // A lucky wheel on offer comes before the shop.
+    if (ActivityLuckyWheelModel::activityStep == ActivityLuckyWheelModel::kOffered) {
+        UIPopup::Load("ui_lucky_wheel", "lucky_wheel_start");
+        Destroy(GetNode());
+        return;
+    }
     btnGift->SetActive(ShopGiftData::inst().packages.has_value());
     EventCenter::Listen(Events::EVT_SHOP_CHARGE_SUCCESS, {this, &Shop::OnEvtBuySuccess});
     EventCenter::Listen(Events::EVT_SHOP_CHANGE_TAB, {this, &Shop::OnChangeTab});
@@ -439,11 +432,15 @@ void Shop::OnBtnVip() {
     if (const Ref<VipView> vip = VipView::Open()) vip->returnTab = shopType;
 }
 
+// While the wheel runs, its button and wheel stay as the template has them, and its note shows on the gold tab.
 void Shop::SetLuckyWheelIcon(bool flag) {
-    const bool shown = flag && ActivityLuckyWheelModel::isActivityOpen;
-    SetActive(luckyWheelBtnIcon, shown);
-    SetActive(luckyWheelInfo, shown);
-    SetActive(luckyWheelWheel, shown);
+    if (!ActivityLuckyWheelModel::isActivityOpen) {
+        SetActive(luckyWheelBtnIcon, false);
+        SetActive(luckyWheelInfo, false);
+        SetActive(luckyWheelWheel, false);
+        return;
+    }
+    SetActive(luckyWheelInfo, flag);
 }
 
 void Shop::OnClickLuckyWheelWheelBtn() {

@@ -26,8 +26,6 @@ void RunBadgeCarousel(const Ref<Node>& bonus, const Ref<Node>& theme, float them
 class ShopItem : public Component {
 public:
     static void Describe(Class<ShopItem>& c);
-    /// The gold that a gold product's bonus ratio adds.
-    static int64_t ChipBonus(const ShopData::CommonProduct& product);
 
     void SetChipItemData(const ShopData::Product& product);
     void SetDiamondItemData(const ShopData::Product& product);

@@ -202,7 +202,8 @@ void ForgeView::OnBtnForge() {
         NetSender::WeaponForgeFish(isUseRawCrystal);
 }
 
-void ForgeView::ShowShopView() { LobbyContext::Inst()->showShop("gift", true); }
+// The crystals are short: the gift tab, on the crystal gifts.
+void ForgeView::ShowShopView() { LobbyContext::Inst()->showShopWithScrollGift("gift", true, true); }
 
 void ForgeView::SetRawCrystal(bool on) {
     isUseRawCrystal = on ? 1 : 0;

@@ -65,18 +65,45 @@ TEST(BallTrack, ABufferShorterThanItsCountsFailsKeepingWhatCameBefore) {
     EXPECT_EQ(track.TrackPositions.size(), 1u);
     EXPECT_EQ(track.TrackPositions[0], (Vec2{1.6f, 1.6f}));
 
-    // A declared count far beyond the buffer reserves nothing and fails at the first missing record.
-    EXPECT_THROW(track.Parse(Join(Header(), Ints({0x7FFFFFFF, 1, 0, 2}))), engine::Error);
+    // A declared count beyond the buffer reserves nothing and fails at the first missing record.
+    EXPECT_THROW(track.Parse(Join(Header(), Ints({50, 1, 0, 2}))), engine::Error);
     EXPECT_EQ(track.Statistic.size(), 1u);
     EXPECT_LE(track.Statistic.capacity(), 100u);
-    EXPECT_THROW(track.Parse(Join(Header(), Ints({0, 0, 0x7FFFFFFF}))), engine::Error);
-    EXPECT_LE(track.TrackPositions.capacity(), 2000u);
     EXPECT_THROW(track.Parse(Ints({1, 2})), engine::Error);
 
     // Negative counts read nothing; a later parse leaves nothing of an earlier one.
     track.Parse(Join(Header(), Ints({-4, -1, -9})));
     EXPECT_TRUE(track.Statistic.empty());
     EXPECT_TRUE(track.TrackPositions.empty());
+}
+
+// A flight longer than a track may hold is a damaged track, refused before its records are read, however many of
+// them the buffer really holds: 11,000 points would hold the board for 220 s.
+TEST(BallTrack, ATrackLongerThanAFlightIsRefused) {
+    const auto points = [](int32_t count) { return std::vector<uint8_t>(4 * static_cast<size_t>(count), 0); };
+    const auto records = [](int32_t count) { return std::vector<uint8_t>(12 * static_cast<size_t>(count), 0); };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    const Case refused[] = {
+        {"11,000 points", Join(Header(), Ints({0, 0, 11000}), points(11000))},
+        {"one point too many", Join(Header(), Ints({0, 0, BallTrack::kMostPoints + 1}), points(2001))},
+        {"too many collisions", Join(Header(), Ints({0, BallTrack::kMostRecords + 1}), records(2001), Ints({0}))},
+        {"too many statistics", Join(Header(), Ints({BallTrack::kMostRecords + 1}), records(2001), Ints({0, 0}))},
+        {"a huge count", Join(Header(), Ints({0, 0, 0x7FFFFFFF}))},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        BallTrack track;
+        EXPECT_THROW(track.Parse(c.bytes), engine::Error);
+        EXPECT_TRUE(track.TrackPositions.empty());
+        EXPECT_TRUE(track.TrackEvents.empty());
+        EXPECT_TRUE(track.Statistic.empty());
+    }
+    BallTrack longest;
+    longest.Parse(Join(Header(), Ints({0, 0, BallTrack::kMostPoints}), points(BallTrack::kMostPoints)));
+    EXPECT_EQ(longest.TrackPositions.size(), 2000u);
 }
 
 TEST(BallTrack, RewardHitsComeFromTheFirstStatisticOfTheirType) {

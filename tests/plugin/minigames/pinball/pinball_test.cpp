@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/script/lua_state.h"
 #include "engine/ui/image.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/minigame_events.h"
@@ -45,6 +46,48 @@ TEST_F(BallinkoTexts, ShortFormsOfTheBoards) {
         EXPECT_EQ(ProAbbrWanStatic(c.number, 2), c.proStatic2);
         EXPECT_EQ(ProAbbrWanStatic(c.number, 3), c.proStatic3);
     }
+}
+
+// The paid board's roll shows its steps with as many decimals as the text it ends on, whatever the unit's length.
+TEST_F(BallinkoTexts, APaidRollShowsTheDecimalsOfItsEnd) {
+    EXPECT_EQ(DecLength("101.2万"), 2);
+    EXPECT_EQ(DecLength("101.18万"), 3);
+    EXPECT_EQ(DecLength("101.2×10K"), 2) << "the unit is one character";
+    EXPECT_EQ(DecLength("150×10K"), 0);
+    const std::vector<std::string> tenths = ProRollTexts(1'000'000, 1'012'000, 20);
+    ASSERT_EQ(tenths.size(), 20u);
+    EXPECT_EQ(tenths.back(), "101.2×10K");
+    EXPECT_EQ(tenths[0], "100.1×10K") << "1,000,600 in the final text's one decimal";
+    EXPECT_THAT(ProRollTexts(0, 2'000'000, 4), testing::ElementsAre("500000", "100×10K", "150×10K", "200×10K"));
+}
+
+// The scripts read a server's track as the board does, and make the records of one.
+TEST_F(BallinkoTexts, ScriptsParseATrackAndReadItsRecords) {
+    BallTrackWriter writer;
+    writer.sceneID = 2;
+    writer.deadIndex = 7;
+    writer.points = {{0, 370}, {1.5f, -1}};
+    writer.Hit(EFixedBallType::RewardA, 0, 1);
+    std::string literal;
+    for (const uint8_t byte : writer.Bytes()) literal += "\\" + std::to_string(byte);
+    LuaState lua;
+    lua.BindClasses();
+    lua.DoString("bytes = \"" + literal + "\"", "test");
+    lua.DoString(R"(
+        local track = BallTrack.New()
+        track:Parse(bytes)
+        assert(track.SceneID == 2 and track.DeadIndex == 7, "header")
+        assert(#track.TrackPositions == 2 and track.TrackPositions[2].x == 1.5, "points")
+        local hit = track.TrackEvents[1]
+        assert(hit.BallType == EFixedBallType.RewardA and hit.Frame == 1, "events")
+        assert(track.Statistic[1].TriggerCount == 1, "statistics")
+        assert(track:GetRewardBallTriggerNum(EFixedBallType.RewardA) == 1)
+        assert(track:GetRewardBallTriggerNum(EFixedBallType.RewardB) == 0)
+        local made = CollisionEvent.New(EFixedBallType.RewardC, 4, 9)
+        assert(made.BallType == EFixedBallType.RewardC and made.BallIndex == 4 and made.Frame == 9, "event")
+        local counted = CollisionStatistic.New(EFixedBallType.White, 3, 2)
+        assert(counted.BallIndex == 3 and counted.TriggerCount == 2, "statistic"))",
+                 "test");
 }
 
 TEST(BallinkoNumbers, ARollTakesEvenStepsAndEndsOnItsDestination) {
@@ -203,18 +246,31 @@ TEST_F(PaidBoard, RewardBallAFillsToItsMaximumAndNoFurther) {
     EXPECT_FALSE(ballA->proTips[0]->GetNode()->IsActiveSelf()) << "a full ball hides its marks";
 }
 
-TEST(BallinkoBallViews, FillValuesByHits) {
+// Every hit up to a ball's maximum shows it fuller than the hit before, on the board and in the offer alike: no hit
+// drains a ball.
+TEST(BallinkoBallViews, EveryHitUpToTheMaximumFillsFurther) {
     const BallinkoBall1 a;
+    const BallinkoBall2 b;
     const BallinkoBall3 c;
     const BallinkoBall1Unclock aOffer;
+    const BallinkoBall2Unclock bOffer;
     const BallinkoBall3Unclock cOffer;
-    EXPECT_FLOAT_EQ(a.GetEndValue(0), 2.0f);
-    EXPECT_FLOAT_EQ(a.GetEndValue(4), -5.8f);
-    EXPECT_FLOAT_EQ(a.GetEndValue(5), 1.0f);
-    EXPECT_FLOAT_EQ(c.GetEndValue(0), 1.0f);
-    EXPECT_FLOAT_EQ(c.GetEndValue(8), -10.0f);
-    EXPECT_FLOAT_EQ(aOffer.GetEndValue(1), -0.45f);
-    EXPECT_FLOAT_EQ(cOffer.GetEndValue(8), -4.94f);
+    struct Case {
+        const char* view;
+        const BallinkoBallView& ball;
+        int most;
+    };
+    const Case cases[] = {{"A", a, 4},
+                          {"B", b, 4},
+                          {"C", c, 8},
+                          {"A's offer", aOffer, 4},
+                          {"B's offer", bOffer, 4},
+                          {"C's offer", cOffer, 8}};
+    for (const Case& view : cases) {
+        SCOPED_TRACE(view.view);
+        for (int hits = 1; hits <= view.most; ++hits)
+            EXPECT_LT(view.ball.GetEndValue(hits), view.ball.GetEndValue(hits - 1));
+    }
 }
 
 }  // namespace
@@ -307,6 +363,10 @@ TEST_F(PinballModel, APaidBallKeepsWhatItDoesNotCarry) {
     model.OnProBall(ball);
     EXPECT_FALSE(model.isRewardA);
     EXPECT_EQ(model.itemListA.size(), 1u) << "kept for the reward window";
+    ball->rewardA = std::vector<MsgCommonItem>{};  // "reward_a": []
+    model.OnProBall(ball);
+    EXPECT_FALSE(model.isRewardA) << "an empty list pays nothing";
+    EXPECT_EQ(model.itemListA.size(), 1u);
     EXPECT_TRUE(model.isRewardB);
     EXPECT_FALSE(model.ballCPath.has_value()) << "no big prize";
     EXPECT_EQ(model.endBucketPro, 7);

@@ -140,6 +140,13 @@ void CommonSDK::Buy(const std::string& proPrice, const std::string& proCount, co
     Pay(price, count, proId, proName, AccountData::Instance()->userId, kHallGameId, appInfo);
 }
 
+// The platform would not open the order, so the payment never starts: the purchase ends as one that the player gave
+// up, with the same word, rather than in silence.
+void CommonSDK::FishOrderFailed(const std::string& proId) {
+    Log::Warning("The platform opened no order for {0}", proId);
+    Fish::Framework4Kerno::Instance()->OnJavaMessage(Json{{"cmd", NativeEvents::kPayCancelled}}.Dump());
+}
+
 void CommonSDK::FishBuy(const std::string& proPrice, const std::string& /*proCount*/, const std::string& proId,
                         const std::string& proName, const std::string& prodOrderId) {
     const float price = ParsePrice(proPrice);
@@ -157,10 +164,10 @@ void CommonSDK::FishBuy(const std::string& proPrice, const std::string& /*proCou
     Http::Instance()->HttpGet(Fish::Global::sdkUrl + kOrderPath + Fish::Utils::GetUrlParams(pairs),
                               {self,
                                [self, price, proId, proName](bool ok, const std::string& text) {
-                                   if (!ok) return;
-                                   const std::optional<Json> reply = Json::TryParse(text);
+                                   const std::optional<Json> reply = ok ? Json::TryParse(text) : std::nullopt;
                                    const Json& result = reply ? (*reply)["result"] : Json();
-                                   if (!result.IsObject() || result.GetInt("code", -1) != 0) return;
+                                   if (!result.IsObject() || result.GetInt("code", -1) != 0)
+                                       return FishOrderFailed(proId);
                                    const std::string order = result["chargeInfo"].GetString("platformOrderId");
                                    QDebug::Log("捕鱼订单platformOrderId： ", order);
                                    self->Pay(price, 1, proId, proName, AccountData::Instance()->userId, kFishPayGameId,

@@ -35,7 +35,8 @@ public:
              int gameId, const OptionalText& appInfo = {}, const OptionalText& fishOrderId = {});
     void Buy(const std::string& proPrice, const std::string& proCount, const std::string& proId,
              const std::string& proName, const OptionalText& appInfo);
-    /// Places the order with the account service first, and ends silently when that fails. The count is always 1.
+    /// Places the order with the account service first; when that fails, the purchase ends as a cancelled payment
+    /// does, with its message. The count is always 1.
     void FishBuy(const std::string& proPrice, const std::string& proCount, const std::string& proId,
                  const std::string& proName, const std::string& prodOrderId);
 
@@ -81,6 +82,8 @@ public:
     void GetServerUrlByIOSSchemeUrl() {}
 
 private:
+    static void FishOrderFailed(const std::string& proId);
+
     bool started_ = false;
 };
 

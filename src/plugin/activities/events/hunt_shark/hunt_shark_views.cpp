@@ -34,6 +34,7 @@
 #include "plugin/net/requests/envelope.h"
 #include "plugin/net/requests/event_requests.h"
 #include "plugin/net/requests/lobby_requests.h"
+#include "plugin/shop/purchase/store_ex.h"
 
 namespace Fish {
 namespace {
@@ -331,13 +332,12 @@ void HuntSharkGetTorpedo::ShowCount() {
 
 void HuntSharkGetTorpedo::OnBtnBuy() {
     const int count = readyBuyCount, price = count * kCouponsEach;
+    // Too few coupons: the coupon pack that covers the price, and the torpedoes bought once it is delivered. The shop's
+    // way would put a first-charge offer, which gives no coupons, in front.
     if (HandlerPlayerProperty::inst()->conch < price) {
-        MessageBox::Inst()->Show({kNoOwner,
-                                  [] {
-                                      LobbyContext::Inst()->showShop("conch", true);
-                                      BI::ReportBi(BIEvents::POP_SHOP_HUNT_SHARK);
-                                  }},
-                                 {kNoOwner, [] {}}, Config::StrFormat("string_dianquanbuzu2", price));
+        BI::ReportBi(BIEvents::POP_SHOP_HUNT_SHARK);
+        StoreEx::inst().Buy(Config::StrFormat("string_hunt_shark_torpedo_pack", count), price, "game",
+                            "buyFirecrackerByConch", std::string("buyCount"), count);
         return;
     }
     MessageBox::Inst()->Show({kNoOwner,

@@ -66,12 +66,6 @@ std::optional<int> BallinkoBoard::TierOf(int bucket) {
     return bucketIdx[bucket];
 }
 
-std::map<int32_t, CollisionEvent> BallinkoBoard::EventsByStep(const BallTrack& track) {
-    std::map<int32_t, CollisionEvent> byStep;
-    for (const CollisionEvent& event : track.TrackEvents) byStep.insert_or_assign(event.Frame, event);
-    return byStep;
-}
-
 const PinballBoard& BallinkoBoard::Layout() const { return paidLayout ? PinballBoard::Paid() : PinballBoard::Free(); }
 
 void BallinkoBoard::OnCreate() { LayOut(); }
@@ -675,19 +669,14 @@ void BallinkoPro::EndBigPrize(int lastBall) {
 }
 
 void BallinkoPro::RollNumber(float delay, const Ref<Text>& text, int64_t from, int64_t dest, int times) {
-    const std::string last = AbbrWan(dest);
-    const size_t point = last.find('.');
+    const std::vector<std::string> texts = BallinkoNumbers::ProRollTexts(from, dest, times);
     std::vector<ActionPtr> steps{GAction::DelayTime(delay),
                                  Call(this, [] { Audio::PlayEffect("activity_ballinkoheat_coin_countdown"); })};
-    const std::vector<int64_t> values = BallinkoNumbers::RollValues(from, dest, times);
-    for (size_t i = 0; i + 1 < values.size(); ++i) {
-        const std::string shown = point == std::string::npos
-                                      ? AbbrWanInt(values[i])
-                                      : AbbrWanStatic(values[i], static_cast<int>(last.size() - point - 1));
+    for (size_t i = 0; i + 1 < texts.size(); ++i) {
         steps.push_back(GAction::DelayTime(kRollStep));
-        steps.push_back(Call(text, [text, shown] { text->text = shown; }));
+        steps.push_back(Call(text, [text, shown = texts[i]] { text->text = shown; }));
     }
-    steps.push_back(Call(text, [text, last] { text->text = last; }));
+    steps.push_back(Call(text, [text, last = texts.back()] { text->text = last; }));
     StopAllActions(text->GetNode());
     RunAction(text->GetNode(), GAction::Sequence(steps));
 }

@@ -40,7 +40,7 @@ public:
     static std::optional<int> TierOf(int bucket);
 
     /// Collisions by step: a later collision of one step replaces an earlier one.
-    static std::map<int32_t, CollisionEvent> EventsByStep(const BallTrack& track);
+    static std::map<int32_t, CollisionEvent> EventsByStep(const BallTrack& track) { return CollisionsByStep(track); }
 
     /// The description whose pegs, reward balls, drops and buckets the board lays out.
     const PinballBoard& Layout() const;

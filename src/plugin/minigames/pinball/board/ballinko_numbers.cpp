@@ -1,5 +1,6 @@
 #include "plugin/minigames/pinball/board/ballinko_numbers.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "engine/base/format.h"
@@ -53,6 +54,28 @@ std::vector<int64_t> RollValues(int64_t from, int64_t dest, int times) {
     for (int i = 1; i < times; ++i) values.push_back(from + step * i);
     values.push_back(dest);
     return values;
+}
+
+int DecLength(std::string_view finalText) {
+    const size_t point = finalText.find('.');
+    if (point == std::string_view::npos) return 0;
+    size_t digits = 0;
+    while (point + 1 + digits < finalText.size() &&
+           std::isdigit(static_cast<unsigned char>(finalText[point + 1 + digits])))
+        ++digits;
+    const bool unit = point + 1 + digits < finalText.size();
+    return static_cast<int>(digits) + (unit ? 1 : 0);
+}
+
+std::vector<std::string> ProRollTexts(int64_t from, int64_t dest, int times) {
+    const std::string last = ProAbbrWan(dest);
+    const int decLength = DecLength(last);
+    std::vector<std::string> texts;
+    const std::vector<int64_t> values = RollValues(from, dest, times);
+    for (size_t i = 0; i + 1 < values.size(); ++i)
+        texts.push_back(decLength == 0 ? ProAbbrWanInt(values[i]) : ProAbbrWanStatic(values[i], decLength));
+    texts.push_back(last);
+    return texts;
 }
 
 }  // namespace Fish::BallinkoNumbers

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Fish::BallinkoNumbers {
@@ -19,5 +20,10 @@ std::string ProAbbrWanStatic(int64_t number, int decLength);
 
 /// What a roll of `times` steps shows from `from` to `dest`: `times` - 1 even steps, then `dest`.
 std::vector<int64_t> RollValues(int64_t from, int64_t dest, int times);
+/// The `decLength` of a final text: the characters after its first ".", its decimals and the one unit that follows
+/// them ("101.2万" has 2). A unit is one character however many its translation takes. 0 without a point.
+int DecLength(std::string_view finalText);
+/// The texts of the paid board's gold roll: the steps in the final text's decimals, then the final text.
+std::vector<std::string> ProRollTexts(int64_t from, int64_t dest, int times);
 
 }  // namespace Fish::BallinkoNumbers

@@ -8,6 +8,7 @@
 #include "plugin/core/message_keys.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/messages/pinball_records.h"
+#include "plugin/minigames/pinball/track/ball_track.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/requests/pinball_requests.h"
 
@@ -135,9 +136,10 @@ void Ballinko::OnProBall(const std::shared_ptr<MsgBallinkoProReward>& record) {
     ballCReward = record->ballCReward.value_or(std::vector<int64_t>{});
     ballCStart = record->ballCStart.value_or(std::vector<int>{});
     ballCEnd = record->ballCEnd.value_or(std::vector<int>{});
-    isRewardA = record->rewardA.has_value();
+    // Only a ball that paid items pays them: an empty list keeps what the last one paid.
+    isRewardA = record->rewardA && !record->rewardA->empty();
     if (isRewardA) itemListA = *record->rewardA;
-    isRewardB = record->rewardB.has_value();
+    isRewardB = record->rewardB && !record->rewardB->empty();
     if (isRewardB) itemListB = *record->rewardB;
     EventCenter::Trigger(Events::EVT_BALLINKO_START, std::shared_ptr<MsgBallinkoReward>(record));
 }
@@ -166,6 +168,60 @@ void OnSocketConnected() {
 }
 
 }  // namespace
+
+namespace {
+
+void DescribeCollisionEvent(Class<CollisionEvent>& c) {
+    c.Static(
+         "New", +[](EFixedBallType type, int32_t index, int32_t frame) { return CollisionEvent(type, index, frame); })
+        .RuntimeField("BallType", &CollisionEvent::BallType)
+        .RuntimeField("BallIndex", &CollisionEvent::BallIndex)
+        .RuntimeField("Frame", &CollisionEvent::Frame);
+}
+
+void DescribeCollisionStatistic(Class<CollisionStatistic>& c) {
+    c.Static(
+         "New",
+         +[](EFixedBallType type, int32_t index, int32_t count) { return CollisionStatistic(type, index, count); })
+        .RuntimeField("BallType", &CollisionStatistic::BallType)
+        .RuntimeField("BallIndex", &CollisionStatistic::BallIndex)
+        .RuntimeField("TriggerCount", &CollisionStatistic::TriggerCount)
+        .Method("Trigger", &CollisionStatistic::Trigger);
+}
+
+// A script's track is shared with it: it parses the bytes of a Lua string and reads the lists back.
+void DescribeBallTrack(Class<BallTrack>& c) {
+    c.Static(
+         "New", +[] { return std::make_shared<BallTrack>(); })
+        .Method(
+            "Parse",
+            +[](BallTrack& self, const std::string& bytes) {
+                self.Parse({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+            })
+        .Method("GetRewardBallTriggerNum", &BallTrack::GetRewardBallTriggerNum)
+        .ReadOnlyProperty("SceneID", &BallTrack::SceneID)
+        .ReadOnlyProperty("BornIndex", &BallTrack::BornIndex)
+        .ReadOnlyProperty("DeadIndex", &BallTrack::DeadIndex)
+        .ReadOnlyProperty("LifeTime", &BallTrack::LifeTime)
+        .ReadOnlyProperty("Velocity", &BallTrack::Velocity)
+        .ReadOnlyProperty("GlobalTriggerCount", &BallTrack::GlobalTriggerCount)
+        .ReadOnlyProperty("GroundTriggerCount", &BallTrack::GroundTriggerCount)
+        .ReadOnlyField("Statistic", &BallTrack::Statistic)
+        .ReadOnlyField("TrackEvents", &BallTrack::TrackEvents)
+        .ReadOnlyField("TrackPositions", &BallTrack::TrackPositions);
+}
+
+}  // namespace
+
+void RegisterBallTrackForScripts() {
+    RegisterEnum<EFixedBallType>({{"White", EFixedBallType::White},
+                                  {"RewardA", EFixedBallType::RewardA},
+                                  {"RewardB", EFixedBallType::RewardB},
+                                  {"RewardC", EFixedBallType::RewardC}});
+    RegisterWith<CollisionEvent>(&DescribeCollisionEvent);
+    RegisterWith<CollisionStatistic>(&DescribeCollisionStatistic);
+    RegisterWith<BallTrack>(&DescribeBallTrack);
+}
 
 void ListenToPinball() {
     NetCenter::Listen(Messages::game_get_pinball_info, OnMsgPinBallInfo);

@@ -80,6 +80,10 @@ private:
     void TakeProState(const MsgBallinkoProInfo& record);
 };
 
+/// Offers the ball-track format to the scripts: `BallTrack`, `CollisionEvent`, `CollisionStatistic` and the values of
+/// `EFixedBallType`.
+void RegisterBallTrackForScripts();
+
 /// Hands the pinball's replies to the model.
 void ListenToPinball();
 /// The pinball's model, replies, boards and windows.

@@ -35,6 +35,13 @@ private:
     size_t position_ = 0;
 };
 
+/// A list's count, refused when it is more than a track may hold.
+int32_t Count(TrackReader& reader, const char* what, int32_t most) {
+    const int32_t count = reader.Int32();
+    if (count > most) throw engine::Error("ball track: {0} {1}, more than the {2} a track may hold", count, what, most);
+    return count;
+}
+
 void PutUnsigned(std::vector<uint8_t>& out, uint32_t value, int size) {
     for (int i = 0; i < size; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
@@ -66,19 +73,19 @@ void BallTrack::Parse(std::span<const uint8_t> data) {
     globalTriggerCount_ = reader.Int32();
     groundTriggerCount_ = reader.Int32();
     // Each record is read before it is appended, so a count larger than the buffer fails at the cut.
-    for (int32_t i = 0, count = reader.Int32(); i < count; ++i) {
+    for (int32_t i = 0, count = Count(reader, "statistics", kMostRecords); i < count; ++i) {
         const auto type = static_cast<EFixedBallType>(reader.Int32());
         const int32_t index = reader.Int32();
         const int32_t hits = reader.Int32();
         if (hits > 0) Statistic.emplace_back(type, index, hits);
     }
-    for (int32_t i = 0, count = reader.Int32(); i < count; ++i) {
+    for (int32_t i = 0, count = Count(reader, "collisions", kMostRecords); i < count; ++i) {
         const auto type = static_cast<EFixedBallType>(reader.Int32());
         const int32_t index = reader.Int32();
         const int32_t frame = reader.Int32();
         TrackEvents.emplace_back(type, index, frame);
     }
-    for (int32_t i = 0, count = reader.Int32(); i < count; ++i) {
+    for (int32_t i = 0, count = Count(reader, "points", kMostPoints); i < count; ++i) {
         const int16_t x = reader.Int16();
         const int16_t y = reader.Int16();
         TrackPositions.push_back({static_cast<float>(x) / 10.0f, static_cast<float>(y) / 10.0f});
@@ -97,6 +104,12 @@ std::optional<engine::Vec2> ReplayPosition(const BallTrack& track, int step) {
     if (step < 0 || static_cast<size_t>(step) >= points.size()) return std::nullopt;
     if (step == 0) return points[0];
     return (points[step] + points[step - 1]) * 0.5f;
+}
+
+std::map<int32_t, CollisionEvent> CollisionsByStep(const BallTrack& track) {
+    std::map<int32_t, CollisionEvent> byStep;
+    for (const CollisionEvent& event : track.TrackEvents) byStep.insert_or_assign(event.Frame, event);
+    return byStep;
 }
 
 void BallTrackWriter::Hit(EFixedBallType type, int32_t index, int32_t frame) {

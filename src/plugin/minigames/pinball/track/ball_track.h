@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -44,11 +45,17 @@ struct CollisionStatistic {
 /// at replay step k, in board units in the local space of the ball's parent. A track object is reused for every ball.
 class BallTrack {
 public:
+    /// The longest flight a track may hold: 2000 points, 40 s of replay at one point a 0.02 s step. A board keeps
+    /// room for that many, and the server computes no longer flight.
+    static constexpr int32_t kMostPoints = 2000;
+    /// The most statistics or collisions a track may hold: one for each point.
+    static constexpr int32_t kMostRecords = kMostPoints;
+
     BallTrack();
 
     /// Replaces everything with the track in `data`. Every read is checked against the buffer: a buffer that ends
-    /// before its counts are satisfied throws, keeping what was read before the cut. No room is reserved from a count
-    /// that the buffer declares, so a huge count costs nothing until its records are really there.
+    /// before its counts are satisfied throws, keeping what was read before the cut. A count above the most a track
+    /// may hold throws as a damaged track before any of its records is read, so no replay outlasts its flight.
     void Parse(std::span<const uint8_t> data);
 
     /// The hits of the first statistic of a reward ball of that type; 0 when none. Refuses `White`.
@@ -75,6 +82,9 @@ private:
 /// Where a replay shows the ball at `step`: the first point at step 0, then the midpoint of points step - 1 and
 /// step. None once the track has landed (step >= the point count), or for a track without points.
 std::optional<engine::Vec2> ReplayPosition(const BallTrack& track, int step);
+
+/// The collisions that a replay of the track shows, by step: a later collision of one step replaces an earlier one.
+std::map<int32_t, CollisionEvent> CollisionsByStep(const BallTrack& track);
 
 /// Writes a track in the same format; the stand-in sends what it computes with it.
 class BallTrackWriter {

@@ -88,6 +88,8 @@ void BallinkoMain::OnDisable() {
     EventCenter::Ignore(Events::EVT_BALLINKO_CLOSE, {this, &BallinkoMain::OnClose});
     Audio::StopEffect("activity_free_coin_effect");
     Model().Release();
+    // The free game is a popup of the lobby's series, which goes on when it closes.
+    LobbyPopNotice::ShowNotice();
 }
 
 void BallinkoMain::OnShowReward() { Asset::LoadPrefab(GetNode(), kBundle, "ballinko_pro_reward"); }
@@ -333,6 +335,7 @@ void RegisterPinball() {
              BallinkoPro>();
     Register<BallinkoView, BallinkoMain, BallinkoProMain, BallinkoProReward, BallinkoProUnlock, BallinkoReward>();
     Register<BalinkoSceneTest>();
+    RegisterBallTrackForScripts();
     ListenToPinball();
 }
 

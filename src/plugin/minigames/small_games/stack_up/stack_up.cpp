@@ -6,6 +6,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "plugin/config/config.h"
 #include "plugin/core/events/minigame_events.h"
@@ -61,11 +62,14 @@ void StackUp::SetScore() {
 }
 
 void StackUp::InitRewardDict() {
+    for (size_t i = 0; i < rewardList.size(); ++i)
+        rewardDict[bottomSpace + heightSpacing * static_cast<float>(i)] = LineWorth(i);
+}
+
+float StackUp::LineWorth(size_t line) const {
     float sum = 0;
-    for (size_t i = 0; i < rewardList.size(); ++i) {
-        sum += static_cast<float>(rewardList[i]);
-        rewardDict[bottomSpace + heightSpacing * static_cast<float>(i)] = sum;
-    }
+    for (size_t i = 0; i <= line && i < rewardList.size(); ++i) sum += static_cast<float>(rewardList[i]);
+    return sum;
 }
 
 void StackUp::SetCurHeight(int boxId) {
@@ -242,7 +246,8 @@ void StackUpPlayView::OnCreate() {
         copy->SetName("line" + std::to_string(i + 1));
         copy->SetLocalPosition({0, game.bottomSpace + game.heightSpacing * static_cast<float>(i), 0});
         copy->SetActive(true);
-        copy->Get<StackUpScoreItem>()->SetReward(game.rewardList[i]);
+        // A line shows what passing it adds at each landing, so that the ladder rises as the score does.
+        copy->Get<StackUpScoreItem>()->SetReward(static_cast<int>(game.LineWorth(i)));
     }
 }
 
@@ -332,6 +337,7 @@ void StackUpMain::OnEnable() { EventCenter::Listen(Events::EVT_DDL_FAIL, {this, 
 void StackUpMain::OnDisable() { EventCenter::Ignore(Events::EVT_DDL_FAIL, {this, &StackUpMain::OnFail}); }
 
 void StackUpMain::ShowResult(bool stacked) {
+    SetActive(buy, true);
     if (!result) return;
     result->GetNode()->SetActive(true);
     result->text = Config::StrFormat(stacked ? "string_stack_up_done" : "string_stack_up_over",
@@ -343,6 +349,7 @@ void StackUpMain::ShowResult(bool stacked) {
 }
 
 void StackUpMain::OnBtnAgain() {
+    SetActive(buy, false);
     if (result) result->GetNode()->SetActive(false);
     if (drop) drop->SetActive(true);
     if (again) again->SetActive(false);
@@ -351,16 +358,39 @@ void StackUpMain::OnBtnAgain() {
     model->Restart();
 }
 
+namespace {
+
+/// Hands a press on a part of the game to the game's window.
+void ToMain(const Component& part, void (StackUpMain::*press)()) {
+    if (const Ref<StackUpMain> main = part.GetNode()->GetInParent<StackUpMain>()) ((*main).*press)();
+}
+
+}  // namespace
+
 void StackUpRuleView::Describe(Class<StackUpRuleView>& c) {
     c.Method("OnBtnstart", &StackUpRuleView::OnBtnstart).Method("OnBtnClose", &StackUpRuleView::OnBtnClose);
 }
 
-void StackUpRuleView::OnBtnstart() {
-    if (const Ref<StackUpMain> main = GetNode()->GetInParent<StackUpMain>()) main->OnBtnstart();
+void StackUpRuleView::OnBtnstart() { ToMain(*this, &StackUpMain::OnBtnstart); }
+
+void StackUpRuleView::OnBtnClose() { ToMain(*this, &StackUpMain::OnBtnClose); }
+
+void StackUpView::Describe(Class<StackUpView>& c) {
+    c.OptionalField("scrollView", &StackUpView::scrollView)
+        .Method("OnBtnstart", &StackUpView::OnBtnstart)
+        .Method("OnBtnClose", &StackUpView::OnBtnClose);
 }
 
-void StackUpRuleView::OnBtnClose() {
-    if (const Ref<StackUpMain> main = GetNode()->GetInParent<StackUpMain>()) main->OnBtnClose();
+void StackUpView::OnBtnstart() { ToMain(*this, &StackUpMain::OnBtnstart); }
+
+void StackUpView::OnBtnClose() { ToMain(*this, &StackUpMain::OnBtnClose); }
+
+void StackUpBuyView::Describe(Class<StackUpBuyView>& c) {
+    c.Method("OnBtnstart", &StackUpBuyView::OnBtnstart).Method("OnBtnClose", &StackUpBuyView::OnBtnClose);
 }
+
+void StackUpBuyView::OnBtnstart() { ToMain(*this, &StackUpMain::OnBtnAgain); }
+
+void StackUpBuyView::OnBtnClose() { ToMain(*this, &StackUpMain::OnBtnClose); }
 
 }  // namespace Fish

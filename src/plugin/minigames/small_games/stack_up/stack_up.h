@@ -33,6 +33,9 @@ public:
     float GetScoreByHeight(float height) const;
     void SetScore();
     void InitRewardDict();
+    /// What passing reward line `line` (from 0) adds at each landing: the rewards of that line and of every line
+    /// below it.
+    float LineWorth(size_t line) const;
     int GetBoxId(int index) const { return boxIdList.at(index); }
     void SetCurHeight(int boxId);
     void SetMoveHeight();
@@ -163,6 +166,25 @@ private:
 class StackUpRuleView : public Component {
 public:
     static void Describe(Class<StackUpRuleView>& c);
+    void OnBtnstart();
+    void OnBtnClose();
+};
+
+/// The game's page, with the scroll view of its rules; its buttons are the window's.
+class StackUpView : public Component {
+public:
+    static void Describe(Class<StackUpView>& c);
+    void OnBtnstart();
+    void OnBtnClose();
+
+    Ref<engine::ScrollView> scrollView;
+};
+
+/// The end of a game: its result, and another go or the way out.
+class StackUpBuyView : public Component {
+public:
+    static void Describe(Class<StackUpBuyView>& c);
+    /// Another game, from the ground.
     void OnBtnstart();
     void OnBtnClose();
 };

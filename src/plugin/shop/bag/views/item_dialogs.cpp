@@ -168,7 +168,6 @@ void BagBuyItem::ShowCount() {
 }
 
 void BagBuyItem::OnBtnOK() {
-    pendingCost = int64_t{buyCount} * _buyItemPrice;
     NetSender::BagBuyItem(buyCount, _srvItemId);
     Destroy(GetNode());
 }

@@ -70,8 +70,6 @@ public:
     void SetData(int itemId);
     void OnBtnOK();
     void OnBtnCancel();
-    /// The diamonds of the purchase last sent, which the shown balance loses once the server agrees; then 0.
-    static int64_t TakePendingCost() { return std::exchange(pendingCost, 0); }
     void AutoBuyAdd() { StepUp(); }
     void AutoSendSub() { StepDown(); }
 
@@ -85,7 +83,6 @@ private:
     void RepeatedAdd() override { AutoBuyAdd(); }
     void RepeatedSub() override { AutoSendSub(); }
 
-    static inline int64_t pendingCost = 0;
     void ShowCount() override;
 };
 

@@ -23,7 +23,6 @@
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
-#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/requests/bag_requests.h"
 #include "plugin/net/requests/envelope.h"
 #include "plugin/net/requests/weapon_requests.h"
@@ -486,8 +485,6 @@ void UserBag::CheckBrokenUp() {
 }
 
 void UserBag::OnBagItemBuy(int code) {
-    const int64_t cost = BagBuyItem::TakePendingCost();
-    if (code == 0) HandlerPlayerProperty::inst()->SubtractDiamond(cost);
     constexpr const char* kResults[] = {"string_goumaichenggong",     "string_zuanshibuzu",
                                         "string_tishengvipdengjihou", "string_daojubucunzai",
                                         "string_feimaipin",           "string_huodongyiguoqi",

@@ -15,7 +15,6 @@
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/events/tutorial_events.h"
-#include "plugin/core/lobby_context.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
@@ -24,6 +23,7 @@
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/net/requests/envelope.h"
 #include "plugin/net/requests/gift_requests.h"
+#include "plugin/shop/purchase/store_ex.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/tutorial/gifts/online_gift_model.h"
 #include "plugin/tutorial/gifts/three_day_gift_model.h"
@@ -456,9 +456,12 @@ void GrowthGift::OnBtnGet() {
 void GrowthGift::OnBtnBuy() {
     const MsgGrowthGiftInfo::Package* package = Selected();
     if (!package) return;
+    // Too few coupons: the coupon pack that covers the price, and the package bought once it is delivered. The shop's
+    // way would put a first-charge offer, which gives no coupons, in front.
     if (HandlerPlayerProperty::inst()->conch < package->price) {
-        LobbyContext::Inst()->showShop("conch", true);
         BI::ReportBi(kShortCoupons);
+        StoreEx::inst().Buy(Config::Str(package->packageName), package->price, "growth_gift", "buy",
+                            std::string("packageId"), package->packageId);
         return;
     }
     NetSender::SendFishMsg("growth_gift", "buy", {{"packageId", package->packageId}});
