@@ -257,18 +257,45 @@ void Intro(Request& request) {
                    {"dayList", days}});
 }
 
+/// The rounds that the server's other hunters fought on the days of the event before today, from the data file: each
+/// of its rounds came at its time of the day.
+std::map<std::string, Round> RivalsRounds(Server& server, const std::string& day) {
+    std::map<std::string, Round> rounds;
+    const double today = std::floor(server.clock.Now() / kDaySeconds) * kDaySeconds;
+    const Json pastRounds = Param("past_rounds");
+    for (double past = today - kDaySeconds; past >= EventDates(server).first; past -= kDaySeconds) {
+        if (DayOf(past) != day) continue;
+        for (const Json& fought : pastRounds.Items()) {
+            Round round{.startedAt = past + fought.GetDouble("at")};
+            round.version = std::to_string(static_cast<int64_t>(round.startedAt));
+            for (const Json& hunter : fought["ranking"].Items())
+                round.ranking.push_back({hunter.GetInt64("uid"), hunter.GetString("name"), hunter.GetInt("vip"),
+                                         hunter.GetInt64("damage")});
+            if (fought.GetBool("caught") && !round.ranking.empty()) {
+                round.catcherId = round.ranking.front().userId;
+                round.catcherName = round.ranking.front().name;
+                round.catcherVip = round.ranking.front().vip;
+            }
+            rounds[round.version] = round;
+        }
+    }
+    return rounds;
+}
+
 void RankInfo(Request& request) {
     const std::string day = request.params.GetString("dtStr");
-    Json rounds = Json::Object();
-    for (const auto& [version, round] : BossOf(request.server).rounds) {
+    std::map<std::string, Round> rounds = BossOf(request.server).rounds;
+    rounds.merge(RivalsRounds(request.server, day));
+    Json shown = Json::Object();
+    for (const auto& [version, round] : rounds) {
         if (DayOf(round.startedAt) != day) continue;
         const bool caught = round.catcherId != 0;
-        rounds.Set(version, {{"catchUserId", round.catcherId},
-                             {"catchUserName", caught ? Json::Array({round.catcherName}) : Json("")},
-                             {"catchUserVipLevel", round.catcherVip},
-                             {"rank", RankRows(round.ranking, true)}});
+        shown.Set(version, {{"catchUserId", round.catcherId},
+                            {"catchUserName", caught ? Json::Array({round.catcherName}) : Json("")},
+                            {"catchUserVipLevel", round.catcherVip},
+                            {"rank", RankRows(round.ranking, true)}});
     }
-    request.Reply({{"code", 0}, {"rankInfo", rounds}});
+    request.Reply({{"code", 0}, {"rankInfo", shown}});
 }
 
 void ClaimReward(Request& request) {

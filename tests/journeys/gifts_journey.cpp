@@ -259,6 +259,9 @@ void GiftsJourney::PearlTasks() {
     WaitFor("btnPearlGift/progress_bg/img_icon_bg/jinkuang");
     Wait(0.5f);
     Screenshot("draws_pearl_full");
+    for (const char* skill :
+         {"skill_bar/freeze/caption", "skill_bar/summon/caption", "skill_bar/summon", "skill_bar/fury/caption"})
+        EXPECT_FALSE(Overlap(Find("btnPearlGift/progress_bg"), Find(skill))) << "the task's panel covers " << skill;
 
     standIn->fish.Refuse("game/peal_present_reward");
     Press("btnPearlGift/progress_bg/img_icon_bg");

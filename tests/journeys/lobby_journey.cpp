@@ -5,6 +5,7 @@
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
 #include "plugin/core/audio/audio.h"
+#include "plugin/core/events/hud_events.h"
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
@@ -160,8 +161,11 @@ JOURNEY(LobbyJourney, Lobby) {
 
     // At the table, its menu leads back to the lobby after a question.
     Press("game_ui_menu/open");
+    // A broadcast runs along the marquee below the open menu, not beneath it.
+    EventCenter::Trigger(Events::EVT_LED, std::string("Captain Coral caught a golden shark for 1,234,567 gold!"));
     Wait(0.3f);
     Screenshot("table-menu-open");
+    EXPECT_FALSE(Overlap(Find("led/bg"), Find("game_ui_menu/frame"))) << "the menu hides the marquee";
     Press("game_ui_menu/frame/leave");
     WaitForText("go back to the lobby");
     Wait(0.5f);  // The box pops up.

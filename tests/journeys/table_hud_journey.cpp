@@ -246,6 +246,7 @@ JOURNEY(TableHudJourney, TableHud) {
     WaitForText("<b>Barnacle</b>", 20);  // after the first big catch's line, which may still run
     Wait(2);
     Screenshot("table_hud_marquee");
+    EXPECT_FALSE(Overlap(Find("led/bg"), Find("game_ui_lottery/card"))) << "the bonus pool's card covers the marquee";
     EXPECT_TRUE(ShowsText("<b>Barnacle</b>")) << "the player's name keeps its brackets";
 
     // Another player sits down and says hello; the emoji and the words of this one reach the other.
@@ -580,6 +581,31 @@ JOURNEY(BonusFishLotteryJourney, TheChatPanelAndTheMenuFoldTheOtherFoldOuts) {
     Back();
     Wait(0.3f);
     EXPECT_FALSE(IsShown("game_ui_emoji/panel")) << "the back key folds the chat's panel";
+}
+
+// A press on the sea folds the special weapons' tray, and fires as any press there does.
+JOURNEY(BonusFishLotteryJourney, APressOnTheSeaFoldsTheWeaponsTray) {
+    SitDown();
+    const auto tray = WaitFor("player_skill_weapon")->Get<UI_WeaponPanel>();
+    Press("player_skill_weapon/toggle");
+    Wait(0.3f);
+    ASSERT_TRUE(tray->isOpen);
+    Screenshot("weapons_tray_open");
+    PressAt({Screen::Size().x * 0.4f, Screen::Size().y * 0.72f});  // Above the tray, where only fish swim.
+    Wait(0.3f);
+    EXPECT_FALSE(tray->isOpen) << "the tray stays out over the table";
+    Screenshot("weapons_tray_after_a_press_on_the_sea");
+
+    // A press on a button of the table folds it too, and the button does what it does.
+    for (const std::string& other :
+         {std::string("skill_bar/freeze"), Format("seat_{0}/player_multiple/add", Game::seatId)}) {
+        Press("player_skill_weapon/toggle");
+        Wait(0.3f);
+        ASSERT_TRUE(tray->isOpen);
+        Press(other);
+        Wait(0.3f);
+        EXPECT_FALSE(tray->isOpen) << "the tray stays out over the table after a press on " << other;
+    }
 }
 
 }  // namespace

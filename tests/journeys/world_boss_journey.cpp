@@ -25,6 +25,8 @@ constexpr int kBossResId = 1801;
 constexpr float kRoundSeconds = 120;
 /// The fight's length, as the stand-in's data give it.
 constexpr int kFightSeconds = 90;
+/// The rounds that the server's other hunters fought on the days before.
+constexpr const char* kPastRounds = "standin.world_boss.past_rounds";
 
 bool IsBoss(const FishNode& fish) { return fish.fishResId == kBossResId; }
 
@@ -41,7 +43,10 @@ protected:
         standIn->accounts.Sample().State<standin::SignInState>().takenToday = true;
         standIn->accounts.Sample().State<standin::Verification>().verified = true;
     }
-    ~WorldBossJourney() override { Settings::Set(kStages, Json()); }
+    ~WorldBossJourney() override {
+        Settings::Set(kStages, Json());
+        Settings::Set(kPastRounds, Json());
+    }
 
     static constexpr const char* kStages = "standin.world_boss.stages";
 
@@ -133,12 +138,30 @@ JOURNEY(WorldBossJourney, WorldBoss) {
     Wait(0.5f);
     Screenshot("world_boss_history");
     EXPECT_EQ(FindAll("big_monster_recents/reward_cell").size(), 2u);
-    // The day's only round: the arrows go to the days around it, which have none.
+    EXPECT_FALSE(IsShown("big_monster_recents/empty"));
+    // The day's only round: the arrow goes to the day before, whose last round the server's other hunters fought
+    // without a killing blow, and then to its first, which had one.
     const std::string today = TextOf("big_monster_recents/round/time");
     Press("big_monster_recents/round/pre");
     EXPECT_EQ(WaitForRequest("game/big_nian_rank_info", 2).GetString("dtStr"), NianMonster::inst()->openDateList[2]);
-    WaitUntilGone("big_monster_recents/reward_cell");
-    EXPECT_EQ(TextOf("big_monster_recents/round/time"), today);
+    WaitUntil("the day before shows its last round",
+              [] { return FindAll("big_monster_recents/reward_cell").size() == 3; });
+    EXPECT_NE(TextOf("big_monster_recents/round/time"), today);
+    EXPECT_FALSE(IsShown("big_monster_recents/catcher"));
+    Press("big_monster_recents/round/pre");
+    WaitUntil("the day's first round shows", [] { return FindAll("big_monster_recents/reward_cell").size() == 5; });
+    EXPECT_TRUE(IsShown("big_monster_recents/catcher"));
+    Wait(0.3f);
+    Screenshot("world_boss_history_day_before");
+    // A day that had no round says so.
+    Settings::Set(kPastRounds, Json::Array());
+    Press("big_monster_recents/round/pre");
+    EXPECT_EQ(WaitForRequest("game/big_nian_rank_info", 3).GetString("dtStr"), NianMonster::inst()->openDateList[1]);
+    WaitFor("big_monster_recents/empty");
+    EXPECT_FALSE(IsShown("big_monster_recents/reward_cell"));
+    EXPECT_FALSE(IsShown("big_monster_recents/catcher"));
+    Wait(0.3f);
+    Screenshot("world_boss_history_none");
     ExpectSecondPlayerPassed();
 }
 

@@ -4,9 +4,11 @@
 #include "engine/anim/skeleton.h"
 #include "engine/base/frame_clock.h"
 #include "engine/base/log.h"
+#include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
@@ -505,6 +507,7 @@ void UI_AutoFire::ShowIcon() { SetShown(true); }
 
 void UI_WeaponPanel::Describe(Class<UI_WeaponPanel>& c) {
     c.Field("root", &UI_WeaponPanel::root)
+        .OptionalField("toggle", &UI_WeaponPanel::toggle)
         .RuntimeField("isOpen", &UI_WeaponPanel::isOpen)
         .Method("OnClick", &UI_WeaponPanel::OnClick)
         .Method("ShowWeapon", &UI_WeaponPanel::ShowWeapon);
@@ -563,6 +566,26 @@ void UI_WeaponPanel::ShowWeapon() {
 }
 
 void UI_WeaponPanel::Fold() { HideWeapon({}); }
+
+// A press on the sea reaches the touch listener; one on another control of the table, a skill or the stake's buttons,
+// folds the tray as well, after the control has had it. Presses on the tray and on its own button leave it be.
+void UI_WeaponPanel::OnUpdate() {
+    if (!isOpen) {
+        foldAfterPress_ = false;
+        return;
+    }
+    if (Input::PointerWentDown()) {
+        const auto pressed = [](const Ref<Node>& node) {
+            return node && node->IsActiveInHierarchy() &&
+                   node->LocalRect().Contains(Canvas::ScreenToLocal(node, Input::PointerPosition()));
+        };
+        const Ref<Node> tray = root ? root->Find("backing") : Ref<Node>{};
+        if (!pressed(toggle) && !pressed(tray ? tray : root)) foldAfterPress_ = true;
+    } else if (foldAfterPress_ && !Input::PointerHeld()) {
+        foldAfterPress_ = false;
+        HideWeapon({});
+    }
+}
 
 void UI_WeaponPanel::OnFoldOut(std::string name) {
     if (isOpen && name != kFoldOutName) HideWeapon({});

@@ -199,6 +199,8 @@ public:
     void Fold();
 
     Ref<Node> root;
+    /// The button that brings the tray out and folds it.
+    Ref<Node> toggle;
     bool isOpen = true;
     std::shared_ptr<TouchListener> listener;
 
@@ -206,10 +208,14 @@ private:
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
     void MirrorChildren();
     void OnLaserBegin(int seatId, int skillId);
     void OnNbombBegin(int seatId, int skillId, int reason, bool isUseDiamond);
     void OnFoldOut(std::string name);
+
+    /// A press on another control of the table came while the tray was out; it folds once the press is over.
+    bool foldAfterPress_ = false;
 };
 
 /// Plays a wing display's animations from their start.

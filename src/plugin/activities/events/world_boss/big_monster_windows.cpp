@@ -127,6 +127,7 @@ void BigMonsterRecents::Describe(Class<BigMonsterRecents>& c) {
         .Field("rewardIcon2", &BigMonsterRecents::rewardIcon2)
         .Field("_rewardName1", &BigMonsterRecents::_rewardName1)
         .Field("_rewardName2", &BigMonsterRecents::_rewardName2)
+        .OptionalField("empty", &BigMonsterRecents::empty)
         .RuntimeField("_btnTag", &BigMonsterRecents::_btnTag)
         .RuntimeField("curVersionIndex", &BigMonsterRecents::curVersionIndex)
         .RuntimeField("_dayIndex", &BigMonsterRecents::_dayIndex)
@@ -144,6 +145,7 @@ void BigMonsterRecents::OnCreate() {
     const auto today = std::ranges::find(model.openDateList, BigMonsterToday());
     _dayIndex = _maxIndex =
         today == model.openDateList.end() ? -1 : static_cast<int>(today - model.openDateList.begin());
+    ShowNoRounds(model.ransKeyList.empty());
     if (model.ransKeyList.empty()) return;
     curVersionIndex = static_cast<int>(model.ransKeyList.size()) - 1;
     UpdateHistoryRank(false);
@@ -153,10 +155,17 @@ void BigMonsterRecents::OnDestroy() {
     if (current == this) current = nullptr;
 }
 
+// A day without rounds shows neither rows nor a killing blow, but says so.
+void BigMonsterRecents::ShowNoRounds(bool none) {
+    if (empty) empty->SetActive(none);
+    if (none) SetActive(_bigPrizeGroup, false);
+}
+
 void BigMonsterRecents::UpdateHistoryRank(bool fresh) {
     ClearRows(_eachRankList);
     _allRankList.clear();
     const NianMonster& model = Model();
+    ShowNoRounds(model.ransKeyList.empty());
     if (model.ransKeyList.empty()) return;
     const int last = static_cast<int>(model.ransKeyList.size()) - 1;
     if (fresh) curVersionIndex = _btnTag == "next" ? 0 : last;

@@ -48,6 +48,8 @@ public:
     Ref<Text> _labVip, _labName;
     Ref<Image> rewardIcon1, rewardIcon2;
     Ref<Text> _rewardName1, _rewardName2;
+    /// Says so when the day on show had no round.
+    Ref<Node> empty;
     /// The rows on show, destroyed when the list is drawn again.
     std::vector<Ref<BigMonsterRewardCell>> _eachRankList;
     /// The ranking of the round on show, in rank order.
@@ -59,6 +61,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void ShowNoRounds(bool none);
 };
 
 /// One player's row of a ranking.
