@@ -29,11 +29,14 @@
 namespace app {
 namespace {
 
-// The lobby's support and account buttons reach the native SDK once the fish game has its interface.
+// The lobby's support, rating and account buttons reach the native SDK once the fish game has its interface.
 void ConnectLobby(Fish::LobbyContext& lobby) {
     using Fish::Global;
     lobby.showElva = [](const std::string& flag, int vip) {
         if (Global::sdkInterface) Global::sdkInterface->ShowElva(flag, vip);
+    };
+    lobby.ratePraise = [] {
+        if (Global::sdkInterface) Global::sdkInterface->RatePraise();
     };
     lobby.deleteAccount = [] {
         if (Global::sdkInterface) Global::sdkInterface->DeleteAccount();
@@ -44,17 +47,6 @@ void ConnectLobby(Fish::LobbyContext& lobby) {
         Fish::PlayMoviePopup::hasPrepareVideo = Fish::LobbyUI::hasPrepareVideo;
         movie->finishMovie = {movie, [finished] { finished(); }};
         movie->PlayFunc();
-    };
-}
-
-// The rating prompt's store rating and help go to the native SDK too.
-void ConnectRating() {
-    using Fish::Global;
-    Fish::Rating::ratePraise = [] {
-        if (Global::sdkInterface) Global::sdkInterface->RatePraise();
-    };
-    Fish::Rating::showElva = [](std::string flag, int vip) {
-        if (Global::sdkInterface) Global::sdkInterface->ShowElva(flag, vip);
     };
 }
 
@@ -104,7 +96,6 @@ void RegisterClasses() {
     Scripting::RegisterScripting();
     ConnectLobby(*Fish::LobbyContext::Inst());
     ConnectScriptDocks(Fish::ScriptDockContext::inst);
-    ConnectRating();
     ConnectScriptHelpers(Fish::ScriptHelperContext::inst);
 }
 

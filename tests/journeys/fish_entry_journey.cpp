@@ -2,6 +2,7 @@
 #include "engine/base/stored_settings.h"
 #include "engine/scene/scene.h"
 #include "host/startup/fish_login/fish_login_chain.h"
+#include "host/startup/startup_context.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/app_events.h"
 #include "plugin/core/global.h"
@@ -28,7 +29,7 @@ protected:
         MonitorContext::inst.loadScene = [this](const auto& scene, const auto& group) {
             loaded.push_back(scene + " with " + group);
         };
-        FishLoginChain::exitFish = [this] { ++exits; };
+        Host::StartupContext::inst.exitFish = [this] { ++exits; };
         Scenes::LoadNow("stage");
         UI::canvas = Scene::Find("/Canvas");
         Asset::InitAsset();

@@ -105,15 +105,21 @@ void FishJourney::LogInToLobby() {
 }
 
 void FishJourney::LogInToQuietLobby() {
-    {
-        auto servers = standIn.Lock();
-        standin::Account& account = servers->accounts.Sample();
-        account.State<standin::LobbyState>().autoHallNotice = false;
-        account.State<standin::LobbyState>().flapFace = false;
-        account.State<standin::Verification>().verified = true;
-        account.State<standin::SignInState>().takenToday = true;
-    }
+    QuietenTheSampleAccount();
     LogInToLobby();
+    WaitUntilTheLobbyIsQuiet();
+}
+
+void FishJourney::QuietenTheSampleAccount() {
+    auto servers = standIn.Lock();
+    standin::Account& account = servers->accounts.Sample();
+    account.State<standin::LobbyState>().autoHallNotice = false;
+    account.State<standin::LobbyState>().flapFace = false;
+    account.State<standin::Verification>().verified = true;
+    account.State<standin::SignInState>().takenToday = true;
+}
+
+void FishJourney::WaitUntilTheLobbyIsQuiet() {
     WaitUntil("the lobby's popups have begun", [] { return !NoticeFlapData::inst()->isInitFlap; });
     WaitUntil("the lobby's series of popups has come to its end", [] { return LobbyPopNotice::pops.empty(); });
     WaitUntil("nothing covers the lobby", [] {

@@ -38,6 +38,10 @@ protected:
     /// The same, for an account that has signed in today, is verified and has no notice due: it waits until the
     /// lobby's greeting series has ended with nothing over the lobby.
     void LogInToQuietLobby();
+    /// Makes the sample account one that the lobby greets with nothing: signed in today, verified, no notice due.
+    void QuietenTheSampleAccount();
+    /// Waits until the lobby's greeting series has ended with nothing over the lobby.
+    void WaitUntilTheLobbyIsQuiet();
 
     /// Waits until the counters that the screens read (gold, diamonds, medals and coupons) hold what the server holds,
     /// once the credits on their way have landed.

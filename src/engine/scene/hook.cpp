@@ -54,6 +54,14 @@ std::vector<HookBase::UnsetHook> HookBase::Unset() {
     return unset;
 }
 
+std::vector<std::string> HookBase::Names() {
+    Listing& listing = Listed();
+    std::lock_guard lock(listing.mutex);
+    std::vector<std::string> names;
+    for (const HookBase* hook : listing.hooks) names.push_back(hook->name_);
+    return names;
+}
+
 void HookBase::ReportUnset() const { Log::Error("The hook {0} was called, but nothing set it", name_); }
 
 }  // namespace engine

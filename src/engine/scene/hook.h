@@ -35,6 +35,8 @@ public:
     };
     /// The listed hooks that are not set, in the order of their declaration.
     static std::vector<UnsetHook> Unset();
+    /// The names of all listed hooks, set or not: those of every context that has been made.
+    static std::vector<std::string> Names();
 
 protected:
     explicit HookBase(std::string name);

@@ -72,6 +72,8 @@ struct StartupContext {
     // The fish game.
     /// Its login chain, from the hall's login to the fish socket.
     engine::Hook<void()> initFish{"StartupContext.initFish"};
+    /// Leaves the fish game for the hall, as the login chain's failure box does.
+    engine::Hook<void()> exitFish{"StartupContext.exitFish"};
 };
 
 inline StartupContext StartupContext::inst;

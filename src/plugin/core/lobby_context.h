@@ -11,19 +11,21 @@ namespace Fish {
 /// What the lobby's buttons ask of the native SDK and of the features above the lobby. src/plugin/wiring and the
 /// application put each step in place.
 struct LobbyContext {
-    static inline LobbyContext* Inst() {
-        static LobbyContext context;
-        return &context;
-    }
+    static LobbyContext inst;
+    static LobbyContext* Inst() { return &inst; }
 
     /// Opens the customer-support view: the conversation flag is "1" or "0".
     engine::Hook<void(const std::string& conversationFlag, int vipLevel)> showElva{"LobbyContext.showElva"};
+    /// Sends the player to the store to rate the game.
+    engine::Hook<void()> ratePraise{"LobbyContext.ratePraise"};
     /// Starts the deletion of the account.
     engine::Hook<void()> deleteAccount{"LobbyContext.deleteAccount"};
     /// Leaves the fish game for the hall.
     engine::Hook<void()> exitPlugin{"LobbyContext.exitPlugin"};
     /// Opens the shop on a tab: "chip", "diamond", "conch" or "gift". The shop puts it in place.
     engine::Hook<void(const std::string& tab, bool showPenny)> showShop{"LobbyContext.showShop"};
+    /// Shows the lobby's next queued popup, as a greeting window does when it closes. The popups put it in place.
+    engine::Hook<void()> showNextPopup{"LobbyContext.showNextPopup"};
     /// Opens the shop on a tab, its gift tab scrolled to the crystal gifts when asked. The shop puts it in place.
     engine::Hook<void(const std::string& tab, bool showPenny, bool scrollToCrystal)> showShopWithScrollGift{
         "LobbyContext.showShopWithScrollGift"};
@@ -38,5 +40,7 @@ struct LobbyContext {
         "LobbyContext.playStartVideo",
         [](const engine::Ref<engine::Node>&, const std::function<void()>& finished) { finished(); }};
 };
+
+inline LobbyContext LobbyContext::inst;
 
 }  // namespace Fish

@@ -426,11 +426,9 @@ void RegisterFishGame() {
     LobbyContext::Inst()->exitPlugin = LeaveForLogin;
     LobbyContext::Inst()->enterRoom = Logic::EnterRoom;
     LobbyContext::Inst()->showUnlockedRoom = UnlockFishRoomBox::Show;
-    Sign::onWindowClosed = LobbyPopNotice::ShowNotice;
-    VipView::openShop = [] { LobbyContext::Inst()->showShop("conch", true); };
+    LobbyContext::Inst()->showNextPopup = LobbyPopNotice::ShowNotice;
     LobbyContext::Inst()->showShop = Shop::ShowWindow;
     LobbyContext::Inst()->showShopWithScrollGift = Shop::ShowWindowWithScrollGift;
-    UI_Skill::openDiamondShop = [] { LobbyContext::Inst()->showShop("diamond", true); };
     NewerShopStateManager::openFirstCharge = [] { FirstChargeNewer::Open(true, "gift"); };
     NewerShop::takeOpeningTab = [] { return std::exchange(Shop::newerShopTab, 0); };
     BtnCharge::startNewerChain = NewerShopStateManager::RunChain;

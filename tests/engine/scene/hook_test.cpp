@@ -37,6 +37,7 @@ TEST(Hook, AnUnsetHookLogsItsNameAndGivesItsFallback) {
     EXPECT_EQ(context.twice(4), 5);
     EXPECT_TRUE(context.twice.IsSet());
     EXPECT_THAT(UnsetNames(), testing::ElementsAre("HookTest.told"));
+    EXPECT_EQ(std::ranges::count(HookBase::Names(), "HookTest.twice"), 1) << "all hooks are named, set or not";
     context.twice = nullptr;
     EXPECT_THAT(UnsetNames(), testing::ElementsAre("HookTest.twice", "HookTest.told"));
 }

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "plugin/battle/table/wing.h"
 #include "plugin/config/config.h"
+#include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/messages/account_records.h"
 #include "plugin/messages/bag_records.h"
 #include "plugin/messages/shop_data.h"
+#include "plugin/net/net_center.h"
 #include "plugin/shop/bag/bag.h"
 #include "tests/plugin/config/config_fixture.h"
+#include "tests/support/network/stepped_standin.h"
 
 using namespace Fish;
 using namespace testing;
@@ -79,6 +83,56 @@ TEST_F(BagTest, GivingAndSellingFollowTheSwitches) {
     data.gdata.present_limit_items = {13107};
     data.gdata.sellLists = {{"3107", 0}};
     EXPECT_THAT(actions(), IsEmpty());
+}
+
+/// With a server behind the bag, to see what it asks for when a wing arrives.
+class BagWingTest : public BagTest {
+protected:
+    BagWingTest() {
+        Me::userId = standin::kSampleUserId;
+        Global::authorCode = "sample";
+        Global::clientId = "c";
+        Global::originalDeviceId = "d";
+        NetCenter::Connect("127.0.0.1", standIn->ports.fish);
+        Sent();
+    }
+    ~BagWingTest() override { NetCenter::Shutdown(); }
+
+    /// "key params" of each request that the server has had since the last look, without the envelope.
+    std::vector<std::string> Sent() {
+        standIn.Settle();
+        std::vector<std::string> sent;
+        for (const std::string& key : standIn->fish.ReceivedKeys()) {
+            if (key == "bind_user") continue;
+            Json params = standIn->fish.Received(key).at(0);
+            for (const char* common : {"action", "userId", "gameId", "clientId"}) params.Remove(common);
+            sent.push_back(key + " " + params.Dump());
+        }
+        standIn->fish.ForgetReceived();
+        return sent;
+    }
+
+    const Restoring<Wing, std::string, std::string, std::string> wings{*Wing::Inst(), Global::authorCode,
+                                                                       Global::clientId, Global::originalDeviceId};
+    SteppedStandIn standIn;
+};
+
+// Wings are not kept in the bag: one that arrives is put on when none is worn or when it is permanent (3906).
+TEST_F(BagWingTest, AWingIsPutOnWhenNoneIsWornOrItIsPermanent) {
+    const struct {
+        int worn, received;
+        bool putOn;
+    } cases[] = {{0, 3902, true}, {3901, 3902, false}, {3901, 3906, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("wearing {0}, receiving {1}", c.worn, c.received));
+        Wing::Inst()->SetDressedWingId(c.worn);
+        Change(c.received, 1, standin::kSampleUserId);
+        std::vector<std::string> expected;
+        if (c.putOn) expected.push_back("game/dressWing " + Json{{"wingID", c.received + 10000}}.Dump());
+        expected.push_back("game/update_wing_info {}");
+        EXPECT_EQ(Sent(), expected);
+        EXPECT_EQ(Bag::GetItemInfoById(c.received), nullptr) << "not in the bag";
+    }
 }
 
 TEST(ShopData, AProductListedAgainKeepsItsPlace) {

@@ -88,10 +88,9 @@ struct RestoredProgram {
     const Restoring<std::vector<std::string>, int, bool, Fish::LobbyPopNotice, Fish::NoticeFlapData> lobbyQueue{
         Fish::LobbyPopNotice::pops, Fish::LobbyPopNotice::holdingWindows, Fish::LobbyPopNotice::isFirstFish,
         *Fish::LobbyPopNotice::inst(), *Fish::NoticeFlapData::inst()};
-    const Restoring<int, bool, std::vector<Fish::SignInItemDate>, bool, bool, std::string, bool, std::function<void()>>
-        signIn{
-            Fish::Sign::days,           Fish::Sign::canSign,       Fish::Sign::data,      Fish::Sign::festivalCheckIn,
-            Fish::Sign::showStartVideo, Fish::Sign::showVideoName, Fish::Sign::isFromBtn, Fish::Sign::onWindowClosed};
+    const Restoring<int, bool, std::vector<Fish::SignInItemDate>, bool, bool, std::string, bool> signIn{
+        Fish::Sign::days,           Fish::Sign::canSign,       Fish::Sign::data,     Fish::Sign::festivalCheckIn,
+        Fish::Sign::showStartVideo, Fish::Sign::showVideoName, Fish::Sign::isFromBtn};
     /// The game data names the activity that the table's lottery dock shows.
     const Restoring<Fish::Lottery> lottery{*Fish::Lottery::inst()};
     /// Where the player sits, which a run that ends at a table leaves behind, and the room that the lobby is to enter

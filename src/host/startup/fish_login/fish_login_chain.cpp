@@ -5,6 +5,7 @@
 #include "host/foundation/configs.h"
 #include "host/foundation/hall/ft_des.h"
 #include "host/startup/fish_login/query_text.h"
+#include "host/startup/startup_context.h"
 #include "plugin/config/config.h"
 #include "plugin/core/events/app_events.h"
 #include "plugin/core/events/sdk_events.h"
@@ -163,7 +164,8 @@ void FishLoginChain::OnSDKCheckUserIdentifySucess(const Json& identity, int disa
 
 // However the box goes, OK or the back key, the player is taken back to the hall.
 void FishLoginChain::ShowFailure() {
-    Fish::MessageBox::Inst()->ShowWithDestroy({}, Fish::Config::Str(kFailure), {kNoOwner, [] { exitFish(); }});
+    Fish::MessageBox::Inst()->ShowWithDestroy({}, Fish::Config::Str(kFailure),
+                                              {kNoOwner, [] { StartupContext::inst.exitFish(); }});
 }
 
 }  // namespace Host

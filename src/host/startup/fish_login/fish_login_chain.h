@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -33,9 +32,6 @@ public:
     static void EnterFishSuccess();
     /// The identity check's answer, and whether guests must bind a phone.
     static void OnSDKCheckUserIdentifySucess(const Json& identity, int disableGuest);
-
-    /// Leaves the fish game for the hall; the switch between the two puts it in place.
-    static inline std::function<void()> exitFish = [] {};
 
     /// The one failure box of the chain; its button leaves the fish game.
     static void ShowFailure();

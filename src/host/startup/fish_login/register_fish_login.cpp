@@ -13,7 +13,7 @@ void StartChain() { FishLoginChain::InitFish(PluginsManager::Instance()->loginDa
 
 void RegisterFishLogin() {
     StartupContext::inst.initFish = &StartChain;
-    FishLoginChain::exitFish = [] { PluginsFish::Instance()->ExistFish(); };
+    StartupContext::inst.exitFish = [] { PluginsFish::Instance()->ExistFish(); };
 }
 
 }  // namespace Host

@@ -10,6 +10,7 @@
 #include "engine/ui/toggle.h"
 #include "plugin/config/item_id.h"
 #include "plugin/core/analytics/bi.h"
+#include "plugin/core/lobby_context.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_box.h"
@@ -125,7 +126,7 @@ void RatingMainAndroid::OnFocus(bool focused) {
 
 void RatingMainAndroid::OnBtnHelp() {
     const bool conversation = Me::super_vip > 0 || (Me::super_vip == -1 && Me::vipLevel > kHelpVipLevel);
-    Rating::showElva(conversation ? "1" : "0", Me::vipLevel);
+    LobbyContext::Inst()->showElva(conversation ? "1" : "0", Me::vipLevel);
     BI::ReportBi(kHelpPressed);
     CloseWindow();
 }
@@ -162,7 +163,7 @@ void RatingMain::OnStart() {
 }
 
 void RatingMain::OnBtnRate() {
-    Rating::ratePraise();
+    LobbyContext::Inst()->ratePraise();
     SendGame("five_star_praise", {{"type", kRated}});
     BI::ReportBi(kRatePressed);
     CloseWindow();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,10 +28,6 @@ public:
     static inline Source source = Source::None;
     /// Thank the player once the suggestion has arrived.
     static inline bool showMessageBox = false;
-
-    // The native side's store rating and customer support; the platform bridge sets them.
-    static inline std::function<void()> ratePraise = [] {};
-    static inline std::function<void(std::string conversationFlag, int vipLevel)> showElva = [](std::string, int) {};
 
 private:
     void OnStart() override;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,8 +53,6 @@ public:
     static inline std::string showVideoName;
     /// For the scripts.
     static inline bool isFromBtn = false;
-    /// What the lobby does when the calendar closes: its next popup.
-    static inline std::function<void()> onWindowClosed = [] {};
 };
 
 void InitSignHandlers();

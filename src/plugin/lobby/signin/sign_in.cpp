@@ -10,6 +10,7 @@
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/audio/sound_emitter.h"
 #include "plugin/core/events/lobby_events.h"
+#include "plugin/core/lobby_context.h"
 #include "plugin/core/player/game_sound.h"
 #include "plugin/lobby/signin/sign.h"
 #include "plugin/lobby/vip/vip_view.h"
@@ -58,7 +59,7 @@ void SignIn::OnStart() {
 
 void SignIn::OnDestroy() {
     if (soundHandler && soundHandler->IsLive()) soundHandler->Stop();
-    Sign::onWindowClosed();
+    LobbyContext::Inst()->showNextPopup();
 }
 
 // Once a login, and not over a start video that has yet to be shown.

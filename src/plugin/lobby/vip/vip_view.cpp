@@ -1,6 +1,5 @@
 #include "plugin/lobby/vip/vip_view.h"
 
-#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -215,11 +214,7 @@ void VipView::OnBtnClose() {
 
 void VipView::OnBtnShop() {
     CloseWindow();
-    if (openShop) {
-        openShop();
-    } else {
-        Log::Warning("The shop cannot be opened from the VIP window: it is not there");
-    }
+    LobbyContext::Inst()->showShop("conch", true);
     BI::ReportBi(kShopFromVip);
 }
 

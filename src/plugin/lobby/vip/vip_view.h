@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,8 +46,6 @@ public:
     static void Describe(Class<VipView>& c);
     /// Another copy each time, as every VIP button does.
     static Ref<VipView> Open();
-    /// Where the shop button leads; the shop sets it.
-    static inline std::function<void()> openShop;
 
     static const std::map<int, std::string>& vipGunName();
     static const std::map<int, std::string>& vipGunIcon();

@@ -5,6 +5,7 @@
 #include "engine/base/error.h"
 #include "engine/base/wall_clock.h"
 #include "engine/scene/registry.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/config/equipment_rows.h"
 #include "plugin/config/item_id.h"
 #include "plugin/config/item_rows.h"
@@ -61,7 +62,7 @@ void Merge(BagItemInfo& entry, const Stack& stack) {
 /// Wings are not kept in the bag. A first or permanent one is put on at once.
 void ReceiveWing(int itemId) {
     const auto wing = Config::GetConfigWing(itemId);
-    if (Bag::dressedWingId() == 0 || (wing && wing->permanent == 1))
+    if (Wing::Inst()->dressedWingId() == 0 || (wing && wing->permanent == 1))
         NetSender::SendDressWingMsg(itemId + ItemId::kServerOffset);
     NetSender::GetWingInfo();
 }

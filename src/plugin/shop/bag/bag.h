@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,8 +52,6 @@ public:
     static inline std::vector<Entry>& itemArr = BagItems::itemArr;    ///< In display order.
     static inline std::map<int, Entry>& itemMap = BagItems::itemMap;  ///< The same entries, by item id.
     static inline int tradeStatus = 0;                                ///< 0: nobody may give items.
-    /// The wing that the player wears, 0 for none. Wings lie above the bag, so the game's wiring points this at them.
-    static inline std::function<int()> dressedWingId = [] { return 0; };
 
 private:
     static void SetPermanentItemData();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "engine/scene/hook.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/ui/window_base.h"
 
@@ -88,7 +88,7 @@ public:
     void OnBtnCharge();
 
     /// Runs the newcomer chain from its first-charge state; the newcomer shop puts its own chain in place.
-    static inline std::function<void()> startNewerChain = [] { FirstChargeNewer::Open(false, ""); };
+    static inline engine::Hook<void()> startNewerChain{"BtnCharge.startNewerChain"};
 
     Ref<Button> btnCharge;
     Ref<Animator> animator;

@@ -31,6 +31,7 @@
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/input/back_key.h"
 #include "plugin/core/input/touch_engine.h"
+#include "plugin/core/lobby_context.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/message_tip.h"
@@ -176,7 +177,7 @@ void UI_Skill::OnClick() {
 
 void UI_Skill::UseSkillDiamond() {
     if (HandlerPlayerProperty::inst()->diamond < costDiamonds) {
-        openDiamondShop();
+        LobbyContext::Inst()->showShop("diamond", true);
         BI::ReportBi(BIEvents::POP_SHOP_USE_DIAMOND);
         return;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,9 +22,6 @@ class TouchListener;
 class UI_Skill : public Component {
 public:
     static void Describe(Class<UI_Skill>& c);
-
-    /// Opens the shop where diamonds are bought; the shop puts itself here.
-    static inline std::function<void()> openDiamondShop = [] {};
 
     void Init();
     void CheckItemCount();
