@@ -1,8 +1,67 @@
 #include "standin/accounts.h"
 
+#include <algorithm>
+#include <set>
+
+#include "engine/base/format.h"
 #include "standin/data.h"
 
 namespace standin {
+
+namespace {
+
+enum class Kind { Whole, Number, Text, Counts, Object, Data };
+
+struct SavedMember {
+    const char* name;
+    Kind kind;
+    bool required = true;
+};
+
+// What `Account::Save` writes. Files from before the servers kept when an account was made lack "madeAt".
+constexpr SavedMember kSavedMembers[] = {{"userId", Kind::Whole},         {"authorCode", Kind::Text},
+                                         {"token", Kind::Text},           {"name", Kind::Text},
+                                         {"gold", Kind::Whole},           {"diamonds", Kind::Whole},
+                                         {"coupons", Kind::Whole},        {"exp", Kind::Whole},
+                                         {"level", Kind::Whole},          {"vipLevel", Kind::Whole},
+                                         {"weaponId", Kind::Whole},       {"items", Kind::Counts},
+                                         {"userData", Kind::Data, false}, {"hallData", Kind::Data, false},
+                                         {"fishData", Kind::Data, false}, {"states", Kind::Object},
+                                         {"madeAt", Kind::Number, false}};
+
+bool IsOfKind(const Json& value, Kind kind) {
+    switch (kind) {
+        case Kind::Whole: return value.IsInt();
+        case Kind::Number: return value.IsNumber();
+        case Kind::Text: return value.IsString();
+        case Kind::Object: return value.IsObject();
+        case Kind::Data: return value.IsObject() || value.IsNull();
+        case Kind::Counts:
+            return value.IsObject() && std::ranges::all_of(value.Members(), [](const Json::Member& member) {
+                       return TryParseInt(member.key) && member.value.IsInt();
+                   });
+    }
+    return false;
+}
+
+/// Throws, saying what is wrong, unless the account is as `Account::Save` wrote it: a member renamed or of another
+/// kind would otherwise be read as its default, and the account's gold lost with the next save.
+void CheckSaved(const Json& fields) {
+    if (!fields.IsObject()) throw Error("an account is no object");
+    const std::string who = Format("the account {0}", fields["userId"].ToString());
+    for (const Json::Member& given : fields.Members()) {
+        if (std::ranges::none_of(kSavedMembers, [&](const SavedMember& member) { return given.key == member.name; }))
+            throw Error("{0} has a member \"{1}\" that no account has", who, given.key);
+    }
+    for (const SavedMember& member : kSavedMembers) {
+        const Json& value = fields[member.name];
+        if (value.IsAbsent() && !member.required) continue;
+        if (value.IsAbsent()) throw Error("{0} lacks \"{1}\"", who, member.name);
+        if (!IsOfKind(value, member.kind)) throw Error("{0} has \"{1}\" of the wrong kind", who, member.name);
+    }
+}
+
+}  // namespace
 
 int64_t Account::Count(int itemId) const {
     if (itemId == kGold) return gold;
@@ -95,6 +154,13 @@ Json Accounts::Save() const {
 }
 
 void Accounts::Load(const Json& saved) {
+    if (!saved.IsArray()) throw Error("\"accounts\" is no list");
+    std::set<int64_t> seen;
+    for (const Json& fields : saved.Items()) CheckSaved(fields);
+    for (const Json& fields : saved.Items()) {
+        const int64_t userId = fields.At("userId").AsInt64();
+        if (!seen.insert(userId).second) throw Error("the account {0} is there twice", userId);
+    }
     for (const Json& fields : saved.Items()) {
         accounts_.erase(fields.At("userId").AsInt64());
         Add(fields).LoadStates(fields["states"]);

@@ -28,7 +28,9 @@ bool ClientConnection::IsSettled(const SocketService& service, const std::option
     if (!session) return false;
     clientSerial_ = client->serial;
     serverSeed_ = session->Seed();
-    return session->GetTraffic().received == client->bytesQueued && session->GetTraffic().sent == client->bytesHandled;
+    // A backlogged client reads the rest once its next frame has taken what came.
+    return session->GetTraffic().received == client->bytesQueued &&
+           (session->GetTraffic().sent == client->bytesHandled || client->backlogged);
 }
 
 }  // namespace standin

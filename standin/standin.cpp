@@ -62,16 +62,24 @@ void StandIn::Restart() {
     server->ports.fish = server->fish.Listen(server->ports.fish);
 }
 
-// A damaged file stops the start, since the next save would put an empty state in its place.
+// A damaged file, or one of another layout, stops the start, since the next save would put an empty state or default
+// accounts in its place.
 void StandIn::Load() {
     const std::optional<std::string> text = Files::TryRead(stateFile_);
     if (!text) return;
-    const std::optional<Json> saved = Json::TryParse(*text);
-    if (!saved || !saved->IsObject())
-        throw Error("{0} is damaged: mend it, or move it away to start afresh", stateFile_);
-    const Locked server = Lock();
-    server->accounts.Load((*saved)["accounts"]);
-    server->LoadStates((*saved)["server"]);
+    try {
+        const std::optional<Json> saved = Json::TryParse(*text);
+        if (!saved || !saved->IsObject()) throw Error("it holds no JSON object");
+        for (const auto& [name, value] : saved->Members()) {
+            if (name != "accounts" && name != "server") throw Error("it has a member \"{0}\" of no state", name);
+        }
+        if (!(*saved)["server"].IsObject()) throw Error("its \"server\" is no object");
+        const Locked server = Lock();
+        server->accounts.Load((*saved)["accounts"]);
+        server->LoadStates((*saved)["server"]);
+    } catch (const std::exception& failure) {
+        throw Error("{0} is damaged ({1}): mend it, or move it away to start afresh", stateFile_, failure.what());
+    }
     lastSaved_ = *text;
 }
 

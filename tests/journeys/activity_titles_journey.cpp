@@ -62,12 +62,21 @@ JOURNEY(ActivityTitlesJourney, ActivityTitles) {
         Close();
     }
 
+    // The fortune gift and the theme quests come from tapped notifications too; the theme exchange from the bag.
     const struct {
         const char* title;
+        const char* notification;
         const char* name;
-    } absent[] = {{"开运福利", "Fortune gift"}, {"theme_task", "Theme quests"}, {"theme_exchange", "Theme exchange"}};
-    for (const auto& [title, name] : absent) {
-        Show(title);
+    } absent[] = {{"开运福利", "10001", "Fortune gift"},
+                  {"theme_task", "10004", "Theme quests"},
+                  {"theme_exchange", "", "Theme exchange"}};
+    for (const auto& [title, notification, name] : absent) {
+        if (*notification != 0) {
+            ActivityPushGiftModel::ProcessNotificationParam(notification);
+            WaitFor("activity/anchor/close");
+        } else {
+            Show(title);
+        }
         WaitFor(Body("empty"));
         Wait(0.5f);
         if (std::string(title) == "开运福利") Screenshot("activity_title_without_page");

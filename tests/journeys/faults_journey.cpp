@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -12,8 +13,10 @@
 #include "engine/base/files.h"
 #include "engine/base/format.h"
 #include "engine/base/settings.h"
+#include "engine/base/text.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "host/foundation/configs.h"
 #include "host/startup/plugins_manager.h"
 #include "plugin/battle/field/fish/fish_node.h"
 #include "plugin/battle/field/game_view.h"
@@ -24,6 +27,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
+#include "plugin/net/net_center.h"
 #include "plugin/net/net_monitor.h"
 #include "plugin/net/requests/shop_requests.h"
 #include "plugin/shop/windows/shop.h"
@@ -58,6 +62,8 @@ constexpr const char* kGoldForCoupons = "VK28CX00500101";  // 50 coupons, 40,000
 constexpr const char* kFirstCharge = "VK28P000110101";     // 1 yuan, 50,000 gold, five locks and five freezes
 /// The road's own waits are long, for a loaded machine; a fault must not make them longer than this.
 constexpr float kRoadPatience = 60;
+/// An answer that a hostile server sends where kilobytes are due.
+constexpr size_t kHugeAnswerBytes = 50 << 20;
 
 class FaultsJourney;
 
@@ -86,6 +92,8 @@ public:
     void UpdateCheckHelloCutOff();
     void UpdateCheckHelloLate();
     void UpdateCheckVersionRefused();
+    void UpdateCheckVersionHuge();
+    void UpdateCheckSavedVersionHuge();
     void UpdateCheckDataFolderNotWritable();
     void UpdateCheckStoredSettingsCorrupt();
     // Hall login.
@@ -125,6 +133,7 @@ public:
     void ShootingSilent();
     void ShootingDataFolderNotWritable();
     void ShootingStoredSettingsCorrupt();
+    void TableFlooded();
     // Table: catches.
     void CatchGarbled();
     void CatchLate();
@@ -524,6 +533,30 @@ void FaultsJourney::UpdateCheckVersionRefused() {
     HallShowsServersGold();
 }
 
+// A version answer is kilobytes. One of tens of megabytes is refused as it arrives, as a failed request is, and is
+// neither held whole nor saved to be read back at every start; a saved one that large is not read.
+void FaultsJourney::UpdateCheckVersionHuge() {
+    const std::string huge = Format(R"({{"{0}": {{"version": "999", "channel": 0}}, "padding": "{1}"}})",
+                                    Host::Configs::clientId(), std::string(kHugeAnswerBytes, 'x'));
+    standIn->web.Intercept(
+        "client_control_new_conf", [huge](auto&, auto&) { return standin::WebResponse(200, huge, "application/json"); },
+        WebService::kAlways);
+    ToHall();
+    HallShowsServersGold();
+    const Files::Path saved = Files::DataDir() / "checkversion.json";
+    EXPECT_LE(Files::Exists(saved) ? std::filesystem::file_size(saved) : 0, 65536u);
+}
+
+void FaultsJourney::UpdateCheckSavedVersionHuge() {
+    Files::Write(Files::DataDir() / "checkversion.json",
+                 Format(R"({{"{0}": {{"version": "999", "channel": 0}}, "padding": "{1}"}})", Host::Configs::clientId(),
+                        std::string(kHugeAnswerBytes, 'x')));
+    standIn->web.Fail("client_control_new_conf", 500, WebService::kAlways);
+    ToHall();
+    HallShowsServersGold();
+    EXPECT_TRUE(WasLogged("checkversion.json is larger than 65536 bytes; it is ignored"));
+}
+
 void FaultsJourney::UpdateCheckDataFolderNotWritable() {
     if (!Seal(Files::DataDir())) GTEST_SKIP() << "this machine lets the test write into any folder";
     AllowWriteFailures();
@@ -845,6 +878,45 @@ void FaultsJourney::ShootingSilent() {
     standIn->fish.SetSilent(false);
     ReconnectsOnItsOwn(logins);
     LobbyShowsServersGold();
+}
+
+// The peak of the resident memory, in kilobytes, since it was last reset.
+int64_t PeakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return ParseInt64(Trim(TrimEnd(line.substr(6), "kB")));
+    throw Error("no VmHWM");
+}
+
+// A server floods the table with messages that each carry eight lists of 320 entries, far faster than frames pass:
+// the client reads no more of them than it has handled, so what it holds stays small, and the table plays on.
+void FaultsJourney::TableFlooded() {
+    constexpr int kMessages = 600;
+    constexpr int64_t kMostGrowthKilobytes = 128 << 10;  // Holding all that came took about 330 MB.
+    ToTable();
+    std::vector<Json> entries;
+    for (int i = 0; i < 320; ++i) entries.push_back(Json{{"id", i}, {"n", "x"}});
+    Json result{{"unionBaseInfo", "12#Reef#Marlin#7#9#3"}, {"membersInfo", Json::Array()}, {"msgs", Json::Array()}};
+    for (int list = 0; list < 8; ++list) result.Set(Format("list{0}", list), Json::Array(entries));
+    const Json flood{{"cmd", "fish_union_unionInfo"}, {"result", result}};
+
+    std::ofstream("/proc/self/clear_refs") << "5";  // The peak starts again from what is held now.
+    const int64_t before = PeakKilobytes();
+    for (int i = 0; i < kMessages; ++i) standIn->fish.Push(flood);
+    // Then the gold changes: once the table shows the new gold, every message before it has been read.
+    Json change;
+    {
+        const auto server = standIn.Lock();
+        standin::Account& account = server->accounts.At(userId_);
+        account.gold += 12345;
+        change = account.ChangeMessage({standin::kGold});
+    }
+    standIn->fish.Push(change);
+    TableShowsServersGold();
+    EXPECT_LT(PeakKilobytes() - before, kMostGrowthKilobytes);
+    EXPECT_TRUE(Game::playing);
+    Shoot(5);
+    TableShowsServersGold();
 }
 
 void FaultsJourney::ShootingDataFolderNotWritable() {
@@ -1204,6 +1276,8 @@ const FaultCase kCases[] = {
     {"UpdateCheckHelloCutOff", &FaultsJourney::UpdateCheckHelloCutOff},
     {"UpdateCheckHelloLate", &FaultsJourney::UpdateCheckHelloLate},
     {"UpdateCheckVersionRefused", &FaultsJourney::UpdateCheckVersionRefused},
+    {"UpdateCheckVersionHuge", &FaultsJourney::UpdateCheckVersionHuge},
+    {"UpdateCheckSavedVersionHuge", &FaultsJourney::UpdateCheckSavedVersionHuge},
     {"UpdateCheckDataFolderNotWritable", &FaultsJourney::UpdateCheckDataFolderNotWritable},
     {"UpdateCheckStoredSettingsCorrupt", &FaultsJourney::UpdateCheckStoredSettingsCorrupt},
     {"HallLoginRefused", &FaultsJourney::HallLoginRefused},
@@ -1237,6 +1311,7 @@ const FaultCase kCases[] = {
     {"ShootingSilent", &FaultsJourney::ShootingSilent},
     {"ShootingDataFolderNotWritable", &FaultsJourney::ShootingDataFolderNotWritable},
     {"ShootingStoredSettingsCorrupt", &FaultsJourney::ShootingStoredSettingsCorrupt},
+    {"TableFlooded", &FaultsJourney::TableFlooded},
     {"CatchGarbled", &FaultsJourney::CatchGarbled},
     {"CatchLate", &FaultsJourney::CatchLate},
     {"CatchDropped", &FaultsJourney::CatchDropped},

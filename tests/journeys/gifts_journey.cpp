@@ -155,7 +155,7 @@ void GiftsJourney::LuckyWheel() {
     // 45 coupons of 50: the top-up first, whose delivery buys the spin by itself; the server refuses it.
     Press("lucky_wheel_start/right/buy");
     Press("message_box/ok");
-    WaitForText("short of coupons");
+    WaitForText("Top up now, and the spin of the lucky wheel is bought");
     standIn->fish.Refuse("game/luck_roulette_buy");
     PressOk();
     PayOnTheSheet();

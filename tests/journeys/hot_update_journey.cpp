@@ -38,6 +38,28 @@ std::string WithLink(std::string zip, std::string_view name) {
     throw Error("no entry {0}", name);
 }
 
+/// An archive whose one entry of zeros, a megabyte long, is listed `copies` times over under names of its own: it is
+/// small, and unpacks to that many megabytes.
+std::string Bomb(int copies) {
+    const std::string zip = Zip({{"bomb/00000", std::string(1 << 20, '\0')}});
+    const size_t central = zip.find("PK\1\2"), end = zip.find("PK\5\6");
+    const std::string record = zip.substr(central, end - central);
+    std::string listing;
+    for (int copy = 0; copy < copies; ++copy) {
+        std::string renamed = record;
+        renamed.replace(46 + 5, 5, Format("{0:D5}", copy));
+        listing += renamed;
+    }
+    std::string tail = zip.substr(end);
+    const auto put = [&](size_t at, uint64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) tail[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    put(8, copies, 2);
+    put(10, copies, 2);
+    put(12, listing.size(), 4);
+    return zip.substr(0, central) + listing + tail;
+}
+
 class HotUpdateJourney : public FishJourney {
 protected:
     const std::string banner = AssetPathOf("hall/Test/banner.yaml");
@@ -101,23 +123,27 @@ JOURNEY(HotUpdateJourney, HotUpdate) {
 }
 
 TEST_F(HotUpdateJourney, ABadPackChangesNothingAndOffersARetry) {
-    std::vector<ZipItem> escaping = NewBundle(), linking = NewBundle();
+    std::vector<ZipItem> escaping = NewBundle(), linking = NewBundle(), overriding = NewBundle();
     escaping.push_back({"../outside.txt", "gotcha"});
+    overriding.push_back({"url.json", R"({"isdebug": "1", "url": "https://elsewhere.example/"})"});
     linking.push_back({"ZQ_Android/AssetBundles/passwords", "/etc/passwd"});
     std::string good = Zip(NewBundle()), damaged = good;
     damaged[good.find("PK\1\2") - 20] ^= 0x55;  // Inside the last entry, so the first one is sound.
 
     for (const HallUpdate& bad :
          {HallUpdate{"no zip"}, HallUpdate{damaged}, HallUpdate{Zip(escaping)}, HallUpdate{good, std::string(32, '0')},
-          HallUpdate{WithLink(Zip(linking), "ZQ_Android/AssetBundles/passwords")}, HallUpdate{good, "", 0, true}}) {
+          HallUpdate{WithLink(Zip(linking), "ZQ_Android/AssetBundles/passwords")}, HallUpdate{good, "", 0, true},
+          HallUpdate{Zip(overriding)}, HallUpdate{Bomb(600)}}) {
         standIn->State<HallUpdate>() = bad;
         Begin();
         WaitForEvent("EventDownUIEventdown");
         EXPECT_FALSE(WasLogged("HTTP status")) << "the pack itself must be what failed";
         EXPECT_FALSE(Files::Exists(Files::DataDir() / "ZQ_Android"));
         EXPECT_FALSE(Files::Exists(Files::DataDir() / "../outside.txt"));
+        EXPECT_FALSE(Files::Exists(Configs::getLoginPath()));
         EXPECT_FALSE(Files::Exists(Configs::version_path()));
     }
+    EXPECT_TRUE(WasLogged("the pack unpacks to more than the 525336576 bytes it may"));
     standIn->State<HallUpdate>() = {good};
     AddrController::Instance()->StartHello();
     WaitForEvent("EventDownEnd");
@@ -132,7 +158,7 @@ TEST_F(HotUpdateJourney, ADownloadStopsAtItsAnnouncedSize) {
     standIn->State<HallUpdate>() = {Zip({{"noise.bin", noise}}), "", 1000};
     Begin();
     WaitForEvent("EventDownUIEventdown");
-    EXPECT_TRUE(WasLogged("the download runs past the 1000 bytes announced"));
+    EXPECT_TRUE(WasLogged("larger than the 1000 bytes it may have"));
     const Files::Path partial = Files::DataDir() / "VORUZ/zgen/hall.zip.temp";
     EXPECT_LE(Files::Exists(partial) ? std::filesystem::file_size(partial) : 0, 1000u);
     EXPECT_FALSE(Files::Exists(Files::DataDir() / "noise.bin"));
@@ -191,4 +217,30 @@ TEST_F(HotUpdateJourney, ThreadsRestartAPartialFileThatCannotBeResumed) {
         EXPECT_FALSE(Files::Exists(Files::DataDir() / "outside.txt"));
         Files::Remove(target);
     }
+}
+
+// The packs that the scripts ask for are unpacked into the data folder itself: they write only where content lives,
+// leaving the player's own files as they were, and none unpacks to more than the disk that the fish pack asks for.
+TEST_F(HotUpdateJourney, APackWritesOnlyContentAndNoMoreThanTheDiskItMayHave) {
+    const std::string url = TrimEnd(standIn->BaseUrl(), "/") + HallUpdate::kPath;
+    const Files::Path settings = Files::DataDir() / "stored_settings.json";
+    const std::optional<std::string> settingsBefore = Files::TryRead(settings);
+    const auto unpack = [&] {
+        Downloader::DownZip::Sync(
+            {url, Files::DataDir()}, {},
+            {&listener, [this](const std::string& name, bool success) { events.push_back(name + ToText(success)); }});
+    };
+    standIn->State<HallUpdate>().pack = Zip({{"content/file.txt", "fish"},
+                                             {"url.json", R"({"isdebug": "1", "url": "https://elsewhere.example/"})"},
+                                             {"stored_settings.json", "{}"}});
+    unpack();
+    WaitForEvent("hall.ziptrue");
+    EXPECT_EQ(Files::Read(Files::DataDir() / "content/file.txt"), "fish");
+    EXPECT_FALSE(Files::Exists(Configs::getLoginPath()));
+    EXPECT_EQ(Files::TryRead(settings), settingsBefore);
+
+    standIn->State<HallUpdate>().pack = Bomb(Downloader::kMostPackMegabytes + 1);
+    unpack();
+    WaitForEvent("hall.zipfalse");
+    EXPECT_FALSE(Files::Exists(Files::DataDir() / "bomb"));
 }

@@ -252,5 +252,27 @@ TEST_F(LobbyJourney, AStartVideoPlaysOnceBeforeTheGreetingWindows) {
     EXPECT_FALSE(IsShown("play_movie_popup"));
 }
 
+// In a window of 1440 x 810 the lobby's menu opens clear of the room cards and the bottom row, and at a table the
+// marquee runs below the open menu.
+JOURNEY(LobbyJourney, TheMenusStandClearInALargerWindow) {
+    const ScreenOfSize larger(1440, 810);
+    LogInToQuietLobby();
+    WaitFor("lobby/quick");
+    Press("menu_button");
+    Wait(0.5f);
+    Screenshot("lobby-menu-1440");
+    for (const char* beside : {"room1", "lobby/gun", "lobby/bag"})
+        EXPECT_FALSE(Overlap(Find("menu/board"), Find(beside))) << "the menu covers " << beside;
+    Press("menu_button");
+    Wait(0.5f);
+    Press("room1");
+    WaitFor("game_ui_menu/open", 20);
+    Press("game_ui_menu/open");
+    EventCenter::Trigger(Events::EVT_LED, std::string("Captain Coral caught a golden shark for 1,234,567 gold!"));
+    Wait(0.3f);
+    Screenshot("table-menu-open-1440");
+    EXPECT_FALSE(Overlap(Find("led/bg"), Find("game_ui_menu/frame"))) << "the menu hides the marquee";
+}
+
 }  // namespace
 }  // namespace Fish

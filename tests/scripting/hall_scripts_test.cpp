@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/files.h"
+#include "host/foundation/configs.h"
 #include "host/foundation/core/event_mgr.h"
 #include "host/startup/plugins_manager.h"
 #include "host/startup/sdk/hall/game_interface.h"
@@ -48,6 +50,28 @@ TEST_F(HallScripts, NumbersThatAreNotFiniteAreRefusedAsTheyAreRead) {
     }
     GameInterface::Instance()->ReceiveDate(R"({"cmd": "user_info", "result": {"udata": {"name": "Ann", "chip": 5}}})");
     EXPECT_FALSE(player().IsNil());
+}
+
+// The scripts come with downloaded packs: they save and delete content, never the player's own files beside it.
+TEST_F(HallScripts, TheScriptsWriteNoneOfThePlayersOwnFiles) {
+    const Files::Path settings = Files::DataDir() / "stored_settings.json";
+    Files::Write(settings, "{}");
+    const Files::Path elsewhere = Files::DataDir().parent_path() / "elsewhere.json";
+    const Files::Path note = Files::DataDir() / "Temp/note.txt";
+    LuaManager::Instance()->lua->Globals().Set("note", note.string());
+    LuaManager::Instance()->lua->Globals().Set("overrides", Configs::getLoginPath());
+    LuaManager::Instance()->lua->Globals().Set("elsewhere", elsewhere.string());
+    LuaManager::Instance()->lua->DoString(R"(
+        Util.SaveFile(note, "kept")
+        for _, name in ipairs {"url.json", overrides, "Temp/../url.json", elsewhere} do
+            assert(not pcall(Util.SaveFile, name, '{"isdebug": "1"}'), name)
+        end
+        assert(not pcall(Util.FileDelete, "stored_settings.json")))",
+                                          "test");
+    EXPECT_EQ(Files::Read(note), "kept\n");
+    EXPECT_FALSE(Files::Exists(Configs::getLoginPath()));
+    EXPECT_FALSE(Files::Exists(elsewhere));
+    EXPECT_EQ(Files::Read(settings), "{}");
 }
 
 }  // namespace

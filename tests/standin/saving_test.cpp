@@ -161,11 +161,52 @@ TEST_F(StandInSaving, WritesChangesAsTimePassesAndNoPassword) {
     EXPECT_FALSE(phone.Accepts("13800000001", ""));
 }
 
-// The next save would put an empty state in its place.
-TEST_F(StandInSaving, ADamagedFileStopsTheStart) {
-    Files::Write(folder / "state.json", R"({"accounts": [{"userId": 10001)");
-    EXPECT_THROW(Start(), Error);
-    EXPECT_EQ(Files::Read(folder / "state.json"), R"({"accounts": [{"userId": 10001)");
+// The next save would put an empty state, or default accounts, in its place; so would a file of another layout, whose
+// accounts would be read as defaults.
+TEST_F(StandInSaving, ADamagedFileOrOneOfAnotherLayoutStopsTheStart) {
+    auto servers = Start();
+    (*servers)->accounts.Sample().gold = 123'456'789;
+    servers.reset();
+    const Json saved = Saved();
+    const Json sample = saved["accounts"].At(0);
+    const auto withSample = [&](const std::string& name, Json value) {
+        Json account = sample;
+        account.Set(name, std::move(value));
+        return Json{{"accounts", Json::Array({account})}, {"server", saved["server"]}}.Dump();
+    };
+    Json renamed = sample;
+    renamed.Remove("gold");
+    renamed.Set("Gold", 123'456'789);
+
+    for (const auto& [layout, text] : std::vector<std::pair<std::string, std::string>>{
+             {"cut short", R"({"accounts": [{"userId": 10001)"},
+             {"no accounts", Json{{"server", saved["server"]}}.Dump()},
+             {"accounts as an object", Json{{"accounts", {{"10001", sample}}}, {"server", saved["server"]}}.Dump()},
+             {"no server", Json{{"accounts", saved["accounts"]}}.Dump()},
+             {"a member of no state",
+              Json{{"accounts", saved["accounts"]}, {"server", saved["server"]}, {"players", saved["accounts"]}}
+                  .Dump()},
+             {"gold renamed", Json{{"accounts", Json::Array({renamed})}, {"server", saved["server"]}}.Dump()},
+             {"gold as text", withSample("gold", "123456789")},
+             {"items as a list", withSample("items", Json::Array({3101}))},
+             {"a count as text", withSample("items", {{"3101", "four"}})},
+             {"one user twice",
+              Json{{"accounts", Json::Array({sample, sample})}, {"server", saved["server"]}}.Dump()}}) {
+        Files::Write(folder / "state.json", text);
+        try {
+            Start();
+            ADD_FAILURE() << layout << " was taken";
+        } catch (const Error& failure) {
+            EXPECT_THAT(failure.what(), testing::HasSubstr("is damaged")) << layout;
+        }
+        EXPECT_EQ(Files::Read(folder / "state.json"), text) << layout;
+    }
+
+    // A file from before the servers kept when an account was made is still read.
+    Json older = sample;
+    older.Remove("madeAt");
+    Files::Write(folder / "state.json", Json{{"accounts", Json::Array({older})}, {"server", saved["server"]}}.Dump());
+    EXPECT_EQ(Start()->Lock()->accounts.Sample().gold, 123'456'789);
 }
 
 }  // namespace

@@ -7,13 +7,17 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <tuple>
 
 #include "engine/base/files.h"
 #include "engine/base/format.h"
+#include "engine/base/settings.h"
 #include "engine/base/wall_clock.h"
 #include "engine/net/http_fetch.h"
 #include "standin/features/event_calendar.h"
 #include "standin/features/fish_login.h"
+#include "standin/features/guide.h"
+#include "standin/features/pinball.h"
 #include "standin/features/store.h"
 #include "tests/standin/client.h"
 #include "tests/support/expected_errors.h"
@@ -65,6 +69,31 @@ TEST_F(StandInTest, TheLoginTellsOfTheAccountAndWhatFeaturesAdd) {
     EXPECT_GT(login[3]["gdata"].GetInt("exp"), 0);
     EXPECT_EQ(login[3]["gdata"].GetInt("show_chat", -1), 0);
     EXPECT_EQ(client.Next().GetString("cmd"), "welcome");
+}
+
+// The setting's gates meet an account at each login once the tutorial is behind it; the cannon and the balls are
+// floors, the gold is the gold. A guest of the servers takes the guests' gates.
+TEST_F(StandInTest, TheGatesOfTheSettingMeetAnAccountAtItsLogin) {
+    Settings::Set("standin.gates",
+                  {{"10001", {{"gold", 25}, {"cannon", 2127}, {"pinball_balls", 3}}}, {"guests", {{"cannon", 2134}}}});
+    standIn->accounts.Sample().weaponId = 2140;
+    standIn->accounts.Add({{"userId", 20001}, {"authorCode", "guest"}, {"madeAt", 5.0}});
+    standIn->accounts.Add({{"userId", 20002}, {"authorCode", "owes"}, {"madeAt", 5.0}});
+    standIn->accounts.At(20002).State<TutorialProgress>().step = TutorialProgress::kFirstStep;
+
+    Client sample(ports.fish);
+    sample.LogIn();
+    EXPECT_EQ(sample.ReplyTo("user_info")["result"]["udata"].GetInt64("chip"), 25);
+    EXPECT_EQ(sample.ReplyTo("game_data")["result"]["gdata"].GetInt("gunLevel"), 2140) << "a floor lowers nothing";
+    EXPECT_EQ(standIn->accounts.Sample().State<Pinball>().paidBalls, 3);
+    for (const auto& [userId, code, cannon] : {std::tuple{20001, "guest", 2134}, {20002, "owes", 2101}}) {
+        Client guest(ports.fish);
+        guest.LogIn(userId, code);
+        guest.Send("user_info", {});
+        guest.ReplyTo("user_info");
+        EXPECT_EQ(standIn->accounts.At(userId).weaponId, cannon) << userId;
+    }
+    Settings::Set("standin.gates", Json());
 }
 
 // The heartbeat keeps its pace whatever else is said, both ways.

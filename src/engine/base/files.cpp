@@ -9,6 +9,7 @@
 #include <atomic>
 #include <fstream>
 #include <mutex>
+#include <vector>
 
 #include "engine/base/error.h"
 #include "engine/base/text.h"
@@ -128,6 +129,27 @@ fs::path Files::Confine(const Path& folder, std::string_view name) {
     auto path = TryConfine(folder, name);
     if (!path) throw Error("'{0}' does not lie inside {1}", name, folder);
     return *path;
+}
+
+std::optional<fs::path> Files::TryConfineContent(const Path& folder, std::string_view name) {
+    std::optional<Path> path = TryConfine(folder, name);
+    if (!path) return std::nullopt;
+    std::error_code error;
+    const Path real = fs::weakly_canonical(fs::absolute(*path), error);
+    if (error || real.parent_path() == DataDir()) return std::nullopt;
+    return path;
+}
+
+std::optional<fs::path> Files::TryScriptPath(std::string_view name, bool writes) {
+    std::vector<Path> folders{DataDir()};
+    if (!writes) folders.push_back(ProjectDir());
+    const Path given(name);
+    for (const Path& folder : folders) {
+        const std::string relative =
+            given.is_absolute() ? given.lexically_normal().lexically_relative(folder).string() : std::string(name);
+        if (auto path = writes ? TryConfineContent(folder, relative) : TryConfine(folder, relative)) return path;
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -38,6 +38,13 @@ public:
     /// absolute names, ".." that climbs out and links that lead out are refused. A backslash counts as a slash.
     static Path Confine(const Path& folder, std::string_view name);
     static std::optional<Path> TryConfine(const Path& folder, std::string_view name);
+    /// The same, for a file that downloaded content (a pack, a script) writes: content lives in the data folder's
+    /// folders, so a file directly in the data folder, where the player's own lie (the stored settings, the
+    /// credentials, url.json, the log), is refused too.
+    static std::optional<Path> TryConfineContent(const Path& folder, std::string_view name);
+    /// A file that a script names, absolute or from the data folder: to read, in the data folder or the program's;
+    /// to write, in the data folder as `TryConfineContent` allows.
+    static std::optional<Path> TryScriptPath(std::string_view name, bool writes);
 };
 
 /// A file written piece by piece under a temporary name. It replaces its target on Commit, and otherwise vanishes.

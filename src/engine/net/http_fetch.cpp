@@ -17,7 +17,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kMaxRedirects = 8;
 constexpr int kPollMillis = 20;
-constexpr size_t kLargestBody = 256 << 20;
 
 template <auto Free>
 struct Freeing {
@@ -142,12 +141,12 @@ private:
 
     void Take(std::string_view bytes) {
         ReadHead();
+        if (received_ + std::ssize(bytes) > request_.mostBytes) throw TooLarge();
         if (file_) {
             file_->Write(bytes);
         } else if (IsSuccess() && observer_.onData) {
             observer_.onData(bytes);
         } else {
-            if (response_.body.size() + bytes.size() > kLargestBody) throw Error("The answer is too large");
             response_.body += bytes;
         }
         received_ += std::ssize(bytes);
@@ -163,12 +162,15 @@ private:
         response_.status = static_cast<int>(status);
         for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy_.get(), CURLH_HEADER, -1, header));)
             response_.headers[ToLower(header->name)] = header->value;
+        if (response_.contentLength > request_.mostBytes) throw TooLarge();
         if (!IsSuccess()) return;
         if (!request_.saveTo.empty()) file_.emplace(request_.saveTo);
         if (observer_.onHead) observer_.onHead(response_);
     }
 
     bool IsSuccess() const { return response_.status / 100 == 2; }
+
+    Error TooLarge() const { return Error("The answer is larger than the {0} bytes it may have", request_.mostBytes); }
 
     const HttpRequest& request_;
     const HttpObserver& observer_;

@@ -9,6 +9,17 @@
 
 namespace engine {
 
+/// The most that the body of an answer may hold, by what is asked for. A larger one fails the request, before any of
+/// its body where the server announces its length; a copy of the answer that is kept is read back with the same limit.
+namespace HttpLimit {
+/// A version check, a location, a server's greeting: a few kilobytes.
+inline constexpr int64_t kSmall = 64 << 10;
+/// What a web service answers, a picture, a table: the default.
+inline constexpr int64_t kAnswer = 8 << 20;
+/// A film, or a file whose size nothing has announced.
+inline constexpr int64_t kLarge = 256 << 20;
+}  // namespace HttpLimit
+
 /// What to ask a web server. HTTPS is verified; plain HTTP is for this machine only. Redirects are followed.
 struct HttpRequest {
     std::string url;
@@ -24,8 +35,10 @@ struct HttpRequest {
     /// Where the body of a successful answer goes, in place of `HttpResponse::body`. A failure leaves the file as it
     /// was.
     std::filesystem::path saveTo;
+    /// Of the body, whether it is held, saved or handed on; see HttpLimit.
+    int64_t mostBytes = HttpLimit::kAnswer;
 
-    static HttpRequest Get(std::string url, double timeout = 0);
+    static HttpRequest Get(std::string url, double timeout = 0, int64_t mostBytes = HttpLimit::kAnswer);
     static HttpRequest Post(std::string url, std::string body, std::string contentType, double timeout = 0);
 };
 

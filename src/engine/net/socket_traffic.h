@@ -14,6 +14,8 @@ struct SocketTraffic {
     uint64_t bytesQueued = 0;
     /// Received, and every whole frame among them is waiting for the main thread.
     uint64_t bytesHandled = 0;
+    /// The main thread has not yet taken what came, and the rest waits in the connection until it has.
+    bool backlogged = false;
 };
 
 }  // namespace engine

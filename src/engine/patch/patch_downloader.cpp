@@ -58,8 +58,9 @@ void PatchDownloader::Fetch(File& file) {
         return;
     }
     file.outcome = Outcome::Fetching;
-    file.transfer =
-        Http::Send({.url = manager_->UrlOf(file.bundle.hash, file.failures), .stallTimeout = kStallSeconds});
+    file.transfer = Http::Send({.url = manager_->UrlOf(file.bundle.hash, file.failures),
+                                .stallTimeout = kStallSeconds,
+                                .mostBytes = file.bundle.size});
 }
 
 void PatchDownloader::Collect(File& file) {

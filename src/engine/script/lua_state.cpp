@@ -49,8 +49,9 @@ package.searchers = {package.searchers[1], function(module)
 end}
 )";
 
-// Scripts come with downloaded packs: they start no program and touch files in the game's own folders only. What
-// would reach the functions that these wrappers hold, or the registry, leaves the debug library.
+// Scripts come with downloaded packs: they start no program, read no environment, open no connection and touch files in
+// the game's own folders only, writing only where content lives. The socket module keeps its clock and its helpers.
+// What would reach the functions that these wrappers hold, or the registry, leaves the debug library.
 constexpr std::string_view kConfinementRules = R"(
 local confine = ...
 local open, lines, input, output, remove, rename = io.open, io.lines, io.input, io.output, os.remove, os.rename
@@ -89,7 +90,14 @@ function os.rename(from, to)
     return rename(source, target)
 end
 
-io.popen, io.tmpfile, os.execute, os.exit, os.tmpname, package.searchpath = nil, nil, nil, nil, nil, nil
+io.popen, io.tmpfile, os.execute, os.exit, os.getenv, os.tmpname, package.searchpath = nil, nil, nil, nil, nil, nil, nil
+
+local openSocket = package.preload["socket.core"]
+package.preload["socket.core"] = function(...)
+    local full, kept = openSocket(...), {}
+    for _, name in ipairs {"_VERSION", "gettime", "sleep", "skip", "newtry", "protect"} do kept[name] = full[name] end
+    return kept
+end
 for _, name in ipairs {"debug", "getlocal", "setlocal", "getupvalue", "setupvalue", "upvalueid", "upvaluejoin",
                        "getregistry", "getmetatable", "setmetatable", "gethook", "sethook", "getuservalue",
                        "setuservalue"} do
@@ -145,23 +153,9 @@ int ReadForScript(lua_State* L) {
     return 1;
 }
 
-/// The path of a file that a script names, if it lies in the game's own folders: the data folder, and for reading
-/// also the program's. A relative name is taken from the data folder.
-std::optional<std::filesystem::path> ScriptPath(std::string_view name, bool writes) {
-    std::vector<std::filesystem::path> folders{Files::DataDir()};
-    if (!writes) folders.push_back(Files::ProjectDir());
-    const std::filesystem::path given(name);
-    for (const std::filesystem::path& folder : folders) {
-        const std::string relative =
-            given.is_absolute() ? given.lexically_normal().lexically_relative(folder).string() : std::string(name);
-        if (auto path = Files::TryConfine(folder, relative)) return path;
-    }
-    return std::nullopt;
-}
-
 int ConfineForScript(lua_State* L) {
     const std::string_view mode = luaL_optstring(L, 2, "r");
-    const auto path = ScriptPath(luaL_checkstring(L, 1), mode.find_first_of("wa+") != std::string_view::npos);
+    const auto path = Files::TryScriptPath(luaL_checkstring(L, 1), mode.find_first_of("wa+") != std::string_view::npos);
     if (path)
         lua_pushstring(L, path->c_str());
     else

@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "host/foundation/prelude.h"
+#include "host/resources/update/down_zip.h"
 
 namespace engine {
 class Image;
@@ -17,7 +18,7 @@ namespace Host {
 /// the hall's scripts ask for.
 class PreDownLobby : public Object {
 public:
-    static constexpr int64_t kFreeMegabytesNeeded = 2000;
+    static constexpr int64_t kFreeMegabytesNeeded = Downloader::kMostPackMegabytes;
 
     /// Whether the pack must still be fetched. A new content version throws the old pack's traces away.
     bool IsFirstIn();

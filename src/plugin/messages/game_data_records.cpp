@@ -139,7 +139,7 @@ void MsgFishGameData::Describe(Fields<MsgFishGameData>& f) {
         .Field("exp", &MsgFishGameData::exp)
         .Field("level", &MsgFishGameData::level)
         .Field("lotteryFishNum", &MsgFishGameData::lotteryFishNum)
-        .Field("lotteryPool", &MsgFishGameData::lotteryPool)
+        .Wide("lotteryPool", &MsgFishGameData::lotteryPool)
         .Field("userGuideStep", &MsgFishGameData::userGuideStep)
         .Field("luckyTurntableTimes", &MsgFishGameData::luckyTurntableTimes)
         .Computed("dressWing", &MsgFishGameData::dressWing,

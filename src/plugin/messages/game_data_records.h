@@ -170,7 +170,7 @@ struct MsgGameData : MsgBase {
         int master_point = 0;
         int gunLevel = 0;
         int lotteryFishNum = 0;
-        int lotteryPool = 0;
+        int64_t lotteryPool = 0;  ///< 64 bits, as the lottery and the table's info take it.
         int userGuideStep = 0;
         int luckyTurntableTimes = 0;
         int dressWing = 0;
@@ -259,7 +259,7 @@ struct MsgFishGameData : MsgBase {
     int exp = 0;
     int level = 0;
     int lotteryFishNum = 0;
-    int lotteryPool = 0;
+    int64_t lotteryPool = 0;
     int userGuideStep = 0;
     int luckyTurntableTimes = 0;
     int dressWing = 0;

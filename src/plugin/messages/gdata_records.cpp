@@ -97,7 +97,7 @@ void MsgGameData::GData::Describe(Fields<GData>& f) {
         .Field("master_point", &GData::master_point)
         .Field("gunLevel", &GData::gunLevel)
         .Field("lotteryFishNum", &GData::lotteryFishNum)
-        .Field("lotteryPool", &GData::lotteryPool)
+        .Wide("lotteryPool", &GData::lotteryPool)
         .Field("userGuideStep", &GData::userGuideStep)
         .Field("luckyTurntableTimes", &GData::luckyTurntableTimes)
         .Field("dressWing", &GData::dressWing)

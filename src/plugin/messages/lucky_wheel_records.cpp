@@ -22,7 +22,7 @@ void SummariseRings(MsgLuckyWheelRings& record, const Json&) {
 void MsgLuckyWheelRings::Describe(Fields<MsgLuckyWheelRings>& f) {
     f.In("result.info")
         .Field("wheelInfo", &MsgLuckyWheelRings::wheelInfo, "wheels")
-        .Field("baseChip", &MsgLuckyWheelRings::baseChip, "base_chip")
+        .Wide("baseChip", &MsgLuckyWheelRings::baseChip, "base_chip")
         .Unread("multiple", &MsgLuckyWheelRings::multiple)
         .Unread("smallReward", &MsgLuckyWheelRings::smallReward)
         .Unread("bigReward", &MsgLuckyWheelRings::bigReward)

@@ -12,10 +12,10 @@ namespace Fish {
 /// The rings of the lucky wheel, as its offer and its result both send them.
 struct MsgLuckyWheelRings : MsgBase {
     std::vector<std::vector<int>> wheelInfo;
-    int baseChip = 0;
-    int multiple = 0;     ///< The last slot of the last ring.
-    int smallReward = 0;  ///< The largest of ring 1.
-    int bigReward = 0;    ///< The largest of ring 2.
+    int64_t baseChip = 0;  ///< The purchase's gold, which the model keeps in 64 bits.
+    int multiple = 0;      ///< The last slot of the last ring.
+    int smallReward = 0;   ///< The largest of ring 1.
+    int bigReward = 0;     ///< The largest of ring 2.
 
     static void Describe(Fields<MsgLuckyWheelRings>& f);
 };

@@ -61,7 +61,9 @@ struct Center {
     // All that the socket threads touch.
     std::atomic<bool> ready = false;
     std::mutex queueMutex;
-    std::deque<std::optional<Json>> queue;
+    /// With the size of each, inflated.
+    std::deque<std::pair<std::optional<Json>, size_t>> queue;
+    size_t queuedBytes = 0;
 
     std::unique_ptr<NetSocket> netSocket;
     /// Stopped, but their threads may not be done; waiting for a name lookup would freeze the game.
@@ -112,13 +114,19 @@ NetSocket* ReadySocket() {
     return nullptr;
 }
 
+bool IsBacklogged() {
+    const std::scoped_lock lock(Inst().queueMutex);
+    return Inst().queuedBytes >= NetCenter::kMostQueuedBytes;
+}
+
 /// None when the queue is empty, and for the empty entry that an unknown binary record leaves.
 std::optional<Json> TakeMessage() {
     Center& center = Inst();
     const std::scoped_lock lock(center.queueMutex);
     if (center.queue.empty()) return std::nullopt;
-    std::optional<Json> message = std::move(center.queue.front());
+    auto [message, bytes] = std::move(center.queue.front());
     center.queue.pop_front();
+    center.queuedBytes -= bytes;
     return message;
 }
 
@@ -189,6 +197,7 @@ void NetCenter::Connect(const std::string& server, int port) {
                                         .onConnectFailed = OnConnectFailed,
                                         .onClose = OnClose,
                                         .onError = OnError,
+                                        .isBacklogged = IsBacklogged,
                                     });
 }
 
@@ -200,6 +209,7 @@ void NetCenter::Close() {
 void NetCenter::Clear() {
     const std::scoped_lock lock(Inst().queueMutex);
     Inst().queue.clear();
+    Inst().queuedBytes = 0;
 }
 
 void NetCenter::Shutdown() {
@@ -236,9 +246,10 @@ void NetCenter::CatchVerify2(const Shooter& shooter, const HitReport& hit) {
     if (NetSocket* socket = ReadySocket()) socket->CatchVerify2(shooter, hit);
 }
 
-void NetCenter::OnRecv(std::optional<Json> message) {
+void NetCenter::OnRecv(std::optional<Json> message, size_t bytes) {
     const std::scoped_lock lock(Inst().queueMutex);
-    Inst().queue.push_back(std::move(message));
+    Inst().queue.emplace_back(std::move(message), bytes);
+    Inst().queuedBytes += bytes;
 }
 
 void NetCenter::Update() {

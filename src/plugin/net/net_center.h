@@ -51,8 +51,10 @@ public:
     static void CatchVerify(const Shooter& shooter, const HitReport& hit);
     static void CatchVerify2(const Shooter& shooter, const HitReport& hit);
 
-    /// Queues a message as if it had just been received. Any thread.
-    static void OnRecv(std::optional<Json> message);
+    /// Queues a message as if it had just been received, `bytes` long. Any thread.
+    static void OnRecv(std::optional<Json> message, size_t bytes = 0);
+    /// What the queue may hold of received messages, by their inflated size, before the socket reads no more.
+    static constexpr size_t kMostQueuedBytes = 1 << 20;
     /// The per-frame step: hands out the waiting messages in order. A failure is logged and ends only its message.
     static void Update();
 

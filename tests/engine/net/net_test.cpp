@@ -133,6 +133,27 @@ TEST(HttpThreads, OnlyAWholeSuccessReplacesTheFile) {
     EXPECT_EQ(Files::Read(request.saveTo), "new");
 }
 
+// Whether announced or not, an answer longer than its request allows ends the request, held, saved or streamed.
+TEST(HttpThreads, AnAnswerLongerThanItMayBeFails) {
+    const std::string body(1000, 'x'), unannounced = "HTTP/1.1 200 X\r\nConnection: close\r\n\r\n" + body;
+    ScriptedServer server({Reply(200, body), unannounced, unannounced, Reply(200, body), Reply(200, body)});
+    const Files::Path file = Files::DataDir() / "answer";
+    int64_t streamed = 0;
+    const HttpObserver streaming{.onData = [&](std::string_view bytes) { streamed += std::ssize(bytes); }};
+    for (const auto& [request, observer] : std::vector<std::pair<HttpRequest, HttpObserver>>{
+             {{.url = server.Url(), .mostBytes = 999}, {}},
+             {{.url = server.Url(), .mostBytes = 999}, {}},
+             {{.url = server.Url(), .saveTo = file, .mostBytes = 999}, {}},
+             {{.url = server.Url(), .mostBytes = 999}, streaming}}) {
+        const HttpResponse response = HttpFetch(request, observer);
+        EXPECT_THAT(response.error, HasSubstr("larger than the 999 bytes"));
+        EXPECT_LT(response.body.size(), 1000u);
+    }
+    EXPECT_FALSE(Files::Exists(file));
+    EXPECT_LT(streamed, 1000);
+    EXPECT_EQ(HttpFetch({.url = server.Url(), .mostBytes = 1000}).body, body);
+}
+
 TEST(HttpThreads, StreamsARange) {
     ScriptedServer server({Reply(206, "tail", "Content-Range: bytes 6-9/10\r\n")});
     std::string seen;

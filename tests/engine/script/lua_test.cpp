@@ -194,19 +194,29 @@ TEST_F(Lua, HasItsLibraries) {
     EXPECT_TRUE(WasLogged("2\tleft"));
 }
 
-// What a downloaded script may do: no program started, no library loaded, and files in the game's own folders only,
-// the program's own for reading.
+// What a downloaded script may do: no program started, no library loaded, no connection opened, no environment read,
+// and files in the game's own folders only, the program's own for reading, and only content for writing: the player's
+// own files, directly in the data folder, are read but never written.
 TEST_F(Lua, ScriptsKeepToTheGamesFolders) {
-    const Files::Path outside = Files::DataDir().parent_path() / "outside.txt";
+    const Files::Path outside = Files::DataDir().parent_path() / "outside.txt", player = Files::DataDir() / "url.json";
     Files::Write(outside, "secret");
+    Files::Write(player, R"({"isdebug": "0"})");
+    std::filesystem::create_directories(Files::DataDir() / "notes");
     lua->Globals().Set("outside", outside.string());
+    lua->Globals().Set("player", player.string());
     lua->Globals().Set("settings", (Files::ProjectDir() / "settings.yaml").string());
-    lua->Globals().Set("mine", (Files::DataDir() / "notes.txt").string());
+    lua->Globals().Set("mine", (Files::DataDir() / "notes/notes.txt").string());
     Do(R"(
-        assert(io.open("notes.txt", "w")):write("kept"):close()
-        assert(io.open(mine):read("a") == "kept" and io.lines("notes.txt")() == "kept")
+        assert(io.open("notes/notes.txt", "w")):write("kept"):close()
+        assert(io.open(mine):read("a") == "kept" and io.lines("notes/notes.txt")() == "kept")
         assert(io.open(settings):read("l") and not io.open(settings, "a"))
-        assert(os.rename("notes.txt", "moved.txt") and os.remove("moved.txt"))
+        assert(io.open(player):read("a") and io.open("url.json"):read("a"))
+        for _, name in ipairs {player, "url.json", "notes/../url.json", "stored_settings.json"} do
+            local file, why = io.open(name, "w")
+            assert(not file and why:find("not in the game's folders"), name)
+            assert(not io.open(name, "a") and not os.remove(name) and not os.rename(mine, name), name)
+        end
+        assert(os.rename("notes/notes.txt", "notes/moved.txt") and os.remove("notes/moved.txt"))
         for _, name in ipairs {outside, "../outside.txt", "/etc/passwd"} do
             local file, why = io.open(name)
             assert(not file and why:find("not in the game's folders"), name)
@@ -215,9 +225,14 @@ TEST_F(Lua, ScriptsKeepToTheGamesFolders) {
         end
         assert(not os.rename(mine, outside))
         assert(not (io.popen or os.execute or os.exit or package.loadlib or package.searchpath or io.tmpfile))
+        assert(not os.getenv)
+        local socket = require "socket.core"
+        assert(socket.gettime() > 0 and socket.newtry and socket.protect)
+        assert(not (socket.tcp or socket.tcp6 or socket.udp or socket.udp6 or socket.connect or socket.dns))
         assert(not (debug.getupvalue or debug.setupvalue or debug.getregistry or debug.getlocal or debug.sethook))
         assert(debug.traceback and os.time))");
     EXPECT_EQ(Files::Read(outside), "secret");
+    EXPECT_EQ(Files::Read(player), R"({"isdebug": "0"})");
 }
 
 TEST_F(Lua, MisuseIsAnErrorWithTheScriptsLine) {

@@ -281,5 +281,28 @@ TEST_F(WorldBoss, TheRecentRoundsLeaveOutARoundThatIsNotNamedByItsTime) {
     EXPECT_THAT(window->_labTime->text, testing::HasSubstr(Format("{0}:{1:D2}", shown.hour, shown.minute)));
 }
 
+// Four places and the killing blow: each row stands whole in the result's list, its VIP rank too.
+TEST_F(WorldBoss, TheResultsListShowsFourWholeRows) {
+    NianMonster::inst()->nextTime = "0";
+    auto ranking = std::make_shared<MsgBigMonsterEnd::RankInfo>();
+    ranking->catchUserId = Me::userId + 1;
+    ranking->catchUserName = "Ann";
+    ranking->rankList = {{"Ann", "", 1, Me::userId + 1, 900},
+                         {"Bo", "", 2, Me::userId + 2, 800},
+                         {"Cy", "", 3, Me::userId + 3, 700},
+                         {"Me", "", 0, Me::userId, 500}};
+    const Ref<BigMonsterReward> window = UIPopup::Load<BigMonsterReward>("ui_big_monster", "big_monster_reward", false);
+    window->InitView(ranking, 500, "0", "0");
+    Wait(0.5f);
+    const Rect list = ScreenRect(window->_list);
+    const std::vector<Ref<BigMonsterRewardCell>> rows = window->GetNode()->GetAllInChildren<BigMonsterRewardCell>();
+    ASSERT_EQ(rows.size(), 4u);
+    for (const Ref<BigMonsterRewardCell>& row : rows) {
+        const Rect vip = ScreenRect(row->_labVip->GetNode());
+        EXPECT_TRUE(list.Contains(vip.Min()) && list.Contains(vip.Max() - Vec2{1, 1}))
+            << row->_labName->text << "'s VIP rank is cut off by the list";
+    }
+}
+
 }  // namespace
 }  // namespace Fish

@@ -332,6 +332,53 @@ TEST_F(RecordsTest, BigWinsKeepTheirSixtyFourBits) {
     });
 }
 
+// Every amount, id and time that the records keep in 64 bits is read so: past 2^31 it fails no record.
+TEST_F(RecordsTest, SixtyFourBitFieldsTakeValuesPastThirtyTwoBits) {
+    constexpr const char* kPlayers =
+        "'gunUp': {}, 'groups': [], 'players': [{'chip': 5000000000, 'dmd': 5000000001, "
+        "'wingInfo': {'remain_seconds': {}}}]";
+    Check({
+        {"game_data", "{'gdata': {'lotteryPool': 5000000000, 'lotteryFishNum': 3}}",
+         "{'gdata.lotteryPool': 5000000000}"},
+        {"game_data", "{'gdata': {'lotteryPool': null}}", "{'gdata.lotteryPool': 0}"},
+        {"game_data",
+         "{'gdata': {'auto_fire_end_ts': 5000000000, 'baicaishen_new_user_end_time': 5000000001, "
+         "'new_user_guide_asset_info': {'chip': 5000000002, 'diamond': 5000000003}}}",
+         "{'gdata.auto_fire_end_ts': 5000000000, 'gdata.investNewUserEndTS': 5000000001, "
+         "'gdata.new_user_guide_chip': 5000000002, 'gdata.new_user_guide_diamond': 5000000003}"},
+        {"MsgFishGameData", "{'gdata': {'lotteryPool': 5000000000}}", "{'lotteryPool': 5000000000}"},
+        {"game_recharge_luck_roulette_info", "{'info': {'wheels': [[1], [2], [3]], 'base_chip': 5000000000}}",
+         "{'baseChip': 5000000000}"},
+        {"game_recharge_luck_roulette_settle_info", "{'info': {'wheels': [[1], [2], [3]], 'base_chip': 5000000000}}",
+         "{'baseChip': 5000000000}"},
+        {"table_info",
+         Format("{{'tableId': 5000000000, 'lotteryPool': 5000000001, 'bigNianHp': 5000000002, "
+                "'stageHpInfo': [5000000003], {0}}}",
+                kPlayers)
+             .c_str(),
+         "{'tableId': 5000000000, 'lotteryPool': 5000000001, 'bigNianHp': 5000000002, 'stageHpInfo': [5000000003], "
+         "'players[0].chip': 5000000000, 'players[0].dmd': 5000000001}"},
+        {"quick_start", "{'reason': 0, 'tableId': 5000000000}", "{'tableId': 5000000000}"},
+        {"chg", "{'userId': 5000000000, 'ud': {'chip': 5000000001, 'diamond': 5000000002}}",
+         "{'userId': 5000000000, 'ud.chip': 5000000001, 'ud.diamond': 5000000002}"},
+        {"user_info",
+         "{'udata': {'vipInfo': {}, 'memberInfo': {}, 'weekMemberInfo': {}, 'chip': 5000000000, 'diamond': "
+         "5000000001, 'coin': 5000000002}}",
+         "{'udata.chip': 5000000000, 'udata.diamond': 5000000001, 'udata.coin': 5000000002}"},
+        {"game_get_golden_pig_lottery_record",
+         "{'highestRecord': {'lotteryChip': 5000000000, 'fromNow': 5000000001}, 'lotteryPool': [5000000002], "
+         "'recordList': []}",
+         "{'highestRecord.lotteryChip': 5000000000, 'highestRecord.fromNow': 5000000001, 'lotteryPool': "
+         "[5000000002]}"},
+        {"game_golden_pig_kill_reward", "{'rewardChip': 5000000000, 'lotteryList': [], 'lotteryScore': []}",
+         "{'rewardChip': 5000000000}"},
+        {"game_big_nian_co_hp", "{'currentHp': 5000000000}", "{'currentHp': 5000000000}"},
+        {"game_dressWing", "{'userId': 5000000000}", "{'userId': 5000000000}"},
+        {"menu_list", "{'userId': 5000000000, 'menus': []}", "{'userId': 5000000000}"},
+        {"catch_boss", "{'gain': [{'itemId': 1, 'count': 5000000000}]}", "{'gain': 5000000000}"},
+    });
+}
+
 TEST_F(RecordsTest, LobbyAndShop) {
     Check({
         {"message_list", "{'msgs': [{}, {'attachment': {'typeid': 'a', 'assets': []}}]}",

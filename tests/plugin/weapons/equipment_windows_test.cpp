@@ -21,6 +21,8 @@
 #include "plugin/messages/cannon_records.h"
 #include "plugin/net/net_center.h"
 #include "plugin/shop/bag/bag.h"
+#include "plugin/shop/windows/shop.h"
+#include "plugin/shop/windows/shop_gift.h"
 #include "plugin/tutorial/free_guide/free_guide_hint_mgr.h"
 #include "plugin/weapons/artifacts/artifact.h"
 #include "plugin/weapons/equipment/change_gun.h"
@@ -161,6 +163,14 @@ TEST_F(EquipmentWindows, TheForgeOpensAboveTheDiamondLevels) {
     WaitForText(Config::Str("string_shuijingbuzu2"));
     Step(10);
     Screenshot("equipment-forge-short");
+    // The way to the shop opens its gifts on the crystals.
+    Press("message_box/ok");
+    if (ShopData::inst.isNewStoreOpen) {
+        WaitFor("newer_shop");
+        EXPECT_EQ(Shop::newerShopTab, 1);
+    } else {
+        EXPECT_TRUE(WaitFor("shop_gift")->Get<ShopGift>()->scrollToCrystal);
+    }
 }
 
 TEST_F(EquipmentWindows, TheForgeTellsItsOutcome) {

@@ -104,7 +104,7 @@ struct RestoredProgram {
     /// The tutorial's offline table: what the player starts with, its fish and its drops, and the robots' fire, which
     /// the tutorial turns on once it seats them. Left on, the robots of a later offline table would fill their seats'
     /// queues at the tutorial's boss from their first frame, and the shots that the table asks of them would never go.
-    const Restoring<int, int, std::string, bool, bool> offlineTable{
+    const Restoring<int64_t, int64_t, std::string, bool, bool> offlineTable{
         Fish::GameSingleMode::gold, Fish::GameSingleMode::diamond, Fish::GameSingleMode::trackName,
         Fish::GameSingleMode::dropDiamond, Fish::GuideSingleModeManager::isRobotFire};
     /// The day's quests and their boxes, as the server's data of this run left them.

@@ -48,6 +48,13 @@ Value RandomForScripts(const Value& min, const Value& max) {
     return Util::Random(min.As<float>(), max.As<float>());
 }
 
+/// A file that a script names to write or delete: only where content lives, never the player's own files.
+std::string WrittenByScript(const std::string& file) {
+    const std::optional<Files::Path> path = Files::TryScriptPath(file, true);
+    if (!path) throw Error("{0}: not a place where the scripts may write", file);
+    return path->string();
+}
+
 /// Lets scripts read and replace a text that is made on first use.
 template <std::string& (*text)()>
 void DescribeLazyText(Class<Util>& c, std::string_view name) {
@@ -87,10 +94,13 @@ void Util::DescribeFiles(Class<Util>& c) {
         .Static("getABZipMd5", &getABZipMd5)
         .Static("getUdVersion", &getUdVersion)
         .Static("ReadjsonEditor", &ReadjsonEditor)
-        .Static("SaveFile", &SaveFile)
+        .Static(
+            "SaveFile",
+            +[](const std::string& file, const std::string& content) { SaveFile(WrittenByScript(file), content); })
         .Static("GetFileText", &GetFileText)
         .Static("FileExists", &FileExists)
-        .Static("FileDelete", &FileDelete)
+        .Static(
+            "FileDelete", +[](const std::string& file) { FileDelete(WrittenByScript(file)); })
         .Static("EnsurePath", &EnsurePath)
         .Static("md5", &md5)
         .Static("GetMD5WithString", &md5)
@@ -142,18 +152,18 @@ std::optional<std::string> Util::ReadjsonEditor(const std::string& jsonfile, con
 }
 
 // Read piece by piece up to the limit, so that no file, however large or endless, is held whole.
-std::optional<Json> Util::ReadJsonObject(const std::string& file) {
+std::optional<Json> Util::ReadJsonObject(const std::string& file, size_t mostBytes) {
     if (!FileExists(file)) return std::nullopt;
     std::ifstream stream(file, std::ios::binary);
-    std::string text(kMostJsonFileBytes + 1, '\0');
+    std::string text(mostBytes + 1, '\0');
     stream.read(text.data(), std::ssize(text));
     text.resize(stream.gcount());
     if (!stream.is_open() || stream.bad()) {
         Log::Warning("{0} cannot be read; it is ignored", file);
         return std::nullopt;
     }
-    if (text.size() > kMostJsonFileBytes) {
-        Log::Warning("{0} is larger than {1} bytes; it is ignored", file, kMostJsonFileBytes);
+    if (text.size() > mostBytes) {
+        Log::Warning("{0} is larger than {1} bytes; it is ignored", file, mostBytes);
         return std::nullopt;
     }
     std::optional<Json> object;

@@ -59,8 +59,8 @@ public:
     /// reads it.
     static std::optional<std::string> ReadjsonEditor(const std::string& jsonfile, const std::string& key);
     /// The JSON object of a small file that the player may have edited: none when it is missing and, with the reason
-    /// logged, when it is larger than `kMostJsonFileBytes`, cannot be read or holds no JSON object.
-    static std::optional<Json> ReadJsonObject(const std::string& file);
+    /// logged, when it is larger than `mostBytes`, cannot be read or holds no JSON object.
+    static std::optional<Json> ReadJsonObject(const std::string& file, size_t mostBytes = kMostJsonFileBytes);
     static constexpr size_t kMostJsonFileBytes = 64 << 10;
     /// Ends the content with a line break.
     static void SaveFile(const std::string& filePath, const std::string& content);

@@ -15,6 +15,8 @@ namespace Host {
 namespace {
 
 constexpr double kTimeout = 30;
+/// Of an answer of either service, and of the saved one: a few kilobytes.
+constexpr int64_t kMostAnswerBytes = HttpLimit::kSmall;
 constexpr char kCityKey[] = "ZODOZOZOREZ";  // Also what it reads as while no city is known.
 
 std::filesystem::path SavedAnswerFile() { return Files::DataDir() / "checkversion.json"; }
@@ -26,13 +28,15 @@ int IntegerOf(const Json& value) { return TryParseInt(value.AsString()).value_or
 
 void AddrCheckVersion::getUpdate(Done callback) {
     callback_ = std::move(callback);
-    Http::Get(Configs::loginUrl() + "tavo/client_control_new_conf?clientId=" + UrlEncode(Configs::clientId()), kTimeout,
-              {this, &AddrCheckVersion::OnAnswer});
+    Http::Send(HttpRequest::Get(
+                   Configs::loginUrl() + "tavo/client_control_new_conf?clientId=" + UrlEncode(Configs::clientId()),
+                   kTimeout, kMostAnswerBytes),
+               {this, &AddrCheckVersion::OnAnswer});
     getCity();
 }
 
 Json AddrCheckVersion::getLocalVersion() {
-    return Json::TryParse(Files::TryRead(SavedAnswerFile()).value_or("")).value_or(Json());
+    return Util::ReadJsonObject(SavedAnswerFile(), kMostAnswerBytes).value_or(Json());
 }
 
 void AddrCheckVersion::OnAnswer(const HttpResponse& response) {
@@ -67,8 +71,9 @@ void AddrCheckVersion::getCity() {
     if (stored != kCityKey)
         city = stored;
     else
-        Http::Get(Settings::GetString("hall_hosts.location") + "/api/iploc5/search/city", kTimeout,
-                  {this, &AddrCheckVersion::OnCity});
+        Http::Send(HttpRequest::Get(Settings::GetString("hall_hosts.location") + "/api/iploc5/search/city", kTimeout,
+                                    kMostAnswerBytes),
+                   {this, &AddrCheckVersion::OnCity});
 }
 
 void AddrCheckVersion::OnCity(const HttpResponse& response) {

@@ -106,6 +106,7 @@ void AddrController::Download(AddrDownloadUnit unit, const std::string& path, in
 
     HostContext::inst.sendBiLog("BILOG_EVENT_MAIN_LOADING_DOWN_START");
     std::string cdn = result_.GetString("cdn");
+    unit.mostBytes = neededMegabytes * kMegabyte;  // What the download may take of the space that it asked for.
     unit.downUrl = cdn + (cdn.ends_with("cdn5") ? "" : "/cdn5") + "/updateserver5/" + path;
     AddrDownZip::Sync(unit, {this, &AddrController::OnProgress}, {this, &AddrController::OnFinish});
 }

@@ -43,6 +43,7 @@ void AddrDownZip::Sync(const AddrDownloadUnit& downUnit, Progress onProgress, Fi
                           .size = downUnit.size,
                           .md5 = downUnit.md5,
                           .needsDigest = downUnit.downType == "zip",  // It may hold the hall's scripts.
+                          .mostBytes = downUnit.mostBytes,
                           .retries = kRetries});
 }
 

@@ -16,6 +16,8 @@ struct AddrDownloadUnit {
     /// What server discovery has announced, where it has.
     int64_t size = 0;
     std::string md5;
+    /// What the download, and what a pack unpacks to, may take at most.
+    int64_t mostBytes = HttpLimit::kLarge;
 };
 
 /// One download of the hall's hot update. After a pack it writes the version record.

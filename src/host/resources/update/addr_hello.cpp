@@ -65,7 +65,7 @@ void AddrHello::Send() {
     const std::string& base = backUrls_.at(urlIndex_);
     std::string url = base + (base.ends_with('/') ? "" : "/") + "api/addr5/hello?msg=" + sendContent_;
     TraceUpdate("HELLO URL: {0}", url);
-    Http::Get(url, kTimeout, {this, &AddrHello::OnReply});
+    Http::Send(HttpRequest::Get(url, kTimeout, HttpLimit::kSmall), {this, &AddrHello::OnReply});
 }
 
 // A reply that breaks its own reading still ends the greeting, with what went wrong.

@@ -21,6 +21,7 @@ void DownZip::Sync(const DownloadUnit& unit, Callback<std::string, float> onProg
                                                                            .unpackInto = unit.savePath,
                                                                            .skipStrayEntries = true,
                                                                            .md5 = unit.md5,
+                                                                           .mostBytes = kMostPackMegabytes << 20,
                                                                            .retries = kRetries});
 }
 

@@ -8,6 +8,10 @@
 
 namespace Host::Downloader {
 
+/// What a pack of the plug-in bridge may download and unpack to at most: the free disk that fetching the fish game's
+/// pack asks for.
+inline constexpr int64_t kMostPackMegabytes = 2000;
+
 /// A zip to fetch, and the folder to unpack it into.
 struct DownloadUnit {
     std::string downUrl, savePath;

@@ -115,7 +115,12 @@ void PackTransfer::PrepareFiles() const {
 
 void PackTransfer::Fetch() {
     const std::filesystem::path partial = WithSuffix(kPartial);
+    const int64_t most = job_.size > 0 ? job_.size : job_.mostBytes;
     int64_t written = SizeOf(partial), expected = 0;
+    if (written > most) {
+        Files::Remove(partial);
+        written = 0;
+    }
     HttpObserver observer{.cancel = &cancel_};
     observer.onHead = [&](const HttpResponse& head) {
         if (head.status != HttpResponse::kPartialContent) {  // The server starts from the beginning.
@@ -128,6 +133,7 @@ void PackTransfer::Fetch() {
     observer.onData = [&](std::string_view bytes) {
         if (expected > 0 && written + std::ssize(bytes) > expected)
             throw Error("the download runs past the {0} bytes announced", expected);
+        if (written + std::ssize(bytes) > most) throw Error("the download runs past the {0} bytes it may have", most);
         Files::Append(partial, bytes);
         written += std::ssize(bytes);
         received_ += std::ssize(bytes);
@@ -137,7 +143,7 @@ void PackTransfer::Fetch() {
     };
 
     HttpResponse response =
-        HttpFetch({.url = job_.url, .stallTimeout = kStallSeconds, .rangeStart = written}, observer);
+        HttpFetch({.url = job_.url, .stallTimeout = kStallSeconds, .rangeStart = written, .mostBytes = most}, observer);
     if (response.status == HttpResponse::kRangeNotSatisfiable && written > 0) {
         Files::Remove(partial);
         return Fetch();
@@ -145,6 +151,16 @@ void PackTransfer::Fetch() {
     if (!response.Ok()) throw Error(response.error);
     if (written == 0) throw Error("the download is empty");
     std::filesystem::rename(partial, file_);
+}
+
+// Before anything is written: each entry is held to its size as it is unpacked.
+void PackTransfer::CheckUnpackedSize(const ZipReader& zip) const {
+    const uint64_t most = std::max<int64_t>(job_.mostBytes, 0);
+    uint64_t unpacked = 0;
+    for (const ZipReader::Entry& entry : zip.Entries()) {
+        if (entry.size > most - unpacked) throw Error("the pack unpacks to more than the {0} bytes it may", most);
+        unpacked += entry.size;
+    }
 }
 
 void PackTransfer::Verify() const {
@@ -162,9 +178,10 @@ void PackTransfer::Unpack() const {
     std::map<std::filesystem::path, std::filesystem::path> staged;  // By where each goes; one name may come twice.
     try {
         const ZipReader zip = ZipReader::Open(file_);
+        CheckUnpackedSize(zip);
         for (const ZipReader::Entry& entry : zip.Entries()) {
             if (entry.IsFolder() || cancel_) continue;
-            const std::optional<std::filesystem::path> target = Files::TryConfine(job_.unpackInto, entry.name);
+            const std::optional<std::filesystem::path> target = Files::TryConfineContent(job_.unpackInto, entry.name);
             const bool inside = target && !entry.isLink;
             if (!inside && job_.skipStrayEntries) continue;
             if (!inside) throw Error("{0} may not be unpacked", entry.name);

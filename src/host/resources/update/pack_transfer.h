@@ -5,7 +5,12 @@
 #include <string>
 #include <thread>
 
+#include "engine/net/http_message.h"
 #include "host/foundation/prelude.h"
+
+namespace engine {
+class ZipReader;
+}
 
 namespace Host {
 
@@ -21,13 +26,16 @@ public:
         bool ownsFolder = false;
         /// Empty for a file that is to be kept as it is.
         std::filesystem::path unpackInto;
-        /// An entry that would land outside the folder is left out; otherwise it spoils the whole pack.
+        /// An entry that would land outside the folder, or on one of the player's own files, is left out; otherwise
+        /// it spoils the whole pack.
         bool skipStrayEntries = false;
         /// What the server has announced, where it has.
         int64_t size = 0;
         std::string md5;
         /// Refused without `md5`.
         bool needsDigest = false;
+        /// What the download may have, where no `size` is announced, and what a pack may unpack to: more spoils it.
+        int64_t mostBytes = HttpLimit::kLarge;
         /// The allowance is renewed whenever an attempt gets further than those before it.
         int retries = 0;
     };
@@ -59,6 +67,7 @@ private:
     void PrepareFiles() const;
     void Fetch();
     void Verify() const;
+    void CheckUnpackedSize(const engine::ZipReader& zip) const;
     void Unpack() const;
 
     std::filesystem::path WithSuffix(const char* suffix) const { return file_.string() + suffix; }

@@ -40,14 +40,15 @@ bool IsWebAddress(std::string_view address) {
 /// The player reads files, so a film from the web is kept in `into`, and opened from there once it has come.
 void FetchFilm(const Ref<VideoPlayer>& player, const std::string& address, const std::filesystem::path& into,
                std::function<bool()> playNow) {
-    Http::Get(address, kFetchSeconds, {player, [player, into, playNow](const HttpResponse& response) {
-                                           if (!response.Ok() || response.body.empty()) {
-                                               Log::Warning("No film at the address: {0}", response.error);
-                                               return;
-                                           }
-                                           Files::Write(into, response.body);
-                                           player->Open(into, playNow());
-                                       }});
+    Http::Send(HttpRequest::Get(address, kFetchSeconds, HttpLimit::kLarge),
+               {player, [player, into, playNow](const HttpResponse& response) {
+                    if (!response.Ok() || response.body.empty()) {
+                        Log::Warning("No film at the address: {0}", response.error);
+                        return;
+                    }
+                    Files::Write(into, response.body);
+                    player->Open(into, playNow());
+                }});
 }
 
 /// A file, or else a video installed with the application.

@@ -24,7 +24,7 @@ constexpr int kFirstFishId = 100;
 constexpr int64_t kRobotIdBase = 10000;  // Plus the seat.
 constexpr int kRobotGold = 3000;
 
-PlayerPtr MakePlayer(int64_t userId, int seatId, int gold, int weaponId) {
+PlayerPtr MakePlayer(int64_t userId, int seatId, int64_t gold, int weaponId) {
     auto player = std::make_shared<PlayerInfo>();
     player->userId = userId;
     player->seatId = seatId;

@@ -19,8 +19,8 @@ public:
     static void AddRobot();
 
     // What the player starts with.
-    static inline int gold = 0;
-    static inline int diamond = 0;
+    static inline int64_t gold = 0;
+    static inline int64_t diamond = 0;
     static inline std::string trackName = "group_guide";
     /// A catch may drop a diamond.
     static inline bool dropDiamond = false;

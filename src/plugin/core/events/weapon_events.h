@@ -79,7 +79,7 @@ inline constexpr Event<int, int> LASER_BEGIN{"laser_begin"};
 /// seatId, UI point, skillId (0 when the server reports the shot)
 inline constexpr Event<int, Vec2, int> LASER_FIRE{"laser_fire"};
 /// seatId, win
-inline constexpr Event<int, int> LASER_END{"laser_end"};
+inline constexpr Event<int, int64_t> LASER_END{"laser_end"};  ///< The seat and its payout.
 /// seatId, skillId, reason, isUseDiamond
 inline constexpr Event<int, int, int, bool> NBOMB_BEGIN{"nbomb_begin"};
 /// seatId, target in fractions of the canvas

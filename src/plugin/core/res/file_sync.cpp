@@ -14,10 +14,11 @@
 namespace Fish {
 
 void SyncOne::Sync(std::string fileName, Progress onProgress, Finish onFinish, std::string saveFileName, int timeout,
-                   std::string md5) {
+                   std::string md5, int64_t size) {
     Ref<SyncOne> sync = Global::inst()->GetNode()->Add<SyncOne>();
     sync->fileName = fileName;
     sync->md5 = std::move(md5);
+    sync->mostBytes = size > 0 ? size : HttpLimit::kLarge;
     sync->OnProgress = std::move(onProgress);
     sync->OnFinish = std::move(onFinish);
     sync->fileUrl = sync->UrlOn(Global::cdnUrl1);
@@ -37,7 +38,8 @@ std::string SyncOne::UrlOn(const std::string& cdn) const {
 
 Routine SyncOne::Run(int timeout) {
     do {
-        HttpTransfer transfer = Http::Get(fileUrl + "?t=" + WallClock::Now().ToString("yyyyMMddHHmmss"), timeout, {});
+        HttpTransfer transfer = Http::Send(
+            HttpRequest::Get(fileUrl + "?t=" + WallClock::Now().ToString("yyyyMMddHHmmss"), timeout, mostBytes));
         for (; !transfer.IsDone(); co_await NextFrame()) OnProgress(fileName, transfer.Progress());
         if (transfer.Response().Ok()) co_return End(Keep(transfer.Response().body));
         Log::Warning(transfer.Response().error);
@@ -89,8 +91,9 @@ void SyncMore::Sync(const std::vector<std::shared_ptr<Res::FileInfo>>& fileInfos
 void SyncMore::StartNext() {
     std::string file = pendingList.front();
     pendingList.pop_front();
+    const Res::FileInfo& info = *fileHashSet.at(file);
     SyncOne::Sync(file, {this, &SyncMore::OnFileProgress}, {this, &SyncMore::OnFileFinish}, "", SyncOne::TIME_OUT,
-                  fileHashSet.at(file)->md5);
+                  info.md5, info.size);
 }
 
 void SyncMore::OnFileProgress(const std::string& file, float fraction) {

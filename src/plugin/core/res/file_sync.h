@@ -18,9 +18,9 @@ public:
     using Finish = Callback<std::string, bool>;
 
     /// `fileName` may be a whole URL; it then needs a `saveFileName`. With an `md5`, a file that differs is a failure
-    /// and leaves the old one in place.
+    /// and leaves the old one in place; so is one larger than its `size`, where that is known.
     static void Sync(std::string fileName, Progress onProgress, Finish onFinish, std::string saveFileName = "",
-                     int timeout = TIME_OUT, std::string md5 = "");
+                     int timeout = TIME_OUT, std::string md5 = "", int64_t size = 0);
 
 private:
     static constexpr int SERVER_COUNT = 1, RETRY_COUNT = 1;
@@ -34,6 +34,7 @@ private:
 
     int serverCount = SERVER_COUNT, retryCount = RETRY_COUNT;
     std::string fileName, fileUrl, filePath, md5;
+    int64_t mostBytes = 0;
     Progress OnProgress;
     Finish OnFinish;
 };

@@ -210,13 +210,13 @@ void GameEffectLaser::_CheckCollision() {
     if (FrameClock::FrameCount() % kForgetFrames == 0) collideFishes.clear();
 }
 
-void GameEffectLaser::OnLaserEnd(int seat, int win) {
+void GameEffectLaser::OnLaserEnd(int seat, int64_t win) {
     if (seat != seatId || std::exchange(ending_, true)) return;
     if (seat == Game::seatId && Game::play) Game::play->isSkillLaser = false;
     StartRoutine(_LaserOver(win));
 }
 
-Routine GameEffectLaser::_LaserOver(int win) {
+Routine GameEffectLaser::_LaserOver(int64_t win) {
     for (const Ref<Node>& body : laserBodies) {
         if (!body) continue;
         RunAction(body, GAction::ScaleTo(kFadeSeconds, 0, body->LocalScale().y, 1));

@@ -50,12 +50,12 @@ private:
     void OnTouchMove(Vec2 point);
     void OnTouchEnd(Vec2 point);
     void OnLaserFire(int seat, Vec2 point, int skill);
-    void OnLaserEnd(int seat, int win);
+    void OnLaserEnd(int seat, int64_t win);
     void OnPlayerLeave(int64_t userId, int seat);
 
     Routine FireAfterDelay(Vec2 point);
     Routine PlaySounds();
-    Routine _LaserOver(int win);
+    Routine _LaserOver(int64_t win);
     void _FireLaser(Vec2 point);
     void _CreatLaser();
     void _MoveToEdgePoint();

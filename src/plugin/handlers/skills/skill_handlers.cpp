@@ -151,7 +151,7 @@ void OnMsgLaserHit(const MsgLaserHit& msg) {
 
 void OnMsgLaserOver(const MsgLaserEnd& msg) {
     if (const PlayerPtr player = PlayerAt(msg.seatId)) player->laserSkillId = 0;
-    EventCenter::Trigger(Events::LASER_END, msg.seatId, static_cast<int>(msg.win));
+    EventCenter::Trigger(Events::LASER_END, msg.seatId, msg.win);
 }
 
 void BeginNbomb(const MsgNbombBegin& msg, int skillId) {

@@ -17,7 +17,8 @@ FrameReader::Step FrameReader::Advance(size_t count) {
     const std::span<char> body = std::span(recvBuffer_).first(recvWanted_);
     recvHeader_ = true;
     recvWanted_ = NetCoder::kHeaderSize;
-    return {Step::Kind::Message, coder_->Decode(body, *intake_)};
+    std::optional<Json> message = coder_->Decode(body, *intake_);
+    return {Step::Kind::Message, std::move(message), intake_->inflatedBytes};
 }
 
 FrameReader::Step FrameReader::OnHeader(uint16_t value) {

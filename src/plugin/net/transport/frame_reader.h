@@ -18,6 +18,8 @@ public:
         Kind kind;
         /// None for a binary record of an unknown type.
         std::optional<engine::Json> message;
+        /// Of the message, inflated.
+        size_t bytes = 0;
     };
 
     explicit FrameReader(const engine::Scrambler& scrambler) : scrambler_(scrambler) {}

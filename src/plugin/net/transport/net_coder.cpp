@@ -157,6 +157,7 @@ std::optional<Json> NetCoder::Decode(std::span<char> body, Intake& intake) const
     intake.keys.Apply(static_cast<uint32_t>(seed_ + body.size()), body);
     const std::string_view content =
         intake.inflater.Inflate(std::string_view(body.data(), body.size()), kMaxInflatedSize);
+    intake.inflatedBytes = content.size();
     if (content.starts_with(kRecordMark))
         return DecodeRecord(RecordReader(content.substr(kRecordMark.size())), intake.floats);
 

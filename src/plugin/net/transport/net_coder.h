@@ -67,6 +67,8 @@ public:
         engine::Inflater inflater;
         engine::KeyStreamCache keys;
         FloatValues floats;
+        /// Of the last body, inflated.
+        size_t inflatedBytes = 0;
     };
     Intake NewIntake() const { return {{}, engine::KeyStreamCache(scrambler_), {}}; }
     /// The same, descrambling `body` in place, with the connection's own `intake`.

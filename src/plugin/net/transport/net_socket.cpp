@@ -9,6 +9,8 @@ using namespace engine;
 namespace {
 
 constexpr TcpSocket::Options kSocketOptions{.noDelay = false, .keepAlive = true, .bufferSize = 32768};
+/// How often a backlogged receiver looks whether the main thread has taken what came.
+constexpr auto kRoomPoll = std::chrono::milliseconds(5);
 
 }  // namespace
 
@@ -32,13 +34,14 @@ void NetSocket::Stop() {
         sendBufferList_.clear();
     }
     sendEvent_.notify_one();
+    roomEvent_.notify_all();
     socket_.Shutdown();
 }
 
 SocketTraffic NetSocket::Traffic() const {
     const uint64_t handled = bytesHandled_;  // First, so that what those bytes made us queue is counted too.
     const std::scoped_lock lock(sendMutex_);
-    return {socket_.Serial(), coder_ ? coder_->Seed() : uint16_t{0}, bytesQueued_, handled};
+    return {socket_.Serial(), coder_ ? coder_->Seed() : uint16_t{0}, bytesQueued_, handled, backlogged_};
 }
 
 template <class Callback, class... Args>
@@ -82,9 +85,21 @@ bool NetSocket::Connect(const std::string& server, int port) {
     return true;
 }
 
+// A server that sends faster than the game handles what it sends is read no further until the game has caught up: the
+// rest stays in the connection, where the server's sending waits for it, instead of in memory.
+void NetSocket::WaitForRoom() {
+    std::unique_lock lock(roomMutex_);
+    while (!stopped_ && callbacks_.isBacklogged()) {
+        backlogged_ = true;
+        roomEvent_.wait_for(lock, kRoomPoll);
+    }
+    backlogged_ = false;
+}
+
 void NetSocket::ReceiveOnce() {
     using Kind = FrameReader::Step::Kind;
 
+    WaitForRoom();
     const size_t count = socket_.Receive(reader_.Room());
     if (count == 0) return EndWith(callbacks_.onClose);
 
@@ -99,7 +114,7 @@ void NetSocket::ReceiveOnce() {
             Report(callbacks_.onReady, *this);
             break;
         case Kind::Heartbeat: Report(callbacks_.onHeartbeat); break;
-        case Kind::Message: Report(callbacks_.onRecv, std::move(step.message)); break;
+        case Kind::Message: Report(callbacks_.onRecv, std::move(step.message), step.bytes); break;
     }
     bytesHandled_ += count;
 }

@@ -24,13 +24,16 @@ public:
         /// The seed has come: from now on frames can be sent.
         std::function<void(NetSocket&)> onReady = [](NetSocket&) {};
         std::function<void()> onHeartbeat = [] {};
-        /// None for a binary record of an unknown type.
-        std::function<void(std::optional<engine::Json>)> onRecv = [](std::optional<engine::Json>) {};
+        /// None for a binary record of an unknown type; with the message's size, inflated.
+        std::function<void(std::optional<engine::Json>, size_t bytes)> onRecv = [](std::optional<engine::Json>,
+                                                                                   size_t) {};
         std::function<void()> onConnectFailed = [] {};
         /// The peer has closed, or a read has failed.
         std::function<void()> onClose = [] {};
         /// A send has failed, or the server has sent something undecodable.
         std::function<void()> onError = [] {};
+        /// While it holds, nothing more is read: what the server sends waits in the connection.
+        std::function<bool()> isBacklogged = [] { return false; };
     };
 
     /// Returns at once.
@@ -63,6 +66,7 @@ private:
     void Run(const std::string& server, int port);
     bool Connect(const std::string& server, int port);
     void ReceiveOnce();
+    void WaitForRoom();
     void StartSend();
 
     void Queue(const std::function<std::string(const NetCoder&)>& encode);
@@ -82,6 +86,9 @@ private:
     std::recursive_mutex callbackMutex_;
     std::atomic<bool> stopped_ = false;
     std::atomic<bool> ended_ = false;
+    std::atomic<bool> backlogged_ = false;
+    std::mutex roomMutex_;
+    std::condition_variable roomEvent_;
 
     /// Guards the members down to the threads.
     mutable std::mutex sendMutex_;

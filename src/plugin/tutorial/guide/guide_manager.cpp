@@ -73,8 +73,8 @@ void GuideManager::SetGameData(const MsgGameData& record) {
     const auto& data = record.gdata;
     guideStepId = data.is_need_new_user_guide_v3;
     isShowSkipButton = data.is_user_guide_fast_forward;
-    GameSingleMode::gold = static_cast<int>(data.new_user_guide_chip);
-    GameSingleMode::diamond = static_cast<int>(data.new_user_guide_diamond);
+    GameSingleMode::gold = data.new_user_guide_chip;
+    GameSingleMode::diamond = data.new_user_guide_diamond;
 }
 
 // A reply that arrives after the tutorial's table has gone only moves the state: there is no step to show there.

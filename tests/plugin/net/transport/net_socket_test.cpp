@@ -73,7 +73,8 @@ protected:
         return {.onTcpConnected = [this] { Note("tcp"); },
                 .onReady = [this](NetSocket&) { Note("ready"); },
                 .onHeartbeat = [this] { Note("heartbeat"); },
-                .onRecv = [this](std::optional<Json> message) { Note(message ? message->GetString("cmd") : "none"); },
+                .onRecv = [this](std::optional<Json> message,
+                                 size_t) { Note(message ? message->GetString("cmd") : "none"); },
                 .onConnectFailed = [this] { Note("failed"); },
                 .onClose = [this] { Note("close"); },
                 .onError = [this] { Note("error"); }};
@@ -191,7 +192,7 @@ TEST_F(NetSocketTest, ThreadsMayConnectSendAndStopAtAnyMoment) {
         };
         std::unique_ptr<NetSocket> socket;
         std::thread([&] {
-            socket = Open({check, onReady, check, [&](std::optional<Json>) { check(); }, end, end, end});
+            socket = Open({check, onReady, check, [&](std::optional<Json>, size_t) { check(); }, end, end, end});
         }).join();
 
         const std::chrono::microseconds delay(round * 40);

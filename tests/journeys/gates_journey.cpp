@@ -1,0 +1,87 @@
+#include "engine/base/format.h"
+#include "engine/base/settings.h"
+#include "plugin/battle/field/game_view.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/core/global.h"
+#include "standin/features/event_calendar.h"
+#include "standin/features/pinball.h"
+#include "tests/journeys/table_journey.h"
+#include "tests/journeys/two_players.h"
+
+namespace Fish {
+namespace {
+
+constexpr const char* kGates = "standin.gates";
+
+/// Every event open but one, and the sample account behind the gates that the setting of the stand-in sets up.
+class GatesJourney : public TableJourney {
+protected:
+    explicit GatesJourney(engine::Json gates) {
+        engine::Settings::Set(kGates, {{std::to_string(standin::kSampleUserId), std::move(gates)}});
+        auto servers = standIn.Lock();
+        standin::EventCalendar::HoldAll(*servers, true);
+        // But the free pinball, whose window would open first in the lobby and is no gate's.
+        standin::EventCalendar::Set(*servers, standin::Pinball::kFreeEvent, false);
+    }
+    ~GatesJourney() override { engine::Settings::Set(kGates, engine::Json()); }
+
+    /// From the lobby to a table of that room by its card.
+    void EnterRoom(std::string_view card) {
+        Press(card);
+        WaitUntil(
+            "the table stands", [] { return Game::playing && GameView::inst && !IsShown("Canvas/loading"); }, 60);
+    }
+};
+
+/// A cannon of x8000 and the gold of the fifth room: the board game in the lobby, the corsair map at its table.
+class HighGatesJourney : public GatesJourney {
+protected:
+    HighGatesJourney() : GatesJourney({{"cannon", 2134}, {"gold", 2'000'000}}) {}
+};
+
+JOURNEY(HighGatesJourney, GatedBoardAndCorsair) {
+    LogInToQuietLobby();
+    EXPECT_EQ(standIn->accounts.Sample().weaponId, 2134) << "the gate raised the cannon";
+    Press(WaitFor("btnMonopolyLobby"));
+    WaitFor("monopoly/anchor/root/board/view/content/board_root/item/pointer_14");
+    Wait(1);
+    Screenshot("gates_board");
+    Press("monopoly/anchor/close");
+    WaitUntilGone("monopoly");
+
+    EnterRoom("rooms/viewport/list/room4");
+    EXPECT_EQ(Game::roomId / 10000, 28005);
+    Press(WaitFor("game_ui_rarevuv/button"));
+    WaitFor("main/sea/boat/move");
+    Wait(1.2f);
+    Screenshot("gates_corsair");
+}
+
+/// Gold for two shots of the first room: the second leaves the player bankrupt.
+class BankruptGateJourney : public GatesJourney {
+protected:
+    BankruptGateJourney() : GatesJourney({{"gold", 25}}) {}
+};
+
+// While the pearl gift runs, a bankruptcy opens its relic gift; closing it shows the discount wheel's offer.
+JOURNEY(BankruptGateJourney, GatedBankruptcyOffers) {
+    LogInToQuietLobby();
+    EXPECT_EQ(standIn->accounts.Sample().gold, 25);
+    EnterRoom("rooms/viewport/list/room1");
+    FireUntil(*this, "bankrupt", [] { return IsShown("activity_pearlgift_bankrupt"); });
+    WaitFor("activity_pearlgift_bankrupt/gift1/btn_buy");
+    Wait(1);
+    Screenshot("gates_relic_gift");
+    Back();
+    WaitFor("dole_main/anchor/window_body/left/buy", 20);
+    Wait(1);
+    Screenshot("gates_discount_wheel");
+    for (const char* side : {"left", "right"}) {
+        const std::string pack = Format("dole_main/anchor/window_body/{0}/", side);
+        EXPECT_FALSE(LettersOf(Find(pack + "extra_caption")).Overlaps(LettersOf(Find(pack + "extra"))))
+            << "\"Up to\" and its gold on the " << side;
+    }
+}
+
+}  // namespace
+}  // namespace Fish
