@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <string>
 
 #include "engine/base/format.h"
@@ -138,6 +140,19 @@ JOURNEY(ActivityTitlesJourney, ActivityTitles) {
     WaitFor("reward_5", 10);
     Press("reward_5/close");
     WaitUntilGone("reward_5");
+    // Opened again before the light would have stopped, the page hands it over at once.
+    Press("btnLuckyStrike");
+    Press(WaitFor("lucky_strike/middle/draw"));
+    WaitForRequest("game/second_anniversary_lottery_reward", 4);
+    Wait(1);
+    Close();
+    Press("btnLuckyStrike");
+    WaitFor("lucky_strike/middle/draw");
+    WaitFor("reward_5", 1);
+    EXPECT_THAT(TextOf("lucky_strike/middle/won"), testing::StartsWith("You won "));
+    Press("reward_5/close");
+    WaitUntilGone("reward_5");
+    WaitForText("Draws left today: 0");
     WaitForServersBalances();
 }
 

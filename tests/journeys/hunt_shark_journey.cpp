@@ -108,6 +108,14 @@ JOURNEY(HuntSharkJourney, HuntShark) {
     Wait(0.5f);
     Screenshot("hunt_shark_page");
     EXPECT_EQ(TextOf("hunt_shark/tab/tab1/hp/label"), "1,000,000/1,000,000");
+    // Before anybody's hit of the day, the day's best hits say so.
+    Press("hunt_shark/tabs/rank2");
+    WaitForText(Config::Str("string_hunt_shark_no_hits_today"));
+    EXPECT_FALSE(IsShown("hunt_shark/tab/tab3/hits/hit_1"));
+    Wait(0.5f);
+    Screenshot("hunt_shark_best_hits_none");
+    Press("hunt_shark/tabs/shark");
+    WaitFor("hunt_shark/tab/tab1/hit10");
 
     // Ten torpedoes are more than the drops: the torpedo window, whose free ones are taken once a day.
     WaitForTheServersTorpedoes();
@@ -181,6 +189,7 @@ JOURNEY(HuntSharkJourney, HuntShark) {
     Wait(0.5f);
     Screenshot("hunt_shark_best_hits");
     EXPECT_EQ(TextOf("hunt_shark/tab/tab3/hits/hit_1/userName"), "Tide Nine");
+    EXPECT_FALSE(IsShown("hunt_shark/tab/tab3/empty"));
     {
         // The day reads as one date after its caption: "Best hits of 12/30".
         const auto letters = [](const char* part) { return LettersOf(Find(Format("tab3/day_line/{0}", part))); };

@@ -91,7 +91,6 @@ end
 
 function LuckyStrike.Start(shown)
     page = shown
-    drawn = nil
     Find("middle/draw"):Get("Button").onClick:Add(OnDraw)
     if not listening then
         listening = true
@@ -99,6 +98,8 @@ function LuckyStrike.Start(shown)
         LuaUtils.ListenMessage("game_second_anniversary_lottery_reward", OnDrawn)
     end
     RequestInfo()
+    -- A prize whose page went before its light stopped is handed over now.
+    if drawn then OnStopped() end
 end
 
 return LuckyStrike

@@ -184,6 +184,7 @@ void HuntSharkRankHurt::Describe(Class<HuntSharkRankHurt>& c) {
         .Field("maxHurt", &HuntSharkRankHurt::maxHurt)
         .Field("rank", &HuntSharkRankHurt::rank)
         .Field("scrooView", &HuntSharkRankHurt::scrooView)
+        .OptionalField("empty", &HuntSharkRankHurt::empty)
         .Method("OnBtnYesterday", &HuntSharkRankHurt::OnBtnYesterday);
 }
 
@@ -203,6 +204,7 @@ void HuntSharkRankHurt::OnEvtHurtRank() {
     if (day) day->text = std::to_string(model.day);
     if (maxHurt) maxHurt->text = Utils::GetGainNumberString(model.maxHurt);
     if (rank) rank->text = std::to_string(model.rank);
+    if (empty) empty->SetActive(model.hurtItems.empty());
     FillRows(scrooView, std::min(model.hurtItems.size(), kHurtRows), [&](const Ref<Node>& row, size_t i) {
         if (const Ref<HuntSharkRankHurtItem> item = row->Get<HuntSharkRankHurtItem>()) item->Init(model.hurtItems[i]);
     });

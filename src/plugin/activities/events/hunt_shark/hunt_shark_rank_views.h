@@ -84,6 +84,8 @@ public:
 
     Ref<Text> month, day, maxHurt, rank;
     Ref<Node> scrooView;
+    /// Says so when nobody has hit the shark today.
+    Ref<Node> empty;
 
 private:
     void OnCreate() override;
