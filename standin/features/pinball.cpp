@@ -47,6 +47,9 @@ Json Item(int itemId, int64_t count) { return {{"name", RewardName(itemId)}, {"c
 
 bool FreeGameOpen(Request& request) { return EventCalendar::IsOpen(request.server, Pinball::kFreeEvent); }
 
+/// What the offer of the lucky board sells, after either game.
+Json PaidGameOffer() { return {{"count", kPaidGamePrice}, {"product_id", kPaidGame}}; }
+
 // While the free game runs, the lobby's series opens it with the balls granted; otherwise it has none to play.
 void FreeInfo(Request& request) {
     const Pinball& state = StateOf(request);
@@ -54,7 +57,8 @@ void FreeInfo(Request& request) {
                    {"total_chip_count", state.freeChip},
                    {"bucket_list", Buckets(kFreeBuckets)},
                    {"game_type", 0},
-                   {"is_buy_exchange", false}});
+                   {"is_buy_exchange", false},
+                   {"buy_exchange", PaidGameOffer()}});
 }
 
 Json PaidInfo(const Pinball& state) {
@@ -63,7 +67,7 @@ Json PaidInfo(const Pinball& state) {
             {"bucket_list", Buckets(kPaidBuckets)},
             {"game_type", state.paidBoard ? 1 : 0},
             {"is_buy_exchange", false},
-            {"buy_exchange", {{"count", kPaidGamePrice}, {"product_id", kPaidGame}}},
+            {"buy_exchange", PaidGameOffer()},
             {"collision_a", state.hits[0]},
             {"collision_b", state.hits[1]},
             {"collision_c", state.hits[2]},

@@ -913,7 +913,12 @@ void FaultsJourney::TableFlooded() {
     }
     standIn->fish.Push(change);
     TableShowsServersGold();
+#if !__has_feature(address_sanitizer)
+    // (The address sanitizer holds freed blocks back for a while, so there the resident memory tells nothing.)
     EXPECT_LT(PeakKilobytes() - before, kMostGrowthKilobytes);
+#else
+    (void)before;
+#endif
     EXPECT_TRUE(Game::playing);
     Shoot(5);
     TableShowsServersGold();

@@ -11,7 +11,7 @@ JOURNEY(FishJourney, Mail) {
     NetSender::RequestMailInfo();    // As the lobby menu's mail button does: the answer opens the window.
     WaitForRequest("message/read");  // The window reads the first mail.
     Press("mail/receive");
-    WaitFor("reward_5");  // There and still: it has popped in.
+    WaitUntilStill("reward_5");  // Until it has popped in.
     Screenshot("mail_reward");
     Press("reward_5/close");
     EXPECT_GT(standIn->accounts.Sample().gold, gold);

@@ -80,6 +80,24 @@ protected:
         WaitUntil("the board takes drops again", [&] { return !board->isMoving; });
         return checked;
     }
+
+    /// The gold that the lobby shows, once it has caught up with the server's.
+    int64_t ShownGoldSettled() {
+        WaitUntil("the shown gold is the server's",
+                  [this] { return HandlerPlayerProperty::inst()->gold == standIn->accounts.Sample().gold; });
+        return HandlerPlayerProperty::inst()->gold;
+    }
+
+    /// Plays the free game's balls and goes on from its reward to the offer of the lucky board.
+    void PlayFreeGameToTheOffer() {
+        WaitFor(kFree);
+        const std::string freePath = std::string(kFree) + "/anchor/window_body/board";
+        const auto free = Find<BallinkoNormal>(freePath);
+        for (int drop = 0; drop < standin::Pinball::kFreeBalls; ++drop) DropAndFollow(free, freePath, drop % 5);
+        Press(WaitFor(std::string(kFree) + "/ballinko_pro_reward/card/ok"));
+        WaitFor(std::string(kFree) + "/ballinko_tip");
+        Wait(0.5f);
+    }
 };
 
 JOURNEY(PinballJourney, Pinball) {
@@ -94,15 +112,19 @@ JOURNEY(PinballJourney, Pinball) {
     Wait(0.5f);
     Screenshot("pinball_free_window");
     const Ballinko& model = *Ballinko::inst();
+    // The lobby's gold counter takes the balls' gold only with the reward, after the last ball.
+    const int64_t shownGold = ShownGoldSettled();
     for (int drop = 0; drop < standin::Pinball::kFreeBalls; ++drop) {
         EXPECT_GT(DropAndFollow(free, freePath, (drop * 3) % 5), 0);
         EXPECT_EQ(TextOf(freePath + "/info/balls"), std::to_string(standin::Pinball::kFreeBalls - drop - 1));
+        EXPECT_EQ(HandlerPlayerProperty::inst()->gold, shownGold) << "after ball " << drop;
     }
     WaitFor(std::string(kFree) + "/ballinko_pro_reward");
     Wait(0.5f);
     EXPECT_EQ(TextOf(std::string(kFree) + "/ballinko_pro_reward/card/gold/num"),
               Utils::GetGainNumberString(model.chipNum));
     EXPECT_EQ(model.chipNum, standIn->accounts.Sample().State<standin::Pinball>().freeChip);
+    EXPECT_EQ(HandlerPlayerProperty::inst()->gold, shownGold + model.chipNum);
     Screenshot("pinball_free_reward");
     Press(std::string(kFree) + "/ballinko_pro_reward/card/ok");
     // Leaving from the offer closes the game.
@@ -187,6 +209,29 @@ JOURNEY(PinballJourney, Pinball) {
     Press(std::string(kPaid) + "/ballinko_pro_reward/card/ok");
     WaitUntilGone(kPaid);  // No game is left to buy.
     WaitForServersBalances();
+}
+
+// The offer after the free game sells the lucky board at its price, and the bought board opens in its own window.
+JOURNEY(PinballJourney, PinballFreeOfferSellsTheLuckyBoard) {
+    Arrive();
+    PlayFreeGameToTheOffer();
+    const Ballinko& model = *Ballinko::inst();
+    Screenshot("pinball_free_offer");
+    const std::string tip = std::string(kFree) + "/ballinko_tip";
+    EXPECT_EQ(TextOf(tip + "/card/price/num"), "100");
+    ASSERT_LT(HandlerPlayerProperty::inst()->conch, model.proPrice) << "a new player tops up first";
+    Press(tip + "/card/buy");
+    Press(WaitFor("message_box/buttons/ok"));
+    Press(WaitFor("payment_sheet/sheet/frame/pay"));
+    WaitForRequest("store_fish/buy");
+    Press(WaitFor("message_box/buttons/ok"));  // The coupons have come.
+    WaitUntilGone(kFree);
+    const std::string proPath = std::string(kPaid) + "/anchor/window_body/pro";
+    WaitUntil("the lucky board shows", [&] { return IsShown(proPath); });
+    EXPECT_EQ(standIn->accounts.Sample().State<standin::Pinball>().paidBalls, 3);
+    EXPECT_EQ(TextOf(proPath + "/info/balls"), "3");
+    Wait(1);
+    Screenshot("pinball_free_offer_bought");
 }
 
 // A refused ball drops nothing and pays nothing; the board takes drops again, and the next one is played.

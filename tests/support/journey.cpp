@@ -58,13 +58,30 @@ Nodes Match(const Nodes& scope, std::string_view step) {
     return index >= 0 && index < std::ssize(found) ? Nodes{found[index]} : Nodes{};
 }
 
+/// What the node's own label and text mesh show, without their tags.
+std::vector<std::string> OwnTexts(const Ref<Node>& node) {
+    std::vector<std::string> texts;
+    if (const auto label = node->Get<Text>(); label && label->IsEnabled())
+        texts.push_back(label->richText ? WithoutTags(label->text) : label->text);
+    if (const auto mesh = node->Get<TextMesh>(); mesh && mesh->IsEnabled()) texts.push_back(WithoutTags(mesh->text));
+    return texts;
+}
+
 void CollectTexts(const Ref<Node>& node, std::vector<std::string>& texts) {
     if (!node->IsActiveSelf()) return;
-    if (const auto label = node->Get<Text>(); label && label->IsEnabled()) {
-        texts.push_back(label->richText ? WithoutTags(label->text) : label->text);
-    }
-    if (const auto mesh = node->Get<TextMesh>(); mesh && mesh->IsEnabled()) texts.push_back(WithoutTags(mesh->text));
+    std::ranges::move(OwnTexts(node), std::back_inserter(texts));
     for (const Ref<Node>& child : node->ChildrenView()) CollectTexts(child, texts);
+}
+
+/// The first node, in the order of the tree, whose own text contains `fragment`.
+Ref<Node> ShowingText(const Nodes& nodes, std::string_view fragment) {
+    for (const Ref<Node>& node : nodes) {
+        if (!node->IsActiveSelf()) continue;
+        if (std::ranges::any_of(OwnTexts(node), [&](const std::string& text) { return Contains(text, fragment); }))
+            return node;
+        if (Ref<Node> below = ShowingText(node->Children(), fragment)) return below;
+    }
+    return nullptr;
 }
 
 std::string Outline(const Nodes& nodes, int depth) {
@@ -182,10 +199,27 @@ void Journey::WaitUntil(std::string_view what, const std::function<bool()>& cond
         throw Error("waited {0} s in vain until {1}{2}", seconds, what, WhatIsOnScreen());
 }
 
+void Journey::StepUntilStill(const std::function<Ref<Node>()>& find) {
+    std::optional<Rect> before;
+    for (int frame = 0, framesStill = 0; frame < kSettleFrames && framesStill < kStillFrames; ++frame) {
+        const Ref<Node> node = find();
+        const std::optional<Rect> place = node ? std::optional(ScreenRect(node)) : std::nullopt;
+        framesStill = place && place == before ? framesStill + 1 : 0;
+        before = place;
+        if (framesStill < kStillFrames) Step();
+    }
+}
+
 Ref<Node> Journey::WaitFor(std::string_view path, float seconds) {
     WaitUntil(
         Format("{0} is shown", path), [&] { return IsShown(path); }, seconds);
     return FindAll(path).back();
+}
+
+Ref<Node> Journey::WaitUntilStill(std::string_view path, float seconds) {
+    Ref<Node> node = WaitFor(path, seconds);
+    StepUntilStill([&] { return IsShown(path) ? node = FindAll(path).back() : nullptr; });
+    return node;
 }
 
 void Journey::WaitUntilGone(std::string_view path, float seconds) {
@@ -196,6 +230,7 @@ void Journey::WaitUntilGone(std::string_view path, float seconds) {
 void Journey::WaitForText(std::string_view fragment, float seconds) {
     WaitUntil(
         Format("a text says \"{0}\"", fragment), [&] { return ShowsText(fragment); }, seconds);
+    StepUntilStill([&] { return ShowingText(Roots(), fragment); });
 }
 
 Nodes Journey::FindAll(std::string_view path) {

@@ -30,9 +30,13 @@ public:
     void Step(int frames = 1);
     void Wait(float seconds);
     void WaitUntil(std::string_view what, const std::function<bool()>& condition, float seconds = kPatience);
+    /// Until the node is there, moving or not.
     engine::Ref<engine::Node> WaitFor(std::string_view path, float seconds = kPatience);
+    /// Until the node is there, within `seconds`, and then still: a window that pops in has popped in. Before a
+    /// screenshot.
+    engine::Ref<engine::Node> WaitUntilStill(std::string_view path, float seconds = kPatience);
     void WaitUntilGone(std::string_view path, float seconds = kPatience);
-    /// Until some shown text contains `fragment`.
+    /// Until some shown text contains `fragment`, within `seconds`, and then stands still.
     void WaitForText(std::string_view fragment, float seconds = kPatience);
 
     // Looking.
@@ -117,6 +121,9 @@ protected:
 
 private:
     bool StepUntil(const std::function<bool()>& condition, float seconds);
+    /// Until what `find` gives has kept its place on the screen for a few frames, or for at most the frames after which
+    /// something that never stops moving is taken as it is.
+    void StepUntilStill(const std::function<engine::Ref<engine::Node>()>& find);
     void AwaitReplies();
     engine::Vec2 Reach(const std::function<engine::Ref<engine::Node>()>& find);
     engine::Vec2 Reach(std::string_view path);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/anim/tween.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
 #include "engine/platform/screen.h"
@@ -186,6 +187,22 @@ TEST_F(Ui, NestedLayoutsSettleInOnePassAndLeaveAnimatedChildrenAlone) {
     Find("cell[3]")->SetAnchoredPosition({7, 7});
     Step();
     EXPECT_EQ(Find("cell[3]")->AnchoredPosition(), (Vec2{7, 7}));
+}
+
+// What the driver waits for is there and still: a window that pops in has popped in, and its text with it.
+TEST_F(Ui, WaitingForANodeOrATextEndsOnceItHasPoppedIn) {
+    Show("window: {size: [300, 200], children: {greeting: {use: label, text: Welcome}}}");
+    const Ref<Node> window = Find("window");
+    for (const bool byText : {false, true}) {
+        SCOPED_TRACE(byText ? "WaitForText" : "WaitUntilStill");
+        window->SetActive(false);
+        Step();
+        window->SetLocalScale({0.5f, 0.5f, 1});
+        window->SetActive(true);
+        Tween::Scale(window, 1, 0.3f);
+        byText ? WaitForText("Welcome") : static_cast<void>(WaitUntilStill("window/greeting"));
+        EXPECT_EQ(window->LocalScale(), (Vec3{1, 1, 1}));
+    }
 }
 
 TEST_F(Ui, AFlungListGlidesOnAndComesToRestInsideItsEnds) {

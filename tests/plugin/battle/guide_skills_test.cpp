@@ -56,7 +56,8 @@ TEST_F(GuideSkills, TheButtonsStartLockedAndACoolDownEndsTheSkillAndLocksThemAga
     Press("skills/lock");
     EXPECT_TRUE(Game::play->isSkillLock);
     Press("skills/lock");
-    WaitForText("The skill is cooling down");
+    // The cool-down runs from the press, so the wait ends with the tip's first frame, not once it has come to rest.
+    WaitUntil("the tip says so", [] { return ShowsText("The skill is cooling down"); });
     EXPECT_EQ(lock->count, 1);
     Wait(2.5f);
     EXPECT_NEAR(Mask(lock->maskImage), 0.5f, 0.05f);

@@ -414,24 +414,35 @@ protected:
     }
 };
 
-TEST_F(PinballRewards, TheRewardWindowShowsWhatTheRewardBallsPaidAndCreditsTheTotal) {
+// A ball's gold, the big prize's included, waits from the ball's reply until the game's reward window credits it.
+TEST_F(PinballRewards, TheRewardWindowShowsWhatTheRewardBallsPaidAndCreditsTheHeldGold) {
     Ballinko& model = *Ballinko::inst();
-    model.ballinkoType = Ballinko::BallinkoType::Pro;
-    model.chipNumPro = 3'000'000'000;
-    model.chipNum = 5;
-    model.isRewardA = model.isRewardB = true;
-    model.itemListA = {MsgCommonItem(102, 20)};
-    model.itemListB = {MsgCommonItem(101, 7000)};
     HandlerPlayerProperty& property = *HandlerPlayerProperty::inst();
+    const int64_t shown = property.gold;
     const size_t credits = property.evtLists.size();
+    auto ball = std::make_shared<MsgBallinkoProReward>();
+    ball->chipNum = 3'000'000'000;
+    ball->totalChip = 3'000'003'000;
+    ball->ballCReward = std::vector<int64_t>{1000, 2000};
+    ball->rewardA = std::vector<MsgCommonItem>{MsgCommonItem(102, 20)};
+    ball->rewardB = std::vector<MsgCommonItem>{MsgCommonItem(101, 7000)};
+    model.OnProBall(ball);
+    model.ballinkoType = Ballinko::BallinkoType::Pro;
+    model.chipNum = 5;
+    ASSERT_EQ(property.evtLists.size(), credits + 1);
+    Wait(3);
+    EXPECT_EQ(property.gold, shown) << "held while the ball falls";
     Asset::LoadPrefab(Find("Canvas"), "ui_ballinko_heat", "ballinko_pro_reward");
     Wait(0.1f);
-    EXPECT_EQ(TextOf("ballinko_pro_reward/card/gold/num"), "3,000,000,000");
+    EXPECT_EQ(TextOf("ballinko_pro_reward/card/gold/num"), "3,000,003,000");
     EXPECT_EQ(TextOf("ballinko_pro_reward/card/items/re1/num"), "20");
     EXPECT_EQ(TextOf("ballinko_pro_reward/card/items/re2/num"), "7000");
     EXPECT_FALSE(IsShown("ballinko_pro_reward/card/items/re3"));
-    ASSERT_EQ(property.evtLists.size(), credits + 3);
-    EXPECT_EQ(property.evtLists.back().count, 3'000'000'000) << "the total in full";
+    EXPECT_EQ(property.evtLists.size(), credits + 3);
+    EXPECT_EQ(property.gold, shown);
+    Wait(0.2f);
+    EXPECT_EQ(property.gold, shown + 3'000'003'000 + 7000) << "the gold in full, and B's";
+    EXPECT_TRUE(model.heldGold.empty());
     Screenshot("pinball_reward_items");
     Press("ballinko_pro_reward/card/ok");
     WaitUntilGone("ballinko_pro_reward");

@@ -1,11 +1,17 @@
 #include "plugin/minigames/pinball/model/ballinko.h"
 
+#include <numeric>
+#include <utility>
+
 #include "engine/scene/registry.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/config/item_id.h"
 #include "plugin/core/events/app_events.h"
 #include "plugin/core/events/minigame_events.h"
+#include "plugin/core/events/player_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/message_keys.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
 #include "plugin/messages/pinball_records.h"
 #include "plugin/minigames/pinball/track/ball_track.h"
@@ -122,6 +128,7 @@ void Ballinko::OnBall(const std::shared_ptr<MsgBallinkoReward>& record) {
     endBucket = record->endPos;
     ballNum = record->ballNum;
     chipNum = record->totalChip;
+    HoldGold(record->chipNum);
     EventCenter::Trigger(Events::EVT_BALLINKO_START, record);
 }
 
@@ -141,6 +148,7 @@ void Ballinko::OnProBall(const std::shared_ptr<MsgBallinkoProReward>& record) {
     if (isRewardA) itemListA = *record->rewardA;
     isRewardB = record->rewardB && !record->rewardB->empty();
     if (isRewardB) itemListB = *record->rewardB;
+    HoldGold(std::accumulate(ballCReward.begin(), ballCReward.end(), record->chipNum));
     EventCenter::Trigger(Events::EVT_BALLINKO_START, std::shared_ptr<MsgBallinkoReward>(record));
 }
 
@@ -148,6 +156,17 @@ void Ballinko::OnBuyResult(const MsgBallinkoProBuyResult& record) {
     ballNumPro = record.remain_count;
     remain_buy_count = record.remain_buy_count;
     EventCenter::Trigger(Events::EVT_BALLINKO_BUY_RESULT);
+}
+
+// The balls' gold reaches the lobby's counter with the reward, not while they are still falling.
+void Ballinko::HoldGold(int64_t count) {
+    if (count <= 0) return;
+    const float longest = HandlerPlayerProperty::maxDelTime;
+    heldGold.push_back(HandlerPlayerProperty::inst()->RegisterPropertyEvent(longest, count, ItemId::kGold));
+}
+
+void Ballinko::ReleaseGold() {
+    for (const int credit : std::exchange(heldGold, {})) EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, credit);
 }
 
 namespace {

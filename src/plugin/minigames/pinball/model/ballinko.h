@@ -41,6 +41,8 @@ public:
     void OnBall(const std::shared_ptr<MsgBallinkoReward>& record);
     void OnProBall(const std::shared_ptr<MsgBallinkoProReward>& record);
     void OnBuyResult(const MsgBallinkoProBuyResult& record);
+    /// Credits the gold held back since the last reward to the displayed counters.
+    void ReleaseGold();
 
     /// A paid window is or should be open: a reconnection of the game socket asks for the paid game again.
     bool isSocketReconnect = false;
@@ -75,9 +77,13 @@ public:
     std::vector<int64_t> ballCReward;
     std::vector<int> ballCStart, ballCEnd;
     bool isRewardA = false, isRewardB = false;
+    /// The credits of the gold that the balls played so far have paid. The server has paid it already; the displayed
+    /// gold takes it only when the game's reward shows it, or when the window closes.
+    std::vector<int> heldGold;
 
 private:
     void TakeProState(const MsgBallinkoProInfo& record);
+    void HoldGold(int64_t count);
 };
 
 /// Offers the ball-track format to the scripts: `BallTrack`, `CollisionEvent`, `CollisionStatistic` and the values of

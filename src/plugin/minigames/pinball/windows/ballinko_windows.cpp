@@ -78,6 +78,7 @@ void BallinkoMain::OnEnable() {
     EventCenter::Listen(Events::EVT_BALLINKO_SHOW_REAWRD, {this, &BallinkoMain::OnShowReward});
     EventCenter::Listen(Events::EVT_BALLINKO_SHOW_PAID_EFFECT, {this, &BallinkoMain::OnShowPaidEffect});
     EventCenter::Listen(Events::EVT_BALLINKO_SHOW_PRO, {this, &BallinkoMain::OnShowPro});
+    EventCenter::Listen(Events::EVT_BALLINKO_BUY_RESULT, {this, &BallinkoMain::OnBought});
     EventCenter::Listen(Events::EVT_BALLINKO_CLOSE, {this, &BallinkoMain::OnClose});
 }
 
@@ -85,8 +86,10 @@ void BallinkoMain::OnDisable() {
     EventCenter::Ignore(Events::EVT_BALLINKO_SHOW_REAWRD, {this, &BallinkoMain::OnShowReward});
     EventCenter::Ignore(Events::EVT_BALLINKO_SHOW_PAID_EFFECT, {this, &BallinkoMain::OnShowPaidEffect});
     EventCenter::Ignore(Events::EVT_BALLINKO_SHOW_PRO, {this, &BallinkoMain::OnShowPro});
+    EventCenter::Ignore(Events::EVT_BALLINKO_BUY_RESULT, {this, &BallinkoMain::OnBought});
     EventCenter::Ignore(Events::EVT_BALLINKO_CLOSE, {this, &BallinkoMain::OnClose});
     Audio::StopEffect("activity_free_coin_effect");
+    Model().ReleaseGold();
     Model().Release();
     // The free game is a popup of the lobby's series, which goes on when it closes.
     LobbyPopNotice::ShowNotice();
@@ -104,6 +107,12 @@ void BallinkoMain::OpenTip() { ballinkoTip = Asset::LoadPrefab(GetNode(), kBundl
 void BallinkoMain::OnShowPro() {
     ani->Play("a_ballinko_jinjie");
     if (ballinkoTip) Destroy(ballinkoTip);
+}
+
+// The lucky board bought from its offer here is played in its own window, which the paid game's information opens.
+void BallinkoMain::OnBought() {
+    NetSender::SendBallInkoHeatProInfo(false);
+    Destroy(GetNode());
 }
 
 void BallinkoMain::OnClose() { Destroy(GetNode()); }
@@ -157,6 +166,7 @@ void BallinkoProMain::OnDisable() {
     EventCenter::Ignore(Events::SOCKET_CONNECT_SUCCESS, {this, &BallinkoProMain::OnClose});
     EventCenter::Ignore(Events::SOCKET_CONNECT_FAILED, {this, &BallinkoProMain::OnClose});
     Model().buyCount = 0;
+    Model().ReleaseGold();
     Audio::StopEffect("activity_free_coin_effect");
     LobbyPopNotice::ShowNotice();
 }
@@ -234,8 +244,13 @@ void BallinkoProReward::OnCreate() {
     if (model.remain_buy_count > 0) NetSender::SendBallInkoHeatProNoFree(model.proProductId);
     const int64_t total = model.ballinkoType == Ballinko::BallinkoType::Pro ? model.chipNumPro : model.chipNum;
     text->text = Utils::GetGainNumberString(total);
-    HandlerPlayerProperty::inst()->RegisterPropertyEvent(kCreditSeconds, total, ItemId::kGold);
+    // The balls' gold has waited for this window since each ball's reply.
+    Schedule::After(kCreditSeconds, {this, &BallinkoProReward::CreditGold});
 }
+
+void BallinkoProReward::CreditGold() { Model().ReleaseGold(); }
+
+void BallinkoProReward::OnDestroy() { CreditGold(); }
 
 void BallinkoProReward::OnBtnOK() {
     EventCenter::Trigger(Events::EVT_BALLINKO_SHOW_PAID_EFFECT);

@@ -43,6 +43,7 @@ private:
     void OnShowReward();
     void OnShowPaidEffect();
     void OnShowPro();
+    void OnBought();
     void OnClose();
     void OpenTip();
 };
@@ -84,6 +85,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
+    void CreditGold();
 };
 
 /// The offer of a paid game for coupons, with the reward balls as they stand.
