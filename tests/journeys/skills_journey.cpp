@@ -454,5 +454,24 @@ JOURNEY(SkillsJourney, AutoFire) {
     WaitUntilGone("auto_tip");
 }
 
+// The banner that asks for a fish to lock stands clear of the card that sells the next cannon, beside the same cannon.
+JOURNEY(SkillsJourney, TheLockBannerStandsClearOfTheNextCannonsCard) {
+    Arrive();
+    Spawn("bonus_1201");
+    // The diamonds meet the price: the card stays open, with its glow and a hand that points at it.
+    WaitFor("game_ui_weapon_upgrade/card/award");
+    Press(kLock);
+    const Ref<Node> banner = WaitFor("player_tips/bg/tips");
+    EXPECT_EQ(banner->Get<Image>()->sprite->name, "tips_fire");
+    Wait(0.6f);
+    Screenshot("skills_lock_banner_beside_the_card");
+    // The card, its glow while the price is met and the hand that points at it.
+    for (const char* part : {"card", "card/glow", "card/guide_suoding/hand"}) {
+        const Ref<Node> piece = Find(Format("game_ui_weapon_upgrade/{0}", part));
+        for (const char* of : {"back", "tips"})
+            EXPECT_FALSE(Overlap(Find(Format("player_tips/bg/{0}", of)), piece)) << "the banner covers the " << part;
+    }
+}
+
 }  // namespace
 }  // namespace Fish
