@@ -162,6 +162,16 @@ JOURNEY(WorldBossJourney, WorldBoss) {
     EXPECT_FALSE(IsShown("big_monster_recents/catcher"));
     Wait(0.3f);
     Screenshot("world_boss_history_none");
+    EXPECT_FALSE(IsShown("big_monster_recents/no_hits"));
+    // A round that nobody hit says so too.
+    Settings::Set(kPastRounds, Json::Array({{{"at", 72600}, {"caught", false}, {"ranking", Json::Array()}}}));
+    Press("big_monster_recents/round/pre");
+    EXPECT_EQ(WaitForRequest("game/big_nian_rank_info", 4).GetString("dtStr"), NianMonster::inst()->openDateList[0]);
+    WaitFor("big_monster_recents/no_hits");
+    EXPECT_FALSE(IsShown("big_monster_recents/empty"));
+    EXPECT_FALSE(IsShown("big_monster_recents/reward_cell"));
+    Wait(0.3f);
+    Screenshot("world_boss_history_round_without_hits");
     ExpectSecondPlayerPassed();
 }
 

@@ -128,6 +128,7 @@ void BigMonsterRecents::Describe(Class<BigMonsterRecents>& c) {
         .Field("_rewardName1", &BigMonsterRecents::_rewardName1)
         .Field("_rewardName2", &BigMonsterRecents::_rewardName2)
         .OptionalField("empty", &BigMonsterRecents::empty)
+        .OptionalField("noHits", &BigMonsterRecents::noHits)
         .RuntimeField("_btnTag", &BigMonsterRecents::_btnTag)
         .RuntimeField("curVersionIndex", &BigMonsterRecents::curVersionIndex)
         .RuntimeField("_dayIndex", &BigMonsterRecents::_dayIndex)
@@ -159,6 +160,7 @@ void BigMonsterRecents::OnDestroy() {
 void BigMonsterRecents::ShowNoRounds(bool none) {
     if (empty) empty->SetActive(none);
     if (none) SetActive(_bigPrizeGroup, false);
+    if (noHits) noHits->SetActive(false);
 }
 
 void BigMonsterRecents::UpdateHistoryRank(bool fresh) {
@@ -178,6 +180,10 @@ void BigMonsterRecents::UpdateHistoryRank(bool fresh) {
                               Format("{0:D2}", at.hour), Format("{0:D2}", at.minute));
     }
     const auto found = model.bigMonsterRanks.find(key);
+    // A round that nobody hit, or whose ranking has not come, says so rather than stand blank.
+    const bool hit =
+        found != model.bigMonsterRanks.end() && (found->second.catchUserId != 0 || !found->second.ranks.empty());
+    if (noHits) noHits->SetActive(!hit);
     if (found == model.bigMonsterRanks.end()) return;
     const MsgBigMonsterRankInfo::RankInfo& ranking = found->second;
     _allRankList = ranking.ranks;

@@ -50,6 +50,8 @@ public:
     Ref<Text> _rewardName1, _rewardName2;
     /// Says so when the day on show had no round.
     Ref<Node> empty;
+    /// Says so when nobody hit the boss in the round on show.
+    Ref<Node> noHits;
     /// The rows on show, destroyed when the list is drawn again.
     std::vector<Ref<BigMonsterRewardCell>> _eachRankList;
     /// The ranking of the round on show, in rank order.
