@@ -880,6 +880,10 @@ void FaultsJourney::ShootingSilent() {
     LobbyShowsServersGold();
 }
 
+// The address sanitizer holds freed blocks back for a while, so under it the resident memory tells nothing of what the
+// program holds.
+constexpr bool kResidentMemoryIsTheProgramsOwn = !__has_feature(address_sanitizer);
+
 // The peak of the resident memory, in kilobytes, since it was last reset.
 int64_t PeakKilobytes() {
     std::ifstream status("/proc/self/status");
@@ -913,12 +917,7 @@ void FaultsJourney::TableFlooded() {
     }
     standIn->fish.Push(change);
     TableShowsServersGold();
-#if !__has_feature(address_sanitizer)
-    // (The address sanitizer holds freed blocks back for a while, so there the resident memory tells nothing.)
-    EXPECT_LT(PeakKilobytes() - before, kMostGrowthKilobytes);
-#else
-    (void)before;
-#endif
+    if (kResidentMemoryIsTheProgramsOwn) EXPECT_LT(PeakKilobytes() - before, kMostGrowthKilobytes);
     EXPECT_TRUE(Game::playing);
     Shoot(5);
     TableShowsServersGold();
