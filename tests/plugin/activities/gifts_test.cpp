@@ -130,7 +130,7 @@ TEST_F(Gifts, TheMagicBoxCountsDownToTheNextDrawAndSaysWhenItHasClosed) {
     const Ref<ActivityMagicBox> box = UIPopup::Load<ActivityMagicBox>("ui_activity_magic_box", "activity_magicbox");
     ASSERT_TRUE(box);
     box->InitMaigc();
-    EXPECT_EQ(box->txt_frame->text, "Top up again to earn another draw once this countdown ends: 01:00:00");
+    EXPECT_EQ(box->txt_frame->text, "A top-up earns another draw once this countdown ends: 01:00:00");
     Receive(R"({"cmd": "game", "result": {"action": "get_magicbox_info", "res": {}}})");
     EXPECT_FALSE(AllMagicData::inst()->msgMagicBoxInfo->isOpen);
     EXPECT_EQ(box->txt_frame->text, "The magic box has closed.");

@@ -283,6 +283,37 @@ TEST_F(RarevuvMap, AMoveAcrossTheEdgeSailsAHundredOutAndComesToRestOnItsCell) {
     EXPECT_NEAR(map->boat->LocalPosition().y, cell.y, 0.01f);
 }
 
+TEST_F(RarevuvMap, TheGoldCountGrowsWithEachFindWhileTheMapIsOpen) {
+    Shown().compass = 2;
+    std::string sea = Sea(4, GameRarevuvData::kGoldMiddle);
+    sea[1 + 2 * 11] = '0' + GameRarevuvData::kGoldSmall;
+    const Ref<RarevuvMain> map = Open(sea, 3);
+    ASSERT_EQ(Data().CellCode(11), GameRarevuvData::kGoldSmall);
+    EXPECT_EQ(map->gainText->text, "900");
+    struct Find {
+        int nextPos;
+        const char* dir;
+        const char* rewards;
+        const char* shown;
+    };
+    const Find finds[] = {
+        {4, "[0, 1]", R"([{"name": "user:chip", "count": 3000}])", "3,900"},
+        {11, "[1, 0]", R"([{"name": "user:chip", "count": 1000}, {"name": "item:13104", "count": 1}])", "4,900"},
+    };
+    for (const Find& find : finds) {
+        Press(kMove);
+        Reply(find.nextPos, GameRarevuvData::kNormal, find.dir, find.rewards);
+        Wait(4.9f);
+        ASSERT_FALSE(map->MoveInFlight());
+        EXPECT_EQ(map->gainText->text, find.shown) << "after the find at cell " << find.nextPos;
+        Press("rarevuv_reward/card/close");
+        Step(2);
+    }
+    Map(R"({"mission": 1, "pos": 11, "totalChip": 5000, "chips": [10, 20, 30, 40, 50, 60], "map": )" + Sea() + "}");
+    Step();
+    EXPECT_EQ(map->gainText->text, "5,000") << "the server's count holds when the map comes";
+}
+
 TEST_F(RarevuvMap, WithoutCompassesTheMapOffersToGoFishing) {
     Open(Sea(), 3);
     Press(kMove);

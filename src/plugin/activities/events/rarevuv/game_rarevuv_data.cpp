@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "plugin/config/config.h"
+#include "plugin/config/item_id.h"
 #include "plugin/config/item_rows.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/activity_events.h"
@@ -130,6 +131,10 @@ void OnMsgRarevuvMove(const MsgRarevuvMove& record) {
     data.nextPos = record.nextPos;
     data.pos = record.nextPos;
     data.rewardItems = record.items;
+    // The gold a move finds is won at once: the map's count grows with it, and the next map reply confirms it.
+    for (const MsgCommonItem& item : record.items) {
+        if (item.itemId == ItemId::kGold) data.totalGain += static_cast<int>(item.itemCount);
+    }
     data.dir = {static_cast<float>(record.dirY), static_cast<float>(-record.dirX)};
     if (record.isPirate) {
         TakePirate(data, record, record.leftSeconds);

@@ -425,6 +425,7 @@ void RarevuvMain::DealNodeAction() {
         case GameRarevuvData::kDestination: ArriveDistination(); break;
         default: break;
     }
+    gainText->text = Utils::GetGainNumberString(data.totalGain);
     HideMapItem(data.pos);
     DealButtonPos();
     // A teleport sails on at once, and the button waits for the arrival after it.
