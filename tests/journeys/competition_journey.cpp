@@ -1,4 +1,5 @@
 #include "engine/base/settings.h"
+#include "engine/platform/screen.h"
 #include "plugin/core/events/activity_events.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/shop/bag/bag.h"
@@ -37,6 +38,9 @@ protected:
 JOURNEY(CompetitionJourney, Competition) {
     SitDown(kCompetitionRoom);
     WaitFor("btnCompetition", 30);
+    Wait(0.5f);
+    // Its caption stands whole on the screen, though the button sits at the edge.
+    EXPECT_LE(LettersOf(Find("btnCompetition/label")).Max().x, Screen::Size().x) << "the caption runs off the screen";
     Marksman marksman(*this);
     while (ServerTrophies() < 5 || arrived_ == 0) {
         ASSERT_LT(marksman.Frames(), kMostFiringFrames) << "too few trophies dropped";

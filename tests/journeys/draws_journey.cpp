@@ -1,4 +1,5 @@
 #include <cmath>
+#include <regex>
 
 #include "engine/base/format.h"
 #include "engine/base/text.h"
@@ -204,6 +205,30 @@ JOURNEY(DrawsJourney, DrawsFreeCoins) {
     Wait(1);
     Screenshot("draws-dole_offer");
     EXPECT_TRUE(IsShown("dole_btn")) << "the side button counts the offer down";
+    {
+        // It takes no more room than the other side buttons: neither it nor its countdown reaches their captions.
+        const std::regex anchor{"(left|right|top|bottom)(_next|_edge|_big)?[0-9]"};
+        std::vector<Ref<Node>> others;
+        const auto collect = [&](const auto& self, const Ref<Node>& node) -> void {
+            for (const Ref<Node>& child : node->ChildrenView()) {
+                if (!child->IsActiveInHierarchy()) continue;
+                if (!std::regex_match(child->Name(), anchor)) {
+                    self(self, child);
+                    continue;
+                }
+                for (const Ref<Node>& button : child->ChildrenView())
+                    if (button->IsActiveInHierarchy() && button->Name() != "dole_btn") {
+                        others.push_back(button);
+                        if (const Ref<Node> label = button->Find("label")) others.push_back(label);
+                    }
+            }
+        };
+        collect(collect, Find("dock_lobby"));
+        ASSERT_GT(others.size(), 4u) << "the lobby's side buttons";
+        for (const Ref<Node>& other : others)
+            for (const char* part : {"dole_btn", "dole_btn/time"})
+                EXPECT_FALSE(Overlap(Find(part), other)) << part << " reaches " << other->Path();
+    }
 
     // The left pack costs coupons: with none, a pack of them is paid for first, and the coupons buy it as they come.
     standIn->fish.Refuse("game/discount_gift_lottery", 1);

@@ -150,6 +150,29 @@ JOURNEY(TableHudJourney, TableHud) {
     Wait(0.5f);
     Screenshot("table_hud_level_up");
     EXPECT_TRUE(ShowsText("2"));
+    // The table's menu, opened while the window stands, slides out beneath it.
+    const bool lotteryOut = Find<GameUILottery>("game_ui_lottery")->isShow;
+    Press("game_ui_menu/open");
+    Wait(0.5f);
+    if (lotteryOut)
+        Find<GameUILottery>("game_ui_lottery")
+            ->ShowPanel(false);  // The menu folded it; the lottery below wants it out.
+    {
+        const Rect card = ScreenRect("level_up/card"), menu = ScreenRect("game_ui_menu/frame");
+        ASSERT_TRUE(card.Overlaps(menu)) << "the open menu reaches the window";
+        const Rect both = Rect::Between({std::max(card.x, menu.x), std::max(card.y, menu.y)},
+                                        {std::min(card.Max().x, menu.Max().x), std::min(card.Max().y, menu.Max().y)});
+        std::vector<Vec2> points;
+        for (const float x : {0.2f, 0.5f, 0.8f})
+            for (const float y : {0.2f, 0.5f, 0.8f}) points.push_back(both.Min() + both.Size() * Vec2{x, y});
+        Screenshot("table_hud_level_up_over_the_menu");
+        const std::vector<bool> untouched = UntouchedBy({Find("game_ui_menu/frame")}, points);
+        for (size_t i = 0; i < points.size(); ++i)
+            EXPECT_TRUE(untouched[i]) << "the menu covers the level-up window at " << points[i].x << ", "
+                                      << points[i].y;
+    }
+    Press("game_ui_menu/open");
+    Wait(0.5f);
     // A wing's caption that comes meanwhile waits for the windows to be claimed, rather than cross them.
     WingTip::Show(WingTip::Types::proLong);
     Step(3);
