@@ -230,16 +230,16 @@ JOURNEY(DrawsJourney, DrawsFreeCoins) {
                 EXPECT_FALSE(Overlap(Find(part), other)) << part << " reaches " << other->Path();
     }
 
-    // The left pack, bought through the store and the platform's payment: with no coupons, a pack of them first.
+    // The left pack costs coupons: with none, a pack of them is paid for first, and the coupons buy it as they come.
     standIn->fish.Refuse("game/discount_gift_lottery", 1);
     Press("dole_main/anchor/window_body/left/buy");
     Press(WaitFor("message_box/ok"));  // The offer of the coupons that are missing.
     Press(WaitFor("payment_sheet/sheet/frame/pay"));
-    WaitFor("message_box/ok");  // The coupons have come, and the pack is ordered by itself.
-    Wait(0.5f);
-    Press(WaitFor("payment_sheet/sheet/frame/pay"));
     WaitUntilGone("payment_sheet");
-    Press(WaitFor("message_box/ok"));
+    Press(WaitFor("message_box/ok"));  // The coupons have come, and the pack is ordered by itself.
+    WaitFor("dole_win/anchor/close", 20);
+    EXPECT_FALSE(IsShown("payment_sheet")) << "one payment buys the pack";
+    EXPECT_EQ(standIn.Lock()->accounts.Sample().State<standin::StoreAccount>().coupons, 0) << "the coupons paid for it";
 
     // Its draw is refused: no spin, no total, nothing paid, and the wheel can be closed.
     WaitFor("dole_win/anchor/close", 20);
