@@ -309,6 +309,10 @@ void GiftsJourney::RelicGift() {
     EXPECT_EQ(TextOf("activity_pearlgift_bankrupt/gift1/txt_timeUse"), "1/1");
     Wait(0.5f);
     Screenshot("draws_relic_gift");
+    // The side button's countdown keeps clear of its caption.
+    WaitUntil("the button counts down", [] { return !TextOf("btnPearlBankrupt/time").empty(); });
+    EXPECT_FALSE(LettersOf(Find("btnPearlBankrupt/time")).Overlaps(LettersOf(Find("btnPearlBankrupt/label"))))
+        << "the countdown crosses the caption";
 
     // Locked: the free pack only shakes its lock.
     standIn->fish.ForgetReceived();
