@@ -153,25 +153,26 @@ JOURNEY(WorldBossJourney, WorldBoss) {
     EXPECT_TRUE(IsShown("big_monster_recents/catcher"));
     Wait(0.3f);
     Screenshot("world_boss_history_day_before");
+    // The day before, with those rounds on the server: the window asks for that day's rankings and, with no list to
+    // show, says why.
+    const auto dayBefore = [this](Json rounds, int request, int day, const std::string& says,
+                                  const std::string& saysNot, const char* screenshot) {
+        Settings::Set(kPastRounds, std::move(rounds));
+        Press("big_monster_recents/round/pre");
+        EXPECT_EQ(WaitForRequest("game/big_nian_rank_info", request).GetString("dtStr"),
+                  NianMonster::inst()->openDateList[day]);
+        WaitFor("big_monster_recents/" + says);
+        EXPECT_FALSE(IsShown("big_monster_recents/" + saysNot));
+        EXPECT_FALSE(IsShown("big_monster_recents/reward_cell"));
+        Wait(0.3f);
+        Screenshot(screenshot);
+    };
     // A day that had no round says so.
-    Settings::Set(kPastRounds, Json::Array());
-    Press("big_monster_recents/round/pre");
-    EXPECT_EQ(WaitForRequest("game/big_nian_rank_info", 3).GetString("dtStr"), NianMonster::inst()->openDateList[1]);
-    WaitFor("big_monster_recents/empty");
-    EXPECT_FALSE(IsShown("big_monster_recents/reward_cell"));
+    dayBefore(Json::Array(), 3, 1, "empty", "no_hits", "world_boss_history_none");
     EXPECT_FALSE(IsShown("big_monster_recents/catcher"));
-    Wait(0.3f);
-    Screenshot("world_boss_history_none");
-    EXPECT_FALSE(IsShown("big_monster_recents/no_hits"));
     // A round that nobody hit says so too.
-    Settings::Set(kPastRounds, Json::Array({{{"at", 72600}, {"caught", false}, {"ranking", Json::Array()}}}));
-    Press("big_monster_recents/round/pre");
-    EXPECT_EQ(WaitForRequest("game/big_nian_rank_info", 4).GetString("dtStr"), NianMonster::inst()->openDateList[0]);
-    WaitFor("big_monster_recents/no_hits");
-    EXPECT_FALSE(IsShown("big_monster_recents/empty"));
-    EXPECT_FALSE(IsShown("big_monster_recents/reward_cell"));
-    Wait(0.3f);
-    Screenshot("world_boss_history_round_without_hits");
+    dayBefore(Json::Array({{{"at", 72600}, {"caught", false}, {"ranking", Json::Array()}}}), 4, 0, "no_hits", "empty",
+              "world_boss_history_round_without_hits");
     ExpectSecondPlayerPassed();
 }
 

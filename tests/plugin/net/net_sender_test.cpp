@@ -21,17 +21,12 @@ namespace S = NetSender;
 class NetSenderTest : public testing::Test {
 protected:
     NetSenderTest() {
-        Me::userId = standin::kSampleUserId;
-        Global::authorCode = "sample";
-        Global::clientId = "c";
-        Global::originalDeviceId = "d";
         // A player in the lobby with nothing going on.
         context.isSkillFury = [] { return false; };
         context.arenaRoomId = [] { return std::optional<int>(); };
         context.arenaType = [] { return std::string(); };
         context.bigMonsterVersion = [] { return std::string(); };
-        NetCenter::Connect("127.0.0.1", standIn->ports.fish);
-        standIn.Settle();
+        standIn.ConnectTheSamplePlayer();
     }
     // The hooks and the table outlive a test, and some hooks capture its locals: each test leaves them as they were.
     ~NetSenderTest() override {

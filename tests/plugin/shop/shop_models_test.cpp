@@ -89,11 +89,7 @@ TEST_F(BagTest, GivingAndSellingFollowTheSwitches) {
 class BagWingTest : public BagTest {
 protected:
     BagWingTest() {
-        Me::userId = standin::kSampleUserId;
-        Global::authorCode = "sample";
-        Global::clientId = "c";
-        Global::originalDeviceId = "d";
-        NetCenter::Connect("127.0.0.1", standIn->ports.fish);
+        standIn.ConnectTheSamplePlayer();
         Sent();
     }
     ~BagWingTest() override { NetCenter::Shutdown(); }

@@ -21,12 +21,7 @@ protected:
         BattleStage::SetUp();
         Sit();
         AutoFire::inst.StopAutoFire(false);
-        Me::userId = standin::kSampleUserId;
-        Global::authorCode = "sample";
-        Global::clientId = "c";
-        Global::originalDeviceId = "d";
-        NetCenter::Connect("127.0.0.1", standIn->ports.fish);
-        standIn.Settle();
+        standIn.ConnectTheSamplePlayer();
         quit = Build(
                    "{GameAutoQuit: {tipsNode: tip, tipsSecond: tip/second}, anchor: fill,"
                    " children: {tip: {use: ui_game/idle_quit_tip}}}")

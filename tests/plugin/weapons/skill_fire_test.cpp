@@ -207,12 +207,7 @@ class SkillFireRequests : public SkillFireTest {
 protected:
     /// After the fish have come, since the login sets the table's clock afresh.
     void Connect() {
-        Me::userId = standin::kSampleUserId;
-        Global::authorCode = "sample";
-        Global::clientId = "c";
-        Global::originalDeviceId = "d";
-        NetCenter::Connect("127.0.0.1", standIn->ports.fish);
-        standIn.Settle();
+        standIn.ConnectTheSamplePlayer();
         Sent();
     }
     void TearDown() override {

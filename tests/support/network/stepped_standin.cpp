@@ -4,6 +4,8 @@
 #include "engine/net/http.h"
 #include "host/foundation/hall/socket_connect.h"
 #include "host/resources/update/pack_transfer.h"
+#include "plugin/core/global.h"
+#include "plugin/core/player/me.h"
 #include "plugin/net/net_center.h"
 #include "tests/support/wait.h"
 
@@ -21,6 +23,16 @@ SteppedStandIn::SteppedStandIn(const std::filesystem::path& dataFolder, const st
 void SteppedStandIn::Advance(double seconds) {
     Settle();
     Lock()->clock.Advance(seconds, UnixNow());
+    Settle();
+}
+
+void SteppedStandIn::ConnectTheSamplePlayer() {
+    Fish::Me::userId = standin::kSampleUserId;
+    Fish::Global::authorCode = "sample";
+    Fish::Global::clientId = "c";
+    Fish::Global::originalDeviceId = "d";
+    const auto port = Lock()->ports.fish;
+    Fish::NetCenter::Connect("127.0.0.1", port);
     Settle();
 }
 

@@ -18,6 +18,9 @@ public:
     /// what they have sent, each side has seen the other's close, and no web request is in flight.
     void Settle();
 
+    /// Connects this process's fish game as the sample account's player, and waits until the login is through.
+    void ConnectTheSamplePlayer();
+
 private:
     bool AreSocketsSettled();
 
