@@ -12,6 +12,7 @@
 #include "plugin/core/widgets/roll_widgets.h"
 #include "plugin/effects/effect_parts.h"
 #include "plugin/effects/game_effect.h"
+#include "plugin/effects/payout/gain_displays.h"
 #include "plugin/effects/skills/skill_parts.h"
 #include "plugin/hud/relief/benefit.h"
 #include "plugin/tutorial/newbie/newbie_models.h"
@@ -189,7 +190,12 @@ protected:
             Destroy(owner);
             Step();
         }
-        // A new task's banner runs in and out again.
+        // A new task's banner runs in and out again, while the seats' wins show.
+        GameEffect& effects = *GameEffect::inst;
+        effects.GoldScroll(1, {}, 0, 1204, 270'000, false, false, 0);
+        effects.GoldScroll(2, {}, 0, 1204, 27'000, false, false, 0);
+        effects.FloatScroll(3, 0, 1206, {}, 1800, 0, false);
+        effects.FloatScroll(4, 0, 1206, {}, 18'000, 0, false);
         EventCenter::Trigger(Events::EVT_SHOW_MID_TIPS);
         for (int frame = 0; frame < 160; ++frame) {
             Step();
@@ -200,6 +206,17 @@ protected:
                 if (IsShown(part))
                     EXPECT_FALSE(ScreenRect("btnFreeNewbieTask/banner/text").Overlaps(ScreenRect(part)))
                         << "the new task's banner covers " << part << " at frame " << frame << " " << size;
+            // The words of the seats' wins.
+            const Rect banner = ScreenRect("btnFreeNewbieTask/banner/text");
+            const Ref<Node> wins = GameEffect::inst->WinLayer();
+            for (int i = 0; i < wins->ChildCount(); ++i)
+                if (const Ref<SeatGainDisplay> win = wins->Child(i)->Get<SeatGainDisplay>();
+                    win && win->GetNode()->IsActiveInHierarchy())
+                    for (const Ref<Text>& words : {win->numberText, win->nameText})
+                        if (words && words->GetNode()->IsActiveInHierarchy())
+                            EXPECT_FALSE(banner.Overlaps(ScreenRect(words->GetNode())))
+                                << "the new task's banner covers the win " << words->text << " at frame " << frame
+                                << " " << size;
         }
     }
 };
