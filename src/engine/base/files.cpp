@@ -137,7 +137,17 @@ std::optional<fs::path> Files::TryConfineContent(const Path& folder, std::string
     std::error_code error;
     const Path real = fs::weakly_canonical(fs::absolute(*path), error);
     if (error || real.parent_path() == DataDir()) return std::nullopt;
+    const Path inData = real.lexically_relative(DataDir());
+    if (!inData.empty() && *inData.begin() != ".." && IsPlayerFileName(inData.begin()->string())) return std::nullopt;
     return path;
+}
+
+// A folder of one of these names would stand where the program looks for the file.
+bool Files::IsPlayerFileName(std::string_view name) {
+    static constexpr std::string_view kPlayerFiles[] = {"stored_settings.json", "credentials.json", "url.json",
+                                                        "checkversion.json",    "log.txt",          "XYCfg.json",
+                                                        "beauty_share.png"};
+    return std::ranges::find(kPlayerFiles, name) != std::end(kPlayerFiles);
 }
 
 std::optional<fs::path> Files::TryScriptPath(std::string_view name, bool writes) {

@@ -40,8 +40,10 @@ public:
     static std::optional<Path> TryConfine(const Path& folder, std::string_view name);
     /// The same, for a file that downloaded content (a pack, a script) writes: content lives in the data folder's
     /// folders, so a file directly in the data folder, where the player's own lie (the stored settings, the
-    /// credentials, url.json, the log), is refused too.
+    /// credentials, url.json, the log), is refused too, and so is anything inside a folder named like one of them.
     static std::optional<Path> TryConfineContent(const Path& folder, std::string_view name);
+    /// The names of the player's own files, which lie directly in the data folder.
+    static bool IsPlayerFileName(std::string_view name);
     /// A file that a script names, absolute or from the data folder: to read, in the data folder or the program's;
     /// to write, in the data folder as `TryConfineContent` allows.
     static std::optional<Path> TryScriptPath(std::string_view name, bool writes);
