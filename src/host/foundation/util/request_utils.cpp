@@ -60,12 +60,25 @@ Routine AnswerRefused(RequestUtils::DownloadEnd downloadEnd) {
     downloadEnd(false, nullptr);
 }
 
+/// Whether a script may have a picture from there: from a host that the settings name, as its other requests. An
+/// empty address is let through, as it asks for nothing. A refusal is logged, and then nothing is set or called, as
+/// after a failed download.
+bool PictureMayCome(const std::string& url) {
+    if (url.empty() || ScriptsMayReach(url)) return true;
+    Log::Warning("A script was refused a picture from {0}", url.substr(0, url.find('?')));
+    return false;
+}
+
 }  // namespace
 
 void RequestUtils::Describe(Class<RequestUtils>& c) {
+    auto setAsyncImage =
+        +[](RequestUtils& self, const std::string& url, Ref<Image> image, bool bUsePngSize, LoadEnd callback) {
+            if (PictureMayCome(url)) self.SetAsyncImage(url, std::move(image), bUsePngSize, std::move(callback));
+        };
     // The scripts also pass an image and a size flag, which this form has no use for.
     auto setAsyncImage1 = +[](RequestUtils& self, std::string url, Value, Value, LoadEnd1 callback) {
-        self.SetAsyncImage1(url, callback);
+        if (PictureMayCome(url)) self.SetAsyncImage1(url, callback);
     };
     DescribeSingleton(c)
         .RuntimeProperty(
@@ -80,7 +93,7 @@ void RequestUtils::Describe(Class<RequestUtils>& c) {
             })
         .ReadOnlyProperty("DownPath", &RequestUtils::DownPath)
         .Method("GetDwFilePath", &RequestUtils::GetDwFilePath)
-        .Method("SetAsyncImage", &RequestUtils::SetAsyncImage)
+        .Method("SetAsyncImage", setAsyncImage)
         .Method("SetAsyncImage1", setAsyncImage1)
         .Method(
             "DownloadImage",

@@ -65,6 +65,14 @@ std::optional<std::string> ContentFolder(const std::string& folder, bool package
     return path ? std::optional(path->string()) : std::nullopt;
 }
 
+/// A host data file that a script names: below the downloaded data, which it does not lead out of, so that no
+/// script learns what lies elsewhere. The empty name is the folder itself.
+const std::string& DownloadedByScript(const std::string& path) {
+    if (!path.empty() && !Files::TryConfine(Files::DataDir() / Configs::osDir, path))
+        Refuse(Format("{0}: not a file of the downloaded data", path));
+    return path;
+}
+
 void Move(std::optional<std::string>& moved, const std::string& folder, bool packagedToo) {
     const std::optional<std::string> path = ContentFolder(folder, packagedToo);
     if (!path) Refuse(Format("{0} is not among the game's content folders", folder));
@@ -97,8 +105,10 @@ void Util::DescribeFiles(Class<Util>& c) {
     c.StaticProperty("LocalFISHABPath", &LocalFISHABPath, &SetLocalFISHABPath)
         .StaticProperty("DownFISHABPath", &DownFISHABPath, &SetDownFISHABPath)
         .StaticProperty("DownTempPath", &DownTempPath, &SetDownTempPath);
-    c.Static("GetDownFile", &GetDownFile)
-        .Static("GetBundleFile", &GetBundleFile)
+    c.Static(
+         "GetDownFile", +[](const std::string& path) { return GetDownFile(DownloadedByScript(path)); })
+        .Static(
+            "GetBundleFile", +[](const std::string& path) { return GetBundleFile(DownloadedByScript(path)); })
         .Static("getOriginalPath", &getOriginalPath)
         .Static("getApkMd5", &getApkMd5)
         .Static("getABZipMd5", &getABZipMd5)

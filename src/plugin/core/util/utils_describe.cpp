@@ -42,6 +42,16 @@ void DescribeRequests(Class<Utils>& c) {
             "HttpPost",
             +[](const std::string& url, const std::string& data, int timeout, Utils::HttpCallback callback) {
                 if (!Refused(url, callback)) Utils::HttpPost(url, data, timeout, std::move(callback));
+            })
+        // A refused picture is only logged, as a failed download is. An empty address asks for nothing.
+        .Static(
+            "HttpImg",
+            +[](const Ref<Image>& image, const std::string& url) {
+                if (url.empty() || !Refused(url, {})) Utils::HttpImg(image, url);
+            })
+        .Static(
+            "HttpImgPngToNative", +[](const std::string& url) {
+                if (url.empty() || !Refused(url, {})) Utils::HttpImgPngToNative(url);
             });
 }
 
@@ -116,8 +126,6 @@ void Utils::Describe(Class<Utils>& c) {
         .Static("SetHeadSprite", &SetHeadSprite)
         .Static("GetItem", &GetItem)
         .Static("GetFishResId", &GetFishResId)
-        .Static("HttpImg", &HttpImg)
-        .Static("HttpImgPngToNative", &HttpImgPngToNative)
         .Static("AdjustUrl", &AdjustUrl)
         .Static("GetUrlParams", &GetUrlParams)
         .Static("GetUrlParamsWithDazav", &GetUrlParamsWithDazav)
