@@ -59,6 +59,7 @@ void CheckSaved(const Json& fields) {
         if (value.IsAbsent()) throw Error("{0} lacks \"{1}\"", who, member.name);
         if (!IsOfKind(value, member.kind)) throw Error("{0} has \"{1}\" of the wrong kind", who, member.name);
     }
+    Stateful::CheckStates(fields["states"], who + "'s");
 }
 
 }  // namespace

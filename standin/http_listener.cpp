@@ -6,7 +6,15 @@
 #define CPPHTTPLIB_BROTLI_SUPPORT
 #include <httplib.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <list>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/base/text.h"
 
@@ -14,9 +22,91 @@ namespace standin {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr size_t kWorkerThreads = 4;
 constexpr int kOk = 200;
+constexpr int kLengthRequired = 411;
 constexpr int kRangeNotSatisfiable = 416;
+
+// The client's largest request is an analytics report or a login form, a few kilobytes; nothing it sends comes near
+// this.
+constexpr size_t kMostBodyBytes = 1 << 20;
+// On loopback a request arrives whole at once. A connection that sends nothing, or half a request, gives up its thread
+// after this long.
+constexpr time_t kReadSeconds = 2;
+// A client that stops reading a download for this long is given up.
+constexpr time_t kWriteSeconds = 5;
+
+/// Runs each connection on a thread of its own, so that connections that send nothing or half a request hold up only
+/// themselves until their read times out, never the requests behind them. Threads beyond the first few end once they
+/// have had nothing to do for a while; past the most, connections wait their turn.
+class ConnectionThreads : public httplib::TaskQueue {
+public:
+    static constexpr size_t kKeptThreads = 4;
+    static constexpr size_t kMostThreads = 1024;
+    static constexpr std::chrono::seconds kIdleLife{10};
+
+    ~ConnectionThreads() override { shutdown(); }
+
+    void enqueue(std::function<void()> job) override {
+        const std::scoped_lock lock(mutex_);
+        JoinEnded();
+        jobs_.push_back(std::move(job));
+        if (jobs_.size() > idle_ && live_ < kMostThreads) {
+            ++live_;
+            threads_.emplace_back([this] { Work(); });
+        }
+        wake_.notify_one();
+    }
+
+    void shutdown() override {
+        std::list<std::thread> threads;
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+            threads.swap(threads_);
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads) thread.join();
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ++idle_;
+            const bool woken = wake_.wait_for(lock, kIdleLife, [this] { return stopping_ || !jobs_.empty(); });
+            --idle_;
+            if (jobs_.empty() && (stopping_ || (!woken && live_ > kKeptThreads))) break;
+            if (jobs_.empty()) continue;
+            std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+        --live_;
+        if (!stopping_) ended_.push_back(std::this_thread::get_id());
+    }
+
+    /// Threads that ended for want of work have only to return.
+    void JoinEnded() {
+        for (const std::thread::id ended : ended_) {
+            const auto thread =
+                std::ranges::find_if(threads_, [&](const std::thread& t) { return t.get_id() == ended; });
+            if (thread == threads_.end()) continue;
+            thread->join();
+            threads_.erase(thread);
+        }
+        ended_.clear();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    std::list<std::thread> threads_;
+    std::vector<std::thread::id> ended_;
+    size_t live_ = 0, idle_ = 0;
+    bool stopping_ = false;
+};
 
 WebRequest ToWebRequest(const httplib::Request& request) {
     WebRequest converted{.method = request.method, .path = request.path, .body = request.body};
@@ -67,8 +157,21 @@ HttpListener::HttpListener(int port, std::function<WebResponse(const WebRequest&
         Respond(request, response, answer(ToWebRequest(request)));
     };
     server.Get(".*", handle).Post(".*", handle);
-    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    server.new_task_queue = [] { return new ConnectionThreads; };
     server.set_keep_alive_max_count(1);  // An idle connection would hold up a stop for seconds.
+    server.set_keep_alive_timeout(kReadSeconds);
+    server.set_read_timeout(kReadSeconds);
+    server.set_write_timeout(kWriteSeconds);
+    server.set_payload_max_length(kMostBodyBytes);
+    // The limit above holds for a body of a stated length; one sent in chunks or until the close would be read whole.
+    server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        const bool bodyOfNoLength = request.has_header("Transfer-Encoding") ||
+                                    (request.method == "POST" && !request.has_header("Content-Length"));
+        if (!bodyOfNoLength) return httplib::Server::HandlerResponse::Unhandled;
+        response.status = kLengthRequired;
+        response.set_header("Connection", "close");
+        return httplib::Server::HandlerResponse::Handled;
+    });
     server.set_tcp_nodelay(true);
     // The default would let two stand-ins share a port.
     server.set_socket_options([impl = impl_.get()](socket_t socket) {

@@ -74,6 +74,7 @@ void StandIn::Load() {
             if (name != "accounts" && name != "server") throw Error("it has a member \"{0}\" of no state", name);
         }
         if (!(*saved)["server"].IsObject()) throw Error("its \"server\" is no object");
+        Stateful::CheckStates((*saved)["server"], "the server's");
         const Locked server = Lock();
         server->accounts.Load((*saved)["accounts"]);
         server->LoadStates((*saved)["server"]);

@@ -59,6 +59,25 @@ void LoadMap(const Json& saved, std::map<Key, Value>& map) {
     }
 }
 
+/// A saved state of some `Saved` type as that type writes it again once it has read it.
+using Reread = Json (*)(const Json& saved);
+
+/// Makes a state known by its name, so that a file can be checked before anything asks for its states.
+bool KnowSaved(std::string_view name, Reread reread);
+/// Every state known so far, by its name.
+const std::map<std::string, Reread, std::less<>>& KnownSaved();
+
+template <Saved T>
+Json RereadAs(const Json& saved) {
+    T state;
+    state.Load(saved);
+    return Json(state.Save());
+}
+
+/// Every `Saved` type that the program uses is known before it reads a file.
+template <Saved T>
+inline const bool kSavedKnown = KnowSaved(T::kSavedAs, &RereadAs<T>);
+
 /// Lets features keep state of their own on the server, an account or a session, which know nothing of them.
 class Stateful {
 public:
@@ -69,6 +88,7 @@ public:
         if (!entry.state) {
             entry.state = std::make_shared<T>();
             if constexpr (Saved<T>) {
+                static_cast<void>(kSavedKnown<T>);
                 entry.name = T::kSavedAs;
                 entry.save = [](const void* state) { return Json(static_cast<const T*>(state)->Save()); };
                 entry.load = [](void* state, const Json& saved) { static_cast<T*>(state)->Load(saved); };
@@ -85,6 +105,10 @@ public:
     Json SaveStates() const;
     /// Reads these into the states that exist, and keeps the others for their first use.
     void LoadStates(const Json& saved);
+    /// Throws, saying what is wrong, unless each of these states is one that the program keeps and reads back as it
+    /// was written: a member renamed or of another kind would otherwise be read as its default, and lost with the
+    /// next save. `whose` begins the message: "the server's".
+    static void CheckStates(const Json& saved, std::string_view whose);
 
 private:
     struct Entry {

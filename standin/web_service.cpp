@@ -21,6 +21,7 @@ constexpr int kInternalError = 500;
 
 /// A long game must not fill the memory.
 constexpr size_t kRememberedRequests = 10'000;
+constexpr size_t kRememberedBodyBytes = 64 << 20;
 
 }  // namespace
 
@@ -95,7 +96,11 @@ void WebService::StopListening() { listener_.reset(); }
 
 WebResponse WebService::Accept(const WebRequest& request) {
     received_.push_back(request);
-    if (received_.size() > kRememberedRequests) received_.pop_front();
+    receivedBodyBytes_ += request.body.size();
+    while (received_.size() > kRememberedRequests || receivedBodyBytes_ > kRememberedBodyBytes) {
+        receivedBodyBytes_ -= received_.front().body.size();
+        received_.pop_front();
+    }
 
     const auto intercept = std::ranges::find_if(intercepts_, [&](const Interception& candidate) {
         return candidate.timesLeft != 0 && Contains(request.path, candidate.pathPart);

@@ -48,7 +48,10 @@ public:
 
     /// The requests so far whose path contains `pathPart`, in order.
     std::vector<WebRequest> Received(std::string_view pathPart = {}) const;
-    void ForgetReceived() { received_.clear(); }
+    void ForgetReceived() {
+        received_.clear();
+        receivedBodyBytes_ = 0;
+    }
 
 private:
     friend class StandIn;
@@ -74,6 +77,7 @@ private:
     std::deque<std::pair<std::string, std::filesystem::path>> folders_;
     std::vector<Interception> intercepts_;
     std::deque<WebRequest> received_;
+    size_t receivedBodyBytes_ = 0;
 };
 
 }  // namespace standin

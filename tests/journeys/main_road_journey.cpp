@@ -68,12 +68,12 @@ protected:
         Tell(Format("    screenshot {0}.png", file));
     }
 
-    /// Whichever of the lobby's greetings are up: the hall's notice, the day's sign-in, then the three-day gift of a
-    /// player who has played.
+    /// Whichever of the lobby's greetings are up: the hall's notice, the three-day gift of a player who has played,
+    /// then the day's sign-in.
     void CloseLobbyWindows() {
         WaitUntil("the lobby has started its popups", [] { return !NoticeFlapData::inst()->isInitFlap; });
         Wait(1);
-        for (const char* window : {"notice", "sign_in", "3day_gift"}) {
+        for (const char* window : {"notice", "3day_gift", "sign_in"}) {
             if (!IsShown(window)) continue;
             Tell(Format("    close the {0} window", window));
             Press(Format("{0}/close", window));

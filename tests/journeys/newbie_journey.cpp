@@ -75,10 +75,9 @@ protected:
 JOURNEY(NewbieJourney, Newbie) {
     LogInToLobby();
 
-    // The three-day gift greets the player in the lobby, after the day's sign-in.
-    WaitFor("sign_in/close");
-    Press("sign_in/close");
+    // The three-day gift greets the player in the lobby, ahead of the day's sign-in.
     WaitFor("3day_gift/get");
+    EXPECT_FALSE(IsShown("popup_canvas/sign_in"));
     Wait(1);
     Screenshot("newbie_three_day");
     const int64_t goldBefore = standIn->accounts.Sample().gold;
@@ -90,6 +89,8 @@ JOURNEY(NewbieJourney, Newbie) {
     EXPECT_EQ(standIn->accounts.Sample().gold, goldBefore + 5000);
     EXPECT_TRUE(ThreeDayGiftModel::inst()->isRewardGeted);
     EXPECT_TRUE(standIn->accounts.Sample().State<standin::NewbieState>().threeDayTakenToday);
+    Press(WaitFor("sign_in/close"));
+    WaitUntilGone("popup_canvas/sign_in");
 
     // The growth gift: short of coupons, the player is offered the coupon pack that covers it, whose delivery buys the
     // package; then its own reward is claimed.

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <tuple>
 
 #include "engine/base/files.h"
+#include "standin/features/guide.h"
 #include "standin/features/hall_account.h"
 #include "standin/features/newbie.h"
 #include "standin/features/sdk_account.h"
@@ -25,6 +27,17 @@ class StandInSaving : public testing::Test {
 protected:
     std::unique_ptr<StandIn> Start() { return std::make_unique<StandIn>(StandIn::Options{.dataFolder = folder}); }
     Json Saved() const { return Json::Parse(Files::Read(folder / "state.json")); }
+    /// The start fails, saying why, and leaves the file as it was.
+    void ExpectRefused(const std::string& layout, const std::string& text, const std::string& why = "is damaged") {
+        Files::Write(folder / "state.json", text);
+        try {
+            Start();
+            ADD_FAILURE() << layout << " was taken";
+        } catch (const Error& failure) {
+            EXPECT_THAT(failure.what(), testing::HasSubstr(why)) << layout;
+        }
+        EXPECT_EQ(Files::Read(folder / "state.json"), text) << layout;
+    }
 
     const Files::Path folder = Files::DataDir() / "standin";
 };
@@ -192,14 +205,7 @@ TEST_F(StandInSaving, ADamagedFileOrOneOfAnotherLayoutStopsTheStart) {
              {"a count as text", withSample("items", {{"3101", "four"}})},
              {"one user twice",
               Json{{"accounts", Json::Array({sample, sample})}, {"server", saved["server"]}}.Dump()}}) {
-        Files::Write(folder / "state.json", text);
-        try {
-            Start();
-            ADD_FAILURE() << layout << " was taken";
-        } catch (const Error& failure) {
-            EXPECT_THAT(failure.what(), testing::HasSubstr("is damaged")) << layout;
-        }
-        EXPECT_EQ(Files::Read(folder / "state.json"), text) << layout;
+        ExpectRefused(layout, text);
     }
 
     // A file from before the servers kept when an account was made is still read.
@@ -207,6 +213,75 @@ TEST_F(StandInSaving, ADamagedFileOrOneOfAnotherLayoutStopsTheStart) {
     older.Remove("madeAt");
     Files::Write(folder / "state.json", Json{{"accounts", Json::Array({older})}, {"server", saved["server"]}}.Dump());
     EXPECT_EQ(Start()->Lock()->accounts.Sample().gold, 123'456'789);
+}
+
+// The same holds for every state that a feature keeps, on the server or an account: one renamed member would give a
+// returning guest a new account, or start a tutorial afresh, and the next save would lose what was there.
+TEST_F(StandInSaving, AFeaturesStateOfAnotherLayoutStopsTheStart) {
+    Start().reset();
+    const Json saved = Saved();
+    const Json guests = Json::Parse(R"({"guests": {"device": 20001}, "nextGuest": 20002})");
+    const Json tutorial = Json::Parse(R"({"step": 20010, "unpaid": true})");
+    const auto withStates = [&](const Json& hallAccounts, const Json& tutorialState, const std::string& extra = "") {
+        Json server = saved["server"];
+        server.Set("hall_accounts", hallAccounts);
+        if (!extra.empty()) server.Set(extra, Json::Object());
+        Json sample = saved["accounts"].At(0);
+        Json states = sample["states"];
+        states.Set("tutorial", tutorialState);
+        sample.Set("states", states);
+        return Json{{"accounts", Json::Array({sample})}, {"server", server}}.Dump();
+    };
+    const auto edited = [](Json state, const std::string& path, const Json& value, const std::string& rename = "") {
+        const auto dot = path.find('.');
+        if (dot != std::string::npos) {
+            const std::string outer = path.substr(0, dot);
+            Json inner = state[outer];
+            inner.Set(path.substr(dot + 1), value);
+            state.Set(outer, inner);
+        } else if (!rename.empty()) {
+            state.Remove(path);
+            state.Set(rename, value);
+        } else {
+            state.Set(path, value);
+        }
+        return state;
+    };
+
+    for (const auto& [layout, text, why] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"the guests renamed", withStates(edited(guests, "guests", guests["guests"], "guest"), tutorial),
+              "the server's state \"hall_accounts\" lacks \"guests\""},
+             {"the hall's accounts as text", withStates("20001", tutorial), "the server's state \"hall_accounts\""},
+             {"a guest's account as text", withStates(edited(guests, "guests.device", "20001"), tutorial),
+              "\"guests.device\""},
+             {"the next guest as a fraction", withStates(edited(guests, "nextGuest", 20002.5), tutorial),
+              "\"nextGuest\""},
+             {"the tutorial's step renamed", withStates(guests, edited(tutorial, "step", 20010, "Step")),
+              "the account 10001's state \"tutorial\" lacks \"step\" and has a member \"Step\" that it does not know"},
+             {"the tutorial's step as text", withStates(guests, edited(tutorial, "step", "20010")), "\"step\""},
+             {"the tutorial as a list", withStates(guests, Json::Array({20010})), "\"tutorial\""},
+             {"a state that nothing keeps", withStates(guests, tutorial, "hall_acounts"),
+              "\"hall_acounts\", which nothing here keeps"}}) {
+        ExpectRefused(layout, text, why);
+    }
+
+    // As they were written, both are read.
+    Files::Write(folder / "state.json", withStates(guests, tutorial));
+    const auto servers = Start();
+    EXPECT_EQ(servers->Lock()->State<HallAccounts>().guests.at("device"), 20001);
+    EXPECT_EQ(servers->Lock()->accounts.Sample().State<TutorialProgress>().step, 20010);
+}
+
+// Otherwise the servers would refuse their own file: each state that the features keep, read from what it writes,
+// writes it again unchanged.
+TEST_F(StandInSaving, EveryKeptStateReadsBackWhatItWrites) {
+    for (const char* name : {"hall_accounts", "tutorial", "sdk_accounts", "newbie", "mailbox", "test_medals"})
+        EXPECT_TRUE(KnownSaved().contains(name)) << name;
+    for (const auto& [name, reread] : KnownSaved()) {
+        const Json written = reread(Json::Object());
+        EXPECT_EQ(reread(written).Dump(), written.Dump()) << name;
+        EXPECT_NO_THROW(Stateful::CheckStates(Json{{name, written}}, "the server's")) << name;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -45,6 +46,38 @@ protected:
     HttpResponse Get(std::string_view path, int64_t rangeStart = 0) {
         const std::string url = standIn->BaseUrl() + std::string(path);
         return HttpFetch({.url = url, .timeout = 60, .rangeStart = rangeStart});
+    }
+
+    /// A connection to the web server that has sent these bytes; -1 when it could not connect.
+    int Connect(std::string_view sent) const {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(ports.http))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            close(socket);
+            return -1;
+        }
+        for (size_t done = 0; done < sent.size();) {
+            const ssize_t count = send(socket, sent.data() + done, sent.size() - done, MSG_NOSIGNAL);
+            if (count <= 0) break;
+            done += static_cast<size_t>(count);
+        }
+        return socket;
+    }
+
+    /// What the server answers to these bytes, up to its close or for the seconds.
+    std::string Exchange(std::string_view sent, int seconds) const {
+        const int socket = Connect(sent);
+        std::string answer;
+        pollfd readable{.fd = socket, .events = POLLIN};
+        char buffer[4096];
+        while (poll(&readable, 1, seconds * 1000) == 1) {
+            const ssize_t count = recv(socket, buffer, sizeof buffer, 0);
+            if (count <= 0) break;
+            answer.append(buffer, static_cast<size_t>(count));
+        }
+        close(socket);
+        return answer;
     }
 
     StandIn standIn{{.unixNow = 1000.5}};
@@ -252,6 +285,49 @@ TEST_F(StandInTest, TheWebServerTakesABurstOfConnections) {
     }
     EXPECT_EQ(connected, kConnections);
     EXPECT_EQ(Get("nothing").status, 404);
+}
+
+// A request's body has a limit far above what the client sends, whether its length is stated or not; a body over it is
+// neither read whole nor kept.
+TEST_F(StandInTest, TheWebServerRefusesABodyOverItsLimit) {
+    const std::string report(256 << 10, 'r'), url = standIn->BaseUrl() + "report";
+    EXPECT_EQ(HttpFetch({.url = url, .body = report, .headers = {{"Content-Type", "application/json"}}, .timeout = 60})
+                  .status,
+              404);
+    ASSERT_EQ(standIn->web.Received("report").size(), 1);
+    EXPECT_EQ(standIn->web.Received("report").at(0).body.size(), report.size());
+
+    const std::string huge(2 << 20, 'h');
+    for (const auto& [way, request, status] : std::vector<std::tuple<const char*, std::string, const char*>>{
+             {"a stated length",
+              Format("POST /huge HTTP/1.1\r\nHost: a\r\nContent-Length: {0}\r\n\r\n", huge.size()) + huge,
+              "HTTP/1.1 413"},
+             {"chunks", "POST /huge HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n", "HTTP/1.1 411"},
+             {"no length", "POST /huge HTTP/1.1\r\nHost: a\r\n\r\n", "HTTP/1.1 411"}}) {
+        EXPECT_THAT(Exchange(request, 10), testing::StartsWith(status)) << way;
+    }
+    EXPECT_TRUE(standIn->web.Received("huge").empty());
+}
+
+// Connections that have sent half a request and then nothing hold up none of the requests behind them.
+TEST_F(StandInTest, TheWebServerAnswersBesideManyIdleHalfSentConnections) {
+    constexpr int kIdle = 800;
+    // Both ends of each connection are in this process.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4 * kIdle));
+    setrlimit(RLIMIT_NOFILE, &files);
+    std::vector<int> idle;
+    for (int i = 0; i < kIdle; ++i) idle.push_back(Connect("GET /idle HTTP/1.1\r\nHost: a\r\n"));
+    EXPECT_THAT(idle, testing::Each(testing::Ge(0)));
+
+    const std::string url = standIn->BaseUrl() + "nothing";
+    const auto start = std::chrono::steady_clock::now();
+    const HttpResponse answer = HttpFetch({.url = url, .timeout = 5});
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(answer.status, 404) << "after " << took.count() << " s";
+    for (const int socket : idle) close(socket);
+    EXPECT_TRUE(standIn->web.Received("idle").empty());
 }
 
 // A claim of an arena prize that the player does not hold is refused with an empty list of rewards: the client reads

@@ -49,6 +49,36 @@ bool IsStrictlyInside(const fs::path& path, const fs::path& folder) {
     return !relative.empty() && relative != "." && *relative.begin() != "..";
 }
 
+// The player's own files, directly in the data folder. Content never takes their names, not even as a folder.
+constexpr std::string_view kPlayerFiles[] = {"credentials.json", "stored_settings.json", "url.json",
+                                             "checkversion.json", "log.txt"};
+
+/// For a path as the file system resolves it: whether it lies below a folder in the data folder that bears the name
+/// of one of the player's files, or is one of them.
+bool ShadowsPlayersFile(const fs::path& real, const fs::path& dataDir) {
+    if (!IsStrictlyInside(real, dataDir)) return false;
+    const std::string top = real.lexically_relative(dataDir).begin()->string();
+    return std::ranges::find(kPlayerFiles, top) != std::end(kPlayerFiles);
+}
+
+/// Whether it lies directly in the data folder, where the player's own files are, or below one of their names.
+bool IsAmongPlayersFiles(const fs::path& real, const fs::path& dataDir) {
+    return real.parent_path() == dataDir || ShadowsPlayersFile(real, dataDir);
+}
+
+/// What the file system makes of a path that need not exist yet; empty when it cannot tell.
+fs::path Resolved(const fs::path& path) {
+    std::error_code error;
+    fs::path real = fs::weakly_canonical(fs::absolute(path), error);
+    return error ? fs::path() : real;
+}
+
+/// A name that a script gives, absolute or from `folder`, as a name from `folder`.
+std::string FromFolder(std::string_view name, const fs::path& folder) {
+    const fs::path given(name);
+    return given.is_absolute() ? given.lexically_normal().lexically_relative(folder).string() : std::string(name);
+}
+
 }  // namespace
 
 fs::path Files::DataDir() {
@@ -134,22 +164,32 @@ fs::path Files::Confine(const Path& folder, std::string_view name) {
 std::optional<fs::path> Files::TryConfineContent(const Path& folder, std::string_view name) {
     std::optional<Path> path = TryConfine(folder, name);
     if (!path) return std::nullopt;
-    std::error_code error;
-    const Path real = fs::weakly_canonical(fs::absolute(*path), error);
-    if (error || real.parent_path() == DataDir()) return std::nullopt;
+    const Path real = Resolved(*path);
+    if (real.empty() || IsAmongPlayersFiles(real, DataDir())) return std::nullopt;
     return path;
 }
 
 std::optional<fs::path> Files::TryScriptPath(std::string_view name, bool writes) {
-    std::vector<Path> folders{DataDir()};
-    if (!writes) folders.push_back(ProjectDir());
-    const Path given(name);
-    for (const Path& folder : folders) {
-        const std::string relative =
-            given.is_absolute() ? given.lexically_normal().lexically_relative(folder).string() : std::string(name);
-        if (auto path = writes ? TryConfineContent(folder, relative) : TryConfine(folder, relative)) return path;
+    const Path data = DataDir();
+    if (writes) return TryConfineContent(data, FromFolder(name, data));
+    for (const Path& folder : {data, ProjectDir()}) {
+        const std::optional<Path> path = TryConfine(folder, FromFolder(name, folder));
+        if (!path) continue;
+        // The data folder may lie inside the program's, and its rule holds there too.
+        const Path real = Resolved(*path);
+        if (real.empty() || IsAmongPlayersFiles(real, data)) return std::nullopt;
+        return path;
     }
     return std::nullopt;
+}
+
+std::optional<fs::path> Files::TryScriptFolder(std::string_view name) {
+    const Path data = DataDir();
+    std::optional<Path> path = TryConfine(data, FromFolder(name, data));
+    if (!path) return std::nullopt;
+    const Path real = Resolved(*path);
+    if (real.empty() || ShadowsPlayersFile(real, data)) return std::nullopt;
+    return path;
 }
 
 namespace {

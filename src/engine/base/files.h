@@ -40,11 +40,15 @@ public:
     static std::optional<Path> TryConfine(const Path& folder, std::string_view name);
     /// The same, for a file that downloaded content (a pack, a script) writes: content lives in the data folder's
     /// folders, so a file directly in the data folder, where the player's own lie (the stored settings, the
-    /// credentials, url.json, the log), is refused too.
+    /// credentials, url.json, the saved version answer, the log), is refused too, and so is anything below a folder
+    /// that bears one of their names.
     static std::optional<Path> TryConfineContent(const Path& folder, std::string_view name);
-    /// A file that a script names, absolute or from the data folder: to read, in the data folder or the program's;
-    /// to write, in the data folder as `TryConfineContent` allows.
+    /// A file that a script names, absolute or from the data folder: to read, in the data folder's folders or the
+    /// program's; to write, in the data folder as `TryConfineContent` allows. The player's own files are neither.
     static std::optional<Path> TryScriptPath(std::string_view name, bool writes);
+    /// A folder that a script names, absolute or from the data folder, to make, to download into or to remove: one
+    /// inside the data folder and not named like one of the player's own files.
+    static std::optional<Path> TryScriptFolder(std::string_view name);
 };
 
 /// A file written piece by piece under a temporary name. It replaces its target on Commit, and otherwise vanishes.

@@ -7,6 +7,8 @@
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/base/json.h"
+#include "engine/base/settings.h"
 #include "engine/base/text.h"
 
 namespace engine {
@@ -39,12 +41,16 @@ public:
     }
 
     bool IsLoopback() const { return IsLoopbackHost(Part(CURLUPART_HOST)); }
+    std::string Origin() const {
+        return ToLower(Format("{0}://{1}:{2}", Part(CURLUPART_SCHEME), Part(CURLUPART_HOST),
+                              Part(CURLUPART_PORT, CURLU_DEFAULT_PORT)));
+    }
     CURLU* Handle() const { return url_.get(); }
 
 private:
-    std::string Part(CURLUPart part) const {
+    std::string Part(CURLUPart part, unsigned flags = 0) const {
         char* text = nullptr;
-        curl_url_get(url_.get(), part, &text, 0);
+        curl_url_get(url_.get(), part, &text, flags);
         std::unique_ptr<char, Freeing<curl_free>> owned(text);
         return text ? text : "";
     }
@@ -61,6 +67,21 @@ bool IsCallableUrl(const std::string& url) {
     } catch (const Error&) {
         return false;
     }
+}
+
+bool ScriptsMayReach(const std::string& url) {
+    if (!IsCallableUrl(url)) return false;
+    const Address address(url);
+    if (address.IsLoopback()) return true;
+    const Json sections = Settings::Get("scripts.hosts");
+    for (const Json& section : sections.Items()) {
+        const Json hosts = Settings::Get(section.AsString());
+        for (const auto& [name, host] : hosts.Members())
+            if (host.IsString() && IsCallableUrl(host.AsString()) &&
+                Address(host.AsString()).Origin() == address.Origin())
+                return true;
+    }
+    return false;
 }
 
 namespace {

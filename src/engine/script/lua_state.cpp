@@ -155,11 +155,15 @@ int ReadForScript(lua_State* L) {
 
 int ConfineForScript(lua_State* L) {
     const std::string_view mode = luaL_optstring(L, 2, "r");
-    const auto path = Files::TryScriptPath(luaL_checkstring(L, 1), mode.find_first_of("wa+") != std::string_view::npos);
-    if (path)
+    const char* name = luaL_checkstring(L, 1);
+    const bool writes = mode.find_first_of("wa+") != std::string_view::npos;
+    if (const auto path = Files::TryScriptPath(name, writes)) {
         lua_pushstring(L, path->c_str());
-    else
+    } else {
+        Log::Warning("A script was refused: {0}: not a place where the scripts may {1}", name,
+                     writes ? "write" : "read");
         lua_pushnil(L);
+    }
     return 1;
 }
 

@@ -2,9 +2,11 @@
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/regex.h"
 #include "engine/base/stored_settings.h"
 #include "engine/base/text.h"
+#include "engine/net/http_fetch.h"
 #include "engine/platform/device.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
@@ -86,11 +88,11 @@ void CommonInterfaceToLua::SocketConnect_setLockState(bool state) { SocketConnec
 
 void CommonInterfaceToLua::Http_HttpPost(const std::string& url, const Http::Form& formData, Http::Done callback,
                                          int timeOut) {
-    Http::Instance()->HttpPost(url, formData, std::move(callback), timeOut);
+    Http::Instance()->ScriptPost(url, formData, std::move(callback), timeOut);
 }
 
 void CommonInterfaceToLua::Http_HttpGet(const std::string& url, Http::Done callback, int timeOut) {
-    Http::Instance()->HttpGet(url, std::move(callback), timeOut);
+    Http::Instance()->ScriptGet(url, std::move(callback), timeOut);
 }
 
 std::string CommonInterfaceToLua::Application_Version() { return Util::getUdVersion(); }
@@ -160,6 +162,10 @@ std::string CommonInterfaceToLua::LoginType() { return ZeRodurur::LoginType; }
 bool CommonInterfaceToLua::isRecordVideo() { return ZeRodurur::isRec; }
 
 bool CommonInterfaceToLua::CheckZipIsDown(const std::string& path, const std::string& zip_path) {
+    if (!ScriptsMayReach(zip_path)) {
+        Log::Warning("A script was refused a download from {0}", zip_path);
+        return false;
+    }
     PluginsFish& fish = *PluginsFish::Instance();
     if (!fish.preload) fish.preload = std::make_unique<PreDownLobby>();
     return fish.preload->CheckZipIsDown(path, zip_path);
@@ -177,10 +183,16 @@ std::string CommonInterfaceToLua::GetNetType() {
 std::string CommonInterfaceToLua::GetFreeDiskSpace() { return CommonSDK::Instance()->GetFreeDiskSpace(); }
 
 void CommonInterfaceToLua::CleanFishData() {
+    // The folder is a setting of the scripts: it is checked again where it is removed.
+    const std::optional<Files::Path> folder = Files::TryScriptFolder(Util::DownTempPath());
+    if (!folder) {
+        Log::Warning("A script was refused the removal of {0}", Util::DownTempPath());
+        throw Error("{0} is not among the game's content folders", Util::DownTempPath());
+    }
     // With its contents: the scripts call this to force a fresh download, whatever the folder holds.
     std::error_code failure;
-    std::filesystem::remove_all(Util::DownTempPath(), failure);
-    if (failure) throw Error("Cannot remove {0}: {1}", Util::DownTempPath(), failure.message());
+    std::filesystem::remove_all(*folder, failure);
+    if (failure) throw Error("Cannot remove {0}: {1}", *folder, failure.message());
     StoredSettings::SetInt(kLobbyLoaded, 0);
 }
 

@@ -98,11 +98,15 @@ void ILRUtility::Describe(Class<ILRUtility>& c) {
         .Static("CopyStreammingFileToSandbox", &CopyStreammingFileToSandbox);
 }
 
+// The module's names come with a downloaded pack: it saves what the game's own folders hold, and writes only where
+// content lives.
 int ILRUtility::SaveVideoToGallery(const std::string& filePath, const std::string& album, const std::string& fileName,
                                    SaveCallback callback) {
     const std::filesystem::path target = Files::Confine(Files::DataDir() / kGalleryFolder, album + "/" + fileName);
+    const std::optional<std::filesystem::path> source = Files::TryScriptPath(filePath, false);
+    if (!source) Log::Warning("The hot-update module was refused the video {0}", filePath);
     bool saved = false;
-    if (const std::optional<std::string> bytes = Files::TryRead(filePath)) {
+    if (const std::optional<std::string> bytes = source ? Files::TryRead(*source) : std::nullopt) {
         Files::Write(target, *bytes);
         saved = true;
     }
@@ -111,10 +115,15 @@ int ILRUtility::SaveVideoToGallery(const std::string& filePath, const std::strin
 }
 
 bool ILRUtility::CopyStreammingFileToSandbox(const std::string& streammingFileName, const std::string& destFilePath) {
-    if (Files::Exists(destFilePath)) return true;
+    const std::optional<std::filesystem::path> target = Files::TryScriptPath(destFilePath, true);
+    if (!target) {
+        Log::Warning("The hot-update module was refused a copy to {0}", destFilePath);
+        return false;
+    }
+    if (Files::Exists(*target)) return true;
     const std::shared_ptr<SDKInterface>& bridge = Global::sdkInterface;
     if (const std::optional<std::string> bytes = bridge ? bridge->readAssetFile(streammingFileName) : std::nullopt) {
-        Files::Write(destFilePath, *bytes);
+        Files::Write(*target, *bytes);
         Log::Info("Succeed copy streamming asset file : " + streammingFileName);
         return true;
     }

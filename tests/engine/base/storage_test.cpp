@@ -31,6 +31,19 @@ TEST(Files, ConfinesNamesToTheirFolder) {
         EXPECT_FALSE(Files::TryConfine(folder, name)) << name;
 }
 
+// Downloaded content lives in the data folder's folders: never in one of the player's own files beside them, nor in a
+// folder that would take one's name.
+TEST(Files, ContentKeepsClearOfThePlayersOwnFiles) {
+    const fs::path data = Files::DataDir();
+    EXPECT_EQ(Files::TryConfineContent(data, "VORUZ/ok.txt"), data / "VORUZ/ok.txt");
+    EXPECT_EQ(Files::TryScriptFolder("FISH_AB"), data / "FISH_AB");
+    for (const char* name : {"url.json", "url.json/x.txt", "stored_settings.json/x.txt", "credentials.json/a/b"}) {
+        EXPECT_FALSE(Files::TryConfineContent(data, name)) << name;
+        EXPECT_FALSE(Files::TryScriptFolder(name)) << name;
+    }
+    for (const char* name : {"", ".", "..", "/tmp", "log.txt"}) EXPECT_FALSE(Files::TryScriptFolder(name)) << name;
+}
+
 TEST(Files, AnUnfinishedWriteLeavesTheOldContent) {
     fs::path file = Files::DataDir() / "deep/file";
     Files::Write(file, "old");

@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "engine/base/files.h"
+#include "engine/base/settings.h"
 #include "engine/base/text.h"
 #include "engine/net/http.h"
 #include "engine/net/http_fetch.h"
@@ -216,6 +217,28 @@ private:
 
     pid_t pid_ = 0;
 };
+
+// Scripts reach this machine and the hosts that the settings name, read as the request would read them.
+TEST(HttpThreads, ScriptsReachOnlyTheHostsThatTheSettingsName) {
+    Settings::Set("hall_hosts.cdn", "https://cdn.fishhall.example");
+    Settings::Set("fish_hosts.download", "https://dl.fishhall.example:8443/fish");
+    const std::pair<const char*, bool> cases[] = {
+        {"https://cdn.fishhall.example/FISHZIP/a.zip", true},
+        {"HTTPS://CDN.fishhall.example:443/?q=1", true},
+        {"https://dl.fishhall.example:8443/other", true},
+        {"http://127.0.0.1:9/anything", true},
+        {"http://localhost/x", true},
+        {"https://dl.fishhall.example/fish", false},
+        {"https://cdn.fishhall.example:8443/", false},
+        {"https://cdn.fishhall.example.collector.example/", false},
+        {"https://cdn.fishhall.example@collector.example/", false},
+        {"http://cdn.fishhall.example/", false},
+        {"https://collector.example/in", false},
+        {"file:///etc/passwd", false},
+        {"not an address", false},
+    };
+    for (const auto& [url, reachable] : cases) EXPECT_EQ(ScriptsMayReach(url), reachable) << url;
+}
 
 TEST(HttpThreads, ACertificateThatNoAuthoritySignedIsRefused) {
     SelfSignedServer server;

@@ -196,7 +196,7 @@ TEST_F(Lua, HasItsLibraries) {
 
 // What a downloaded script may do: no program started, no library loaded, no connection opened, no environment read,
 // and files in the game's own folders only, the program's own for reading, and only content for writing: the player's
-// own files, directly in the data folder, are read but never written.
+// own files, directly in the data folder, are neither read nor written.
 TEST_F(Lua, ScriptsKeepToTheGamesFolders) {
     const Files::Path outside = Files::DataDir().parent_path() / "outside.txt", player = Files::DataDir() / "url.json";
     Files::Write(outside, "secret");
@@ -210,7 +210,7 @@ TEST_F(Lua, ScriptsKeepToTheGamesFolders) {
         assert(io.open("notes/notes.txt", "w")):write("kept"):close()
         assert(io.open(mine):read("a") == "kept" and io.lines("notes/notes.txt")() == "kept")
         assert(io.open(settings):read("l") and not io.open(settings, "a"))
-        assert(io.open(player):read("a") and io.open("url.json"):read("a"))
+        assert(not io.open(player) and not io.open("url.json") and not pcall(io.lines, "notes/../url.json"))
         for _, name in ipairs {player, "url.json", "notes/../url.json", "stored_settings.json"} do
             local file, why = io.open(name, "w")
             assert(not file and why:find("not in the game's folders"), name)

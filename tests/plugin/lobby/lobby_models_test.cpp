@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/base/stored_settings.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/room_list.h"
@@ -15,10 +18,12 @@
 #include "plugin/lobby/notices/game_notify.h"
 #include "plugin/lobby/notices/game_red_dot.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/lobby/signin/sign.h"
 #include "plugin/messages/fields.h"
 #include "plugin/messages/lobby_records.h"
 #include "plugin/messages/notice_records.h"
 #include "plugin/net/net_center.h"
+#include "plugin/tutorial/gifts/three_day_gift_model.h"
 #include "plugin/weapons/fire/logic.h"
 #include "tests/support/fish/fish_stage.h"
 #include "tests/support/restoring.h"
@@ -164,6 +169,27 @@ TEST_F(PopupQueue, FillsInItsOrderOrGivesWayToALoginLimit) {
         LobbyPopNotice::Init();
         EXPECT_THAT(LobbyPopNotice::pops, ElementsAre(only)) << code;
     }
+}
+
+// A returning player's greetings: the hall's notice, then the three-day gift ahead of the day's sign-in, then the
+// month card's reward and the discount wheel; each of the once-a-login windows only once.
+TEST_F(PopupQueue, GreetsAReturningPlayerInTheQueuesOrder) {
+    ThreeDayGiftModel& gift = *ThreeDayGiftModel::inst();
+    const Restoring greetings{Sign::canSign, Me::monthMemCanCheckin, gift.canShow, gift.isRewardGeted};
+    Sign::canSign = true;
+    Me::monthMemCanCheckin = true;
+    gift.canShow = true;
+    gift.isRewardGeted = false;
+    bool doleOffer = true;
+    const Restoring<std::function<bool()>> wheel{LobbyPopNotice::inst()->takeDoleOffer};
+    LobbyPopNotice::inst()->takeDoleOffer = [&] { return std::exchange(doleOffer, false); };
+
+    LobbyPopNotice::Init();
+    EXPECT_THAT(LobbyPopNotice::pops, ElementsAre("ballinko_heat_pro", "ballinko_heat", "notice", "3day_gift", "sign",
+                                                  "member_reward", "dole", "flap_face"));
+    LobbyPopNotice::Init();  // Back from the background.
+    EXPECT_THAT(LobbyPopNotice::pops,
+                ElementsAre("ballinko_heat_pro", "ballinko_heat", "notice", "member_reward", "flap_face"));
 }
 
 TEST_F(PopupQueue, APendingTopUpTextComesBackAtEachRebuild) {

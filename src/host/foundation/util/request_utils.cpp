@@ -4,11 +4,13 @@
 #include "engine/base/crypto.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
 #include "engine/base/wall_clock.h"
 #include "engine/net/http.h"
+#include "engine/net/http_fetch.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "host/foundation/core/q_debug.h"
@@ -60,7 +62,16 @@ void RequestUtils::Describe(Class<RequestUtils>& c) {
         self.SetAsyncImage1(url, callback);
     };
     DescribeSingleton(c)
-        .RuntimeField("cdnurl", &RequestUtils::cdnurl)
+        .RuntimeProperty(
+            "cdnurl", +[](const RequestUtils& self) { return self.cdnurl; },
+            +[](RequestUtils& self, const std::string& url) {
+                // The fish game's pack is downloaded from here, so it stays among the hosts that the settings name.
+                if (!ScriptsMayReach(url)) {
+                    Log::Warning("A script was refused the CDN {0}", url);
+                    throw Error("{0} is not a host that the scripts may reach", url);
+                }
+                self.cdnurl = url;
+            })
         .ReadOnlyProperty("DownPath", &RequestUtils::DownPath)
         .Method("GetDwFilePath", &RequestUtils::GetDwFilePath)
         .Method("SetAsyncImage", &RequestUtils::SetAsyncImage)

@@ -48,18 +48,27 @@ Value RandomForScripts(const Value& min, const Value& max) {
     return Util::Random(min.As<float>(), max.As<float>());
 }
 
-/// A file that a script names to write or delete: only where content lives, never the player's own files.
-std::string WrittenByScript(const std::string& file) {
-    const std::optional<Files::Path> path = Files::TryScriptPath(file, true);
-    if (!path) throw Error("{0}: not a place where the scripts may write", file);
-    return path->string();
+/// Refuses what a script asks for, in the log as well as to the script.
+[[noreturn]] void Refuse(const std::string& what) {
+    Log::Warning("A script was refused: {0}", what);
+    throw Error("{0}", what);
 }
 
-/// Lets scripts read and replace a text that is made on first use.
-template <std::string& (*text)()>
-void DescribeLazyText(Class<Util>& c, std::string_view name) {
-    c.StaticProperty(
-        name, text, +[](std::string value) { text() = std::move(value); });
+std::optional<std::string> movedLocalFishAB, movedDownFishAB, movedDownTemp;
+
+/// A folder that the scripts may use in the data folder, or one of the packaged content.
+std::optional<std::string> ContentFolder(const std::string& folder, bool packagedToo) {
+    if (const std::optional<Files::Path> path = Files::TryScriptFolder(folder)) return path->string();
+    const Files::Path given(folder), package = Package::Dir();
+    if (!packagedToo || !given.is_absolute()) return std::nullopt;
+    const auto path = Files::TryConfine(package, given.lexically_normal().lexically_relative(package).string());
+    return path ? std::optional(path->string()) : std::nullopt;
+}
+
+void Move(std::optional<std::string>& moved, const std::string& folder, bool packagedToo) {
+    const std::optional<std::string> path = ContentFolder(folder, packagedToo);
+    if (!path) Refuse(Format("{0} is not among the game's content folders", folder));
+    moved = *path;
 }
 
 }  // namespace
@@ -83,43 +92,61 @@ void Util::Describe(Class<Util>& c) {
         "ConvertDateTimeToLong", +[](std::string time) { return ConvertDateTimeToLong(DateTime::Parse(time)); });
 }
 
+// What a script names passes the scripts' rules here; the host's own code calls the helpers themselves.
 void Util::DescribeFiles(Class<Util>& c) {
-    DescribeLazyText<&LocalFISHABPath>(c, "LocalFISHABPath");
-    DescribeLazyText<&DownFISHABPath>(c, "DownFISHABPath");
-    DescribeLazyText<&DownTempPath>(c, "DownTempPath");
+    c.StaticProperty("LocalFISHABPath", &LocalFISHABPath, &SetLocalFISHABPath)
+        .StaticProperty("DownFISHABPath", &DownFISHABPath, &SetDownFISHABPath)
+        .StaticProperty("DownTempPath", &DownTempPath, &SetDownTempPath);
     c.Static("GetDownFile", &GetDownFile)
         .Static("GetBundleFile", &GetBundleFile)
         .Static("getOriginalPath", &getOriginalPath)
         .Static("getApkMd5", &getApkMd5)
         .Static("getABZipMd5", &getABZipMd5)
         .Static("getUdVersion", &getUdVersion)
-        .Static("ReadjsonEditor", &ReadjsonEditor)
+        .Static(
+            "ReadjsonEditor",
+            +[](const std::string& file, const std::string& key) { return ReadjsonEditor(ScriptReadable(file), key); })
         .Static(
             "SaveFile",
-            +[](const std::string& file, const std::string& content) { SaveFile(WrittenByScript(file), content); })
-        .Static("GetFileText", &GetFileText)
-        .Static("FileExists", &FileExists)
+            +[](const std::string& file, const std::string& content) { SaveFile(ScriptWritable(file), content); })
         .Static(
-            "FileDelete", +[](const std::string& file) { FileDelete(WrittenByScript(file)); })
-        .Static("EnsurePath", &EnsurePath)
+            "GetFileText", +[](const std::string& file) { return GetFileText(ScriptReadable(file)); })
+        .Static(
+            "FileExists", +[](const std::string& file) { return FileExists(ScriptReadable(file)); })
+        .Static(
+            "FileDelete", +[](const std::string& file) { FileDelete(ScriptWritable(file)); })
+        .Static(
+            "EnsurePath",
+            +[](const std::string& folder) {
+                const std::optional<Files::Path> path = Files::TryScriptFolder(folder);
+                if (!path) Refuse(Format("{0}: not a folder that the scripts may make", folder));
+                return EnsurePath(path->string());
+            })
         .Static("md5", &md5)
         .Static("GetMD5WithString", &md5)
-        .Static("md5file", &md5file);
+        .Static(
+            "md5file", +[](const std::string& file) { return md5file(ScriptReadable(file)); });
 }
 
-std::string& Util::LocalFISHABPath() {
-    static std::string path = Package::Dir() / "FISH_AB";
-    return path;
+std::string Util::LocalFISHABPath() { return movedLocalFishAB.value_or(Package::Dir() / "FISH_AB"); }
+std::string Util::DownFISHABPath() { return movedDownFishAB.value_or(Files::DataDir() / "FISH_AB"); }
+std::string Util::DownTempPath() { return movedDownTemp.value_or(Files::DataDir() / "Temp"); }
+
+// The packaged folder is only read from; the others are written to and removed.
+void Util::SetLocalFISHABPath(const std::string& folder) { Move(movedLocalFishAB, folder, true); }
+void Util::SetDownFISHABPath(const std::string& folder) { Move(movedDownFishAB, folder, false); }
+void Util::SetDownTempPath(const std::string& folder) { Move(movedDownTemp, folder, false); }
+
+std::string Util::ScriptReadable(const std::string& file) {
+    const std::optional<Files::Path> path = Files::TryScriptPath(file, false);
+    if (!path) Refuse(Format("{0}: not a file that the scripts may read", file));
+    return path->string();
 }
 
-std::string& Util::DownFISHABPath() {
-    static std::string path = Files::DataDir() / "FISH_AB";
-    return path;
-}
-
-std::string& Util::DownTempPath() {
-    static std::string path = Files::DataDir() / "Temp";
-    return path;
+std::string Util::ScriptWritable(const std::string& file) {
+    const std::optional<Files::Path> path = Files::TryScriptPath(file, true);
+    if (!path) Refuse(Format("{0}: not a place where the scripts may write", file));
+    return path->string();
 }
 
 std::optional<std::string> Util::GetDownFile(const std::string& path) {

@@ -31,11 +31,15 @@ public:
 
     static void Describe(Class<Util>& c);
 
-    // Folders, worked out on first use; the scripts may replace them.
-    static std::string& LocalFISHABPath();
-    static std::string& DownFISHABPath();
+    // Folders of the game's content. The scripts may move them, but only within the content folders: a setter
+    // refuses, with a warning, anywhere else.
+    static std::string LocalFISHABPath();
+    static std::string DownFISHABPath();
     /// Where partial downloads are kept.
-    static std::string& DownTempPath();
+    static std::string DownTempPath();
+    static void SetLocalFISHABPath(const std::string& folder);
+    static void SetDownFISHABPath(const std::string& folder);
+    static void SetDownTempPath(const std::string& folder);
     static inline double AnimationTimeScaleTest = 1;
     /// Written by the scripts, shown by the debug panel.
     static inline std::string gmPlayerTiles;
@@ -62,6 +66,10 @@ public:
     /// logged, when it is larger than `mostBytes`, cannot be read or holds no JSON object.
     static std::optional<Json> ReadJsonObject(const std::string& file, size_t mostBytes = kMostJsonFileBytes);
     static constexpr size_t kMostJsonFileBytes = 64 << 10;
+    /// Where the scripts may read a file, and where they may write or delete one: in the game's own folders, and
+    /// never one of the player's own files. A refusal is logged as a warning and throws.
+    static std::string ScriptReadable(const std::string& file);
+    static std::string ScriptWritable(const std::string& file);
     /// Ends the content with a line break.
     static void SaveFile(const std::string& filePath, const std::string& content);
     static std::string GetFileText(const std::string& path);

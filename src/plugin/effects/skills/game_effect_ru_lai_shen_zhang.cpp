@@ -40,6 +40,9 @@ constexpr float kLastPulseWait = 1.5f;
 constexpr float kPanelFlightWait = 1;
 constexpr float kPanelFlight = 2;
 constexpr float kPanelLift = 180;
+/// The panel stands on its point with its gain lowest, clear of the upgrade card beside the local cannon. Below a top
+/// seat it hangs this much lower, so that it stays as far from that seat's cannon as a panel centred on its point.
+constexpr float kPanelStandHeight = 50;
 constexpr float kPanelDepth = -300;
 
 }  // namespace
@@ -272,7 +275,8 @@ Routine GameEffectRuLaiShenZhang::Pulse(bool isLast) {
     co_await Seconds(kLastPulseWait + kPanelFlightWait);
     if (!titlePanel) co_return;
     const bool isAtBottom = relativeSeat <= 2;
-    const Vec2 anchor = Position::GetSeatPositionUI(relativeSeat) + Vec2{0, isAtBottom ? kPanelLift : -kPanelLift};
+    const Vec2 anchor =
+        Position::GetSeatPositionUI(relativeSeat) + Vec2{0, isAtBottom ? kPanelLift : -kPanelLift - kPanelStandHeight};
     RunAction(titlePanel, GAction::MoveTo(kPanelFlight, Vec3{anchor, kPanelDepth})->Ease(EaseType::CubicOut));
 }
 

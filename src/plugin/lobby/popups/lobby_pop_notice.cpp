@@ -72,14 +72,14 @@ void LobbyPopNotice::Init() {
         Add("certification");
     }
     if (isFirstFish && Played() && self.autoHallNotice) Add("notice");
-    if (Sign::canSign && self.isPop && Played()) {
-        Add("sign");
-        self.isPop = false;
-    }
     const ThreeDayGiftModel& gift = *ThreeDayGiftModel::inst();
     if (gift.canShow && Played() && !gift.isRewardGeted && !self.isThreeDayGiftPoped) {
         Add("3day_gift");
         self.isThreeDayGiftPoped = true;
+    }
+    if (Sign::canSign && self.isPop && Played()) {
+        Add("sign");
+        self.isPop = false;
     }
     if (Me::monthMemCanCheckin && Played()) Add("member_reward");
     if (self.takeDoleOffer()) Add("dole");

@@ -1,6 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/audio/sound.h"
+#include "engine/base/format.h"
+#include "engine/platform/screen.h"
 #include "engine/script/lua_state.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -444,10 +451,102 @@ namespace {
 class PinballRewards : public FishStage {
 protected:
     void TearDown() override {
+        Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight);
         *Ballinko::inst() = Ballinko();
         FishStage::TearDown();
     }
+
+    /// The window sizes that the pinball's windows are looked at in: the design size and a larger one.
+    static constexpr std::pair<int, int> kScreens[] = {{1136, 640}, {1440, 810}};
+
+    /// Screen pixels to a unit of the design size.
+    static float PixelsPerUnit() { return Screen::Size().y / Screen::kDesignHeight; }
 };
+
+// The gold that a game brought stands with its coin in the middle of its card, and the offer's title keeps a gap
+// above its text, in a window of either size.
+TEST_F(PinballRewards, TheWindowsCentreTheWinAndSpaceTheOffersWords) {
+    Ballinko& model = *Ballinko::inst();
+    model.ballinkoType = Ballinko::BallinkoType::Pro;
+    model.chipNumPro = 7600;
+    model.chipNum = 7600;
+    model.isRewardA = model.isRewardB = false;
+    for (const auto& [width, height] : kScreens) {
+        Screen::Resize(width, height);
+        const std::string size = Format("at {0} x {1}", width, height);
+        for (const auto& [window, coin, figure] : {std::tuple{"ballinko_pro_reward", "card/gold/icon", "card/gold/num"},
+                                                   std::tuple{"ballinko_reward", "card/win/coin", "card/win/gold"}}) {
+            Asset::LoadPrefab(Find("Canvas"), "ui_ballinko_heat", window);
+            Wait(0.3f);
+            const std::string at = std::string(window) + "/";
+            const Rect card = ScreenRect(at + "card"), icon = ScreenRect(at + coin),
+                       letters = LettersOf(Find(at + figure));
+            EXPECT_NEAR((icon.x + letters.Max().x) / 2, card.Center().x, 4 * PixelsPerUnit())
+                << window << ": the coin and its gold stand off the card's middle " << size;
+            EXPECT_FALSE(icon.Overlaps(letters)) << window << " " << size;
+            Screenshot(Format("pinball_{0}_{1}", window, width));
+            Destroy(Find(window));
+            Step();
+        }
+        Asset::LoadPrefab(Find("Canvas"), "ui_ballinko_heat", "ballinko_tip");
+        Wait(0.3f);
+        const Rect title = LettersOf(Find("ballinko_tip/card/title")), text = LettersOf(Find("ballinko_tip/card/desc"));
+        // Screen points count up from the bottom.
+        EXPECT_GE(title.y - text.Max().y, 6 * PixelsPerUnit()) << "the offer's title touches its text " << size;
+        for (const char* prize : {"ballinko_tip/card/balls/a/prize", "ballinko_tip/card/balls/b/prize"})
+            EXPECT_FALSE(text.Overlaps(ScreenRect(prize))) << "the offer's text reaches " << prize << " " << size;
+        Screenshot(Format("pinball_unlock_offer_{0}", width));
+        Destroy(Find("ballinko_tip"));
+        Step();
+    }
+}
+
+// Each bucket's prize, on one line or two, stands inside its cup, in letters of at least 12 pixels at the design
+// size, on the free board and the paid one and in a window of either size.
+TEST_F(PinballRewards, TheBucketsPrizesFitTheirCupsAndCanBeRead) {
+    constexpr float kReadable = 12;
+    for (const auto& [width, height] : kScreens) {
+        Screen::Resize(width, height);
+        for (const auto& [window, board] :
+             {std::pair{"ballinko_heat", "ballinko_heat/anchor/window_body/board"},
+              std::pair{"ballinko_heat_pro", "ballinko_heat_pro/anchor/window_body/pro"}}) {
+            // A window that closes lets the model go.
+            Ballinko& model = *Ballinko::inst();
+            model.gameType = 0;
+            model.ballNum = 5;
+            model.buckets = {5000, 300, 1000, 300, 1000, 300, 1000, 300, 1000, 300, 5000};
+            model.gameTypePro = 1;
+            model.ballNumPro = 3;
+            model.bucketsPro = {50000, 3000, 10000, 3000, 12345, 9999, 10000, 3000, 10000, 3000, 50000};
+            UIPopup::Load("ui_ballinko_heat", window);
+            WaitFor(board);
+            Wait(0.5f);
+            for (int bucket = 0; bucket < 11; ++bucket) {
+                const std::string cup = Format("{0}/buckets/bucket{1}", board, bucket);
+                const Ref<Node> value = Find(cup + "/value");
+                const std::string where = Format("{0} bucket {1} ({2}) at {3} x {4}", window, bucket,
+                                                 value->Get<Text>()->text, width, height);
+                const Rect drawn = LettersOf(value), shape = ScreenRect(cup);
+                // The label may be turned: its letters' corners, in whichever order.
+                const Rect letters =
+                    Rect::Between({std::min(drawn.x, drawn.Max().x), std::min(drawn.y, drawn.Max().y)},
+                                  {std::max(drawn.x, drawn.Max().x), std::max(drawn.y, drawn.Max().y)});
+                // The cup's rim is drawn a pixel inside its node.
+                const float rim = PixelsPerUnit();
+                EXPECT_TRUE(letters.x >= shape.x + rim && letters.Max().x <= shape.Max().x - rim &&
+                            letters.y >= shape.y + rim && letters.Max().y <= shape.Max().y - rim)
+                    << where << ": its letters stick out of the cup";
+                const Rect box = ScreenRect(value);
+                const float pixelsPerUnit = std::sqrt(box.width * box.height / (value->Size().x * value->Size().y));
+                const float pixels = value->Get<Text>()->Layout().fontSize * pixelsPerUnit;
+                EXPECT_GE(pixels, kReadable * PixelsPerUnit()) << where << ": its letters are too small to read";
+            }
+            Screenshot(Format("pinball_buckets_{0}_{1}", window, width));
+            Destroy(Find(window));
+            Step();
+        }
+    }
+}
 
 // A ball's gold, the big prize's included, waits from the ball's reply until the game's reward window credits it.
 TEST_F(PinballRewards, TheRewardWindowShowsWhatTheRewardBallsPaidAndCreditsTheHeldGold) {

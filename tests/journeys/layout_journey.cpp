@@ -1,0 +1,169 @@
+#include <string>
+
+#include "engine/base/format.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/text.h"
+#include "plugin/activities/common/activity_btn.h"
+#include "plugin/battle/table/game.h"
+#include "plugin/core/events/hud_events.h"
+#include "plugin/core/ui/position.h"
+#include "plugin/core/widgets/roll_widgets.h"
+#include "plugin/effects/effect_parts.h"
+#include "plugin/effects/game_effect.h"
+#include "plugin/hud/relief/benefit.h"
+#include "standin/features/dole.h"
+#include "standin/features/table_hud.h"
+#include "tests/journeys/table_journey.h"
+#include "tests/support/restoring.h"
+
+// What stands around the local cannon and at the top of the table keeps clear of what it would cover, in a window of
+// the design size and in a larger one.
+
+namespace Fish {
+namespace {
+
+constexpr int64_t kShotCost = 10;
+constexpr int kShotsToBankruptcy = 2;
+constexpr const char* kUpgradeCard = "game_ui_weapon_upgrade/card";
+
+class LayoutJourney : public TableJourney {
+protected:
+    LayoutJourney() {
+        Rules().catchChance = 0;
+        standin::Account& account = standIn->accounts.Sample();
+        account.gold = kShotCost * kShotsToBankruptcy;
+        account.diamonds = 500;   // The next cannon is affordable: its card stays open beside the cannon.
+        account.weaponId = 2113;  // A small cannon: the table's activity button opens on the daily quests.
+        account.State<standin::Relief>().waitSeconds = 2;
+    }
+
+    /// The palm's panel, with a gain of ten digits, where it first stands and where it flies to: the gain and the
+    /// title stay clear of the upgrade card.
+    void PalmPanelStandsClearOfTheUpgradeCard(const std::string& size) {
+        const Ref<Node> panel = Effects::Load(GameEffect::inst->GetNode(), "panel_1409");
+        ASSERT_TRUE(panel);
+        panel->Find("number")->Get<Text>()->text = "9,000,000,123";
+        const int seat = Position::GetRelativeSeat(Game::seatId);
+        struct Place {
+            const char* name;
+            Vec2 point;
+        };
+        for (const Place& place : {Place{"first", Position::GetBossScorePanelPositionUI()},
+                                   Place{"seat", Position::GetSeatPositionUI(seat) + Vec2{0, 180}}}) {
+            panel->SetLocalPosition({place.point.x, place.point.y, 0});
+            Step(2);
+            Screenshot(Format("layout_palm_panel_{0}_{1}", place.name, static_cast<int>(Screen::Size().x)));
+            for (const char* part : {"number", "mask", "name", "ribbon"})
+                EXPECT_FALSE(Overlap(panel->Find(part), Find(kUpgradeCard)))
+                    << "the upgrade card covers the palm's " << part << " at " << place.name << " " << size;
+        }
+        Destroy(panel);
+        Step();
+    }
+
+    /// The golden pig's title with a jackpot of nine digits: the words and the jackpot end before the rules' button.
+    void PigTitleLeavesItsJackpotInView(const std::string& size) {
+        EventCenter::Trigger(Events::EVT_TASK_TITLE_SHOW, std::string("ui_golden_pig"), std::string("pig_title"));
+        WaitUntilStill("pig_title/frame/pool");
+        Find<UIRollPool>("pig_title/frame/pool")->Init(123'456'789);
+        Step(2);
+        Screenshot(Format("layout_pig_title_{0}", static_cast<int>(Screen::Size().x)));
+        const Rect help = ScreenRect("pig_title/frame/intro");
+        for (const char* words : {"pig_title/frame/pool", "pig_title/frame/caption", "pig_title/frame/rich"})
+            EXPECT_FALSE(ScreenRect(words).Overlaps(help)) << "the rules' button covers " << words << " " << size;
+        const Rect jackpot = LettersOf(Find("pig_title/frame/pool"));
+        EXPECT_FALSE(jackpot.Overlaps(help)) << size;
+        EXPECT_FALSE(jackpot.Overlaps(ScreenRect("pig_title/frame/pig"))) << "the pig covers the jackpot " << size;
+        EventCenter::Trigger(Events::EVT_TASK_TITLE_HIDE, std::string("ui_golden_pig"), std::string("pig_title"));
+        WaitUntilGone("pig_title");
+    }
+
+    /// The daily quests open with their big prize, which shows itself on the last box and shrinks into it: at no
+    /// moment does it lie over the quests.
+    void DailyQuestsPrizeStaysOffTheList(const std::string& size) {
+        Press("game_ui_menu/open");
+        WaitUntil("the activity pages are on the device",
+                  [] { return !Find<ActivityBtn>("game_ui_menu/frame/activity")->syncing; });
+        Press("game_ui_menu/frame/activity");
+        WaitFor("daily_task/prize");
+        for (int frame = 0; IsShown("daily_task/prize"); ++frame) {
+            ASSERT_LT(frame, 200) << "the big prize stays " << size;
+            if (IsShown("daily_task/quests"))
+                EXPECT_FALSE(Overlap(Find("daily_task/prize"), Find("daily_task/quests")))
+                    << "the big prize lies over the quests at frame " << frame << " " << size;
+            if (frame == 20) Screenshot(Format("layout_daily_quests_{0}", static_cast<int>(Screen::Size().x)));
+            Step();
+        }
+        Press("activity/anchor/close");
+        WaitUntilGone("popup_canvas/activity");
+        Press("game_ui_menu/open");
+    }
+
+    /// The gold runs out: the relief's "Tap for free gold!" stands above the cannon and beside the upgrade card.
+    void ReliefStandsClearOfTheCannonAndTheCard(const std::string& size) {
+        const Vec2 water{Screen::Size().x * 0.3f, Screen::Size().y * 0.5f};
+        FingerDown(water);
+        WaitUntil("the shots have gone out",
+                  [&] { return standIn->fish.Received("fire_verify").size() >= kShotsToBankruptcy; });
+        FingerUp();
+        WaitUntil("the relief may be claimed",
+                  [] { return Benefit::bankRuptType == Benefit::BankRuptType::RECEIVED && IsShown("benefit_game"); });
+        WaitForText("Tap for free gold!");
+        Screenshot(Format("layout_relief_{0}", static_cast<int>(Screen::Size().x)));
+        const Rect relief = ScreenRect("benefit_game/card");
+        EXPECT_FALSE(relief.Overlaps(ScreenRect(kUpgradeCard))) << "the relief covers the upgrade card " << size;
+        EXPECT_FALSE(relief.Overlaps(ScreenRect(Format("seat_{0}/mount", Game::seatId)))) << size;
+        const Vec2 muzzle = Position::UI2Screen(Position::GetFirePositionUI(Position::GetRelativeSeat(Game::seatId)));
+        EXPECT_GT(relief.y, muzzle.y) << "the relief reaches down over the cannon " << size;  // Up is up.
+    }
+
+    void CheckTheTable() {
+        const std::string size =
+            Format("at {0} x {1}", static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y));
+        // A discount wheel on offer already, so that the bankruptcy opens none over the table.
+        standIn->accounts.Sample().State<standin::DoleOffer>().ends = standIn->clock.Now() + 3600;
+        SitDown();
+        WaitUntilStill(std::string(kUpgradeCard) + "/award");
+        PalmPanelStandsClearOfTheUpgradeCard(size);
+        PigTitleLeavesItsJackpotInView(size);
+        DailyQuestsPrizeStaysOffTheList(size);
+        ReliefStandsClearOfTheCannonAndTheCard(size);
+    }
+
+    /// The equipment window's tabs: each caption keeps a gap above the line under it.
+    void CheckTheEquipmentTabs() {
+        Press("lobby/gun");
+        WaitUntilStill("gun/tabs/wingTab");
+        Screenshot(Format("layout_equipment_{0}", static_cast<int>(Screen::Size().x)));
+        const float pixelsPerUnit = Screen::Size().y / Screen::kDesignHeight;
+        for (const char* tab : {"gunTab", "forgeTab", "wingTab"}) {
+            const Rect caption = LettersOf(Find(Format("gun/tabs/{0}/label", tab))),
+                       line = LettersOf(Find(Format("gun/tabs/{0}/hint", tab)));
+            EXPECT_GE(caption.y - line.Max().y, 3 * pixelsPerUnit)  // Up is up.
+                << tab << ": its line touches its caption at " << Screen::Size().x << " x " << Screen::Size().y;
+        }
+    }
+
+    const Restoring<bool, Benefit::BankRuptType> relief_{Benefit::isBankrupt, Benefit::bankRuptType};
+};
+
+JOURNEY(LayoutJourney, TablePartsStandApart) { CheckTheTable(); }
+
+JOURNEY(LayoutJourney, TablePartsStandApartInALargerWindow) {
+    const ScreenOfSize larger(1440, 810);
+    CheckTheTable();
+}
+
+JOURNEY(LayoutJourney, EquipmentTabsSpaceTheirWords) {
+    LogInToQuietLobby();
+    CheckTheEquipmentTabs();
+}
+
+JOURNEY(LayoutJourney, EquipmentTabsSpaceTheirWordsInALargerWindow) {
+    const ScreenOfSize larger(1440, 810);
+    LogInToQuietLobby();
+    CheckTheEquipmentTabs();
+}
+
+}  // namespace
+}  // namespace Fish
