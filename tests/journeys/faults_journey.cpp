@@ -28,6 +28,7 @@
 #include "plugin/config/item_id.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/core/player/bag_items.h"
+#include "plugin/core/player/me.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/reward/game_reward.h"
@@ -999,11 +1000,15 @@ void FaultsJourney::RewardFlood() {
         }
         for (int i = 0; i < rewards; ++i) standIn->fish.Push(reward);
     };
-    // The first page loads the popup's template and pictures, which stay; the flood comes after it.
+    // The first page loads the popup's template and pictures, which stay; the flood comes after it. With nothing left
+    // to credit, the counters come back to the profile's, which the server has not yet told of the rewards.
     pay(1);
     WaitFor("reward_5");
     WaitUntilGone("reward_5", 10);
-    const int64_t diamondsBefore = property->diamond;
+    WaitUntil("the counters show the profile's balances", [&] {
+        return property->evtLists.empty() && property->gold == Me::gold && property->diamond == Me::diamond;
+    });
+    const int64_t goldBefore = Me::gold, diamondsBefore = Me::diamond;
 
     std::ofstream("/proc/self/clear_refs") << "5";  // The peak starts again from what is held now.
     const int64_t before = PeakKilobytes();
@@ -1029,8 +1034,10 @@ void FaultsJourney::RewardFlood() {
         [&] { return watch() && RewardPagesShown() == 0 && property->evtLists.empty(); }, 10);
     EXPECT_EQ(mostPages, 1u);
     EXPECT_LT(longestFrame, kLongestFrame) << longestFrame.count() << " µs";
-    EXPECT_EQ(property->gold, AccountGold());
+    EXPECT_EQ(property->gold, goldBefore + kRewards * kGoldEach);
     EXPECT_EQ(property->diamond, diamondsBefore + kRewards * kDiamondsEach);
+    // The server then tells the balances, as it does after it pays.
+    standIn->fish.Push(standIn->accounts.At(userId_).ChangeMessage({standin::kGold, standin::kDiamond}));
     LobbyShowsServersGold();
     Press("lobby/quick");
     AtTable();
