@@ -1,5 +1,7 @@
 // The growth fund: for each cannon level a free reward, and one more for the players who bought the fund in the store.
 
+#include <array>
+
 #include "standin/features/account_rewards.h"
 #include "standin/features/activity_list.h"
 #include "standin/features/event_calendar.h"
@@ -27,7 +29,7 @@ struct FundLevel {
 
 const std::vector<FundLevel> kLevels = {
     {2102, "user:diamond", 10, "13101", 5},  {2104, "user:diamond", 10, "13102", 5},
-    {2106, "user:diamond", 20, "13104", 3},  {2108, "user:diamond", 20, "crystal", 10},
+    {2106, "user:diamond", 20, "13104", 3},  {2108, "user:diamond", 20, "crystal", 8},
     {2110, "user:diamond", 30, "13101", 10}, {2113, "user:diamond", 30, "13102", 10},
     {2116, "user:diamond", 40, "13104", 5},  {2120, "user:diamond", 50, "crystal", 20},
 };
@@ -72,8 +74,21 @@ Json Lists(Account& account) {
             {"growUpFundReward", fund}};
 }
 
-/// The item id of a fund reward: a kind id, "crystal" for the crystals, or a currency.
-int ItemOf(const std::string& name) { return name == "crystal" ? 3111 : ItemOfReward(name); }
+/// "crystal" pays the crystals of four colours, a quarter of its count each.
+constexpr std::array<int, 4> kCrystals = {3111, 3112, 3113, 3114};
+
+/// What a fund reward pays, by item id and count: a kind id, the crystals, or a currency.
+std::vector<std::pair<int, int>> Paid(const std::string& name, int count) {
+    if (name != "crystal") return {{ItemOfReward(name), count}};
+    std::vector<std::pair<int, int>> paid;
+    for (const int crystal : kCrystals) paid.emplace_back(crystal, count / static_cast<int>(kCrystals.size()));
+    return paid;
+}
+
+/// The server's reward name of an item id.
+std::string RewardName(int itemId) {
+    return itemId == kDiamond ? "user:diamond" : "item:" + std::to_string(itemId + 10000);
+}
 
 Json Claim(Account& account, const Json& params) {
     std::vector<std::pair<const FundLevel*, int>> claimed;
@@ -93,17 +108,18 @@ Json Claim(Account& account, const Json& params) {
     for (const auto& [level, type] : claimed) {
         const std::string name = type == kFree ? level->free : level->fund;
         const int count = type == kFree ? level->freeCount : level->fundCount;
-        account.Add(ItemOf(name), count);
+        for (const auto& [itemId, paid] : Paid(name, count)) {
+            account.Add(itemId, paid);
+            rewards.Add(Json{{"name", RewardName(itemId)}, {"count", paid}});
+        }
         (type == kFree ? claims.free : claims.fund)[level->weaponId] = true;
-        rewards.Add(
-            Json{{"name", name == "crystal" || name.starts_with("user:") ? name : "item:" + name}, {"count", count}});
     }
     Json reply = Lists(account);
     reply.Set("rewardList", rewards);
     return reply;
 }
 
-std::vector<int> Changed() { return {kDiamond, 3101, 3102, 3104, 3111}; }
+std::vector<int> Changed() { return {kDiamond, 3101, 3102, 3104, 3111, 3112, 3113, 3114}; }
 
 const Feature growthFund("growth_fund", [](Server& server) {
     // The lobby's button of the fund stands while the fund is in the list of open activities: all day.

@@ -90,6 +90,9 @@ Json GivesWithBonus(const Json& product) {
     const Json* shelf = FindShelf(product.GetString("id"));
     const int64_t bonus = RatioBonus(product) + (shelf ? shelf->GetInt64("addition") : 0);
     if (bonus > 0) gives.Set("chip", gives.GetInt64("chip") + bonus);
+    // "standin.delivery.extra_coupons": a promotion that pays each coupon pack more than it sells.
+    const int64_t extraCoupons = Settings::GetInt64("standin.delivery.extra_coupons", 0);
+    if (extraCoupons != 0 && gives.Has("conch")) gives.Set("conch", gives.GetInt64("conch") + extraCoupons);
     return gives;
 }
 
@@ -314,7 +317,22 @@ bool BoughtAny(StoreAccount& store, int type) {
     return false;
 }
 
+// A package's price travels in whole yuan, and the client charges ten coupons for each: a product on the shelves whose
+// coupons are no whole number of yuan would be sold for less than it costs.
+void CheckShelvesArePricedInYuan() {
+    for (const char* list : {"gift_store", "new_gift_store"}) {
+        for (const Json& shelf : Shelves()[list].Items()) {
+            const Json* product = FindProduct(shelf.GetString("productId"));
+            if (product && product->GetInt("price") % kCouponsPerYuan != 0) {
+                throw Error("standin/data/shop/products.json: {0} is on the shelves for {1} coupons, no whole yuan",
+                            product->GetString("id"), product->GetInt("price"));
+            }
+        }
+    }
+}
+
 const Feature store("store", [](Server& server) {
+    CheckShelvesArePricedInYuan();
     OnUserData(server, [](Account& account, Json& udata) {
         const StoreAccount& store = StoreOf(account);
         udata.Set("conch", store.coupons);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -6,6 +7,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "host/startup/sdk/sdk_context.h"
@@ -19,6 +21,7 @@
 #include "plugin/core/message_keys.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
+#include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/achievement_records.h"
 #include "plugin/tutorial/gifts/growth_fund.h"
 #include "plugin/tutorial/gifts/online_gift_model.h"
@@ -338,12 +341,29 @@ JOURNEY(NewbieJourney, GrowthFund) {
     CloseReward();
     EXPECT_EQ(standIn->accounts.Sample().diamonds, diamonds + 10);
 
+    // Before the fund is bought, each of its cards carries a padlock.
+    const size_t levels = FindAll("growth_big_gift/levels/viewport/content/level").size();
+    ASSERT_GT(levels, 1u);
+    EXPECT_EQ(FindAll("growth_big_gift/levels/viewport/content/level/fund/locked/lock").size(), levels);
+
     // 20 coupons are too few: the store offers the coupons that are missing, the payment sheet buys them, and the fund
     // is then ordered with them by itself.
     Press("growth_big_gift/buy");
     WaitFor("buy/purchase");
     Wait(0.5f);
     Screenshot("growth_fund_buy");
+    {
+        // The window promises what the fund's levels pay, good by good.
+        std::map<std::string, int> paid, promised;
+        for (const MsgGrowUpItemData& level : ActivityGrowthBigGift::inst()->growUpFundReward)
+            if (level.valid) paid[level.itemIcon] += ParseInt(level.itemCount.substr(1));
+        for (const Ref<engine::Node>& slot : Find("buy/anchor/window_body/rewards")->ChildrenView()) {
+            std::string count = slot->Find("num")->Get<engine::Text>()->text;
+            std::erase(count, ',');
+            promised[slot->Find("icon")->Get<engine::Image>()->sprite->name] += ParseInt(count.substr(1));
+        }
+        EXPECT_EQ(promised, paid);
+    }
     Press("buy/purchase");
     Press(WaitFor("message_box/ok"));
     Press(WaitFor("payment_sheet/sheet/frame/pay"));
@@ -362,9 +382,32 @@ JOURNEY(NewbieJourney, GrowthFund) {
     WaitFor("growth_big_gift/levels/viewport/content/level/fund/claim");
     Wait(1);
     Screenshot("growth_fund_unlocked");
+    EXPECT_TRUE(FindAll("growth_big_gift/levels/viewport/content/level/fund/locked/lock").empty());
     Press(FindAll("growth_big_gift/levels/viewport/content/level/fund/claim").front());
     CloseReward();
     EXPECT_EQ(standIn->accounts.Sample().Count(3101), 10 + 5);
+
+    // The rest at once: every good on each page of the reward shows its picture, the crystals' too.
+    const int64_t blueCrystals = standIn->accounts.Sample().Count(3112);
+    Press("growth_big_gift/get_all");
+    std::set<std::string> pictures;
+    WaitUntil("the reward", [] { return IsShown("reward") || IsShown("reward_5"); });
+    while (IsShown("reward") || IsShown("reward_5")) {
+        const std::string name = IsShown("reward") ? "reward" : "reward_5";
+        const Ref<engine::Node> page = Find(name);
+        Wait(0.5f);
+        Screenshot(Format("growth_fund_get_all_{0}", pictures.size()));
+        for (const Ref<GameRewardItem>& good : page->GetAllInChildren<GameRewardItem>()) {
+            const Ref<engine::Image> icon = good->icon;
+            EXPECT_TRUE(icon->sprite) << good->GetNode()->Path() << " shows no picture";
+            if (icon->sprite) pictures.insert(icon->sprite->name);
+        }
+        Press(name + "/close");
+        WaitUntil("the page has closed", [&page] { return !page; });
+    }
+    for (const char* crystal : {"icon_crytal_purple", "icon_crystal_blue", "icon_crytal_yellow", "icon_crytal_red"})
+        EXPECT_TRUE(pictures.contains(crystal)) << crystal;
+    EXPECT_EQ(standIn->accounts.Sample().Count(3112), blueCrystals + 2) << "a quarter of the x80 level's crystals";
     WaitForServersBalances();
 }
 

@@ -182,6 +182,34 @@ JOURNEY(NewcomerShopJourney, NewcomerShop) {
     WaitUntil("the pack is paid", [&] { return standIn->accounts.Sample().gold > gold; });
     EXPECT_EQ(Store().coupons, coupons);
     WaitForServersBalances();
+
+    Confirm();  // The pack's delivery says so.
+
+    // The week's and the month's packs take the coupons that their cards ask for.
+    for (const char* tab : {"week", "month"}) {
+        SCOPED_TRACE(tab);
+        Press(Find("newer_shop/anchor/window_body/tabs")->Find(tab));
+        WaitFor("newer_shop/anchor/window_body/page/newer_shop_gift");
+        Wait(0.5f);
+        Ref<NewerShopGiftItem> pack;
+        for (const Ref<engine::Node>& card : Find("newer_shop_gift/list/viewport/content")->ChildrenView()) {
+            const Ref<NewerShopGiftItem> item = card->Get<NewerShopGiftItem>();
+            if (item && item->nPrice > 0 && !item->soldOut->IsActiveInHierarchy()) pack = item;
+        }
+        ASSERT_TRUE(pack) << "no pack for coupons";
+        const std::string prodId = pack->prodId;
+        const std::string card = pack->price->text;
+        const int asked = std::stoi(card);
+        EXPECT_EQ(card, std::to_string(asked) + " coupons");
+        Screenshot(std::string("newcomer_shop_") + tab);
+        const int64_t before = Store().coupons;
+        Press(pack->GetNode()->Find("card/buy"));
+        Confirm();
+        WaitUntil("the pack is delivered", [&] { return Store().bought[prodId] == 1; });
+        EXPECT_EQ(Store().coupons, before - asked) << prodId << "'s card says " << card;
+        WaitForServersBalances();
+        WaitUntilGone("reward_5", 10);
+    }
 }
 
 }  // namespace

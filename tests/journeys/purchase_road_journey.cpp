@@ -92,5 +92,28 @@ JOURNEY(PurchaseRoadJourney, PurchaseRoad) {
     EXPECT_FALSE(StoreEx::inst().currCouponProdId);
 }
 
+// A server that pays the coupon pack more than it sells (a promotion): its goods are not shown, yet the top-up goes on
+// and buys what it was for, and the coupons shown are the server's.
+JOURNEY(PurchaseRoadJourney, ATopUpBuysWhatItWasForWhateverThePackPays) {
+    constexpr int kExtra = 5;
+    standIn->accounts.Sample().State<standin::StoreAccount>().coupons = 250;
+    Settings::Set("standin.delivery.extra_coupons", kExtra);
+    EnterLobby();
+    StoreEx::inst().Buy(kDiamondsForCoupons, "", "Diamonds", 300 - 250);
+    WaitFor("message_box");
+    PressOk();
+    PayOnTheSheet();
+    EXPECT_EQ(WaitForRequest("store_fish/order_transaction").GetString("prodId"), kCouponPack);
+    WaitForRequest("store_fish/buy");
+    EXPECT_EQ(standIn->fish.Received("store_fish/order_transaction").back().GetString("prodId"), kDiamondsForCoupons);
+    WaitUntil("the diamonds", [this] { return Store().bought[kDiamondsForCoupons] == 1; });
+    EXPECT_EQ(Store().coupons, 250 + 60 + kExtra - 300);
+    WaitForServersBalances();
+    WaitFor("message_box");
+    ASSERT_EQ(FindAll("message_box").size(), 1u) << "the coupons that were not what the pack sells were announced";
+    EXPECT_EQ(TextOf("message_box/message"), "You received 320 diamonds.");
+    Settings::Set("standin.delivery.extra_coupons", 0);
+}
+
 }  // namespace
 }  // namespace Fish

@@ -126,6 +126,34 @@ TEST_F(PlayerPropertyTest, FreshTotalsAndLeavingDropTheirCredits) {
     EXPECT_THAT(pending(), IsEmpty());
 }
 
+// A hold keeps back the gold and diamonds that the server reports until it is released or runs out, so that a win
+// shows once, with its effect; the coupons show at once.
+TEST_F(PlayerPropertyTest, AHoldKeepsTheReportedBalancesBackUntilItGoes) {
+    shown->gold = 5;
+    const int hold = shown->RegisterBalanceHold(60);
+    MsgUserInfo report;
+    report.udata.chip = 1005;
+    report.udata.diamond = 3;
+    report.udata.conch = 40;
+    shown->SetPlayerData(report);
+    EXPECT_EQ(shown->gold, 5);
+    EXPECT_EQ(shown->diamond, 0);
+    EXPECT_EQ(shown->conch, 40);
+    const MsgGiftItem win(ItemId::kGold, 1000);
+    EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, win._evtId);
+    EXPECT_EQ(shown->gold, 1005);
+    EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, hold);
+    EXPECT_EQ(shown->gold, 1005) << "the win was counted twice";
+    EXPECT_EQ(shown->diamond, 3);
+
+    shown->RegisterBalanceHold(2);
+    report.udata.chip = 2000;
+    shown->SetPlayerData(report);
+    EXPECT_EQ(shown->gold, 1005);
+    Wait(2.1f);
+    EXPECT_EQ(shown->gold, 2000) << "a hold that runs out lets the balances through";
+}
+
 TEST_F(PlayerPropertyTest, CostsNeverShowLessThanNothing) {
     shown->gold = shown->conch = 3;
     shown->SubtractGold(4);

@@ -12,6 +12,7 @@
 #include "plugin/shop/purchase/order_book.h"
 #include "plugin/shop/purchase/purchase_handlers.h"
 #include "plugin/shop/purchase/store_ex.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/fish/fish_stage.h"
 
 namespace Fish {
@@ -242,6 +243,24 @@ TEST_F(Purchases, AnExchangeAnswerIsShownOnceForAnExchangeAskedFor) {
     OrderReply("F8", "gold_coupons");
     answer.content2["chip"] = -1;
     EXPECT_EQ(answered(), 0) << "below nothing";
+}
+
+// An order opened here goes on whatever it carries: goods that are not what the pack sells are not shown, but the
+// top-up orders what it was for. A product that the catalogue lacks is refused, and the log says why.
+TEST_F(Purchases, ADeliveryNotShownStillContinuesItsTopUp) {
+    OrderBook::inst().SetPlayer(7705);
+    StoreEx::inst().Buy("gold_coupons", "", "Gold", 150);
+    WaitFor("message_box/ok");
+    Press("message_box/ok");
+    ASSERT_EQ(StoreEx::inst().currCouponProdId, "pack_30");
+    OrderBook::inst().Opened("F1", "pack_30", false);
+    EXPECT_EQ(Delivered("F1", "pack_30", {{"conch", 305}}), 0);
+    EXPECT_EQ(HandlerPlayerProperty::inst()->conch, 100) << "the balances that follow show the coupons";
+    EXPECT_FALSE(StoreEx::inst().currCouponProdId) << "the top-up stopped at its pack";
+    EXPECT_FALSE(StoreEx::inst().currTargetProdId);
+
+    EXPECT_EQ(Delivered("F2", "not_sold_here", {{"chip", 1}}), 0);
+    EXPECT_TRUE(WasLogged("Can not find the product: not_sold_here"));
 }
 
 TEST_F(Purchases, AnotherOrderForgetsTheTopUp) {

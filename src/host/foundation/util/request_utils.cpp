@@ -11,6 +11,7 @@
 #include "engine/base/wall_clock.h"
 #include "engine/net/http.h"
 #include "engine/net/http_fetch.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "host/foundation/core/q_debug.h"
@@ -54,6 +55,11 @@ void SetImage(const Ref<Image>& image, const TexturePtr& texture, bool usePngSiz
     if (usePngSize) image->SetNativeSize();
 }
 
+Routine AnswerRefused(RequestUtils::DownloadEnd downloadEnd) {
+    co_await NextFrame();
+    downloadEnd(false, nullptr);
+}
+
 }  // namespace
 
 void RequestUtils::Describe(Class<RequestUtils>& c) {
@@ -76,8 +82,23 @@ void RequestUtils::Describe(Class<RequestUtils>& c) {
         .Method("GetDwFilePath", &RequestUtils::GetDwFilePath)
         .Method("SetAsyncImage", &RequestUtils::SetAsyncImage)
         .Method("SetAsyncImage1", setAsyncImage1)
-        .Method("DownloadImage", &RequestUtils::DownloadImage)
-        .Method("DownloadJsonFile", &RequestUtils::DownloadJsonFile)
+        .Method(
+            "DownloadImage",
+            +[](RequestUtils& self, const std::string& url, DownloadEnd downloadEnd) {
+                if (ScriptsMayReach(url)) return self.DownloadImage(url, std::move(downloadEnd));
+                Log::Warning("A script was refused a download from {0}", url.substr(0, url.find('?')));
+                self.StartRoutine(AnswerRefused(std::move(downloadEnd)));
+            })
+        .Method(
+            "DownloadJsonFile",
+            +[](RequestUtils& self, const std::string& url, const std::string& downlFileName,
+                Callback<std::string> downloadEnd, bool forceDownload) {
+                // Like a failed download, a refused one is only logged.
+                const bool fromFile = !forceDownload && self.isDownFileExit(downlFileName);
+                if (fromFile || ScriptsMayReach(url))
+                    return self.DownloadJsonFile(url, downlFileName, std::move(downloadEnd), forceDownload);
+                Log::Warning("A script was refused a download from {0}", url.substr(0, url.find('?')));
+            })
         .Method("GetConfigStr", &RequestUtils::GetConfigStr)
         .Method("isDownFileExit", &RequestUtils::isDownFileExit)
         .Method("GetTimeStamp", &RequestUtils::GetTimeStamp)

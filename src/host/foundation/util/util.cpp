@@ -1,6 +1,6 @@
 #include "host/foundation/util/util.h"
 
-#include <fstream>
+#include <filesystem>
 
 #include "engine/assets/package.h"
 #include "engine/base/crypto.h"
@@ -178,24 +178,21 @@ std::optional<std::string> Util::ReadjsonEditor(const std::string& jsonfile, con
     return value.HasValue() ? std::optional(value.AsString()) : std::nullopt;
 }
 
-// Read piece by piece up to the limit, so that no file, however large or endless, is held whole.
+// Read up to the limit, so that no file, however large or endless, is held whole.
 std::optional<Json> Util::ReadJsonObject(const std::string& file, size_t mostBytes) {
     if (!FileExists(file)) return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    std::string text(mostBytes + 1, '\0');
-    stream.read(text.data(), std::ssize(text));
-    text.resize(stream.gcount());
-    if (!stream.is_open() || stream.bad()) {
-        Log::Warning("{0} cannot be read; it is ignored", file);
+    const std::optional<std::string> text = Files::TryRead(file, mostBytes + 1);  // What is no regular file says so.
+    if (!text) {
+        if (std::filesystem::is_regular_file(file)) Log::Warning("{0} cannot be read; it is ignored", file);
         return std::nullopt;
     }
-    if (text.size() > mostBytes) {
+    if (text->size() > mostBytes) {
         Log::Warning("{0} is larger than {1} bytes; it is ignored", file, mostBytes);
         return std::nullopt;
     }
     std::optional<Json> object;
     try {
-        object = Json::TryParse(WithoutByteOrderMark(text));
+        object = Json::TryParse(WithoutByteOrderMark(*text));
     } catch (const std::exception&) {
     }
     if (object && object->IsObject()) return object;

@@ -1,3 +1,5 @@
+#include "engine/base/error.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/net/http_fetch.h"
 #include "engine/scene/registry.h"
@@ -137,7 +139,15 @@ void Utils::Describe(Class<Utils>& c) {
         .Static("FormatDate", &FormatDate)
         .Static("FormatCountdown", &FormatCountdown)
         .Static("FormatTime", &FormatTime)
-        .Static("GetAllFiles", &GetAllFiles);
+        .Static(
+            "GetAllFiles", +[](const std::string& folder) {
+                // A listing reads names: only of the game's own folders.
+                if (!Files::TryScriptFolder(folder) && !Files::TryScriptPath(folder, false)) {
+                    Log::Warning("A script was refused the listing of {0}", folder);
+                    throw Error("{0}: not a folder that the scripts may read", folder);
+                }
+                return GetAllFiles(folder);
+            });
 }
 
 }  // namespace Fish

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "plugin/config/config.h"
 #include "plugin/config/item_id.h"
@@ -167,6 +168,7 @@ void HandlerPlayerProperty::Settle(int evtId) {
     const PropertyCredit credit = *found;
     evtLists.erase(found);
     AddProperty(credit.count, credit.itemId);
+    if (std::erase(holds_, evtId) > 0) TakeHeldBalances();
 }
 
 void HandlerPlayerProperty::OnScriptCredit(ValueList arguments) {
@@ -191,6 +193,12 @@ int HandlerPlayerProperty::RegisterPropertyEvent(float duration, int64_t count, 
     return PropertyCredits::RegisterPropertyEvent(duration, count, itemId);
 }
 
+int HandlerPlayerProperty::RegisterBalanceHold(float duration) {
+    const int evtId = RegisterPropertyEvent(duration, 0, ItemId::kGold);
+    holds_.push_back(evtId);
+    return evtId;
+}
+
 void HandlerPlayerProperty::AddProperty(int64_t count, int itemId) {
     if (itemId == ItemId::kGold) {
         if (count == 0) return;
@@ -206,7 +214,12 @@ void HandlerPlayerProperty::AddProperty(int64_t count, int itemId) {
     }
 }
 
-void HandlerPlayerProperty::ClearEvtList() { evtLists.clear(); }
+// The holds go with the credits; `Me` has the balances that they held back.
+void HandlerPlayerProperty::ClearEvtList() {
+    evtLists.clear();
+    holds_.clear();
+    heldBalances_.reset();
+}
 
 void HandlerPlayerProperty::AddGold(int64_t count) { RegisterPropertyEvent(kQuickCreditSeconds, count, ItemId::kGold); }
 
@@ -281,6 +294,7 @@ void HandlerPlayerProperty::SyncUserData() {
 }
 
 void HandlerPlayerProperty::SetPlayerData(const MsgUserInfo& message) {
+    if (HoldBack(message.udata)) return;
     TakeCurrencies(message.udata);
     AnnounceGold(true);
     EventCenter::Trigger(Events::EVT_CONCH_INFO_CHG);
@@ -288,10 +302,28 @@ void HandlerPlayerProperty::SetPlayerData(const MsgUserInfo& message) {
 }
 
 void HandlerPlayerProperty::SetPlayerData(const MsgUserInfo::UData& data) {
+    if (HoldBack(data)) return;
     TakeCurrencies(data);
     AnnounceGold(true);
     AnnounceDiamond(true);
     EventCenter::Trigger(Events::EVT_CONCH_INFO_CHG);
+}
+
+bool HandlerPlayerProperty::HoldBack(const MsgUserInfo::UData& data) {
+    // A hold whose credit went another way (a reload of the bag, say) holds nothing any more.
+    std::erase_if(
+        holds_, [](int evtId) { return std::ranges::find(evtLists, evtId, &PropertyCredit::evtId) == evtLists.end(); });
+    if (holds_.empty()) return false;
+    heldBalances_ = data;
+    medal = data.coupon;
+    conch = data.conch;
+    EventCenter::Trigger(Events::EVT_CONCH_INFO_CHG);
+    return true;
+}
+
+void HandlerPlayerProperty::TakeHeldBalances() {
+    if (!holds_.empty() || !heldBalances_) return;
+    SetPlayerData(*std::exchange(heldBalances_, std::nullopt));
 }
 
 void HandlerPlayerProperty::ReloadProps() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -38,6 +39,10 @@ public:
 
     /// Queues a credit and gives its id, which is above 0.
     int RegisterPropertyEvent(float duration, int64_t count, int itemId);
+    /// Queues an empty gold credit that also holds back the gold and diamonds of the balances that the server reports
+    /// meanwhile, until it is released or runs out: a win on its way to the screen shows when its effect does. Gives
+    /// its id.
+    int RegisterBalanceHold(float duration);
     /// Applies a credit that was never queued.
     void AddProperty(int64_t count, int itemId);
     /// Drops the pending credits without applying them.
@@ -107,10 +112,15 @@ private:
     void ChangeProp(int itemId, int64_t change);
     void ReloadProps();
     void TakeCurrencies(const MsgUserInfo::UData& data);
+    /// Whether a hold is pending; then `data`'s gold and diamonds wait for it, and its coupons and medals are taken.
+    bool HoldBack(const MsgUserInfo::UData& data);
+    void TakeHeldBalances();
     void AnnounceGold(bool refresh = false) const;
     void AnnounceDiamond(bool refresh = false) const;
 
-    float sysDelta = 0;  // Seconds without credits since the last reload.
+    float sysDelta = 0;       // Seconds without credits since the last reload.
+    std::vector<int> holds_;  // The ids of the pending credits that hold the balances back.
+    std::optional<MsgUserInfo::UData> heldBalances_;
 };
 
 }  // namespace Fish

@@ -47,6 +47,12 @@ bool OrderBook::TakeDelivery(const std::string& orderId, const std::string& prod
     return true;
 }
 
+bool OrderBook::IsOpen(const std::string& orderId, const std::string& prodId) const {
+    return !orderId.empty() && std::ranges::any_of(open_, [&](const Order& open) {
+        return open.orderId == orderId && open.prodId == prodId;
+    });
+}
+
 std::optional<std::string> OrderBook::TakeExchange(const std::string& prodId) {
     const auto order =
         std::ranges::find_if(open_, [&](const Order& open) { return open.exchange && open.prodId == prodId; });

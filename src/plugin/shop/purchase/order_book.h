@@ -32,6 +32,8 @@ public:
     /// Whether the goods of the order may be shown now: it was opened here for that product and has not been shown.
     /// Then it is closed.
     bool TakeDelivery(const std::string& orderId, const std::string& prodId);
+    /// Whether the order was opened here for that product and has not been shown; it stays open.
+    bool IsOpen(const std::string& orderId, const std::string& prodId) const;
     /// The answer to an exchange names only the product: the oldest exchange of it that is open here, now closed.
     /// None when this client asked for no such exchange, or has had its answer.
     std::optional<std::string> TakeExchange(const std::string& prodId);

@@ -229,16 +229,21 @@ void OnMsgProductDelivery(const MsgProductDelivery& record) {
     if (record.isError) return Log::Warning("OnProductDelivery Error");
     const Content content = record.content2.value_or(Content());
     const ShopData::Product product = ShopData::inst.GetProduct(record.prodId);
-    if (product && Refused(*product, content, "a delivery")) return;
-    if (!OrderBook::inst().TakeDelivery(record.orderId, record.prodId)) {
+    // A product the catalogue lacks came from the server; it is refused without a fault.
+    if (!product) return Log::Warning("Can not find the product: {0}", record.prodId);
+    if (!OrderBook::inst().IsOpen(record.orderId, record.prodId)) {
         return Log::Info("A delivery of {0} for the order \"{1}\", which was not opened here or has been shown",
                          record.prodId, record.orderId);
     }
-    OnProductHandleContent(content, record.prodId, record.chip, record.artifactAddition);
+    // An order of ours goes on whatever the server paid for it (a promotion, a rounding): the top-up buys what it was
+    // for. Goods that are not what the product sells are not shown, and their order stays open; the balances that
+    // follow show what was paid.
+    if (!Refused(*product, content, "a delivery") && OrderBook::inst().TakeDelivery(record.orderId, record.prodId)) {
+        OnProductHandleContent(content, record.prodId, record.chip, record.artifactAddition);
+    }
     StoreEx::inst().OnDelivery(record.prodId);
     EventCenter::Trigger(Events::EVT_CONCH_SUCCESS);
-    if (product && Global::sdkInterface)
-        Global::sdkInterface->ReportPay(record.prodId, static_cast<float>(product->price));
+    if (Global::sdkInterface) Global::sdkInterface->ReportPay(record.prodId, static_cast<float>(product->price));
 }
 
 void OnProductHandleContent(const Content& rewards, const std::string& prodId, int chip,

@@ -38,6 +38,7 @@ constexpr char kBundle[] = "ui_dole";
 constexpr char kAtlas[] = "atlas_dole";
 constexpr float kUnclickSeconds = 1, kOpenWheelSeconds = 0.67f;
 constexpr float kReelWait = 1.3f, kReelHalf = 3, kFastTurn = 2160, kSlowTurn = 1440;
+constexpr char kMessageBox[] = "ui_base_message_box";
 constexpr float kHoldSeconds = 60, kEffectPause = 0.5f, kFadeSeconds = 0.4f;
 constexpr int kClaimSeconds = 10;
 constexpr int kLabelDigits = 5;
@@ -289,6 +290,13 @@ void DoleWin::OnStart() {
     btnClose->SetActive(false);
     if (bought) DoleData::SetReel(reelRoot, *bought);
     anim->Play("dole_win");
+    StartRoutine(AskForTheDraw());
+}
+
+// The wheel turns in sight: a box still open in front of it (the word of the coupons that paid for the pack, say) is
+// answered first.
+Routine DoleWin::AskForTheDraw() {
+    while (UIPopup::CheckViewExist(kMessageBox)) co_await NextFrame();
     NetSender::DoleLottery();
 }
 
@@ -310,7 +318,8 @@ void DoleWin::OnDoleWin() {
         return;
     }
     reel->Reel(Data().win->index[0], false);
-    evtId = HandlerPlayerProperty::inst()->RegisterPropertyEvent(kHoldSeconds, 0, ItemId::kGold);
+    // The gold that the server reports meanwhile already holds the win, which shows when it is claimed.
+    evtId = HandlerPlayerProperty::inst()->RegisterBalanceHold(kHoldSeconds);
     StartRoutine(Draw());
 }
 

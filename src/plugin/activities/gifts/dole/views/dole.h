@@ -109,6 +109,7 @@ private:
     void OnDisable() override;
     void OnDoleWin();
     void OnRewardFinished();
+    Routine AskForTheDraw();
     Routine Draw();
     Routine ClaimCountdown();
     void ShowTotal();
