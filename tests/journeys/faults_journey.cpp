@@ -134,6 +134,7 @@ public:
     void ShootingDataFolderNotWritable();
     void ShootingStoredSettingsCorrupt();
     void TableFlooded();
+    void ABurstBehindABusyClientLosesNothing();
     // Table: catches.
     void CatchGarbled();
     void CatchLate();
@@ -923,6 +924,39 @@ void FaultsJourney::TableFlooded() {
     TableShowsServersGold();
 }
 
+// A server sends a burst far larger than the client lets wait in its queue, to a client that takes a tenth of a
+// second a frame: what is still in the connection waits for the client, not for the server, so the server's heartbeats
+// behind it are late by the client's doing and the connection stays. Every message is handled, in order.
+void FaultsJourney::ABurstBehindABusyClientLosesNothing() {
+    constexpr int kMessages = 3000;
+    constexpr size_t kMessageBytes = 64000;
+    constexpr float kBusyFrameSeconds = 0.1f;
+    // The client takes what its queue holds once a frame, so the burst lasts this many frames; then a few more.
+    constexpr int kMostFrames = kMessages * kMessageBytes / NetCenter::kMostQueuedBytes + 100;
+    ToLobby();
+    const size_t logins = standIn->fish.Received("bind_user").size();
+    Object listener;
+    std::vector<int64_t> handled;
+    NetCenter::Listen("burst",
+                      {&listener, [&](const Json& message) { handled.push_back(message["result"].GetInt64("n")); }});
+    for (int n = 0; n < kMessages; ++n) {
+        Json result{{"n", n}};
+        result.Set("padding", std::string(kMessageBytes - result.Dump().size() - 32, 'x'));
+        standIn->fish.Push("burst", result);
+    }
+    for (int frame = 0; frame < kMostFrames && std::ssize(handled) < kMessages; ++frame) Step(1, kBusyFrameSeconds);
+
+    ASSERT_EQ(handled.size(), kMessages);
+    for (int n = 0; n < kMessages; ++n) ASSERT_EQ(handled[n], n) << "out of order";
+    EXPECT_TRUE(NetMonitor::Inst()->CheckState());
+    EXPECT_FALSE(ShowsText(kStopped));
+    EXPECT_FALSE(ShowsText(kSlow));
+    Wait(12);  // Past the watchdog's time, with the heartbeats flowing again.
+    EXPECT_TRUE(NetMonitor::Inst()->CheckState());
+    EXPECT_EQ(standIn->fish.Received("bind_user").size(), logins) << "the client reconnected";
+    LobbyShowsServersGold();
+}
+
 void FaultsJourney::ShootingDataFolderNotWritable() {
     Rules().catchChance = 1;
     ToTable();
@@ -1316,6 +1350,7 @@ const FaultCase kCases[] = {
     {"ShootingDataFolderNotWritable", &FaultsJourney::ShootingDataFolderNotWritable},
     {"ShootingStoredSettingsCorrupt", &FaultsJourney::ShootingStoredSettingsCorrupt},
     {"TableFlooded", &FaultsJourney::TableFlooded},
+    {"ABurstBehindABusyClientLosesNothing", &FaultsJourney::ABurstBehindABusyClientLosesNothing},
     {"CatchGarbled", &FaultsJourney::CatchGarbled},
     {"CatchLate", &FaultsJourney::CatchLate},
     {"CatchDropped", &FaultsJourney::CatchDropped},

@@ -63,6 +63,12 @@ protected:
             for (const char* part : {"number", "mask", "name", "ribbon"})
                 EXPECT_FALSE(Overlap(panel->Find(part), Find(kUpgradeCard)))
                     << "the upgrade card covers the palm's " << part << " at " << place.name << " " << size;
+            // At the end of a round the gain swells to twice its size, and shrinks back.
+            panel->Find("number")->SetLocalScale({2, 2, 1});
+            Step();
+            EXPECT_FALSE(Overlap(panel->Find("number"), Find(kUpgradeCard)))
+                << "the upgrade card covers the palm's swollen gain at " << place.name << " " << size;
+            panel->Find("number")->SetLocalScale({1, 1, 1});
         }
         Destroy(panel);
         Step();

@@ -158,12 +158,12 @@ void Journey::TearDown() {
     Quit();
 }
 
-void Journey::Step(int frames) {
+void Journey::Step(int frames, float frameSeconds) {
     for (int frame = 0; frame < frames; ++frame) {
         if (beforeEachFrame) beforeEachFrame();
-        WallClock::Advance(kFrameSeconds);
-        RealTime::Advance(kFrameSeconds);
-        step_(kFrameSeconds);
+        WallClock::Advance(frameSeconds);
+        RealTime::Advance(frameSeconds);
+        step_(frameSeconds);
         AwaitReplies();
     }
 }

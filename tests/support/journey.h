@@ -27,7 +27,8 @@ public:
     static constexpr float kPatience = 15;
 
     // Time.
-    void Step(int frames = 1);
+    /// Frames longer than the usual stand for a machine that the game keeps busy.
+    void Step(int frames = 1, float frameSeconds = kFrameSeconds);
     void Wait(float seconds);
     void WaitUntil(std::string_view what, const std::function<bool()>& condition, float seconds = kPatience);
     /// Until the node is there, moving or not.

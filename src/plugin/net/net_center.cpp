@@ -64,6 +64,8 @@ struct Center {
     /// With the size of each, inflated.
     std::deque<std::pair<std::optional<Json>, size_t>> queue;
     size_t queuedBytes = 0;
+    /// The queue has reached its limit since the monitor last asked, so the socket has left bytes unread.
+    std::atomic<bool> heldBack = false;
 
     std::unique_ptr<NetSocket> netSocket;
     /// Stopped, but their threads may not be done; waiting for a name lookup would freeze the game.
@@ -104,6 +106,7 @@ void RetireSocket() {
     if (!center.netSocket) return;
     center.netSocket->Stop();
     center.ready = false;
+    center.heldBack = false;
     center.retired.push_back(std::move(center.netSocket));
 }
 
@@ -247,10 +250,14 @@ void NetCenter::CatchVerify2(const Shooter& shooter, const HitReport& hit) {
 }
 
 void NetCenter::OnRecv(std::optional<Json> message, size_t bytes) {
-    const std::scoped_lock lock(Inst().queueMutex);
-    Inst().queue.emplace_back(std::move(message), bytes);
-    Inst().queuedBytes += bytes;
+    Center& center = Inst();
+    const std::scoped_lock lock(center.queueMutex);
+    center.queue.emplace_back(std::move(message), bytes);
+    center.queuedBytes += bytes;
+    if (center.queuedBytes >= kMostQueuedBytes) center.heldBack = true;
 }
+
+bool NetCenter::TakeHeldBack() { return Inst().heldBack.exchange(false); }
 
 void NetCenter::Update() {
     while (const std::optional<Json> message = TakeMessage()) {

@@ -55,6 +55,9 @@ public:
     static void OnRecv(std::optional<Json> message, size_t bytes = 0);
     /// What the queue may hold of received messages, by their inflated size, before the socket reads no more.
     static constexpr size_t kMostQueuedBytes = 1 << 20;
+    /// Whether the queue has reached that limit since the last call: the socket has then stopped reading, and what
+    /// the server sent since waits in the connection for the game, not for the server.
+    static bool TakeHeldBack();
     /// The per-frame step: hands out the waiting messages in order. A failure is logged and ends only its message.
     static void Update();
 

@@ -148,8 +148,11 @@ Routine NetMonitor::SendHeartbeats() {
 
 void NetMonitor::OnRecvHeartbeat() { lastHeartbeatTime = FrameClock::Now(); }
 
+// A heartbeat that waits in the connection behind messages that the game has not yet handled is no silence of the
+// server's, so a socket that the game holds back counts as alive.
 void NetMonitor::WatchHeartbeat() {
     const double now = FrameClock::Now();
+    if (NetCenter::TakeHeldBack()) lastHeartbeatTime = now;
     const double silence = now - lastHeartbeatTime;
     if (silence > kSilenceBeforeClose) {
         Close();

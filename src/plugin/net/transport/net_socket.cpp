@@ -41,7 +41,7 @@ void NetSocket::Stop() {
 SocketTraffic NetSocket::Traffic() const {
     const uint64_t handled = bytesHandled_;  // First, so that what those bytes made us queue is counted too.
     const std::scoped_lock lock(sendMutex_);
-    return {socket_.Serial(), coder_ ? coder_->Seed() : uint16_t{0}, bytesQueued_, handled, backlogged_};
+    return {socket_.Serial(), coder_ ? coder_->Seed() : uint16_t{0}, bytesQueued_, handled, callbacks_.isBacklogged()};
 }
 
 template <class Callback, class... Args>
@@ -89,11 +89,7 @@ bool NetSocket::Connect(const std::string& server, int port) {
 // rest stays in the connection, where the server's sending waits for it, instead of in memory.
 void NetSocket::WaitForRoom() {
     std::unique_lock lock(roomMutex_);
-    while (!stopped_ && callbacks_.isBacklogged()) {
-        backlogged_ = true;
-        roomEvent_.wait_for(lock, kRoomPoll);
-    }
-    backlogged_ = false;
+    while (!stopped_ && callbacks_.isBacklogged()) roomEvent_.wait_for(lock, kRoomPoll);
 }
 
 void NetSocket::ReceiveOnce() {

@@ -32,7 +32,7 @@ public:
         std::function<void()> onClose = [] {};
         /// A send has failed, or the server has sent something undecodable.
         std::function<void()> onError = [] {};
-        /// While it holds, nothing more is read: what the server sends waits in the connection.
+        /// While it holds, nothing more is read: what the server sends waits in the connection. Any thread.
         std::function<bool()> isBacklogged = [] { return false; };
     };
 
@@ -86,7 +86,6 @@ private:
     std::recursive_mutex callbackMutex_;
     std::atomic<bool> stopped_ = false;
     std::atomic<bool> ended_ = false;
-    std::atomic<bool> backlogged_ = false;
     std::mutex roomMutex_;
     std::condition_variable roomEvent_;
 
