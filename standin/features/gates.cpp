@@ -1,6 +1,7 @@
 // What an account meets at its logins, so that the features behind a gate can be reached by playing: the setting
 // "standin.gates" holds, by user id ("guests" for every guest that the servers make), the gold that the account
-// comes with, the lowest cannon that it holds and the balls of the paid pinball window. See docs/standin.md.
+// comes with, the lowest cannon that it holds, the balls of the paid pinball window and whether it is a newcomer. See
+// docs/standin.md.
 #include <algorithm>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/base/settings.h"
 #include "standin/features/fish_login.h"
 #include "standin/features/guide.h"
+#include "standin/features/newbie.h"
 #include "standin/features/pinball.h"
 #include "standin/features/table/game_tables.h"
 
@@ -43,6 +45,7 @@ void Apply(Session& session) {
         Pinball& pinball = account.State<Pinball>();
         pinball.paidBalls = std::max(pinball.paidBalls, gates.GetInt("pinball_balls"));
     }
+    if (gates.Has("newbie")) account.State<NewbieState>().newbie = gates.GetBool("newbie");
     SendUserInfo(session);
     SendGameData(session, kFishGameId);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/open_url.h"
+#include "engine/base/settings.h"
 #include "engine/base/wall_clock.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/ui/image.h"
@@ -238,6 +239,28 @@ JOURNEY(AccountJourney, LobbyAccountWindows) {
     Press("vip/close");
     WaitUntilGone("vip/strip");
     Screenshot("account_lobby_after");
+}
+
+// The support conversation is the phone's; where the computer cannot open the support site either, the Help button
+// says so in a box rather than doing nothing.
+JOURNEY(AccountJourney, HelpSaysWhenItCannotOpen) {
+    Settings::Set("support.hall.site", "");
+    standIn->accounts.Sample().State<standin::LobbyState>().menus = {"btn_help"};
+    standIn->accounts.Sample().State<standin::LobbyState>().autoHallNotice = false;
+    standIn->accounts.Sample().State<standin::Verification>().verified = true;
+    LogInToLobby();
+    WaitUntil("the lobby's series of popups has come to its end", [] { return LobbyPopNotice::pops.empty(); });
+    Wait(1);
+    CloseSignIn();
+    PressMenu(1);
+    WaitFor("message_box/ok");
+    Wait(0.5f);
+    Screenshot("account_help_unavailable");
+    EXPECT_TRUE(OpenedUrls().empty());
+    EXPECT_EQ(TextOf("message_box/message"),
+              "Help cannot be opened here: this machine has no browser for the support site.");
+    Press("message_box/ok");
+    WaitUntilGone("message_box");
 }
 
 JOURNEY(AccountJourney, LobbyRatingAndShare) {

@@ -50,6 +50,7 @@ void EffectsJourney::Boot() {
     table.players = {Seated(Me::userId, kMine, kWeaponX10), Seated(Me::userId + 1, kTheirs, kWeaponX300)};
     const double now = Utils::GetServerNowTime() / 1000.0;
     Utils::SetServerTime(now, now);
+    Game::isSingleMode = false;  // the networked table, whatever a journey before this one played
     Game::Init(table);
     Me::weaponId = kWeaponX10;
 

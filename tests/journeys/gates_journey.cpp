@@ -1,8 +1,10 @@
 #include "engine/base/format.h"
 #include "engine/base/settings.h"
+#include "plugin/activities/gifts/dole/dole_data.h"
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/global.h"
+#include "plugin/hud/relief/benefit.h"
 #include "standin/features/event_calendar.h"
 #include "standin/features/pinball.h"
 #include "tests/journeys/table_journey.h"
@@ -57,10 +59,11 @@ JOURNEY(HighGatesJourney, GatedBoardAndCorsair) {
     Screenshot("gates_corsair");
 }
 
-/// Gold for two shots of the first room: the second leaves the player bankrupt.
+/// Gold for two shots of the first room: the second leaves the player bankrupt. A player who is past the newcomer's
+/// tables.
 class BankruptGateJourney : public GatesJourney {
 protected:
-    BankruptGateJourney() : GatesJourney({{"gold", 25}}) {}
+    BankruptGateJourney() : GatesJourney({{"gold", 25}, {"newbie", false}}) {}
 };
 
 // While the pearl gift runs, a bankruptcy opens its relic gift; closing it shows the discount wheel's offer.
@@ -68,6 +71,7 @@ JOURNEY(BankruptGateJourney, GatedBankruptcyOffers) {
     LogInToQuietLobby();
     EXPECT_EQ(standIn->accounts.Sample().gold, 25);
     EnterRoom("rooms/viewport/list/room1");
+    EXPECT_FALSE(Game::isNewbiePlayer);
     FireUntil(*this, "bankrupt", [] { return IsShown("activity_pearlgift_bankrupt"); });
     WaitFor("activity_pearlgift_bankrupt/gift1/btn_buy");
     Wait(1);
@@ -81,6 +85,31 @@ JOURNEY(BankruptGateJourney, GatedBankruptcyOffers) {
         EXPECT_FALSE(LettersOf(Find(pack + "extra_caption")).Overlaps(LettersOf(Find(pack + "extra"))))
             << "\"Up to\" and its gold on the " << side;
     }
+}
+
+/// The same gold for a newcomer, whom the first room seats as a newbie player.
+class NewbieBankruptGateJourney : public GatesJourney {
+protected:
+    NewbieBankruptGateJourney() : GatesJourney({{"gold", 25}, {"newbie", true}}) {}
+};
+
+// A newcomer's table makes no bankruptcy offers: the relic gift is not asked for, and the discount wheel's offer, which
+// the server makes all the same, opens no window there.
+JOURNEY(NewbieBankruptGateJourney, NewbieTableOffersNoBankruptcyGift) {
+    LogInToQuietLobby();
+    EnterRoom("rooms/viewport/list/room1");
+    ASSERT_TRUE(Game::isNewbiePlayer);
+    // A newcomer's table first shows the online gift, which pays only when its time has come.
+    Press(WaitFor("online_gift/anchor/close"));
+    WaitUntilGone("online_gift");
+    FireUntil(*this, "bankrupt", [] { return Benefit::isBankrupt; });
+    WaitUntil("the discount wheel's offer has come", [] { return DoleData::inst()->info != nullptr; });
+    Wait(3);
+    Screenshot("gates_newbie_bankrupt");
+    EXPECT_FALSE(IsShown("activity_pearlgift_bankrupt"));
+    EXPECT_FALSE(IsShown("dole_main"));
+    EXPECT_FALSE(IsShown("btnPearlBankrupt"));
+    EXPECT_THAT(standIn->fish.Received("table_call2/peal_present_discount_gift_info"), testing::IsEmpty());
 }
 
 }  // namespace

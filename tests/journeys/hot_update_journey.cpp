@@ -164,6 +164,17 @@ TEST_F(HotUpdateJourney, ADownloadStopsAtItsAnnouncedSize) {
     EXPECT_FALSE(Files::Exists(Files::DataDir() / "noise.bin"));
 }
 
+// A pack announced larger than the disk that the update may take is refused before any of it is asked for.
+TEST_F(HotUpdateJourney, ADownloadAnnouncedOverItsBudgetIsNeverAskedFor) {
+    standIn->State<HallUpdate>() = {Zip(NewBundle()), std::string(32, '0'), 2097152000};
+    Begin();
+    WaitForEvent("EventDownUIEventdown");
+    EXPECT_TRUE(WasLogged("the download announces 2097152000 bytes, more than the 525336576 it may have"));
+    EXPECT_EQ(standIn->web.Received("hall.zip").size(), 0u) << "nothing of the pack was asked for";
+    const Files::Path downloads = Files::DataDir() / "VORUZ/zgen";
+    EXPECT_TRUE(!Files::Exists(downloads) || std::filesystem::is_empty(downloads));
+}
+
 TEST_F(HotUpdateJourney, EachFailureWaitsForThePlayerAndTheSavedCheckServesOffline) {
     standIn->web.Fail("client_control");
     Begin();

@@ -3,17 +3,24 @@
 #include "engine/base/format.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/text.h"
+#include "host/startup/sdk/sdk_context.h"
 #include "plugin/activities/common/activity_btn.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/events/hud_events.h"
+#include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/core/widgets/roll_widgets.h"
 #include "plugin/effects/effect_parts.h"
 #include "plugin/effects/game_effect.h"
+#include "plugin/effects/payout/gain_displays.h"
+#include "plugin/effects/skills/skill_parts.h"
 #include "plugin/hud/relief/benefit.h"
+#include "plugin/tutorial/newbie/newbie_models.h"
 #include "standin/features/dole.h"
+#include "standin/features/newbie.h"
 #include "standin/features/table_hud.h"
 #include "tests/journeys/table_journey.h"
+#include "tests/journeys/two_players.h"
 #include "tests/support/restoring.h"
 
 // What stands around the local cannon and at the top of the table keeps clear of what it would cover, in a window of
@@ -56,6 +63,12 @@ protected:
             for (const char* part : {"number", "mask", "name", "ribbon"})
                 EXPECT_FALSE(Overlap(panel->Find(part), Find(kUpgradeCard)))
                     << "the upgrade card covers the palm's " << part << " at " << place.name << " " << size;
+            // At the end of a round the gain swells to twice its size, and shrinks back.
+            panel->Find("number")->SetLocalScale({2, 2, 1});
+            Step();
+            EXPECT_FALSE(Overlap(panel->Find("number"), Find(kUpgradeCard)))
+                << "the upgrade card covers the palm's swollen gain at " << place.name << " " << size;
+            panel->Find("number")->SetLocalScale({1, 1, 1});
         }
         Destroy(panel);
         Step();
@@ -146,6 +159,80 @@ protected:
 
     const Restoring<bool, Benefit::BankRuptType> relief_{Benefit::isBankrupt, Benefit::bankRuptType};
 };
+
+/// A newcomer's table, where the newbie task has its pane at the screen's edge.
+class NewbieLayoutJourney : public TableJourney {
+protected:
+    void Boot() override {
+        TableJourney::Boot();
+        Host::SdkContext::inst.isInFish = [] { return true; };  // the platform's answers are the fish game's
+    }
+
+    NewbieLayoutJourney() {
+        Rules().catchChance = 1;
+        standIn->accounts.Sample().State<standin::NewbieState>().newbie = true;
+    }
+
+    void CheckTheNewbieTable() {
+        const std::string size =
+            Format("at {0} x {1}", static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y));
+        const int width = static_cast<int>(Screen::Size().x);
+        SitDown();
+        ASSERT_TRUE(Game::isNewbiePlayer);
+        Press(WaitFor("online_gift/anchor/close"));  // It opens by itself on a newcomer's table.
+        WaitUntilGone("online_gift");
+        // The task's pane comes with the first shots, and a done task keeps it out.
+        FireUntil(*this, "the first task is done", [] { return NewbieTaskModel::inst()->taskInfo.isFinish; });
+        WaitUntilStill("btnFreeNewbieTask/pane");
+        // The bomb crab's ribbon at each seat, while the pane is out.
+        for (int seat = 1; seat <= 4; ++seat) {
+            const Ref<Node> owner = Node::Create("special", GameEffect::inst->GetNode());
+            const Ref<Node> ribbon = SkillEffects::LoadTitlePanel(owner, "bomb_panel", seat);
+            Wait(0.5f);
+            Screenshot(Format("layout_newbie_bomb_{0}_{1}", seat, width));
+            for (const char* part : {"ribbon", "caption", "icon"})
+                EXPECT_FALSE(Overlap(Find("btnFreeNewbieTask/pane"), ribbon->Find(part)))
+                    << "the newbie task's pane covers the bomb crab's " << part << " of seat " << seat << " " << size;
+            Destroy(owner);
+            Step();
+        }
+        // A new task's banner runs in and out again, while the seats' wins show.
+        GameEffect& effects = *GameEffect::inst;
+        effects.GoldScroll(1, {}, 0, 1204, 270'000, false, false, 0);
+        effects.GoldScroll(2, {}, 0, 1204, 27'000, false, false, 0);
+        effects.FloatScroll(3, 0, 1206, {}, 1800, 0, false);
+        effects.FloatScroll(4, 0, 1206, {}, 18'000, 0, false);
+        EventCenter::Trigger(Events::EVT_SHOW_MID_TIPS);
+        for (int frame = 0; frame < 160; ++frame) {
+            Step();
+            if (!IsShown("btnFreeNewbieTask/banner")) continue;
+            if (frame == 90) Screenshot(Format("layout_newbie_banner_{0}", width));
+            for (const char* part : {"btnFreeMoneyGift/tap", "btnFreeMoneyGift/title", "btnFreeMoneyGift/bar",
+                                     "btnFreeMoneyGift/packet", "led/bg"})
+                if (IsShown(part))
+                    EXPECT_FALSE(ScreenRect("btnFreeNewbieTask/banner/text").Overlaps(ScreenRect(part)))
+                        << "the new task's banner covers " << part << " at frame " << frame << " " << size;
+            // The words of the seats' wins.
+            const Rect banner = ScreenRect("btnFreeNewbieTask/banner/text");
+            const Ref<Node> wins = GameEffect::inst->WinLayer();
+            for (int i = 0; i < wins->ChildCount(); ++i)
+                if (const Ref<SeatGainDisplay> win = wins->Child(i)->Get<SeatGainDisplay>();
+                    win && win->GetNode()->IsActiveInHierarchy())
+                    for (const Ref<Text>& words : {win->numberText, win->nameText})
+                        if (words && words->GetNode()->IsActiveInHierarchy())
+                            EXPECT_FALSE(banner.Overlaps(ScreenRect(words->GetNode())))
+                                << "the new task's banner covers the win " << words->text << " at frame " << frame
+                                << " " << size;
+        }
+    }
+};
+
+JOURNEY(NewbieLayoutJourney, NewbieTablePartsStandApart) { CheckTheNewbieTable(); }
+
+JOURNEY(NewbieLayoutJourney, NewbieTablePartsStandApartInALargerWindow) {
+    const ScreenOfSize larger(1440, 810);
+    CheckTheNewbieTable();
+}
 
 JOURNEY(LayoutJourney, TablePartsStandApart) { CheckTheTable(); }
 

@@ -347,6 +347,27 @@ JOURNEY(SkillsJourney, AFuryFiresAtTheMarkedFishThatIsTapped) {
     WaitUntil("the cannon fires at it", [] { return Game::bulletManager->GetFireLength(Game::seatId) > 0; });
 }
 
+// A player who runs out of gold while the lock runs and taps a fish meets the shop's gifts, as a shot would, and the
+// fish is not taken.
+JOURNEY(SkillsJourney, LockClickWhileBankrupt) {
+    Arrive();
+    const int bonus = Spawn("bonus_1201");
+    Press(kLock);
+    WaitUntil("the lock begins", [] { return Game::play->isSkillLock; });
+    TellTable("bkrpt", {{"seatId", Game::seatId}});
+    ASSERT_TRUE(Me::isBankrupt);
+    WaitUntil("the fish swims clear of the panels", [&] {
+        const Ref<Node> hit = Pointer::Hit(ScreenPointOfFish(bonus));
+        return hit && hit->Name() == "touch";
+    });
+    PressAt(ScreenPointOfFish(bonus));
+    WaitUntil("the shop or its first offer opens", [] { return IsShown("shop") || IsShown("charge"); });
+    Wait(0.5f);
+    Screenshot("skills_lock_click_bankrupt");
+    EXPECT_THAT(Take("table_call/skill/fish"), testing::IsEmpty());
+    EXPECT_EQ(Game::players->me()->lockFishId, 0);
+}
+
 // A window that opens over the table by itself while the finger holds on the sea stops the cannon until it closes.
 JOURNEY(SkillsJourney, AWindowThatOpensOverTheTableHoldsTheFire) {
     Arrive();

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/press_guard.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_mesh.h"
@@ -104,8 +105,9 @@ Vec2 PointOn(const Ref<Node>& node, Vec2 fraction) {
 }
 
 /// A press on a label counts when it reaches the button around it.
+// A window in its first moment lets presses fall on nothing, so a player waits until it has settled.
 bool Reaches(const Ref<Node>& hit, const Ref<Node>& node) {
-    if (!hit) return false;
+    if (!hit || PressGuard::Holds(hit)) return false;
     return hit->IsInside(node) || (node->IsInside(hit) && (Pointer::FindHandler<ClickHandler>(hit) == hit ||
                                                            Pointer::FindHandler<PressHandler>(hit) == hit));
 }

@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
 #include <mutex>
 #include <vector>
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 
 namespace engine {
@@ -111,12 +111,41 @@ std::optional<int64_t> Files::CreationTime(const Path& file) {
     return status.stx_mask & STATX_BTIME ? status.stx_btime.tv_sec : status.stx_mtime.tv_sec;
 }
 
-std::optional<std::string> Files::TryRead(const Path& file) {
-    std::ifstream stream(file, std::ios::binary);
+namespace {
+
+/// Opens `file` only if it is a regular file: a pipe, a device or a folder in its place is logged and left closed,
+/// and the open itself never waits for a pipe's other end. -1 otherwise.
+int OpenRegular(const fs::path& file, int flags) {
+    const int descriptor = open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0) return -1;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) return descriptor;
+    close(descriptor);
+    Log::Warning("{0} is not a regular file; it is ignored", file);
+    errno = EINVAL;
+    return -1;
+}
+
+}  // namespace
+
+std::optional<std::string> Files::TryRead(const Path& file, size_t mostBytes) {
+    const int descriptor = OpenRegular(file, O_RDONLY);
+    if (descriptor < 0) return std::nullopt;
     std::string bytes;
     char chunk[kReadChunk];
-    while (stream.read(chunk, sizeof chunk) || stream.gcount() > 0) bytes.append(chunk, stream.gcount());
-    if (stream.bad() || !stream.eof()) return std::nullopt;
+    ssize_t count = 0;
+    while (bytes.size() < mostBytes &&
+           (count = read(descriptor, chunk, std::min(sizeof chunk, mostBytes - bytes.size()))) != 0) {
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) break;
+        bytes.append(chunk, count);
+    }
+    const int error = errno;
+    close(descriptor);
+    if (count < 0) {
+        errno = error;
+        return std::nullopt;
+    }
     return bytes;
 }
 
@@ -134,8 +163,20 @@ void Files::Write(const Path& file, std::string_view bytes, Access access) {
 
 void Files::Append(const Path& file, std::string_view bytes) {
     CreateParents(file);
-    std::ofstream stream(file, std::ios::binary | std::ios::app);
-    if (!stream.write(bytes.data(), std::ssize(bytes)).flush()) ThrowFileError("append to", file);
+    const int descriptor = OpenRegular(file, O_WRONLY | O_APPEND | O_CREAT);
+    if (descriptor < 0) ThrowFileError("append to", file);
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            const int error = errno;
+            close(descriptor);
+            errno = error;
+            ThrowFileError("append to", file);
+        }
+        bytes.remove_prefix(written);
+    }
+    if (close(descriptor) != 0) ThrowFileError("append to", file);
 }
 
 bool Files::Remove(const Path& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,11 +26,13 @@ public:
     static bool Exists(const Path& path);
     /// In Unix seconds; the last change where the file system keeps no time of birth. None for a missing file.
     static std::optional<int64_t> CreationTime(const Path& file);
+    /// Only a regular file is read: anything else in its place (a pipe, a device, a folder) is logged and counts as
+    /// unreadable, so that no read waits. `mostBytes` stops the reading there.
     static std::string Read(const Path& file);
-    static std::optional<std::string> TryRead(const Path& file);
+    static std::optional<std::string> TryRead(const Path& file, size_t mostBytes = SIZE_MAX);
     /// Replaces the file in one step, so that a kill leaves the old content or the new. Creates missing folders.
     static void Write(const Path& file, std::string_view bytes, Access access = Access::Anyone);
-    /// Creates the file and its folders if need be.
+    /// Creates the file and its folders if need be. Like reading, only to a regular file.
     static void Append(const Path& file, std::string_view bytes);
     /// Deletes a file, or a folder with all that is in it. False when something stayed; never throws.
     static bool Remove(const Path& path);

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/press_guard.h"
 
 namespace engine {
 namespace {
@@ -83,6 +84,8 @@ public:
         event_.position = event_.pressPosition = raw.position;
         event_.hit = Pointer::Hit(raw.position);
         InputField::EndEditingOutside(event_.hit);
+        // A window in its first moment takes the press from nobody: it was meant for what lay there before.
+        if (PressGuard::Holds(event_.hit)) return;
 
         clickTarget_ = Pointer::FindHandler<ClickHandler>(event_.hit);
         dragTarget_ = Pointer::FindHandler<DragHandler>(event_.hit);

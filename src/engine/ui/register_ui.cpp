@@ -12,6 +12,7 @@
 #include "engine/ui/late_atlas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/press_guard.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -44,7 +45,7 @@ void RegisterUi() {
                              {"bottom-left", Alignment::BottomLeft},
                              {"bottom", Alignment::Bottom},
                              {"bottom-right", Alignment::BottomRight}});
-    Register<Canvas, CanvasScaler, CanvasGroup, Mask, SafeArea>();
+    Register<Canvas, CanvasScaler, CanvasGroup, Mask, SafeArea, PressGuard>();
     Register<Font, Graphic, Image, RawImage, Text, TextMesh, LateAtlasImage>();
     Register<PointerEvent, Button, Toggle, ToggleGroup, Slider, Scrollbar, InputField, Dropdown, ScrollView>();
     Register<RowLayout, ColumnLayout, GridLayout, SizeFitter, IgnoreLayout>();

@@ -95,7 +95,8 @@ void Main::removeDownZip() {
     Util::getApkMd5({this, [this](const std::string& digest) {
                          const std::string record = Configs::version_path();
                          if (Files::Exists(record)) {
-                             const std::optional<Json> installed = Json::TryParse(Files::Read(record));
+                             // One that cannot be read, or is no regular file, was made for no package.
+                             const std::optional<Json> installed = Json::TryParse(Files::TryRead(record).value_or(""));
                              const Json& md5 = installed ? (*installed)["md5"] : Json();
                              if (!md5.IsString() || md5.AsString() != digest) {
                                  const Files::Path data = Files::DataDir();

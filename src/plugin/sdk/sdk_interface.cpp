@@ -10,7 +10,6 @@
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_box.h"
-#include "plugin/core/ui/message_tip.h"
 #include "plugin/net/service_probe.h"
 
 namespace Fish {
@@ -83,9 +82,9 @@ void SDKInterface::CombineVideo(const std::vector<std::string>& videos, const st
 
 void SDKInterface::ShowElva(Str /*showConversationFlag*/, int vip) {
     const std::string userId = Me::userId < 1 ? "" : std::to_string(Me::userId);
-    // A press that finds no support says so.
+    // A press that finds no support says so, in a box that stays until it has been read.
     if (!GameContext::inst.openSupport(userId, Me::name, Format("vip{0}", vip)))
-        MessageTip::Inst()->Show(Text::Translated("string_help_unavailable"));
+        MessageBox::Inst()->Show(Text::Translated("string_help_unavailable"));
 }
 
 // In the player's language where the string table knows the text.

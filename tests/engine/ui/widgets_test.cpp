@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/press_guard.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -139,6 +140,39 @@ TEST_F(Ui, PressReleaseClickAndExit) {
     PressAt(kCentre);
     EXPECT_THAT(pad->Take(), IsEmpty());
     Pointer::SetEnabled(true);
+}
+
+// A window that comes up under the finger takes neither the press that is down nor one that lands in its first moment,
+// which were meant for what lay there before; once the moment has passed it takes the next. Shown again, it waits
+// again.
+TEST_F(Ui, AWindowTakesNoPressInItsFirstMoment) {
+    const Ref<Node> canvas =
+        Show("sea: {size: [400, 400], Image: {}}, window: {size: [100, 100], active: false, Image: {}}");
+    const Ref<Recorder> sea = canvas->At("sea")->Add<Recorder>();
+    const Ref<Node> window = canvas->At("window");
+    const Ref<Recorder> pad = window->Add<Recorder>();
+    const auto open = [&] {
+        window->SetActive(true);
+        PressGuard::Cover(window);
+    };
+
+    FingerDown(kCentre);
+    open();
+    FingerUp();
+    EXPECT_THAT(sea->Take(), ElementsAre("down", "exit", "up")) << "the press on the sea ends there, unclicked";
+    PressAt(kCentre);
+    EXPECT_THAT(pad->Take(), IsEmpty());
+    EXPECT_THAT(sea->Take(), IsEmpty()) << "nor does a press on the new window reach what it covers";
+
+    Wait(static_cast<float>(PressGuard::kFirstMoment));
+    PressAt(kCentre);
+    EXPECT_THAT(pad->Take(), ElementsAre("down", "up", "click"));
+
+    window->SetActive(false);
+    Step();
+    window->SetActive(true);
+    PressAt(kCentre);
+    EXPECT_THAT(pad->Take(), IsEmpty()) << "shown again, it has another first moment";
 }
 
 TEST_F(Ui, AButtonMayDestroyItselfInItsOwnClick) {

@@ -4,8 +4,11 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <thread>
 
+#include "engine/base/codec.h"
+#include "engine/base/crypto.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/format.h"
@@ -32,7 +35,103 @@ int64_t MemoryFigure(std::string_view name) {
     throw Error("no {0} in /proc/self/status", name);
 }
 
+/// Runs the transfer to its end, which comes within a minute.
+PackTransfer::State Finish(PackTransfer& transfer) {
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+         transfer.GetState() != PackTransfer::State::Succeeded && transfer.GetState() != PackTransfer::State::Failed &&
+         std::chrono::steady_clock::now() < end;) {
+        transfer.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return transfer.GetState();
+}
+
+/// Every file and folder below `folder`, with the digest of each file.
+std::map<std::string, std::string> Snapshot(const Files::Path& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        found[entry.path().lexically_relative(folder).string()] =
+            entry.is_directory() ? "folder" : HexEncode(Md5OfFile(entry.path()));
+    return found;
+}
+
+/// Unpacks `items` into the data folder, as a pack that has been downloaded already.
+PackTransfer::State Unpack(const std::vector<ZipItem>& items, std::string* problem = nullptr,
+                           bool skipStrayEntries = false) {
+    const Files::Path downloads = Files::DataDir().parent_path() / "downloads";
+    Files::Remove(downloads);
+    WriteZip(downloads / "big.zip", items);
+    Files::Write(downloads / "big.zip.url", kUrl);
+    PackTransfer transfer({.url = kUrl,
+                           .downloadFolder = downloads,
+                           .unpackInto = Files::DataDir(),
+                           .skipStrayEntries = skipStrayEntries});
+    const PackTransfer::State state = Finish(transfer);
+    if (problem) *problem = transfer.Problem();
+    return state;
+}
+
 }  // namespace
+
+// Whatever entry spoils a pack, the data folder stays as it was to the byte: entries that would have taken their
+// places before it are taken back, replaced files come back and new folders go.
+TEST(PackTransfer, AFailedPackChangesNothing) {
+    const Files::Path data = Files::DataDir();
+    for (const auto& [file, bytes] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"stored_settings.json", R"({"bgm_volume": 0.5})"},
+             {"credentials.json", R"({"LoginToken": "secret"})"},
+             {"VORUZ/ok_p.txt", "old"},
+             {"VORUZ/cgen/version.json", R"({"md5": "1"})"},
+             {"ZQ_Android/blocker", "a file where a pack wants a folder"}})
+        Files::Write(data / file, bytes);
+    std::filesystem::create_directories(data / "ZQ_Android/AssetBundles");
+    const std::vector<ZipItem> sound = {{"AAA/new.txt", "new folder"}, {"VORUZ/ok_p.txt", "new"}};
+
+    struct Case {
+        ZipItem last;
+        const char* problem;
+    };
+    for (const Case& spoiler : std::initializer_list<Case>{
+             // Named like one of the player's files, it would stand where the program looks for the file.
+             {{"stored_settings.json/x.txt", "x"}, "may not be unpacked"},
+             {{"credentials.json/a/b.txt", "x"}, "may not be unpacked"},
+             {{"url.json/x.txt", "x"}, "may not be unpacked"},
+             {{"log.txt/x.txt", "x"}, "may not be unpacked"},
+             {{"VORUZ/../../outside.txt", "x"}, "may not be unpacked"},
+             // These fail only once the entries before them have taken their places.
+             {{"ZQ_Android/blocker/x.txt", "x"}, "Not a directory"},
+             {{"ZQ_Android/AssetBundles", "x"}, "would take the place of a folder"}}) {
+        SCOPED_TRACE(spoiler.last.name);
+        const std::map<std::string, std::string> before = Snapshot(data);
+        std::vector<ZipItem> items = sound;
+        items.push_back(spoiler.last);
+        std::string problem;
+        EXPECT_EQ(Unpack(items, &problem), PackTransfer::State::Failed);
+        EXPECT_THAT(problem, testing::HasSubstr(spoiler.problem));
+        EXPECT_EQ(Snapshot(data), before);
+    }
+    EXPECT_FALSE(Files::Exists(data / "url.json"));
+    EXPECT_FALSE(Files::Exists(data.parent_path() / "outside.txt"));
+
+    // The same entries in a sound pack take their places.
+    std::string problem;
+    ASSERT_EQ(Unpack(sound, &problem), PackTransfer::State::Succeeded) << problem;
+    EXPECT_EQ(Files::Read(data / "VORUZ/ok_p.txt"), "new");
+    EXPECT_EQ(Files::Read(data / "AAA/new.txt"), "new folder");
+    EXPECT_FALSE(Files::Exists(data.parent_path() / "downloads/big.zip.replaced"));
+}
+
+// A pack that the scripts ask for leaves such an entry out and unpacks the rest.
+TEST(PackTransfer, LeavesOutAFolderNamedLikeAPlayersFileWhereStrayEntriesAreSkipped) {
+    std::string problem;
+    ASSERT_EQ(Unpack({{"content/file.txt", "fish"}, {"url.json/x.txt", "x"}, {"checkversion.json/x.txt", "x"}},
+                     &problem, true),
+              PackTransfer::State::Succeeded)
+        << problem;
+    EXPECT_EQ(Files::Read(Files::DataDir() / "content/file.txt"), "fish");
+    EXPECT_FALSE(Files::Exists(Files::DataDir() / "url.json"));
+    EXPECT_FALSE(Files::Exists(Files::DataDir() / "checkversion.json"));
+}
 
 // An entry far larger than what unpacking may take of memory streams to disk, within the size that the archive gives.
 TEST(PackTransfer, UnpacksAnEntryWithoutHoldingIt) {

@@ -16,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/press_guard.h"
 #include "host/foundation/configs.h"
 #include "host/foundation/core/q_debug.h"
 #include "host/foundation/core/timer.h"
@@ -310,7 +311,7 @@ TEST_F(HallWindows, ADialogDimsTheHallAndTakesItsTouches) {
             Run(kFrame);
         }
     };
-    Run(0.1f);
+    Run(static_cast<float>(PressGuard::kFirstMoment));  // the windows take presses once they have settled
     const Bitmap dimmed = Shoot("hall_windows_dialog");
     press(lobby->GetNode()->At("play"));
     EXPECT_EQ(lobby->clicks, 0) << "the sheet swallows the touch";

@@ -1,6 +1,13 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/assets/scenes.h"
@@ -356,6 +363,86 @@ TEST_F(HostStartup, AnAccountChangeLeadsBackToTheLoginOverAFreshVideo) {
     EXPECT_TRUE(GameManager::Instance()->StateMachine()->IsInState(GameManager::kLogin));
     EXPECT_THAT(TakeCalls(), Contains("open LoginView"));
     EXPECT_EQ(uiCamera->ChildCount(), 2) << "a fresh video behind the login window";
+}
+
+}  // namespace
+
+namespace {
+
+/// Opens the other end of each pipe once its patience has run out, so that a start that waits on one comes back and
+/// the test fails instead of hanging.
+class PipeWatch {
+public:
+    explicit PipeWatch(std::vector<Files::Path> pipes) : pipes_(std::move(pipes)), thread_([this] { Watch(); }) {}
+    PipeWatch(const PipeWatch&) = delete;
+    PipeWatch& operator=(const PipeWatch&) = delete;
+    ~PipeWatch() {
+        {
+            const std::lock_guard lock(mutex_);
+            over_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+
+    bool Jammed() const { return jammed_; }
+
+private:
+    static constexpr auto kPatience = std::chrono::seconds(20);
+
+    void Watch() {
+        std::unique_lock lock(mutex_);
+        if (wake_.wait_for(lock, kPatience, [this] { return over_; })) return;
+        jammed_ = true;
+        do {
+            for (const Files::Path& pipe : pipes_)
+                if (const int end = open(pipe.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC); end >= 0) close(end);
+        } while (!wake_.wait_for(lock, std::chrono::milliseconds(50), [this] { return over_; }));
+    }
+
+    const std::vector<Files::Path> pipes_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool over_ = false;
+    std::atomic<bool> jammed_ = false;
+    std::thread thread_;
+};
+
+// A pipe (or anything else but a regular file) where one of the player's files should be is never waited for: it is
+// logged, read as no file, and the start goes on.
+TEST_F(HostStartup, APlayersFileThatIsNoRegularFileIsIgnored) {
+    const Files::Path data = Files::DataDir();
+    const std::vector<Files::Path> pipes{Configs::getLoginPath(),
+                                         data / "stored_settings.json",
+                                         data / "credentials.json",
+                                         data / "checkversion.json",
+                                         data / "log.txt",
+                                         Configs::version_path(),
+                                         data / Configs::osDir / "version.json"};
+    for (const Files::Path& pipe : pipes) {
+        Files::Remove(pipe);
+        std::filesystem::create_directories(pipe.parent_path());
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0) << pipe;
+    }
+    const PipeWatch watch(pipes);
+    Ref<Main> entry = MakeEntry();
+    Configs::SetLoginUrl("http://127.0.0.1:9/");  // The refused version check falls back on the saved answer.
+    Raise(NativeEvents::kClientId);
+    for (int frame = 0; frame < 400 && std::ranges::count(reported, "BILOG_EVENT_MAIN_LOADING_5") == 0; ++frame) {
+        Run(0.1f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(ProtectedStore::Get("LoginToken"));
+    EXPECT_EQ(StoredSettings::GetInt("bgm_volume", 7), 7);
+
+    EXPECT_FALSE(watch.Jammed());
+    EXPECT_THAT(reported, Contains("BILOG_EVENT_MAIN_LOADING_5"));
+    EXPECT_TRUE(entry->loadingUIGObj);
+    for (const char* name :
+         {"url.json", "stored_settings.json", "credentials.json", "checkversion.json", "version.json"})
+        EXPECT_TRUE(WasLogged(Format("{0} is not a regular file; it is ignored", name))) << name;
+    EXPECT_TRUE(WasLogged("log.txt is not a regular file; the log is not written to it"));
+    EXPECT_FALSE(Files::Exists(data / "VORUZ")) << "a record that cannot be read was made for no package";
 }
 
 }  // namespace

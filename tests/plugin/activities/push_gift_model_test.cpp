@@ -100,9 +100,9 @@ TEST_F(PushGiftModel, ATappedNotificationOpensItsFeatureAndAnyOtherParameterNoth
     WaitFor("hatch_main");
 }
 
-TEST(ActivityButton, TheTableOpensTheWelfarePageFromCannon300) {
-    EXPECT_EQ(ActivityBtn::TableTab(299), "每日任务");
-    EXPECT_EQ(ActivityBtn::TableTab(300), "开运福利");
+// The fortune gift has no page, so no table sends the player to it.
+TEST(ActivityButton, EveryTableOpensTheDailyTasks) {
+    for (const int multiple : {1, 299, 300, 10000}) EXPECT_EQ(ActivityBtn::TableTab(multiple), "每日任务") << multiple;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "plugin/battle/field/fish/fish_node.h"
 #include "plugin/battle/field/fish/fish_view.h"
 #include "plugin/battle/field/game_view.h"
+#include "plugin/battle/table/arena.h"
 #include "plugin/battle/table/bullet_manager.h"
 #include "plugin/battle/table/fish_manager.h"
 #include "plugin/battle/table/play.h"
@@ -19,6 +20,15 @@ namespace Fish {
 /// A networked table that no server feeds: the local player, a neighbour at seat 2, and no fish until a test adds some.
 class BattleStage : public FishStage {
 protected:
+    /// The table is the networked one whatever a test before this one in the process played: not the offline table,
+    /// no arena match, and a player with gold.
+    void SetUp() override {
+        Game::isSingleMode = false;
+        Arena::inArena = false;
+        Me::isBankrupt = false;
+        FishStage::SetUp();
+    }
+
     /// The player leaves the table as the lobby's return does, while the game still runs.
     void TearDown() override {
         Game::Release();

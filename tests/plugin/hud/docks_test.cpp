@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "plugin/activities/gifts/pearl/pearl_gift_data.h"
@@ -382,6 +383,23 @@ TEST_F(TableMenu, TheQualityNoticeLeadsToTheOneSettingsWindowWithTheLoweredLevel
     EXPECT_FALSE(Find("setting/quality/levels/medium")->Get<Toggle>()->IsOn());
 }
 
+// The notice comes up by itself, mostly while the player taps at the sea: a tap that lands as it appears opens nothing,
+// and its OK answers once the notice has settled.
+TEST_F(TableMenu, TheQualityNoticeTakesNoTapThatLandsAsItAppears) {
+    StoredSettings::SetInt("quality_level", 1);
+    FPS::fps2 = 20;
+    menu->GetOrAdd<GameQuality>()->CheckFPS();
+    Wait(0.32f);  // popped in, with its OK where it stays
+    const Vec2 ok = ScreenPoint("message_box/ok");
+    ASSERT_TRUE(Pointer::Hit(ok)->IsInside(Find("message_box/ok")));
+    PressAt(ok);
+    Wait(0.5f);
+    EXPECT_FALSE(IsShown("setting")) << "the tap meant for the sea opens nothing";
+    EXPECT_TRUE(IsShown("message_box"));
+    Press("message_box/ok");
+    WaitFor("setting");
+}
+
 class FreeGuide : public FishStage {
 protected:
     void Boot() override {
@@ -523,6 +541,18 @@ TEST_F(Docks, EveryDockIsKnownAndHearsOnlyWhileItShould) {
     manager->Add<DockCert>();
     Step();
     EXPECT_THAT(refreshes, ElementsAre(false));
+}
+
+// The pearl gift's bankruptcy offer, and with it the discount wheel at the table, is for players past the newcomers'
+// tables.
+TEST_F(Docks, ANewbiesTableMakesNoBankruptcyOffer) {
+    for (const bool newbie : {true, false}) {
+        Game::isNewbiePlayer = newbie;
+        const Ref<Node> table = Node::Create("table");
+        table->Add<DockManagerGame>()->Init();
+        EXPECT_NE(static_cast<bool>(table->Get<DockPearlBankrupt>()), newbie) << (newbie ? "a newbie" : "a player");
+    }
+    Game::isNewbiePlayer = false;
 }
 
 // The table's bar gives each button that it shows a template, so that no anchor stays empty before another button:

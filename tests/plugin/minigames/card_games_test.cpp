@@ -74,6 +74,7 @@ TEST_F(CardGames, TheMermaidGameEndsOnceWhateverRepliesFollow) {
     Wait(6.2f);
     ASSERT_EQ(FindAll("gold_bigwin").size(), 1u);
     EXPECT_EQ(Find<GameEffectBigwin>("gold_bigwin")->gain, 600) << "the big win shows what is credited";
+    EXPECT_EQ(CreditsOf(600), 1) << "at a networked table the credit waits for the big win's end";
     Wait(4);
     EXPECT_FALSE(IsShown("mermaid"));
 }

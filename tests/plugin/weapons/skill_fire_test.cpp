@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "plugin/battle/table/arena.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/wing.h"
 #include "plugin/config/config.h"
 #include "plugin/core/events/battle_events.h"
+#include "plugin/core/events/weapon_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/lobby_context.h"
 #include "plugin/core/player/me.h"
@@ -15,6 +17,7 @@
 #include "plugin/net/net_center.h"
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/fire/logic.h"
+#include "plugin/weapons/skills/skill_lock.h"
 #include "tests/plugin/battle/skill_stage.h"
 #include "tests/support/network/stepped_standin.h"
 
@@ -274,6 +277,56 @@ TEST_F(SkillFireRequests, TheLockedMultiplesBoxAsksForTheBestAffordableOne) {
     Sent();
     Logic::SetMaxWeapon();
     EXPECT_THAT(Sent(), testing::IsEmpty()) << "with no gold nothing is asked";
+}
+
+// A click on a fish during lock or fury asks the fire gate as a shot does: the bankrupt meet the shop's gifts, a locked
+// multiple its box, and an arena match without bullets nothing; none of them takes the fish.
+TEST_F(SkillFireRequests, ALockClickMeetsTheFireGate) {
+    std::vector<std::string> shops;
+    LobbyContext::Inst()->showShop = [&](const std::string& tab, bool) { shops.push_back(tab); };
+    view->GetNode()->SetActive(true);
+    Build("{SkillLock: {}}");
+    AddFish("bonus_1201", 300, 9);
+    Connect();
+    State().isSkillLock = true;
+    EventCenter::Trigger(Events::SET_LOCK_STAT, 1, true, false);
+    const auto click = [&] {
+        const Vec2 at = Position::UI2Screen(view->GetFishPosUI(300));
+        FingerDown(at);
+        FingerUp();
+        return Sent();
+    };
+
+    const struct {
+        const char* what;
+        std::function<void()> make, undo;
+        std::vector<std::string> shops;
+        bool box;
+    } refusals[] = {
+        {"bankrupt", [] { Benefit::isBankrupt = true; }, [] { Benefit::isBankrupt = false; }, {"gift"}, false},
+        {"a locked multiple",
+         [] { Me().curWeapon.weaponId = Me().maxWeapon.weaponId + 1; },
+         [] { Me().curWeapon.weaponId = Me().maxWeapon.weaponId; },
+         {},
+         true},
+        {"an arena match without bullets",
+         [] { Arena::inArena = true, Arena::leftBullet = 0; },
+         [] { Arena::inArena = false; },
+         {},
+         false},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.what);
+        refusal.make();
+        EXPECT_THAT(click(), testing::IsEmpty()) << "the fish is not taken";
+        EXPECT_EQ(std::exchange(shops, {}), refusal.shops);
+        EXPECT_EQ(ShowsText("not unlocked yet"), refusal.box);
+        for (const Ref<Node>& box : FindAll("message_box")) Destroy(box);
+        Step();
+        refusal.undo();
+    }
+    EXPECT_THAT(click(), testing::ElementsAre("table_call/skill/fish")) << "with the gate open the fish is taken";
+    EXPECT_TRUE(shops.empty());
 }
 
 }  // namespace

@@ -93,11 +93,11 @@ struct RestoredProgram {
         Fish::Sign::showStartVideo, Fish::Sign::showVideoName, Fish::Sign::isFromBtn};
     /// The game data names the activity that the table's lottery dock shows.
     const Restoring<Fish::Lottery> lottery{*Fish::Lottery::inst()};
-    /// Where the player sits, which a run that ends at a table leaves behind, and the room that the lobby is to enter
-    /// by itself.
-    const Restoring<bool, int, int64_t, int, int> table{Fish::TableState::playing, Fish::TableState::roomId,
-                                                        Fish::TableState::tableId, Fish::TableState::seatId,
-                                                        Fish::Logic::enterRoomId};
+    /// Where the player sits, which a run that ends at a table leaves behind, whether that table was the offline one,
+    /// and the room that the lobby is to enter by itself.
+    const Restoring<bool, bool, int, int64_t, int, int> table{Fish::TableState::playing, Fish::TableState::singleMode,
+                                                              Fish::TableState::roomId,  Fish::TableState::tableId,
+                                                              Fish::TableState::seatId,  Fish::Logic::enterRoomId};
     /// The lobby's one automatic start of a login: once a new player's lobby has made it, a later journey's new player
     /// would stay in the lobby instead of going to the tutorial.
     const Restoring<bool> lobbyStart{Fish::SceneLobby::autoPlayed};

@@ -5,6 +5,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/wall_clock.h"
 
 namespace Host {
@@ -18,6 +19,12 @@ constexpr std::array kCategoryNames{"INFO", "NETWORK", "LOADER", "CONFIG", "DATA
 class LogFile {
 public:
     void Open(Files::Path path) {
+        std::error_code error;
+        if (const auto type = std::filesystem::status(path, error).type();
+            type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) {
+            Log::Warning("{0} is not a regular file; the log is not written to it", path);
+            return Close();
+        }
         auto created = Files::CreationTime(path);
         if (!created || WallClock::ToLocal(*created).day != WallClock::Now().day) Files::Write(path, "");
         std::lock_guard lock(mutex_);

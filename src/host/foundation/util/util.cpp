@@ -1,6 +1,6 @@
 #include "host/foundation/util/util.h"
 
-#include <fstream>
+#include <filesystem>
 
 #include "engine/assets/package.h"
 #include "engine/base/crypto.h"
@@ -65,6 +65,14 @@ std::optional<std::string> ContentFolder(const std::string& folder, bool package
     return path ? std::optional(path->string()) : std::nullopt;
 }
 
+/// A host data file that a script names: below the downloaded data, which it does not lead out of, so that no
+/// script learns what lies elsewhere. The empty name is the folder itself.
+const std::string& DownloadedByScript(const std::string& path) {
+    if (!path.empty() && !Files::TryConfine(Files::DataDir() / Configs::osDir, path))
+        Refuse(Format("{0}: not a file of the downloaded data", path));
+    return path;
+}
+
 void Move(std::optional<std::string>& moved, const std::string& folder, bool packagedToo) {
     const std::optional<std::string> path = ContentFolder(folder, packagedToo);
     if (!path) Refuse(Format("{0} is not among the game's content folders", folder));
@@ -97,8 +105,10 @@ void Util::DescribeFiles(Class<Util>& c) {
     c.StaticProperty("LocalFISHABPath", &LocalFISHABPath, &SetLocalFISHABPath)
         .StaticProperty("DownFISHABPath", &DownFISHABPath, &SetDownFISHABPath)
         .StaticProperty("DownTempPath", &DownTempPath, &SetDownTempPath);
-    c.Static("GetDownFile", &GetDownFile)
-        .Static("GetBundleFile", &GetBundleFile)
+    c.Static(
+         "GetDownFile", +[](const std::string& path) { return GetDownFile(DownloadedByScript(path)); })
+        .Static(
+            "GetBundleFile", +[](const std::string& path) { return GetBundleFile(DownloadedByScript(path)); })
         .Static("getOriginalPath", &getOriginalPath)
         .Static("getApkMd5", &getApkMd5)
         .Static("getABZipMd5", &getABZipMd5)
@@ -178,24 +188,21 @@ std::optional<std::string> Util::ReadjsonEditor(const std::string& jsonfile, con
     return value.HasValue() ? std::optional(value.AsString()) : std::nullopt;
 }
 
-// Read piece by piece up to the limit, so that no file, however large or endless, is held whole.
+// Read up to the limit, so that no file, however large or endless, is held whole.
 std::optional<Json> Util::ReadJsonObject(const std::string& file, size_t mostBytes) {
     if (!FileExists(file)) return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    std::string text(mostBytes + 1, '\0');
-    stream.read(text.data(), std::ssize(text));
-    text.resize(stream.gcount());
-    if (!stream.is_open() || stream.bad()) {
-        Log::Warning("{0} cannot be read; it is ignored", file);
+    const std::optional<std::string> text = Files::TryRead(file, mostBytes + 1);  // What is no regular file says so.
+    if (!text) {
+        if (std::filesystem::is_regular_file(file)) Log::Warning("{0} cannot be read; it is ignored", file);
         return std::nullopt;
     }
-    if (text.size() > mostBytes) {
+    if (text->size() > mostBytes) {
         Log::Warning("{0} is larger than {1} bytes; it is ignored", file, mostBytes);
         return std::nullopt;
     }
     std::optional<Json> object;
     try {
-        object = Json::TryParse(WithoutByteOrderMark(text));
+        object = Json::TryParse(WithoutByteOrderMark(*text));
     } catch (const std::exception&) {
     }
     if (object && object->IsObject()) return object;

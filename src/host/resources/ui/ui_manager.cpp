@@ -7,6 +7,7 @@
 #include "engine/base/text.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/press_guard.h"
 #include "host/foundation/core/q_debug.h"
 #include "host/foundation/host_context.h"
 #include "host/resources/bundles/asset_bundle_manager.h"
@@ -281,6 +282,7 @@ Ref<UIBase> UIManager::ShowUI(Ref<UIBase> ui) {
     AddUIList(ui);
     UIStackManager::OnUIOpen(ui);
     ui->Show();
+    PressGuard::Cover(ui->GetNode());
     if (BgManager) BgManager->OnUIOpen(ui);
     return ui;
 }

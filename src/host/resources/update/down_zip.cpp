@@ -1,5 +1,6 @@
 #include "host/resources/update/down_zip.h"
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "host/foundation/util/util.h"
 
@@ -16,8 +17,13 @@ void DownZip::Sync(const DownloadUnit& unit, Callback<std::string, float> onProg
     download->fileName_ = PackTransfer::FileNameOf(unit.downUrl);
     download->onProgress_ = std::move(onProgress);
     download->onFinish_ = std::move(onFinish);
+    // The scripts may move the folder, so it is checked again here, where the download is written.
+    const std::optional<Files::Path> folder = Files::TryScriptFolder(Util::DownTempPath());
+    if (!folder)
+        return Log::Warning("{0} is not among the game's content folders: {1} is not downloaded", Util::DownTempPath(),
+                            download->fileName_);
     download->transfer_ = std::make_unique<PackTransfer>(PackTransfer::Job{.url = unit.downUrl,
-                                                                           .downloadFolder = Util::DownTempPath(),
+                                                                           .downloadFolder = *folder,
                                                                            .unpackInto = unit.savePath,
                                                                            .skipStrayEntries = true,
                                                                            .md5 = unit.md5,
@@ -26,6 +32,10 @@ void DownZip::Sync(const DownloadUnit& unit, Callback<std::string, float> onProg
 }
 
 void DownZip::OnUpdate() {
+    if (!transfer_) {  // Refused: it ends as a failed download does.
+        Destroy(GetNode());
+        return onFinish_(fileName_, false);
+    }
     transfer_->Update();
     PackTransfer::State state = transfer_->GetState();
     if (state != PackTransfer::State::Succeeded && state != PackTransfer::State::Failed)

@@ -1,6 +1,7 @@
 #include "host/resources/update/pack_transfer.h"
 
 #include <map>
+#include <vector>
 
 #include "engine/base/codec.h"
 #include "engine/base/crypto.h"
@@ -22,6 +23,7 @@ constexpr float kMostWhileArriving = 0.99f;
 constexpr char kPartial[] = ".temp";
 constexpr char kSource[] = ".url";         // Says which address the file, whole or partial, came from.
 constexpr char kStaging[] = ".unpacking";  // The folder that a pack is unpacked into before it takes its place.
+constexpr char kAside[] = ".replaced";     // The files that a pack replaces, until it has taken its place.
 
 int64_t SizeOf(const std::filesystem::path& file) {
     return Files::Exists(file) ? Narrow<int64_t>(std::filesystem::file_size(file)) : 0;
@@ -34,13 +36,84 @@ void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to
     if (!error) return;
     if (error != std::errc::cross_device_link) throw std::filesystem::filesystem_error("cannot move", from, to, error);
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(from);
 }
+
+/// Puts staged files in their places so that either all of them take their places or none: a file that is replaced
+/// is kept aside, and whatever went wrong half-way is undone.
+class Placing {
+public:
+    explicit Placing(std::filesystem::path aside) : aside_(std::move(aside)) {}
+    Placing(const Placing&) = delete;
+    Placing& operator=(const Placing&) = delete;
+    ~Placing() {
+        if (!done_) Undo();
+    }
+
+    void Place(const std::filesystem::path& file, const std::filesystem::path& target) {
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(target)))
+            throw Error("{0} would take the place of a folder", target);
+        CreateFolders(target.parent_path());
+        Step step{.target = target};
+        if (std::filesystem::exists(std::filesystem::symlink_status(target))) {
+            const std::filesystem::path previous = aside_ / ToText(steps_.size());
+            std::filesystem::create_directories(aside_);
+            MoveFile(target, previous);
+            step.previous = previous;
+        }
+        step.placed = true;  // Even a move that breaks off half-way is taken back.
+        steps_.push_back(step);
+        MoveFile(file, target);
+    }
+    void Done() {
+        done_ = true;
+        Files::Remove(aside_);
+    }
+
+private:
+    struct Step {
+        std::filesystem::path target, previous;
+        bool placed = false;
+    };
+
+    void CreateFolders(const std::filesystem::path& folder) {
+        std::filesystem::path missing;  // The outermost folder that is not there yet.
+        for (std::filesystem::path at = folder;
+             !at.empty() && !std::filesystem::exists(std::filesystem::symlink_status(at)); at = at.parent_path())
+            missing = at;
+        std::filesystem::create_directories(folder);
+        if (!missing.empty()) created_.push_back(missing);
+    }
+
+    void Undo() noexcept {
+        bool restored = true;
+        for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
+            try {
+                if (step->placed) std::filesystem::remove(step->target);
+                if (!step->previous.empty()) MoveFile(step->previous, step->target);
+            } catch (const std::exception& failure) {
+                Log::Error("{0} cannot be put back: {1}", step->target, failure.what());
+                restored = false;
+            }
+        }
+        for (auto folder = created_.rbegin(); folder != created_.rend(); ++folder) Files::Remove(*folder);
+        if (restored) Files::Remove(aside_);  // Otherwise what could not go back stays there.
+    }
+
+    std::filesystem::path aside_;
+    std::vector<Step> steps_;
+    std::vector<std::filesystem::path> created_;
+    bool done_ = false;
+};
 
 }  // namespace
 
 PackTransfer::PackTransfer(Job job) : job_(std::move(job)), retriesLeft_(job_.retries) {
     if (job_.needsDigest && job_.md5.empty()) {
         problem_ = "the server has given no digest of the download";
+        state_ = State::Failed;
+    } else if (job_.size > job_.mostBytes) {  // Refused before a byte of it takes up the disk.
+        problem_ = Format("the download announces {0} bytes, more than the {1} it may have", job_.size, job_.mostBytes);
         state_ = State::Failed;
     } else if (auto file = Files::TryConfine(job_.downloadFolder, FileNameOf(job_.url))) {
         file_ = *file;
@@ -189,10 +262,9 @@ void PackTransfer::Unpack() const {
             staged[*target] = Files::Confine(staging, entry.name);
         }
         if (cancel_) throw Error("the unpacking was broken off");
-        for (const auto& [target, file] : staged) {
-            std::filesystem::create_directories(target.parent_path());
-            MoveFile(file, target);
-        }
+        Placing placing(WithSuffix(kAside));
+        for (const auto& [target, file] : staged) placing.Place(file, target);
+        placing.Done();
     } catch (const std::exception&) {
         Files::Remove(staging);
         throw;

@@ -24,6 +24,9 @@ namespace {
 
 constexpr float kRetrySeconds = 2;
 constexpr int kWelfareFromMultiple = 300;
+/// The fortune gift, which the higher rooms' button would open, has no page in this game; until it has one, those
+/// rooms open the daily tasks as the lower ones do, rather than a window that says the page is missing.
+constexpr bool kFortuneGiftHasPage = false;
 
 // The later groups warm up one after another, whatever becomes of the button; a failure ends the chain.
 void SyncThen(const char* group, void (*next)()) {
@@ -105,7 +108,7 @@ void ActivityBtn::OnSyncSuccess() {
 }
 
 std::string ActivityBtn::TableTab(int highestMultiple) {
-    return highestMultiple >= kWelfareFromMultiple ? "开运福利" : "每日任务";
+    return kFortuneGiftHasPage && highestMultiple >= kWelfareFromMultiple ? "开运福利" : "每日任务";
 }
 
 void ActivityBtn::OnBtnClick() {

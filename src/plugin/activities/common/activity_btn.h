@@ -29,7 +29,8 @@ public:
     bool entering = false;
     bool isDestroyed = false;
 
-    /// The tab that a press opens at a table: the welfare page for the higher cannons, the day's quests below.
+    /// The tab that a press opens at a table: the day's quests, and for the higher cannons the fortune gift once it has
+    /// a page.
     static std::string TableTab(int highestMultiple);
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/press_guard.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/global.h"
 #include "plugin/core/input/back_key.h"
@@ -127,6 +128,7 @@ void UIPopup::Add(const Ref<UIPopupProperty>& popup) {
     // Windows sort themselves, so any other popup must too, or it would lie beneath them all.
     if (!node->Get<SortingNode>()) node->Add<SortingNode>()->needTouch = true;
     SpreadInDepth();
+    PressGuard::Cover(node);
 }
 
 void UIPopup::SpreadInDepth() const {

@@ -1,3 +1,5 @@
+#include "engine/base/error.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/net/http_fetch.h"
 #include "engine/scene/registry.h"
@@ -40,6 +42,16 @@ void DescribeRequests(Class<Utils>& c) {
             "HttpPost",
             +[](const std::string& url, const std::string& data, int timeout, Utils::HttpCallback callback) {
                 if (!Refused(url, callback)) Utils::HttpPost(url, data, timeout, std::move(callback));
+            })
+        // A refused picture is only logged, as a failed download is. An empty address asks for nothing.
+        .Static(
+            "HttpImg",
+            +[](const Ref<Image>& image, const std::string& url) {
+                if (url.empty() || !Refused(url, {})) Utils::HttpImg(image, url);
+            })
+        .Static(
+            "HttpImgPngToNative", +[](const std::string& url) {
+                if (url.empty() || !Refused(url, {})) Utils::HttpImgPngToNative(url);
             });
 }
 
@@ -114,8 +126,6 @@ void Utils::Describe(Class<Utils>& c) {
         .Static("SetHeadSprite", &SetHeadSprite)
         .Static("GetItem", &GetItem)
         .Static("GetFishResId", &GetFishResId)
-        .Static("HttpImg", &HttpImg)
-        .Static("HttpImgPngToNative", &HttpImgPngToNative)
         .Static("AdjustUrl", &AdjustUrl)
         .Static("GetUrlParams", &GetUrlParams)
         .Static("GetUrlParamsWithDazav", &GetUrlParamsWithDazav)
@@ -137,7 +147,15 @@ void Utils::Describe(Class<Utils>& c) {
         .Static("FormatDate", &FormatDate)
         .Static("FormatCountdown", &FormatCountdown)
         .Static("FormatTime", &FormatTime)
-        .Static("GetAllFiles", &GetAllFiles);
+        .Static(
+            "GetAllFiles", +[](const std::string& folder) {
+                // A listing reads names: only of the game's own folders.
+                if (!Files::TryScriptFolder(folder) && !Files::TryScriptPath(folder, false)) {
+                    Log::Warning("A script was refused the listing of {0}", folder);
+                    throw Error("{0}: not a folder that the scripts may read", folder);
+                }
+                return GetAllFiles(folder);
+            });
 }
 
 }  // namespace Fish

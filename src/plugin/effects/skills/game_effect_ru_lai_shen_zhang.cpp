@@ -42,7 +42,7 @@ constexpr float kPanelFlight = 2;
 constexpr float kPanelLift = 180;
 /// The panel stands on its point with its gain lowest, clear of the upgrade card beside the local cannon. Below a top
 /// seat it hangs this much lower, so that it stays as far from that seat's cannon as a panel centred on its point.
-constexpr float kPanelStandHeight = 50;
+constexpr float kPanelStandHeight = 80;
 constexpr float kPanelDepth = -300;
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "plugin/battle/field/fish/fish_node.h"
 #include "plugin/battle/field/fish/fish_view.h"
@@ -77,14 +80,49 @@ Vec2 InsidePlayArea(Vec2 point, Vec2 reach) {
     return point + Effects::MoveInto(Rect::Between(point - reach, point + reach), Effects::PlayArea());
 }
 
+// A dock's pane, such as a newcomer's task beside its icon, reaches out of the docks' column into the table.
+constexpr std::string_view kTableDocks = "dock_game", kDockPane = "pane";
+constexpr float kPaneGap = 6;
+
+/// Where the docks' panes that show stand, in the space of `layer`.
+std::vector<Rect> ShownDockPanes(const Ref<Node>& layer) {
+    std::vector<Rect> panes;
+    const Ref<Node> docks = Scene::Find(kTableDocks);
+    for (int i = 0; docks && i < docks->ChildCount(); ++i)
+        for (const Ref<Node>& button : docks->Child(i)->Children()) {
+            const Ref<Node> pane = button->Find(kDockPane);
+            if (!pane || !pane->IsActiveInHierarchy()) continue;
+            const Rect world = pane->WorldRect();
+            const Vec3 low = layer->ToLocal({world.x, world.y, 0}),
+                       high = layer->ToLocal({world.Max().x, world.Max().y, 0});
+            panes.push_back(Rect::Between({std::min(low.x, high.x), std::min(low.y, high.y)},
+                                          {std::max(low.x, high.x), std::max(low.y, high.y)}));
+        }
+    return panes;
+}
+
+/// `point` moved off the docks' panes that show, away from the seat's own edge of the table: a top seat's ribbon
+/// below a pane, a bottom seat's above it.
+Vec2 ClearOfDockPanes(const Ref<Node>& layer, Vec2 point, Vec2 reach, int seatId) {
+    const bool isAtBottom = Position::GetRelativeSeat(seatId) <= 2;
+    for (const Rect& pane : ShownDockPanes(layer)) {
+        if (!Rect::Between(point - reach, point + reach).Overlaps(pane)) continue;
+        point.y = isAtBottom ? pane.Max().y + kPaneGap + reach.y : pane.y - kPaneGap - reach.y;
+    }
+    return point;
+}
+
 }  // namespace
 
 Ref<Node> LoadTitlePanel(const Ref<Node>& parent, std::string_view prefabName, int seatId) {
     const Ref<Node> panel = LoadAmongWins(parent, prefabName, kRibbonReach);
     if (!panel) return {};
-    // It stands where the seat's wins do, in front of its cannon: a top seat's well above the bottom seats' cannons.
+    // It stands where the seat's wins do, in front of its cannon: a top seat's well above the bottom seats' cannons,
+    // and off a dock's pane that reaches into the table.
     const Vec2 fire = Effects::FirePoint(seatId);
-    panel->SetLocalPosition(InsidePlayArea(Effects::InFrontOfCannon(fire, seatId, kRibbonReach.x), kRibbonReach));
+    const Vec2 inFront = InsidePlayArea(Effects::InFrontOfCannon(fire, seatId, kRibbonReach.x), kRibbonReach);
+    const Ref<Node> layer = panel->Parent() ? panel->Parent() : parent;
+    panel->SetLocalPosition(ClearOfDockPanes(layer, inFront, kRibbonReach, seatId));
     return panel;
 }
 

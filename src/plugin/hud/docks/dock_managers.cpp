@@ -44,9 +44,9 @@ void DockManagerGame::Init() {
     } else {
         node->Add<DockMonster>();
         node->Add<DockPearlGift>();
+        node->Add<DockPearlBankrupt>();
         node->Add<DockGameUIAchievement>();
     }
-    node->Add<DockPearlBankrupt>();
     EventCenter::Listen(Events::SHOW_GAME_UI_MENU, {this, &DockManagerGame::OnEventShowMenu});
     EventCenter::Listen(Events::HIDE_GAME_UI_MENU, {this, &DockManagerGame::OnEventHideMenu});
     DockManager::Init();

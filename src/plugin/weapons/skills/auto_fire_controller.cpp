@@ -38,8 +38,6 @@ bool IsPlaying() { return Game::playing; }
 
 /// Half the width of a wing's caption as it shows, and the room that the tip leaves beside it.
 constexpr float kWingCaptionHalf = 165, kTipGap = 10;
-/// How long the tip's buttons wait after it comes back.
-constexpr float kTipSettleSeconds = 0.5f;
 
 }  // namespace
 
@@ -324,22 +322,11 @@ void AutoFireTip::OnStart() {
     GetNode()->SetLocalPosition(at);
 }
 
-// The tip steps aside while a window is open and comes back where that window's buttons were: a second tap meant for
-// the window lands on it. So its buttons wait a moment after it comes back.
-void AutoFireTip::OnEnable() { sinceShown_ = 0; }
-
-void AutoFireTip::OnUpdate() { sinceShown_ += FrameClock::Delta(); }
-
-bool AutoFireTip::JustShown() const { return sinceShown_ < kTipSettleSeconds; }
-
 void AutoFireTip::OnBtnClose() {
-    if (JustShown()) return;
     EventCenter::Trigger(Events::EVT_ON_SHOW_AUTO_FIRE, false);
     AutoFire::inst.StopAutoFire(true);
 }
 
-void AutoFireTip::OnBtnSetting() {
-    if (!JustShown()) UIPopup::Load("ui_auto_fire", "auto_fire");
-}
+void AutoFireTip::OnBtnSetting() { UIPopup::Load("ui_auto_fire", "auto_fire"); }
 
 }  // namespace Fish

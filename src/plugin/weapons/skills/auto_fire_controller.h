@@ -103,12 +103,6 @@ public:
 
 private:
     void OnStart() override;
-    void OnEnable() override;
-    void OnUpdate() override;
-    /// Whether it came back only a moment ago, under a finger that was still pressing the window above it.
-    bool JustShown() const;
-
-    float sinceShown_ = 0;
 };
 
 }  // namespace Fish

@@ -3,8 +3,6 @@
 // What the skills ask before the local player takes a fish or a shot.
 namespace Fish::SkillGate {
 
-/// The displayed gold pays for a shot of the current weapon, and the weapon is unlocked.
-bool CanPayShot();
 /// The table lets the local seat shoot: no laser or drill of its own runs, and no effect holds its fire.
 bool IsFireFree();
 /// Whether an effect holds the local seat's fire; it follows "fire_allow".

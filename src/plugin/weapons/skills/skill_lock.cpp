@@ -15,6 +15,7 @@
 #include "plugin/core/input/touch_engine.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/net/requests/skill_requests.h"
+#include "plugin/weapons/fire/logic.h"
 #include "plugin/weapons/skills/skill_gate.h"
 
 namespace Fish {
@@ -59,8 +60,9 @@ void SkillLock::OnFireAllow(int seatId, bool allowed) {
     if (seatId == Game::seatId) SkillGate::allowFire = allowed;
 }
 
+// A click asks the fire gate as a shot does, so that a bankrupt player meets the shop and a locked multiple its box.
 void SkillLock::OnClick(Vec2 point) {
-    if (!SkillGate::CanPayShot() || !SkillGate::IsFireFree() || !GameView::inst) return;
+    if (!Logic::CanFire() || !SkillGate::IsFireFree() || !GameView::inst) return;
     const int fishId = GameView::inst->GetFishAtPosition(Position::UI2View(point));
     if (fishId == 0 || fishId == touchFishId) return;
     GameView::inst->ClearFishLockMark();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/base/format.h"
@@ -33,6 +35,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/effects/drops/item_flights.h"
+#include "plugin/effects/payout/gain_displays.h"
 #include "plugin/hud/docks/dock.h"
 #include "plugin/net/requests/gift_requests.h"
 #include "plugin/tutorial/free_guide/free_guide_hint_mgr.h"
@@ -58,6 +61,9 @@ constexpr float kRefreshAfterReward = 1.5f;
 constexpr float kHintScale = 0.6f;
 constexpr float kSkillHintAngle = -63;
 constexpr float kTaskHintAngle = -200;
+constexpr std::string_view kBannerRibbon = "ribbon";
+constexpr int kBannerRows = 3;
+constexpr float kBannerRowStep = 80;  ///< A ribbon's height and a gap.
 constexpr Vec2 kPaneDrop{-300, 150};
 constexpr int kLastCard = 4;
 constexpr int kRollStagesBeforeStop = 2;
@@ -305,6 +311,35 @@ void NewbieTaskTitleFree::ShowFreezeHint() {
                                                      at->WorldPosition(), kHintScale, kSkillHintAngle);
 }
 
+// The banner's ribbon passes in the highest of a few rows below the icon's row that covers the least of the seats'
+// wins, as they show when it comes in. The template puts the ribbon in the first row.
+void NewbieTaskTitleFree::ChooseBannerRow(float stop) {
+    const Ref<Node> ribbon = TaskStartObj->Find(kBannerRibbon);
+    if (!ribbon) return;
+    if (!bannerFirstRow_) bannerFirstRow_ = ribbon->LocalPosition().y;
+    const Vec3 from = TaskStartObj->LocalPosition();
+    TaskStartObj->SetLocalPosition({stop, 0, 0});
+    const std::vector<Rect> wins = ShownWinAreas();
+    float leastCovered = -1, bestRow = *bannerFirstRow_;
+    for (int row = 0; row < kBannerRows; ++row) {
+        const float y = *bannerFirstRow_ - row * kBannerRowStep;
+        ribbon->SetLocalPosition({ribbon->LocalPosition().x, y, 0});
+        const Rect at = ribbon->WorldRect();
+        float covered = 0;
+        for (const Rect& win : wins) {
+            const float width = std::min(at.Max().x, win.Max().x) - std::max(at.x, win.x),
+                        height = std::min(at.Max().y, win.Max().y) - std::max(at.y, win.y);
+            if (width > 0 && height > 0) covered += width * height;
+        }
+        if (leastCovered < 0 || covered < leastCovered) {
+            leastCovered = covered;
+            bestRow = y;
+        }
+    }
+    ribbon->SetLocalPosition({ribbon->LocalPosition().x, bestRow, 0});
+    TaskStartObj->SetLocalPosition(from);
+}
+
 void NewbieTaskTitleFree::OnTaskStart() {
     _isPlayingTaskStart = true;
     const Vec2 screen = Screen::Size();
@@ -312,7 +347,11 @@ void NewbieTaskTitleFree::OnTaskStart() {
     TaskStartObj->SetLocalPosition({screen.x, 0, 0});
     StopAllActions(TaskStartObj);
     RunAction(TaskStartObj, GAction::Sequence(GAction::DelayTime(1.5f),
-                                              GAction::CallFunc({this, [] { Audio::PlayEffect("mission_start"); }}),
+                                              GAction::CallFunc({this,
+                                                                 [this, stop] {
+                                                                     ChooseBannerRow(stop);
+                                                                     Audio::PlayEffect("mission_start");
+                                                                 }}),
                                               GAction::Show(), GAction::MoveTo(0.5f, {stop, 0, 0}),
                                               GAction::DelayTime(1), GAction::MoveTo(0.5f, {0, 0, 0}),
                                               GAction::CallFunc({this,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     Vec2 _goalBox;
 
 private:
+    /// The banner's ribbon's height in the template: its first row.
+    std::optional<float> bannerFirstRow_;
+
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
@@ -63,6 +67,7 @@ private:
     void OnLockStat(int seatId, bool, bool);
     void OnFreeze(int seatId, double, bool);
     void OnTaskStart();
+    void ChooseBannerRow(float stop);
     void AfterUnlock();
     void ShowRewardHint();
     void ShowLockHint();
