@@ -1,6 +1,7 @@
 #include "plugin/activities/gifts/lucky_wheel/lucky_wheel_views.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/base/format.h"
@@ -15,6 +16,7 @@
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/events/gift_events.h"
+#include "plugin/core/events/player_events.h"
 #include "plugin/core/events/shop_events.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/ui_popup.h"
@@ -39,6 +41,8 @@ constexpr int kRings = 3;
 constexpr float kRingDelay = 0.35f;
 constexpr float kResultDelay = 3;
 constexpr float kPercent = 100;
+// Long enough for a spin that waits for its press, turns and counts its result down.
+constexpr float kGoldHoldSeconds = 120;
 
 constexpr Vec3 kRightAway{1300, 0, 0};
 constexpr Vec3 kWheelPlace{0, -100, 0};
@@ -101,6 +105,12 @@ void LuckyWheelMain::OnEnable() {
 void LuckyWheelMain::OnDisable() {
     EventCenter::Ignore(Events::LUCKY_WHEEL_BUY, {this, &LuckyWheelMain::StartPlayStep});
     EventCenter::Ignore(Events::EVT_CONCH_SUCCESS, {this, &LuckyWheelMain::OnConchSuccess});
+    ReleaseGold();
+}
+
+// The window closes after the reward has been shown, or without it: either way the lobby shows the server's gold.
+void LuckyWheelMain::ReleaseGold() {
+    if (const int hold = std::exchange(goldHold, 0); hold != 0) EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, hold);
 }
 
 void LuckyWheelMain::InitUI() {
@@ -154,7 +164,9 @@ void LuckyWheelMain::OnConchSuccess() {
     if (HandlerPlayerProperty::inst()->conch >= Model::coupon) NetSender::LuckyWheelBuy();
 }
 
+// The server pays the raise with the spin; the gold that it reports meanwhile shows with the reward.
 void LuckyWheelMain::StartPlayStep() {
+    if (goldHold == 0) goldHold = HandlerPlayerProperty::inst()->RegisterBalanceHold(kGoldHoldSeconds);
     SetActive(luckyWheelReconfirm, false);
     if (rightRoot) RunAction(rightRoot, GAction::MoveTo(firstStepTime, kRightAway));
     if (luckyWheelWheel) {
