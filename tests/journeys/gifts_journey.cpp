@@ -177,7 +177,7 @@ void GiftsJourney::LuckyWheel() {
     Press("lucky_wheel_start/right/buy");
     PressOk();
     WaitUntil("the spin is bought", [] { return ActivityLuckyWheelModel::activityStep == 2; });
-    Wait(1);
+    Wait(70);  // a player who takes their time before the spin
     EXPECT_GT(standIn->accounts.Sample().gold, gold);
     EXPECT_EQ(HandlerPlayerProperty::inst()->gold, gold) << "the raise showed before the wheel turned";
     Press("lucky_wheel_start/bottom/start");

@@ -7,6 +7,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
 #include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
@@ -41,8 +42,8 @@ constexpr int kRings = 3;
 constexpr float kRingDelay = 0.35f;
 constexpr float kResultDelay = 3;
 constexpr float kPercent = 100;
-// Long enough for a spin that waits for its press, turns and counts its result down.
-constexpr float kGoldHoldSeconds = 120;
+// Well inside the longest time that a credit waits.
+constexpr double kKeepGoldSeconds = 20;
 
 constexpr Vec3 kRightAway{1300, 0, 0};
 constexpr Vec3 kWheelPlace{0, -100, 0};
@@ -109,7 +110,10 @@ void LuckyWheelMain::OnDisable() {
 }
 
 // The window closes after the reward has been shown, or without it: either way the lobby shows the server's gold.
+void LuckyWheelMain::KeepGold() { HandlerPlayerProperty::inst()->KeepPending(goldHold); }
+
 void LuckyWheelMain::ReleaseGold() {
+    Schedule::Cancel({this, &LuckyWheelMain::KeepGold});
     if (const int hold = std::exchange(goldHold, 0); hold != 0) EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, hold);
 }
 
@@ -166,7 +170,11 @@ void LuckyWheelMain::OnConchSuccess() {
 
 // The server pays the raise with the spin; the gold that it reports meanwhile shows with the reward.
 void LuckyWheelMain::StartPlayStep() {
-    if (goldHold == 0) goldHold = HandlerPlayerProperty::inst()->RegisterBalanceHold(kGoldHoldSeconds);
+    if (goldHold == 0) {
+        goldHold = HandlerPlayerProperty::inst()->RegisterBalanceHold(HandlerPlayerProperty::maxDelTime);
+        // However long the spin waits for its press, the raise waits for the reward.
+        Schedule::Every(kKeepGoldSeconds, kKeepGoldSeconds, {this, &LuckyWheelMain::KeepGold});
+    }
     SetActive(luckyWheelReconfirm, false);
     if (rightRoot) RunAction(rightRoot, GAction::MoveTo(firstStepTime, kRightAway));
     if (luckyWheelWheel) {

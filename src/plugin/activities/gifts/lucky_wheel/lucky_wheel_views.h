@@ -51,6 +51,7 @@ private:
     void OnDisable() override;
     void OnConchSuccess();
     void ShowResultPanel();
+    void KeepGold();
     void ReleaseGold();
     Routine AfterRotate();
 
