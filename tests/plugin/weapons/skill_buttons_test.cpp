@@ -57,6 +57,40 @@ TEST_F(SkillButtons, AButtonShowsPropsOrThePriceAndPaysWhenTheSkillBegins) {
     EXPECT_EQ(lock->maskImage->fillAmount, 0);
 }
 
+// The server lowers the bag just before it starts the skill, and the two may come frames apart: a reload of the shown
+// counts between them still takes the spent prop off once.
+TEST_F(SkillButtons, ASpentPropComesOffOnceWhenAReloadFallsBetweenTheBagAndTheStart) {
+    SitWithEffects();
+    const struct {
+        const char* skill;
+        int itemId;
+        const char* start;
+        int HandlerPlayerProperty::*shown;
+    } cases[] = {{"UI_Lock", 3101, "focus_use", &HandlerPlayerProperty::locking},
+                 {"UI_Fury", 3104, "storm_use", &HandlerPlayerProperty::fury},
+                 {"UI_Freeze", 3102, "skill_freeze", &HandlerPlayerProperty::freeze},
+                 {"UI_Summon", 3103, "magicLamp", &HandlerPlayerProperty::summon}};
+    const auto shown = HandlerPlayerProperty::inst();
+    for (const auto& c : cases) {
+        Build(std::string("{use: ui_skill/skill_button, skill: ") + c.skill + "}");
+        const std::string bagKey = "item:1" + std::to_string(c.itemId);
+        Receive("chg", {{"userId", kMe}, {"itm", {{bagKey, 10}}}});
+        Wait(1.5f);
+        EXPECT_EQ((*shown).*c.shown, 10) << c.skill;
+        Receive("chg", {{"userId", kMe}, {"itm", {{bagKey, 9}}}});
+        Wait(1.5f);
+        EXPECT_EQ((*shown).*c.shown, 10) << c.skill << " before its start";
+        Receive(c.start, {{"reason", 0}, {"seatId", 1}, {"groupId", "summon_1"}, {"frozenTime", kServerStart}});
+        EXPECT_EQ((*shown).*c.shown, 9) << c.skill << " as it starts";
+        Wait(1.5f);
+        EXPECT_EQ((*shown).*c.shown, 9) << c.skill << " after the next reload";
+    }
+    // A prop that leaves the bag with no start to follow is shown as the bag has it once the hold lapses.
+    Receive("chg", {{"userId", kMe}, {"itm", {{"item:13101", 7}}}});
+    Wait(7);
+    EXPECT_EQ(shown->locking, 7);
+}
+
 TEST_F(SkillButtons, FuryAndTheBombsWantAVipLevelWithoutProps) {
     SitWithEffects();
     HandlerPlayerProperty::inst()->fury = 0;

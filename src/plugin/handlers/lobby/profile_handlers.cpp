@@ -16,6 +16,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/handler.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/handlers/setup_steps.h"
 #include "plugin/lobby/menu/lobby_menu.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
@@ -79,7 +80,11 @@ void OnMsgUserInfo(const MsgUserInfo&) {
 }
 
 void OnMsgChange(const MsgChg& record) {
-    if (record.userId == Me::userId) return Bag::ChangeData(record);  // `Me` is the profile's to change.
+    if (record.userId == Me::userId) {
+        // The shown props read the bag's counts from before the change.
+        HandlerPlayerProperty::inst()->NoteBagChange(record);
+        return Bag::ChangeData(record);  // `Me` is the profile's to change.
+    }
     if (!record.ud || Game::roomId < 1) return;
     if (const auto player = FindPlayer(record.userId)) player->ChangeData(*record.ud);
 }

@@ -21,6 +21,8 @@ using Self = HandlerPlayerProperty;
 constexpr float kQuickCreditSeconds = 1;
 constexpr float kIdleSeconds = 1;
 constexpr int kIdsBeforeReuse = 500;
+/// The skill's start follows the bag's change at once; a hold that waits longer than this has lost its start.
+constexpr float kCostHoldSeconds = 5;
 
 constexpr std::pair<int, int Self::*> kProps[] = {
     {ItemId::LOCK, &Self::locking},    {ItemId::FREEZE, &Self::freeze},
@@ -36,6 +38,12 @@ int Self::*PropCounter(int itemId) {
         if (id == itemId) return counter;
     }
     return nullptr;
+}
+
+/// The props that a skill's start takes off the shown count.
+bool IsSkillProp(int itemId) {
+    return (itemId >= ItemId::LOCK && itemId <= ItemId::FURY) ||
+           (itemId >= ItemId::LASER1 && itemId <= ItemId::NBOMB) || itemId == ItemId::SUPER_NBOMB;
 }
 
 /// Amounts come from the server and from scripts, so a counter stops at the end of its range.
@@ -133,6 +141,7 @@ void HandlerPlayerProperty::OnDestroy() {
 }
 
 void HandlerPlayerProperty::OnFixedUpdate() {
+    std::erase_if(costHolds_, [](CostHold& hold) { return (hold.seconds -= FrameClock::kFixedStep) <= 0; });
     if (evtLists.empty()) {
         Idle(FrameClock::kFixedStep);
     } else {
@@ -273,7 +282,27 @@ void HandlerPlayerProperty::SubStractConch(int count) {
 
 void HandlerPlayerProperty::AddItem(int itemId, int count) { ChangeProp(itemId, count); }
 
-void HandlerPlayerProperty::SubtractItem(int itemId, int count) { ChangeProp(itemId, -int64_t{count}); }
+void HandlerPlayerProperty::SubtractItem(int itemId, int count) {
+    for (int taken = 0; taken < count; ++taken) {
+        const auto held = std::ranges::find(costHolds_, itemId, &CostHold::itemId);
+        if (held == costHolds_.end()) break;
+        costHolds_.erase(held);
+    }
+    ChangeProp(itemId, -int64_t{count});
+}
+
+void HandlerPlayerProperty::NoteBagChange(const MsgChg& record) {
+    if (record.userId != Me::userId || !TableState::playing || TableState::singleMode) return;
+    for (const auto& [itemId, count] : record.itm) {
+        if (!IsSkillProp(itemId)) continue;
+        for (int spent = ItemCount(itemId) - count; spent > 0; --spent)
+            costHolds_.push_back({itemId, kCostHoldSeconds});
+    }
+}
+
+int HandlerPlayerProperty::HeldCosts(int itemId) const {
+    return static_cast<int>(std::ranges::count(costHolds_, itemId, &CostHold::itemId));
+}
 
 void HandlerPlayerProperty::ChangeProp(int itemId, int64_t change) {
     if (const auto counter = PropCounter(itemId)) Add(this->*counter, change);
@@ -334,7 +363,7 @@ void HandlerPlayerProperty::TakeHeldBalances() {
 }
 
 void HandlerPlayerProperty::ReloadProps() {
-    for (const auto& [itemId, counter] : kProps) this->*counter = ItemCount(itemId);
+    for (const auto& [itemId, counter] : kProps) this->*counter = ItemCount(itemId) + HeldCosts(itemId);
 }
 
 void HandlerPlayerProperty::TakeCurrencies(const MsgUserInfo::UData& data) {

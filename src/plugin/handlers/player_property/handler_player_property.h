@@ -16,6 +16,10 @@ namespace Fish {
 /// They lag behind `Me` and the bag: a gain waits here as a credit until the effect that shows it lands and fires
 /// EVENT_ADD_PROPERTY with the credit's id, or until its time runs out. Costs come off at once. After a second
 /// without credits, the numbers are reloaded.
+///
+/// The server reports a prop that a skill spends twice: first as the bag's change, then as the skill's start, which
+/// takes it off the shown count. Until the start comes, the spent prop is held here, so that a reload in between does
+/// not take it off a second time.
 /// The names of the events that release a pending credit, for the scripts.
 struct PropertyEvents {
     static void Describe(Class<PropertyEvents>& c);
@@ -72,7 +76,13 @@ public:
     /// The bag's count.
     int ItemCount(int itemId) const;
 
-    /// Drops the pending credits and reloads everything from `Me` and the bag.
+    /// Takes the local player's change of the bag before the bag does: at a table, each skill prop that it lowers is
+    /// held until the skill's start takes it off (`SubtractItem`), or for a few seconds when none comes.
+    void NoteBagChange(const MsgChg& record);
+    /// How many spent props of this item the skill's start has yet to take off.
+    int HeldCosts(int itemId) const;
+
+    /// Drops the pending credits and reloads everything from `Me` and the bag; the props that are held stay shown.
     void SyncUserData();
     // These take the currencies as a full refresh, which the seats show without a gain tip.
     void SetPlayerData(const MsgUserInfo& message);
@@ -121,7 +131,14 @@ private:
     void AnnounceGold(bool refresh = false) const;
     void AnnounceDiamond(bool refresh = false) const;
 
-    float sysDelta = 0;       // Seconds without credits since the last reload.
+    /// A skill prop that the bag has spent and the shown count has not.
+    struct CostHold {
+        int itemId = 0;
+        float seconds = 0;  // Left until the hold lapses.
+    };
+
+    float sysDelta = 0;  // Seconds without credits since the last reload.
+    std::vector<CostHold> costHolds_;
     std::vector<int> holds_;  // The ids of the pending credits that hold the balances back.
     std::optional<MsgUserInfo::UData> heldBalances_;
 };
