@@ -17,6 +17,7 @@
 #include "plugin/hud/relief/benefit.h"
 #include "plugin/tutorial/newbie/newbie_models.h"
 #include "standin/features/dole.h"
+#include "standin/features/event_calendar.h"
 #include "standin/features/newbie.h"
 #include "standin/features/table_hud.h"
 #include "tests/journeys/table_journey.h"
@@ -157,6 +158,41 @@ protected:
         }
     }
 
+    /// The growth fund's page turns from its first five levels to its last: each arrow shows only while there is a
+    /// page on its side, and neither lies under the buttons below the list.
+    void CheckTheGrowthFundArrows() {
+        const std::string size =
+            Format("at {0} x {1}", static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y));
+        const std::string fund = "activity/anchor/window_body/page/growth_big_gift/";
+        const auto clearOfTheButtons = [&](const char* arrow) {
+            for (const char* button : {"buy", "get_all"})
+                EXPECT_FALSE(Overlap(Find(fund + arrow), Find(fund + button)))
+                    << "the " << button << " button covers the " << arrow << " arrow " << size;
+        };
+        standin::EventCalendar::Set(*standIn.Lock(), "grow_up_fund", true);
+        LogInToQuietLobby();
+        WaitUntil("the activity pages are on the device", [] { return !Find<ActivityBtn>("activity_entry")->syncing; });
+        Press(WaitFor("btnGrowth"));
+        WaitFor(fund +
+                "levels/viewport/content/level/up/claim");  // The first level is claimable: the list opens on it.
+        WaitUntilStill(fund + "levels/viewport/content");
+        EXPECT_FALSE(IsShown(fund + "left")) << "the first page " << size;
+        EXPECT_TRUE(IsShown(fund + "right")) << "the first page " << size;
+        clearOfTheButtons("right");
+
+        Press(fund + "right");
+        WaitUntilStill(fund + "levels/viewport/content");
+        Screenshot(Format("layout_growth_fund_last_page_{0}", static_cast<int>(Screen::Size().x)));
+        EXPECT_TRUE(IsShown(fund + "left")) << "the last page " << size;
+        EXPECT_FALSE(IsShown(fund + "right")) << "the last page " << size;
+        clearOfTheButtons("left");
+
+        Press(fund + "left");
+        WaitUntilStill(fund + "levels/viewport/content");
+        EXPECT_FALSE(IsShown(fund + "left")) << "back on the first page " << size;
+        EXPECT_TRUE(IsShown(fund + "right")) << "back on the first page " << size;
+    }
+
     const Restoring<bool, Benefit::BankRuptType> relief_{Benefit::isBankrupt, Benefit::bankRuptType};
 };
 
@@ -239,6 +275,13 @@ JOURNEY(LayoutJourney, TablePartsStandApart) { CheckTheTable(); }
 JOURNEY(LayoutJourney, TablePartsStandApartInALargerWindow) {
     const ScreenOfSize larger(1440, 810);
     CheckTheTable();
+}
+
+JOURNEY(LayoutJourney, GrowthFundArrowsTurnItsPages) { CheckTheGrowthFundArrows(); }
+
+JOURNEY(LayoutJourney, GrowthFundArrowsTurnItsPagesInALargerWindow) {
+    const ScreenOfSize larger(1440, 810);
+    CheckTheGrowthFundArrows();
 }
 
 JOURNEY(LayoutJourney, EquipmentTabsSpaceTheirWords) {
