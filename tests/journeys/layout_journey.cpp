@@ -6,6 +6,8 @@
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/activities/common/activity_btn.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/battle/table/player_info.h"
+#include "plugin/battle/table/players.h"
 #include "plugin/core/events/hud_events.h"
 #include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/ui/position.h"
@@ -18,7 +20,9 @@
 #include "plugin/tutorial/newbie/newbie_models.h"
 #include "standin/features/dole.h"
 #include "standin/features/event_calendar.h"
+#include "standin/features/fish_login.h"
 #include "standin/features/newbie.h"
+#include "standin/features/table/game_tables.h"
 #include "standin/features/table_hud.h"
 #include "tests/journeys/table_journey.h"
 #include "tests/journeys/two_players.h"
@@ -207,6 +211,7 @@ protected:
     NewbieLayoutJourney() {
         Rules().catchChance = 1;
         standIn->accounts.Sample().State<standin::NewbieState>().newbie = true;
+        standIn->accounts.Sample().State<standin::Relief>().waitSeconds = 2;
     }
 
     void CheckTheNewbieTable() {
@@ -260,7 +265,25 @@ protected:
                                 << "the new task's banner covers the win " << words->text << " at frame " << frame
                                 << " " << size;
         }
+        // The gold runs out while the done task's pane is out: the relief's "Tap for free gold!" keeps clear of it.
+        Rules().catchChance = 0;
+        {
+            auto servers = standIn.Lock();
+            standin::Account& account = servers->accounts.Sample();
+            account.gold = 2 * standin::WeaponCost(Game::players->me()->curWeapon.weaponId);
+            standin::SendUserInfo(*servers->fish.SessionOf(account.userId));
+        }
+        FireUntil(*this, "the relief may be claimed",
+                  [] { return Benefit::bankRuptType == Benefit::BankRuptType::RECEIVED && IsShown("benefit_game"); });
+        WaitForText("Tap for free gold!");
+        WaitUntilStill("btnFreeNewbieTask/pane");
+        Screenshot(Format("layout_newbie_relief_{0}", width));
+        for (const char* part : {"card", "gold"})
+            EXPECT_FALSE(Overlap(Find("btnFreeNewbieTask/pane"), Find(Format("benefit_game/{0}", part))))
+                << "the relief's " << part << " covers the newbie task's pane " << size;
     }
+
+    const Restoring<bool, Benefit::BankRuptType> relief_{Benefit::isBankrupt, Benefit::bankRuptType};
 };
 
 JOURNEY(NewbieLayoutJourney, NewbieTablePartsStandApart) { CheckTheNewbieTable(); }
