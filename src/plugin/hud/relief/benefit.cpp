@@ -305,9 +305,11 @@ void BenefitView::OnShowAlms() {
     Load();
 }
 
+// Gold from anywhere ends the bankruptcy, and the relief with it: the server would refuse its claim now. A later
+// bankruptcy offers it afresh.
 void BenefitView::OnGoldChange(int64_t userId, int64_t, bool) {
     if (!IsMe(userId) || !benefitGame || HandlerPlayerProperty::inst()->gold <= 0) return;
-    if (Benefit::bankRuptType == Benefit::BankRuptType::USEUP) Drop(benefitGame);
+    Drop(benefitGame);
 }
 
 void BenefitView::OnAlmsTaken(int64_t userId, int gold) {
