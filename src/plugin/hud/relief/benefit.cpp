@@ -189,6 +189,7 @@ void BenefitGame::OnLateUpdate() { StandClear(); }
 // Above the local cannon; where a newcomer's task pane is out over that place, beside the pane on the cannon's side of
 // it, at the same height.
 void BenefitGame::StandClear() {
+    if (Game::seatId <= 0) return;  // The table is being left: the widget keeps its place until it goes with the view.
     const Ref<Node> node = GetNode();
     const Vec2 at = Position::GetFirePositionUI(LocalRelativeSeat()) + Vec2{0, kWidgetRaise};
     node->SetLocalPosition({at.x, at.y, 0});
