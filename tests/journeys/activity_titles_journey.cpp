@@ -85,6 +85,11 @@ JOURNEY(ActivityTitlesJourney, ActivityTitles) {
         EXPECT_EQ(TextOf(Body("empty")), Format("“{0}” is not in this version of the game.", name));
         EXPECT_EQ(Find(Body("page"))->ChildCount(), 0) << title;
         EXPECT_EQ(TabsOn(), 0) << title;
+        // Choosing a tab then shows its page alone: the word about the missing page goes.
+        Press(Body("tabs/column/tab_1"));
+        WaitUntil("the first tab's page is shown", [] { return Find(Body("page"))->ChildCount() > 0; });
+        EXPECT_FALSE(IsShown(Body("empty"))) << title;
+        EXPECT_EQ(TabsOn(), 1) << title;
         Close();
     }
 

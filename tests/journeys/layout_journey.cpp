@@ -6,6 +6,8 @@
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/activities/common/activity_btn.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/battle/table/player_info.h"
+#include "plugin/battle/table/players.h"
 #include "plugin/core/events/hud_events.h"
 #include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/ui/position.h"
@@ -17,7 +19,10 @@
 #include "plugin/hud/relief/benefit.h"
 #include "plugin/tutorial/newbie/newbie_models.h"
 #include "standin/features/dole.h"
+#include "standin/features/event_calendar.h"
+#include "standin/features/fish_login.h"
 #include "standin/features/newbie.h"
+#include "standin/features/table/game_tables.h"
 #include "standin/features/table_hud.h"
 #include "tests/journeys/table_journey.h"
 #include "tests/journeys/two_players.h"
@@ -157,6 +162,41 @@ protected:
         }
     }
 
+    /// The growth fund's page turns from its first five levels to its last: each arrow shows only while there is a
+    /// page on its side, and neither lies under the buttons below the list.
+    void CheckTheGrowthFundArrows() {
+        const std::string size =
+            Format("at {0} x {1}", static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y));
+        const std::string fund = "activity/anchor/window_body/page/growth_big_gift/";
+        const auto clearOfTheButtons = [&](const char* arrow) {
+            for (const char* button : {"buy", "get_all"})
+                EXPECT_FALSE(Overlap(Find(fund + arrow), Find(fund + button)))
+                    << "the " << button << " button covers the " << arrow << " arrow " << size;
+        };
+        standin::EventCalendar::Set(*standIn.Lock(), "grow_up_fund", true);
+        LogInToQuietLobby();
+        WaitUntil("the activity pages are on the device", [] { return !Find<ActivityBtn>("activity_entry")->syncing; });
+        Press(WaitFor("btnGrowth"));
+        WaitFor(fund +
+                "levels/viewport/content/level/up/claim");  // The first level is claimable: the list opens on it.
+        WaitUntilStill(fund + "levels/viewport/content");
+        EXPECT_FALSE(IsShown(fund + "left")) << "the first page " << size;
+        EXPECT_TRUE(IsShown(fund + "right")) << "the first page " << size;
+        clearOfTheButtons("right");
+
+        Press(fund + "right");
+        WaitUntilStill(fund + "levels/viewport/content");
+        Screenshot(Format("layout_growth_fund_last_page_{0}", static_cast<int>(Screen::Size().x)));
+        EXPECT_TRUE(IsShown(fund + "left")) << "the last page " << size;
+        EXPECT_FALSE(IsShown(fund + "right")) << "the last page " << size;
+        clearOfTheButtons("left");
+
+        Press(fund + "left");
+        WaitUntilStill(fund + "levels/viewport/content");
+        EXPECT_FALSE(IsShown(fund + "left")) << "back on the first page " << size;
+        EXPECT_TRUE(IsShown(fund + "right")) << "back on the first page " << size;
+    }
+
     const Restoring<bool, Benefit::BankRuptType> relief_{Benefit::isBankrupt, Benefit::bankRuptType};
 };
 
@@ -171,6 +211,7 @@ protected:
     NewbieLayoutJourney() {
         Rules().catchChance = 1;
         standIn->accounts.Sample().State<standin::NewbieState>().newbie = true;
+        standIn->accounts.Sample().State<standin::Relief>().waitSeconds = 2;
     }
 
     void CheckTheNewbieTable() {
@@ -224,7 +265,25 @@ protected:
                                 << "the new task's banner covers the win " << words->text << " at frame " << frame
                                 << " " << size;
         }
+        // The gold runs out while the done task's pane is out: the relief's "Tap for free gold!" keeps clear of it.
+        Rules().catchChance = 0;
+        {
+            auto servers = standIn.Lock();
+            standin::Account& account = servers->accounts.Sample();
+            account.gold = 2 * standin::WeaponCost(Game::players->me()->curWeapon.weaponId);
+            standin::SendUserInfo(*servers->fish.SessionOf(account.userId));
+        }
+        FireUntil(*this, "the relief may be claimed",
+                  [] { return Benefit::bankRuptType == Benefit::BankRuptType::RECEIVED && IsShown("benefit_game"); });
+        WaitForText("Tap for free gold!");
+        WaitUntilStill("btnFreeNewbieTask/pane");
+        Screenshot(Format("layout_newbie_relief_{0}", width));
+        for (const char* part : {"card", "gold"})
+            EXPECT_FALSE(Overlap(Find("btnFreeNewbieTask/pane"), Find(Format("benefit_game/{0}", part))))
+                << "the relief's " << part << " covers the newbie task's pane " << size;
     }
+
+    const Restoring<bool, Benefit::BankRuptType> relief_{Benefit::isBankrupt, Benefit::bankRuptType};
 };
 
 JOURNEY(NewbieLayoutJourney, NewbieTablePartsStandApart) { CheckTheNewbieTable(); }
@@ -239,6 +298,13 @@ JOURNEY(LayoutJourney, TablePartsStandApart) { CheckTheTable(); }
 JOURNEY(LayoutJourney, TablePartsStandApartInALargerWindow) {
     const ScreenOfSize larger(1440, 810);
     CheckTheTable();
+}
+
+JOURNEY(LayoutJourney, GrowthFundArrowsTurnItsPages) { CheckTheGrowthFundArrows(); }
+
+JOURNEY(LayoutJourney, GrowthFundArrowsTurnItsPagesInALargerWindow) {
+    const ScreenOfSize larger(1440, 810);
+    CheckTheGrowthFundArrows();
 }
 
 JOURNEY(LayoutJourney, EquipmentTabsSpaceTheirWords) {

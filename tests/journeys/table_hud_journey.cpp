@@ -18,6 +18,7 @@
 #include "plugin/config/fish_rows.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/core/player/me.h"
+#include "plugin/core/ui/position.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/hud/lottery/draw/lottery_views.h"
 #include "plugin/hud/lottery/lottery.h"
@@ -28,6 +29,7 @@
 #include "plugin/weapons/skills/ui_skill.h"
 #include "plugin/weapons/wings/wing_tip.h"
 #include "standin/features/dole.h"
+#include "standin/features/table/game_tables.h"
 #include "standin/features/table_hud.h"
 #include "standin/features/weapon_privilege.h"
 #include "tests/journeys/two_players.h"
@@ -406,6 +408,40 @@ JOURNEY(LobbyReliefJourney, LobbyRelief) {
     EXPECT_EQ(ServerGold(), standin::Relief::kAmount);
     WaitUntil("the displayed gold is the server's",
               [&] { return HandlerPlayerProperty::inst()->gold == ServerGold(); });
+}
+
+/// A player two shots from bankruptcy, at a table where nothing is caught; a discount wheel is on offer already, so
+/// that the bankruptcy opens none over the table.
+class TableReliefJourney : public TableJourney {
+protected:
+    TableReliefJourney() {
+        Rules().catchChance = 0;
+        standin::Account& account = standIn->accounts.Sample();
+        account.gold = 2 * standin::WeaponCost(account.weaponId);
+        account.State<standin::Relief>().waitSeconds = 2;
+        account.State<standin::DoleOffer>().ends = standIn->clock.Now() + 3600;
+    }
+
+    const Restoring<bool, Benefit::BankRuptType> relief_{Benefit::isBankrupt, Benefit::bankRuptType};
+};
+
+// Gold that comes from elsewhere while the relief may be claimed (a wheel's win, a gift): the player is bankrupt no
+// more, and the relief goes with the stamp.
+JOURNEY(TableReliefJourney, ReliefGoesWhenGoldComesFromElsewhere) {
+    SitDown();
+    FireUntil(*this, "the relief may be claimed",
+              [] { return Benefit::bankRuptType == Benefit::BankRuptType::RECEIVED && IsShown("benefit_game"); });
+    WaitForText("Tap for free gold!");
+    {
+        auto servers = standIn.Lock();
+        standin::Account& account = servers->accounts.Sample();
+        account.gold = 90'000;
+        servers->fish.SessionOf(account.userId)->Send(account.ChangeMessage({standin::kGold}));
+    }
+    WaitUntil("the gold shows", [] { return HandlerPlayerProperty::inst()->gold == 90'000; });
+    WaitUntilGone("benefit_game");
+    EXPECT_FALSE(Benefit::isBankrupt);
+    WaitUntilGone(Format("bankrupt/bp{0}/text", Position::GetRelativeSeat(Game::seatId)));
 }
 
 }  // namespace

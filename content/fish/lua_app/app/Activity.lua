@@ -38,6 +38,8 @@ end
 local function ShowPage(index)
     if not window or not IsAlive(window) then return end
     if page and IsAlive(page) then page:Destroy() end
+    -- A chosen tab has a page: the word that the window opened on a missing one goes.
+    window:Find("anchor/window_body/empty").active = false
     local tab = Activity.tabs[index]
     page = Asset.LoadPrefab(window:Find("anchor/window_body/page"), tab.bundle, tab.template)
     if page and tab.game then tab.game.Start(page) end

@@ -35,6 +35,8 @@ constexpr int kShopFromRelief = 120076;
 constexpr int kGoldItem = 101;
 constexpr float kTickSeconds = 1;
 constexpr float kWidgetRaise = 150;
+/// How far the widget keeps from a newcomer's task pane that would reach over it.
+constexpr float kPaneGap = 8;
 constexpr float kBobSeconds = 0.5f, kBobHeight = 10;
 constexpr float kFountainSeconds = 3.5f, kCreditSeconds = 3;
 /// How far a stamp stands from its cannon's base towards the middle, so that the screen's edge cuts none of it.
@@ -134,6 +136,19 @@ void Benefit::QuickStart() { LobbyContext::Inst()->enterRoom(0, false); }
 
 // The table's widget.
 
+namespace {
+
+/// The newcomer's task pane beside the docks, while it is out.
+Ref<Node> ShownTaskPane(const Ref<Node>& from) {
+    Ref<Node> top = from;
+    while (top->Parent()) top = top->Parent();
+    const Ref<Node> dock = top->FindDescendant("btnFreeNewbieTask");
+    const Ref<Node> pane = dock ? dock->Find("pane") : nullptr;
+    return pane && pane->IsActiveInHierarchy() ? pane : nullptr;
+}
+
+}  // namespace
+
 void BenefitGame::Describe(Class<BenefitGame>& c) {
     c.Field("textTime", &BenefitGame::textTime)
         .Field("tip", &BenefitGame::tip)
@@ -142,8 +157,7 @@ void BenefitGame::Describe(Class<BenefitGame>& c) {
 }
 
 void BenefitGame::OnStart() {
-    const Vec2 at = Position::GetFirePositionUI(LocalRelativeSeat()) + Vec2{0, kWidgetRaise};
-    GetNode()->SetLocalPosition({at.x, at.y, 0});
+    StandClear();
     switch (Benefit::bankRuptType) {
         case Benefit::BankRuptType::WAITING:
             textTime->GetNode()->SetActive(true);
@@ -168,6 +182,27 @@ Routine BenefitGame::Tick() {
         co_await Seconds(kTickSeconds);
         CountDown();
     }
+}
+
+void BenefitGame::OnLateUpdate() { StandClear(); }
+
+// Above the local cannon; where a newcomer's task pane is out over that place, beside the pane on the cannon's side of
+// it, at the same height.
+void BenefitGame::StandClear() {
+    if (Game::seatId <= 0) return;  // The table is being left: the widget keeps its place until it goes with the view.
+    const Ref<Node> node = GetNode();
+    const Vec2 at = Position::GetFirePositionUI(LocalRelativeSeat()) + Vec2{0, kWidgetRaise};
+    node->SetLocalPosition({at.x, at.y, 0});
+    const Ref<Node> pane = ShownTaskPane(node);
+    if (!pane) return;
+    const Rect mine = node->WorldRect(), theirs = pane->WorldRect();
+    if (!mine.Overlaps(theirs) || node->Size().x <= 0) return;
+    const float gap = kPaneGap * mine.width / node->Size().x;
+    const float shift =
+        mine.Center().x >= theirs.Center().x ? theirs.Max().x + gap - mine.x : theirs.x - gap - mine.Max().x;
+    const Vec3 pivot = node->WorldPosition();
+    const Vec3 local = node->Parent()->ToLocal({pivot.x + shift, pivot.y, pivot.z});
+    node->SetLocalPosition({local.x, at.y, 0});
 }
 
 void BenefitGame::CountDown() {
@@ -271,9 +306,11 @@ void BenefitView::OnShowAlms() {
     Load();
 }
 
+// Gold from anywhere ends the bankruptcy, and the relief with it: the server would refuse its claim now. A later
+// bankruptcy offers it afresh.
 void BenefitView::OnGoldChange(int64_t userId, int64_t, bool) {
     if (!IsMe(userId) || !benefitGame || HandlerPlayerProperty::inst()->gold <= 0) return;
-    if (Benefit::bankRuptType == Benefit::BankRuptType::USEUP) Drop(benefitGame);
+    Drop(benefitGame);
 }
 
 void BenefitView::OnAlmsTaken(int64_t userId, int gold) {

@@ -65,6 +65,9 @@ public:
 
 private:
     void OnStart() override;
+    void OnLateUpdate() override;
+    /// Places the widget above the local cannon, clear of what stands out over that place.
+    void StandClear();
     void CountDown();
     void Bob();
     Routine Tick();

@@ -6,6 +6,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "plugin/config/config.h"
@@ -29,8 +30,8 @@ namespace {
 constexpr const char* kBundle = "ui_activity_growth_big_gift";
 constexpr const char* kFundName = "成长基金";
 constexpr float kScrollSeconds = 0.5f;
-constexpr float kLeftLimit = -10;
-constexpr float kRightLimit = -1680;
+/// How near an end of the list the content may stop and still count as resting there.
+constexpr float kEndSlack = 10;
 
 void Show(const Ref<Node>& node, bool shown) { node->SetActive(shown); }
 
@@ -159,28 +160,28 @@ void GrowthBigGift::OnEvtUpdate() {
     const int target = claimable >= 0 ? claimable : std::max(unfinished, 0);
     autoScrollIndex = target;
     MoveTo(static_cast<float>(target) * -kStep, kScrollSeconds);
-    const int last = std::max(0, static_cast<int>(model.gunUpReward.size()) - kVisible);
-    if (claimable == 0) {
-        Show(btnLeft, false);
-        Show(btnRight, true);
-    } else {
-        Show(btnLeft, true);
-        Show(btnRight, claimable < 0 || claimable != last);
-    }
+    // The arrows show where the list comes to rest, each only while there is a page to turn to on its side.
+    Layout::Rebuild(content);
+    ShowArrows(std::max(static_cast<float>(target) * -kStep, LastPageX()));
 }
 
-void GrowthBigGift::OnScroll(Vec2) {
-    const float x = content->AnchoredPosition().x;
-    Show(btnLeft, x < kLeftLimit);
-    Show(btnRight, x > kRightLimit);
+float GrowthBigGift::LastPageX() const {
+    const int last = std::max(0, static_cast<int>(ActivityGrowthBigGift::inst()->gunUpReward.size()) - kVisible);
+    const float hidden =
+        std::max(content->Size().x * content->LocalScale().x - content->Parent()->LocalRect().width, 0.f);
+    return -std::min(static_cast<float>(last) * kStep, hidden);
 }
+
+void GrowthBigGift::ShowArrows(float x) {
+    Show(btnLeft, x < -kEndSlack);
+    Show(btnRight, x > LastPageX() + kEndSlack);
+}
+
+void GrowthBigGift::OnScroll(Vec2) { ShowArrows(content->AnchoredPosition().x); }
 
 void GrowthBigGift::OnBtnLeft() { MoveTo(0, kScrollSeconds); }
 
-void GrowthBigGift::OnBtnRight() {
-    const int last = std::max(0, static_cast<int>(ActivityGrowthBigGift::inst()->gunUpReward.size()) - kVisible);
-    MoveTo(static_cast<float>(last) * -kStep, kScrollSeconds);
-}
+void GrowthBigGift::OnBtnRight() { MoveTo(LastPageX(), kScrollSeconds); }
 
 void GrowthBigGift::OnBtnBuy() { GrowthBigGiftBuy::Open(); }
 

@@ -71,6 +71,9 @@ private:
     void OnStart() override;
     void OnDisable() override;
     void MoveTo(float x, float seconds);
+    /// Where the content rests at the last page: five levels short of the end, or where the list itself ends.
+    float LastPageX() const;
+    void ShowArrows(float x);
 };
 
 /// Opens the growth fund's page.
