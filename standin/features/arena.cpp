@@ -280,7 +280,8 @@ void MatchEnter(Request& request) {
     if (!player.playing) {
         const double timeOfDay = server.clock.Now() - static_cast<double>(DayStart(server));
         if (!EventCalendar::IsOpen(server, kEvent)) return RefuseEntry(request, kClosed);
-        if (timeOfDay >= kSignUpCloses && timeOfDay < kCloses) return RefuseEntry(request, kSignUpOver);
+        const bool signUpOver = timeOfDay >= kSignUpCloses && timeOfDay < kCloses;
+        if (signUpOver && !EventCalendar::IsHeldOpen(server, kEvent)) return RefuseEntry(request, kSignUpOver);
         if (room.IsAbsent()) return RefuseEntry(request, kNotAllowed);
         if (account.weaponId < room.GetInt("gLv")) return RefuseEntry(request, kNoCannon);
         if (account.gold < room.GetInt64("min_chip")) return RefuseEntry(request, kNoGold);

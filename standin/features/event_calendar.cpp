@@ -99,6 +99,14 @@ bool EventCalendar::IsOpen(Server& server, std::string_view name) {
     return found != calendar.events.end() && found->second.open;
 }
 
+bool EventCalendar::IsHeldOpen(Server& server, std::string_view name) {
+    const Calendar& calendar = CalendarOf(server);
+    const auto found = calendar.events.find(name);
+    if (found == calendar.events.end() || !found->second.open) return false;
+    const Event& event = found->second;
+    return event.held ? *event.held : NamedBySetting(found->first);
+}
+
 double EventCalendar::NextChange(Server& server, std::string_view name) {
     const double now = server.clock.Now();
     const Calendar& calendar = CalendarOf(server);

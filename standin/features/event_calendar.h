@@ -29,6 +29,9 @@ public:
 
     static void Add(Server& server, std::string name, EventHours hours, Changed changed = {});
     static bool IsOpen(Server& server, std::string_view name);
+    /// Whether the event is held open whatever the hour, by `Set`, `HoldAll` or the setting: then the rules that go by
+    /// the hour inside its opening (a sign-up that closes early) keep out of the way too.
+    static bool IsHeldOpen(Server& server, std::string_view name);
     /// The Unix time at which the open event closes or the closed one opens, by its hours.
     static double NextChange(Server& server, std::string_view name);
     /// Opens or closes the event now and holds it so, whatever its hours and the setting.

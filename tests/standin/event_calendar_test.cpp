@@ -83,5 +83,29 @@ TEST_F(Calendar, HoldingAllKeepsEveryEventClosedWhateverTheHourUntilOneIsSet) {
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
 }
 
+// An event open by its hours is not held; one held open by a test, by all being held or by the setting is, and a
+// closed one never is.
+TEST_F(Calendar, OnlyAnEventOpenWhateverTheHourIsHeldOpen) {
+    AddEvent({9 * kHour, 12 * kHour});
+    EventCalendar::Add(server, "quiet", {20 * kHour, 21 * kHour});
+    Pass(1);
+    EXPECT_TRUE(EventCalendar::IsOpen(server, "tide"));
+    EXPECT_FALSE(EventCalendar::IsHeldOpen(server, "tide"));
+    EXPECT_FALSE(EventCalendar::IsHeldOpen(server, "quiet"));
+    EXPECT_FALSE(EventCalendar::IsHeldOpen(server, "missing"));
+    EventCalendar::Set(server, "quiet", true);
+    EXPECT_TRUE(EventCalendar::IsHeldOpen(server, "quiet"));
+    EventCalendar::HoldAll(server, true);
+    EXPECT_TRUE(EventCalendar::IsHeldOpen(server, "tide"));
+    EventCalendar::HoldAll(server, false);
+    EXPECT_FALSE(EventCalendar::IsHeldOpen(server, "tide"));
+
+    Server named{kMidnight + 9 * kHour, 1};
+    Settings::Set("standin.events.open", "tide");
+    EventCalendar::Add(named, "tide", {10 * kHour, 11 * kHour});
+    named.clock.Advance(0, named.clock.Now());
+    EXPECT_TRUE(EventCalendar::IsHeldOpen(named, "tide"));
+}
+
 }  // namespace
 }  // namespace standin
