@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,9 +26,12 @@
 #include "plugin/battle/table/bullet_manager.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/item_id.h"
+#include "plugin/core/message_keys.h"
 #include "plugin/core/player/bag_items.h"
+#include "plugin/core/player/me.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/shop_data.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_monitor.h"
@@ -122,6 +128,7 @@ public:
     void LobbySilent();
     void LobbyGarbled();
     void LobbyRefused();
+    void RewardFlood();
     // Table: quick start.
     void QuickStartRefused();
     void QuickStartUnanswered();
@@ -884,6 +891,8 @@ void FaultsJourney::ShootingSilent() {
 // The address sanitizer holds freed blocks back for a while, so under it the resident memory tells nothing of what the
 // program holds.
 constexpr bool kResidentMemoryIsTheProgramsOwn = !__has_feature(address_sanitizer);
+// The sanitizers make the program some times slower.
+constexpr bool kSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
 
 // The peak of the resident memory, in kilobytes, since it was last reset.
 int64_t PeakKilobytes() {
@@ -978,6 +987,94 @@ void FaultsJourney::ShootingStoredSettingsCorrupt() {
     ToTable();
     Shoot(10);
     TableShowsServersGold();
+}
+
+// The reward pages on the screen, of either size.
+size_t RewardPagesShown() {
+    size_t pages = 0;
+    for (const char* name : {"reward_5", "reward"})
+        for (const Ref<Node>& node : Journey::FindAll(name)) pages += node->Get<GameRewardView>() ? 1 : 0;
+    return pages;
+}
+
+// The processor time that this thread has spent, which the frames take and other processes do not lengthen.
+std::chrono::microseconds ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) +
+           std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::nanoseconds(now.tv_nsec));
+}
+
+// A server pays the day's membership reward thousands of times, far faster than the player can look: one page shows
+// at a time and the rest wait their turn or join the last that waits, so the memory stays small and the frames keep
+// their pace, and every reward reaches the counters once, to the server's own balance.
+void FaultsJourney::RewardFlood() {
+    constexpr int kRewards = 6000;
+    constexpr int64_t kGoldEach = 100, kDiamondsEach = 1;
+    constexpr int64_t kMostGrowthKilobytes = 64 << 10;  // A page for each took 900 MB more.
+    // A page for each froze the screen for seconds; handling 4,000 rewards in one frame takes 0.15 s unoptimised.
+    constexpr auto kLongestFrame = std::chrono::milliseconds(kSanitized ? 1500 : 500);
+    ToLobby();
+    const Ref<HandlerPlayerProperty> property = HandlerPlayerProperty::inst();
+    const auto handled = std::make_shared<int>(0);
+    NetCenter::Listen(Messages::game_member_daily_reward, {kNoOwner, [handled](const Json&) { ++*handled; }});
+    const Json reward{{"cmd", "game"},
+                      {"result",
+                       {{"action", "member_daily_reward"},
+                        {"code", 0},
+                        {"reward", Json::Array({Json{{"itemId", "user:chip"}, {"count", kGoldEach}},
+                                                Json{{"itemId", "user:diamond"}, {"count", kDiamondsEach}}})}}}};
+
+    const auto pay = [&](int rewards) {
+        {
+            const auto server = standIn.Lock();
+            standin::Account& account = server->accounts.At(userId_);
+            account.gold += rewards * kGoldEach;
+            account.diamonds += rewards * kDiamondsEach;
+        }
+        for (int i = 0; i < rewards; ++i) standIn->fish.Push(reward);
+    };
+    // The first page loads the popup's template and pictures, which stay; the flood comes after it. With nothing left
+    // to credit, the counters come back to the profile's, which the server has not yet told of the rewards.
+    pay(1);
+    WaitFor("reward_5");
+    WaitUntilGone("reward_5", 10);
+    WaitUntil("the counters show the profile's balances", [&] {
+        return property->evtLists.empty() && property->gold == Me::gold && property->diamond == Me::diamond;
+    });
+    const int64_t goldBefore = Me::gold, diamondsBefore = Me::diamond;
+
+    std::ofstream("/proc/self/clear_refs") << "5";  // The peak starts again from what is held now.
+    const int64_t before = PeakKilobytes();
+    pay(kRewards);
+
+    size_t mostPages = 0;
+    std::chrono::microseconds longestFrame{0}, last = ThreadTime();
+    // Called once a frame.
+    const auto watch = [&] {
+        const std::chrono::microseconds now = ThreadTime();
+        longestFrame = std::max(longestFrame, now - std::exchange(last, now));
+        mostPages = std::max(mostPages, RewardPagesShown());
+        return *handled == kRewards + 1 && GameReward::Inst().WaitingCount() == 0;
+    };
+    WaitUntil(
+        "the last page of the rewards shows", [&] { return watch() && RewardPagesShown() == 1; }, 120);
+    if (kResidentMemoryIsTheProgramsOwn) EXPECT_LT(PeakKilobytes() - before, kMostGrowthKilobytes);
+    Wait(0.6f);  // The page pops in.
+    Screenshot("faults-reward-flood");
+    last = ThreadTime();
+    WaitUntil(
+        "every reward has been shown and credited",
+        [&] { return watch() && RewardPagesShown() == 0 && property->evtLists.empty(); }, 10);
+    EXPECT_EQ(mostPages, 1u);
+    EXPECT_LT(longestFrame, kLongestFrame) << longestFrame.count() << " µs";
+    EXPECT_EQ(property->gold, goldBefore + kRewards * kGoldEach);
+    EXPECT_EQ(property->diamond, diamondsBefore + kRewards * kDiamondsEach);
+    // The server then tells the balances, as it does after it pays.
+    standIn->fish.Push(standIn->accounts.At(userId_).ChangeMessage({standin::kGold, standin::kDiamond}));
+    LobbyShowsServersGold();
+    Press("lobby/quick");
+    AtTable();
 }
 
 // ---- Table: catches
@@ -1340,6 +1437,7 @@ const FaultCase kCases[] = {
     {"LobbySilent", &FaultsJourney::LobbySilent},
     {"LobbyGarbled", &FaultsJourney::LobbyGarbled},
     {"LobbyRefused", &FaultsJourney::LobbyRefused},
+    {"RewardFlood", &FaultsJourney::RewardFlood},
     {"QuickStartRefused", &FaultsJourney::QuickStartRefused},
     {"QuickStartUnanswered", &FaultsJourney::QuickStartUnanswered},
     {"QuickStartLate", &FaultsJourney::QuickStartLate},

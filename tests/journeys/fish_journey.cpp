@@ -14,7 +14,6 @@
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_monitor.h"
-#include "standin/features/event_calendar.h"
 #include "standin/features/guide.h"
 #include "standin/features/lobby.h"
 #include "standin/features/sign_in.h"
@@ -54,9 +53,6 @@ FishJourney::FishJourney() : restored_(std::make_unique<Restored>()) {
     standIn->web.Serve("/", Files::ProgramDir().parent_path() / "cdn");
     // New guests go on to a table here; the journeys of the tutorial, and the main road, send them through it.
     standIn->State<standin::TutorialRules>().newGuests = false;
-    // The stand-in's events keep no hours here: each stays closed, whatever the time of day, unless a journey opens
-    // it with `EventCalendar::Set`.
-    standin::EventCalendar::HoldAll(*standIn.Lock(), false);
 }
 
 FishJourney::~FishJourney() = default;

@@ -11,6 +11,7 @@
 #include "plugin/activities/events/world_boss/big_monster_windows.h"
 #include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/config/config.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/activity_events.h"
 #include "plugin/core/player/me.h"
@@ -248,6 +249,24 @@ TEST_F(WorldBoss, TheResultShowsItsOwnPeriodThePlaceAndTheMedal) {
     EXPECT_TRUE(rows[1]->_spReward3->GetNode()->IsActiveSelf()) << "three of its four rewards";
     EXPECT_EQ(rows[1]->_labRewardName3->text, "c");
     EXPECT_FALSE(rows[0]->_spReward1->GetNode()->IsActiveSelf()) << "the first place has no rewards here";
+}
+
+// A round that nobody hit ends with an empty ranking: the result says so instead of standing blank, and a ranking
+// with rows says nothing of the kind.
+TEST_F(WorldBoss, AResultWithoutHitsSaysSo) {
+    NianMonster::inst()->nextTime = "0";
+    const Ref<BigMonsterReward> window = UIPopup::Load<BigMonsterReward>("ui_big_monster", "big_monster_reward", false);
+    window->InitView(std::make_shared<MsgBigMonsterEnd::RankInfo>(), 0, "0", "0");
+    Step();
+    ASSERT_TRUE(window->noHits);
+    EXPECT_TRUE(IsShown("big_monster_reward/no_hits"));
+    EXPECT_EQ(window->_labMyRank->text, Config::Str("string_weishangbang"));
+    EXPECT_FALSE(window->_bigPrize->IsActiveSelf());
+    EXPECT_TRUE(window->GetNode()->GetAllInChildren<BigMonsterRewardCell>().empty());
+    EXPECT_FALSE(Overlap(Find("big_monster_reward/no_hits"), Find("big_monster_reward/mine")));
+
+    const Ref<BigMonsterReward> ranked = OwnResult("0", "0", "0");
+    EXPECT_FALSE(ranked->noHits->IsActiveSelf());
 }
 
 // A result whose round never said its version cannot be claimed: the claim closes the window and asks for nothing.

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "engine/ui/text.h"
 #include "engine/ui/text/rich_text.h"
 #include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/battle/table/game.h"
@@ -19,6 +22,7 @@
 #include "plugin/messages/items.h"
 #include "plugin/messages/relief_records.h"
 #include "plugin/messages/table_records.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/fish/fish_stage.h"
 #include "tests/support/restoring.h"
 
@@ -69,6 +73,33 @@ TEST_F(HudWidgets, TheMarqueeRendersItsTwoSentencesAndShowsNamesAsTheyAre) {
     EXPECT_THAT(pig, testing::HasSubstr("500"));
     EXPECT_EQ(LedView::TranslateLedText("<color=#ffd84a>Ahoy</color>"), "<color=#ffd84a>Ahoy</color>")
         << "any other text stays as it came, markup and all";
+}
+
+// Broadcasts that come faster than they scroll wait in a queue of bounded length: the oldest waiting ones give way,
+// the one that scrolls goes on, and the flood is logged.
+TEST_F(HudWidgets, TheMarqueeDropsItsOldestWaitingTextsWhenFull) {
+    const Ref<LedView> marquee = Node::Create("table")->Add<LedView>();
+    Step();
+    const size_t sent = 2 * LedView::kMostWaiting + 5;
+    for (size_t i = 0; i < sent; ++i) EventCenter::Trigger(Events::EVT_LED, Format("line {0}", i));
+    ASSERT_TRUE(marquee->led && marquee->label);
+    EXPECT_EQ(marquee->label->text, "line 0") << "the first scrolls";
+    ASSERT_EQ(marquee->messages.size(), LedView::kMostWaiting);
+    EXPECT_EQ(marquee->messages.front(), Format("line {0}", sent - LedView::kMostWaiting));
+    EXPECT_EQ(marquee->messages.back(), Format("line {0}", sent - 1));
+    EXPECT_TRUE(WasLogged("The marquee is full"));
+    const auto marqueeLines = [] {
+        return std::ranges::count_if(LoggedLines(engine::LogLevel::Warning),
+                                     [](const std::string& line) { return line.find("The marquee") != line.npos; });
+    };
+    EXPECT_EQ(marqueeLines(), 1) << "one line for the flood, not one for each text";
+
+    WaitUntil(
+        "the next text scrolls", [&] { return marquee->label->text != "line 0"; }, 60);
+    EXPECT_EQ(marquee->label->text, Format("line {0}", sent - LedView::kMostWaiting));
+    EXPECT_TRUE(WasLogged(Format("The marquee dropped {0} texts", sent - 1 - LedView::kMostWaiting)));
+    EXPECT_EQ(marquee->messages.size(), LedView::kMostWaiting - 1);
+    EXPECT_EQ(marqueeLines(), 2);
 }
 
 TEST_F(HudWidgets, ReliefCountsDownForTheLocalPlayerOnly) {

@@ -171,6 +171,47 @@ TEST_F(PlayerWindows, TheRewardPageFitsTheCountAndLongListsChain) {
     EXPECT_EQ(FindAll("reward_5").size(), 1u);
 }
 
+// One page shows at a time. Rewards that come meanwhile wait in the order they came, with their own bonus lines; past
+// the most that wait, a reward joins the last one, its lines added to those of their items and its credits to theirs.
+TEST_F(PlayerWindows, RewardsThatComeWhileAPageShowsWaitTheirTurnOrJoinTheLast) {
+    int finished = 0;
+    EventCenter::Listen(Events::LOTTERY_REWARD_ANI_FINISH, {UI::canvas, [&finished] { ++finished; }});
+    const Ref<HandlerPlayerProperty> property = HandlerPlayerProperty::inst();
+    const int64_t goldBefore = property->gold;
+    GameReward& reward = GameReward::Inst();
+    reward.ShowReward({MsgGiftItem(ItemId::kDiamond, 1, MsgGiftItem::kNoCredit)});
+    reward.ShowReward({MsgGiftItem(ItemId::kDiamond, 2, MsgGiftItem::kNoCredit)}, MsgArtifactAddition{3555, 20});
+    for (size_t i = 1; i < GameReward::kMostWaiting; ++i) reward.ShowReward({MsgGiftItem(ItemId::kGold, 10)});
+    reward.ShowReward({MsgGiftItem(ItemId::kGold, 5), MsgGiftItem(ItemId::kDiamond, 3, MsgGiftItem::kNoCredit)});
+    Step();
+    EXPECT_EQ(FindAll("reward_5").size(), 1u);
+    EXPECT_EQ(reward.WaitingCount(), GameReward::kMostWaiting);
+    ASSERT_EQ(property->evtLists.size(), GameReward::kMostWaiting - 1) << "the joined credit pays with its line's";
+    EXPECT_EQ(property->evtLists.back().count, 15);
+
+    std::vector<std::vector<std::string>> pages;
+    std::vector<bool> bonuses;
+    while (true) {
+        const Ref<Node> page = WaitFor("reward_5");
+        Step();
+        std::vector<std::string> counts;
+        for (int slot = 1; slot <= 2 && IsShown(Format("reward_5/{0}", slot)); ++slot)
+            counts.push_back(TextOf(Format("reward_5/{0}/num", slot)));
+        pages.push_back(counts);
+        bonuses.push_back(IsShown("reward_5/bonus"));
+        Press("reward_5/close");
+        WaitUntil("the page goes", [&] { return !page; });
+        Step();
+        if (!IsShown("reward_5")) break;
+    }
+    const std::vector<std::vector<std::string>> expected{{"1"}, {"2"}, {"10"}, {"10"}, {"15", "3"}};
+    EXPECT_EQ(pages, expected);
+    EXPECT_EQ(bonuses, (std::vector<bool>{false, true, false, false, false}));
+    EXPECT_EQ(finished, 5);
+    EXPECT_TRUE(property->evtLists.empty());
+    EXPECT_EQ(property->gold, goldBefore + 35);
+}
+
 // Once its items fly off, the popup is gone for the player: the back key goes to the window beneath it.
 TEST_F(PlayerWindows, ARewardThatIsClosingLeavesTheBackKeyToTheWindowBeneath) {
     bool beneathClosed = false;

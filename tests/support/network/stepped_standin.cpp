@@ -7,6 +7,7 @@
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/net/net_center.h"
+#include "standin/features/event_calendar.h"
 #include "tests/support/wait.h"
 
 namespace {
@@ -15,10 +16,14 @@ double UnixNow() { return static_cast<double>(engine::WallClock::UnixMillis()) /
 
 }  // namespace
 
-SteppedStandIn::SteppedStandIn() : StandIn({.unixNow = UnixNow()}) {}
+// The servers' events keep no hours in a test: each stays closed, whatever the time of day, unless the test opens it
+// with `EventCalendar::Set` or `EventCalendar::HoldAll`.
+SteppedStandIn::SteppedStandIn() : StandIn({.unixNow = UnixNow()}) { standin::EventCalendar::HoldAll(*Lock(), false); }
 
 SteppedStandIn::SteppedStandIn(const std::filesystem::path& dataFolder, const standin::Ports& ports)
-    : StandIn({.ports = ports, .unixNow = UnixNow(), .dataFolder = dataFolder}) {}
+    : StandIn({.ports = ports, .unixNow = UnixNow(), .dataFolder = dataFolder}) {
+    standin::EventCalendar::HoldAll(*Lock(), false);
+}
 
 void SteppedStandIn::Advance(double seconds) {
     Settle();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +41,18 @@ struct PropertyCredits {
     static int RegisterPropertyEvent(float duration, int64_t count, int itemId) {
         evtLists.emplace_back(duration, count, itemId, ++eventId);
         return eventId;
+    }
+
+    /// Moves the count of credit `fromId` into credit `intoId`, which then pays both at once; false, changing
+    /// nothing, unless both are pending and of one item.
+    static bool Join(int intoId, int fromId) {
+        const auto into = std::ranges::find(evtLists, intoId, &PropertyCredit::evtId);
+        const auto from = std::ranges::find(evtLists, fromId, &PropertyCredit::evtId);
+        if (into == evtLists.end() || from == evtLists.end() || into == from || into->itemId != from->itemId)
+            return false;
+        into->count += from->count;
+        evtLists.erase(from);
+        return true;
     }
 };
 

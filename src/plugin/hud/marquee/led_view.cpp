@@ -1,6 +1,9 @@
 #include "plugin/hud/marquee/led_view.h"
 
+#include <utility>
+
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/regex.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -34,6 +37,10 @@ void LedView::OnEnable() { EventCenter::Listen(Events::EVT_LED, {this, &LedView:
 void LedView::OnDisable() { EventCenter::Ignore(Events::EVT_LED, {this, &LedView::OnLed}); }
 
 void LedView::OnLed(std::string text) {
+    if (messages.size() >= kMostWaiting) {
+        if (dropped_++ == 0) Log::Warning("The marquee is full: its oldest waiting texts give way to new ones.");
+        messages.pop_front();
+    }
     messages.push_back(std::move(text));
     Show();
 }
@@ -58,6 +65,8 @@ void LedView::Show() {
     led->SetActive(true);
     label->text = TranslateLedText(messages.front());
     messages.pop_front();
+    if (dropped_ > 0)
+        Log::Warning("The marquee dropped {0} texts that it had no room for.", std::exchange(dropped_, 0));
     const float width = label->PreferredWidth();
     const Ref<Node> node = label->GetNode();
     node->SetLocalPosition({kStartX, 0, 0});

@@ -1,6 +1,10 @@
 #include "plugin/lobby/reward/game_reward.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/anim/animator.h"
+#include "engine/application/application.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/ui/graphic.h"
@@ -17,6 +21,7 @@
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/events/player_events.h"
 #include "plugin/core/global.h"
+#include "plugin/core/player/property_credits.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
@@ -228,13 +233,7 @@ void GameRewardView::FlyToSeat() {
     }
 }
 
-void GameRewardView::OnDestroy() {
-    if (giftItemTmp) {
-        GameReward::Inst().ShowReward(std::move(*giftItemTmp), std::nullopt, true);
-    } else {
-        EventCenter::Trigger(Events::LOTTERY_REWARD_ANI_FINISH);
-    }
-}
+void GameRewardView::OnDestroy() { GameReward::Inst().OnPageGone(*this); }
 
 // The entry
 
@@ -257,24 +256,86 @@ GameReward& GameReward::Inst() {
 
 void GameReward::ShowReward(std::vector<MsgGiftItem> items, std::optional<MsgArtifactAddition> artifactAddition,
                             bool isPlaySound) {
-    Open("reward_5", "reward", std::move(items), artifactAddition, isPlaySound);
+    Enqueue({false, std::move(items), artifactAddition, isPlaySound});
 }
 
 void GameReward::ShowRewardHorizontal(std::vector<MsgGiftItem> items,
                                       std::optional<MsgArtifactAddition> artifactAddition, bool isPlaySound) {
-    Open("reward_5_horizontal_screen", "reward_horizontal_screen", std::move(items), artifactAddition, isPlaySound);
+    Enqueue({true, std::move(items), artifactAddition, isPlaySound});
 }
 
-void GameReward::Open(const char* fewTemplate, const char* manyTemplate, std::vector<MsgGiftItem> items,
-                      std::optional<MsgArtifactAddition> artifactAddition, bool isPlaySound) {
-    if (items.empty()) {
+void GameReward::Enqueue(Reward reward) {
+    if (reward.items.empty()) {
         Log::Error("rewards count err!");
         return;
     }
-    const char* prefab = static_cast<int>(items.size()) < kFewItems ? fewTemplate : manyTemplate;
+    if (waiting_.size() >= kMostWaiting) {
+        Merge(waiting_.back(), std::move(reward));
+    } else {
+        waiting_.push_back(std::move(reward));
+    }
+    if (!shown_) OpenNext();
+}
+
+void GameReward::Merge(Reward& into, Reward from) {
+    const auto creditClass = [](int evtId) {
+        return evtId == MsgGiftItem::kNoCredit || evtId == MsgGiftItem::kCreditByView ? evtId : 0;
+    };
+    for (const MsgGiftItem& line : from.items) {
+        const auto same = std::ranges::find_if(into.items, [&](const MsgGiftItem& kept) {
+            return kept._id == line._id && creditClass(kept._evtId) == creditClass(line._evtId);
+        });
+        if (same != into.items.end()) {
+            // The kept line shows the sum, and its credit pays the sum; a credit that cannot join runs out by itself.
+            same->_count += line._count;
+            if (line._evtId > 0) PropertyCredits::Join(same->_evtId, line._evtId);
+        } else if (into.items.size() < kMostWaitingLines) {
+            into.items.push_back(line);
+        } else {
+            // Unseen, as when a page cannot load: a line's own credit runs out by itself, and one that a page would
+            // have credited is credited now.
+            if (line._evtId == MsgGiftItem::kCreditByView)
+                HandlerPlayerProperty::inst()->AddProperty(line._count, line._id);
+            if (unseen_++ == 0) Log::Warning("The reward popup is full: further rewards reach the counters unseen.");
+        }
+    }
+    if (!into.artifactAddition) into.artifactAddition = from.artifactAddition;
+    into.isPlaySound = into.isPlaySound || from.isPlaySound;
+}
+
+void GameReward::OpenNext() {
+    while (!waiting_.empty() && !shown_) {
+        Reward next = std::move(waiting_.front());
+        waiting_.pop_front();
+        Open(std::move(next));
+    }
+    if (waiting_.empty() && unseen_ > 0)
+        Log::Warning("The reward popup credited {0} reward lines without showing them.", std::exchange(unseen_, 0));
+}
+
+void GameReward::Open(Reward reward) {
+    const char* prefab = static_cast<int>(reward.items.size()) < kFewItems
+                             ? (reward.horizontal ? "reward_5_horizontal_screen" : "reward_5")
+                             : (reward.horizontal ? "reward_horizontal_screen" : "reward");
+    // When the page cannot load, the lines' own credits run out by themselves.
     const Ref<GameRewardView> view = UIPopup::Load<GameRewardView>(kBundle, prefab, false);
     if (!view) return;
-    view->ShowReward(std::move(items), artifactAddition, isPlaySound);
+    shown_ = view;
+    view->ShowReward(std::move(reward.items), reward.artifactAddition, reward.isPlaySound);
+}
+
+void GameReward::OnPageGone(const GameRewardView& page) {
+    if (page.giftItemTmp) {
+        // The rest of the list goes before the rewards that came after it, without the bonus line.
+        waiting_.push_front({false, *page.giftItemTmp, std::nullopt, true});
+    } else {
+        EventCenter::Trigger(Events::LOTTERY_REWARD_ANI_FINISH);
+    }
+    // A page that a feature loaded itself may go while another shows; the rewards then wait for that one.
+    if (shown_ && !(shown_ == &page)) return;
+    shown_ = nullptr;
+    if (Application::IsQuitting()) return;
+    OpenNext();
 }
 
 void RegisterReward() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -76,13 +78,20 @@ private:
     bool leaving_ = false;
 };
 
-/// Opens the reward popup. Every feature that hands the player items goes through it.
+/// Opens the reward popup. Every feature that hands the player items goes through it. One page shows at a time:
+/// rewards that come meanwhile wait their turn, in the order they came.
 class GameReward {
 public:
     static void Describe(Class<GameReward>& c);
     static GameReward& Inst();
 
     static constexpr int kPerPage = 10;
+    /// The most rewards that wait for the page that shows. Past it a reward joins the last one that waits, so that a
+    /// server that pays faster than the player can look holds neither the memory nor the player for long.
+    static constexpr size_t kMostWaiting = 4;
+    /// The most lines that a waiting reward holds: five pages. A line that joins no line of its item past it reaches
+    /// the counters at once, unseen.
+    static constexpr size_t kMostWaitingLines = 50;
 
     /// Five slots for fewer than six items, else ten. Nothing opens for an empty list.
     void ShowReward(std::vector<MsgGiftItem> items, std::optional<MsgArtifactAddition> artifactAddition = {},
@@ -90,9 +99,32 @@ public:
     void ShowRewardHorizontal(std::vector<MsgGiftItem> items, std::optional<MsgArtifactAddition> artifactAddition = {},
                               bool isPlaySound = true);
 
+    /// The rewards that wait for the page that shows.
+    size_t WaitingCount() const { return waiting_.size(); }
+
 private:
-    void Open(const char* fewTemplate, const char* manyTemplate, std::vector<MsgGiftItem> items,
-              std::optional<MsgArtifactAddition> artifactAddition, bool isPlaySound);
+    friend class GameRewardView;
+
+    struct Reward {
+        bool horizontal = false;
+        std::vector<MsgGiftItem> items;
+        std::optional<MsgArtifactAddition> artifactAddition;
+        bool isPlaySound = true;
+    };
+
+    void Enqueue(Reward reward);
+    /// Adds the lines of `from` to those of `into`, each to a line of its item where there is one.
+    void Merge(Reward& into, Reward from);
+    /// Opens the first waiting reward that loads.
+    void OpenNext();
+    void Open(Reward reward);
+    /// A page has gone: the rest of its list comes next, then the rewards that waited.
+    void OnPageGone(const GameRewardView& page);
+
+    Ref<GameRewardView> shown_;
+    std::deque<Reward> waiting_;
+    /// Lines credited unseen since the popup last had room for all; logged when it starts and when it ends.
+    int unseen_ = 0;
 };
 
 void RegisterReward();

@@ -58,23 +58,50 @@ TEST(BallTrack, PointsAreSignedTenthsAndEventsKeepTheirOrder) {
     EXPECT_FALSE(ReplayPosition(track, 2));
 }
 
-TEST(BallTrack, ABufferShorterThanItsCountsFailsKeepingWhatCameBefore) {
-    BallTrack track;
-    // Cut inside the second point.
-    EXPECT_THROW(track.Parse(Join(Header(), Ints({0, 0, 3, 0x00100010}), std::vector<uint8_t>{1, 2})), engine::Error);
-    EXPECT_EQ(track.TrackPositions.size(), 1u);
-    EXPECT_EQ(track.TrackPositions[0], (Vec2{1.6f, 1.6f}));
-
-    // A declared count beyond the buffer reserves nothing and fails at the first missing record.
-    EXPECT_THROW(track.Parse(Join(Header(), Ints({50, 1, 0, 2}))), engine::Error);
-    EXPECT_EQ(track.Statistic.size(), 1u);
-    EXPECT_LE(track.Statistic.capacity(), 100u);
-    EXPECT_THROW(track.Parse(Ints({1, 2})), engine::Error);
+// Whatever a refused track held before its fault, and whatever the track held before it, is gone: a script or a
+// replay finds an empty track, not a part of one.
+TEST(BallTrack, ARefusedTrackLeavesNothingBehind) {
+    const auto expectEmpty = [](const BallTrack& track) {
+        EXPECT_TRUE(track.Statistic.empty());
+        EXPECT_TRUE(track.TrackEvents.empty());
+        EXPECT_TRUE(track.TrackPositions.empty());
+        EXPECT_EQ(track.SceneID(), 0);
+        EXPECT_EQ(track.BornIndex(), 0);
+        EXPECT_EQ(track.DeadIndex(), 0);
+        EXPECT_EQ(track.LifeTime(), 0);
+        EXPECT_EQ(track.GlobalTriggerCount(), 0);
+        EXPECT_EQ(track.GroundTriggerCount(), 0);
+    };
+    const std::vector<uint8_t> whole = Join(Header(), Ints({1, 1, 0, 3, 1, 2, 0, 5, 1, 0x00100010}));
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    const Case refused[] = {
+        {"cut inside the second point",
+         Join(Header(), Ints({1, 1, 0, 3, 0, 3, 0x00100010}), std::vector<uint8_t>{1, 2})},
+        {"more statistics than the buffer holds", Join(Header(), Ints({50, 1, 0, 2}))},
+        {"cut inside the header", Ints({1, 2})},
+        {"too many points", Join(Header(), Ints({1, 3, 0, 2, 0, BallTrack::kMostPoints + 1}))},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        BallTrack track;
+        track.Parse(whole);
+        ASSERT_EQ(track.TrackPositions.size(), 1u);
+        EXPECT_THROW(track.Parse(c.bytes), engine::Error);
+        expectEmpty(track);
+        EXPECT_LE(track.Statistic.capacity(), 100u) << "a declared count reserves nothing";
+        EXPECT_EQ(track.GetRewardBallTriggerNum(EFixedBallType::RewardA), 0);
+    }
 
     // Negative counts read nothing; a later parse leaves nothing of an earlier one.
+    BallTrack track;
+    track.Parse(whole);
     track.Parse(Join(Header(), Ints({-4, -1, -9})));
     EXPECT_TRUE(track.Statistic.empty());
     EXPECT_TRUE(track.TrackPositions.empty());
+    EXPECT_EQ(track.DeadIndex(), 9);
 }
 
 // A flight longer than a track may hold is a damaged track, refused before its records are read, however many of

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/sound.h"
 #include "engine/base/format.h"
 #include "engine/platform/screen.h"
 #include "engine/script/lua_state.h"
@@ -28,6 +29,8 @@ namespace Fish {
 namespace {
 
 using namespace BallinkoNumbers;
+using testing::Contains;
+using testing::Not;
 
 /// The texts come from the string table.
 class BallinkoTexts : public FishStage {};
@@ -195,13 +198,44 @@ TEST_F(PaidBoard, ABallIsReplayedToItsBucketAndFreesTheBoard) {
     EXPECT_FALSE(IsShown("ballinko_heat_pro/ballinko_pro_reward")) << "two balls are left";
 }
 
-// A track that does not parse, and a bucket or peg that the board does not have, end the ball as an ordinary one.
-TEST_F(PaidBoard, ABadTrackOrIndexLandsTheBallAtOnce) {
-    std::vector<uint8_t> cut = TrackThrough({{0, 380}, {0, 300}});
+// A track that is refused is not played: no ball falls, it hits nothing and lands in no bucket, yet the ball counts as
+// the server counted it, and the board takes drops again, or after the last ball opens the reward window.
+TEST_F(PaidBoard, ARefusedTrackPlaysNoBallAndLandsInNoBucket) {
+    const int bucket = 3;  // A low one, which has a landing effect and sound.
+    std::vector<uint8_t> cut = TrackThrough({{0, 380}, {0, 300}}, {{EFixedBallType::RewardC, 2, 0}});
     cut.resize(cut.size() - 3);
-    Ball(cut, 42, 2);
-    WaitUntilFree();
-    EXPECT_TRUE(board->ballTrack.TrackPositions.empty());
+    const int effectsBefore = board->buckets.at(bucket)->ChildCount();
+    bool ballShown = false;
+    const auto playOut = [&] {
+        WaitUntil("the board takes drops again", [&] {
+            ballShown |= board->ball->IsActiveSelf();
+            return !board->isMoving;
+        });
+        Wait(0.5f);  // What a landing would have shown by now.
+    };
+    Ball(cut, bucket, 1);
+    playOut();
+    EXPECT_FALSE(ballShown);
+    EXPECT_FALSE(board->isUpdate);
+    EXPECT_TRUE(board->arrow->IsActiveSelf());
+    EXPECT_EQ(board->buckets.at(bucket)->ChildCount(), effectsBefore) << "no landing effect";
+    EXPECT_THAT(Sound::Played(), Not(Contains("activity_ballinkoheat_reward_low")));
+    EXPECT_EQ(board->ball3Hit, 1) << "the refused track's hits are not played";
+    EXPECT_TRUE(board->ballTrack.Statistic.empty());
+    EXPECT_EQ(board->ballTrack.DeadIndex(), 0);
+    EXPECT_EQ(board->lastChipNum, 1000);
+    EXPECT_EQ(board->textGold->text, "1000");
+    EXPECT_EQ(board->textBall->text, "1");
+    EXPECT_FALSE(IsShown("ballinko_heat_pro/ballinko_pro_reward"));
+
+    Ball(cut, bucket, 0);
+    WaitFor("ballinko_heat_pro/ballinko_pro_reward");
+    EXPECT_FALSE(ballShown);
+    EXPECT_EQ(board->lastChipNum, 2000);
+}
+
+// A bucket or peg that the board does not have ends the ball as an ordinary one.
+TEST_F(PaidBoard, ABadIndexLandsTheBallAsAnOrdinaryOne) {
     Ball(TrackThrough({}, {{EFixedBallType::White, -7, 0}}), -1, 0);
     WaitFor("ballinko_heat_pro/ballinko_pro_reward");
     WaitUntilFree();

@@ -303,6 +303,7 @@ void BigMonsterReward::Describe(Class<BigMonsterReward>& c) {
         .OptionalField("bigSpReward3", &BigMonsterReward::bigSpReward3)
         .Field("_btnxx", &BigMonsterReward::_btnxx)
         .Field("btnText", &BigMonsterReward::btnText)
+        .OptionalField("noHits", &BigMonsterReward::noHits)
         .RuntimeField("_rewardType", &BigMonsterReward::_rewardType)
         .RuntimeField("_myRank", &BigMonsterReward::_myRank)
         .Method("OnBtnClaim", &BigMonsterReward::OnBtnClaim);
@@ -330,6 +331,8 @@ void BigMonsterReward::InitView(const std::shared_ptr<MsgBigMonsterEnd::RankInfo
         Resize(_list, kResultWithoutCatcher);
         SetActive(_bigPrize, false);
     }
+    // A round that nobody hit, as when its time ran out untouched, says so rather than stand blank.
+    SetActive(noHits, ranking.rankList.empty() && ranking.catchUserId == 0);
     const auto mine = std::ranges::find(ranking.rankList, Me::userId, &MsgBigMonsterEnd::RankInfo::RankStruct::userId);
     if (mine != ranking.rankList.end()) {
         _myRank = static_cast<int>(mine - ranking.rankList.begin()) + 1;

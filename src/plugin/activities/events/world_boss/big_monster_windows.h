@@ -101,6 +101,8 @@ public:
     Ref<Text> bigSpReward1, bigSpReward2, bigSpReward3;
     Ref<Button> _btnxx;
     Ref<Node> btnText;
+    /// Says so when nobody hit the boss in the round.
+    Ref<Node> noHits;
     /// The rows on show.
     std::vector<Ref<BigMonsterRewardCell>> _eachRankList;
     std::string _rewardType;

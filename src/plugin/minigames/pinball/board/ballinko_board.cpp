@@ -140,13 +140,13 @@ void BallinkoBoard::MarkDrop(int position) {
     }
 }
 
-void BallinkoBoard::ParseTrack(const std::vector<uint8_t>& bytes) {
+bool BallinkoBoard::ParseTrack(const std::vector<uint8_t>& bytes) {
     try {
         ballTrack.Parse(bytes);
+        return true;
     } catch (const std::exception& error) {
-        Log::Warning(Format("A ball's track does not parse, and the ball lands at once: {0}", error.what()));
-        ballTrack.TrackEvents.clear();
-        ballTrack.TrackPositions.clear();
+        Log::Warning(Format("A ball's track is refused, and the ball is not played: {0}", error.what()));
+        return false;
     }
 }
 
@@ -212,7 +212,7 @@ void BallinkoNormal::SafetyReset() {
 
 void BallinkoNormal::OnEvtBallinkoStart(std::shared_ptr<MsgBallinkoReward> record) {
     MarkDrop(Model().beginBucket);
-    ParseTrack(record->path);
+    if (!ParseTrack(record->path)) return EndRefusedBall();
     BuildPegList();
     eventDic = EventsByStep(ballTrack);
     isMoving = true;
@@ -259,6 +259,17 @@ void BallinkoNormal::EndBall() {
                       isMoving = false;
                       if (Model().ballNum == 0) EventCenter::Trigger(Events::EVT_BALLINKO_SHOW_REAWRD);
                   })));
+}
+
+// The server has counted the ball all the same, so the board shows where that leaves the game.
+void BallinkoNormal::EndRefusedBall() {
+    const Ballinko& model = Model();
+    AllButtonsToRest();
+    lastChipNum = model.chipNum;
+    textGold->text = AbbrWan(model.chipNum);
+    textBall->text = ToText(model.ballNum);
+    isMoving = false;
+    if (model.ballNum == 0) EventCenter::Trigger(Events::EVT_BALLINKO_SHOW_REAWRD);
 }
 
 void BallinkoNormal::RollNumber(float delay, const Ref<Text>& text, int64_t from, int64_t dest, int times) {
@@ -413,8 +424,20 @@ void BallinkoPro::OnEvtBallinkoStart(std::shared_ptr<MsgBallinkoReward> record) 
     Ballinko& model = Model();
     if (model.gameTypePro == 1 && model.ballNumPro == 0) model.isSocketReconnect = false;
     MarkDrop(model.beginBucketPro);
-    ParseTrack(record->path);
+    if (!ParseTrack(record->path)) return EndRefusedBall();
     StartReplay();
+}
+
+// As on the free board: the total counts the ball's gold, and that of a big prize, which is not played either.
+void BallinkoPro::EndRefusedBall() {
+    const Ballinko& model = Model();
+    AllButtonsToRest();
+    lastChipNum = model.chipNumPro;
+    textGold->text = AbbrWan(lastChipNum);
+    textBall->text = ToText(model.ballNumPro);
+    isMoving = false;
+    SetArrow(true);
+    if (model.ballNumPro == 0) EventCenter::Trigger(Events::EVT_BALLINKO_SHOW_REAWRD);
 }
 
 void BallinkoPro::StartReplay() {
@@ -436,7 +459,7 @@ void BallinkoPro::AutoPlayBallPath() {
         Log::Warning("The demonstration track \"ball_path\" is missing.");
         return;
     }
-    ParseTrack(std::vector<uint8_t>(bytes->begin(), bytes->end()));
+    if (!ParseTrack(std::vector<uint8_t>(bytes->begin(), bytes->end()))) return AllButtonsToRest();
     StartReplay();
 }
 

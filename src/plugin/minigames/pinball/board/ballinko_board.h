@@ -81,8 +81,8 @@ protected:
     /// The landing effect of a bucket's tier, under that bucket, for 3 s.
     void ShowLanding(int bucket);
     void AllButtonsToRest();
-    /// Parses a ball's track; a track that does not parse is replayed as one without points, which lands at once.
-    void ParseTrack(const std::vector<uint8_t>& bytes);
+    /// Parses a ball's track into `ballTrack`; false, with a warning and an empty track, when it is refused.
+    bool ParseTrack(const std::vector<uint8_t>& bytes);
     /// Shows the chosen drop position and the others as in play.
     void MarkDrop(int position);
     /// Puts the ball where step `frame` of the track shows it.
@@ -117,6 +117,8 @@ private:
     void OnFixedUpdate() override;
     void SafetyReset();
     void EndBall();
+    /// A ball whose track was refused is not played: the board shows the model's totals and takes drops again.
+    void EndRefusedBall();
 };
 
 /// A board of the paid window. As its paid board it carries reward balls A and B, which pay an item when full, and
@@ -168,6 +170,8 @@ private:
     void ShowBallEffect();
     void Collide(const CollisionEvent& event);
     void EndBall();
+    /// A ball whose track was refused is not played: the board shows the model's totals and takes drops again.
+    void EndRefusedBall();
     void BigPrize();
     bool PrepareBigPrize();
     void BigPrizeStep();

@@ -60,11 +60,29 @@ BallTrack::BallTrack() {
     TrackPositions.reserve(2000);
 }
 
+// A track that is refused leaves nothing behind: neither the records read before the fault nor the header, so that
+// no replay and no script takes a part of it for the whole.
 void BallTrack::Parse(std::span<const uint8_t> data) {
-    TrackReader reader(data);
+    Clear();
+    try {
+        Read(data);
+    } catch (...) {
+        Clear();
+        throw;
+    }
+}
+
+void BallTrack::Clear() {
     Statistic.clear();
     TrackEvents.clear();
     TrackPositions.clear();
+    sceneID_ = bornIndex_ = deadIndex_ = 0;
+    lifeTime_ = velocity_ = 0;
+    globalTriggerCount_ = groundTriggerCount_ = 0;
+}
+
+void BallTrack::Read(std::span<const uint8_t> data) {
+    TrackReader reader(data);
     sceneID_ = reader.Int32();
     bornIndex_ = reader.Int32();
     deadIndex_ = reader.Int32();

@@ -54,8 +54,8 @@ public:
     BallTrack();
 
     /// Replaces everything with the track in `data`. Every read is checked against the buffer: a buffer that ends
-    /// before its counts are satisfied throws, keeping what was read before the cut. A count above the most a track
-    /// may hold throws as a damaged track before any of its records is read, so no replay outlasts its flight.
+    /// before its counts are satisfied throws, and so does a count above the most a track may hold, so no replay
+    /// outlasts its flight. A track that throws leaves this one empty, as it was built.
     void Parse(std::span<const uint8_t> data);
 
     /// The hits of the first statistic of a reward ball of that type; 0 when none. Refuses `White`.
@@ -74,6 +74,9 @@ public:
     std::vector<engine::Vec2> TrackPositions;
 
 private:
+    void Clear();
+    void Read(std::span<const uint8_t> data);
+
     int32_t sceneID_ = 0, bornIndex_ = 0, deadIndex_ = 0;
     float lifeTime_ = 0, velocity_ = 0;
     int32_t globalTriggerCount_ = 0, groundTriggerCount_ = 0;
