@@ -142,6 +142,7 @@ public:
     void ShootingStoredSettingsCorrupt();
     void TableFlooded();
     void ABurstBehindABusyClientLosesNothing();
+    void LobbyFloodedWithLists();
     // Table: catches.
     void CatchGarbled();
     void CatchLate();
@@ -966,6 +967,38 @@ void FaultsJourney::ABurstBehindABusyClientLosesNothing() {
     LobbyShowsServersGold();
 }
 
+// A server floods the lobby with messages whose lists of 320 entries each open a window with a row for every entry,
+// far faster than a player closes them: of each window the newest few stay, so what the client holds keeps the bound of
+// the flooded table.
+void FaultsJourney::LobbyFloodedWithLists() {
+    constexpr int kMessages = 100;
+    constexpr int64_t kMostGrowthKilobytes = 128 << 10;  // Each window of its own took 1 GB.
+    ToLobby();
+    const Json entries = Json::Array(std::vector<Json>(320, Json::Object()));
+    const Json bossEnd{{"cmd", "game_big_nian_end"}, {"result", {{"rankInfo", {{"rank", entries}}}}}};
+    const Json famous{{"cmd", "match_famous"}, {"result", {{"lst", entries}}}};
+
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const int64_t before = PeakKilobytes();
+    for (int i = 0; i < kMessages; ++i) {
+        standIn->fish.Push(bossEnd);
+        standIn->fish.Push(famous);
+    }
+    WaitUntil("the windows are open", [] { return IsShown("big_monster_reward") && IsShown("arena_king"); });
+    Wait(2);
+    if (kResidentMemoryIsTheProgramsOwn) EXPECT_LT(PeakKilobytes() - before, kMostGrowthKilobytes);
+    EXPECT_LE(FindAll("big_monster_reward").size(), 4);
+    EXPECT_LE(FindAll("arena_king").size(), 4);
+    // The back key closes them from the top, and the lobby is there again.
+    for (int window = 0; window < 8 && (IsShown("big_monster_reward") || IsShown("arena_king")); ++window) {
+        Back();
+        Step();
+    }
+    WaitUntilGone("big_monster_reward");
+    WaitUntilGone("arena_king");
+    LobbyShowsServersGold();
+}
+
 void FaultsJourney::ShootingDataFolderNotWritable() {
     Rules().catchChance = 1;
     ToTable();
@@ -1449,6 +1482,7 @@ const FaultCase kCases[] = {
     {"ShootingStoredSettingsCorrupt", &FaultsJourney::ShootingStoredSettingsCorrupt},
     {"TableFlooded", &FaultsJourney::TableFlooded},
     {"ABurstBehindABusyClientLosesNothing", &FaultsJourney::ABurstBehindABusyClientLosesNothing},
+    {"LobbyFloodedWithLists", &FaultsJourney::LobbyFloodedWithLists},
     {"CatchGarbled", &FaultsJourney::CatchGarbled},
     {"CatchLate", &FaultsJourney::CatchLate},
     {"CatchDropped", &FaultsJourney::CatchDropped},

@@ -36,6 +36,7 @@ namespace {
 // 30 yuan, 330,000 gold and 33,000 of bonus; the lucky wheel may raise the 330,000.
 constexpr const char* kGoldPack = "VK28C003010103";
 constexpr float kSpinSeconds = 30;
+constexpr const char* kLobbyGold = "lobby/top/gold/num";
 
 /// The gifts and draws: the lucky wheel after a purchase of gold, the magic box, and at a table the pearl gift's
 /// tasks and the relic gift that a bankruptcy offers. Each has a refusal first, which changes nothing shown.
@@ -169,16 +170,24 @@ void GiftsJourney::LuckyWheel() {
     EXPECT_FALSE(IsShown("lucky_wheel_start/result/card"));
     WaitForServersBalances();
 
-    // Now the coupons are there: the spin, and its result under the needle.
+    // Now the coupons are there: the spin, and its result under the needle. The server pays the raise with the
+    // purchase of the spin, and the lobby shows it with the reward, not before.
+    const int64_t gold = HandlerPlayerProperty::inst()->gold;
+    const std::string lobbyGold = TextOf(kLobbyGold);
     Press("lucky_wheel_start/right/buy");
     PressOk();
     WaitUntil("the spin is bought", [] { return ActivityLuckyWheelModel::activityStep == 2; });
-    Wait(1);
+    Wait(70);  // a player who takes their time before the spin
+    EXPECT_GT(standIn->accounts.Sample().gold, gold);
+    EXPECT_EQ(HandlerPlayerProperty::inst()->gold, gold) << "the raise showed before the wheel turned";
     Press("lucky_wheel_start/bottom/start");
     Wait(6);
     Wait(0.5f);
     Screenshot("draws_wheel_spinning");
+    EXPECT_EQ(HandlerPlayerProperty::inst()->gold, gold) << "the raise showed while the wheel turned";
+    EXPECT_EQ(TextOf(kLobbyGold), lobbyGold);
     WaitFor("lucky_wheel_start/result/card", kSpinSeconds);
+    EXPECT_EQ(HandlerPlayerProperty::inst()->gold, gold) << "the raise showed before the reward";
     const int ring = ActivityLuckyWheelModel::resultRound;
     const char* rings[] = {"outer", "middle", "inner"};
     if (ring < 3) {
@@ -195,6 +204,11 @@ void GiftsJourney::LuckyWheel() {
     Wait(0.5f);
     Screenshot("draws_wheel_reward");
     EXPECT_FALSE(IsShown("lucky_wheel_start"));
+    // The reward tells the purchase, its raise and the spin's extra; the lobby rises by what the server paid.
+    const int64_t paid = standIn->accounts.Sample().gold - gold;
+    const int raise = *ActivityLuckyWheelModel::ResultValue();
+    EXPECT_EQ(paid, int64_t{330000} * raise / 100 + ActivityLuckyWheelModel::otherAddGold);
+    EXPECT_EQ(HandlerPlayerProperty::inst()->gold, gold + paid);
     WaitOutTheReward();
     WaitUntil("the wheel's end is told", [] { return ActivityLuckyWheelModel::activityStep == 0; });
     WaitForServersBalances();

@@ -211,6 +211,25 @@ JOURNEY(PinballJourney, Pinball) {
     WaitForServersBalances();
 }
 
+// A player who takes their time between balls still sees the balls' gold only with the reward: a minute and more
+// between two balls, and again before the last one, moves nothing on the lobby's counter.
+JOURNEY(PinballJourney, PinballHoldsItsGoldThroughLongPauses) {
+    Arrive();
+    WaitFor(kFree);
+    const std::string freePath = std::string(kFree) + "/anchor/window_body/board";
+    const auto free = Find<BallinkoNormal>(freePath);
+    const int64_t shownGold = ShownGoldSettled();
+    for (int drop = 0; drop < standin::Pinball::kFreeBalls; ++drop) {
+        DropAndFollow(free, freePath, drop % 5);
+        if (drop + 1 < standin::Pinball::kFreeBalls) Wait(75);
+        EXPECT_EQ(HandlerPlayerProperty::inst()->gold, shownGold) << "after ball " << drop << " and a pause";
+    }
+    WaitFor(std::string(kFree) + "/ballinko_pro_reward");
+    Wait(0.5f);
+    EXPECT_EQ(HandlerPlayerProperty::inst()->gold, shownGold + Ballinko::inst()->chipNum);
+    EXPECT_EQ(HandlerPlayerProperty::inst()->gold, standIn->accounts.Sample().gold);
+}
+
 // The offer after the free game sells the lucky board at its price, and the bought board opens in its own window.
 JOURNEY(PinballJourney, PinballFreeOfferSellsTheLuckyBoard) {
     Arrive();

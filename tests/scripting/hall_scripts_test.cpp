@@ -219,6 +219,37 @@ TEST_F(HallScripts, APacksScriptsReachOnlyTheGamesFiles) {
     EXPECT_EQ(Files::Read(data / "credentials.json"), kept.at(data / "credentials.json"));
 }
 
+// The version that the fish pack's leftovers are named by is a stored setting, and the download folder is the
+// scripts' to move: what the hall removes of an older pack's is never one of the player's own files, nor elsewhere.
+TEST_F(HallScripts, AnOlderFishPacksLeftoversAreRemovedOnlyAmongTheGamesContent) {
+    const Files::Path data = Files::DataDir(), outside = data.parent_path() / "outside";
+    const std::map<Files::Path, std::string> kept = {
+        {data / "credentials.json", R"({"LoginToken": "t0ken-of-the-player"})"},
+        {data / "log.txt", "the day's lines\n"},
+        {outside / "FISH_AB.zip.temp", "the user's own"},
+    };
+    for (const auto& [file, bytes] : kept) Files::Write(file, bytes);
+    Util::SetDownTempPath(data / "Temp/later");
+    std::filesystem::create_directories(data / "Temp");
+    std::filesystem::create_directory_symlink(outside, data / "Temp/later");
+    LuaManager::Instance()->lua->DoString(R"(
+        for _, version in ipairs {"credentials.json", "log.txt"} do
+            DataStorage.SaveString("FishVersion", version)
+            assert(not PluginsManager.Instance:CheckPlugin("Fish"))
+        end)",
+                                          "pack script");
+    for (const auto& [file, bytes] : kept) EXPECT_EQ(Files::TryRead(file), bytes) << file;
+
+    Util::SetDownTempPath(data / "Temp");
+    const Files::Path leftovers[] = {data / "Temp/FISH_AB.zip.temp", data / "Temp/1.0.zip.temp", data / "1.0"};
+    for (const Files::Path& file : leftovers) Files::Write(file, "old");
+    LuaManager::Instance()->lua->DoString(R"(
+        DataStorage.SaveString("FishVersion", "1.0")
+        assert(not PluginsManager.Instance:CheckPlugin("Fish")))",
+                                          "pack script");
+    for (const Files::Path& file : leftovers) EXPECT_FALSE(Files::Exists(file)) << file;
+}
+
 // The pictures of the game's own content, which the scripts show, come from hosts that the scripts may reach: the
 // players' heads, the messaging platform's avatars and our own that replace its placeholder, and the share picture.
 TEST_F(HallScripts, TheGamesOwnPicturesStayWithinTheScriptsReach) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/base/wall_clock.h"
 #include "engine/scene/registry.h"
@@ -55,11 +56,17 @@ bool PreDownLobby::IsFirstIn() {
     const std::string stored = DataStorage::GetString(kVersionKey, "");
     isLoadedPlugin = DataStorage::HasKey(kLoadedKey);
     if (stored != Fish::Global::cdnVer) {
-        const std::filesystem::path temp = Util::DownTempPath(), data = Files::DataDir();
-        DeleteFile(temp, std::string(kPack) + ".zip.temp");
-        DeleteFile(temp, stored + ".zip.temp");
+        // The scripts may move the download folder and store any version: what is deleted stays among the game's
+        // content, and is never one of the player's own files.
+        if (const std::optional<Files::Path> temp = Files::TryScriptFolder(Util::DownTempPath())) {
+            DeleteFile(*temp, std::string(kPack) + ".zip.temp");
+            DeleteFile(*temp, stored + ".zip.temp");
+        } else {
+            Log::Warning("{0} is not among the game's content folders: nothing is deleted there", Util::DownTempPath());
+        }
+        const std::filesystem::path data = Files::DataDir();
         DeleteFile(data, kPack);
-        DeleteFile(data, stored);
+        if (Files::TryScriptFolder(stored)) DeleteFile(data, stored);
         DataStorage::SaveString(kVersionKey, Fish::Global::cdnVer);
         DataStorage::SaveInt(kLoadedKey, 0);
         isLoadedPlugin = false;

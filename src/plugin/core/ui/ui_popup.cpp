@@ -1,5 +1,7 @@
 #include "plugin/core/ui/ui_popup.h"
 
+#include <set>
+
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/scene/registry.h"
@@ -15,11 +17,30 @@ namespace {
 
 Ref<UIPopup> layer;
 
+/// Copies of one window that may be open at once when it is opened without the duplicate check. A server can send what
+/// opens one as often as it likes, and each copy holds its rows.
+constexpr size_t kMostCopies = 4;
+/// The windows refused since one of their copies last closed, each told of once.
+std::set<std::string, std::less<>> refused;
+
 struct PopWinInfo {
     std::string bundleName, prefabName;
 };
 
 std::multimap<int, PopWinInfo> popWinList;  // By priority.
+
+// Whether so many copies of a window are open that no more may be, in which case Load gives nothing. Toasts and
+// effects, which go by themselves, and windows that wait their turn, which are seen one by one in the order they came,
+// are never refused. A refused copy is never made, so that a flood of them within one frame holds no more than the
+// copies that stay.
+bool IsFull(const std::vector<Ref<UIPopupProperty>>& open, std::string_view nodeName) {
+    const auto copies = std::ranges::count_if(open, [&](const Ref<UIPopupProperty>& popup) {
+        return popup && popup->nodeName == nodeName && !popup->waitsItsTurn && popup->GetNode()->Get<WindowBase>();
+    });
+    if (static_cast<size_t>(copies) < kMostCopies) return false;
+    if (refused.emplace(nodeName).second) Log::Warning("{0} is open {1} times: no more copies open", nodeName, copies);
+    return true;
+}
 
 int PriorityOf(std::string_view prefabName) {
     if (prefabName == "3day_gift") return 1;
@@ -39,6 +60,7 @@ void UIPopupProperty::Describe(Class<UIPopupProperty>& c) {
 
 void UIPopupProperty::OnDestroy() {
     if (layer) std::erase(layer->nodes_, Ref(this));
+    if (const auto found = refused.find(nodeName); found != refused.end()) refused.erase(found);
 }
 
 void UIPopup::Describe(Class<UIPopup>& c) {
@@ -63,7 +85,7 @@ void UIPopup::OnCreate() { canvas = GetNode()->Child(0); }
 
 Ref<Node> UIPopup::Load(std::string_view bundleName, std::string_view prefabName, bool checkReduplicate) {
     const std::string nodeName = Format("{0}_{1}", bundleName, prefabName);
-    if ((checkReduplicate && CheckViewExist(nodeName)) || !inst()) return {};
+    if ((checkReduplicate && CheckViewExist(nodeName)) || !inst() || IsFull(layer->nodes_, nodeName)) return {};
     const auto popup = Asset::LoadPrefab<UIPopupProperty>(layer->canvas, bundleName, prefabName);
     if (!popup) return {};
     popup->nodeName = nodeName;

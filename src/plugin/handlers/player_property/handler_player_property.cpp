@@ -199,6 +199,13 @@ int HandlerPlayerProperty::RegisterBalanceHold(float duration) {
     return evtId;
 }
 
+void HandlerPlayerProperty::KeepPending(int evtId) {
+    const auto found = std::ranges::find(evtLists, evtId, &PropertyCredit::evtId);
+    if (found == evtLists.end()) return;
+    found->delta = 0;
+    found->duration = maxDelTime;
+}
+
 void HandlerPlayerProperty::AddProperty(int64_t count, int itemId) {
     if (itemId == ItemId::kGold) {
         if (count == 0) return;

@@ -43,6 +43,9 @@ public:
     /// meanwhile, until it is released or runs out: a win on its way to the screen shows when its effect does. Gives
     /// its id.
     int RegisterBalanceHold(float duration);
+    /// Gives a pending credit its full time again, from now: a win that waits for the player's next move keeps its
+    /// credit (and its hold) past `maxDelTime`, so long as its window keeps it.
+    void KeepPending(int evtId);
     /// Applies a credit that was never queued.
     void AddProperty(int64_t count, int itemId);
     /// Drops the pending credits without applying them.

@@ -97,6 +97,24 @@ TEST_F(Popups, TheBackKeyClosesWhatLiesOnTopWhateverOpenedLast) {
     EXPECT_FALSE(UIPopup::CheckViewExist("ui_base_plain_window"));
 }
 
+// A server can ask for a window as often as it likes: of one opened without the duplicate check, a few copies open and
+// the rest are refused until one closes, while boxes, which wait their turn, all stay to be read.
+TEST_F(Popups, AWindowOpenedAgainAndAgainOpensAFewCopies) {
+    AddTemplates("popups", {{"ui_base/plain_window.yaml", "size: [300, 200]\nWindowBase: {}"}});
+    std::vector<Ref<Node>> windows;
+    for (int i = 0; i < 10; ++i) windows.push_back(UIPopup::Load("ui_base", "plain_window", false));
+    Step();
+    EXPECT_EQ(FindAll("plain_window").size(), 4);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(bool(windows[i]), i < 4) << "window " << i;
+    Back();
+    EXPECT_TRUE(UIPopup::Load("ui_base", "plain_window", false)) << "one closed, so one more opens";
+    EXPECT_FALSE(UIPopup::Load("ui_base", "plain_window", false));
+
+    for (int i = 0; i < 6; ++i) MessageBox::Inst()->ShowWithDestroy(Note("ok"), Note("cancel"), "Box", Note("box"));
+    Step();
+    EXPECT_EQ(FindAll("message_box").size(), 6);
+}
+
 TEST_F(Popups, StackByOrderAndGoWithTheScene) {
     const Ref<Node> lower = UIPopup::Load("ui_base", "message_box");
     EXPECT_FALSE(UIPopup::Load("ui_base", "message_box"));

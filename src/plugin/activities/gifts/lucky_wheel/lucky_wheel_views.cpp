@@ -1,11 +1,13 @@
 #include "plugin/activities/gifts/lucky_wheel/lucky_wheel_views.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
 #include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
@@ -15,6 +17,7 @@
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/events/gift_events.h"
+#include "plugin/core/events/player_events.h"
 #include "plugin/core/events/shop_events.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/ui_popup.h"
@@ -39,6 +42,8 @@ constexpr int kRings = 3;
 constexpr float kRingDelay = 0.35f;
 constexpr float kResultDelay = 3;
 constexpr float kPercent = 100;
+// Well inside the longest time that a credit waits.
+constexpr double kKeepGoldSeconds = 20;
 
 constexpr Vec3 kRightAway{1300, 0, 0};
 constexpr Vec3 kWheelPlace{0, -100, 0};
@@ -101,6 +106,15 @@ void LuckyWheelMain::OnEnable() {
 void LuckyWheelMain::OnDisable() {
     EventCenter::Ignore(Events::LUCKY_WHEEL_BUY, {this, &LuckyWheelMain::StartPlayStep});
     EventCenter::Ignore(Events::EVT_CONCH_SUCCESS, {this, &LuckyWheelMain::OnConchSuccess});
+    ReleaseGold();
+}
+
+// The window closes after the reward has been shown, or without it: either way the lobby shows the server's gold.
+void LuckyWheelMain::KeepGold() { HandlerPlayerProperty::inst()->KeepPending(goldHold); }
+
+void LuckyWheelMain::ReleaseGold() {
+    Schedule::Cancel({this, &LuckyWheelMain::KeepGold});
+    if (const int hold = std::exchange(goldHold, 0); hold != 0) EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, hold);
 }
 
 void LuckyWheelMain::InitUI() {
@@ -154,7 +168,13 @@ void LuckyWheelMain::OnConchSuccess() {
     if (HandlerPlayerProperty::inst()->conch >= Model::coupon) NetSender::LuckyWheelBuy();
 }
 
+// The server pays the raise with the spin; the gold that it reports meanwhile shows with the reward.
 void LuckyWheelMain::StartPlayStep() {
+    if (goldHold == 0) {
+        goldHold = HandlerPlayerProperty::inst()->RegisterBalanceHold(HandlerPlayerProperty::maxDelTime);
+        // However long the spin waits for its press, the raise waits for the reward.
+        Schedule::Every(kKeepGoldSeconds, kKeepGoldSeconds, {this, &LuckyWheelMain::KeepGold});
+    }
     SetActive(luckyWheelReconfirm, false);
     if (rightRoot) RunAction(rightRoot, GAction::MoveTo(firstStepTime, kRightAway));
     if (luckyWheelWheel) {

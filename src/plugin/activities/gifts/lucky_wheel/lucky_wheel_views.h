@@ -51,7 +51,11 @@ private:
     void OnDisable() override;
     void OnConchSuccess();
     void ShowResultPanel();
+    void KeepGold();
+    void ReleaseGold();
     Routine AfterRotate();
+
+    int goldHold = 0;  // The credit that holds the gold of the raise back until the reward shows it.
 };
 
 /// The three rings. Ring k has `kSectors[k]` sectors; a disc that ends turned by -(h + s × i) degrees, s its sector

@@ -165,6 +165,10 @@ void Ballinko::HoldGold(int64_t count) {
     heldGold.push_back(HandlerPlayerProperty::inst()->RegisterPropertyEvent(longest, count, ItemId::kGold));
 }
 
+void Ballinko::KeepGold() {
+    for (const int credit : heldGold) HandlerPlayerProperty::inst()->KeepPending(credit);
+}
+
 void Ballinko::ReleaseGold() {
     for (const int credit : std::exchange(heldGold, {})) EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, credit);
 }

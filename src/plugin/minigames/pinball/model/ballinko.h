@@ -43,6 +43,8 @@ public:
     void OnBuyResult(const MsgBallinkoProBuyResult& record);
     /// Credits the gold held back since the last reward to the displayed counters.
     void ReleaseGold();
+    /// Keeps the balls' gold back for another full while; the window that shows the balls calls it while it is open.
+    void KeepGold();
 
     /// A paid window is or should be open: a reconnection of the game socket asks for the paid game again.
     bool isSocketReconnect = false;

@@ -32,6 +32,8 @@ namespace {
 constexpr const char* kBundle = "ui_ballinko_heat";
 constexpr float kCreditSeconds = 0.2f;
 constexpr float kViewSeconds = 0.25f;
+// Well inside the longest time that a credit waits.
+constexpr double kKeepGoldSeconds = 20;
 
 Ballinko& Model() { return *Ballinko::inst(); }
 
@@ -80,7 +82,11 @@ void BallinkoMain::OnEnable() {
     EventCenter::Listen(Events::EVT_BALLINKO_SHOW_PRO, {this, &BallinkoMain::OnShowPro});
     EventCenter::Listen(Events::EVT_BALLINKO_BUY_RESULT, {this, &BallinkoMain::OnBought});
     EventCenter::Listen(Events::EVT_BALLINKO_CLOSE, {this, &BallinkoMain::OnClose});
+    Schedule::Every(kKeepGoldSeconds, kKeepGoldSeconds, {this, &BallinkoMain::KeepGold});
 }
+
+// However long the player waits between balls, their gold waits for the reward.
+void BallinkoMain::KeepGold() { Model().KeepGold(); }
 
 void BallinkoMain::OnDisable() {
     EventCenter::Ignore(Events::EVT_BALLINKO_SHOW_REAWRD, {this, &BallinkoMain::OnShowReward});
@@ -88,6 +94,7 @@ void BallinkoMain::OnDisable() {
     EventCenter::Ignore(Events::EVT_BALLINKO_SHOW_PRO, {this, &BallinkoMain::OnShowPro});
     EventCenter::Ignore(Events::EVT_BALLINKO_BUY_RESULT, {this, &BallinkoMain::OnBought});
     EventCenter::Ignore(Events::EVT_BALLINKO_CLOSE, {this, &BallinkoMain::OnClose});
+    Schedule::Cancel({this, &BallinkoMain::KeepGold});
     Audio::StopEffect("activity_free_coin_effect");
     Model().ReleaseGold();
     Model().Release();
@@ -154,7 +161,10 @@ void BallinkoProMain::OnEnable() {
     EventCenter::Listen(Events::EVT_BALLINKO_CLOSE, {this, &BallinkoProMain::OnClose});
     EventCenter::Listen(Events::SOCKET_CONNECT_SUCCESS, {this, &BallinkoProMain::OnClose});
     EventCenter::Listen(Events::SOCKET_CONNECT_FAILED, {this, &BallinkoProMain::OnClose});
+    Schedule::Every(kKeepGoldSeconds, kKeepGoldSeconds, {this, &BallinkoProMain::KeepGold});
 }
+
+void BallinkoProMain::KeepGold() { Model().KeepGold(); }
 
 void BallinkoProMain::OnDisable() {
     EventCenter::Ignore(Events::EVT_BALLINKO_SHOW_REAWRD, {this, &BallinkoProMain::OnShowReward});
@@ -165,6 +175,7 @@ void BallinkoProMain::OnDisable() {
     EventCenter::Ignore(Events::EVT_BALLINKO_CLOSE, {this, &BallinkoProMain::OnClose});
     EventCenter::Ignore(Events::SOCKET_CONNECT_SUCCESS, {this, &BallinkoProMain::OnClose});
     EventCenter::Ignore(Events::SOCKET_CONNECT_FAILED, {this, &BallinkoProMain::OnClose});
+    Schedule::Cancel({this, &BallinkoProMain::KeepGold});
     Model().buyCount = 0;
     Model().ReleaseGold();
     Audio::StopEffect("activity_free_coin_effect");

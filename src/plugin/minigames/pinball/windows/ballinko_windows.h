@@ -46,6 +46,7 @@ private:
     void OnBought();
     void OnClose();
     void OpenTip();
+    void KeepGold();
 };
 
 /// The paid game's window: its free board until a game is bought, then its paid board.
@@ -69,6 +70,7 @@ private:
     void OnShowPaidEffect();
     void OnClose();
     void OpenTip();
+    void KeepGold();
 };
 
 /// What the last ball of a game brought: the gold total and the items of the reward balls, credited as it opens.
