@@ -325,28 +325,32 @@ JOURNEY(TutorialJourney, TutorialBossPaysWhatItShows) {
     Wait(0.3f);
     TapFish(3);
     WaitFor("guide_boss/payout", kStepPatience);
-    const int64_t before = HandlerPlayerProperty::inst()->gold;
+    // The card credits the catch in the frame that it goes; the shots still flying at the catch may win small fish
+    // meanwhile, so the gain is the jump of that frame.
     std::set<std::string> rounds;
     std::string lastRound, lastGain, card;
-    for (int frame = 0; frame < 120 && (IsShown("guide_boss/payout") || IsShown("gold_turntable/body/number"));
+    int64_t gained = 0;
+    for (int frame = 0; frame < 1200 && (IsShown("guide_boss/payout") || IsShown("gold_turntable/body/number"));
          ++frame) {
         if (IsShown("guide_boss/payout")) {
             lastRound = TextOf("payout/round");
             lastGain = TextOf("payout/gain");
             rounds.insert(lastRound);
         }
-        if (IsShown("gold_turntable/body/number")) card = TextOf("gold_turntable/body/number");
-        Wait(0.1f);
+        const bool carded = IsShown("gold_turntable/body/number");
+        if (carded) card = TextOf("gold_turntable/body/number");
+        const int64_t before = HandlerPlayerProperty::inst()->gold;
+        Step();
+        if (carded && !IsShown("gold_turntable/body/number")) gained = HandlerPlayerProperty::inst()->gold - before;
     }
     WaitUntil(
         "the boss's step is reported", [&] { return LastCommittedStep() == 70011; }, kStepPatience);
-    const int64_t gained = HandlerPlayerProperty::inst()->gold - before;
     const auto commits = standIn->fish.Received("game/commit_user_guide_mission");
-    const int64_t told = commits.back()["asset_info"].GetInt64("chip") - before;
     EXPECT_GT(gained, 0);
     EXPECT_EQ(lastGain, Utils::GetGainNumberString(gained));
     EXPECT_EQ(card, Utils::GetGainNumberString(gained));
-    EXPECT_EQ(told, gained);
+    EXPECT_EQ(commits.back()["asset_info"].GetInt64("chip"), HandlerPlayerProperty::inst()->gold)
+        << "the server is told the gold that the seat has";
     const int played = static_cast<int>(rounds.size());
     EXPECT_EQ(lastRound, Config::StrFormat("string_guide_boss_round", played, played));
 }
