@@ -264,9 +264,10 @@ TEST_F(Payouts, AFlightFromThePoolIsDrawnAsTheNewOneWasAndClaimsItsBoxAgain) {
 }
 
 TEST_F(Payouts, ATurntableRollsThroughTheTiersThatTheWinReaches) {
-    // The tiers are 60, 120 and 180 stakes.
+    // The tiers are 60, 120 and 180 stakes. The last roll lands on the gold credited, between the tiers or past them.
     const std::tuple<int64_t, std::string, std::string, float> cases[] = {
-        {700, "700", "700", 3}, {1080, "540", "1,080", 6.5f}, {1620, "540", "1,620", 10}, {100, "540", "540", 10}};
+        {700, "700", "700", 3},       {1080, "540", "1,080", 6.5f}, {1620, "540", "1,620", 10},
+        {1200, "540", "1,200", 6.5f}, {2000, "540", "2,000", 10},   {100, "540", "540", 10}};
     for (const auto& [gold, first, last, seconds] : cases) {
         SCOPED_TRACE(gold);
         shown->SyncUserData();

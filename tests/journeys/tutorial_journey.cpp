@@ -219,8 +219,8 @@ JOURNEY(TutorialJourney, Tutorial) {
     Screenshot("tutorial-70011-boss-locked");
     WaitFor("guide_boss/payout", kStepPatience);
     // The robots' bubbles leave the payout's title, round and gain in view while they talk, and the boss's own win
-    // at the player's cannon, wings and all, stands clear of the payout. Each round is counted against the most that
-    // the boss's scene can have.
+    // at the player's cannon, wings and all, stands clear of the payout. Each round is counted against the rounds
+    // played.
     int bubbles = 0, wins = 0;
     std::set<std::string> rounds;
     for (int frame = 0; frame < 30; ++frame) {
@@ -249,9 +249,9 @@ JOURNEY(TutorialJourney, Tutorial) {
     EXPECT_GT(bubbles, 0);
     EXPECT_GT(wins, 0);
     std::set<std::string> counted;
-    for (int round = 1; round <= 4; ++round) counted.insert(Config::StrFormat("string_guide_boss_round", round, 9));
+    for (int round = 1; round <= 4; ++round) counted.insert(Config::StrFormat("string_guide_boss_round", round, 4));
     for (const std::string& round : rounds) EXPECT_TRUE(counted.contains(round)) << round;
-    EXPECT_TRUE(rounds.contains(Config::StrFormat("string_guide_boss_round", 4, 9)));
+    EXPECT_TRUE(rounds.contains(Config::StrFormat("string_guide_boss_round", 4, 4)));
     // Wherever the skip button comes, it stands clear of every seat's money, which the robots have by now.
     const Ref<Node> anchor = Find("guide")->FindDescendant("anchor"), skip = anchor->FindDescendant("skip");
     const bool anchorWasShown = anchor->IsActiveSelf(), skipWasShown = skip->IsActiveSelf();
@@ -314,6 +314,45 @@ JOURNEY(TutorialJourney, Tutorial) {
     EXPECT_TRUE(GuideManager::inst()->IsSkipForceGuide());
     Wait(1);
     Screenshot("tutorial-room");
+}
+
+// The boss pays one figure: the payout's last total, the win at the player's cannon, the gold that the seat gains and
+// what the server is told all agree, and the payout counts its rounds against the rounds it plays.
+JOURNEY(TutorialJourney, TutorialBossPaysWhatItShows) {
+    EnterAsNewGuest(70010);
+    WaitForStep(70011);
+    Press("guide/anchor/click_area");
+    Wait(0.3f);
+    TapFish(3);
+    WaitFor("guide_boss/payout", kStepPatience);
+    // The card credits the catch in the frame that it goes; the shots still flying at the catch may win small fish
+    // meanwhile, so the gain is the jump of that frame.
+    std::set<std::string> rounds;
+    std::string lastRound, lastGain, card;
+    int64_t gained = 0;
+    for (int frame = 0; frame < 1200 && (IsShown("guide_boss/payout") || IsShown("gold_turntable/body/number"));
+         ++frame) {
+        if (IsShown("guide_boss/payout")) {
+            lastRound = TextOf("payout/round");
+            lastGain = TextOf("payout/gain");
+            rounds.insert(lastRound);
+        }
+        const bool carded = IsShown("gold_turntable/body/number");
+        if (carded) card = TextOf("gold_turntable/body/number");
+        const int64_t before = HandlerPlayerProperty::inst()->gold;
+        Step();
+        if (carded && !IsShown("gold_turntable/body/number")) gained = HandlerPlayerProperty::inst()->gold - before;
+    }
+    WaitUntil(
+        "the boss's step is reported", [&] { return LastCommittedStep() == 70011; }, kStepPatience);
+    const auto commits = standIn->fish.Received("game/commit_user_guide_mission");
+    EXPECT_GT(gained, 0);
+    EXPECT_EQ(lastGain, Utils::GetGainNumberString(gained));
+    EXPECT_EQ(card, Utils::GetGainNumberString(gained));
+    EXPECT_EQ(commits.back()["asset_info"].GetInt64("chip"), HandlerPlayerProperty::inst()->gold)
+        << "the server is told the gold that the seat has";
+    const int played = static_cast<int>(rounds.size());
+    EXPECT_EQ(lastRound, Config::StrFormat("string_guide_boss_round", played, played));
 }
 
 // At the gift, before anything was given, the skip reports the gift's assets; later it reports what is shown, and

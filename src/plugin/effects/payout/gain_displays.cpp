@@ -271,6 +271,7 @@ void GameEffectTurntable::DoubleGain() { ShowTiers({2.5f}); }
 void GameEffectTurntable::TripleGain() { ShowTiers({2.5f, 3.5f}); }
 
 void GameEffectTurntable::ShowTiers(std::vector<float> rollWaits) {
+    rolls = rollWaits.size();
     ShowNumber(NetOf(scores.at(0)));
     PlayAnimation();
     std::vector<ActionPtr> show;
@@ -296,7 +297,10 @@ void GameEffectTurntable::ReleaseCredit() const { EventCenter::Trigger(Events::E
 
 void GameEffectTurntable::OnUpdate() {
     if (multiple <= 1 || !isRolling) return;
+    // The last roll of the show lands on the gold itself, which the tiers only approach.
+    const bool last = step + 1 == rolls;
     if (timer > floatNumberTime) {
+        if (last) ShowNumber(gold);
         isRolling = false;
         ++step;
         timer = 0;
@@ -304,7 +308,8 @@ void GameEffectTurntable::OnUpdate() {
     }
     timer += FrameClock::Delta();
     if (scores.size() < step + 2) return Destroy(GetNode());
-    ShowNumber(Rolled(NetOf(scores[step]), NetOf(scores[step + 1]), timer / floatNumberTime, tailLenth));
+    const int64_t to = last ? std::max(gold, NetOf(scores[step])) : NetOf(scores[step + 1]);
+    ShowNumber(Rolled(NetOf(scores[step]), to, timer / floatNumberTime, tailLenth));
 }
 
 void GameEffectFloatTurntable::Describe(Class<GameEffectFloatTurntable>& c) {

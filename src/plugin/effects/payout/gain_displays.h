@@ -99,7 +99,8 @@ private:
     void StartRoll();
     void ReleaseCredit() const;
 
-    size_t step = 0;  // The tier that the roll starts from.
+    size_t step = 0;   // The tier that the roll starts from.
+    size_t rolls = 0;  // The rolls of the show; the last one ends on the gold.
     bool isRolling = false;
     float timer = 0;
 };

@@ -50,8 +50,8 @@ constexpr float kHammerCD = 4, kHammerDieDelay = 3, kHammerReportDelay = 16;
 constexpr float kBossCD = 8, kBossDieDelay = 4, kBossReportDelay = 2.5f, kSecondChatDelay = 2;
 constexpr float kMarkDepth = 1;
 
-constexpr int kBossRounds = 4, kBossGain = 10000, kBossAwakeRound = 9, kBossMaxRounds = 9;
-constexpr int kBossRewardItem = 1, kBossRewardCount = 10000;
+constexpr int kBossRounds = 4, kBossAwakeRound = 9, kBossMaxRounds = 9;
+constexpr int kGoldItem = 1;
 
 // The payout stands this far across the table's middle from the player's cannon, whose own win for the boss, wings and
 // all, stands in front of it.
@@ -185,8 +185,10 @@ void GuideSpecialFishLock::OnLock(int seatId, int fishId) {
     Locked();
 }
 
-void GuideSpecialFishLock::OnCatchSuccess(int, int seatId, int, int fishId, const CommonItems&, int, bool, int) {
-    if (seatId == Game::seatId && fishId == fishId_) Caught();
+void GuideSpecialFishLock::OnCatchSuccess(int, int seatId, int, int fishId, const CommonItems& items, int, bool, int) {
+    if (seatId != Game::seatId || fishId != fishId_) return;
+    caught_ = items;
+    Caught();
 }
 
 void GuideSpecialFishLock::Release() {
@@ -275,14 +277,17 @@ void GuideBoss::Locked() {
     ChatRound1();
 }
 
-// Played as the server's boss catch would be, so that its listeners show it the same way.
+// Played as the server's boss catch would be, so that its listeners show it the same way: its reward and its gain are
+// what the table paid for the catch, so the payout, the win at the cannon and the seat's gold tell one figure.
 void GuideBoss::Caught() {
     SkillLockSingleMode::forceLockId = 0;
     const PlayerPtr me = Game::players ? Game::players->me() : nullptr;
     const int weaponId = me ? me->curWeapon.weaponId : 0;
-    EventCenter::Trigger(Events::CATCH_BOSS, DieReason::CATCH, Game::seatId, 0, kBoss,
-                         CommonItems{{kBossRewardItem, kBossRewardCount}}, weaponId, kBossRounds,
-                         static_cast<int64_t>(kBossGain), false, kBossAwakeRound, kBossMaxRounds, 0);
+    int64_t gain = 0;
+    for (const auto& item : caught_)
+        if (item.itemId == kGoldItem) gain += item.itemCount;
+    EventCenter::Trigger(Events::CATCH_BOSS, DieReason::CATCH, Game::seatId, 0, kBoss, caught_, weaponId, kBossRounds,
+                         gain, false, kBossAwakeRound, kBossMaxRounds, 0);
     GuideSingleModeManager::isRobotFire = true;
     Schedule::After(kSecondChatDelay, {this, &GuideBoss::ChatRound2});
     Manager().Report(BIEvents::FORCE_GUIDE_LONGGUI_DIE);
@@ -320,19 +325,19 @@ void GuideBossPayout::Describe(Class<GuideBossPayout>& c) {
 void GuideBossPayout::OnEnable() { events_.Listen(Events::CATCH_BOSS, {this, &GuideBossPayout::OnCatchBoss}); }
 
 void GuideBossPayout::OnCatchBoss(int, int seatId, int, int fishId, const CommonItems&, int, int rounds, int64_t gain,
-                                  bool, int, int maxRounds, int) {
-    if (seatId == Game::seatId && fishId == kBoss) StartRoutine(Play(fishId, rounds, maxRounds, gain));
+                                  bool, int, int, int) {
+    if (seatId == Game::seatId && fishId == kBoss && rounds > 0) StartRoutine(Play(fishId, rounds, gain));
 }
 
-// Round by round the gain rises to its whole, each round counted against the most that the boss's scene can have; the
-// scene ends a round after the last.
-Routine GuideBossPayout::Play(int fishId, int rounds, int maxRounds, int64_t gain) {
+// Round by round the gain rises to its whole, each round counted against the rounds played; the scene ends a round
+// after the last.
+Routine GuideBossPayout::Play(int fishId, int rounds, int64_t gain) {
     const float fireX = Position::GetFirePositionUI(Position::GetRelativeSeat(Game::seatId)).x;
     panel->SetLocalPosition({fireX < 0 ? kPayoutAside : -kPayoutAside, panel->LocalPosition().y, 0});
     panel->SetActive(true);
     Audio::PlayEffect("gold_turntable");
     for (int round = 1; round <= rounds; ++round) {
-        textRound->text = Config::StrFormat("string_guide_boss_round", round, std::max(rounds, maxRounds));
+        textRound->text = Config::StrFormat("string_guide_boss_round", round, rounds);
         textGain->text = Utils::GetGainNumberString(gain * round / rounds);
         co_await Seconds(roundSeconds);
     }

@@ -9,6 +9,7 @@
 #include "plugin/core/events/payloads.h"
 #include "plugin/core/events/subscriptions.h"
 #include "plugin/core/prelude.h"
+#include "plugin/messages/items.h"
 #include "plugin/weapons/skills/offline_skills.h"
 
 namespace engine {
@@ -75,6 +76,7 @@ protected:
     static void ResumeFish();
 
     int fishResId_ = 0;
+    CommonItems caught_;  ///< What the table paid for the catch.
 
 private:
     void OnLock(int seatId, int fishId);
@@ -150,7 +152,7 @@ private:
     void OnDisable() override { events_.Clear(); }
     void OnCatchBoss(int reason, int seatId, int bulletId, int fishId, const CommonItems& items, int weaponId,
                      int rounds, int64_t gain, bool isCarrierBall, int awakeRound, int maxRounds, int boxId);
-    Routine Play(int fishId, int rounds, int maxRounds, int64_t gain);
+    Routine Play(int fishId, int rounds, int64_t gain);
 
     Subscriptions events_;
 };
