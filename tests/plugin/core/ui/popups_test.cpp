@@ -81,6 +81,24 @@ TEST_F(Popups, ABoxThatComesWhileRewardsShowWaitsBeneathThem) {
     EXPECT_EQ(heard, "box ");
 }
 
+// The other way round: the box about the coupons of a top-up stands, and the purchase that the top-up paid brings its
+// rewards. They close by themselves, so they show over the box, not unseen beneath it.
+TEST_F(Popups, RewardsThatComeWhileABoxShowsStandOverIt) {
+    MessageBox::Inst()->ShowWithDestroy(Note("ok"), Note("cancel"), "You received 60 coupons.", Note("box"));
+    Step();
+    const Ref<Node> box = Find("message_box");
+    const Ref<Node> rewards = UIPopup::Load("ui_common", "reward_5", false);
+    Step();
+    EXPECT_LT(box->SiblingIndex(), rewards->SiblingIndex()) << "the rewards lie beneath the box";
+    EXPECT_GT(box->LocalPosition().z, rewards->LocalPosition().z);
+    Back();
+    Step();
+    EXPECT_FALSE(rewards) << "the back key closes the rewards first";
+    EXPECT_TRUE(box && box->IsActiveInHierarchy());
+    Back();
+    EXPECT_EQ(heard, "box ");
+}
+
 // A window that opens while a box of a higher order shows lies beneath the box, and the back key closes the box first.
 TEST_F(Popups, TheBackKeyClosesWhatLiesOnTopWhateverOpenedLast) {
     AddTemplates("popups", {{"ui_base/plain_window.yaml", "size: [300, 200]\nWindowBase: {}"}});
