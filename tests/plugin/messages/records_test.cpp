@@ -532,6 +532,8 @@ TEST_F(RecordsTest, ArenaAndTable) {
          "{'ud': {'chip': 1200, 'diamond': -1, 'coupon': -1, 'charm': -1, 'conch': -1}, 'gd': null, 'itm': {}}"},
         {"chg", "{'itm': {'item:x': 1}}", kFails},
         {"boss_warning", "{'anything': 1}", "{}"},
+        {"MsgChatEmoji", "{'seatId': 2, 'msg': 'e3'}", "{'gameId': 0, 'seatId': 2, 'msg': 'e3'}"},
+        {"MsgComboNbomb", "{'code': 4}", "{'code': 4}"},
     });
     TakeCredits();
     EXPECT_EQ(CreditsOf("match_reward", "{'reward': [{'name': 'user:medal', 'count': 3}]}"), "103:3@40");
