@@ -570,6 +570,7 @@ TEST_F(Docks, TheBankruptcyOfferOpensWithTheFirstReplyThatFindsItOpen) {
     Step();
     EventCenter::Trigger(Events::EVT_BANKRUPT, 2);
     pearl.msgPearBankruptGift = std::make_shared<MsgPearlBankruptGift>();
+    pearl.msgPearBankruptGift->countdown = 600;
     pearl.msgPearBankruptGift->giftList.resize(2);
     EventCenter::Trigger(Events::ZHENZHU_BANKRUPT_GIFTINFO);
     EXPECT_FALSE(pearl.isOpenBankruptGift) << "a closed offer opens nothing";
