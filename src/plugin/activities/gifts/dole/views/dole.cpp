@@ -93,7 +93,9 @@ void DoleBtn::Describe(Class<DoleBtn>& c) {
     c.Field("countdown", &DoleBtn::countdown).Method("OnBtnDole", &DoleBtn::OnBtnDole);
 }
 
-void DoleBtn::OnStart() {
+// The count starts again each time the button is shown: the table's menu folds its column away, and a routine stops
+// with its node.
+void DoleBtn::OnEnable() {
     countdown->text = Countdown(SecondsLeft());
     StartRoutine(Tick());
 }
