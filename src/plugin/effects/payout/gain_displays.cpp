@@ -272,7 +272,8 @@ void GameEffectTurntable::TripleGain() { ShowTiers({2.5f, 3.5f}); }
 
 void GameEffectTurntable::ShowTiers(std::vector<float> rollWaits) {
     rolls = rollWaits.size();
-    ShowNumber(NetOf(scores.at(0)));
+    // A win below the first tier does not roll: it shows the gold that it pays, not the tier.
+    ShowNumber(multiple == 0 ? gold : NetOf(scores.at(0)));
     PlayAnimation();
     std::vector<ActionPtr> show;
     for (const float wait : rollWaits)
