@@ -157,10 +157,10 @@ void GiftsJourney::LuckyWheel() {
     Wait(0.5f);
     Screenshot("draws_wheel_offer");
 
-    // 45 coupons of 50: the top-up first, whose delivery buys the spin by itself; the server refuses it.
+    // 45 coupons of 50: the top-up first, asked at once, whose delivery buys the spin by itself; the server refuses it.
     Press("lucky_wheel_start/right/buy");
-    Press("message_box/ok");
     WaitForText("Top up now, and the spin of the lucky wheel is bought");
+    EXPECT_FALSE(ShowsText("Spend 50 coupons")) << "the player is asked to spend coupons that he lacks";
     standIn->fish.Refuse("game/luck_roulette_buy");
     PressOk();
     PayOnTheSheet();

@@ -9,7 +9,9 @@
 #include "plugin/core/lobby_context.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/effects/game_effect.h"
+#include "plugin/net/requests/envelope.h"
 #include "plugin/tutorial/newbie/views/newbie_views.h"
+#include "plugin/tutorial/quests/daily_task.h"
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/skills/auto_fire_view.h"
 #include "plugin/weapons/wings/wing_tip.h"
@@ -197,6 +199,24 @@ JOURNEY(SkillsJourney, Skills) {
 
 // A skill without props asks to be paid in diamonds, naming what has run out and its price; a player short of them is
 // taken to the shop's diamonds.
+// The day's quests of the lock, the freeze and the fury count each use of theirs.
+JOURNEY(SkillsJourney, TheDaysQuestsCountTheSkills) {
+    Arrive();
+    Press(kLock);
+    WaitUntil("the lock begins", [] { return Game::play->isSkillLock; });
+    Press(kFury);
+    WaitUntil("fury begins", [] { return Game::play->isSkillFury; });
+    Press(kFreeze);
+    WaitUntil("the sea freezes", [] { return Game::play->isSkillFrozen; });
+    NetSender::SendFishMsg("daily_quest", "update");
+    WaitUntil("the quests come", [] { return !ActivityDailyTask::inst()->items.empty(); });
+    std::map<int, int> counted;
+    for (const ActivityDailyTask::Item& quest : ActivityDailyTask::inst()->items) counted[quest.id] = quest.currVal;
+    EXPECT_EQ(counted[6303], 1) << "the lock";
+    EXPECT_EQ(counted[6304], 1) << "the freeze";
+    EXPECT_EQ(counted[6305], 1) << "the fury";
+}
+
 JOURNEY(SkillsJourney, ASkillPaidWithTooFewDiamondsOpensTheDiamondShop) {
     standIn->accounts.Sample().items.erase(3101);
     standIn->accounts.Sample().diamonds = 0;

@@ -141,7 +141,9 @@ void LuckyWheelMain::InitPlayStep() {
     SetActive(closeBtn, false);
 }
 
+// A player short of the price is offered the top-up at once, not asked first to spend what he lacks.
 void LuckyWheelMain::Buy() {
+    if (HandlerPlayerProperty::inst()->conch < Model::coupon) return InnerBuy();
     MessageBox::Inst()->Show({this, &LuckyWheelMain::InnerBuy}, {},
                              Format(Config::Str("string_goumaixyzzz"), Model::coupon));
 }
