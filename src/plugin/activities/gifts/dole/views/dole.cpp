@@ -296,9 +296,10 @@ void DoleWin::OnStart() {
 }
 
 // The wheel turns in sight: a box still open in front of it (the word of the coupons that paid for the pack, say) is
-// answered first.
+// answered first, and one that comes later waits beneath it.
 Routine DoleWin::AskForTheDraw() {
     while (UIPopup::CheckViewExist(kMessageBox)) co_await NextFrame();
+    UIPopup::KeepAbove(GetNode());
     NetSender::DoleLottery();
 }
 
