@@ -19,6 +19,7 @@
 #include "plugin/core/events/player_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/loading/scene_loading.h"
+#include "plugin/core/ui/message_box.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
@@ -184,7 +185,13 @@ void GiftsJourney::LuckyWheel() {
     EXPECT_GT(standIn->accounts.Sample().gold, gold);
     EXPECT_EQ(HandlerPlayerProperty::inst()->gold, gold) << "the raise showed before the wheel turned";
     Press("lucky_wheel_start/bottom/start");
-    Wait(6);
+    // A word that comes while the wheel turns waits beneath it.
+    Wait(1);
+    MessageBox::Inst()->Show("You received 60 coupons.");
+    Step();
+    EXPECT_LT(Find("message_box")->SiblingIndex(), Find("lucky_wheel_start")->SiblingIndex())
+        << "a box over the turning wheel";
+    Wait(5);
     Wait(0.5f);
     Screenshot("draws_wheel_spinning");
     EXPECT_EQ(HandlerPlayerProperty::inst()->gold, gold) << "the raise showed while the wheel turned";
@@ -214,6 +221,7 @@ void GiftsJourney::LuckyWheel() {
     EXPECT_EQ(HandlerPlayerProperty::inst()->gold, gold + paid);
     WaitOutTheReward();
     WaitUntil("the wheel's end is told", [] { return ActivityLuckyWheelModel::activityStep == 0; });
+    PressOk();  // The word waited for the wheel.
     WaitForServersBalances();
 }
 

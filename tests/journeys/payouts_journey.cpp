@@ -301,9 +301,10 @@ TEST_F(Payouts, ATurntableBelowItsFirstTierShowsTheGoldItPays) {
 }
 
 TEST_F(Payouts, AFloatCounterClimbsAtItsOwnSeatsStake) {
-    // The steps are 50, 100, 150 and 200 stakes, written as the turntable writes its gain. Seat 2 is empty.
+    // The steps are 50, 100, 150 and 200 stakes, written as the turntable writes its gain; below the first, the gold.
+    // Seat 2 is empty.
     const std::tuple<int, int64_t, std::string> cases[] = {
-        {kTheirs, 40'500, "45,000"}, {kMine, 9, "500"}, {kMine, kHugeGold, "2,000"}, {2, kHugeGold, "9,000,000,123"}};
+        {kTheirs, 40'500, "45,000"}, {kMine, 9, "9"}, {kMine, kHugeGold, "2,000"}, {2, kHugeGold, "9,000,000,123"}};
     for (const auto& [seatId, gold, last] : cases) {
         effects->FloatScroll(seatId, 0, kSteppedFish, {}, gold, 0);
         Wait(6);

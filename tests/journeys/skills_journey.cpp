@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/slider.h"
 #include "plugin/battle/seats/player_tips.h"
 #include "plugin/battle/table/fish_manager.h"
 #include "plugin/core/events/battle_events.h"
@@ -493,6 +494,29 @@ JOURNEY(SkillsJourney, AutoFire) {
     Press("auto_tip/close");
     EXPECT_FALSE(AutoFire::inst.isAutoLock || AutoFire::inst.isAutoFire || Game::play->isSkillAuto);
     WaitUntilGone("auto_tip");
+}
+
+// A press on a slider past the items held puts it back to them, and the window keeps the count that it shows.
+JOURNEY(SkillsJourney, AutoFireKeepsTheUsesThatItShows) {
+    Arrive();
+    Me::isMonthMember = true;
+    Me::monthMemRemainDays = 3;
+    Me::vipLevel = 4;
+    Press("skill_bar/column/auto");
+    WaitFor("auto_fire");
+    const Ref<AutoFireView> view = Find<AutoFireView>("auto_fire");
+    constexpr int kHeld = 4;
+    for (const std::string row : {"lock", "fury"}) {
+        SCOPED_TRACE(row);
+        const int& chosen = row == "lock" ? view->sliderLockNum : view->sliderFuryNum;
+        Press("auto_fire/" + row + "/options/on");
+        Press("auto_fire/" + row + "/uses/minus");
+        (row == "lock" ? HandlerPlayerProperty::inst()->locking : HandlerPlayerProperty::inst()->fury) = kHeld;
+        PressAt(ScreenPoint("auto_fire/" + row + "/uses/slider", {0.95f, 0.5f}));
+        EXPECT_EQ(Find<Slider>("auto_fire/" + row + "/uses/slider")->GetValue(), kHeld);
+        EXPECT_THAT(TextOf("auto_fire/" + row + "/uses/caption"), testing::EndsWith(":4"));
+        EXPECT_EQ(chosen, kHeld) << "the count shown is the count that a start stores";
+    }
 }
 
 // The banner that asks for a fish to lock stands clear of the card that sells the next cannon, beside the same cannon.

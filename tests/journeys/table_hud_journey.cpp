@@ -175,6 +175,7 @@ JOURNEY(TableHudJourney, TableHud) {
     }
     Press("game_ui_menu/open");
     Wait(0.5f);
+    const std::string doleLeft = TextOf("dole_btn/time");
     // A wing's caption that comes meanwhile waits for the windows to be claimed, rather than cross them.
     WingTip::Show(WingTip::Types::proLong);
     Step(3);
@@ -191,6 +192,7 @@ JOURNEY(TableHudJourney, TableHud) {
         Wait(0.6f);
     }
     EXPECT_EQ(levels, standIn->accounts.Sample().level - firstLevel);
+    EXPECT_NE(TextOf("dole_btn/time"), doleLeft) << "the discount wheel's dock counts on after the menu";
     EXPECT_TRUE(IsShown("wing_tip")) << "the caption comes once the windows are claimed";
     WaitUntil("the profile counts the experience that the shots gained",
               [&] { return Me::exp == standIn->accounts.Sample().exp; });

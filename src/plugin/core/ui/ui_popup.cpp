@@ -93,6 +93,11 @@ Ref<Node> UIPopup::Load(std::string_view bundleName, std::string_view prefabName
     return popup->GetNode();
 }
 
+void UIPopup::KeepAbove(const Ref<Node>& popup) {
+    if (const Ref<UIPopupProperty> property = popup ? popup->Get<UIPopupProperty>() : nullptr)
+        property->keepsAbove = true;
+}
+
 bool UIPopup::CheckViewExist(std::string_view nodeName) {
     return layer &&
            std::ranges::any_of(layer->nodes_, [&](const auto& popup) { return popup && popup->nodeName == nodeName; });

@@ -177,6 +177,7 @@ void LuckyWheelMain::StartPlayStep() {
         // However long the spin waits for its press, the raise waits for the reward.
         Schedule::Every(kKeepGoldSeconds, kKeepGoldSeconds, {this, &LuckyWheelMain::KeepGold});
     }
+    UIPopup::KeepAbove(GetNode());  // A box that comes while the wheel turns waits beneath it.
     SetActive(luckyWheelReconfirm, false);
     if (rightRoot) RunAction(rightRoot, GAction::MoveTo(firstStepTime, kRightAway));
     if (luckyWheelWheel) {
