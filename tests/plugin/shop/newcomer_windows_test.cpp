@@ -168,6 +168,27 @@ TEST_F(NewcomerWindows, TheShopBuildsEachTabOnceAndShowsTheVipProgress) {
     EXPECT_FALSE(NewerShopClientNotice::GetDayGiftFree()) << "a sold-out free package";
 }
 
+// The gift tabs wear a red dot while a free package of theirs waits, and the next gift store takes it away.
+TEST_F(NewcomerWindows, TheGiftTabsShowWhereAFreePackageWaits) {
+    ShopData::inst.isNewStoreOpen = true;
+    ShopData::inst.dayLists = {Paid("pack", 6), Free(false)};
+    ShopData::inst.weekLists = {Paid("week", 30, "perWeek")};
+    ShopData::inst.monthLists = {Free(false)};
+    NewerShop::Open(4, false);
+    Step(3);
+    const auto dot = [](const char* tab) { return IsShown(Format("newer_shop/tabs/{0}/dot", tab)); };
+    EXPECT_TRUE(dot("day"));
+    EXPECT_FALSE(dot("week"));
+    EXPECT_TRUE(dot("month"));
+    EXPECT_FALSE(IsShown("newer_shop/tabs/gold/dot"));
+    Screenshot("newcomer-shop-dots");
+    ShopData::inst.dayLists = {Free(true)};
+    EventCenter::Trigger(Events::EVT_GET_NEW_GIFT_STORE);
+    Step();
+    EXPECT_FALSE(dot("day"));
+    EXPECT_TRUE(dot("month"));
+}
+
 // The daily tab scrolls to the crystal pack of the gift store, no further than the strip's end, and not at all when
 // the strip fits or holds no crystal pack: no package is cut at the tab's left edge for nothing.
 TEST_F(NewcomerWindows, TheDailyTabScrollsToTheCrystalsOnlyWhenThereAreSome) {
