@@ -196,6 +196,15 @@ TEST_F(Lua, NoScriptReachesTheLibrarysLoad) {
             end
         end
         assert(not load(function() return {} end))
+        -- Nor does a function of any library, handed a compiled chunk, make of it something that runs.
+        for _, library in pairs(package.loaded) do
+            for name, call in pairs(type(library) == "table" and library or {}) do
+                if type(call) == "function" and call ~= print and name ~= "write" then
+                    local _, made = pcall(call, compiled, "compiled", "b")
+                    if type(made) == "function" then pcall(made) end
+                end
+            end
+        end
         assert(not ran))");
 }
 
