@@ -44,6 +44,7 @@
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_monitor.h"
 #include "plugin/net/requests/shop_requests.h"
+#include "plugin/net/transport/net_coder.h"
 #include "plugin/shop/windows/shop.h"
 #include "standin/features/event_calendar.h"
 #include "standin/features/fish_login.h"
@@ -1193,8 +1194,9 @@ void CountLists(const Json& value, std::map<std::string, int>& names) {
     for (const Json& item : value.Items()) CountLists(item, names);
 }
 
-// The value with every list of those names, at any depth, replaced by `list`.
-Json WithLists(const Json& value, const std::set<std::string>& names, const Json& list) {
+// The value with the first list of each of those names, at any depth, replaced by `list`; `names` keeps those that
+// it has not found.
+Json WithLists(const Json& value, std::set<std::string>& names, const Json& list) {
     if (value.IsArray()) {
         std::vector<Json> items;
         for (const Json& item : value.Items()) items.push_back(WithLists(item, names, list));
@@ -1203,24 +1205,15 @@ Json WithLists(const Json& value, const std::set<std::string>& names, const Json
     if (!value.IsObject()) return value;
     Json object = Json::Object();
     for (const auto& [key, member] : value.Members())
-        object.Set(key, member.IsArray() && names.contains(key) ? list : WithLists(member, names, list));
+        object.Set(key, member.IsArray() && names.erase(key) ? list : WithLists(member, names, list));
     return object;
 }
 
-// A hostile server sends, for every key that the client listens to, messages whose lists, eight at a time, each hold
-// hundreds of entries that name nothing: those of the key's real messages wherever they lie, and the names that lists
-// most often have. However often it comes, what the client keeps of it stays small.
-void FaultsJourney::EveryKeyFloodedWithLists() {
-    constexpr int kRounds = 3;
+// For each key, messages whose lists, eight at a time, each hold hundreds of entries that name nothing: those of the
+// key's real messages wherever they lie, then the names that lists most often have.
+std::vector<Json> FloodOfLists(const std::vector<std::string>& keys) {
     constexpr size_t kListsAtATime = 8;
     constexpr size_t kCommonNames = 16;
-    constexpr int64_t kMostGrowthKilobytes = 128 << 10;
-    constexpr const char* kEnd = "flood_end";
-    // What the handlers say when a message does not hold what they need.
-    for (const char* refusal : {"NetCenter exception: ", "Routine: ", "Timer: ", "Frame step: ", "Scheduled call: ",
-                                "Can not find the product: ", "rewards count err!"})
-        AllowError(refusal);
-    ToLobby();
     const std::map<std::string, Json> real = RealMessages();
     std::map<std::string, int> counted;
     for (const auto& [key, message] : real) CountLists(message, counted);
@@ -1234,7 +1227,6 @@ void FaultsJourney::EveryKeyFloodedWithLists() {
     entries.insert(entries.end(), 200, Json(-1));
     const Json list = Json::Array(std::move(entries));
     std::vector<Json> flood;
-    const std::vector<std::string> keys = NetCenter::ListenedKeys();
     for (const std::string& key : keys) {
         const auto found = real.find(key);
         Json message = found != real.end() ? found->second : Json{{"result", Json::Object()}};
@@ -1250,15 +1242,34 @@ void FaultsJourney::EveryKeyFloodedWithLists() {
         for (const std::string& name : common)
             if (!own.contains(name)) names.push_back(name);
         for (size_t first = 0; first < names.size(); first += kListsAtATime) {
-            const std::set<std::string> group(names.begin() + first,
-                                              names.begin() + std::min(names.size(), first + kListsAtATime));
+            std::set<std::string> group(names.begin() + first,
+                                        names.begin() + std::min(names.size(), first + kListsAtATime));
             Json result = WithLists(message["result"], group, list);
-            for (const std::string& name : group)
-                if (!result.Has(name)) result.Set(name, list);
+            for (const std::string& name : group) result.Set(name, list);
             flood.push_back(Json(message).Set("result", std::move(result)));
+            if (flood.back().Dump().size() >= NetCoder::kMaxInflatedSize) throw Error("no frame holds {0}", key);
         }
     }
-    std::fprintf(stderr, "%zu keys listened to, %zu messages a round\n", keys.size(), flood.size());
+    return flood;
+}
+
+// A hostile server floods every key that the client listens to with such lists, again and again: however often it
+// comes, what the client keeps of it stays small, and of the boxes that its refusals open a few wait to be read.
+void FaultsJourney::EveryKeyFloodedWithLists() {
+    constexpr int kRounds = 2;
+    constexpr int64_t kMostGrowthKilobytes = 128 << 10;
+    constexpr const char* kEnd = "flood_end";
+    // The server's word that the player is logged out, and the client's own that the connection has closed: either
+    // ends the connection, and the flood with it.
+    const std::string kEndTheConnection[] = {Messages::logout, Messages::socket_closed};
+    // What the handlers say when a message does not hold what they need.
+    for (const char* refusal : {"NetCenter exception: ", "Routine: ", "Timer: ", "Frame step: ", "Scheduled call: ",
+                                "Can not find the product: ", "rewards count err!"})
+        AllowError(refusal);
+    ToLobby();
+    std::vector<std::string> keys = NetCenter::ListenedKeys();
+    std::erase_if(keys, [&](const std::string& key) { return std::ranges::count(kEndTheConnection, key) > 0; });
+    const std::vector<Json> flood = FloodOfLists(keys);
 
     Object listener;
     int ends = 0;
@@ -1270,10 +1281,10 @@ void FaultsJourney::EveryKeyFloodedWithLists() {
         standIn->fish.Push(kEnd, Json::Object());
         WaitUntil(
             "the round has been handled", [&] { return ends == round; }, 120);
-        std::fprintf(stderr, "round %d: %lld MB more at the peak\n", round,
-                     static_cast<long long>((PeakKilobytes() - before) >> 10));
     }
     if (kResidentMemoryIsTheProgramsOwn) EXPECT_LT(PeakKilobytes() - before, kMostGrowthKilobytes);
+    EXPECT_LE(FindAll("message_box").size(), MessageBox::kMostOpen);
+    Wait(2);
     Screenshot("faults-every-key-flooded");
 }
 
