@@ -1,5 +1,7 @@
 // The achievements, counted from what a player does at the tables, and the daily quests with their five boxes.
 
+#include "standin/features/achievements.h"
+
 #include <cmath>
 #include <optional>
 
@@ -17,7 +19,8 @@ constexpr int kLegendReward = 3554;
 constexpr int kLegendPoints = 100;
 constexpr double kDay = 86400;
 
-enum class Measure { Shots, Gold, Fish, Bosses, Quests, BigBox };
+// Saved by number: new measures go at the end.
+enum class Measure { Shots, Gold, Fish, Bosses, Quests, BigBox, Locks, Freezes, Furies, Shares };
 
 /// An achievement: what it counts, its goal, its points and its reward.
 struct Goal {
@@ -76,7 +79,12 @@ struct Achievements {
 };
 
 // The daily quests: what each counts, by quest id.
-const std::map<int, Measure> kQuestMeasures = {{6301, Measure::Shots}, {6302, Measure::Fish}};
+const std::map<int, Measure> kQuestMeasures = {{6301, Measure::Shots},  {6302, Measure::Fish},
+                                               {6303, Measure::Locks},  {6304, Measure::Freezes},
+                                               {6305, Measure::Furies}, {6316, Measure::Shares}};
+/// The skills that the quests count, by the skill id of their use.
+const std::map<int, Measure> kSkillMeasures = {
+    {5101, Measure::Locks}, {5102, Measure::Freezes}, {5104, Measure::Furies}};
 
 /// An account's quests of the day.
 struct DailyQuests {
@@ -242,14 +250,17 @@ int FinishedQuests(const DailyQuests& quests) {
     return finished;
 }
 
-void CountQuest(Server& server, Seat& seat, Measure measure) {
-    if (seat.IsRobot()) return;
-    DailyQuests& quests = QuestsOf(server, seat.account);
+void CountQuest(Server& server, Account& account, Session* session, Measure measure) {
+    DailyQuests& quests = QuestsOf(server, account);
     const int before = FinishedQuests(quests);
     for (const auto& [id, counted] : kQuestMeasures)
         if (counted == measure && quests.values[id] < QuestGoal(id)) ++quests.values[id];
     const int after = FinishedQuests(quests);
-    if (after > before) Count(server, seat.account, seat.Client(), Measure::Quests, after - before);
+    if (after > before) Count(server, account, session, Measure::Quests, after - before);
+}
+
+void CountQuest(Server& server, Seat& seat, Measure measure) {
+    if (!seat.IsRobot()) CountQuest(server, seat.account, seat.Client(), measure);
 }
 
 void QuestUpdate(Request& request) {
@@ -326,6 +337,10 @@ const Feature achievements("achievements", [](Server& server) {
         if (caught.fish.type == FishType::Boss) Count(server, seat.account, seat.Client(), Measure::Bosses, 1);
         CountQuest(server, seat, Measure::Fish);
     });
+    tables.skillUsed.Add([&server](Seat& seat, int skillId) {
+        if (const auto measure = kSkillMeasures.find(skillId); measure != kSkillMeasures.end())
+            CountQuest(server, seat, measure->second);
+    });
     server.fish.On("game/get_achievement_info_new", Info);
     server.fish.On("game/get_achievement_reward", Claim);
     server.fish.On("daily_quest/update", QuestUpdate);
@@ -342,4 +357,9 @@ const Feature achievements("achievements", [](Server& server) {
 });
 
 }  // namespace
+
+void CountShare(Request& request) {
+    CountQuest(request.server, request.GetAccount(), &request.session, Measure::Shares);
+}
+
 }  // namespace standin

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "standin/features/fish_login.h"
+#include "standin/features/newbie.h"
 #include "standin/features/store.h"
 #include "standin/features/table/table.h"
 
@@ -74,8 +75,9 @@ Json OfferJson(Account& account, double now, int showType) {
 }
 
 /// A player whose shot leaves too little gold for another is bankrupt: they get an offer, and are told of it at once.
+/// A newcomer at a newbie room's table gets none.
 void OnFired(Seat& seat) {
-    if (seat.IsRobot() || !OutOfGold(seat.table.server, seat.account)) return;
+    if (seat.IsRobot() || AtNewbieTable(seat) || !OutOfGold(seat.table.server, seat.account)) return;
     DoleOffer& offer = Of(seat.account);
     const double now = seat.table.server.clock.Now();
     if (offer.ends > now) return;

@@ -1,7 +1,7 @@
 // What an account meets at its logins, so that the features behind a gate can be reached by playing: the setting
 // "standin.gates" holds, by user id ("guests" for every guest that the servers make), the gold that the account
-// comes with, the lowest cannon that it holds, the balls of the paid pinball window and whether it is a newcomer. See
-// docs/standin.md.
+// comes with, the lowest cannon that it holds, the balls of the paid pinball window, whether it is a newcomer and
+// whether it is offered the newcomer's purchases. See docs/standin.md.
 #include <algorithm>
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "standin/features/fish_login.h"
 #include "standin/features/guide.h"
 #include "standin/features/newbie.h"
+#include "standin/features/newcomer.h"
 #include "standin/features/pinball.h"
 #include "standin/features/table/game_tables.h"
 
@@ -46,8 +47,11 @@ void Apply(Session& session) {
         pinball.paidBalls = std::max(pinball.paidBalls, gates.GetInt("pinball_balls"));
     }
     if (gates.Has("newbie")) account.State<NewbieState>().newbie = gates.GetBool("newbie");
+    if (gates.Has("newcomer_shop")) account.State<NewcomerOffers>().open = gates.GetBool("newcomer_shop");
     SendUserInfo(session);
     SendGameData(session, kFishGameId);
+    // The newcomer's offers are in the hall's data.
+    if (gates.Has("newcomer_shop")) SendGameData(session, kHallGameId);
 }
 
 const Feature gates("gates", [](Server& server) { server.fish.OnLoggedIn(Apply); });

@@ -24,6 +24,7 @@ WebResponse Hello(Server& server, const WebRequest& request) {
                 {"clientOk", true}};
 
     const HallUpdate& update = server.State<HallUpdate>();
+    if (!update.application.empty()) result.Set("upgradefull", {{"updateUrl", update.application}});
     if (!update.pack.empty() && hello["pluginsMd5"].GetString(kUpdateKey) != HallUpdate::kIdentity) {
         const int64_t size = update.announcedSize ? update.announcedSize : std::ssize(update.pack);
         result.Set("zipUpdate", {{kUpdateKey, Format("packs/{0}/hall.zip", HallUpdate::kIdentity)}})

@@ -18,6 +18,8 @@ struct HallUpdate {
     int64_t announcedSize = 0;
     /// The hello announces no digest at all.
     bool withoutDigest = false;
+    /// Offers a whole new application, at this path of the CDN, in place of any pack.
+    std::string application;
 };
 
 }  // namespace standin

@@ -64,10 +64,14 @@ NewbieState& StateOf(Account& account) { return account.State<NewbieState>(); }
 
 bool IsNewbie(Account& account) { return StateOf(account).newbie; }
 
+}  // namespace
+
 bool AtNewbieTable(Seat& seat) {
     const int kind = RoomKind(seat);
     return !seat.IsRobot() && kind >= kFirstNewbieRoom && kind <= kLastNewbieRoom && IsNewbie(seat.account);
 }
+
+namespace {
 
 /// The newbie tasks and draw follow a newcomer from the newbie tables into the first ordinary room.
 bool AtNewcomerTable(Seat& seat) {

@@ -69,4 +69,8 @@ struct NewbieState {
 /// Seconds to wait for each stage of the online-time gift.
 inline const std::vector<int> kOnlineGiftWaits = {10, 30, 60};
 
+class Seat;
+/// The seat is a newcomer's at a newbie room's table, where he plays as a newbie player.
+bool AtNewbieTable(Seat& seat);
+
 }  // namespace standin

@@ -1,6 +1,7 @@
 // The rating prompt's store page and its one reward, the suggestions, and the share's picture and reward.
 #include "engine/base/files.h"
 #include "standin/features/account_rewards.h"
+#include "standin/features/achievements.h"
 
 namespace standin {
 namespace {
@@ -45,6 +46,7 @@ void TakePraise(Request& request) {
 }
 
 void RewardShare(Request& request) {
+    CountShare(request);
     Account& account = request.GetAccount();
     if (std::exchange(account.State<RatingState>().shareRewarded, true)) {
         return request.session.Send("get_share_info", {{"action", "share_complete_reward"}, {"code", kRefused}});

@@ -133,6 +133,7 @@ void UseSkill(Request& request, Seat& seat) {
     const bool useDmd = request.params.GetInt("useDmd") == 1;
     if (IsLaser(skillId) && seat.State<SeatSkills>().laserSkill != 0) return Refuse(seat, skillId, kNoPropsKey);
     if (!PayForUse(seat, skillId, useDmd)) return Refuse(seat, skillId, useDmd ? kNoDiamondsKey : kNoPropsKey);
+    Tables::Of(seat.table.server).skillUsed(seat, skillId);
     if (skillId == kLock || skillId == kFury) return StartLock(seat, skillId, useDmd);
     if (skillId == kFreeze) return StartFreeze(seat, useDmd);
     if (skillId == kSummon) return Summon(seat, useDmd);

@@ -1,5 +1,7 @@
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/activities/gifts/dole/dole_data.h"
+#include "plugin/activities/gifts/dole/views/dole.h"
+#include "plugin/core/ui/message_box.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "standin/features/dole.h"
 #include "standin/features/store.h"
@@ -58,13 +60,21 @@ JOURNEY(DiscountWheelJourney, DiscountWheelHoldsItsWinUntilItStops) {
     const int64_t won = DoleData::inst()->win->goldTotal;
     ASSERT_GT(won, 0);
     EXPECT_EQ(ServerGold(), gold + won);
-    Wait(kMidSpin);
+    // A word that comes while the wheel turns (the coupons' one, when it is late) waits beneath it.
+    Wait(1);
+    MessageBox::Inst()->Show("You received 60 coupons.");
+    Step();
+    ASSERT_TRUE(Find("message_box"));
+    EXPECT_LT(Find("message_box")->SiblingIndex(), Find("dole_win")->SiblingIndex()) << "a box over the turning wheel";
+    Wait(kMidSpin - 1);
     Screenshot("discount_wheel_turning");
-    EXPECT_FALSE(IsShown("message_box")) << "a box over the turning wheel";
     EXPECT_FALSE(IsShown("reward_5")) << "the reward over the turning wheel";
     EXPECT_EQ(ShownGold(), gold) << "the win showed while the wheel turned";
     EXPECT_EQ(TextOf(kLobbyGold), lobbyGold);
 
+    // The first spin's amount shows when it stops, before any second spin.
+    Wait(DoleReel::kSpinSeconds - kMidSpin + 0.2f);
+    EXPECT_NE(TextOf("dole_win/anchor/window_body/info/extra/value"), "") << "the first spin's amount";
     WaitFor("dole_win/anchor/window_body/get", 30);
     EXPECT_EQ(ShownGold(), gold) << "the win showed before it was claimed";
     Press("dole_win/anchor/window_body/get");
@@ -75,6 +85,8 @@ JOURNEY(DiscountWheelJourney, DiscountWheelHoldsItsWinUntilItStops) {
     WaitUntilGone("reward_5");
     WaitUntilGone("dole_win");
     EXPECT_EQ(ShownGold(), gold + won);
+    Press("message_box/ok");  // The word waited for the wheel.
+    WaitUntilGone("message_box");
     EXPECT_NE(TextOf(kLobbyGold), lobbyGold);
     // The offer still runs, so it opens again.
     Press(WaitFor("dole_main/anchor/close"));

@@ -93,8 +93,8 @@ protected:
     NewbieBankruptGateJourney() : GatesJourney({{"gold", 25}, {"newbie", true}}) {}
 };
 
-// A newcomer's table makes no bankruptcy offers: the relic gift is not asked for, and the discount wheel's offer, which
-// the server makes all the same, opens no window there.
+// A newcomer's table makes no bankruptcy offers: the relic gift is not asked for, and the server offers no discount
+// wheel, neither at the table nor in the lobby after it.
 JOURNEY(NewbieBankruptGateJourney, NewbieTableOffersNoBankruptcyGift) {
     LogInToQuietLobby();
     EnterRoom("rooms/viewport/list/room1");
@@ -103,13 +103,22 @@ JOURNEY(NewbieBankruptGateJourney, NewbieTableOffersNoBankruptcyGift) {
     Press(WaitFor("online_gift/anchor/close"));
     WaitUntilGone("online_gift");
     FireUntil(*this, "bankrupt", [] { return Benefit::isBankrupt; });
-    WaitUntil("the discount wheel's offer has come", [] { return DoleData::inst()->info != nullptr; });
+    WaitUntil("the discount wheel's answer has come", [] { return DoleData::inst()->info != nullptr; });
     Wait(3);
     Screenshot("gates_newbie_bankrupt");
     EXPECT_FALSE(IsShown("activity_pearlgift_bankrupt"));
     EXPECT_FALSE(IsShown("dole_main"));
+    EXPECT_FALSE(IsShown("dole_btn"));
     EXPECT_FALSE(IsShown("btnPearlBankrupt"));
     EXPECT_THAT(standIn->fish.Received("table_call2/peal_present_discount_gift_info"), testing::IsEmpty());
+
+    Press("game_ui_menu/open");
+    Press(WaitFor("game_ui_menu/frame/leave"));
+    WaitForText("go back to the lobby");
+    Press("message_box/ok");
+    WaitFor("lobby/quick");
+    Wait(3);
+    EXPECT_FALSE(IsShown("dole_main")) << "the wheel opens by itself in the lobby";
 }
 
 }  // namespace

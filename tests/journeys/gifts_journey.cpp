@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "host/startup/sdk/sdk_context.h"
+#include "plugin/activities/common/activity_push_gift_model.h"
 #include "plugin/activities/gifts/lucky_wheel/activity_lucky_wheel_model.h"
 #include "plugin/activities/gifts/magic_box/activity_magic_box.h"
 #include "plugin/activities/gifts/magic_box/all_magic_data.h"
@@ -15,8 +16,10 @@
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/player_info.h"
 #include "plugin/battle/table/players.h"
+#include "plugin/core/events/player_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/loading/scene_loading.h"
+#include "plugin/core/ui/message_box.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
@@ -24,6 +27,7 @@
 #include "plugin/weapons/fire/logic.h"
 #include "standin/features/event_calendar.h"
 #include "standin/features/fish_login.h"
+#include "standin/features/free_coins.h"
 #include "standin/features/magic_box.h"
 #include "standin/features/pearl_gift.h"
 #include "standin/features/store.h"
@@ -153,10 +157,10 @@ void GiftsJourney::LuckyWheel() {
     Wait(0.5f);
     Screenshot("draws_wheel_offer");
 
-    // 45 coupons of 50: the top-up first, whose delivery buys the spin by itself; the server refuses it.
+    // 45 coupons of 50: the top-up first, asked at once, whose delivery buys the spin by itself; the server refuses it.
     Press("lucky_wheel_start/right/buy");
-    Press("message_box/ok");
     WaitForText("Top up now, and the spin of the lucky wheel is bought");
+    EXPECT_FALSE(ShowsText("Spend 50 coupons")) << "the player is asked to spend coupons that he lacks";
     standIn->fish.Refuse("game/luck_roulette_buy");
     PressOk();
     PayOnTheSheet();
@@ -181,7 +185,13 @@ void GiftsJourney::LuckyWheel() {
     EXPECT_GT(standIn->accounts.Sample().gold, gold);
     EXPECT_EQ(HandlerPlayerProperty::inst()->gold, gold) << "the raise showed before the wheel turned";
     Press("lucky_wheel_start/bottom/start");
-    Wait(6);
+    // A word that comes while the wheel turns waits beneath it.
+    Wait(1);
+    MessageBox::Inst()->Show("You received 60 coupons.");
+    Step();
+    EXPECT_LT(Find("message_box")->SiblingIndex(), Find("lucky_wheel_start")->SiblingIndex())
+        << "a box over the turning wheel";
+    Wait(5);
     Wait(0.5f);
     Screenshot("draws_wheel_spinning");
     EXPECT_EQ(HandlerPlayerProperty::inst()->gold, gold) << "the raise showed while the wheel turned";
@@ -211,6 +221,7 @@ void GiftsJourney::LuckyWheel() {
     EXPECT_EQ(HandlerPlayerProperty::inst()->gold, gold + paid);
     WaitOutTheReward();
     WaitUntil("the wheel's end is told", [] { return ActivityLuckyWheelModel::activityStep == 0; });
+    PressOk();  // The word waited for the wheel.
     WaitForServersBalances();
 }
 
@@ -387,6 +398,70 @@ JOURNEY(GiftsJourney, Draws) {
     WaitUntil("the table stands", [] { return Game::playing && GameView::inst && !IsShown("Canvas/loading"); });
     PearlTasks();
     RelicGift();
+}
+
+// Each draw's server reports the gold at once, which holds the win. The shown gold stays as it was while the draw
+// plays and its popup is up, rises once when the popup's line goes, and is the server's after.
+JOURNEY(GiftsJourney, DrawsHoldTheirGoldUntilTheirPopupGoes) {
+    {
+        auto servers = standIn.Lock();
+        standin::Account& account = servers->accounts.Sample();
+        auto& coins = account.State<standin::FreeCoins>();
+        coins.dice = standin::FreeCoins::kDiceFull;
+        coins.roulette = standin::FreeCoins::kRouletteFull;
+        auto& box = account.State<standin::MagicBox>();
+        box.draws = 1;
+        // Gold stands at the three positions left.
+        for (int position = 1; position <= 30; ++position) {
+            if (position != 1 && position != 5 && position != 8) box.used.push_back(position);
+        }
+        account.State<standin::PearlGift>().pearls = 10;
+        standin::EventCalendar::Set(*servers, standin::PearlGift::kEvent, true);
+    }
+    Object listener;
+    std::vector<int64_t> told;  // Each gold that the screens are told, once however often it is told again.
+    EventCenter::Listen(Events::EVT_GOLD_INFO_CHG, {&listener, [&](int64_t, int64_t gold, bool) {
+                                                        if (told.empty() || told.back() != gold) told.push_back(gold);
+                                                    }});
+    const auto draw = [&](const char* what, const std::function<void()>& start) {
+        SCOPED_TRACE(what);
+        WaitForServersBalances();
+        const int64_t before = HandlerPlayerProperty::inst()->gold;
+        told = {before};
+        start();
+        WaitFor("reward_5", 40);
+        Wait(0.5f);
+        EXPECT_EQ(HandlerPlayerProperty::inst()->gold, before) << "the win showed before its popup went";
+        EXPECT_GT(ServerGold(), before);
+        Press("reward_5/close");
+        WaitUntilGone("reward_5");
+        WaitForServersBalances();
+        EXPECT_THAT(told, testing::ElementsAre(before, ServerGold())) << "the win showed early, twice or not at all";
+    };
+    LogInToQuietLobby();
+
+    OpenActivityTab("免费金币");
+    WaitFor("free_coin/tiles/dice/claim");
+    draw("the dice", [this] { Press("free_coin/tiles/dice/claim"); });
+    WaitFor("free_coin/tiles/roulette/claim");
+    draw("the roulette", [this] { Press("free_coin/tiles/roulette/claim"); });
+    WaitUntilGone("roulette/wheel");
+    Press("activity/anchor/close");
+    WaitUntilGone("activity");
+
+    Press(WaitFor("btnMagicBox"));
+    WaitFor("activity_magicbox/draw");
+    Wait(1);
+    draw("the magic box", [this] { Press("activity_magicbox/draw"); });
+    Press("activity_magicbox/close");
+    WaitUntilGone("activity_magicbox");
+
+    Global::currentScene = "lobby";
+    Logic::enterRoomId = kRoom;
+    SceneLoading::LoadScene("game", "game");
+    WaitUntil("the table stands", [] { return Game::playing && GameView::inst && !IsShown("Canvas/loading"); });
+    WaitFor("btnPearlGift/progress_bg/img_icon_bg/jinkuang", 20);
+    draw("the pearl gift", [this] { Press("btnPearlGift/progress_bg/img_icon_bg"); });
 }
 
 }  // namespace

@@ -255,3 +255,37 @@ TEST_F(HotUpdateJourney, APackWritesOnlyContentAndNoMoreThanTheDiskItMayHave) {
     WaitForEvent("hall.zipfalse");
     EXPECT_FALSE(Files::Exists(Files::DataDir() / "bomb"));
 }
+
+// Asked again while a download runs, as a retry pressed twice asks, the update starts no second download of its pack.
+TEST_F(HotUpdateJourney, OneDownloadAtATime) {
+    standIn->State<HallUpdate>().pack = Zip(NewBundle());
+    standIn->web.Fail("hall.zip", 503, 6);  // The first download gives up, and the player is asked.
+    Begin();
+    WaitForEvent("EventDownUIEventdown");
+    const size_t asked = standIn->web.Received("hall.zip").size();
+    AddrController::Instance()->DTGENSAgain();
+    AddrController::Instance()->DTGENSAgain();
+    AddrController::Instance()->StartHello();
+    WaitForEvent("EventDownEnd");
+    Wait(1);
+    EXPECT_EQ(standIn->web.Received("hall.zip").size(), asked + 1);
+    EXPECT_THAT(events, testing::Not(Contains("EventDownEnd")));
+    EXPECT_THAT(events, testing::Not(Contains("EventDownUIEventdown")));
+    EXPECT_FALSE(WasLogged("cannot move"));
+}
+
+// Nothing on the desktop could install a whole new application: rather than wait on nothing, the start says where
+// the new version is and offers only to quit.
+TEST_F(HotUpdateJourney, AWholeApplicationOfferedSaysSo) {
+    standIn->State<HallUpdate>().application = "apps/fishhall_5.06.apk";
+    StartClient();
+    WaitForText("A new version of the game is needed", 30);
+    EXPECT_THAT(TextOf("ui_PopWindow/ui_lab_des"),
+                testing::EndsWith(TrimEnd(standIn->BaseUrl(), "/") + "/cdn5/updateserver5/apps/fishhall_5.06.apk"));
+    EXPECT_FALSE(IsShown("ui_PopWindow/ui_node_btns/ui_btn_2"));
+    Wait(1);
+    Screenshot("hot_update_new_version");
+    EXPECT_TRUE(standIn->web.Received("fishhall_5.06.apk").empty());
+    Press("ui_PopWindow/ui_node_btns/ui_btn_1");
+    WaitUntil("the program quits", [] { return Application::IsQuitting(); });
+}

@@ -1,3 +1,5 @@
+#include "engine/ui/image.h"
+#include "plugin/lobby/mail/mail_view.h"
 #include "plugin/net/requests/mail_requests.h"
 #include "tests/journeys/fish_journey.h"
 
@@ -15,6 +17,26 @@ JOURNEY(FishJourney, Mail) {
     Screenshot("mail_reward");
     Press("reward_5/close");
     EXPECT_GT(standIn->accounts.Sample().gold, gold);
+}
+
+// Deleting the mail shown leaves the next one selected, and read as a press on it would read it.
+JOURNEY(FishJourney, TheMailAfterADeletedOneIsRead) {
+    LogInToQuietLobby();
+    NetSender::RequestMailInfo();
+    const int first = WaitForRequest("message/read").GetInt("msgid");
+    Press("mail/receive");
+    WaitUntilStill("reward_5");
+    Press("reward_5/close");
+    WaitUntil("the collected mail may go", [] { return IsShown("mail/delete"); });
+    Press("mail/delete");
+    const int next = WaitForRequest("message/read", 2).GetInt("msgid");
+    EXPECT_NE(next, first);
+    EXPECT_EQ(Find<MailView>("mail")->curSelectMailId, next);
+    WaitUntil("the mail shows as read", [&] {
+        const std::vector<Ref<Node>> rows = FindAll("mail_item");
+        return !rows.empty() && rows.front()->Get<MailItem>()->icon->sprite->name == "mail_icon_open";
+    });
+    EXPECT_EQ(standIn->fish.Received("message/read").size(), 2u);
 }
 
 }  // namespace

@@ -115,6 +115,26 @@ JOURNEY(OfflineSkillsJourney, OfflineSkills) {
     EXPECT_FALSE(NetCenter::HasSocket()) << "all of it without a server";
 }
 
+// The tutorial's boss is caught once, by the first of two bullets that hit it in one frame, and never while it is not
+// on the field.
+JOURNEY(OfflineSkillsJourney, TheTutorialsBossIsCaughtOnceAndOnlyWhileItLives) {
+    const Ref<GameViewSingleMode> view = OpenTable();
+    static constexpr int kBoss = 3;
+    int catches = 0;
+    EventCenter::Listen(Events::CATCH_SUCCESS, {&listener, [&](int, int, int, int fishId, const CommonItems&, int, bool,
+                                                               int) { catches += fishId == kBoss; }});
+    SkillFireSingleMode::bossDie = true;
+    const auto hit = [] { EventCenter::Trigger(Events::INNER_BULLET_HIT_FISH, Game::seatId, 0, kBoss, Vec2{0, 1}); };
+    hit();
+    EXPECT_EQ(catches, 0) << "no boss on the field yet";
+    Game::fishManagerSingleMode->Cache("bonus_1203", kBoss, -4);
+    WaitUntil("the boss swims", [&] { return bool(view->GetFishByFishId(kBoss)); });
+    hit();
+    hit();
+    EXPECT_EQ(catches, 1) << "two hits in one frame";
+    EXPECT_FALSE(view->GetFishByFishId(kBoss));
+}
+
 // A program that ends within the tutorial leaves the offline table's flags as the tutorial's steps set them; the next
 // program in the process starts with them as a first start has them.
 TEST_F(OfflineSkillsJourney, ARestartedProgramStartsWithTheTablesFlagsAfresh) {

@@ -7,6 +7,7 @@
 #include "plugin/battle/table/game_single_mode.h"
 #include "plugin/battle/table/play.h"
 #include "plugin/battle/table/players.h"
+#include "plugin/core/events/battle_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
@@ -38,6 +39,7 @@ JOURNEY(OfflineTableJourney, OfflineTable) {
     const Ref<GameViewSingleMode> view = OpenTable();
     ASSERT_TRUE(Game::playing && Game::isSingleMode);
     EXPECT_FALSE(Game::players->Get(2));
+    EXPECT_THAT(FindAll("player_waitting_panel"), testing::IsEmpty()) << "an empty seat waits for nobody";
     WaitUntil("the tutorial's fish swim", [&] { return view->GetFishesInScreen().size() >= 6; });
 
     // A pause holds the fish that swim and those that wait.
@@ -74,6 +76,11 @@ JOURNEY(OfflineTableJourney, OfflineTable) {
     EXPECT_EQ(FindAll("bullet_1").size(), 3u);
     EXPECT_EQ(Game::players->Get(4)->gold, 2980);
     EXPECT_EQ(Me::gold, kGold - 10);
+
+    EventCenter::Trigger(Events::PLAYER_LEAVE, int64_t{10003}, 3);
+    Step();
+    EXPECT_THAT(FindAll("player_waitting_panel"), testing::SizeIs(1)) << "the seat that was left";
+    EXPECT_THAT(FindAll("seat_3/player_battery"), testing::IsEmpty());
 
     view->ContinueMove(pausedAt, pausedAt + 5);
     Wait(3);

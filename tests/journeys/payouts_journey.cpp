@@ -265,9 +265,11 @@ TEST_F(Payouts, AFlightFromThePoolIsDrawnAsTheNewOneWasAndClaimsItsBoxAgain) {
 
 TEST_F(Payouts, ATurntableRollsThroughTheTiersThatTheWinReaches) {
     // The tiers are 60, 120 and 180 stakes. The last roll lands on the gold credited, between the tiers or past them.
-    const std::tuple<int64_t, std::string, std::string, float> cases[] = {
-        {700, "700", "700", 3},       {1080, "540", "1,080", 6.5f}, {1620, "540", "1,620", 10},
-        {1200, "540", "1,200", 6.5f}, {2000, "540", "2,000", 10},   {100, "540", "540", 10}};
+    const std::tuple<int64_t, std::string, std::string, float> cases[] = {{700, "700", "700", 3},
+                                                                          {1080, "540", "1,080", 6.5f},
+                                                                          {1620, "540", "1,620", 10},
+                                                                          {1200, "540", "1,200", 6.5f},
+                                                                          {2000, "540", "2,000", 10}};
     for (const auto& [gold, first, last, seconds] : cases) {
         SCOPED_TRACE(gold);
         shown->SyncUserData();
@@ -286,10 +288,23 @@ TEST_F(Payouts, ATurntableRollsThroughTheTiersThatTheWinReaches) {
     EXPECT_EQ(TextOf("gold_turntable/number"), "9,000,000,123") << "no stake is known";
 }
 
+// Below the first tier (60 stakes) nothing rolls, and what stands there all along is the gold credited.
+TEST_F(Payouts, ATurntableBelowItsFirstTierShowsTheGoldItPays) {
+    shown->SyncUserData();
+    effects->GoldTurntable(kMine, {}, 0, kTieredFish, 100, kWeaponX10, true, true, 0);
+    Wait(1);
+    EXPECT_EQ(TextOf("gold_turntable/number"), "100");
+    EXPECT_EQ(GoldGainedIn(8.8f), 0) << "the triple show credits at 10 s";
+    EXPECT_EQ(TextOf("gold_turntable/number"), "100");
+    EXPECT_EQ(GoldGainedIn(0.8f), 100);
+    EXPECT_TRUE(IsLayerClear());
+}
+
 TEST_F(Payouts, AFloatCounterClimbsAtItsOwnSeatsStake) {
-    // The steps are 50, 100, 150 and 200 stakes, written as the turntable writes its gain. Seat 2 is empty.
+    // The steps are 50, 100, 150 and 200 stakes, written as the turntable writes its gain; below the first, the gold.
+    // Seat 2 is empty.
     const std::tuple<int, int64_t, std::string> cases[] = {
-        {kTheirs, 40'500, "45,000"}, {kMine, 9, "500"}, {kMine, kHugeGold, "2,000"}, {2, kHugeGold, "9,000,000,123"}};
+        {kTheirs, 40'500, "45,000"}, {kMine, 9, "9"}, {kMine, kHugeGold, "2,000"}, {2, kHugeGold, "9,000,000,123"}};
     for (const auto& [seatId, gold, last] : cases) {
         effects->FloatScroll(seatId, 0, kSteppedFish, {}, gold, 0);
         Wait(6);

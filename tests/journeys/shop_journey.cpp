@@ -9,6 +9,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
+#include "plugin/shop/products/store.h"
 #include "plugin/shop/windows/medal_shop.h"
 #include "plugin/shop/windows/shop.h"
 #include "standin/features/lobby.h"
@@ -371,6 +372,14 @@ JOURNEY(ShopJourney, Shop) {
     Wait(0.5f);
     Screenshot("shop_medals_empty");
     ShopData::inst.medalList = goods;
+}
+
+// The older store takes from the hall's data whether the one-yuan gift has been bought, which decides whether the
+// first gift pack of the gift store is sold for coupons or through a top-up.
+JOURNEY(ShopJourney, TheHallsDataTellsTheStoreOfTheOneYuanGift) {
+    Store().bought["VK28T000102"] = 1;
+    EnterLobby();
+    WaitUntil("the store knows the gift is bought", [] { return Fish::Store::inst()->bought1Gift; });
 }
 
 }  // namespace

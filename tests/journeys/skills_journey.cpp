@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/slider.h"
 #include "plugin/battle/seats/player_tips.h"
 #include "plugin/battle/table/fish_manager.h"
 #include "plugin/core/events/battle_events.h"
@@ -8,7 +9,9 @@
 #include "plugin/core/lobby_context.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/effects/game_effect.h"
+#include "plugin/net/requests/envelope.h"
 #include "plugin/tutorial/newbie/views/newbie_views.h"
+#include "plugin/tutorial/quests/daily_task.h"
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/skills/auto_fire_view.h"
 #include "plugin/weapons/wings/wing_tip.h"
@@ -196,6 +199,24 @@ JOURNEY(SkillsJourney, Skills) {
 
 // A skill without props asks to be paid in diamonds, naming what has run out and its price; a player short of them is
 // taken to the shop's diamonds.
+// The day's quests of the lock, the freeze and the fury count each use of theirs.
+JOURNEY(SkillsJourney, TheDaysQuestsCountTheSkills) {
+    Arrive();
+    Press(kLock);
+    WaitUntil("the lock begins", [] { return Game::play->isSkillLock; });
+    Press(kFury);
+    WaitUntil("fury begins", [] { return Game::play->isSkillFury; });
+    Press(kFreeze);
+    WaitUntil("the sea freezes", [] { return Game::play->isSkillFrozen; });
+    NetSender::SendFishMsg("daily_quest", "update");
+    WaitUntil("the quests come", [] { return !ActivityDailyTask::inst()->items.empty(); });
+    std::map<int, int> counted;
+    for (const ActivityDailyTask::Item& quest : ActivityDailyTask::inst()->items) counted[quest.id] = quest.currVal;
+    EXPECT_EQ(counted[6303], 1) << "the lock";
+    EXPECT_EQ(counted[6304], 1) << "the freeze";
+    EXPECT_EQ(counted[6305], 1) << "the fury";
+}
+
 JOURNEY(SkillsJourney, ASkillPaidWithTooFewDiamondsOpensTheDiamondShop) {
     standIn->accounts.Sample().items.erase(3101);
     standIn->accounts.Sample().diamonds = 0;
@@ -473,6 +494,29 @@ JOURNEY(SkillsJourney, AutoFire) {
     Press("auto_tip/close");
     EXPECT_FALSE(AutoFire::inst.isAutoLock || AutoFire::inst.isAutoFire || Game::play->isSkillAuto);
     WaitUntilGone("auto_tip");
+}
+
+// A press on a slider past the items held puts it back to them, and the window keeps the count that it shows.
+JOURNEY(SkillsJourney, AutoFireKeepsTheUsesThatItShows) {
+    Arrive();
+    Me::isMonthMember = true;
+    Me::monthMemRemainDays = 3;
+    Me::vipLevel = 4;
+    Press("skill_bar/column/auto");
+    WaitFor("auto_fire");
+    const Ref<AutoFireView> view = Find<AutoFireView>("auto_fire");
+    constexpr int kHeld = 4;
+    for (const std::string row : {"lock", "fury"}) {
+        SCOPED_TRACE(row);
+        const int& chosen = row == "lock" ? view->sliderLockNum : view->sliderFuryNum;
+        Press("auto_fire/" + row + "/options/on");
+        Press("auto_fire/" + row + "/uses/minus");
+        (row == "lock" ? HandlerPlayerProperty::inst()->locking : HandlerPlayerProperty::inst()->fury) = kHeld;
+        PressAt(ScreenPoint("auto_fire/" + row + "/uses/slider", {0.95f, 0.5f}));
+        EXPECT_EQ(Find<Slider>("auto_fire/" + row + "/uses/slider")->GetValue(), kHeld);
+        EXPECT_THAT(TextOf("auto_fire/" + row + "/uses/caption"), testing::EndsWith(":4"));
+        EXPECT_EQ(chosen, kHeld) << "the count shown is the count that a start stores";
+    }
 }
 
 // The banner that asks for a fish to lock stands clear of the card that sells the next cannon, beside the same cannon.

@@ -175,6 +175,7 @@ JOURNEY(TableHudJourney, TableHud) {
     }
     Press("game_ui_menu/open");
     Wait(0.5f);
+    const std::string doleLeft = TextOf("dole_btn/time");
     // A wing's caption that comes meanwhile waits for the windows to be claimed, rather than cross them.
     WingTip::Show(WingTip::Types::proLong);
     Step(3);
@@ -191,6 +192,7 @@ JOURNEY(TableHudJourney, TableHud) {
         Wait(0.6f);
     }
     EXPECT_EQ(levels, standIn->accounts.Sample().level - firstLevel);
+    EXPECT_NE(TextOf("dole_btn/time"), doleLeft) << "the discount wheel's dock counts on after the menu";
     EXPECT_TRUE(IsShown("wing_tip")) << "the caption comes once the windows are claimed";
     WaitUntil("the profile counts the experience that the shots gained",
               [&] { return Me::exp == standIn->accounts.Sample().exp; });
@@ -425,23 +427,36 @@ protected:
     const Restoring<bool, Benefit::BankRuptType> relief_{Benefit::isBankrupt, Benefit::bankRuptType};
 };
 
-// Gold that comes from elsewhere while the relief may be claimed (a wheel's win, a gift): the player is bankrupt no
-// more, and the relief goes with the stamp.
-JOURNEY(TableReliefJourney, ReliefGoesWhenGoldComesFromElsewhere) {
+// Gold that comes from elsewhere while the relief may be claimed (a wheel's win, a gift): too little for the table's
+// cheapest shot leaves the player bankrupt, as the server counts him, with his relief and his stamp; once it pays a
+// shot he is bankrupt no more, and the relief goes with the stamp.
+JOURNEY(TableReliefJourney, ReliefGoesWhenGoldFromElsewherePaysAShot) {
     SitDown();
     FireUntil(*this, "the relief may be claimed",
               [] { return Benefit::bankRuptType == Benefit::BankRuptType::RECEIVED && IsShown("benefit_game"); });
     WaitForText("Tap for free gold!");
-    {
+    const auto give = [this](int64_t gold) {
         auto servers = standIn.Lock();
         standin::Account& account = servers->accounts.Sample();
-        account.gold = 90'000;
+        account.gold = gold;
         servers->fish.SessionOf(account.userId)->Send(account.ChangeMessage({standin::kGold}));
-    }
+        return standin::OutOfGold(*servers, account);
+    };
+    const std::string stamp = Format("bankrupt/bp{0}/text", Position::GetRelativeSeat(Game::seatId));
+    const int64_t cheapest = Game::table->minCostGold;
+    ASSERT_GT(cheapest, 1);
+    EXPECT_TRUE(give(cheapest - 1)) << "the server still counts the player out of gold";
+    WaitUntil("the gold shows", [cheapest] { return HandlerPlayerProperty::inst()->gold == cheapest - 1; });
+    Step(10);
+    EXPECT_TRUE(IsShown("benefit_game"));
+    EXPECT_TRUE(Benefit::isBankrupt);
+    EXPECT_TRUE(IsShown(stamp));
+
+    EXPECT_FALSE(give(90'000));
     WaitUntil("the gold shows", [] { return HandlerPlayerProperty::inst()->gold == 90'000; });
     WaitUntilGone("benefit_game");
     EXPECT_FALSE(Benefit::isBankrupt);
-    WaitUntilGone(Format("bankrupt/bp{0}/text", Position::GetRelativeSeat(Game::seatId)));
+    WaitUntilGone(stamp);
 }
 
 }  // namespace

@@ -105,10 +105,12 @@ TEST_F(StandInTest, TheLoginTellsOfTheAccountAndWhatFeaturesAdd) {
 }
 
 // The setting's gates meet an account at each login once the tutorial is behind it; the cannon and the balls are
-// floors, the gold is the gold. A guest of the servers takes the guests' gates.
+// floors, the gold is the gold, and the newcomer's purchases come with the hall's data. A guest of the servers takes
+// the guests' gates.
 TEST_F(StandInTest, TheGatesOfTheSettingMeetAnAccountAtItsLogin) {
     Settings::Set("standin.gates",
-                  {{"10001", {{"gold", 25}, {"cannon", 2127}, {"pinball_balls", 3}}}, {"guests", {{"cannon", 2134}}}});
+                  {{"10001", {{"gold", 25}, {"cannon", 2127}, {"pinball_balls", 3}, {"newcomer_shop", true}}},
+                   {"guests", {{"cannon", 2134}}}});
     standIn->accounts.Sample().weaponId = 2140;
     standIn->accounts.Add({{"userId", 20001}, {"authorCode", "guest"}, {"madeAt", 5.0}});
     standIn->accounts.Add({{"userId", 20002}, {"authorCode", "owes"}, {"madeAt", 5.0}});
@@ -119,6 +121,10 @@ TEST_F(StandInTest, TheGatesOfTheSettingMeetAnAccountAtItsLogin) {
     EXPECT_EQ(sample.ReplyTo("user_info")["result"]["udata"].GetInt64("chip"), 25);
     EXPECT_EQ(sample.ReplyTo("game_data")["result"]["gdata"].GetInt("gunLevel"), 2140) << "a floor lowers nothing";
     EXPECT_EQ(standIn->accounts.Sample().State<Pinball>().paidBalls, 3);
+    const Json hall = sample.ReplyTo("game_data")["result"];
+    EXPECT_EQ(hall.GetInt("gameId"), kHallGameId);
+    EXPECT_TRUE(hall["gdata"].GetBool("isNewStoreOpen"));
+    EXPECT_TRUE(hall["gdata"].GetBool("isNewRechargeOpen"));
     for (const auto& [userId, code, cannon] : {std::tuple{20001, "guest", 2134}, {20002, "owes", 2101}}) {
         Client guest(ports.fish);
         guest.LogIn(userId, code);

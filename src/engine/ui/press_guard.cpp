@@ -8,7 +8,7 @@ void PressGuard::Describe(Class<PressGuard>& /*c*/) {}
 
 void PressGuard::Cover(const Ref<Node>& window) {
     if (!window) return;
-    window->GetOrAdd<PressGuard>()->shownAt_ = FrameClock::UnscaledNow();
+    window->GetOrAdd<PressGuard>()->Restart();
 }
 
 bool PressGuard::Holds(Ref<Node> node) {
@@ -19,11 +19,18 @@ bool PressGuard::Holds(Ref<Node> node) {
     return false;
 }
 
-// Unscaled, so that a window that opens while the game's time stands still still settles.
-void PressGuard::OnEnable() { shownAt_ = FrameClock::UnscaledNow(); }
+void PressGuard::OnEnable() { Restart(); }
 
+// Unscaled, so that a window that opens while the game's time stands still still settles.
+void PressGuard::Restart() {
+    shownAt_ = FrameClock::UnscaledNow();
+    shownInFrame_ = FrameClock::FrameCount();
+}
+
+// A window shown during frame n is first drawn at its end: by frame n + k it has been on screen for k frames.
 bool PressGuard::IsFresh() const {
-    return FrameClock::UnscaledNow() - shownAt_ < kFirstMoment - FrameClock::kTolerance;
+    return FrameClock::UnscaledNow() - shownAt_ < kFirstMoment - FrameClock::kTolerance ||
+           FrameClock::FrameCount() - shownInFrame_ < kFirstFrames;
 }
 
 }  // namespace engine

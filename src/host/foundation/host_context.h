@@ -43,6 +43,8 @@ struct HostContext {
     /// Reports an analytics event that has no data.
     engine::Hook<void(const std::string&)> sendBiLog{"HostContext.sendBiLog"};
     engine::Hook<int64_t()> freeDiskMegabytes{"HostContext.freeDiskMegabytes"};
+    /// Whether the native side can install a whole application package.
+    engine::Hook<bool()> installsPackages{"HostContext.installsPackages"};
     /// Hands a downloaded application package to the native installer.
     engine::Hook<void(const std::string&)> installPackage{"HostContext.installPackage"};
     /// This build is newer than the published one, so it is under review.

@@ -3,6 +3,7 @@
 #include "engine/assets/scenes.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/stored_settings.h"
 #include "engine/scene/registry.h"
 #include "host/foundation/config_file_mgr.h"
@@ -57,16 +58,21 @@ void GameManager::AppSwitchBack(const std::string& message) {
 
 void GameManager::EnterHall(const std::string&) { LoginManager::EnterHall(); }
 
-// A downloaded record is read at once; the packaged one, through the package, in a later frame.
+// A downloaded record is read at once; the packaged one, through the package, in a later frame. A damaged download
+// would stop every start until the player cleared his data, so it goes, and the packaged record serves.
 void GameManager::initUdVersion() {
-    const std::string path = Util::GetBundleFile(Configs::UpdateLocalABVersion);
+    std::string path = Util::GetBundleFile(Configs::UpdateLocalABVersion);
     if (Files::Exists(path)) {
-        const std::optional<Json> parsed = Json::TryParse(Files::Read(path));
-        if (!parsed || !parsed->IsObject()) throw Error("{0} is no version record", path);
-        const Json& record = *parsed;
-        UdVersion = record.Dump();
-        VersionCode = record["version"].AsString();
-        return OnUdVersion(UdVersion);
+        const std::optional<std::string> text = Files::TryRead(path);
+        const std::optional<Json> parsed = text ? Json::TryParse(*text) : std::nullopt;
+        if (parsed && parsed->IsObject()) {
+            UdVersion = parsed->Dump();
+            VersionCode = (*parsed)["version"].AsString();
+            return OnUdVersion(UdVersion);
+        }
+        Log::Warning("{0} is no version record: it is discarded, and the packaged one is read", path);
+        Files::Remove(path);
+        path = Util::getOriginalPath() + "/" + Configs::UpdateLocalABVersion;
     }
     ConfigFileMgr::Instance()->getLoadCfg(path, {this, [this](const std::string& text) {
                                                      UdVersion = text;

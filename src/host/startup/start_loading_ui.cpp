@@ -32,6 +32,7 @@ constexpr const char* kClip = "cgVideo.mp4";
 constexpr float kBarHeight = 10;
 constexpr const char* kNetworkFailed = "网络异常,请重试？";
 constexpr const char* kLoadFailed = "载入失败，是否重试？";
+constexpr const char* kNewVersionNeeded = "需要新版本才能继续，请从此处获取：{0}";
 
 Ref<Node> Instantiate(const char* templateName, const Ref<Node>& parent) {
     Ref<Node> node = Assets::Load<const Template>(templateName)->Instantiate(parent);
@@ -86,6 +87,7 @@ void StartLoadingUI::OnCreate() {
     bus.RegisterEvent(EventDownAppStore, {this, &StartLoadingUI::onAppStore}, this);
     bus.RegisterEvent(EventDownUIEvent, {this, &StartLoadingUI::onDownUIEvent}, this);
     bus.RegisterEvent(ShowFreeDiskSpace, {this, &StartLoadingUI::onFreeDiskSpace}, this);
+    bus.RegisterEvent(EventDownNewVersion, {this, &StartLoadingUI::onNewVersion}, this);
 
     ui_loading->SetActive(false);
     url_text->text = " ";
@@ -161,6 +163,10 @@ void StartLoadingUI::onDownUIEvent(const std::string& state) {
 
 void StartLoadingUI::onFreeDiskSpace() { ui_FreeDiskSpace->SetActive(true); }
 
+void StartLoadingUI::onNewVersion(const std::string& url) {
+    ShowDeadEnd(Format(Text::InPlayersLanguage(kNewVersionNeeded), url));
+}
+
 void StartLoadingUI::ShowLoading() {
     ui_down_node->SetActive(false);
     ui_loading->SetActive(true);
@@ -184,10 +190,19 @@ void StartLoadingUI::ShowDeadEnd(const std::string& cause) {
 }
 
 void StartLoadingUI::OnQuitPressed() {
-    Util::HideUI(ui_PopWindow, {this, [] { Application::Quit(); }});
+    ClosePopWindow({this, [] { Application::Quit(); }});
 }
 
-void StartLoadingUI::OnRetry() { Util::HideUI(ui_PopWindow, {this, &StartLoadingUI::Retry}); }
+void StartLoadingUI::OnRetry() { ClosePopWindow({this, &StartLoadingUI::Retry}); }
+
+// A second press while the box closes would repeat what the first does.
+void StartLoadingUI::ClosePopWindow(Callback<> then) {
+    if (std::exchange(popupClosing_, true)) return;
+    Util::HideUI(ui_PopWindow, {this, [this, then] {
+                                    popupClosing_ = false;
+                                    then();
+                                }});
+}
 
 // A failed version check has no step of its own to repeat, so its retry runs the discovery, which begins with it.
 void StartLoadingUI::Retry() {

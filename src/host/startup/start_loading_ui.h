@@ -80,12 +80,16 @@ private:
     void onAppStore(const std::string& url);
     void onDownUIEvent(const std::string& state);
     void onFreeDiskSpace();
+    void onNewVersion(const std::string& url);
     void ShowLoading();
     void ShowPopWindow(const std::string& text);
     void Retry();
     void OnQuitPressed();
     void OnRetry();
     void OnDiskRetry();
+    void ClosePopWindow(Callback<> then);
+
+    bool popupClosing_ = false;
 };
 
 /// Links to the service agreement and the privacy policy.

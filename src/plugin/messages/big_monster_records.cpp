@@ -175,6 +175,7 @@ void AddBigMonsterRecords(RecordTable& table) {
     table.Add<MsgBigMonsterEnd>({"game_big_nian_end", "game_big_nian_dead"});
     table.Add<MsgBigMonsterGetReward>({"game_server_big_nian_get_reward"});
     table.Add<MsgBigMonsterRankInfo>({"game_big_nian_rank_info"});
+    table.Add<MsgBigMonsterDead>();
     table.Add<MsgGameBigNianDead>();
     table.Add<MsgGameBigNianEnd>();
     table.Add<MsgGameBigNianLoseHp>();

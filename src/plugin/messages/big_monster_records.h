@@ -162,6 +162,10 @@ struct MsgBigMonsterRankInfo : MsgBase {
     static void Describe(Fields<MsgBigMonsterRankInfo>& f);
 };
 
+/// The monster has died. "game_big_nian_dead" is read as `MsgBigMonsterEnd`, with its ranking; this one holds
+/// nothing, for the scripts that build it.
+struct MsgBigMonsterDead : MsgBase {};
+
 /// Which seat has killed the monster.
 struct MsgGameBigNianDead : MsgBase {
     int fishId = 0;

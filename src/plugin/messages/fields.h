@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/registry.h"
+#include "plugin/core/player/property_credits.h"
 #include "plugin/messages/msg_base.h"
 #include "plugin/messages/wire.h"
 
@@ -122,12 +123,21 @@ void RegisterStructs();
 
 }  // namespace Wire
 
-/// Builds a record from a whole message. Throws when the message is malformed.
+/// Builds a record from a whole message. Throws when the message is malformed, and then the reward lines read before
+/// the fault credit nothing: the message reaches no handler, so nobody shows or pays them.
 template <class T>
 std::shared_ptr<T> ReadRecord(const Json& message) {
     // Not make_shared, whose control block with its allocator is a good part of what a record costs to compile.
     std::shared_ptr<T> record(new T());
-    if constexpr (Wire::Described<T>) Wire::ReadLeaf(message, *record);
+    if constexpr (Wire::Described<T>) {
+        const int lastCredit = PropertyCredits::eventId;
+        try {
+            Wire::ReadLeaf(message, *record);
+        } catch (...) {
+            PropertyCredits::DropAfter(lastCredit);
+            throw;
+        }
+    }
     return record;
 }
 

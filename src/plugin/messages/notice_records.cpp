@@ -13,7 +13,7 @@ std::map<std::string, NotifyBase> Notices(const Json& modules, bool (*needsRepor
     for (const Json& in : Elements(modules)) {
         auto notice = ReadAs<NotifyBase>(in);
         notice._report = needsReport(in);
-        AddOnce(notices, notice._name, notice);
+        notices.insert_or_assign(notice._name, notice);  // The merge takes notices in order: a later one wins.
     }
     return notices;
 }

@@ -129,6 +129,8 @@ void MsgNbombExplode::Describe(Fields<MsgNbombExplode>& f) {
         .Optional("items", &MsgNbombExplode::items, "catched", ParsedLong);
 }
 
+void MsgComboNbomb::Describe(Fields<MsgComboNbomb>& f) { f.In("result").Field("code", &MsgComboNbomb::code); }
+
 void AddSkillRecords(RecordTable& table) {
     table.Add<MsgSkillStart>();
     table.Add<MsgFreeze>({"skill_freeze"});
@@ -147,6 +149,7 @@ void AddSkillRecords(RecordTable& table) {
     table.Add<MsgNbombBegin>({"nbomb_use", "supper_nbomb_use"});
     table.Add<MsgNbombFire>({"nbomb_shot", "supper_nbomb_shot"});
     table.Add<MsgNbombExplode>({"nbomb_explode", "supper_nbomb_explode"});
+    table.Add<MsgComboNbomb>();
 }
 
 }  // namespace Fish

@@ -153,4 +153,11 @@ struct MsgNbombExplode : MsgBase {
     static void Describe(Fields<MsgNbombExplode>& f);
 };
 
+/// A bomb reply that carries only its code. No message is read as one; scripts may build it.
+struct MsgComboNbomb : MsgBase {
+    int code = 0;  ///< 0 is success.
+
+    static void Describe(Fields<MsgComboNbomb>& f);
+};
+
 }  // namespace Fish

@@ -98,6 +98,13 @@ void MsgTableSmile::Describe(Fields<MsgTableSmile>& f) {
         .Field("toAdd", &MsgTableSmile::toAdd);
 }
 
+void MsgChatEmoji::Describe(Fields<MsgChatEmoji>& f) {
+    f.In("result")
+        .Field("gameId", &MsgChatEmoji::gameId)
+        .Field("seatId", &MsgChatEmoji::seatId)
+        .Field("msg", &MsgChatEmoji::msg);
+}
+
 void AddTableRecords(RecordTable& table) {
     table.Add<MsgTableInfo>({"table_info"});
     table.Add<MsgSit>({"sit"});
@@ -114,6 +121,7 @@ void AddTableRecords(RecordTable& table) {
     table.Add<MsgTideClear>({"tide_clear"});
     table.Add<MsgTideWarning>({"tide_warning"});
     table.AddElement<MsgTableInfo::Player::LevelInfo>();
+    table.Add<MsgChatEmoji>();
 }
 
 }  // namespace Fish

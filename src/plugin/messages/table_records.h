@@ -297,6 +297,15 @@ struct MsgTableSmile : MsgBase {
     static void Describe(Fields<MsgTableSmile>& f);
 };
 
+/// An emoji said at the table. No message is read as one; scripts may build it.
+struct MsgChatEmoji : MsgBase {
+    int gameId = 0;
+    int seatId = 0;
+    std::string msg;
+
+    static void Describe(Fields<MsgChatEmoji>& f);
+};
+
 /// "tide_start": a fish tide begins.
 struct MsgTideStart : MsgBase {};
 

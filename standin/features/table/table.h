@@ -185,6 +185,8 @@ struct Tables {
     Hooks<Seat&> left;
     /// A shot has been paid for.
     Hooks<Seat&> fired;
+    /// A skill has been paid for and starts: by the skill id that the client sent.
+    Hooks<Seat&, int> skillUsed;
     /// A bullet has won a fish: may change the gold and add drops.
     Hooks<Catch&> catching;
     /// By fish resource id: runs in place of AnnounceCatch, for a fish whose catch has messages of its own.

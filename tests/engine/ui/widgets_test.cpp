@@ -173,6 +173,17 @@ TEST_F(Ui, AWindowTakesNoPressInItsFirstMoment) {
     window->SetActive(true);
     PressAt(kCentre);
     EXPECT_THAT(pad->Take(), IsEmpty()) << "shown again, it has another first moment";
+
+    // Shown in a frame slowed by load, it waits for its first frames on screen, however long that frame took.
+    window->SetActive(false);
+    Step();
+    window->SetActive(true);
+    Step(1, 2 * static_cast<float>(PressGuard::kFirstMoment));
+    PressAt(kCentre);
+    EXPECT_THAT(pad->Take(), IsEmpty()) << "a press made before it was drawn";
+    Step(static_cast<int>(PressGuard::kFirstFrames));
+    PressAt(kCentre);
+    EXPECT_THAT(pad->Take(), ElementsAre("down", "up", "click"));
 }
 
 TEST_F(Ui, AButtonMayDestroyItselfInItsOwnClick) {

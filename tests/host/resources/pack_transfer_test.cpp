@@ -1,6 +1,9 @@
 #include "host/resources/update/pack_transfer.h"
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -14,6 +17,8 @@
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/base/zip.h"
+#include "engine/scene/frame.h"
+#include "tests/support/wait.h"
 
 using namespace Host;
 using engine::Error;
@@ -55,11 +60,13 @@ std::map<std::string, std::string> Snapshot(const Files::Path& folder) {
     return found;
 }
 
+/// Where the hot update keeps its downloads, inside the data folder.
+Files::Path Downloads() { return Files::DataDir() / "VORUZ/zgen"; }
+
 /// Unpacks `items` into the data folder, as a pack that has been downloaded already.
 PackTransfer::State Unpack(const std::vector<ZipItem>& items, std::string* problem = nullptr,
                            bool skipStrayEntries = false) {
-    const Files::Path downloads = Files::DataDir().parent_path() / "downloads";
-    Files::Remove(downloads);
+    const Files::Path downloads = Downloads();
     WriteZip(downloads / "big.zip", items);
     Files::Write(downloads / "big.zip.url", kUrl);
     PackTransfer transfer({.url = kUrl,
@@ -71,12 +78,53 @@ PackTransfer::State Unpack(const std::vector<ZipItem>& items, std::string* probl
     return state;
 }
 
+/// Answers one request on loopback with the head of a body of `size` bytes, then sends the body as the test says.
+class TrickleServer {
+public:
+    explicit TrickleServer(int64_t size) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof address;
+        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), length), 0);
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        listen(listener_, SOMAXCONN);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this, size] {
+            const int client = accept(listener_, nullptr, nullptr);
+            if (client < 0) return;
+            char request[4096];
+            recv(client, request, sizeof request, 0);
+            const std::string head = Format("HTTP/1.1 200 OK\r\nContent-Length: {0}\r\n\r\n", size);
+            send(client, head.data(), head.size(), MSG_NOSIGNAL);
+            client_ = client;
+        });
+    }
+    ~TrickleServer() {
+        shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        if (client_ >= 0) close(client_);
+        close(listener_);
+    }
+
+    std::string Url() const { return Format("http://127.0.0.1:{0}/slow.zip", port_); }
+    void Send(const std::string& bytes) {
+        WaitFor("the request", [this] { return client_ >= 0; });
+        send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
+
+private:
+    int listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    int port_ = 0;
+    std::atomic<int> client_ = -1;
+    std::thread thread_;
+};
+
 }  // namespace
 
 // Whatever entry spoils a pack, the data folder stays as it was to the byte: entries that would have taken their
-// places before it are taken back, replaced files come back and new folders go.
+// places before it are taken back, replaced files come back and new folders go, and the download leaves nothing.
 TEST(PackTransfer, AFailedPackChangesNothing) {
     const Files::Path data = Files::DataDir();
+    std::filesystem::create_directories(Downloads());
     for (const auto& [file, bytes] : std::initializer_list<std::pair<const char*, const char*>>{
              {"stored_settings.json", R"({"bgm_volume": 0.5})"},
              {"credentials.json", R"({"LoginToken": "secret"})"},
@@ -113,12 +161,18 @@ TEST(PackTransfer, AFailedPackChangesNothing) {
     EXPECT_FALSE(Files::Exists(data / "url.json"));
     EXPECT_FALSE(Files::Exists(data.parent_path() / "outside.txt"));
 
+    // Nor does a download that fails before a byte of it has come.
+    const std::map<std::string, std::string> before = Snapshot(data);
+    PackTransfer refused({.url = kUrl, .downloadFolder = Downloads(), .unpackInto = data});
+    EXPECT_EQ(Finish(refused), PackTransfer::State::Failed);
+    EXPECT_EQ(Snapshot(data), before);
+
     // The same entries in a sound pack take their places.
     std::string problem;
     ASSERT_EQ(Unpack(sound, &problem), PackTransfer::State::Succeeded) << problem;
     EXPECT_EQ(Files::Read(data / "VORUZ/ok_p.txt"), "new");
     EXPECT_EQ(Files::Read(data / "AAA/new.txt"), "new folder");
-    EXPECT_FALSE(Files::Exists(data.parent_path() / "downloads/big.zip.replaced"));
+    EXPECT_FALSE(Files::Exists(Downloads() / "big.zip.replaced"));
 }
 
 // A pack that the scripts ask for leaves such an entry out and unpacks the rest.
@@ -151,4 +205,39 @@ TEST(PackTransfer, UnpacksAnEntryWithoutHoldingIt) {
     ASSERT_EQ(transfer.GetState(), PackTransfer::State::Succeeded) << transfer.Problem();
     EXPECT_EQ(std::filesystem::file_size(folder / "unpacked/big.bin"), kEntryBytes);
     EXPECT_LT(MemoryFigure("VmHWM") - before, kMostKilobytes);
+}
+
+// Bytes that trickle in keep the request's own stall timer from running out, so the speed is watched on the frame
+// clock: below the floor for a whole window the download gives up, without retries of its own, and above it goes on.
+TEST(PackTransfer, ADownloadBelowTheSlowestSpeedCountsAsStalled) {
+    constexpr int64_t kSize = 100'000;
+    constexpr float kStep = 2;
+    constexpr int kStepsInAWindow = static_cast<int>(PackTransfer::kSlowWindowSeconds / kStep);
+    struct Case {
+        int64_t bytesPerStep;
+        PackTransfer::State afterAWindow;
+    };
+    for (const Case& test : {Case{1, PackTransfer::State::Failed},
+                             Case{static_cast<int64_t>(kStep * PackTransfer::kSlowestBytesPerSecond) + 1,
+                                  PackTransfer::State::Transferring}}) {
+        SCOPED_TRACE(test.bytesPerStep);
+        TrickleServer server(kSize);
+        PackTransfer transfer({.url = server.Url(), .downloadFolder = Downloads(), .size = kSize, .retries = 5});
+        int64_t sent = 0, arrived = 0;
+        for (int step = 0; step < kStepsInAWindow; ++step) {
+            server.Send(std::string(test.bytesPerStep, 'x'));
+            sent += test.bytesPerStep;
+            WaitFor("the bytes", [&] { return (arrived += transfer.TakeReceivedBytes()) == sent; });
+            Frame::Step(kStep);
+            transfer.Update();
+        }
+        if (test.afterAWindow == PackTransfer::State::Failed) {
+            EXPECT_EQ(Finish(transfer), PackTransfer::State::Failed);
+            EXPECT_THAT(transfer.Problem(), testing::HasSubstr("slower than 1024 bytes a second for 30 seconds"));
+        } else {
+            EXPECT_EQ(transfer.GetState(), PackTransfer::State::Transferring);
+            server.Send(std::string(kSize - sent, 'x'));
+            EXPECT_EQ(Finish(transfer), PackTransfer::State::Succeeded) << transfer.Problem();
+        }
+    }
 }

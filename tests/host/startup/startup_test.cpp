@@ -132,6 +132,20 @@ TEST_F(HostStartup, TheStatesRunFromLoadingToTheHall) {
     EXPECT_THAT(TakeCalls(), IsEmpty()) << "the login state's listener has gone";
 }
 
+// A damaged downloaded version record would end every start at the dead end: it goes, with a line in the log, and
+// the packaged record serves.
+TEST_F(HostStartup, ADamagedDownloadedVersionRecordGivesWayToThePackagedOne) {
+    const std::optional<std::string> packaged = Files::TryRead(Configs::SaveUpdateLocalABVersion());
+    ASSERT_TRUE(packaged);
+    const Files::Path downloaded = Files::DataDir() / Configs::osDir / Configs::UpdateLocalABVersion;
+    Files::Write(downloaded, R"({"version": )");
+    EXPECT_NO_THROW(GameManager::Instance()->StartUp());
+    Run(0.2f);
+    EXPECT_TRUE(WasLogged("is no version record: it is discarded"));
+    EXPECT_FALSE(Files::Exists(downloaded));
+    EXPECT_EQ(GameManager::Instance()->UdVersion, *packaged);
+}
+
 TEST_F(HostStartup, TheStoredUpdateVersionKeepsItsTrailingBlank) {
     GameManager::_SetPrefsUpdateVersion(R"({"version": "5.12"})");
     EXPECT_EQ(GameManager::GetPrefsUpdateVersion(), "5.12");
@@ -232,6 +246,9 @@ TEST_F(HostStartup, TheLoadingScreenFollowsTheUpdateAndRetriesWhatFailed) {
     EXPECT_EQ(screen->lab_text->text, "Network problem. Try again?");
     Shoot("startup_loading_retry");
     AllowError("HelloErrorCallBackBackUrlsIsNull");  // The discovery has no servers here.
+    // Pressed again while the box closes, it retries once.
+    screen->ui_PopWindow->At("ui_node_btns/ui_btn_2")->Get<Button>()->onClick.Emit();
+    Run(kFrame);
     screen->ui_PopWindow->At("ui_node_btns/ui_btn_2")->Get<Button>()->onClick.Emit();
     Run(0.4f);
     EXPECT_THAT(heard, ElementsAre(DownLoadEvent::EnterHello));

@@ -39,7 +39,7 @@ Animator:
 
 TEST_F(CompetitionWidgets, TheTipStaysForAPressOnItsEdgeAndTheBoxWindowGoesAtOnceInTheLobby) {
     const Rect wide = customeRewardInfoTip::KeepArea({500, 300}, false);
-    EXPECT_EQ(wide, (Rect{340, 290, 320, 81}));
+    EXPECT_EQ(wide, (Rect{340, 310, 320, 81})) << "from 10 above the point, upwards";
     const Rect small = customeRewardInfoTip::KeepArea({500, 300}, true);
     EXPECT_EQ(small, (Rect{440, 300, 120, 85}));
 

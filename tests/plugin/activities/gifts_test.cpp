@@ -10,8 +10,11 @@
 #include "plugin/activities/gifts/pearl/pearl_gift_data.h"
 #include "plugin/core/events/gift_events.h"
 #include "plugin/core/ui/ui_popup.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/messages/shop_data.h"
 #include "plugin/net/net_center.h"
 #include "tests/support/fish/fish_stage.h"
+#include "tests/support/restoring.h"
 
 namespace Fish {
 namespace {
@@ -91,6 +94,28 @@ TEST_F(Gifts, ARefusedSpinLeavesTheOfferAndPlaysNothing) {
     EXPECT_EQ(Model::activityStep, Model::kBought);
     EXPECT_EQ(spins, 1);
     EXPECT_EQ(Model::ResultValue(), 50);
+}
+
+// A player short of the spin's coupons is offered the pack that covers them at once; one who has them is asked first.
+TEST_F(Gifts, TheLuckyWheelAsksToSpendOnlyCouponsThatThePlayerHas) {
+    Receive(kOffer);
+    const Restoring shop{ShopData::inst};
+    ShopData::inst.SetShopList(std::make_shared<ShopData::CommonProduct>(ShopData::CommonProduct{
+        .productId = "pack_6", .type = ShopData::ProductType::Conch, .price = 6, .number = 60}));
+    const Restoring coupons{HandlerPlayerProperty::inst()->conch};
+    struct Case {
+        int coupons;
+        const char* asks;
+    };
+    for (const Case& c : {Case{10, "You are short of coupons: 50"}, Case{50, "Spend 50 coupons"}}) {
+        HandlerPlayerProperty::inst()->conch = c.coupons;
+        const Ref<Node> window = UIPopup::Load("ui_lucky_wheel", "lucky_wheel_start");
+        Step(2);
+        window->GetInChildren<LuckyWheelMain>()->Buy();
+        WaitForText(c.asks);
+        UIPopup::Clear();
+        Step(2);
+    }
 }
 
 TEST_F(Gifts, TheLuckyWheelsRewardAndItsExtraShare) {

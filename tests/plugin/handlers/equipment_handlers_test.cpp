@@ -5,9 +5,11 @@
 #include "plugin/battle/table/wing.h"
 #include "plugin/config/cannon_rows.h"
 #include "plugin/config/game_config.h"
+#include "plugin/config/item_id.h"
+#include "plugin/core/events/player_events.h"
 #include "plugin/core/player/me.h"
+#include "plugin/core/player/property_credits.h"
 #include "plugin/core/ui/ui_popup.h"
-#include "plugin/handlers/equipment/reward_names.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "tests/plugin/battle/skill_stage.h"
 
@@ -15,17 +17,28 @@ namespace Fish {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 
 using EquipmentHandlers = SkillStage;
 
-TEST(RewardNames, OnlyAnItemsKindIdNamesAnItem) {
-    const struct {
-        const char* name;
-        int itemId;
-    } cases[] = {{"item:13106", 3106}, {"item:13553", 3553}, {"item:10001", 1},  {"item:abc", 0},
-                 {"user:chip", 0},     {"item:1", 0},        {"item:", 0},       {"item:23106", 0},
-                 {"item:1310x", 0},    {"13106", 0},         {"item:-13106", 0}, {"item:1 3106", 0}};
-    for (const auto& c : cases) EXPECT_EQ(Handlers::ClientItemId(c.name), c.itemId) << c.name;
+// A box's reward names gold and diamonds as currencies and items by their kind id; each line shows and is credited.
+TEST_F(EquipmentHandlers, BoxesCreditEveryLineThatTheirRewardNames) {
+    const auto pending = [] {
+        std::vector<std::pair<int, int64_t>> lines;
+        for (const PropertyCredit& credit : PropertyCredits::evtLists) lines.emplace_back(credit.itemId, credit.count);
+        HandlerPlayerProperty::inst()->ClearEvtList();
+        return lines;
+    };
+    HandlerPlayerProperty::inst()->ClearEvtList();
+    const auto line = [](const char* name, int count) { return engine::Json{{"name", name}, {"count", count}}; };
+    Receive("game", {{"action", "user_laser_box"},
+                     {"gameId", 9999},
+                     {"code", 0},
+                     {"reward", engine::Json::Array({line("user:chip", 5000), line("user:diamond", 3),
+                                                     line("item:13106", 2), line("item:1310x", 1)})}});
+    EXPECT_THAT(pending(), ElementsAre(Pair(101, 5000), Pair(102, 3), Pair(3106, 2)));
+    Receive("item", {{"action", "openrandom"}, {"got_list", engine::Json::Array({"item:13553", "junk"})}});
+    EXPECT_THAT(pending(), ElementsAre(Pair(3553, 1)));
 }
 
 // The bag may be closed before the answer comes: the shown diamonds are the server's all the same.
@@ -36,6 +49,14 @@ TEST_F(EquipmentHandlers, ABagPurchaseShowsTheServersDiamonds) {
     Receive("item_fish_buy", {{"code", 0}});
     EXPECT_EQ(HandlerPlayerProperty::inst()->diamond, 40);
     EXPECT_THAT(Take(), ElementsAre("bag_item_buy 0"));
+
+    // The server's figure holds a credit still on its way: it shows when the credit lands, and once.
+    const int credit = HandlerPlayerProperty::inst()->RegisterPropertyEvent(20, 10, ItemId::kDiamond);
+    Me::diamond = 30;
+    Receive("item_fish_buy", {{"code", 0}});
+    EXPECT_EQ(HandlerPlayerProperty::inst()->diamond, 20);
+    EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, credit);
+    EXPECT_EQ(HandlerPlayerProperty::inst()->diamond, 30);
 }
 
 TEST_F(EquipmentHandlers, TheOwnedCannonsComeFirstInTheServersOrder) {

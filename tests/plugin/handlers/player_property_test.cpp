@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 #include "plugin/battle/table/game.h"
@@ -152,6 +154,51 @@ TEST_F(PlayerPropertyTest, AHoldKeepsTheReportedBalancesBackUntilItGoes) {
     EXPECT_EQ(shown->gold, 1005);
     Wait(2.1f);
     EXPECT_EQ(shown->gold, 2000) << "a hold that runs out lets the balances through";
+}
+
+// A draw's hold passes to the credits of its reward: the gold that the server reports meanwhile shows when the
+// reward's line goes, once; a reward without gold or diamonds lets it through at once.
+TEST_F(PlayerPropertyTest, ADrawsHoldWaitsForItsRewardsCredits) {
+    shown->gold = 500;
+    MsgUserInfo report;
+    report.udata.chip = 600;
+    for (const bool holdFirst : {true, false}) {
+        SCOPED_TRACE(holdFirst);
+        shown->gold = 500;
+        const int hold = holdFirst ? shown->RegisterBalanceHold(40) : 0;
+        std::optional<MsgGiftItem> prize;
+        if (!holdFirst) shown->HoldUntilCredited({prize.emplace(ItemId::kGold, 100)});
+        shown->SetPlayerData(report);
+        EXPECT_EQ(shown->gold, 500) << "the win showed before its popup";
+        if (holdFirst) shown->HoldUntilCredited({prize.emplace(ItemId::kGold, 100)}, hold);
+        EXPECT_EQ(shown->gold, 500);
+        Wait(1);
+        EXPECT_EQ(shown->gold, 500);
+        EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, prize->_evtId);
+        EXPECT_EQ(shown->gold, 600) << "the win was counted twice, or not at all";
+    }
+
+    shown->gold = 500;
+    const int hold = shown->RegisterBalanceHold(40);
+    shown->SetPlayerData(report);
+    shown->HoldUntilCredited({MsgGiftItem(ItemId::LOCK, 1)}, hold);
+    EXPECT_EQ(shown->gold, 600) << "nothing was left to wait for";
+}
+
+// A hold whose credit is dropped by another road takes its held report with it: a later report is newer.
+TEST_F(PlayerPropertyTest, AHoldDroppedElsewhereLeavesNoStaleReport) {
+    shown->gold = 5;
+    shown->RegisterBalanceHold(60);
+    MsgUserInfo report;
+    report.udata.chip = 1005;
+    shown->SetPlayerData(report);
+    EventCenter::Trigger(Events::EVT_ITEM_LIST_RECIVE);  // The bag's reload drops the hold's credit.
+    report.udata.chip = 3000;
+    shown->SetPlayerData(report);
+    EXPECT_EQ(shown->gold, 3000);
+    const int next = shown->RegisterBalanceHold(60);
+    EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, next);
+    EXPECT_EQ(shown->gold, 3000) << "the first report came back";
 }
 
 TEST_F(PlayerPropertyTest, CostsNeverShowLessThanNothing) {

@@ -21,6 +21,7 @@
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/gift_events.h"
 #include "plugin/core/events/hud_events.h"
+#include "plugin/core/events/player_events.h"
 #include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/fps.h"
 #include "plugin/core/hall.h"
@@ -38,6 +39,7 @@
 #include "plugin/messages/catch_records.h"
 #include "plugin/messages/fields.h"
 #include "plugin/messages/game_data_records.h"
+#include "plugin/messages/pearl_records.h"
 #include "plugin/net/monitor_context.h"
 #include "plugin/net/net_center.h"
 #include "plugin/tutorial/achievements/achievement.h"
@@ -553,6 +555,39 @@ TEST_F(Docks, ANewbiesTableMakesNoBankruptcyOffer) {
         EXPECT_NE(static_cast<bool>(table->Get<DockPearlBankrupt>()), newbie) << (newbie ? "a newbie" : "a player");
     }
     Game::isNewbiePlayer = false;
+}
+
+// The local player's bankruptcy during a pearl task asks for the relic offer: a reply that finds the offer closed
+// leaves the question standing, and the next one that finds it open opens its window.
+TEST_F(Docks, TheBankruptcyOfferOpensWithTheFirstReplyThatFindsItOpen) {
+    PearlGiftData& pearl = *PearlGiftData::inst();
+    pearl = {};
+    pearl.msgPearlGiftTaskInfo = std::make_shared<MsgPearlGiftTaskInfo>();
+    pearl.msgPearlGiftTaskInfo->countdown_sec = 600;
+    Game::playing = true;
+    Game::seatId = 2;
+    manager->Add<DockPearlBankrupt>();
+    Step();
+    EventCenter::Trigger(Events::EVT_BANKRUPT, 2);
+    pearl.msgPearBankruptGift = std::make_shared<MsgPearlBankruptGift>();
+    pearl.msgPearBankruptGift->countdown = 600;
+    pearl.msgPearBankruptGift->giftList.resize(2);
+    EventCenter::Trigger(Events::ZHENZHU_BANKRUPT_GIFTINFO);
+    EXPECT_FALSE(pearl.isOpenBankruptGift) << "a closed offer opens nothing";
+    pearl.msgPearBankruptGift->isOpen = true;
+    EventCenter::Trigger(Events::ZHENZHU_BANKRUPT_GIFTINFO);
+    EXPECT_TRUE(pearl.isOpenBankruptGift);
+    Step(2);
+    EXPECT_TRUE(IsShown("activity_pearlgift_bankrupt"));
+
+    // Once opened, the next reply opens no second window.
+    pearl.isOpenBankruptGift = false;
+    EventCenter::Trigger(Events::ZHENZHU_BANKRUPT_GIFTINFO);
+    EXPECT_FALSE(pearl.isOpenBankruptGift);
+    UIPopup::Clear();
+    pearl = {};
+    Game::playing = false;
+    Game::seatId = 0;
 }
 
 // The table's bar gives each button that it shows a template, so that no anchor stays empty before another button:

@@ -390,7 +390,10 @@ TEST_F(RecordsTest, LobbyAndShop) {
          "{'text': [{'text': 'a'}], 'param_s': {'b': [1]}}"},
         {"module_tip_update", "{'modules': [{'name': 'a', 'needReport': 2}]}", "{'notifyList.a._report': false}"},
         {"module_tip_report", "{'modules': [{'name': 'a', 'report': 2}]}", "{'notifyList.a._report': true}"},
-        {"module_tip_report", "{'modules': [{'name': 'a'}, {'name': 'a'}]}", kFails},
+        {"module_tip_report", "{'modules': [{'name': 'a', 'count': 1}, {'name': 'a', 'count': 3, 'report': 1}]}",
+         "{'notifyList.a._count': 3, 'notifyList.a._report': true}"},
+        {"module_tip_update", "{'modules': [{'name': 'a', 'needReport': 1}, {'name': 'b'}, {'name': 'a', 'count': 2}]}",
+         "{'notifyList.a._count': 2, 'notifyList.a._report': false, 'notifyList.b._count': 0}"},
         {"user_fishExCode", "{'rwitems': []}", "{'giftItems': null}"},
         {"mini_game_start", "{'reward': []}", "{'reward': [], 'reward1': null}"},
         {"prod_delivery", "{'error': null, 'prodId': 'a'}", "{'isError': true, 'prodId': '', 'content2': null}"},
@@ -532,6 +535,8 @@ TEST_F(RecordsTest, ArenaAndTable) {
          "{'ud': {'chip': 1200, 'diamond': -1, 'coupon': -1, 'charm': -1, 'conch': -1}, 'gd': null, 'itm': {}}"},
         {"chg", "{'itm': {'item:x': 1}}", kFails},
         {"boss_warning", "{'anything': 1}", "{}"},
+        {"MsgChatEmoji", "{'seatId': 2, 'msg': 'e3'}", "{'gameId': 0, 'seatId': 2, 'msg': 'e3'}"},
+        {"MsgComboNbomb", "{'code': 4}", "{'code': 4}"},
     });
     TakeCredits();
     EXPECT_EQ(CreditsOf("match_reward", "{'reward': [{'name': 'user:medal', 'count': 3}]}"), "103:3@40");
@@ -712,6 +717,19 @@ TEST_F(RecordsTest, OnlyRewardsThatWerePaidQueueCredits) {
         "");
     EXPECT_EQ(CreditsOf("month_checkin_fish_checkin_new", "{'code': 1, 'rwd': [{'name': 'user:chip', 'count': 2}]}"),
               "");
+
+    // A message that fails to be read reaches no handler: the lines read before the fault take their credits back,
+    // and credits queued before it stay.
+    const MsgGiftItem before(ItemId::kDiamond, 4);
+    for (const auto& [key, result] : {
+             std::pair{"match_reward", "{'reward': [{'name': 'user:chip', 'count': 5}, {'name': 'item:123'}]}"},
+             std::pair{"game_get_achievement_reward",
+                       "{'replace_show': {'achievement_id': 1}, 'rewards': [{'name': 'user:chip', 'count': 5}, "
+                       "{'name': 'shell', 'count': 1}]}"},
+         }) {
+        EXPECT_THROW(BuildRecord(key, {{"result", Parse(result)}}), std::exception) << key;
+    }
+    EXPECT_EQ(TakeCredits(), "102:4@40");
 
     const char* move =
         "{'move_result': {'move_path_list': [], 'mission_prize': [{'name': 'user:chip'}], 'move_reward_list': "

@@ -19,10 +19,10 @@ namespace {
 
 class BagTest : public ConfigFixture {
 protected:
-    BagTest() {
+    /// The sample's items, and a row for each of `addedRows`.
+    explicit BagTest(std::initializer_list<int> addedRows = {3089, 3460, 3684}) {
         std::string items = Asset::LoadText("ct_item", "config").value();
-        for (const int itemId : {3089, 3460, 3684})
-            items += Format("{0}\t0\t0\t9\t0\ta\ta\ta\ta\ta\t\t\t0\t0\t0\t0\n", itemId);
+        for (const int itemId : addedRows) items += Format("{0}\t0\t0\t9\t0\ta\ta\ta\ta\ta\t\t\t0\t0\t0\t0\n", itemId);
         Override("ct/ct_item.tsv", items);
         Config::Init();
     }
@@ -83,6 +83,23 @@ TEST_F(BagTest, GivingAndSellingFollowTheSwitches) {
     data.gdata.present_limit_items = {13107};
     data.gdata.sellLists = {{"3107", 0}};
     EXPECT_THAT(actions(), IsEmpty());
+}
+
+/// The sample has no row for the item that kinds 13684 to 13699 stand for.
+class BagWithoutRowsTest : public BagTest {
+protected:
+    BagWithoutRowsTest() : BagTest({}) {}
+};
+
+TEST_F(BagWithoutRowsTest, AnItemWithoutItsRowIsSkipped) {
+    ASSERT_EQ(Config::GetItem(3684), nullptr);
+    ASSERT_EQ(Config::GetItem(8888), nullptr);
+    List({13684, 13690, 13699, 18888, 13107});
+    EXPECT_THAT(ItemIds(), ElementsAre(3101, 3102, 3103, 3104, 3110, 3126, 3107));
+    Change(3684, 3);
+    Change(8888, 1);
+    EXPECT_EQ(Bag::GetItemInfoById(3684), nullptr);
+    EXPECT_EQ(Bag::GetItemsLength(), 7);
 }
 
 /// With a server behind the bag, to see what it asks for when a wing arrives.

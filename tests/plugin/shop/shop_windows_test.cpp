@@ -209,6 +209,26 @@ TEST_F(ShopWindows, TheGiftStripScrollsToTheCrystalsNoFurtherThanItsEnd) {
     EXPECT_GE(scrolled, -(strip->SizeDelta().x - 840)) << "no further than the strip's end";
 }
 
+// With the newcomer's first charge bought, the lobby's charge button stands while a recharge gift is left before the
+// gifts' end, which the server gives in Unix seconds, and goes once they have ended.
+TEST_F(ShopWindows, TheChargeButtonStandsWhileTheNewcomersGiftsAreOnSale) {
+    ShopData::inst.isNewerFirstCharge = ShopData::inst.isBuyNewerFirstCharge = true;
+    ShopData::inst.newRechargeGiftInfos.resize(3);
+    for (int i = 0; i < 3; ++i) ShopData::inst.newRechargeGiftInfos[i].buy_count = i < 2 ? 1 : 0;
+    struct Case {
+        int64_t endsIn;
+        bool stands;
+    };
+    for (const Case& c : {Case{3600, true}, Case{-10, false}}) {
+        ShopData::inst.giftEndTime = Utils::GetTimeStamp() + c.endsIn;
+        const Ref<Node> holder = Build("use: ui_lobby/btnCharge");
+        Step(2);
+        EXPECT_EQ(static_cast<bool>(holder), c.stands) << "the gifts end in " << c.endsIn << " s";
+        if (holder) EXPECT_TRUE(holder->Find("btn")->IsActiveSelf());
+        if (holder) DestroyImmediate(holder);
+    }
+}
+
 TEST(BlackMarket, OffersTakeWhatTheirListHolds) {
     const BlackMarketInfo info(3600, 20,
                                engine::Json::Parse(R"([{"black_market_goods_id": "a", "black_market_goods_state": 1,

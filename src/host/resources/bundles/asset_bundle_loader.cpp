@@ -51,6 +51,8 @@ void MobileAssetBundleLoader::Start() {
 void MobileAssetBundleLoader::LoadDependencies() {
     state = LoadState::State_Loading;
     if (depLoaders.empty()) {
+        // No fallback name: a dependency missing from the table would otherwise fall back on this bundle's own short
+        // name, and so on this loader, and the bundle would hold itself for ever. It fails as a missing bundle does.
         for (const std::string& name : bundleData->dependencies)
             depLoaders.push_back(bundleManager->CreateLoader(name, ""));
         RefreshPrority();

@@ -1,6 +1,7 @@
 #include "host/resources/update/addr_controller.h"
 
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "host/foundation/core/notification.h"
 #include "host/foundation/core/q_debug.h"
 #include "host/foundation/host_context.h"
@@ -51,6 +52,8 @@ void AddrController::onVersionCallback(int status, int channel) {
 }
 
 void AddrController::StartHello() {
+    if (greeting_ || downloading_) return Log::Warning("The update is under way already: nothing more is started");
+    greeting_ = true;
     Raise(EnterHello);
     Util::getApkMd5(
         {this, [this](const std::string& apkUuid) {
@@ -71,6 +74,7 @@ void AddrController::SendHello(const std::string& apkUuid, const std::string& pa
 }
 
 void AddrController::CallBackHello(bool isSuccess, const std::string& reply) {
+    greeting_ = false;
     if (!isSuccess) {
         TraceUpdate("hello error ------------------------------------------");
         return Raise(EventDownUIEvent, "hello");
@@ -83,11 +87,14 @@ void AddrController::CallBackHello(bool isSuccess, const std::string& reply) {
 }
 
 void AddrController::DTGENSAgain() {
+    if (downloading_) return Log::Warning("The update is being downloaded already: no second download is started");
     if (result_.GetString("cdn").empty()) return Raise(EventDownEnd);
 
     if (const Json& application = result_["upgradefull"]["updateUrl"]; application.HasValue()) {
         if (channel_ != kMainChannel) return Raise(EventDownEnd);
         TraceUpdate("DTGENS-DOWN--apk---------------------------------");
+        // Nothing here could install it, so it is not fetched: the player learns where it is, and may only quit.
+        if (!HostContext::inst.installsPackages()) return Raise(EventDownNewVersion, UrlOf(application.AsString()));
         return Download({.downType = "apk"}, application.AsString(), kMegabytesForApplication);
     }
     std::string pack = result_["zipUpdate"].GetString(Configs::updateKey);
@@ -105,10 +112,15 @@ void AddrController::Download(AddrDownloadUnit unit, const std::string& path, in
     if (freeMegabytes < neededMegabytes) return Raise(ShowFreeDiskSpace);
 
     HostContext::inst.sendBiLog("BILOG_EVENT_MAIN_LOADING_DOWN_START");
-    std::string cdn = result_.GetString("cdn");
     unit.mostBytes = neededMegabytes * kMegabyte;  // What the download may take of the space that it asked for.
-    unit.downUrl = cdn + (cdn.ends_with("cdn5") ? "" : "/cdn5") + "/updateserver5/" + path;
+    unit.downUrl = UrlOf(path);
+    downloading_ = true;
     AddrDownZip::Sync(unit, {this, &AddrController::OnProgress}, {this, &AddrController::OnFinish});
+}
+
+std::string AddrController::UrlOf(const std::string& path) const {
+    const std::string cdn = result_.GetString("cdn");
+    return cdn + (cdn.ends_with("cdn5") ? "" : "/cdn5") + "/updateserver5/" + path;
 }
 
 void AddrController::OnProgress(int percent, const std::string& schedule, const std::string& speed) {
@@ -120,6 +132,7 @@ void AddrController::OnProgress(int percent, const std::string& schedule, const 
 }
 
 void AddrController::OnFinish(bool isSuccess, const std::string& downType, const std::string& path) {
+    downloading_ = false;
     if (!isSuccess) return Raise(EventDownUIEvent, "down");
     if (downType == "apk") {
         TraceUpdate("DownApk: --------------------");

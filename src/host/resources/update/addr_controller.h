@@ -33,6 +33,8 @@ private:
     void SendHello(const std::string& apkUuid, const std::string& packIdentity);
     void CallBackHello(bool isSuccess, const std::string& reply);
     void Download(AddrDownloadUnit unit, const std::string& path, int64_t neededMegabytes);
+    /// Where the CDN keeps a download.
+    std::string UrlOf(const std::string& path) const;
     void OnProgress(int percent, const std::string& schedule, const std::string& speed);
     void OnFinish(bool isSuccess, const std::string& downType, const std::string& path);
 
@@ -42,6 +44,8 @@ private:
     Callback<> skipUpdate_;
     Json result_;  // Of the discovery.
     std::string schedule_;
+    // A retry asked for again while the first still runs starts nothing.
+    bool greeting_ = false, downloading_ = false;
 };
 
 }  // namespace Host

@@ -1,7 +1,10 @@
 #include "host/resources/update/addr_down_zip.h"
 
+#include <cmath>
+
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/base/frame_clock.h"
 #include "engine/base/json.h"
 #include "engine/base/text.h"
 #include "engine/base/wall_clock.h"
@@ -16,6 +19,7 @@ namespace {
 
 constexpr int kRetries = 5;
 constexpr int kStepsPerReport = 6;
+const int64_t kFixedStepsPerSecond = std::lround(1 / FrameClock::kFixedStep);
 constexpr int64_t kKilobyte = 1024, kMegabyte = kKilobyte * kKilobyte;
 
 /// A pack that was uploaded by hand is known by its file name, any other by its folder's.
@@ -47,8 +51,9 @@ void AddrDownZip::Sync(const AddrDownloadUnit& downUnit, Progress onProgress, Fi
                           .retries = kRetries});
 }
 
+// A report comes every six fixed steps, so its bytes are turned into a speed over that interval.
 std::string AddrDownZip::ChangeSpeed(int64_t bytes) {
-    int64_t perSecond = 4 * bytes;
+    const int64_t perSecond = bytes * kFixedStepsPerSecond / kStepsPerReport;
     if (perSecond >= kMegabyte) return Format("{0:F2}MB/s", static_cast<double>(perSecond) / kMegabyte);
     return perSecond >= kKilobyte ? Format("{0}KB/s", perSecond / kKilobyte) : Format("{0}B/s", perSecond);
 }

@@ -29,7 +29,7 @@ public:
     using Finish = Callback<bool, std::string, std::string>;
 
     static void Sync(const AddrDownloadUnit& downUnit, Progress onProgress, Finish onFinish);
-    /// The speed text for the bytes of one reporting interval.
+    /// The speed text for the bytes of one reporting interval, per second.
     static std::string ChangeSpeed(int64_t bytes);
 
 private:

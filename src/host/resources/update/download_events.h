@@ -16,6 +16,8 @@ inline constexpr char EventDownEnd[] = "EventDownEnd";
 /// A step has failed, and the player should be asked: "hello" or "down".
 inline constexpr char EventDownUIEvent[] = "EventDownUIEvent";
 inline constexpr char ShowFreeDiskSpace[] = "ShowFreeDiskSpace";
+/// A whole new application is needed, which this platform cannot install: where to get it.
+inline constexpr char EventDownNewVersion[] = "EventDownNewVersion";
 
 // Only scripts post these.
 /// A newer application is in the store, at this address.

@@ -129,12 +129,14 @@ PackTransfer::PackTransfer(Job job) : job_(std::move(job)), retriesLeft_(job_.re
 }
 
 PackTransfer::~PackTransfer() {
-    cancel_ = true;
+    cancel_ = stopFetch_ = true;
     if (worker_.joinable()) worker_.join();
 }
 
 void PackTransfer::StartAttempt() {
     attemptOver_ = false;
+    windowStart_ = FrameClock::UnscaledNow();
+    arrivedBeforeWindow_ = arrived_;
     ++busyCount_;
     worker_ = std::thread([this] {
         try {
@@ -142,10 +144,15 @@ void PackTransfer::StartAttempt() {
             problem_.clear();
         } catch (const std::exception& failure) {
             problem_ = failure.what();
+            Guarded("The download's files", [this] { ForgetSourceIfNothingIsLeft(); });
         }
         attemptOver_ = true;
         --busyCount_;
     });
+}
+
+void PackTransfer::ForgetSourceIfNothingIsLeft() const {
+    if (!Files::Exists(file_) && !Files::Exists(WithSuffix(kPartial))) Files::Remove(WithSuffix(kSource));
 }
 
 void PackTransfer::Update() {
@@ -153,9 +160,13 @@ void PackTransfer::Update() {
         if (state_ == State::Transferring && FrameClock::UnscaledNow() >= nextAttemptTime_) StartAttempt();
         return;
     }
-    if (!attemptOver_) return;
+    if (!attemptOver_) return WatchSpeed();
     worker_.join();
-    if (!problem_.empty() && state_ == State::Transferring && retriesLeft_ > 0) {
+    // A server that trickles would trickle again: the player decides whether to try once more.
+    if (!problem_.empty() && tooSlow_)
+        problem_ = Format("the download has been slower than {0} bytes a second for {1} seconds",
+                          kSlowestBytesPerSecond, kSlowWindowSeconds);
+    if (!problem_.empty() && state_ == State::Transferring && retriesLeft_ > 0 && !tooSlow_) {
         Log::Warning("下载出错：--------------------------------------------{0} ({1})", --retriesLeft_, problem_);
         nextAttemptTime_ = FrameClock::UnscaledNow() + kRetryPauseSeconds;
         return;
@@ -163,6 +174,17 @@ void PackTransfer::Update() {
     if (!problem_.empty()) Log::Warning("下载出错：--------------------------------------------");
     progress_ = 1;
     state_ = problem_.empty() ? State::Succeeded : State::Failed;
+}
+
+// Bytes that come, however slowly, keep the request's own stall timer from running out.
+void PackTransfer::WatchSpeed() {
+    if (state_ != State::Transferring) return;
+    const double now = FrameClock::UnscaledNow();
+    if (now - windowStart_ + FrameClock::kTolerance < kSlowWindowSeconds) return;
+    if (arrived_ - arrivedBeforeWindow_ < static_cast<int64_t>(kSlowestBytesPerSecond * kSlowWindowSeconds))
+        tooSlow_ = stopFetch_ = true;
+    windowStart_ = now;
+    arrivedBeforeWindow_ = arrived_;
 }
 
 void PackTransfer::RunAttempt() {
@@ -198,7 +220,7 @@ void PackTransfer::Fetch() {
         Files::Remove(partial);
         written = 0;
     }
-    HttpObserver observer{.cancel = &cancel_};
+    HttpObserver observer{.cancel = &stopFetch_};
     observer.onHead = [&](const HttpResponse& head) {
         if (head.status != HttpResponse::kPartialContent) {  // The server starts from the beginning.
             Files::Remove(partial);
@@ -214,6 +236,7 @@ void PackTransfer::Fetch() {
         Files::Append(partial, bytes);
         written += std::ssize(bytes);
         received_ += std::ssize(bytes);
+        arrived_ += std::ssize(bytes);
         if (expected > 0)
             progress_ = std::min(static_cast<float>(written) / static_cast<float>(expected), kMostWhileArriving);
         if (written > furthest_) furthest_ = written, retriesLeft_ = job_.retries;

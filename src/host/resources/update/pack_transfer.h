@@ -60,8 +60,16 @@ public:
     /// How many attempts are under way, of all transfers.
     static int BusyCount() { return busyCount_; }
 
+    /// Slower than this over a whole window, a download counts as stalled, however steadily its bytes come.
+    static constexpr int64_t kSlowestBytesPerSecond = 1024;
+    static constexpr double kSlowWindowSeconds = 30;
+
 private:
     void StartAttempt();
+    /// Breaks off an attempt that has been too slow for a whole window, on the frame clock.
+    void WatchSpeed();
+    /// Where neither a partial nor a whole file is left, nothing is to be resumed and the address goes too.
+    void ForgetSourceIfNothingIsLeft() const;
     // On the attempt's thread. They throw on failure.
     void RunAttempt();
     void PrepareFiles() const;
@@ -79,13 +87,19 @@ private:
     std::thread worker_;
     std::atomic<State> state_ = State::Transferring;
     std::atomic<bool> cancel_ = false, attemptOver_ = false;
+    /// Breaks off the attempt's request: at the end, or when it is too slow.
+    std::atomic<bool> stopFetch_ = false;
     std::atomic<float> progress_ = 0;
-    std::atomic<int64_t> received_ = 0;
+    std::atomic<int64_t> received_ = 0, arrived_ = 0;
     // The attempt's while it runs, the main thread's in between.
     std::string problem_;
     int retriesLeft_;
     int64_t furthest_ = 0;
     double nextAttemptTime_ = 0;
+    // The main thread's.
+    double windowStart_ = 0;
+    int64_t arrivedBeforeWindow_ = 0;
+    bool tooSlow_ = false;
 };
 
 }  // namespace Host

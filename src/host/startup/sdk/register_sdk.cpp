@@ -28,6 +28,8 @@ void ConnectFoundation(HostContext& host) {
         GameInterface::Instance()->DispatchEvent(name, args);
     };
     host.freeDiskMegabytes = [] { return Native::frameworkHelper.Call("GetFreeDiskSpace").AsInt64(); };
+    // The desktop's native side has no installer: the installer's command goes nowhere there.
+    host.installsPackages = [] { return false; };
     host.installPackage = [](const std::string& path) { Bridge().InsZQ(path); };
     host.vibrate = [] { Bridge().OnCallNativeFunction({{"cmd", "vibrate"}}); };
     host.buy = [](const std::string& price, const std::string& count, const std::string& productId,

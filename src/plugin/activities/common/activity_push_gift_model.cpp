@@ -5,6 +5,7 @@
 #include "engine/base/stored_settings.h"
 #include "engine/scene/registry.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/config/config.h"
 #include "plugin/config/item_id.h"
 #include "plugin/config/item_rows.h"
 #include "plugin/core/events/activity_events.h"
@@ -33,9 +34,8 @@ bool IsHatching(EPushNotificationType type) {
 
 /// The server's reward names of the three currencies, which the item table does not list by name.
 std::optional<int> CurrencyOf(const std::string& name) {
-    if (name == "user:chip") return ItemId::kGold;
-    if (name == "user:diamond") return ItemId::kDiamond;
-    if (name == "user:coupon") return ItemId::kCoupon;
+    const int id = Config::GetItemId(name);
+    if (id == ItemId::kGold || id == ItemId::kDiamond || id == ItemId::kCoupon) return id;
     return std::nullopt;
 }
 

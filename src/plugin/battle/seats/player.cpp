@@ -95,11 +95,9 @@ void Player::OnSeated(const PlayerInfo& player) {
 
 void PlayerSingleMode::Describe(Class<PlayerSingleMode>& c) { c.Base<SeatRoot>(); }
 
+// An empty seat of the tutorial shows no waiting panel until a player has left it.
 void PlayerSingleMode::OnStart() {
-    if (const PlayerPtr player = FindPlayer(seatId))
-        OnEventPlayerEnter(player);
-    else
-        InitWaitingPanel();
+    if (const PlayerPtr player = FindPlayer(seatId)) OnEventPlayerEnter(player);
 }
 
 void PlayerSingleMode::OnEnable() {

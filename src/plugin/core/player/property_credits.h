@@ -43,6 +43,11 @@ struct PropertyCredits {
         return eventId;
     }
 
+    /// Takes back the credits queued after the one of id `lastId`, which the caller noted before it queued them.
+    static void DropAfter(int lastId) {
+        std::erase_if(evtLists, [lastId](const PropertyCredit& credit) { return credit.evtId > lastId; });
+    }
+
     /// Moves the count of credit `fromId` into credit `intoId`, which then pays both at once; false, changing
     /// nothing, unless both are pending and of one item.
     static bool Join(int intoId, int fromId) {

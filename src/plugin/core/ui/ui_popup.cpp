@@ -93,6 +93,11 @@ Ref<Node> UIPopup::Load(std::string_view bundleName, std::string_view prefabName
     return popup->GetNode();
 }
 
+void UIPopup::KeepAbove(const Ref<Node>& popup) {
+    if (const Ref<UIPopupProperty> property = popup ? popup->Get<UIPopupProperty>() : nullptr)
+        property->keepsAbove = true;
+}
+
 bool UIPopup::CheckViewExist(std::string_view nodeName) {
     return layer &&
            std::ranges::any_of(layer->nodes_, [&](const auto& popup) { return popup && popup->nodeName == nodeName; });
@@ -112,8 +117,10 @@ void UIPopup::Add(const Ref<UIPopupProperty>& popup) {
     const auto earlier = std::ranges::find_if(nodes_, [&](const auto& other) {
         return popup->waitsItsTurn && before(other) && other->GetNode()->IsActiveInHierarchy();
     });
+    // One that keeps above the boxes that wait their turn also opens above those that came before it: it closes by
+    // itself, and beneath them it would go unseen.
     const auto above = earlier != nodes_.end() ? earlier : std::ranges::find_if(nodes_, [&](const auto& other) {
-        return other->order > popup->order;
+        return other->order > popup->order && !(popup->keepsAbove && other->waitsItsTurn);
     });
     const Ref<Node>& node = popup->GetNode();
     node->SetAsLastSibling();

@@ -44,6 +44,9 @@ public:
         const Ref<Node> popup = Load(bundleName, prefabName, checkReduplicate);
         return popup ? popup->Get<T>() : nullptr;
     }
+    /// From now on the boxes that wait their turn open beneath `popup`, as beneath rewards: a wheel that turns stays in
+    /// sight.
+    static void KeepAbove(const Ref<Node>& popup);
     /// By node name: "ui_base_message_box".
     static bool CheckViewExist(std::string_view nodeName);
     /// Closes every popup.

@@ -272,7 +272,8 @@ void GameEffectTurntable::TripleGain() { ShowTiers({2.5f, 3.5f}); }
 
 void GameEffectTurntable::ShowTiers(std::vector<float> rollWaits) {
     rolls = rollWaits.size();
-    ShowNumber(NetOf(scores.at(0)));
+    // A win below the first tier does not roll: it shows the gold that it pays, not the tier.
+    ShowNumber(multiple == 0 ? gold : NetOf(scores.at(0)));
     PlayAnimation();
     std::vector<ActionPtr> show;
     for (const float wait : rollWaits)
@@ -348,9 +349,12 @@ void GameEffectFloatTurntable::CountSteps() {
     }
 }
 
+// A win below the first tier reaches none of the tiers' values, and shows the gold that it pays.
+int64_t GameEffectFloatTurntable::ShownScore() const { return multiple == 0 ? gold : scores.at(count); }
+
 void GameEffectFloatTurntable::OnUpdate() {
     if (changeOver) return;
-    if (count == 0 && timer < kOpeningSeconds) return Roll(0, scores.front(), timer / kOpeningPace);
+    if (count == 0 && timer < kOpeningSeconds) return Roll(0, ShownScore(), timer / kOpeningPace);
     Step();
     if (!changeOver && rolling) Roll(scores.at(count - 1), scores.at(count), timer);
 }
@@ -375,7 +379,7 @@ void GameEffectFloatTurntable::Step() {
 }
 
 void GameEffectFloatTurntable::FlashScore() {
-    text->text = textBlur->text = Utils::GetGainNumberString(scores.at(count));
+    text->text = textBlur->text = Utils::GetGainNumberString(ShownScore());
     RunAction(text->GetNode(),
               GAction::Sequence(Zoom(0, 1.7f), Zoom(0.7f, 1), GAction::CallFunc({this, [this] { rolling = true; }})));
     RunAction(textBlur->GetNode(), GAction::Spawn(GAction::Sequence(Zoom(0.4f, 1.8f), Zoom(0, 1.7f)),

@@ -131,6 +131,7 @@ private:
     void Step();
     void Roll(int64_t from, int64_t to, float progress);
     void FlashScore();
+    int64_t ShownScore() const;
     void DismissWheel();
 
     int count = 0;  // The current step.

@@ -23,7 +23,6 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/message_tip.h"
-#include "plugin/handlers/equipment/reward_names.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/handlers/setup_steps.h"
 #include "plugin/lobby/reward/game_reward.h"
@@ -95,7 +94,7 @@ void ShowRewards(std::vector<MsgGiftItem> items) {
 void OnMsgItemOpenRandom(const Json& message) {
     std::vector<MsgGiftItem> items;
     for (const Json& name : message["result"]["got_list"].Items()) {
-        const int itemId = ClientItemId(name.AsString());
+        const int itemId = Config::GetItemId(name.AsString());
         if (itemId > 0) items.emplace_back(itemId, 1);
     }
     ShowRewards(std::move(items));
@@ -143,7 +142,7 @@ void OnMsgUserLaserBox(const MsgUserLaserBox& record) {
     if (record.code != 0 || record.gameId != kHallGameId || record.action != "user_laser_box") return;
     std::vector<MsgGiftItem> items;
     for (const auto& reward : record.reward) {
-        const int itemId = ClientItemId(reward.name);
+        const int itemId = Config::GetItemId(reward.name);
         if (itemId > 0) items.emplace_back(itemId, reward.count);
     }
     ShowRewards(std::move(items));

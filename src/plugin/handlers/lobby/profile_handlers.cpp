@@ -26,6 +26,7 @@
 #include "plugin/net/net_center.h"
 #include "plugin/net/requests/lobby_requests.h"
 #include "plugin/shop/bag/bag.h"
+#include "plugin/shop/products/store.h"
 #include "plugin/tutorial/achievements/achievement.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 #include "plugin/tutorial/gifts/three_day_gift_model.h"
@@ -52,6 +53,7 @@ void OnMsgFishGameData(const MsgGameData& record) {
     Weapon::Inst()->SetWeaponData(record);
     Wing::Inst()->SetDressWingId(record);
     Bag::SetGameData(record);
+    Store::inst()->SetGameData(record);
     LobbyPopNotice::InitGameData(record);
     Certificate::SetGameData(record);
     FreeGuideMgr::inst()->SetGameData(record);

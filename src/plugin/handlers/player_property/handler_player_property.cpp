@@ -208,6 +208,17 @@ int HandlerPlayerProperty::RegisterBalanceHold(float duration) {
     return evtId;
 }
 
+void HandlerPlayerProperty::HoldUntilCredited(const std::vector<MsgGiftItem>& reward, int hold) {
+    for (const MsgGiftItem& line : reward) {
+        const bool balance = line._id == ItemId::kGold || line._id == ItemId::kDiamond;
+        if (balance && std::ranges::find(evtLists, line._evtId, &PropertyCredit::evtId) != evtLists.end())
+            holds_.push_back(line._evtId);
+    }
+    if (hold == 0) return;
+    Settle(hold);
+    if (std::erase(holds_, hold) > 0) TakeHeldBalances();  // It went another way before.
+}
+
 void HandlerPlayerProperty::KeepPending(int evtId) {
     const auto found = std::ranges::find(evtLists, evtId, &PropertyCredit::evtId);
     if (found == evtLists.end()) return;
@@ -256,7 +267,12 @@ void HandlerPlayerProperty::SubtractDiamond(int64_t count) {
 }
 
 void HandlerPlayerProperty::SetDiamond(int64_t count) {
-    diamond = count;
+    __int128 pending = 0;
+    for (const PropertyCredit& credit : evtLists) {
+        if (credit.itemId == ItemId::kDiamond) pending += credit.count;
+    }
+    diamond = 0;
+    Add(diamond, count - pending);
     AnnounceDiamond();
 }
 
@@ -346,10 +362,14 @@ void HandlerPlayerProperty::SetPlayerData(const MsgUserInfo::UData& data) {
 }
 
 bool HandlerPlayerProperty::HoldBack(const MsgUserInfo::UData& data) {
-    // A hold whose credit went another way (a reload of the bag, say) holds nothing any more.
+    // A hold whose credit went another way (a reload of the bag, say) holds nothing any more, and what it held is
+    // older than this report.
     std::erase_if(
         holds_, [](int evtId) { return std::ranges::find(evtLists, evtId, &PropertyCredit::evtId) == evtLists.end(); });
-    if (holds_.empty()) return false;
+    if (holds_.empty()) {
+        heldBalances_.reset();
+        return false;
+    }
     heldBalances_ = data;
     medal = data.coupon;
     conch = data.conch;

@@ -8,6 +8,7 @@
 #include "plugin/core/player/property_credits.h"
 #include "plugin/core/prelude.h"
 #include "plugin/messages/account_records.h"
+#include "plugin/messages/items.h"
 
 namespace Fish {
 
@@ -47,6 +48,10 @@ public:
     /// meanwhile, until it is released or runs out: a win on its way to the screen shows when its effect does. Gives
     /// its id.
     int RegisterBalanceHold(float duration);
+    /// Holds the balances back, as a hold does, until each gold and diamond line of `reward` has been credited: the
+    /// server reports a draw's win at once, and it shows when its popup does, and once. `hold`, when not 0, is a hold
+    /// that has waited for the reward since the draw's reply; it ends here, and what it held back waits on.
+    void HoldUntilCredited(const std::vector<MsgGiftItem>& reward, int hold = 0);
     /// Gives a pending credit its full time again, from now: a win that waits for the player's next move keeps its
     /// credit (and its hold) past `maxDelTime`, so long as its window keeps it.
     void KeepPending(int evtId);
@@ -62,7 +67,7 @@ public:
     void SubtractGold(int64_t count);
     void SubtractDiamond(int64_t count);
     void SubStractMedal(int count);
-    /// Shows this many diamonds at once, as the server reported them.
+    /// Shows the diamonds that the server reports at once, less those of the credits still on their way to the screen.
     void SetDiamond(int64_t count);
     void AddMedal(int count);
     void AddConch(int count);

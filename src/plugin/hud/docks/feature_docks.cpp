@@ -205,7 +205,9 @@ void DockPearlBankrupt::OnGiftInfo() {
     const auto& offer = pearl.msgPearBankruptGift;
     const bool open = offer && offer->isOpen;
     if (open && offer->countdown > 0 && !offer->giftList.empty()) Show();
-    if (!std::exchange(needOpenBankruptGiftBox, false) || !open) return;
+    // A reply that finds the offer closed leaves the request standing for the next one.
+    if (!needOpenBankruptGiftBox || !open) return;
+    needOpenBankruptGiftBox = false;
     UIPopup::Load("ui_activity_pearlgift", "activity_pearlgift_bankrupt", false);
     pearl.isOpenBankruptGift = true;
 }

@@ -1,5 +1,7 @@
 #include "plugin/hud/relief/benefit.h"
 
+#include <algorithm>
+
 #include "engine/base/format.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/running_routine.h"
@@ -51,6 +53,10 @@ ActionPtr BobForever() {
 
 int LocalRelativeSeat() { return Position::GetRelativeSeat(Game::seatId); }
 
+/// Gold ends a bankruptcy once it pays for the cheapest shot of the table, as the server counts it; away from a table,
+/// any gold does. Below that the player still cannot fire, and the relief is still his to claim.
+bool PaysAShot(int64_t gold) { return gold >= std::max(1, Game::table ? Game::table->minCostGold : 1); }
+
 // The server's messages.
 
 void OnMsgBankRuptUseUp(const MsgBenefitsUseUp& msg) { Benefit::inst()->HandleBenefitUseUpMsg(msg); }
@@ -69,7 +75,7 @@ void OnMsgBankRupt(const MsgBankRupt& msg) {
 }
 
 void OnEvtGoldChange(int64_t userId, int64_t, bool) {
-    if (IsMe(userId) && Me::HandlerGetGold() > 0) Benefit::inst()->SetGoldInfoChange();
+    if (IsMe(userId) && PaysAShot(Me::HandlerGetGold())) Benefit::inst()->SetGoldInfoChange();
 }
 
 }  // namespace
@@ -306,10 +312,10 @@ void BenefitView::OnShowAlms() {
     Load();
 }
 
-// Gold from anywhere ends the bankruptcy, and the relief with it: the server would refuse its claim now. A later
-// bankruptcy offers it afresh.
+// Gold from anywhere that pays a shot ends the bankruptcy, and the relief with it: the server would refuse its claim
+// now. A later bankruptcy offers it afresh.
 void BenefitView::OnGoldChange(int64_t userId, int64_t, bool) {
-    if (!IsMe(userId) || !benefitGame || HandlerPlayerProperty::inst()->gold <= 0) return;
+    if (!IsMe(userId) || !benefitGame || !PaysAShot(HandlerPlayerProperty::inst()->gold)) return;
     Drop(benefitGame);
 }
 
@@ -418,7 +424,7 @@ void Bankrupt::OnGoldChange(int64_t userId, int64_t, bool) {
     if (!Game::playing || !Game::players) return;
     const auto player = Game::players->Get(userId);
     if (!player) return;
-    const bool goldBack = IsMe(userId) ? Me::HandlerGetGold() > 0 : player->gold >= 1;
+    const bool goldBack = PaysAShot(IsMe(userId) ? Me::HandlerGetGold() : player->gold);
     if (!goldBack) return;
     if (const Ref<Node> stamp = StampOf(player->seatId)) stamp->SetActive(false);
 }

@@ -221,9 +221,13 @@ void MailView::OnMailRead(int /*readId*/) {
     }
 }
 
+// After a delete nothing is selected: the list's first mail then becomes the selected one, and is read as a press on
+// it would read it.
 void MailView::OnMailList(int /*readId*/) {
+    const bool choosesFirst = curSelectMailId == 0;
     RedrawPanel();
     BuildList();
+    if (choosesFirst && HasMail()) EventCenter::Trigger(Events::EVT_CLICK_MAIL_ITEM, curSelectMailId);
 }
 
 void MailView::RedrawPanel() {

@@ -42,11 +42,11 @@ constexpr std::pair<int, const char*> kSkillIcons[] = {
     {ItemId::LOCK, "icon_lock"},      {ItemId::FREEZE, "icon_frozen"}, {ItemId::SUMMON, "icon_summon"},
     {ItemId::FURY, "icon_fury_none"}, {ItemId::NBOMB, "icon_bomb"},    {ItemId::SUPER_NBOMB, "icon_bomb_super"}};
 
-/// 0 for a kind that the bag doesn't show.
+/// 0 for a kind that the bag doesn't show, also when the item that it stands for has no row.
 int ShownItemId(int kindId) {
-    const int itemId = std::max(kindId, 0) - ItemId::kServerOffset;
+    int itemId = std::max(kindId, 0) - ItemId::kServerOffset;
     if (kHidden.Has(itemId) || kHiddenInList.Has(itemId)) return 0;
-    if (kShownAsOne.Has(itemId)) return kShownAsOne.first;
+    if (kShownAsOne.Has(itemId)) itemId = kShownAsOne.first;
     return Config::GetItem(itemId) ? itemId : 0;
 }
 

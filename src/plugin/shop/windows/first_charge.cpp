@@ -34,11 +34,11 @@ void PlayChargeVoice(Audio::Emitter* handle) {
     if (handle) *handle = played;
 }
 
-/// Whether the newcomer's recharge gifts are still on sale.
+/// Whether the newcomer's recharge gifts are still on sale. Their end is in Unix seconds.
 bool NewerGiftsLeft() {
     const ShopData& shop = ShopData::inst;
     const auto& gifts = shop.newRechargeGiftInfos;
-    if (shop.giftEndTime <= Utils::GetServerNowTime() || gifts.size() < 3) return false;
+    if (shop.giftEndTime <= Utils::GetTimeStamp() || gifts.size() < 3) return false;
     for (int i = 0; i < 3; ++i) {
         if (gifts[i].buy_count < 1) return true;
     }

@@ -348,15 +348,15 @@ void AutoFireView::PlaceModeMarker() {
 
 void AutoFireView::Slide(Uses uses, float value, bool tipWhenSetBack) {
     const int wanted = Clamped(value);
-    if (wanted > uses.held) {
+    // Past the items held the slider goes back to them, and so does the count that a start stores.
+    const bool setBack = wanted > uses.held;
+    if (setBack) {
         uses.slider->interactable = false;
         uses.slider->SetValueSilently(static_cast<float>(uses.held));
-        if (uses.caption) uses.caption->text = Format("{0}:{1}", Config::Str(uses.captionKey), uses.held);
         if (tipWhenSetBack) MessageTip::Inst()->Show(Config::Str(uses.notEnoughKey));
-        return;
     }
-    if (uses.caption) uses.caption->text = Format("{0}:{1}", Config::Str(uses.captionKey), wanted);
-    *uses.chosen = wanted;
+    *uses.chosen = setBack ? uses.held : wanted;
+    if (uses.caption) uses.caption->text = Format("{0}:{1}", Config::Str(uses.captionKey), *uses.chosen);
     PlaceModeMarker();
 }
 

@@ -123,12 +123,13 @@ void SkillFireSingleMode::OnFireAllow(int seatId, bool allowed) {
     isHold = false;
 }
 
+// A fish that has died is caught no more, also the tutorial's own when a second bullet hits it in the same frame.
 bool SkillFireSingleMode::GetFireResult(int fishId) {
+    const Ref<GameViewSingleMode> view = GameViewSingleMode::inst;
+    if (!view || !view->GetFishByFishId(fishId)) return false;
     if (fishId == kBossFish) return bossDie;
     if (fishId == kHammerFish) return HammerFishDie;
     if (fishId == kGoldFish) return goldFishDie;
-    const Ref<GameViewSingleMode> view = GameViewSingleMode::inst;
-    if (!view || !view->GetFishByFishId(fishId)) return false;
     const auto row = Config::GetFish(view->GetFishResID(fishId));
     if (!row) return false;
     // A score of 0 makes the chance infinite: such a fish is always caught.

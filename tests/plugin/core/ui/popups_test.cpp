@@ -65,20 +65,30 @@ TEST_F(Popups, TheBackKeyClosesWindowsFromTheTopWithoutAnAnswer) {
     EXPECT_EQ(Sound::Played().back(), "window_hide");
 }
 
-// A purchase may bring its rewards and then a box about the coupons it took: the rewards, which close by themselves,
-// stay on top, and the box waits beneath them.
-TEST_F(Popups, ABoxThatComesWhileRewardsShowWaitsBeneathThem) {
-    const Ref<Node> rewards = UIPopup::Load("ui_common", "reward_5", false);
-    MessageBox::Inst()->ShowWithDestroy(Note("ok"), Note("cancel"), "You received 60 coupons.", Note("box"));
-    Step();
-    const Ref<Node> box = Find("message_box");
-    EXPECT_LT(box->SiblingIndex(), rewards->SiblingIndex()) << "the box lies over the rewards";
-    Back();
-    Step();
-    EXPECT_FALSE(rewards) << "the back key closes the rewards first";
-    EXPECT_TRUE(box && box->IsActiveInHierarchy());
-    Back();
-    EXPECT_EQ(heard, "box ");
+// A purchase may bring its rewards and then a box about the coupons it took, or a top-up's box may stand when the
+// purchase that it paid brings its rewards. Either way the rewards, which close by themselves, stay on top, and the
+// box waits beneath them.
+TEST_F(Popups, RewardsStandOverABoxWhicheverCameFirst) {
+    for (const bool rewardsFirst : {true, false}) {
+        SCOPED_TRACE(rewardsFirst ? "rewards first" : "box first");
+        heard.clear();
+        const auto openRewards = [] { return UIPopup::Load("ui_common", "reward_5", false); };
+        Ref<Node> rewards = rewardsFirst ? openRewards() : Ref<Node>();
+        MessageBox::Inst()->ShowWithDestroy(Note("ok"), Note("cancel"), "You received 60 coupons.", Note("box"));
+        Step();
+        if (!rewardsFirst) rewards = openRewards();
+        Step();
+        const Ref<Node> box = Find("message_box");
+        EXPECT_LT(box->SiblingIndex(), rewards->SiblingIndex()) << "the box lies over the rewards";
+        EXPECT_GT(box->LocalPosition().z, rewards->LocalPosition().z);
+        Back();
+        Step();
+        EXPECT_FALSE(rewards) << "the back key closes the rewards first";
+        EXPECT_TRUE(box && box->IsActiveInHierarchy());
+        Back();
+        Step();
+        EXPECT_EQ(heard, "box ");
+    }
 }
 
 // A window that opens while a box of a higher order shows lies beneath the box, and the back key closes the box first.

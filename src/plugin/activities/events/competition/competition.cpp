@@ -25,7 +25,8 @@ namespace {
 
 constexpr Vec2 kTargetShift{10, 0};
 constexpr Vec2 kSmallTip{120, 85}, kWideTip{320, 81};
-constexpr float kWideTipDrop = 10;
+constexpr float kWideTipRise =
+    10;  ///< The wide tip keeps presses from this far above its point; screen y grows upwards.
 constexpr float kGiftScale = 0.2f;
 
 void OnMSgCompetitionDrop(const MsgCompetitionDrop& record) {
@@ -161,7 +162,7 @@ void customeRewardInfoTip::Describe(Class<customeRewardInfoTip>& c) {
 
 Rect customeRewardInfoTip::KeepArea(Vec2 centre, bool small) {
     const Vec2 size = small ? kSmallTip : kWideTip;
-    const float bottom = small ? centre.y : centre.y - kWideTipDrop;
+    const float bottom = small ? centre.y : centre.y + kWideTipRise;
     return {centre.x - size.x / 2, bottom, size.x, size.y};
 }
 

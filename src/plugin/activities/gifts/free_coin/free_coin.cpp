@@ -21,6 +21,7 @@
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/free_coin_records.h"
 #include "plugin/net/net_center.h"
@@ -62,6 +63,8 @@ void OnMsgFreeCoinReward(const MsgFreeCoinReward& record) {
     coins.msgArtifactAddition = record.artifactItem;
     coins.artifactChip = record.artifactChip;
     coins.SetReward();
+    // The server's next balance holds the gold already; it shows when the reward popup does.
+    HandlerPlayerProperty::inst()->HoldUntilCredited(coins.rewards);
     EventCenter::Trigger(Events::EVT_FREE_COIN_REWARD);
 }
 

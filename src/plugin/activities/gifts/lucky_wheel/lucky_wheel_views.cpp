@@ -141,7 +141,9 @@ void LuckyWheelMain::InitPlayStep() {
     SetActive(closeBtn, false);
 }
 
+// A player short of the price is offered the top-up at once, not asked first to spend what he lacks.
 void LuckyWheelMain::Buy() {
+    if (HandlerPlayerProperty::inst()->conch < Model::coupon) return InnerBuy();
     MessageBox::Inst()->Show({this, &LuckyWheelMain::InnerBuy}, {},
                              Format(Config::Str("string_goumaixyzzz"), Model::coupon));
 }
@@ -175,6 +177,7 @@ void LuckyWheelMain::StartPlayStep() {
         // However long the spin waits for its press, the raise waits for the reward.
         Schedule::Every(kKeepGoldSeconds, kKeepGoldSeconds, {this, &LuckyWheelMain::KeepGold});
     }
+    UIPopup::KeepAbove(GetNode());  // A box that comes while the wheel turns waits beneath it.
     SetActive(luckyWheelReconfirm, false);
     if (rightRoot) RunAction(rightRoot, GAction::MoveTo(firstStepTime, kRightAway));
     if (luckyWheelWheel) {

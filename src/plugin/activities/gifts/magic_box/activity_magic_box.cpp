@@ -1,6 +1,7 @@
 #include "plugin/activities/gifts/magic_box/activity_magic_box.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -20,12 +21,14 @@
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/events/gift_events.h"
+#include "plugin/core/events/player_events.h"
 #include "plugin/core/lobby_context.h"
 #include "plugin/core/res/res.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/sorting_node.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/items.h"
 #include "plugin/net/requests/gift_requests.h"
@@ -67,12 +70,6 @@ bool IsUsed(const MsgMagicBoxInfo& info, int position) {
     return info.usedPositions && std::ranges::count(*info.usedPositions, position) > 0;
 }
 
-int RewardId(const std::string& name) {
-    if (name == "user:chip") return ItemId::kGold;
-    if (name == "user:diamond") return ItemId::kDiamond;
-    return ClientId(name).value_or(0);
-}
-
 }  // namespace
 
 void MagicItem::Describe(Class<MagicItem>& c) {
@@ -86,8 +83,8 @@ void MagicItem::Describe(Class<MagicItem>& c) {
 }
 
 std::string MagicItem::GetCount(const std::string& name, int count) {
-    if (name == "user:chip" || name == "user:diamond") return Utils::AbbrWan(count);
-    const int id = ClientId(name).value_or(0);
+    const int id = Config::GetItemId(name);
+    if (id == ItemId::kGold || id == ItemId::kDiamond) return Utils::AbbrWan(count);
     if (id >= kFirstWing && id <= kLastWingId) return Format(Config::Str("{0}天"), count / kHoursPerDay);
     return count == 1 ? std::string() : std::to_string(count);
 }
@@ -112,7 +109,8 @@ void MagicItem::InitMagicItem(const rewardItem& entry, bool used) {
                 if (*id == kFuryItem) title = Config::Str("string_kuangbao");
             }
         } else {
-            sprite = Asset::LoadSprite("atlas_icon", name == "user:diamond" ? "icon_diamond2" : "icon_gold2");
+            const bool diamonds = Config::GetItemId(name) == ItemId::kDiamond;
+            sprite = Asset::LoadSprite("atlas_icon", diamonds ? "icon_diamond2" : "icon_gold2");
         }
         img_item->GetNode()->SetSize(size);
         img_item->sprite = sprite;
@@ -195,6 +193,11 @@ void ActivityMagicBox::OnDisable() {
     EventCenter::Ignore(Events::MAGIC_SLOT_RESULT, {this, &ActivityMagicBox::GetMagicSlotResultSuccess});
     EventCenter::Ignore(Events::MAGIC_BASE_INFO, {this, &ActivityMagicBox::InitMaigc});
     EventCenter::Ignore(Events::MAGIC_FINISH, {this, &ActivityMagicBox::OnFinish});
+    EndDrawHold();  // The draw is not shown any more.
+}
+
+void ActivityMagicBox::EndDrawHold() {
+    if (const int hold = std::exchange(drawHold_, 0); hold != 0) EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, hold);
 }
 
 void ActivityMagicBox::InitMaigc() {
@@ -346,6 +349,8 @@ void ActivityMagicBox::GetMagicSlotResultSuccess() {
     info->usedPositions->push_back(position);
     AllMagicData::inst()->msgMagicBoxInfo = info;
     drawing_ = record;
+    EndDrawHold();
+    drawHold_ = HandlerPlayerProperty::inst()->RegisterBalanceHold(MsgGiftItem::kCreditSeconds);
     if (!ItemAt(position)) {
         Log::Warning("The magic box drew the position {0}, which it does not have", position);
         return ShowSlotResultFunc();
@@ -378,7 +383,9 @@ void ActivityMagicBox::ShowSlotResultFunc() {
     SetActive(slotAnim_mask, false);
     if (!drawing_) return;
     const magicSlotResult& result = drawing_->slotResult;
-    GameReward::Inst().ShowReward({MsgGiftItem(RewardId(result.reward.name), result.reward.count)}, std::nullopt, true);
+    const std::vector<MsgGiftItem> prize{MsgGiftItem(Config::GetItemId(result.reward.name), result.reward.count)};
+    HandlerPlayerProperty::inst()->HoldUntilCredited(prize, std::exchange(drawHold_, 0));
+    GameReward::Inst().ShowReward(prize, std::nullopt, true);
     if (countDown_) countDown_->Stop();
     if (const Ref<MagicItem> slot = ItemAt(result.pos)) slot->SetMask(true);
     const MsgMagicBoxInfo& info = *Info();

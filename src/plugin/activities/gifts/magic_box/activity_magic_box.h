@@ -86,8 +86,11 @@ private:
     Routine Draw(int position);
     Routine CountDown();
 
+    void EndDrawHold();
+
     RoutineHandle countDown_;
     std::shared_ptr<const MsgMagicSlotResult> drawing_;
+    int drawHold_ = 0;  // Keeps the server's balances, which hold the prize, back until the prize is shown.
 };
 
 /// The magic box's rules.

@@ -13,6 +13,7 @@
 #include "plugin/activities/gifts/pearl/pearl_gift_data.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/config/config.h"
+#include "plugin/config/item_id.h"
 #include "plugin/config/item_rows.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/assets/asset.h"
@@ -149,9 +150,9 @@ void ActivityPearlBankruptGift::SetImageSprite(const Ref<Node>& slot, const std:
     if (name == "item:13104") {
         sprite = "icon_fury_none";
         title = Config::Str("string_kuangbao");
-    } else if (name == "user:chip") {
+    } else if (Config::GetItemId(name) == ItemId::kGold) {
         sprite = "icon_gold3";
-    } else if (name == "user:diamond") {
+    } else if (Config::GetItemId(name) == ItemId::kDiamond) {
         sprite = "icon_diamond3";
     }
     if (const Ref<Node> icon = slot->Find("icon")) {
@@ -228,6 +229,7 @@ void ActivityPearlBankruptGift::OnFreeReply() {
     if (!free) return;
     std::vector<MsgGiftItem> items;
     for (const MsgGrowUpRewardItemData& item : free->list) items.emplace_back(Config::GetItemId(item.name), item.count);
+    HandlerPlayerProperty::inst()->HoldUntilCredited(items);  // The server's next balance holds the pack already.
     GameReward::Inst().ShowReward(items, std::nullopt, true);
     EventCenter::Trigger(Events::ZHENZHU_BANKRUPT_FINISH_GIFT);
     Leave();

@@ -38,6 +38,7 @@
 #include "plugin/core/util/utils.h"
 #include "plugin/effects/drops/item_flights.h"
 #include "plugin/effects/game_effect.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/items.h"
 #include "plugin/net/requests/gift_requests.h"
@@ -101,9 +102,9 @@ void ShowPearlReward(const Ref<Node>& icon, const Ref<Text>& count, const TaskIn
     if (first.name == "item:13104") {
         sprite = "icon_fury_none";
         title = Config::Str("string_kuangbao");
-    } else if (first.name == "user:chip") {
+    } else if (Config::GetItemId(first.name) == ItemId::kGold) {
         sprite = "icon_gold3";
-    } else if (first.name == "user:diamond") {
+    } else if (Config::GetItemId(first.name) == ItemId::kDiamond) {
         sprite = "icon_diamond3";
     }
     if (const Ref<Image> image = icon->Get<Image>()) image->sprite = Asset::LoadSprite("atlas_icon", sprite);
@@ -423,6 +424,7 @@ void PearlGiftBtn::FinishZhenzhuTask() {
         return;
     }
     const MsgGiftItem item(Config::GetItemId(reward.name), reward.count);
+    HandlerPlayerProperty::inst()->HoldUntilCredited({item});  // The server's next balance holds the reward already.
     if (const Ref<Node> popup = UIPopup::Load("ui_common", "reward_5", false)) {
         if (const Ref<GameRewardView> view = popup->Get<GameRewardView>()) {
             Asset::LoadPrefab(view->bg ? view->bg : popup, "ui_effect", "gxhd_eff_yanhua");

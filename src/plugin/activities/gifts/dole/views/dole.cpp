@@ -93,7 +93,9 @@ void DoleBtn::Describe(Class<DoleBtn>& c) {
     c.Field("countdown", &DoleBtn::countdown).Method("OnBtnDole", &DoleBtn::OnBtnDole);
 }
 
-void DoleBtn::OnStart() {
+// The count starts again each time the button is shown: the table's menu folds its column away, and a routine stops
+// with its node.
+void DoleBtn::OnEnable() {
     countdown->text = Countdown(SecondsLeft());
     StartRoutine(Tick());
 }
@@ -294,9 +296,10 @@ void DoleWin::OnStart() {
 }
 
 // The wheel turns in sight: a box still open in front of it (the word of the coupons that paid for the pack, say) is
-// answered first.
+// answered first, and one that comes later waits beneath it.
 Routine DoleWin::AskForTheDraw() {
     while (UIPopup::CheckViewExist(kMessageBox)) co_await NextFrame();
+    UIPopup::KeepAbove(GetNode());
     NetSender::DoleLottery();
 }
 

@@ -24,7 +24,7 @@ public:
     Ref<Text> countdown;
 
 private:
-    void OnStart() override;
+    void OnEnable() override;
     Routine Tick();
 };
 
