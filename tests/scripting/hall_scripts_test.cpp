@@ -21,6 +21,7 @@
 #include "plugin/core/res/file_sync.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/lobby/profile/user_info.h"
+#include "plugin/lobby/share/rating.h"
 #include "plugin/sdk/sdk.h"
 #include "plugin/sdk/sdk_interface.h"
 #include "scripting/lua_manager.h"
@@ -319,6 +320,19 @@ TEST_F(HallScripts, EveryWebRequestMeetsTheHostGate) {
     // The game's own pages and hosts stay open.
     Util::OpenURL(Settings::GetString("hall_hosts.legal") + "/privacy/agreement_zh.html");
     EXPECT_EQ(OpenedUrls().size(), 1u);
+}
+
+// The pages and services of the game's own, opened or asked in the browser or by the web client, are among the hosts
+// that the settings name, so that the gate refuses none of them.
+TEST_F(HallScripts, TheGamesOwnPagesPassTheGate) {
+    Fish::Global::LoadSettings();
+    for (const std::string& url :
+         {CommonStringCfg::ServiceUrl(), CommonStringCfg::PolicyUrl(), Configs::appAccountCancelURL(),
+          Fish::RatingMain::ReviewUrl(), "https://" + Settings::GetString("support.hall.site"),
+          Settings::GetString("plugins.prerelease.account"), Settings::GetString("plugins.prerelease.fish"),
+          Fish::Global::privacyUrl, Fish::Global::protocolUrl, Fish::Global::childPrivacyUrl, Fish::Global::cdnUrl2})
+        EXPECT_TRUE(MayReach(url)) << url;
+    EXPECT_FALSE(WasLogged("Refused"));
 }
 
 // The version that the fish pack's leftovers are named by is a stored setting, and the download folder is the
