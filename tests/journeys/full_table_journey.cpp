@@ -174,12 +174,16 @@ protected:
         FillTheTable();
         Press("player_skill_weapon/toggle");
         Wait(0.2f);
-        // As it comes back after a while without a shot, the weapons still unfolded.
+        // As it comes back after a while without a shot, the weapons still unfolded, while a big catch elsewhere runs
+        // across the marquee.
         Scene::FindComponent<PlayerGuide>()->ShowFireTips();
+        PushBigCatchElsewhere("Barnacle", 123456);
+        WaitFor("led/bg/mask/label");
         std::vector<std::string> others = LocalPanels(), parts = SeatParts(), docks = DockButtons();
         others.insert(others.end(), parts.begin(), parts.end());
         others.insert(others.end(), docks.begin(), docks.end());
         others.push_back(kWeaponRow);
+        others.push_back("led/bg");
         for (int frame = 0; frame < 10; ++frame) {
             for (const char* hint : {"ui_yindao_click/hand", "ui_yindao_click/ring", "ui_yindao_kaipao_tishi/back"})
                 for (const std::string& other : others) ExpectApart(hint, other);

@@ -345,10 +345,24 @@ void GiftsJourney::RelicGift() {
     Step(10);
     EXPECT_TRUE(standIn->fish.Received("game/peal_present_free_discount_rewards").empty());
 
+    // Too few coupons: a pack of them is paid for first, and buys the relic pack as it comes. The word of the coupons
+    // and the pack's rewards come together; the rewards, which close by themselves, show over the word.
+    {
+        auto servers = standIn.Lock();
+        servers->accounts.Sample().State<standin::StoreAccount>().coupons = 10;
+        standin::SendUserInfo(*servers->fish.SessionOf(servers->accounts.Sample().userId));
+    }
+    WaitUntil("the coupons are shown", [] { return HandlerPlayerProperty::inst()->conch == 10; });
     Press("activity_pearlgift_bankrupt/gift1/btn_buy");
-    PressOk();
+    PressOk();  // The offer of the coupons that are missing.
+    PayOnTheSheet();
     WaitFor("reward_5");
+    WaitFor("message_box");
+    EXPECT_GT(Find("reward_5")->SiblingIndex(), Find("message_box")->SiblingIndex()) << "the rewards lie unseen";
+    Wait(0.5f);
+    Screenshot("draws_relic_reward_over_coupons");
     WaitOutTheReward();
+    PressOk();  // The word of the coupons.
     WaitUntil("the free pack unlocks", [] { return !IsShown("activity_pearlgift_bankrupt/gift2/img_lock"); });
     EXPECT_EQ(TextOf("activity_pearlgift_bankrupt/gift1/txt_timeUse"), "0/1");
     Wait(0.5f);

@@ -142,6 +142,7 @@ TEST_F(HotUpdateJourney, ABadPackChangesNothingAndOffersARetry) {
         EXPECT_FALSE(Files::Exists(Files::DataDir() / "../outside.txt"));
         EXPECT_FALSE(Files::Exists(Configs::getLoginPath()));
         EXPECT_FALSE(Files::Exists(Configs::version_path()));
+        EXPECT_TRUE(std::filesystem::is_empty(Files::DataDir() / "VORUZ/zgen")) << "nothing of the download stays";
     }
     EXPECT_TRUE(WasLogged("the pack unpacks to more than the 525336576 bytes it may"));
     standIn->State<HallUpdate>() = {good};

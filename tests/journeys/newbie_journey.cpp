@@ -237,6 +237,9 @@ JOURNEY(NewbieJourney, Newbie) {
         << "the next task is not done yet";
     EXPECT_EQ(standIn->accounts.Sample().State<standin::NewbieState>().task, 1);
     EXPECT_GE(standIn->accounts.Sample().gold, goldBeforeTask + 2000 - 5000);  // Shots cost gold meanwhile.
+    // Its target, a drill crab, is marked on the field when one comes.
+    standin::Tables::Of(*standIn.Lock()).open.at(0)->Spawn("special_drill");
+    WaitFor("1401/target_mark", 10);
     Wait(2);
     Screenshot("newbie_task_next");
     // Left alone, the pane slides back to its icon and goes: the icon need not stand at the screen's edge, so a

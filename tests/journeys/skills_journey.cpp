@@ -368,6 +368,40 @@ JOURNEY(SkillsJourney, AFuryFiresAtTheMarkedFishThatIsTapped) {
     WaitUntil("the cannon fires at it", [] { return Game::bulletManager->GetFireLength(Game::seatId) > 0; });
 }
 
+// A tap on another player's gold and diamonds opens that player's card; a face thrown from it is paid for and flies
+// from cannon to cannon; a touch of the table closes the card, and a player who leaves takes the button along.
+JOURNEY(SkillsJourney, AnotherPlayersCardThrowsAFace) {
+    Arrive();
+    SeatNeighbour();
+    const std::string mine = Format("info_dock/seat_{0}", Position::GetRelativeSeat(Game::seatId));
+    const std::string theirs = Format("info_dock/seat_{0}", Position::GetRelativeSeat(kOtherSeat));
+    EXPECT_THAT(FindAll(mine), testing::IsEmpty()) << "no card for the player's own seat";
+    Press(theirs);
+    WaitFor("info_dock/card");
+    EXPECT_EQ(TextOf("info_dock/card/name"), "Neighbour");
+    EXPECT_EQ(TextOf("info_dock/card/level/value"), "3");
+    EXPECT_EQ(TextOf("info_dock/card/uid/value"), std::to_string(kNeighbour));
+    Wait(0.5f);
+    Screenshot("skills_another_players_card");
+
+    const int64_t gold = standIn->accounts.Sample().gold;
+    Press("info_dock/card/faces/f11303/face");
+    const Json thrown = WaitForRequest("table_call/smile");
+    EXPECT_EQ(thrown.GetInt("smileId"), 11303);
+    EXPECT_EQ(thrown.GetInt("toSeatId"), kOtherSeat);
+    WaitFor("expression_11303");
+    Wait(0.3f);
+    Screenshot("skills_a_face_thrown");
+    EXPECT_EQ(standIn->accounts.Sample().gold, gold - 12000);
+    WaitUntilGone("expression_11303", 3);
+
+    PressAt(ScreenPointOfUI(OpenWater()));
+    EXPECT_FALSE(IsShown("info_dock/card")) << "a touch of the table closes the card";
+    EventCenter::Trigger(Events::PLAYER_LEAVE, kNeighbour, kOtherSeat);
+    Step(2);
+    EXPECT_FALSE(IsShown(theirs));
+}
+
 // A player who runs out of gold while the lock runs and taps a fish meets the shop's gifts, as a shot would, and the
 // fish is not taken.
 JOURNEY(SkillsJourney, LockClickWhileBankrupt) {

@@ -37,6 +37,15 @@ protected:
             Frame::Step(FrameClock::kFixedStep);
     }
 
+    /// As the server's balances reach the client: the profile takes them, then the counters.
+    void Report(int64_t chip, int64_t diamond = 0, int conch = 0) {
+        MsgUserInfo report;
+        report.udata.chip = Me::gold = chip;
+        report.udata.diamond = Me::diamond = diamond;
+        report.udata.conch = conch;
+        shown->SetPlayerData(report);
+    }
+
     Ref<HandlerPlayerProperty> shown = HandlerPlayerProperty::inst();
     std::vector<std::string> heard;
 };
@@ -133,11 +142,7 @@ TEST_F(PlayerPropertyTest, FreshTotalsAndLeavingDropTheirCredits) {
 TEST_F(PlayerPropertyTest, AHoldKeepsTheReportedBalancesBackUntilItGoes) {
     shown->gold = 5;
     const int hold = shown->RegisterBalanceHold(60);
-    MsgUserInfo report;
-    report.udata.chip = 1005;
-    report.udata.diamond = 3;
-    report.udata.conch = 40;
-    shown->SetPlayerData(report);
+    Report(1005, 3, 40);
     EXPECT_EQ(shown->gold, 5);
     EXPECT_EQ(shown->diamond, 0);
     EXPECT_EQ(shown->conch, 40);
@@ -149,26 +154,30 @@ TEST_F(PlayerPropertyTest, AHoldKeepsTheReportedBalancesBackUntilItGoes) {
     EXPECT_EQ(shown->diamond, 3);
 
     shown->RegisterBalanceHold(2);
-    report.udata.chip = 2000;
-    shown->SetPlayerData(report);
+    Report(2000, 3);
     EXPECT_EQ(shown->gold, 1005);
     Wait(2.1f);
     EXPECT_EQ(shown->gold, 2000) << "a hold that runs out lets the balances through";
+
+    // Shots go on at a table while a report is held: the balances come back as the shots' answers left them.
+    const int next = shown->RegisterBalanceHold(60);
+    Report(2500, 3);
+    Me::gold = 2490;  // A shot's answer.
+    shown->SubtractGold(10);
+    EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, next);
+    EXPECT_EQ(shown->gold, 2490) << "the held report came back stale";
 }
 
 // A draw's hold passes to the credits of its reward: the gold that the server reports meanwhile shows when the
 // reward's line goes, once; a reward without gold or diamonds lets it through at once.
 TEST_F(PlayerPropertyTest, ADrawsHoldWaitsForItsRewardsCredits) {
-    shown->gold = 500;
-    MsgUserInfo report;
-    report.udata.chip = 600;
     for (const bool holdFirst : {true, false}) {
         SCOPED_TRACE(holdFirst);
         shown->gold = 500;
         const int hold = holdFirst ? shown->RegisterBalanceHold(40) : 0;
         std::optional<MsgGiftItem> prize;
         if (!holdFirst) shown->HoldUntilCredited({prize.emplace(ItemId::kGold, 100)});
-        shown->SetPlayerData(report);
+        Report(600);
         EXPECT_EQ(shown->gold, 500) << "the win showed before its popup";
         if (holdFirst) shown->HoldUntilCredited({prize.emplace(ItemId::kGold, 100)}, hold);
         EXPECT_EQ(shown->gold, 500);
@@ -180,7 +189,7 @@ TEST_F(PlayerPropertyTest, ADrawsHoldWaitsForItsRewardsCredits) {
 
     shown->gold = 500;
     const int hold = shown->RegisterBalanceHold(40);
-    shown->SetPlayerData(report);
+    Report(600);
     shown->HoldUntilCredited({MsgGiftItem(ItemId::LOCK, 1)}, hold);
     EXPECT_EQ(shown->gold, 600) << "nothing was left to wait for";
 }
@@ -189,16 +198,14 @@ TEST_F(PlayerPropertyTest, ADrawsHoldWaitsForItsRewardsCredits) {
 TEST_F(PlayerPropertyTest, AHoldDroppedElsewhereLeavesNoStaleReport) {
     shown->gold = 5;
     shown->RegisterBalanceHold(60);
-    MsgUserInfo report;
-    report.udata.chip = 1005;
-    shown->SetPlayerData(report);
+    Report(1005, 0, 40);
     EventCenter::Trigger(Events::EVT_ITEM_LIST_RECIVE);  // The bag's reload drops the hold's credit.
-    report.udata.chip = 3000;
-    shown->SetPlayerData(report);
+    Report(3000, 0, 100);
     EXPECT_EQ(shown->gold, 3000);
     const int next = shown->RegisterBalanceHold(60);
     EventCenter::Trigger(Events::EVENT_ADD_PROPERTY, next);
-    EXPECT_EQ(shown->gold, 3000) << "the first report came back";
+    EXPECT_EQ(shown->gold, 3000);
+    EXPECT_EQ(shown->conch, 100) << "the first report came back";
 }
 
 TEST_F(PlayerPropertyTest, CostsNeverShowLessThanNothing) {

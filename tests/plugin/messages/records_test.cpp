@@ -56,7 +56,12 @@ Json AsScriptsSee(const Value& value) {
 /// A record by its dispatch key, or by its class's name as a script would build it.
 Json BuildRecord(const std::string& key, const Json& message) {
     if (const auto record = MsgBase::Convert(key, message)) return AsScriptsSee(record);
-    return AsScriptsSee(Registry::Find(key)->FindMethod("New", 1)->Call({}, {message}));
+    const ClassInfo* type = Registry::Find(key);
+    if (!type) {
+        ADD_FAILURE() << key << " is neither a key nor a record";
+        throw std::logic_error(key);
+    }
+    return AsScriptsSee(type->FindMethod("New", 1)->Call({}, {message}));
 }
 
 class RecordsTest : public ConfigFixture {
@@ -414,6 +419,35 @@ TEST_F(RecordsTest, LobbyAndShop) {
         {"fish_union_search", "{'unionInfo': {'base': '12#Reef#Marlin#7#9'}}", "{'info.unionId': 0}"},
         {"fish_union_list", "{'unionInfos': [{'base': '12#Reef#Marlin#7#9'}]}", "{'unionList[0].memNum': '9/50'}"},
         {"fish_union_chat", "{'allMsg': ['[30, 1, 1, 1]', '[10, 2, 2, 2]']}", "{'unionMsgs[0].timeStamp': 10}"},
+    });
+}
+
+// Scripts build these from the card book's replies; the counts come as numbers or as their text.
+TEST_F(RecordsTest, CardBookSeasons) {
+    const char* season =
+        "{'season_ver': 3, 'info': {'user_card_info': {'9': 1, '101': '3'}, 'flash_card_lottery_info': {}, "
+        "'has_collected': {'7': 0}, 'general_card_info': {'interval': 60, 'count': 2}}}";
+    Check({
+        {"MsgCardBookInfo", season,
+         "{'season_ver': 3, 'info.user_card_info': {'9': 1, '101': 3}, 'info.has_collected': {'7': 0}, "
+         "'info.general_card_info': {'interval': 60, 'flag': 0, 'count': 2}}"},
+        {"MsgCardBookInfo", "{'info': {'user_card_info': {}, 'flash_card_lottery_info': {}, 'has_collected': {}}}",
+         kFails},
+        {"MsgCardBookInfo",
+         "{'info': {'user_card_info': {'9': 'x'}, 'flash_card_lottery_info': {}, 'has_collected': {}, "
+         "'general_card_info': {}}}",
+         kFails},
+        {"MsgCardBookInfo",
+         "{'info': {'user_card_info': {'9': 1.5}, 'flash_card_lottery_info': {}, 'has_collected': {}, "
+         "'general_card_info': {}}}",
+         kFails},
+        {"MsgCardBookInfo", "{'info': {'user_card_info': [], 'flash_card_lottery_info': {}, 'has_collected': {}}}",
+         kFails},
+        {"MsgCardBookMainInfo", "{'info': [{'season_ver': 2, 'own_count': 5, 'total_count': 40}, {}]}",
+         "{'info[0]': {'season_ver': 2, 'own_count': 5, 'total_count': 40, 'is_current_season': 0}, "
+         "'info[1].season_ver': 0}"},
+        {"MsgCardBookMainInfo", "{'info': []}", "{'info': []}"},
+        {"MsgCardBookMainInfo", "{'action': 'a'}", kFails},
     });
 }
 

@@ -6,6 +6,7 @@
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/ui/ui_popup.h"
+#include "plugin/core/util/utils.h"
 #include "plugin/messages/newbie_records.h"
 #include "plugin/net/net_center.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
@@ -87,6 +88,22 @@ TEST_F(Newcomer, TheFirstTaskOfATableIsAnnouncedOnceAndAFullOneIsDoneAtOnce) {
     Receive("newUserTaskInfo", {{"code", 3}});
     EXPECT_EQ(model.ErrorCode, 3);
     EXPECT_EQ(model.taskInfo.taskId, 1001) << "a refusal keeps the task";
+}
+
+// Goals of tens of thousands show whole; from 100000 on, in ten-thousands. The free pane and the task title alike.
+TEST_F(Newcomer, ProgressIsWholeUpToNinetyNineThousandNineHundredAndNinetyNine) {
+    Sit();
+    Game::roomId = 280030001;
+    const Ref<Node> pane = Build("{use: ui_dock/btnFreeNewbieTask}");
+    const Ref<Node> title = Build("{use: ui_game/newbie_task_title}");
+    const std::pair<int, int> cases[] = {{23456, 50000}, {99999, 250000}};
+    for (const auto& [progress, number] : cases) {
+        Receive("newUserTaskInfo", Task(1001, progress, number));
+        for (const Ref<Node>& shown : {pane->Find("pane/bar/label"), title->Find("panel/bar/label")})
+            EXPECT_EQ(shown->Get<Text>()->text,
+                      Format("{0}/{1}", progress, number < 100000 ? ToText(number) : Utils::AbbrWan(number)))
+                << shown->Path();
+    }
 }
 
 TEST_F(Newcomer, TheDrawCountsChipsAndShots) {

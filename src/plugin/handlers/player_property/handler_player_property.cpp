@@ -377,9 +377,14 @@ bool HandlerPlayerProperty::HoldBack(const MsgUserInfo::UData& data) {
     return true;
 }
 
+// The profile has followed the server since the report was held (each shot's answer carries the gold), so the gold
+// and diamonds come back as it has them now, not as they were when the report came.
 void HandlerPlayerProperty::TakeHeldBalances() {
     if (!holds_.empty() || !heldBalances_) return;
-    SetPlayerData(*std::exchange(heldBalances_, std::nullopt));
+    MsgUserInfo::UData balances = *std::exchange(heldBalances_, std::nullopt);
+    balances.chip = Me::gold;
+    balances.diamond = Me::diamond;
+    SetPlayerData(balances);
 }
 
 void HandlerPlayerProperty::ReloadProps() {

@@ -177,7 +177,6 @@ void LuckyWheelMain::StartPlayStep() {
         // However long the spin waits for its press, the raise waits for the reward.
         Schedule::Every(kKeepGoldSeconds, kKeepGoldSeconds, {this, &LuckyWheelMain::KeepGold});
     }
-    UIPopup::KeepAbove(GetNode());  // A box that comes while the wheel turns waits beneath it.
     SetActive(luckyWheelReconfirm, false);
     if (rightRoot) RunAction(rightRoot, GAction::MoveTo(firstStepTime, kRightAway));
     if (luckyWheelWheel) {
@@ -195,6 +194,7 @@ void LuckyWheelMain::StartPlayStep() {
 void LuckyWheelMain::OnClickStartPlay() {
     if (!allowClick) return;
     allowClick = false;
+    UIPopup::KeepAbove(GetNode());  // A box that comes while the wheel turns waits beneath it.
     Audio::PlayEffect("activity_lucky_wheel_spin_start");
     if (!startBtn || !luckyWheelWheel) return;
     RunAction(startBtn, GAction::Sequence(GAction::ScaleTo(0.1f, 1.1f, 1.1f, 1), GAction::ScaleTo(0.4f, 0, 0, 1),

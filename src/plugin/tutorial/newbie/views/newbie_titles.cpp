@@ -158,8 +158,8 @@ void NewbieTaskTitle::Refresh() {
     }
 
     const float value = std::clamp(task.current, 0.0f, std::max(task.total, 0.0f));
-    jinduShuoming->text = Format("{0}/{1}", Utils::AbbrWan(static_cast<int64_t>(value)),
-                                 Utils::AbbrWan(static_cast<int64_t>(task.total)));
+    jinduShuoming->text = Format("{0}/{1}", Utils::AbbrWanGreatThan10000(static_cast<int64_t>(value)),
+                                 Utils::AbbrWanGreatThan10000(static_cast<int64_t>(task.total)));
     const float fill = task.total > 0 ? value / task.total : 0;
     jindutiao->fillAmount = fill;
     if (jinduguang) {

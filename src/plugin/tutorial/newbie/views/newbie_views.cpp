@@ -19,6 +19,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "plugin/battle/field/battle_view.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/play.h"
 #include "plugin/config/config.h"
@@ -69,7 +70,8 @@ constexpr int kLastCard = 4;
 constexpr int kRollStagesBeforeStop = 2;
 constexpr int64_t kDay = 86400;
 
-std::string AbbrCount(float value) { return Utils::AbbrWan(static_cast<int64_t>(value)); }
+// Whole up to 99999, as a goal of tens of thousands of gold reads best.
+std::string AbbrCount(float value) { return Utils::AbbrWanGreatThan10000(static_cast<int64_t>(value)); }
 
 // A task's own picture keeps its native size unless that overflows `box`, where it is shrunk to fit.
 void SetIcon(const Ref<Image>& image, const std::string& name, float otherScale, Vec2 box) {
@@ -266,9 +268,12 @@ void NewbieTaskTitleFree::Refresh() {
     const float rewardScale = task.rewardIcon == "icon_gold" ? 0.4f : 0.25f;
     RewardIcon->GetNode()->SetLocalScale({rewardScale, rewardScale, 1});
     RewardNumber->text = "x" + Utils::GetGainNumberString(task.rewardCount);
+    const std::vector<int> targets = NewbieTaskTitle::TargetFish(task.taskIcon);
+    const Ref<BattleView> field = BattleView::Current();
     if (!task.isFinish) {
         if (task.taskName == kUseLock) Schedule::After(kHintDelay, {this, &NewbieTaskTitleFree::ShowLockHint});
         if (task.taskName == kUseFreeze) Schedule::After(kHintDelay, {this, &NewbieTaskTitleFree::ShowFreezeHint});
+        if (field && !targets.empty()) field->SetTargetMark(targets);
     }
     const float value = std::clamp(task.current, 0.0f, task.total);
     ProgressNumber->text = Format("{0}/{1}", AbbrCount(value), AbbrCount(task.total));
@@ -283,6 +288,7 @@ void NewbieTaskTitleFree::Refresh() {
         _isStampVisbile = true;
         if (!task.isShowed) {
             _model->taskInfo.isShowed = true;
+            if (field && !targets.empty()) field->ClearTargetMark();
             Audio::PlayEffect("mission_complete_seal");
             Schedule::After(kRewardHintDelay, {this, &NewbieTaskTitleFree::ShowRewardHint});
         }

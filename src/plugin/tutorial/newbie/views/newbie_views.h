@@ -185,9 +185,10 @@ public:
     static constexpr float kRepeatSeconds = 30;
     /// How long the fire hint stays up when the player neither touches the sea nor fires.
     static constexpr float kHintSeconds = 8;
-    /// The caption and the tapping hand beside its end stand on open water: below them lies the special weapons' row
-    /// when it is unfolded, to their left the newbie task's pane, to their right the skills' column.
-    static constexpr Vec2 kCaptionAt{45, 100}, kHandAt{245, 100};
+    /// The caption and the tapping hand beside its end stand on open water: above them runs the marquee's strip,
+    /// below them lies the special weapons' row when it is unfolded, to their left the newbie task's pane, to their
+    /// right the skills' column.
+    static constexpr Vec2 kCaptionAt{45, 72}, kHandAt{245, 72};
 
     static void Describe(Class<PlayerGuide>& c);
 
