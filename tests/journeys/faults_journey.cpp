@@ -4,13 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <limits>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/assets/scenes.h"
 #include "engine/base/files.h"
@@ -25,10 +31,12 @@
 #include "plugin/battle/field/game_view.h"
 #include "plugin/battle/table/bullet_manager.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/config/config.h"
 #include "plugin/config/item_id.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/core/player/bag_items.h"
 #include "plugin/core/player/me.h"
+#include "plugin/core/ui/message_box.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/reward/game_reward.h"
@@ -36,6 +44,7 @@
 #include "plugin/net/net_center.h"
 #include "plugin/net/net_monitor.h"
 #include "plugin/net/requests/shop_requests.h"
+#include "plugin/net/transport/net_coder.h"
 #include "plugin/shop/windows/shop.h"
 #include "standin/features/event_calendar.h"
 #include "standin/features/fish_login.h"
@@ -129,6 +138,8 @@ public:
     void LobbyGarbled();
     void LobbyRefused();
     void RewardFlood();
+    void MessageBoxFlood();
+    void EveryKeyFloodedWithLists();
     // Table: quick start.
     void QuickStartRefused();
     void QuickStartUnanswered();
@@ -1110,6 +1121,173 @@ void FaultsJourney::RewardFlood() {
     AtTable();
 }
 
+// A server answers a resolve of crystals thousands of times, each with another count, far faster than the player reads:
+// a few boxes open, the oldest that wait giving way to the newest, so the memory stays small, the frames keep their
+// pace, and a few presses of OK give the lobby back.
+void FaultsJourney::MessageBoxFlood() {
+    constexpr int kMessages = 5000;
+    constexpr int64_t kMostGrowthKilobytes = 64 << 10;  // A box for each took 2 GB and froze the screen for minutes.
+    constexpr auto kLongestFrame = std::chrono::milliseconds(kSanitized ? 1500 : 500);
+    ToLobby();
+    const auto handled = std::make_shared<int>(0);
+    NetCenter::Listen(Messages::crystal_resolve, {kNoOwner, [handled](const Json&) { ++*handled; }});
+    const auto resolved = [](int spar) {
+        return Json{{"cmd", "crystalResolve"}, {"result", {{"reason", 0}, {"spar", spar}}}};
+    };
+    // The first box loads the template and its pictures, which stay; the flood comes after it.
+    standIn->fish.Push(resolved(0));
+    Press(WaitFor("message_box/ok"));
+    WaitUntilGone("message_box");
+
+    std::ofstream("/proc/self/clear_refs") << "5";  // The peak starts again from what is held now.
+    const int64_t before = PeakKilobytes();
+    for (int spar = 1; spar <= kMessages; ++spar) standIn->fish.Push(resolved(spar));
+    size_t mostBoxes = 0;
+    std::chrono::microseconds longestFrame{0}, last = ThreadTime();
+    WaitUntil(
+        "every answer has been handled",
+        [&] {
+            const std::chrono::microseconds now = ThreadTime();
+            longestFrame = std::max(longestFrame, now - std::exchange(last, now));
+            mostBoxes = std::max(mostBoxes, FindAll("message_box").size());
+            return *handled == kMessages + 1;
+        },
+        120);
+    if (kResidentMemoryIsTheProgramsOwn) EXPECT_LT(PeakKilobytes() - before, kMostGrowthKilobytes);
+    EXPECT_LT(longestFrame, kLongestFrame) << longestFrame.count() << " µs";
+    EXPECT_LE(mostBoxes, MessageBox::kMostOpen);
+    Wait(0.5f);  // The box pops in.
+    Screenshot("faults-message-box-flood");
+    // The first is read first, and the last is among those that wait.
+    EXPECT_TRUE(ShowsText(Config::StrFormat("string_chenggongfenjiehuodeyuanjingshi", 1)));
+    EXPECT_TRUE(ShowsText(Config::StrFormat("string_chenggongfenjiehuodeyuanjingshi", kMessages)));
+    for (size_t press = 0; press < MessageBox::kMostOpen && IsShown("message_box"); ++press) {
+        Press(FindAll("message_box/ok").back());
+        Step();
+    }
+    EXPECT_FALSE(IsShown("message_box"));
+    LobbyShowsServersGold();
+    Press("lobby/quick");
+    AtTable();
+}
+
+// The real messages that the record fuzzer starts from, by dispatch key, in lines `key {"result": ...}`.
+std::map<std::string, Json> RealMessages() {
+    std::map<std::string, Json> messages;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(Files::ProjectDir() / "tests/fuzz/corpus/record_factory"))
+        for (const std::string& line : SplitLines(Files::Read(entry.path()))) {
+            const size_t gap = line.find(' ');
+            if (gap == std::string::npos) continue;
+            if (std::optional<Json> message = Json::TryParse(line.substr(gap + 1)); message && message->IsObject())
+                messages.try_emplace(line.substr(0, gap), *message);
+        }
+    return messages;
+}
+
+// The names of the lists in a message, at any depth, most often first.
+void CountLists(const Json& value, std::map<std::string, int>& names) {
+    for (const auto& [key, member] : value.Members()) {
+        if (member.IsArray()) ++names[key];
+        CountLists(member, names);
+    }
+    for (const Json& item : value.Items()) CountLists(item, names);
+}
+
+// The value with the first list of each of those names, at any depth, replaced by `list`; `names` keeps those that
+// it has not found.
+Json WithLists(const Json& value, std::set<std::string>& names, const Json& list) {
+    if (value.IsArray()) {
+        std::vector<Json> items;
+        for (const Json& item : value.Items()) items.push_back(WithLists(item, names, list));
+        return Json::Array(std::move(items));
+    }
+    if (!value.IsObject()) return value;
+    Json object = Json::Object();
+    for (const auto& [key, member] : value.Members())
+        object.Set(key, member.IsArray() && names.erase(key) ? list : WithLists(member, names, list));
+    return object;
+}
+
+// For each key, messages whose lists, eight at a time, each hold hundreds of entries that name nothing: those of the
+// key's real messages wherever they lie, then the names that lists most often have.
+std::vector<Json> FloodOfLists(const std::vector<std::string>& keys) {
+    constexpr size_t kListsAtATime = 8;
+    constexpr size_t kCommonNames = 16;
+    const std::map<std::string, Json> real = RealMessages();
+    std::map<std::string, int> counted;
+    for (const auto& [key, message] : real) CountLists(message, counted);
+    std::vector<std::pair<int, std::string>> byCount;
+    for (const auto& [name, count] : counted) byCount.emplace_back(-count, name);
+    std::ranges::sort(byCount);
+    std::vector<std::string> common;
+    for (size_t i = 0; i < std::min(kCommonNames, byCount.size()); ++i) common.push_back(byCount[i].second);
+
+    std::vector<Json> entries(120, Json{{"id", -1}, {"itemId", -1}, {"count", std::numeric_limits<int32_t>::min()}});
+    entries.insert(entries.end(), 200, Json(-1));
+    const Json list = Json::Array(std::move(entries));
+    std::vector<Json> flood;
+    for (const std::string& key : keys) {
+        const auto found = real.find(key);
+        Json message = found != real.end() ? found->second : Json{{"result", Json::Object()}};
+        if (!message.Has("cmd")) {
+            const std::string action = message["result"].GetString("action");
+            const bool split = !action.empty() && key.ends_with("_" + action);
+            message.Set("cmd", split ? key.substr(0, key.size() - action.size() - 1) : key);
+        }
+        std::map<std::string, int> own;
+        CountLists(message, own);
+        std::vector<std::string> names;
+        for (const auto& [name, count] : own) names.push_back(name);
+        for (const std::string& name : common)
+            if (!own.contains(name)) names.push_back(name);
+        for (size_t first = 0; first < names.size(); first += kListsAtATime) {
+            std::set<std::string> group(names.begin() + first,
+                                        names.begin() + std::min(names.size(), first + kListsAtATime));
+            Json result = WithLists(message["result"], group, list);
+            for (const std::string& name : group) result.Set(name, list);
+            flood.push_back(Json(message).Set("result", std::move(result)));
+            if (flood.back().Dump().size() >= NetCoder::kMaxInflatedSize) throw Error("no frame holds {0}", key);
+        }
+    }
+    return flood;
+}
+
+// A hostile server floods every key that the client listens to with such lists, again and again: however often it
+// comes, what the client keeps of it stays small, and of the boxes that its refusals open a few wait to be read.
+void FaultsJourney::EveryKeyFloodedWithLists() {
+    constexpr int kRounds = 2;
+    constexpr int64_t kMostGrowthKilobytes = 128 << 10;
+    constexpr const char* kEnd = "flood_end";
+    // The server's word that the player is logged out, and the client's own that the connection has closed: either
+    // ends the connection, and the flood with it.
+    const std::string kEndTheConnection[] = {Messages::logout, Messages::socket_closed};
+    // What the handlers say when a message does not hold what they need.
+    for (const char* refusal : {"NetCenter exception: ", "Routine: ", "Timer: ", "Frame step: ", "Scheduled call: ",
+                                "Can not find the product: ", "rewards count err!"})
+        AllowError(refusal);
+    ToLobby();
+    std::vector<std::string> keys = NetCenter::ListenedKeys();
+    std::erase_if(keys, [&](const std::string& key) { return std::ranges::count(kEndTheConnection, key) > 0; });
+    const std::vector<Json> flood = FloodOfLists(keys);
+
+    Object listener;
+    int ends = 0;
+    NetCenter::Listen(kEnd, {&listener, [&](const Json&) { ++ends; }});
+    std::ofstream("/proc/self/clear_refs") << "5";  // The peak starts again from what is held now.
+    const int64_t before = PeakKilobytes();
+    for (int round = 1; round <= kRounds; ++round) {
+        for (const Json& message : flood) standIn->fish.Push(message);
+        standIn->fish.Push(kEnd, Json::Object());
+        WaitUntil(
+            "the round has been handled", [&] { return ends == round; }, 120);
+    }
+    if (kResidentMemoryIsTheProgramsOwn) EXPECT_LT(PeakKilobytes() - before, kMostGrowthKilobytes);
+    EXPECT_LE(FindAll("message_box").size(), MessageBox::kMostOpen);
+    Wait(2);
+    Screenshot("faults-every-key-flooded");
+}
+
 // ---- Table: catches
 
 void FaultsJourney::CatchGarbled() {
@@ -1471,6 +1649,8 @@ const FaultCase kCases[] = {
     {"LobbyGarbled", &FaultsJourney::LobbyGarbled},
     {"LobbyRefused", &FaultsJourney::LobbyRefused},
     {"RewardFlood", &FaultsJourney::RewardFlood},
+    {"MessageBoxFlood", &FaultsJourney::MessageBoxFlood},
+    {"EveryKeyFloodedWithLists", &FaultsJourney::EveryKeyFloodedWithLists},
     {"QuickStartRefused", &FaultsJourney::QuickStartRefused},
     {"QuickStartUnanswered", &FaultsJourney::QuickStartUnanswered},
     {"QuickStartLate", &FaultsJourney::QuickStartLate},

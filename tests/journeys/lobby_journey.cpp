@@ -1,8 +1,10 @@
+#include "engine/base/open_url.h"
 #include "engine/base/stored_settings.h"
 #include "engine/render/display.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "plugin/battle/table/game.h"
+#include "plugin/battle/table/weapon.h"
 #include "plugin/config/config.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/events/hud_events.h"
@@ -17,6 +19,7 @@
 #include "plugin/weapons/fire/logic.h"
 #include "standin/features/lobby.h"
 #include "tests/journeys/fish_journey.h"
+#include "tests/support/restoring.h"
 
 namespace Fish {
 namespace {
@@ -272,6 +275,81 @@ JOURNEY(LobbyJourney, TheMenusStandClearInALargerWindow) {
     Wait(0.3f);
     Screenshot("table-menu-open-1440");
     EXPECT_FALSE(Overlap(Find("led/bg"), Find("game_ui_menu/frame"))) << "the menu hides the marquee";
+}
+
+// The lobby's edge holds the week card, the identity check and the share, clear of the bottom row at either size; the
+// forge's hint stands over the equipment for its moment. Each opens what it names, and the share, which the desktop
+// cannot do, says so. The settings end with the account's deletion, which opens the maker's page for it.
+JOURNEY(LobbyJourney, TheLobbysLinksAndTheAccountsDeletion) {
+    const Restoring forgeGuide{Weapon::Inst()->isShowForgeGuide};
+    Weapon::Inst()->isShowForgeGuide = true;
+    QuietenTheSampleAccount();
+    LogInToLobby();
+    WaitFor("lobby/forge_tip");
+    Wait(0.3f);
+    Screenshot("lobby-forge-tip");
+    for (const char* beside : {"lobby/gun", "lobby/bag", "lobby/links"})
+        EXPECT_FALSE(Overlap(Find("lobby/forge_tip"), Find(beside))) << "the forge's hint covers " << beside;
+    WaitUntilGone("lobby/forge_tip", 5);
+    WaitUntilTheLobbyIsQuiet();
+
+    std::vector<Ref<Node>> links;
+    for (const Ref<Node>& link : Find("lobby/links")->ChildrenView()) links.push_back(link);
+    ASSERT_EQ(links.size(), 3u);
+    for (const auto& [width, height] : {std::pair{1136, 640}, std::pair{1440, 810}}) {
+        const ScreenOfSize size(width, height);
+        Wait(0.5f);
+        Screenshot(Format("lobby-links-{0}", width));
+        const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        for (const Ref<Node>& link : links) {
+            const Rect at = ScreenRect(link);
+            EXPECT_TRUE(screen.Contains(at.Min()) && screen.Contains(at.Max())) << link->Name() << " at " << width;
+            EXPECT_FALSE(LettersOf(link->Find("label")).Overlaps(ScreenRect(link->Find("icon"))))
+                << link->Name() << "'s caption runs over its picture";
+            for (const char* beside :
+                 {"lobby/gun", "lobby/bag", "lobby/activity_entry", "lobby/quick", "lobby/lucky_wheel_title"})
+                EXPECT_FALSE(Overlap(link, Find(beside))) << link->Name() << " covers " << beside << " at " << width;
+            for (const Ref<Node>& caption : FindAll("lobby/label"))
+                if (caption->Parent() != link && caption->Parent()->Parent() != Find("lobby/links"))
+                    EXPECT_FALSE(Overlap(link, caption)) << caption->Path();
+        }
+    }
+
+    Press("lobby/links/week_card");
+    WaitUntilStill("member_week/anchor/close");
+    Press("member_week/anchor/close");
+    WaitUntilGone("popup_canvas/member_week");
+    Press("lobby/links/verify_id");
+    WaitUntilStill("popup_canvas/authentication");
+    Wait(0.3f);
+    Screenshot("lobby-verify-id");
+    Press("authentication/anchor/close");
+    WaitUntil("the identity check closes", [] { return !IsShown("popup_canvas/authentication"); });
+    Press("lobby/links/share_link");
+    WaitForText("messaging app");
+    Press("message_box/ok");
+    WaitUntilGone("message_box");
+
+    Press("menu_button");
+    Wait(0.5f);
+    Press("menu/board/m4");
+    WaitFor("setting/account/delete");
+    for (const auto& [width, height] : {std::pair{1136, 640}, std::pair{1440, 810}}) {
+        const ScreenOfSize size(width, height);
+        Wait(0.5f);
+        Screenshot(Format("lobby-setting-{0}", width));
+        const Rect well = ScreenRect("setting/well");
+        for (const char* row : {"setting/legal", "setting/account"}) {
+            const Rect at = ScreenRect(row);
+            EXPECT_TRUE(well.Contains(at.Min()) && well.Contains(at.Max())) << row << " leaves the window at " << width;
+        }
+        EXPECT_FALSE(Overlap(Find("setting/legal"), Find("setting/account")));
+    }
+    Press("setting/account/delete");
+    WaitUntil("the deletion page opens", [] {
+        return !OpenedUrls().empty() && OpenedUrls().back().find("appCancel/note.html") != std::string::npos;
+    });
+    EXPECT_NE(OpenedUrls().back().find(Format("uid={0}", Me::userId)), std::string::npos) << OpenedUrls().back();
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ JOURNEY(NewcomerShopJourney, NewcomerShop) {
     EnterLobby();
     ASSERT_TRUE(ShopData::inst.isNewStoreOpen);
     ASSERT_EQ(ShopData::inst.newRechargeGiftInfos.size(), 3u);
+    EXPECT_NE(ShopData::inst.newRechargeGiftInfos[0].wingId, 0) << "each recharge gift names its wing";
 
     // The first charge is bought: the chain opens the recharge gifts, with the first unbought one on show.
     NewerShopStateManager::RunChain();
@@ -113,6 +114,10 @@ JOURNEY(NewcomerShopJourney, NewcomerShop) {
     WaitFor("newer_shop/anchor/window_body/page/newer_shop_gift");
     Wait(1);
     Screenshot("newcomer_shop_daily");
+    // The day's free package waits: its tab says so, and so does the lobby's shop button beneath.
+    EXPECT_TRUE(IsShown("newer_shop/anchor/window_body/tabs/day/dot"));
+    EXPECT_FALSE(IsShown("newer_shop/anchor/window_body/tabs/week/dot"));
+    EXPECT_TRUE(IsShown("lobby/shop_button/dot"));
     // Every good of the packages shows its picture, the gold of a package sold for coupons too.
     int goods = 0;
     for (const Ref<engine::Node>& card : Find("newer_shop_gift/list/viewport/content")->ChildrenView()) {

@@ -182,9 +182,10 @@ TEST_F(Certifications, RefusedPaymentsSayWhy) {
     WaitFor("auth_limit_tip1/rechargeLimit");
     EXPECT_TRUE(ShowPaymentRefusal(30301));
     WaitForText("Players under 18 cannot make purchases");
+    // Both limits say the same, in one box.
     for (const int code : {30302, 30303}) {
         EXPECT_TRUE(ShowPaymentRefusal(code));
-        EXPECT_EQ(FindAll("message_box").size(), code - 30300);
+        EXPECT_EQ(FindAll("message_box").size(), 2);
     }
     EXPECT_TRUE(ShowsText("You have reached the purchase limit"));
     EXPECT_FALSE(ShowPaymentRefusal(1));

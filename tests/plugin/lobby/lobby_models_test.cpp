@@ -197,7 +197,7 @@ TEST_F(PopupQueue, APendingTopUpTextComesBackAtEachRebuild) {
     LobbyPopNotice::Init();
     LobbyPopNotice::Init();
     Wait(0.5f);
-    EXPECT_EQ(FindAll("message_box").size(), 2);
+    EXPECT_EQ(FindAll("message_box").size(), 1) << "the second rebuild's box joins the first, which says the same";
     EXPECT_TRUE(ShowsText("topped up to 50000"));
     Receive(R"({"cmd": "vip_addChipTo", "result": {"toNum": 9, "artifactToNum": 3}})");
     EXPECT_EQ(LobbyPopNotice::inst()->isShowVipAddStr, "Your gold has been topped up to 9, with 3 from your artifact.");

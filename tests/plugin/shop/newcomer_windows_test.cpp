@@ -7,12 +7,15 @@
 #include "plugin/core/events/shop_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"
+#include "plugin/core/widgets/list_widgets.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
 #include "plugin/shop/newcomer/newer_gift.h"
 #include "plugin/shop/newcomer/newer_shop.h"
 #include "plugin/shop/newcomer/newer_shop_gift.h"
+#include "plugin/shop/products/shop_gift_data.h"
 #include "tests/support/fish/fish_stage.h"
+#include "tests/support/restoring.h"
 
 namespace Fish {
 namespace {
@@ -55,6 +58,7 @@ protected:
         return {.prodId = "free",
                 .title = 1,
                 .icon = "icon_lihe",
+                .items = {{.icon = "icon_gold", .count = "3000"}},
                 .countdown = 3600,
                 .limit_type = "perDay",
                 .soldOut = soldOut};
@@ -136,6 +140,8 @@ TEST_F(NewcomerWindows, TheShopBuildsEachTabOnceAndShowsTheVipProgress) {
     EXPECT_EQ(item(2)->price->text, "￥1");
     EXPECT_EQ(item(2)->title->text, Config::StrFormat("string_meiyuexiangouXci", 2));
     EXPECT_TRUE(item(1)->redDot->IsActiveSelf()) << "a free package waits";
+    EXPECT_EQ(item(1)->price->text, Config::Str("string_gift_free")) << "a free package asks for no coupons";
+    EXPECT_EQ(item(1)->itemCount2->text, "3,000") << "its figures are grouped as the shop's others";
     EXPECT_TRUE(NewerShopClientNotice::GetDayGiftFree());
     Wait(0.5f);
     Screenshot("newcomer-shop-daily");
@@ -160,6 +166,54 @@ TEST_F(NewcomerWindows, TheShopBuildsEachTabOnceAndShowsTheVipProgress) {
 
     ShopData::inst.dayLists = {Free(true)};
     EXPECT_FALSE(NewerShopClientNotice::GetDayGiftFree()) << "a sold-out free package";
+}
+
+// The gift tabs wear a red dot while a free package of theirs waits, and the next gift store takes it away.
+TEST_F(NewcomerWindows, TheGiftTabsShowWhereAFreePackageWaits) {
+    ShopData::inst.isNewStoreOpen = true;
+    ShopData::inst.dayLists = {Paid("pack", 6), Free(false)};
+    ShopData::inst.weekLists = {Paid("week", 30, "perWeek")};
+    ShopData::inst.monthLists = {Free(false)};
+    NewerShop::Open(4, false);
+    Step(3);
+    const auto dot = [](const char* tab) { return IsShown(Format("newer_shop/tabs/{0}/dot", tab)); };
+    EXPECT_TRUE(dot("day"));
+    EXPECT_FALSE(dot("week"));
+    EXPECT_TRUE(dot("month"));
+    EXPECT_FALSE(IsShown("newer_shop/tabs/gold/dot"));
+    Screenshot("newcomer-shop-dots");
+    ShopData::inst.dayLists = {Free(true)};
+    EventCenter::Trigger(Events::EVT_GET_NEW_GIFT_STORE);
+    Step();
+    EXPECT_FALSE(dot("day"));
+    EXPECT_TRUE(dot("month"));
+}
+
+// The daily tab scrolls to the crystal pack of the gift store, no further than the strip's end, and not at all when
+// the strip fits or holds no crystal pack: no package is cut at the tab's left edge for nothing.
+TEST_F(NewcomerWindows, TheDailyTabScrollsToTheCrystalsOnlyWhenThereAreSome) {
+    const Restoring classic{ShopGiftData::inst().packages};
+    const auto scrolled = [&](int count, int crystalAt, std::optional<int> classicCount) {
+        ShopData::inst.dayLists.assign(count, Paid("pack", 6));
+        ShopGiftData::inst().packages.reset();
+        if (classicCount) {
+            ShopGiftData::inst().packages.emplace(*classicCount);
+            if (crystalAt >= 0) ShopGiftData::inst().packages->at(crystalAt).desc = "锻造水晶";
+        }
+        const Ref<NewerShop> shop = NewerShop::Open(1, true);
+        Wait(0.5f);
+        const float x = shop->gift->scrollView->GetNode()->AnchoredPosition().x;
+        const float width = shop->gift->scrollView->GetNode()->Size().x;
+        UIPopup::Clear();
+        Step(2);
+        return std::pair{x, width};
+    };
+    EXPECT_EQ(scrolled(3, -1, std::nullopt).first, 0) << "no gift store yet";
+    EXPECT_EQ(scrolled(3, 1, 5).first, 0) << "three packages fit";
+    EXPECT_EQ(scrolled(8, -1, 8).first, 0) << "no crystal pack";
+    const auto [x, width] = scrolled(8, 6, 8);
+    EXPECT_LT(x, 0);
+    EXPECT_GE(x, -(width - 840)) << "no further than the strip's end";
 }
 
 }  // namespace

@@ -123,8 +123,11 @@ void RequestUtils::OnCreate() { cdnurl = Settings::GetString("hall_hosts.cdn") +
 void RequestUtils::OnStart() { Util::EnsurePath(DownPath()); }
 
 std::string RequestUtils::DownPath() const { return Files::DataDir() / "Res/Download/"; }
+// Scripts name the downloads: each is content, never one of the player's own files nor where a link leads out.
 std::string RequestUtils::GetDwFilePath(const std::string& filename) const {
-    return Files::Confine(DownPath(), filename);
+    const std::optional<Files::Path> file = Files::TryConfineContent(DownPath(), filename);
+    if (!file) throw Error("'{0}' is not a file of the downloads", filename);
+    return *file;
 }
 
 std::string RequestUtils::FileOf(const std::string& url) const {
@@ -219,7 +222,7 @@ std::optional<std::string> RequestUtils::GetConfigStr(const std::string& downlFi
 }
 
 bool RequestUtils::isDownFileExit(const std::string& downFileName) const {
-    auto file = Files::TryConfine(DownPath(), downFileName);
+    auto file = Files::TryConfineContent(DownPath(), downFileName);
     return file && Util::FileExists(*file);
 }
 

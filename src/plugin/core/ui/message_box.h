@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/math.h"
 #include "engine/scene/signal.h"
 #include "plugin/core/prelude.h"
 #include "plugin/core/ui/window_base.h"
@@ -15,7 +16,8 @@ class Toggle;
 namespace Fish {
 
 /// A modal dialog with a message, OK, and perhaps cancel and a "don't remind me" toggle. The back key closes it
-/// without an answer.
+/// without an answer. Boxes that come while one shows wait beneath it; a box that says what one open already says
+/// joins that one, and of the boxes that wait only the newest few stay.
 ///
 ///     MessageBox::Inst()->Show({this, &Menu::Leave}, {}, Config::Str("string_leave"));
 class MessageBox : public WindowBase {
@@ -25,8 +27,11 @@ public:
     using MessageCallback2 = Callback<bool>;
 
     static void Describe(Class<MessageBox>& c);
-    /// Opens another box each time.
+    /// A box for another message; it shows when the message is given.
     static Ref<MessageBox> Inst();
+    /// Boxes that may be open at once, the one on top and those that wait beneath it. A server can send what opens
+    /// one as often as it likes.
+    static constexpr size_t kMostOpen = 4;
 
     // With OK alone. `onDestroy` runs however the box closes.
     void Show(std::string message);
@@ -52,13 +57,36 @@ public:
     Ref<Text> tips2;  ///< The toggle's label.
 
 private:
-    void OnDestroy() override { onDestroy_(); }
+    /// What a box shows, by which two boxes say the same.
+    struct Look {
+        std::string message;
+        bool cancel = false, toggle = false;
+        std::string okCaption;  ///< Empty for the template's.
+        bool operator==(const Look&) const = default;
+    };
+    struct Answers {
+        MessageCallback onOk, onCancel;
+        MessageCallback2 onToggle;
+        MessageCallback onDestroy;
+    };
+
+    void OnDestroy() override { onDestroy_.Emit(); }
+    void Present(Look look, Answers answers);
+    void Take(Answers answers);
+    void Lay(const Look& look);
+    /// Runs the destroy callbacks as if the box had closed without an answer, and forgets its answers.
+    void Forget();
+    /// Forgets, then hides the box and keeps it for the next message.
+    void Retire();
     void Answer(const Signal<>& choice);
 
+    Look look_;
     Signal<> onOk_, onCancel_;
     Signal<bool> onToggle_;
-    MessageCallback onDestroy_;
+    Signal<> onDestroy_;
     bool answered_ = false;
+    std::string okCaption_;  ///< The template's.
+    Vec3 okPlace_;           ///< The template's, beside cancel.
 };
 
 }  // namespace Fish

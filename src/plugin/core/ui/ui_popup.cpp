@@ -30,9 +30,9 @@ struct PopWinInfo {
 std::multimap<int, PopWinInfo> popWinList;  // By priority.
 
 // Whether so many copies of a window are open that no more may be, in which case Load gives nothing. Toasts and
-// effects, which go by themselves, and windows that wait their turn, which are seen one by one in the order they came,
-// are never refused. A refused copy is never made, so that a flood of them within one frame holds no more than the
-// copies that stay.
+// effects, which go by themselves, and windows that wait their turn, which are seen one by one in the order they came
+// and keep their own bound (MessageBox), are never refused. A refused copy is never made, so that a flood of them
+// within one frame holds no more than the copies that stay.
 bool IsFull(const std::vector<Ref<UIPopupProperty>>& open, std::string_view nodeName) {
     const auto copies = std::ranges::count_if(open, [&](const Ref<UIPopupProperty>& popup) {
         return popup && popup->nodeName == nodeName && !popup->waitsItsTurn && popup->GetNode()->Get<WindowBase>();
@@ -107,6 +107,14 @@ void UIPopup::Clear() {
     if (!layer) return;
     DestroyChildren(layer->canvas);
     layer->nodes_.clear();
+}
+
+void UIPopup::Withdraw(const Ref<UIPopupProperty>& popup) {
+    if (layer) std::erase(layer->nodes_, popup);
+}
+
+void UIPopup::Restore(const Ref<UIPopupProperty>& popup) {
+    if (layer && std::ranges::find(layer->nodes_, popup) == layer->nodes_.end()) layer->Add(popup);
 }
 
 void UIPopup::Add(const Ref<UIPopupProperty>& popup) {

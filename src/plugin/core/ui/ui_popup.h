@@ -51,6 +51,10 @@ public:
     static bool CheckViewExist(std::string_view nodeName);
     /// Closes every popup.
     static void Clear();
+    /// Takes an open popup out of the stack while its owner keeps it hidden, to bring it back with `Restore`.
+    static void Withdraw(const Ref<UIPopupProperty>& popup);
+    /// Stacks a withdrawn popup again, as though it had just been loaded.
+    static void Restore(const Ref<UIPopupProperty>& popup);
 
     /// The parent of every popup.
     Ref<Node> canvas;

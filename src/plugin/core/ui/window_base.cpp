@@ -5,6 +5,7 @@
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/input/back_key.h"
 #include "plugin/core/ui/sorting_node.h"
+#include "plugin/core/ui/ui_popup.h"
 
 namespace Fish {
 namespace {
@@ -42,16 +43,45 @@ WindowBase::WindowBase() {
 
 void WindowBase::Open() {
     const Ref<Node>& window = GetNode();
-    BackKey::RegisterBackKey({this, &WindowBase::CloseWindow});
-    if (const Ref<Node> mask = window->Find("mask"); mask && mask->Get<Graphic>()) {
-        backdrop_ = mask->Get<Graphic>();
-        backdrops.push_back(backdrop_);
-        DarkenOnlyTheNewest();
-    }
+    Enter();
     if (!anchor) anchor = window->Find("anchor");
     if (anchor) PopIn();
     if (!Get<SortingNode>()) window->Add<SortingNode>()->needTouch = true;
     Audio::PlayEffect("window_show");
+}
+
+void WindowBase::Withdraw() {
+    DelBackKey();
+    ReleaseBackdrop();
+    if (anchor) StopAllActions(anchor);
+    if (const Ref<UIPopupProperty> popup = Get<UIPopupProperty>()) UIPopup::Withdraw(popup);
+    GetNode()->SetActive(false);
+}
+
+void WindowBase::Reopen() {
+    GetNode()->SetActive(true);
+    Open();
+    if (const Ref<UIPopupProperty> popup = Get<UIPopupProperty>()) UIPopup::Restore(popup);
+}
+
+// Into the back key and, with its backdrop, among the windows that darken the screen, as the newest of both.
+void WindowBase::Enter() {
+    BackKey::RegisterBackKey({this, &WindowBase::CloseWindow});
+    if (const Ref<Node> mask = GetNode()->Find("mask"); mask && mask->Get<Graphic>()) {
+        backdrop_ = mask->Get<Graphic>();
+        backdrops.push_back(backdrop_);
+        DarkenOnlyTheNewest();
+    }
+}
+
+void WindowBase::Restack() {
+    DelBackKey();
+    ReleaseBackdrop();
+    Enter();
+    if (const Ref<UIPopupProperty> popup = Get<UIPopupProperty>()) {
+        UIPopup::Withdraw(popup);
+        UIPopup::Restore(popup);
+    }
 }
 
 void WindowBase::PopIn() {

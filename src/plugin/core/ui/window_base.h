@@ -27,9 +27,17 @@ public:
 protected:
     /// The pop-in has finished. Never called for a window without an anchor.
     virtual void OnShown() {}
+    /// For a window that its class keeps to use again: hides it, out of the back key and the stack of popups.
+    void Withdraw();
+    /// Opens a withdrawn window again as though it had just been loaded: it pops in on top of its kind.
+    void Reopen();
+    /// Stacks an open window again as though it had just been loaded, without popping in: for one that takes another
+    /// window's place where it lies hidden beneath others.
+    void Restack();
 
 private:
     void Open();
+    void Enter();
     void PopIn();
     void ReleaseBackdrop();
 

@@ -1,5 +1,3 @@
-#include "engine/base/error.h"
-#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/net/http_fetch.h"
 #include "engine/scene/registry.h"
@@ -147,15 +145,7 @@ void Utils::Describe(Class<Utils>& c) {
         .Static("FormatDate", &FormatDate)
         .Static("FormatCountdown", &FormatCountdown)
         .Static("FormatTime", &FormatTime)
-        .Static(
-            "GetAllFiles", +[](const std::string& folder) {
-                // A listing reads names: only of the game's own folders.
-                if (!Files::TryScriptFolder(folder) && !Files::TryScriptPath(folder, false)) {
-                    Log::Warning("A script was refused the listing of {0}", folder);
-                    throw Error("{0}: not a folder that the scripts may read", folder);
-                }
-                return GetAllFiles(folder);
-            });
+        .Static("GetAllFiles", &GetAllFiles);
 }
 
 }  // namespace Fish

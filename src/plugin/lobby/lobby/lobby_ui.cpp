@@ -31,6 +31,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/login/auth_limit.h"
 #include "plugin/lobby/menu/lobby_menu.h"
 #include "plugin/lobby/notices/game_red_dot.h"
 #include "plugin/lobby/popups/lobby_pop_notice.h"
@@ -251,7 +252,9 @@ void LobbyUI::OnBtnMedal() {
 }
 
 void LobbyUI::OnBtnMemberWeek() { UIPopup::Load("ui_lobby", "member_week", false); }
-void LobbyUI::OnBtnShare() { UIPopup::Load("ui_lobby", "share", false); }
+// Sharing goes through the phone's messaging app, which the desktop lacks: the button says so, as Help does where no
+// support site can be opened.
+void LobbyUI::OnBtnShare() { MessageBox::Inst()->Show(Config::Str("string_activity_share_unavailable")); }
 
 void LobbyUI::OnBtnGun() {
     if (!Hall::is_new_cannon) {
@@ -309,6 +312,12 @@ void LobbyUI::OnUpdate() {
     }
 }
 
-void LobbyUI::OnBtnAuthentication() { UIPopup::Load("ui_login", "authentication", false); }
+// Asked for here, the check may also be put off: its close button stays. Opened by a limit, it stays until the player
+// is verified.
+void LobbyUI::OnBtnAuthentication() {
+    const Ref<Node> window = UIPopup::Load("ui_login", "authentication", false);
+    if (const Ref<Authentication> check = window ? window->Get<Authentication>() : nullptr)
+        check->closeBtn->SetActive(true);
+}
 
 }  // namespace Fish

@@ -32,9 +32,7 @@ constexpr const char* kBundle = "ui_shop_newer";
 constexpr const char* kCrystalPackage = "VK28GIFTSTORE12001";
 constexpr const char* kFramedPackage = "VK28GIFTSTORE12209";
 constexpr int kCouponsAYuan = 10;
-constexpr int kPennyPrice = 10;
 constexpr float kScrollDelay = 0.2f;
-constexpr float kPackageWidth = 218, kViewWidth = 840;
 constexpr int kArrowTips = 2;
 constexpr int kDigits = 7;
 
@@ -50,7 +48,7 @@ void ShowItem(const Ref<Node>& slot, const Ref<Image>& icon, const Ref<Text>& co
     if (!item) return;
     if (at) slot->SetLocalPosition(*at);
     icon->sprite = Asset::LoadSprite("atlas_icon", item->icon);
-    count->text = item->count;
+    count->text = ShopGiftData::CountText(item->count);
 }
 
 }  // namespace
@@ -133,7 +131,7 @@ void NewerShopGiftItem::SetData(const Package& data) {
     redDot->SetActive(free && !data.soldOut);
     countdown->GetNode()->SetActive(false);
     nPrice = data.price * kCouponsAYuan;
-    price->text = nPrice == kPennyPrice ? "￥1" : Format("{0} {1}", nPrice, Config::Str("点券"));
+    price->text = ShopGiftData::PriceText(nPrice);
     soldOut->SetActive(data.soldOut);
 }
 
@@ -338,17 +336,12 @@ Routine NewerGift::ScrollLater() {
     ScrollToCrystal();
 }
 
-// The classic gift store's packages are none until the server has sent them: no crystal is found then.
+// As the classic gift tab does: the strip scrolls no further than its end, and not at all while it fits or while no
+// crystal pack is known, so that no package is cut at the tab's left edge for nothing.
 void NewerGift::ScrollToCrystal() {
-    const auto& packages = ShopGiftData::inst().packages;
-    int position = 0;
-    if (packages) {
-        const auto found = std::ranges::find(*packages, std::string("锻造水晶"), &MsgGiftStore::Package::desc);
-        position = static_cast<int>(found - packages->begin());
-    }
     const Ref<Node>& list = scrollView->GetNode();
-    const float x = -std::min(list->Size().x - kViewWidth, position * kPackageWidth);
-    list->SetAnchoredPosition({x, list->AnchoredPosition().y});
+    const float offset = ShopGiftData::inst().CrystalScroll(list->Size().x);
+    list->SetAnchoredPosition({-offset, list->AnchoredPosition().y});
 }
 
 // The red dot

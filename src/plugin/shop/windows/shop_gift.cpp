@@ -33,12 +33,8 @@ constexpr const char* kIconAtlas = "atlas_icon";
 constexpr const char* kGiftAtlas = "atlas_gift";
 constexpr const char* kFramedGift = "VK28GIFTSTORE12209";
 constexpr const char* kOneYuanGift = "VK28TEXGIFTSTORE12209";
-constexpr const char* kCrystal = "锻造水晶";
 constexpr int kCouponsPerYuan = 10;
-constexpr int kOneYuan = 10;
 constexpr int kAdditionDigits = 7;
-constexpr float kRowWidth = 218;
-constexpr float kStripShown = 840;
 constexpr double kCrystalScrollDelay = 0.2;
 constexpr double kDotDelay = 0.1;
 
@@ -127,9 +123,7 @@ void ShopGiftItem::SetData(const MsgGiftStore::Package& package) {
     const Ref<Text> counts[] = {itemCount1, itemCount2, itemCount3};
     const auto show = [&](int slot, const MsgGiftStore::Item& item) {
         icons[slot]->sprite = Asset::LoadSprite(kIconAtlas, item.icon);
-        // A count that is a plain number is grouped by thousands, as every figure of the shop is.
-        const std::optional<int64_t> number = TryParseInt64(item.count);
-        counts[slot]->text = number ? Utils::GetGainNumberString(*number) : item.count;
+        counts[slot]->text = ShopGiftData::CountText(item.count);
     };
     for (const Ref<Node>& slot : slots) slot->SetActive(false);
     if (items.size() == 1) {
@@ -173,10 +167,7 @@ void ShopGiftItem::SetData(const MsgGiftStore::Package& package) {
     }
 
     nPrice = package.price * kCouponsPerYuan;
-    // A free package says so on its button rather than asking for "0 coupons".
-    price->text = nPrice == 0          ? Config::Str("string_gift_free")
-                  : nPrice == kOneYuan ? std::string("￥1")
-                                       : Format("{0} {1}", nPrice, Config::Str("点券"));
+    price->text = ShopGiftData::PriceText(nPrice);
     soldOut->SetActive(package.soldOut);
 }
 
@@ -265,14 +256,8 @@ void ShopGift::OnEvtGiftStore() {
 
 // The strip scrolls no further than its end, and not at all while it fits or holds no crystals.
 void ShopGift::ScrollToCrystal() {
-    const std::optional<std::vector<MsgGiftStore::Package>>& packages = ShopGiftData::inst().packages;
-    if (!packages) return;
-    const auto crystal = std::ranges::find(*packages, std::string(kCrystal), &MsgGiftStore::Package::desc);
-    if (crystal == packages->end()) return;
-    const auto index = static_cast<float>(crystal - packages->begin());
     const Ref<Node> strip = scrollView->GetNode();
-    const float width = strip->SizeDelta().x;
-    const float offset = std::max(0.0f, std::min(width - kStripShown, index * kRowWidth));
+    const float offset = ShopGiftData::inst().CrystalScroll(strip->SizeDelta().x);
     strip->SetAnchoredPosition({-offset, strip->AnchoredPosition().y});
 }
 

@@ -108,7 +108,7 @@ TEST_F(Popups, TheBackKeyClosesWhatLiesOnTopWhateverOpenedLast) {
 }
 
 // A server can ask for a window as often as it likes: of one opened without the duplicate check, a few copies open and
-// the rest are refused until one closes, while boxes, which wait their turn, all stay to be read.
+// the rest are refused until one closes.
 TEST_F(Popups, AWindowOpenedAgainAndAgainOpensAFewCopies) {
     AddTemplates("popups", {{"ui_base/plain_window.yaml", "size: [300, 200]\nWindowBase: {}"}});
     std::vector<Ref<Node>> windows;
@@ -119,10 +119,53 @@ TEST_F(Popups, AWindowOpenedAgainAndAgainOpensAFewCopies) {
     Back();
     EXPECT_TRUE(UIPopup::Load("ui_base", "plain_window", false)) << "one closed, so one more opens";
     EXPECT_FALSE(UIPopup::Load("ui_base", "plain_window", false));
+}
 
-    for (int i = 0; i < 6; ++i) MessageBox::Inst()->ShowWithDestroy(Note("ok"), Note("cancel"), "Box", Note("box"));
+// Boxes wait their turn, so a flood of them would wait for ever: one that says what an open one says joins it, which
+// then answers for all, and of the others the oldest that waits goes as a new one comes, as if closed unanswered. The
+// box on top, which the player reads, stays.
+TEST_F(Popups, BoxesThatComeAgainAndAgainOpenAFew) {
+    for (int i = 0; i < 6; ++i)
+        MessageBox::Inst()->ShowWithDestroy(Note(Format("ok{0}", i)), Note("cancel"), "Same",
+                                            Note(Format("gone{0}", i)));
+    MessageBox::Inst()->Show("Same");  // Says it with OK alone, which is another box.
     Step();
-    EXPECT_EQ(FindAll("message_box").size(), 6);
+    ASSERT_EQ(FindAll("message_box").size(), 2);
+    EXPECT_EQ(heard, "");
+    Press(FindAll("message_box/ok").back());  // The first lies on top.
+    Step();
+    EXPECT_EQ(std::exchange(heard, {}), "ok0 ok1 ok2 ok3 ok4 ok5 gone0 gone1 gone2 gone3 gone4 gone5 ");
+    Press(WaitFor("message_box/ok"));
+    WaitUntilGone("message_box");
+
+    for (int i = 1; i <= 9; ++i)
+        MessageBox::Inst()->ShowWithDestroy(Note("ok"), Note("cancel"), Format("Box {0}", i),
+                                            Note(Format("box{0}", i)));
+    // Those that go make room for those that come, so that one frame of a flood makes no more boxes than stay.
+    const auto boxes = [] {
+        return std::ranges::count_if(UIPopup::inst()->canvas->ChildrenView(),
+                                     [](const Ref<Node>& popup) { return bool(popup->Get<MessageBox>()); });
+    };
+    EXPECT_LE(boxes(), MessageBox::kMostOpen + 1);
+    Step();
+    EXPECT_EQ(std::exchange(heard, {}), "box2 box3 box4 box5 box6 ");
+    std::vector<std::string> shown;
+    for (const Ref<Node>& message : FindAll("message_box/message")) shown.push_back(message->Get<Text>()->text);
+    std::ranges::sort(shown);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Box 1", "Box 7", "Box 8", "Box 9"}));
+    for (const char* next : {"box1 ", "box7 ", "box8 ", "box9 "}) {
+        Back();
+        Step();
+        EXPECT_EQ(std::exchange(heard, {}), next) << "the back key closes them in the order they came";
+    }
+    EXPECT_FALSE(IsShown("message_box"));
+    // A box after the flood shows as any box does.
+    MessageBox::Inst()->Show(Note("last"), "Last");
+    Step();
+    EXPECT_EQ(Find("message_box/message")->Get<Text>()->text, "Last");
+    EXPECT_FALSE(IsShown("message_box/cancel"));
+    Press("message_box/ok");
+    EXPECT_EQ(heard, "last ");
 }
 
 TEST_F(Popups, StackByOrderAndGoWithTheScene) {
