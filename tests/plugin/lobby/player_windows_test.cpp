@@ -212,6 +212,36 @@ TEST_F(PlayerWindows, RewardsThatComeWhileAPageShowsWaitTheirTurnOrJoinTheLast) 
     EXPECT_EQ(property->gold, goldBefore + 35);
 }
 
+// A draw's reward that joins a waiting one takes its hold along: the balance that the server reports after the draw
+// waits for the joined line, and shows once, when that line's page goes.
+TEST_F(PlayerWindows, AJoinedRewardKeepsTheBalancesHeldForIt) {
+    const Ref<HandlerPlayerProperty> shown = HandlerPlayerProperty::inst();
+    GameReward& reward = GameReward::Inst();
+    const int64_t before = shown->gold;
+    reward.ShowReward({MsgGiftItem(ItemId::kDiamond, 1, MsgGiftItem::kNoCredit)});
+    for (size_t i = 1; i < GameReward::kMostWaiting; ++i)
+        reward.ShowReward({MsgGiftItem(ItemId::kDiamond, 1, MsgGiftItem::kNoCredit)});
+    reward.ShowReward({MsgGiftItem(ItemId::kGold, 10)});
+    ASSERT_EQ(reward.WaitingCount(), GameReward::kMostWaiting);
+    const std::vector<MsgGiftItem> prize{MsgGiftItem(ItemId::kGold, 100)};
+    shown->HoldUntilCredited(prize);
+    reward.ShowReward(prize);
+    MsgUserInfo report;
+    report.udata.chip = Me::gold = before + 110;
+    report.udata.diamond = Me::diamond = shown->diamond;
+    shown->SetPlayerData(report);
+    EXPECT_EQ(shown->gold, before) << "the draw's gold showed before its line";
+
+    while (IsShown("reward_5")) {
+        EXPECT_EQ(shown->gold, before) << "the gold showed before the page of its line";
+        const Ref<Node> page = Find("reward_5");
+        Press("reward_5/close");
+        WaitUntil("the page goes", [&] { return !page; });
+        Step();
+    }
+    EXPECT_EQ(shown->gold, before + 110);
+}
+
 // Once its items fly off, the popup is gone for the player: the back key goes to the window beneath it.
 TEST_F(PlayerWindows, ARewardThatIsClosingLeavesTheBackKeyToTheWindowBeneath) {
     bool beneathClosed = false;
