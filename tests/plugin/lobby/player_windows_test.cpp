@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/sound.h"
+#include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
@@ -21,6 +22,7 @@
 #include "plugin/lobby/mail/mail_view.h"
 #include "plugin/lobby/profile/user_info.h"
 #include "plugin/lobby/reward/game_reward.h"
+#include "plugin/lobby/share/rating.h"
 #include "plugin/lobby/share/share_qr_code.h"
 #include "plugin/lobby/signin/sign.h"
 #include "plugin/lobby/signin/sign_in.h"
@@ -450,6 +452,21 @@ TEST_F(PlayerWindows, AQrCodeFillsItsPictureAndNeedsOne) {
     EXPECT_EQ(shown->encoded->Width(), 256);
     EXPECT_EQ(shown->GetNode()->Size(), (Vec2{120, 120}));
     EXPECT_EQ(shown->QrCodeStr, "invite");
+}
+
+// Only a moment that the server marks with a type above 0 offers the rating prompt.
+TEST_F(PlayerWindows, OnlyAMomentMarkedAbove0OffersTheRating) {
+    for (const auto& [popType, offered] : {std::pair{-1, false}, std::pair{0, false}, std::pair{9, true}}) {
+        SCOPED_TRACE(popType);
+        NetCenter::OnRecv(
+            Parse(Format("{{'cmd': 'game', 'result': {{'action': 'pop_tu_cao', 'popType': {0}}}}}", popType)));
+        NetCenter::Update();
+        const Ref<Rating> prompt = Rating::OpenIfAsked();
+        EXPECT_EQ(bool(prompt), offered);
+        if (prompt) Destroy(prompt->GetNode());
+        Rating::source = Rating::Source::None;
+        Step();
+    }
 }
 
 }  // namespace
