@@ -25,7 +25,7 @@ const Feature newcomer("newcomer", [](Server& server) {
         std::map<std::string, int>& bought = account.State<StoreAccount>().bought;
         Json gifts = Json::Object();
         for (const auto& [productId, wingId] : kGifts)
-            gifts.Set(productId, {{"buy_count", bought[productId]}, {"wingId", wingId}});
+            gifts.Set(productId, {{"buy_count", bought[productId]}, {"wing", wingId}});
         gdata.Set("firstRechargeBuyTimes", bought[kFirstCharge])
             .Set("newRechargeGiftInfo",
                  {{"end_ts", static_cast<int64_t>(server.clock.Now() + kOfferSeconds)}, {"res", gifts}});

@@ -83,6 +83,7 @@ JOURNEY(NewcomerShopJourney, NewcomerShop) {
     EnterLobby();
     ASSERT_TRUE(ShopData::inst.isNewStoreOpen);
     ASSERT_EQ(ShopData::inst.newRechargeGiftInfos.size(), 3u);
+    EXPECT_NE(ShopData::inst.newRechargeGiftInfos[0].wingId, 0) << "each recharge gift names its wing";
 
     // The first charge is bought: the chain opens the recharge gifts, with the first unbought one on show.
     NewerShopStateManager::RunChain();

@@ -158,14 +158,12 @@ TEST_F(HotModuleTest, ABuildWithSymbolsNamesTheModulesSourceInItsErrors) {
     ASSERT_TRUE(ILRManager::kDebugBuild) << "the tests are built unoptimised";
     const Ref<ILRManager> manager = Start();
     EXPECT_TRUE(manager->_pdbStream.has_value());
-    const LuaFunction start = manager->ILRDomain_->GetType("HotGame.Main").GetFunction("Start");
-    const Value moduleSource = Lua()
-                                   .DoString("return function(f) return debug.getinfo(f).source end", "test")
-                                   .at(0)
-                                   .As<LuaFunction>()
-                                   .Call({Convert<LuaFunction>::To(start)})
-                                   .at(0);
-    EXPECT_EQ(moduleSource.AsText(), "@fish/ILR/GameData/GameData.lua");
+    const LuaFunction create = manager->ILRDomain_->GetType("HotGame.Main").GetFunction("CreateBehaviour");
+    EXPECT_THAT(
+        [&] {
+            create.Call({Value(), Value()});
+        },
+        testing::ThrowsMessage<Error>(testing::StartsWith("fish/ILR/GameData/GameData.lua:")));
 }
 
 /// A window class of the module that records what its window tells it.

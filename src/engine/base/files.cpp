@@ -49,16 +49,12 @@ bool IsStrictlyInside(const fs::path& path, const fs::path& folder) {
     return !relative.empty() && relative != "." && *relative.begin() != "..";
 }
 
-// The player's own files, directly in the data folder. Content never takes their names, not even as a folder.
-constexpr std::string_view kPlayerFiles[] = {"credentials.json", "stored_settings.json", "url.json",
-                                             "checkversion.json", "log.txt"};
-
 /// For a path as the file system resolves it: whether it lies below a folder in the data folder that bears the name
 /// of one of the player's files, or is one of them.
 bool ShadowsPlayersFile(const fs::path& real, const fs::path& dataDir) {
     if (!IsStrictlyInside(real, dataDir)) return false;
     const std::string top = real.lexically_relative(dataDir).begin()->string();
-    return std::ranges::find(kPlayerFiles, top) != std::end(kPlayerFiles);
+    return std::ranges::find(PlayerFiles::kAll, top) != PlayerFiles::kAll.end();
 }
 
 /// Whether it lies directly in the data folder, where the player's own files are, or below one of their names.
@@ -66,11 +62,52 @@ bool IsAmongPlayersFiles(const fs::path& real, const fs::path& dataDir) {
     return real.parent_path() == dataDir || ShadowsPlayersFile(real, dataDir);
 }
 
-/// What the file system makes of a path that need not exist yet; empty when it cannot tell.
+// As the kernel gives up on a loop of links.
+constexpr int kMostLinks = 40;
+
+/// Pushes the parts of `path` so that its first part comes off the back first.
+void PushParts(const fs::path& path, std::vector<fs::path>& parts) {
+    const auto start = std::ssize(parts);
+    for (const fs::path& part : path.relative_path()) parts.push_back(part);
+    std::reverse(parts.begin() + start, parts.end());
+}
+
+/// Where a path leads, part by part as the kernel follows it: every link is replaced by what it names, a dangling one
+/// too, and what does not exist yet is taken as it is written. Empty when it cannot tell (a loop of links, a folder
+/// that may not be looked into).
 fs::path Resolved(const fs::path& path) {
     std::error_code error;
-    fs::path real = fs::weakly_canonical(fs::absolute(path), error);
-    return error ? fs::path() : real;
+    const fs::path absolute = fs::absolute(path, error);
+    if (error) return {};
+    std::vector<fs::path> parts;
+    PushParts(absolute, parts);
+    fs::path real = "/";
+    bool missing = false;  // Once a part is missing, nothing below it exists either.
+    for (int links = 0; !parts.empty();) {
+        const fs::path part = std::move(parts.back());
+        parts.pop_back();
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {  // What lies above a missing folder may be there again.
+            real = real.parent_path();
+            missing = false;
+            continue;
+        }
+        const fs::path next = real / part;
+        struct stat status {};
+        if (!missing && lstat(next.c_str(), &status) != 0) {
+            if (errno != ENOENT && errno != ENOTDIR) return {};
+            missing = true;
+        }
+        if (!missing && S_ISLNK(status.st_mode)) {
+            const fs::path target = fs::read_symlink(next, error);
+            if (error || ++links > kMostLinks) return {};
+            if (target.is_absolute()) real = "/";
+            PushParts(target, parts);
+            continue;
+        }
+        real = next;
+    }
+    return real;
 }
 
 /// A name that a script gives, absolute or from `folder`, as a name from `folder`.
@@ -189,10 +226,8 @@ std::optional<fs::path> Files::TryConfine(const Path& folder, std::string_view n
     Path relative = Path(Replace(name, "\\", "/")).lexically_normal();
     if (name.find('\0') != std::string_view::npos || relative.is_absolute() || !IsStrictlyInside(relative, "."))
         return std::nullopt;
-    std::error_code folderError, pathError;
-    Path realFolder = fs::weakly_canonical(fs::absolute(folder), folderError);
-    Path realPath = fs::weakly_canonical(realFolder / relative, pathError);
-    if (folderError || pathError || !IsStrictlyInside(realPath, realFolder)) return std::nullopt;
+    const Path realFolder = Resolved(folder), realPath = Resolved(folder / relative);
+    if (realFolder.empty() || realPath.empty() || !IsStrictlyInside(realPath, realFolder)) return std::nullopt;
     return folder / relative;
 }
 

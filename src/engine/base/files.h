@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -7,6 +8,20 @@
 #include <string_view>
 
 namespace engine {
+
+/// The player's own files, directly in the data folder. Whatever writes one takes its name from here, so that the rules
+/// below, which keep content and scripts clear of every one of them, know them all.
+struct PlayerFiles {
+    static constexpr std::string_view kStoredSettings = "stored_settings.json";
+    static constexpr std::string_view kCredentials = "credentials.json";
+    static constexpr std::string_view kDebugOverrides = "url.json";
+    static constexpr std::string_view kVersionAnswer = "checkversion.json";
+    static constexpr std::string_view kLog = "log.txt";
+    static constexpr std::string_view kAgreement = "XYCfg.json";
+    static constexpr std::string_view kSharePicture = "beauty_share.png";
+    static constexpr std::array kAll{kStoredSettings, kCredentials, kDebugOverrides, kVersionAnswer, kLog,
+                                     kAgreement,      kSharePicture};
+};
 
 /// The program's folders, and whole-file reading and writing. Bytes are held in strings; failures throw.
 class Files {
@@ -37,14 +52,15 @@ public:
     /// Deletes a file, or a folder with all that is in it. False when something stayed; never throws.
     static bool Remove(const Path& path);
 
-    /// `folder`/`name` for a name that comes from outside. Throws unless that lies strictly inside the folder:
-    /// absolute names, ".." that climbs out and links that lead out are refused. A backslash counts as a slash.
+    /// `folder`/`name` for a name that comes from outside. Throws unless that lies strictly inside the folder as the
+    /// file system resolves it: absolute names, ".." that climbs out and links that lead out are refused, a dangling
+    /// link by where it points and a path still to be created by its longest existing part. A backslash counts as a
+    /// slash.
     static Path Confine(const Path& folder, std::string_view name);
     static std::optional<Path> TryConfine(const Path& folder, std::string_view name);
     /// The same, for a file that downloaded content (a pack, a script) writes: content lives in the data folder's
-    /// folders, so a file directly in the data folder, where the player's own lie (the stored settings, the
-    /// credentials, url.json, the saved version answer, the log), is refused too, and so is anything below a folder
-    /// that bears one of their names.
+    /// folders, so a file directly in the data folder, where `PlayerFiles` lie, is refused too, and so is anything
+    /// below a folder that bears one of their names, or a link that leads to one of them.
     static std::optional<Path> TryConfineContent(const Path& folder, std::string_view name);
     /// A file that a script names, absolute or from the data folder: to read, in the data folder's folders or the
     /// program's; to write, in the data folder as `TryConfineContent` allows. The player's own files are neither.

@@ -13,12 +13,12 @@ namespace engine {
 namespace {
 
 JsonFile& SettingsFile() {
-    static JsonFile file("stored_settings.json");
+    static JsonFile file{std::string(PlayerFiles::kStoredSettings)};
     return file;
 }
 
 JsonFile& CredentialsFile() {
-    static JsonFile file("credentials.json");
+    static JsonFile file{std::string(PlayerFiles::kCredentials)};
     return file;
 }
 

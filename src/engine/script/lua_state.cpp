@@ -25,12 +25,11 @@ namespace {
 constexpr const char* kTextOnly = "t";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Every way in which a script loads code is sent through the loader, and takes text only.
+// Every way in which a script loads code is sent through the loader, and takes text only. `load` is the engine's own,
+// so that the library's, which would take a compiled chunk, is held by nothing a script can reach.
 constexpr std::string_view kLoadingRules = R"(
 local read = ...
 local load = load
-
-function _G.load(chunk, name, _, ...) return load(chunk, name, "t", ...) end
 
 function loadfile(name, _, ...)
     local source = read(name)
@@ -51,7 +50,8 @@ end}
 
 // Scripts come with downloaded packs: they start no program, read no environment, open no connection and touch files in
 // the game's own folders only, writing only where content lives. The socket module keeps its clock and its helpers.
-// What would reach the functions that these wrappers hold, or the registry, leaves the debug library.
+// Of the debug library only the traceback stays: the rest reaches the functions on the stack and those that these
+// wrappers hold, the registry, locals and hooks.
 constexpr std::string_view kConfinementRules = R"(
 local confine = ...
 local open, lines, input, output, remove, rename = io.open, io.lines, io.input, io.output, os.remove, os.rename
@@ -98,10 +98,8 @@ package.preload["socket.core"] = function(...)
     for _, name in ipairs {"_VERSION", "gettime", "sleep", "skip", "newtry", "protect"} do kept[name] = full[name] end
     return kept
 end
-for _, name in ipairs {"debug", "getlocal", "setlocal", "getupvalue", "setupvalue", "upvalueid", "upvaluejoin",
-                       "getregistry", "getmetatable", "setmetatable", "gethook", "sethook", "getuservalue",
-                       "setuservalue"} do
-    debug[name] = nil
+for name in pairs(debug) do
+    if name ~= "traceback" then debug[name] = nil end
 end
 )";
 
@@ -148,6 +146,50 @@ std::optional<std::string> ReadScript(const LuaVm& vm, const std::string& name) 
     return source;
 }
 
+// Where `load` keeps the last piece that a reader function gave, so that it lives while Lua reads it.
+constexpr int kPieceSlot = 5;
+
+const char* NextPiece(lua_State* L, void* /*unused*/, size_t* size) {
+    luaL_checkstack(L, 2, "too many nested functions");
+    lua_pushvalue(L, 1);
+    lua_call(L, 0, 1);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        *size = 0;
+        return nullptr;
+    }
+    if (!lua_isstring(L, -1)) luaL_error(L, "reader function must return a string");
+    lua_replace(L, kPieceSlot);
+    return lua_tolstring(L, kPieceSlot, size);
+}
+
+/// `load` as the base library has it, from a text or a reader function, but for source text only, whatever mode the
+/// script asks for.
+int LoadText(lua_State* L) {
+    size_t length = 0;
+    const char* text = lua_tolstring(L, 1, &length);
+    const char* name = luaL_optstring(L, 2, text ? text : "=(load)");
+    const bool hasEnvironment = !lua_isnone(L, 4);
+    int status = LUA_OK;
+    if (text) {
+        status = luaL_loadbufferx(L, text, length, name, kTextOnly);
+    } else {
+        luaL_checktype(L, 1, LUA_TFUNCTION);
+        lua_settop(L, kPieceSlot);
+        status = lua_load(L, &NextPiece, nullptr, name, kTextOnly);
+    }
+    if (status != LUA_OK) {
+        lua_pushnil(L);
+        lua_insert(L, -2);
+        return 2;
+    }
+    if (hasEnvironment) {
+        lua_pushvalue(L, 4);
+        if (!lua_setupvalue(L, -2, 1)) lua_pop(L, 1);
+    }
+    return 1;
+}
+
 int ReadForScript(lua_State* L) {
     PushValue(L, ReadScript(LuaVm::Of(L), luaL_checkstring(L, 1)));
     return 1;
@@ -189,6 +231,7 @@ void OpenLibraries(lua_State* L) {
     luaL_getsubtable(L, LUA_REGISTRYINDEX, LUA_PRELOAD_TABLE);
     luaL_setfuncs(L, kPreloaded, 0);
     lua_register(L, "print", &FromLua<Print>);
+    lua_register(L, "load", &FromLua<LoadText>);
 
     PushChunk(L, kLoadingRules, "loading rules");
     lua_pushcfunction(L, &FromLua<ReadForScript>);

@@ -33,9 +33,9 @@ std::string Configs::fish_versin() {
     return parts.size() > 1 ? parts[1] : "";
 }
 
-std::string Configs::getLoginPath() { return Files::DataDir() / "url.json"; }
+std::string Configs::getLoginPath() { return Files::DataDir() / PlayerFiles::kDebugOverrides; }
 std::string Configs::version_path() { return Files::DataDir() / "VORUZ/cgen/version.json"; }
-std::string Configs::XYPath() { return Files::DataDir() / "XYCfg.json"; }
+std::string Configs::XYPath() { return Files::DataDir() / PlayerFiles::kAgreement; }
 
 std::string Configs::SaveApkUUID() { return Package::Dir() / "client_config/client_config.json"; }
 std::string Configs::SaveLocalABVersion() { return originalPath() + "/" + LocalABVersion; }

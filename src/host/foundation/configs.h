@@ -59,6 +59,9 @@ struct Configs {
     static constexpr int UpdateType = 0;
     /// Whether the user agreement is checked.
     static constexpr bool IsJudgeXY = true;
+    /// The platform's folder, in the package and in the data folder.
+    static inline const std::string osDir = "ZQ_Android";
+    static inline const std::string ABRes = "Assets/DirazoZO/ABRes";
     static constexpr int intClientId = ZeRodurur::intClientId;
     static constexpr const char* updateKey = ZeRodurur::updateKey;
     static std::string BiServerUrl();
@@ -71,8 +74,6 @@ struct Configs {
     static inline bool isIOSColdUpdate = true;
     /// What the native side has reported.
     static inline std::optional<std::string> strClientId;
-    static inline std::string osDir = "ZQ_Android";
-    static inline std::string ABRes = "Assets/DirazoZO/ABRes";
     static inline float bundleVersion = ZeRodurur::bundleVersion;
     static inline int bundleVersionCode = ZeRodurur::bundleVersionCode;
     /// The interface switch of the version check's reply.

@@ -1,5 +1,7 @@
 #include "plugin/core/global.h"
 
+#include <utility>
+
 #include "engine/application/application.h"
 #include "engine/base/crash_reporter.h"
 #include "engine/base/error.h"
@@ -41,8 +43,8 @@ void Global::Describe(Class<Global>& c) {
         .StaticField("lang", &lang)
         .StaticField("platform", &platform)
         .StaticField("displayVersion", &displayVersion)
-        .StaticField("cdnVer", &cdnVer)
-        .StaticField("oldVersions", &oldVersions)
+        .StaticField("cdnVer", &std::as_const(cdnVer))  // Both name folders of the data folder.
+        .StaticField("oldVersions", &std::as_const(oldVersions))
         .StaticField("cloudId", &cloudId)
         .StaticField("gameId", &gameId)
         .StaticField("fishGameId", &fishGameId)

@@ -26,7 +26,8 @@ std::map<int, HatchTaskConfigInfo> TasksById(const Json& list) {
     return tasks;
 }
 
-/// The display text reads "reward：odds|reward：odds", with full-width colons.
+/// The display text reads "reward：odds|reward：odds", with full-width colons. A stray "|" is skipped and a line
+/// without odds shows none: failing here would drop the hatchery's rules, which come in the same message.
 std::vector<EggTips> Odds(const Json& textKey) {
     std::vector<EggTips> tips;
     for (const std::string& entry : Split(Config::Str(TextOf(textKey)), '|')) {

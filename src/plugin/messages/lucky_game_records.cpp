@@ -12,6 +12,15 @@ void ReadOverview(MsgHappyTycoon& record, const Json& message) {
     ReadValue(Has(message, "result") ? At(message, "result.info") : message, record.info);
 }
 
+using ExchangeItems = std::vector<MsgHappyTycoon::InfoObject::ItemListObj>;
+
+/// Only an array with items in it is an exchange list: the server says "none" with anything else, `{}` included.
+std::optional<ExchangeItems> ExchangeList(const Json& info) {
+    const Json& list = Lookup(info, "huanqu_list");
+    if (!list.IsArray() || list.Items().empty()) return std::nullopt;
+    return ReadAs<ExchangeItems>(list);
+}
+
 }  // namespace
 
 void MsgHappyTycoon::InfoObject::ItemListObj::Describe(Fields<ItemListObj>& f) {
@@ -25,7 +34,7 @@ void MsgHappyTycoon::InfoObject::Describe(Fields<InfoObject>& f) {
         .Field("random_reward", &InfoObject::random_reward, ParsedInt)
         .Field("scratch_off", &InfoObject::scratch_off, ParsedInt)
         .Field("aleatorycontract", &InfoObject::aleatorycontract, ParsedInt)
-        .NonEmpty("huanqu_list", &InfoObject::huanqu_list);
+        .Computed("huanqu_list", &InfoObject::huanqu_list, ExchangeList);
 }
 
 void MsgHappyTycoon::Describe(Fields<MsgHappyTycoon>& f) {

@@ -15,7 +15,11 @@ void TreasureMapData::Describe(Fields<TreasureMapData>& f) {
         .Field("treasure_map_count", &TreasureMapData::treasure_map_count)
         .Field("treasure_map_dig_1", &TreasureMapData::treasure_map_dig_1)
         .Field("treasure_map_dig_10", &TreasureMapData::treasure_map_dig_10)
-        .Field("treasure_map_dig_base", &TreasureMapData::treasure_map_dig_base);
+        .Field("treasure_map_dig_base", &TreasureMapData::treasure_map_dig_base)
+        .Static(
+            "New", +[](std::string id, int count, int dig1, int dig10, int dig_base) {
+                return TreasureMapData{std::move(id), count, dig1, dig10, dig_base};
+            });
 }
 
 void TreasureMapInfo::Describe(Fields<TreasureMapInfo>& f) {

@@ -37,11 +37,40 @@ TEST(Files, ContentKeepsClearOfThePlayersOwnFiles) {
     const fs::path data = Files::DataDir();
     EXPECT_EQ(Files::TryConfineContent(data, "VORUZ/ok.txt"), data / "VORUZ/ok.txt");
     EXPECT_EQ(Files::TryScriptFolder("FISH_AB"), data / "FISH_AB");
-    for (const char* name : {"url.json", "url.json/x.txt", "stored_settings.json/x.txt", "credentials.json/a/b"}) {
+    for (const char* name : {"url.json", "url.json/x.txt", "stored_settings.json/x.txt", "credentials.json/a/b",
+                             "XYCfg.json/x", "beauty_share.png/x"}) {
         EXPECT_FALSE(Files::TryConfineContent(data, name)) << name;
         EXPECT_FALSE(Files::TryScriptFolder(name)) << name;
     }
     for (const char* name : {"", ".", "..", "/tmp", "log.txt"}) EXPECT_FALSE(Files::TryScriptFolder(name)) << name;
+}
+
+// A link is judged by where it leads, whether or not anything is there: one that leads out of its folder, or to one of
+// the player's own files, is refused as that place itself would be.
+TEST(Files, LinksAreJudgedByWhereTheyLead) {
+    const fs::path data = Files::DataDir(), pack = data / "pack", outside = data.parent_path() / "outside";
+    Files::Write(outside / "diary.txt", "x");
+    Files::Write(pack / "own.txt", "x");
+    const std::pair<const char*, fs::path> links[] = {{"out", outside / "diary.txt"},
+                                                      {"dangling", outside / "new.txt"},
+                                                      {"folder", outside},
+                                                      {"gone", outside / "gone/deep"},
+                                                      {"player", data / "credentials.json"},
+                                                      {"hop", "dangling"},
+                                                      {"loop", "loop"},
+                                                      {"up", "../pack/../../outside/x"},
+                                                      {"mine", "own.txt"}};
+    for (const auto& [name, target] : links) fs::create_symlink(target, pack / name);
+    for (const char* name : {"out", "dangling", "folder/x", "folder/new/y", "gone", "player", "hop", "loop", "up"}) {
+        const fs::path path = pack / name;
+        EXPECT_FALSE(Files::TryConfine(pack, name)) << name;
+        EXPECT_FALSE(Files::TryConfineContent(data, "pack/" + std::string(name))) << name;
+        EXPECT_FALSE(Files::TryScriptPath(path.string(), false)) << name;
+        EXPECT_FALSE(Files::TryScriptPath(path.string(), true)) << name;
+        EXPECT_FALSE(Files::TryScriptFolder(path.string())) << name;
+    }
+    EXPECT_EQ(Files::TryScriptPath((pack / "mine").string(), true), pack / "mine");
+    EXPECT_EQ(Files::TryConfineContent(data, "pack/new/../mine"), pack / "mine");
 }
 
 TEST(Files, AnUnfinishedWriteLeavesTheOldContent) {
@@ -207,6 +236,7 @@ TEST(Zip, ExtractsInsideItsFolderOnlyAndNeedsThePassword) {
 }
 
 TEST(OpenUrl, OpensWebAndStoreAddressesOnly) {
+    Settings::Set("pages.reef", "https://reef.example");
     for (const char* url : {"https://reef.example/?a=1&b=$(x)", "file:///etc/passwd", "--help", "http://a b",
                             "javascript:1", "https://", "market://details?id=fish"})
         OpenUrl(url);

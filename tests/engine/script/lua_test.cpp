@@ -177,6 +177,37 @@ TEST_F(Lua, LoadsOnlyTextAndOnlyThroughItsLoader) {
     EXPECT_THAT(ErrorOf("require 'ltn12'"), HasSubstr("cannot open ltn12"));
 }
 
+// The library's `load` takes compiled chunks. No script gets hold of it, not from the stack of a reader function
+// that it calls, and no compiled chunk runs, however it is handed over.
+TEST_F(Lua, NoScriptReachesTheLibrarysLoad) {
+    Do(R"(
+        local function Once(piece) return function() local given = piece; piece = nil; return given end end
+        assert(load(Once("return ...")) (4) == 4 and load("return x", "n", "b", {x = 3})() == 3)
+        local raw
+        local chunk, why = load(function() raw = debug.getinfo(2, "f").func end)
+        assert(raw == nil and not chunk and why:find("getinfo"), why)
+        for name in pairs(debug) do assert(name == "traceback", name) end
+
+        local compiled = string.dump(function() ran = true end)
+        for _, mode in ipairs {"b", "bt"} do
+            for _, given in ipairs {compiled, Once(compiled), Once("\27Lua")} do
+                chunk, why = load(given, "compiled", mode)
+                assert(not chunk and why:find("binary chunk"), why)
+            end
+        end
+        assert(not load(function() return {} end))
+        -- Nor does a function of any library, handed a compiled chunk, make of it something that runs.
+        for _, library in pairs(package.loaded) do
+            for name, call in pairs(type(library) == "table" and library or {}) do
+                if type(call) == "function" and call ~= print and name ~= "write" then
+                    local _, made = pcall(call, compiled, "compiled", "b")
+                    if type(made) == "function" then pcall(made) end
+                end
+            end
+        end
+        assert(not ran))");
+}
+
 TEST_F(Lua, HasItsLibraries) {
     lua->Globals().Set("Swap", lua->NewFunction([](const ValueList& two) { return ValueList{two.at(1), two.at(0)}; }));
     Do(R"(

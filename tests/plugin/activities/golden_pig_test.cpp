@@ -155,6 +155,30 @@ TEST_F(GoldenPigTest, TheLocalSeatsKillIsCreditedAndAnotherSeatsIsNot) {
     EXPECT_THAT(GoldenPig::inst()->slotList, testing::ElementsAre(4, 5, 6));
 }
 
+// The lucky panel opens when the wheel has stopped, after the 20 seconds that the kill's credit waits by itself: the
+// gold reaches the counter with the panel, not before it.
+TEST_F(GoldenPigTest, TheLocalWinReachesTheCounterWithTheLuckyPanel) {
+    Game::seatId = 1;
+    const Ref<Node> view = Node::Create("view", UI::canvas);
+    view->Add<GoldenPigView>();
+    Step();
+    const auto& property = HandlerPlayerProperty::inst();
+    const int64_t gold = property->gold;
+    KillReward(1, R"("1", "2", "3")");
+    EventCenter::Trigger(Events::EVT_GOLDEN_PIG_SLOT, 1);
+    int64_t shownBeforePanel = gold;
+    WaitUntil(
+        "the lucky panel opens",
+        [&] {
+            if (IsShown("pig_lucky")) return true;
+            shownBeforePanel = property->gold;
+            return false;
+        },
+        30);
+    EXPECT_EQ(shownBeforePanel, gold) << "the gold reached the counter before its panel";
+    EXPECT_EQ(property->gold, gold + 90000);
+}
+
 // A reward whose symbols no wheel holds shows no wheel; its credit still lands by itself.
 TEST_F(GoldenPigTest, SymbolsOutsideTheWheelShowNoWheel) {
     Game::seatId = 1;

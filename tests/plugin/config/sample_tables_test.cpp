@@ -301,10 +301,12 @@ TEST_F(SampleTables, LevelsAddUpAndEveryDrawnNamePartIsThere) {
 
 namespace {
 
-// A coupon top-up names what it buys after its own article: the names that purchases hand it bring none.
+// A coupon top-up names what it buys after its own article: the names that purchases hand it have texts of their
+// own, which bring none.
 TEST_F(SampleTables, EveryTopUpNamesItsPurchaseOnce) {
-    for (const char* name :
-         {"首充礼包", "礼包", "遗迹礼包", "天月卡", "成长基金", "新手礼包", "特权礼包", "超值大转盘", "幸运转转转"}) {
+    for (const char* name : {"首充礼包", "礼包", "遗迹礼包", "天月卡", "成长基金", "新手礼包", "特权礼包", "超值大转盘",
+                             "幸运转转转", "zeze"}) {
+        EXPECT_TRUE(HasText(name)) << name;
         const std::string text =
             Config::StrFormat("string_dianquanbuzuchongzhichenggonghouzhijiegoumai", 100, "", Config::Str(name));
         EXPECT_THAT(text, Not(HasSubstr("the the"))) << text;

@@ -695,6 +695,14 @@ TEST_F(RecordsTest, AnAbsentListIsNotAnEmptyOne) {
         {"MsgHappyTycoon",
          "{'info': {'random_reward': {}, 'scratch_off': {}, 'aleatorycontract': {'a': '12'}, 'huanqu_list': []}}",
          "{'info.huanqu_list': null, 'info.aleatorycontract': {'a': 12}}"},
+        // The server's empty object for "no list" is no list either, and the overview still arrives.
+        {"MsgHappyTycoon",
+         "{'info': {'random_reward': {}, 'scratch_off': {}, 'aleatorycontract': {}, 'huanqu_list': {}}}",
+         "{'info.huanqu_list': null}"},
+        {"MsgHappyTycoon",
+         "{'info': {'random_reward': {}, 'scratch_off': {}, 'aleatorycontract': {}, 'huanqu_list': [{'name': 'a', "
+         "'stock': 2}]}}",
+         "{'info.huanqu_list': [{'name': 'a', 'stock': 2, 'cost': 0}]}"},
         {"MsgHappyAleatoryContract", "{}", "{'record': null}"},
         {"MsgHappyAleatoryContract", "{'record': []}", "{'record': []}"},
         {"friends_read_info", "{'info': {'new': [], 'old': []}}", "{'info': {}}"},
@@ -791,6 +799,13 @@ TEST_F(RecordsTest, ScriptsBuildTheTreasureMapsFromAFlagAndAnArray) {
         << info.Dump();
     EXPECT_THROW(build("[5]"), std::exception);
     EXPECT_THROW(build("{}"), std::exception);
+    // A map of their own, for a list they build themselves.
+    const auto* make = Registry::Find("TreasureMapData")->FindMethod("New", 5);
+    ASSERT_TRUE(make) << "scripts can't make a map";
+    const Json map = AsScriptsSee(make->Call({}, {std::string("gold"), 2, 5, 40, 1}));
+    EXPECT_TRUE(map == Parse("{'treasure_map_id': 'gold', 'treasure_map_count': 2, 'treasure_map_dig_1': 5, "
+                             "'treasure_map_dig_10': 40, 'treasure_map_dig_base': 1}"))
+        << map.Dump();
 }
 
 TEST_F(RecordsTest, ACannonCanBeUpgradedOnlyWithinItsLevelsAndWithItsMaterial) {

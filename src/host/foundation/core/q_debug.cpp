@@ -83,7 +83,7 @@ bool QDebug::Init() {
 
 void QDebug::ResetLog() {
     if (!IsOutputFile) return;
-    File().Open(GetPersistentPath() + "log.txt");
+    File().Open(GetPersistentPath() + std::string(PlayerFiles::kLog));
     engine::Log::RemoveListener(hook);
     hook = engine::Log::AddListener([main = std::this_thread::get_id()](LogLevel level, const std::string& message) {
         if (level == LogLevel::Debug || std::this_thread::get_id() != main) return;

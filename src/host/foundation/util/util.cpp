@@ -65,11 +65,15 @@ std::optional<std::string> ContentFolder(const std::string& folder, bool package
     return path ? std::optional(path->string()) : std::nullopt;
 }
 
-/// A host data file that a script names: below the downloaded data, which it does not lead out of, so that no
+/// A file of the downloaded data: content below its folder, which no name, nor a link, leads out of, so that no
 /// script learns what lies elsewhere. The empty name is the folder itself.
+std::optional<Files::Path> DownloadedFile(const std::string& path) {
+    const Files::Path folder = Files::DataDir() / Configs::osDir;
+    return path.empty() ? Files::TryScriptFolder(folder.string()) : Files::TryConfineContent(folder, path);
+}
+
 const std::string& DownloadedByScript(const std::string& path) {
-    if (!path.empty() && !Files::TryConfine(Files::DataDir() / Configs::osDir, path))
-        Refuse(Format("{0}: not a file of the downloaded data", path));
+    if (!DownloadedFile(path)) Refuse(Format("{0}: not a file of the downloaded data", path));
     return path;
 }
 
@@ -160,9 +164,9 @@ std::string Util::ScriptWritable(const std::string& file) {
 }
 
 std::optional<std::string> Util::GetDownFile(const std::string& path) {
-    std::string file = Format("{0}/{1}/{2}", Files::DataDir(), Configs::osDir, path);
-    bool exists = path.empty() ? FileUtils::PathExists(file) : FileExists(file);
-    return exists ? std::optional(file) : std::nullopt;
+    const std::optional<Files::Path> file = DownloadedFile(path);
+    const bool exists = file && (path.empty() ? FileUtils::PathExists(*file) : FileExists(*file));
+    return exists ? std::optional(file->string()) : std::nullopt;
 }
 
 std::string Util::GetBundleFile(const std::string& path) {

@@ -23,9 +23,12 @@ std::filesystem::path BundleFileBelow(const std::filesystem::path& root, const s
 
 }  // namespace
 
+// Downloaded bundles are content: what is read is never one of the player's own files, nor where a link leads out.
 std::optional<std::filesystem::path> AssetBundlePathResolver::GetDownLSourceFile(const std::string& name) {
-    std::filesystem::path file = BundleFileBelow(Files::DataDir(), name);
-    return Files::Exists(file) ? std::optional(file) : std::nullopt;
+    const std::filesystem::path folder = BundleFileBelow(Files::DataDir(), "");
+    const std::optional<std::filesystem::path> file =
+        name.empty() ? Files::TryScriptFolder(folder.string()) : Files::TryConfineContent(folder, name);
+    return file && Files::Exists(*file) ? file : std::nullopt;
 }
 
 std::filesystem::path AssetBundlePathResolver::GetBundleSourceFile(const std::string& name) {

@@ -19,7 +19,7 @@ constexpr double kTimeout = 30;
 constexpr int64_t kMostAnswerBytes = HttpLimit::kSmall;
 constexpr char kCityKey[] = "ZODOZOZOREZ";  // Also what it reads as while no city is known.
 
-std::filesystem::path SavedAnswerFile() { return Files::DataDir() / "checkversion.json"; }
+std::filesystem::path SavedAnswerFile() { return Files::DataDir() / PlayerFiles::kVersionAnswer; }
 
 /// The service writes numbers as numbers or as text. Anything else counts as 0.
 int IntegerOf(const Json& value) { return TryParseInt(value.AsString()).value_or(0); }

@@ -51,10 +51,11 @@ void FetchFilm(const Ref<VideoPlayer>& player, const std::string& address, const
                 }});
 }
 
-/// A file, or else a video installed with the application.
+/// A file of the game's folders, or else a video installed with the application. Templates come with packs, so the
+/// name is held to what the scripts may read.
 void OpenFileOrPackaged(const Ref<VideoPlayer>& player, const std::string& source) {
-    if (Files::Exists(source))
-        player->Open(source, false);
+    if (const std::optional<Files::Path> file = Files::TryScriptPath(source, false); file && Files::Exists(*file))
+        player->Open(*file, false);
     else
         player->OpenPackaged(source, false);
 }
@@ -86,7 +87,7 @@ void PlayMovie::Describe(Class<PlayMovie>& c) {
 void PlayMovie::OnCreate() {
     if (const std::string address = Trim(url); IsWebAddress(address)) {
         // The address changes at every opening, so that no cache between serves an old film.
-        const auto file = Files::TryConfine(Files::DataDir() / kFilmFolder, PackFileName(address));
+        const auto file = Files::TryConfineContent(Files::DataDir() / kFilmFolder, PackFileName(address));
         if (file)
             FetchFilm(vp, address + "?t=" + WallClock::Now().ToString("yyyyMMddHHmmss"), *file,
                       [this] { return playRequested_; });
@@ -162,8 +163,8 @@ void PlayMoviePopup::Describe(Class<PlayMoviePopup>& c) {
 }
 
 std::optional<std::filesystem::path> PlayMoviePopup::LocalCopy() const {
-    const auto folder = Files::TryConfine(Files::DataDir(), VideoViewsContext::inst.cdnVer());
-    return folder ? Files::TryConfine(*folder, videoName) : std::nullopt;
+    const auto folder = Files::TryScriptFolder(VideoViewsContext::inst.cdnVer());
+    return folder ? Files::TryConfineContent(*folder, videoName) : std::nullopt;
 }
 
 void PlayMoviePopup::OnCreate() {

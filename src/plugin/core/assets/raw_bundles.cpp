@@ -24,9 +24,11 @@ std::map<std::string, std::shared_ptr<Bundle>> bundles;
 Table prefabBundle;  // Template to bundle.
 Table prefabAtlas;   // "bundle_template" to its atlases, joined by ";".
 
+// Bundle names come from scripts and templates too: a downloaded one is content of the resource version's folder.
 std::shared_ptr<Bundle> OpenBelow(const std::optional<Files::Path>& folder, const std::string& name) {
+    const std::optional<Files::Path> file = folder ? Files::TryConfineContent(*folder, name) : std::nullopt;
     try {
-        return folder ? Bundle::Open(Files::Confine(*folder, name)) : nullptr;
+        return file ? Bundle::Open(*file) : nullptr;
     } catch (const Error&) {
         return nullptr;
     }
@@ -35,7 +37,7 @@ std::shared_ptr<Bundle> OpenBelow(const std::optional<Files::Path>& folder, cons
 /// A failure is not remembered, so the next use tries again.
 std::shared_ptr<Bundle> Open(const std::string& name) {
     if (const auto open = bundles.find(name); open != bundles.end()) return open->second;
-    std::shared_ptr<Bundle> bundle = OpenBelow(Files::TryConfine(Files::DataDir(), Global::cdnVer), name);
+    std::shared_ptr<Bundle> bundle = OpenBelow(Files::TryScriptFolder(Global::cdnVer), name);
     if (!bundle) bundle = OpenBelow(Package::Dir(), name);
     if (!bundle) {
         Log::Warning("Load AssetBundle Failed: {0}", name);

@@ -13,8 +13,18 @@
 namespace Fish {
 
 namespace {
+
 constexpr char kDigestSuffix[] = ".md5";
+
+/// A file of the current resource version, which scripts name too: content below the version's folder only.
+Files::Path VersionFile(const std::string& fileName) {
+    const std::optional<Files::Path> folder = Files::TryScriptFolder(Global::cdnVer);
+    const std::optional<Files::Path> file = folder ? Files::TryConfineContent(*folder, fileName) : std::nullopt;
+    if (!file) throw Error("'{0}' is not a file of resource version {1}", fileName, Global::cdnVer);
+    return *file;
 }
+
+}  // namespace
 
 void Res::Describe(Class<Res>& c) {
     c.Static("SyncGroups", &SyncGroups)
@@ -44,9 +54,7 @@ int64_t Res::SyncAssetBundle(Callback<float>, Callback<bool> onFinish, const Nam
     return 0;
 }
 
-std::string Res::GetPersistentFilePath(const std::string& fileName) {
-    return Files::Confine(Files::Confine(Files::DataDir(), Global::cdnVer), fileName);
-}
+std::string Res::GetPersistentFilePath(const std::string& fileName) { return VersionFile(fileName); }
 
 std::string Res::GetStreamingAssetsFilePath(const std::string& fileName) {
     return Files::Confine(Package::Dir(), fileName);
@@ -54,7 +62,7 @@ std::string Res::GetStreamingAssetsFilePath(const std::string& fileName) {
 
 std::string Res::GetFileMD5FromPersistentDataPath(const std::string& fileName) {
     try {
-        if (auto digest = Files::TryRead(GetPersistentFilePath(fileName) + kDigestSuffix)) return *digest;
+        if (auto digest = Files::TryRead(VersionFile(fileName + kDigestSuffix))) return *digest;
     } catch (const std::exception&) {
         return "";
     }
@@ -63,8 +71,8 @@ std::string Res::GetFileMD5FromPersistentDataPath(const std::string& fileName) {
 
 std::string Res::UpdateMD5ForPersistentDataPath(const std::string& fileName) {
     try {
-        std::string path = GetPersistentFilePath(fileName), digest = ToUpper(HexEncode(Md5OfFile(path)));
-        Files::Write(path + kDigestSuffix, digest);
+        const std::string digest = ToUpper(HexEncode(Md5OfFile(VersionFile(fileName))));
+        Files::Write(VersionFile(fileName + kDigestSuffix), digest);
         return digest;
     } catch (const std::exception&) {
         return "";
@@ -99,13 +107,16 @@ Res::Manifest Res::ParseManifest(std::string_view text) {
     return manifest;
 }
 
+// A version names a folder of content in the data folder: never one of the player's own files, nor a place that a
+// link leads to.
 void Res::CleanOldResource() {
     for (const std::string& version : Global::oldVersions) {
-        try {
-            if (version != Global::cdnVer) std::filesystem::remove_all(Files::Confine(Files::DataDir(), version));
-        } catch (const std::exception& failure) {
-            Log::Info("clean old resources eception {0} {1}", version, failure.what());
-        }
+        if (version == Global::cdnVer) continue;
+        const std::optional<Files::Path> folder = Files::TryScriptFolder(version);
+        if (!folder)
+            Log::Warning("{0} is not a folder of old resources: nothing is removed", version);
+        else if (!Files::Remove(*folder))
+            Log::Info("clean old resources eception {0}", version);
     }
 }
 

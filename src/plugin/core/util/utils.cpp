@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/base/codec.h"
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/ui/text.h"
 #include "plugin/core/global.h"
@@ -31,12 +34,14 @@ std::string Compact(int64_t number) {
     return Format(Text::Translated(scale.key), number < 0 ? "-" + figure : figure);
 }
 
+// A link is neither followed nor listed: what it leads to need not be the game's.
 void AppendFiles(const std::filesystem::path& folder, std::vector<std::string>& files) {
     std::vector<std::filesystem::path> subFolders;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.is_directory())
+        const std::filesystem::file_status status = entry.symlink_status();
+        if (std::filesystem::is_directory(status))
             subFolders.push_back(entry.path());
-        else if (entry.path().extension() != ".meta")
+        else if (std::filesystem::is_regular_file(status) && entry.path().extension() != ".meta")
             files.push_back(entry.path());
     }
     for (const auto& subFolder : subFolders) AppendFiles(subFolder, files);
@@ -112,9 +117,16 @@ int Utils::GetFishResId(int id) {
     return shared == kSharedModels.end() ? id : shared->second;
 }
 
+// Scripts ask for listings, which read names: only of the game's own folders, as the rule resolves them.
 std::vector<std::string> Utils::GetAllFiles(const std::string& folder) {
+    std::optional<Files::Path> listed = Files::TryScriptFolder(folder);
+    if (!listed) listed = Files::TryScriptPath(folder, false);
+    if (!listed) {
+        Log::Warning("A script was refused the listing of {0}", folder);
+        throw Error("{0}: not a folder that the scripts may read", folder);
+    }
     std::vector<std::string> files;
-    AppendFiles(folder, files);
+    AppendFiles(*listed, files);
     return files;
 }
 

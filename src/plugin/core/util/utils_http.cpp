@@ -64,8 +64,9 @@ void Utils::HttpImg(const Ref<Image>& image, const std::string& url) {
 }
 
 void Utils::HttpImgPngToNative(const std::string& url) {
-    DownloadPicture(
-        url, [](const Bitmap& picture) { Files::Write(Files::DataDir() / "beauty_share.png", picture.EncodePng()); });
+    DownloadPicture(url, [](const Bitmap& picture) {
+        Files::Write(Files::DataDir() / PlayerFiles::kSharePicture, picture.EncodePng());
+    });
 }
 
 std::string Utils::AdjustUrl(std::string_view url) { return std::string(url).append(url.ends_with('/') ? "" : "/"); }

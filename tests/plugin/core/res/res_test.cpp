@@ -49,14 +49,23 @@ TEST_F(ResFiles, DigestsOfWritableFilesAreKeptBesideThem) {
     }
 }
 
+// A version that names one of the player's own files, a place elsewhere or a link is no folder of old resources.
 TEST_F(ResFiles, TheOldVersionsFoldersGoAndTheCurrentOneStays) {
+    const Files::Path data = Files::DataDir(), elsewhere = data.parent_path() / "elsewhere";
+    Files::Write(elsewhere / "f", "x");
+    std::filesystem::create_directory_symlink(elsewhere, data / "1.0");
+    for (const std::string_view file : PlayerFiles::kAll) Files::Write(data / file, "mine");
     Global::cdnVer = "1.132";
-    for (const char* version : {"1.132", "1.12c", "1.11", "1.10"}) Files::Write(Files::DataDir() / version / "f", "x");
+    Global::oldVersions = {"1.132", "1.12c", "1.11", "1.0", "../elsewhere", "1.11/../log.txt"};
+    Global::oldVersions.insert(Global::oldVersions.end(), PlayerFiles::kAll.begin(), PlayerFiles::kAll.end());
+    for (const char* version : {"1.132", "1.12c", "1.11", "1.10"}) Files::Write(data / version / "f", "x");
     Res::CleanOldResource();
-    EXPECT_TRUE(Files::Exists(Files::DataDir() / "1.132/f"));
-    EXPECT_FALSE(Files::Exists(Files::DataDir() / "1.12c"));
-    EXPECT_FALSE(Files::Exists(Files::DataDir() / "1.11"));
-    EXPECT_TRUE(Files::Exists(Files::DataDir() / "1.10/f")) << "only the listed versions";
+    EXPECT_TRUE(Files::Exists(data / "1.132/f"));
+    EXPECT_FALSE(Files::Exists(data / "1.12c"));
+    EXPECT_FALSE(Files::Exists(data / "1.11"));
+    EXPECT_TRUE(Files::Exists(data / "1.10/f")) << "only the listed versions";
+    EXPECT_TRUE(Files::Exists(data / "1.0") && Files::Exists(elsewhere / "f"));
+    for (const std::string_view file : PlayerFiles::kAll) EXPECT_EQ(Files::TryRead(data / file), "mine") << file;
 }
 
 TEST_F(ResFiles, WhatThePatchFlowKeepsCurrentSucceedsAtOnce) {

@@ -16,6 +16,7 @@
 #include "plugin/core/ui/position.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/core/widgets/roll_widgets.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 
 namespace Fish {
 namespace {
@@ -120,6 +121,9 @@ void GoldenPigView::OnEventShowGoldenPigSlot(int seat) {
     wheel->seatId = seat;
     const ActionPtr start = GAction::CallFunc({wheel, [wheel] { wheel->Init(); }});
     if (seat == Game::seatId) {
+        // The lucky panel shows the win when the wheel has stopped, later than the kill's credit would run out by
+        // itself: the credit waits for the panel, and lands alone only if the panel never comes.
+        HandlerPlayerProperty::inst()->KeepPending(Model().goldPigEvtId);
         RunAction(node, GAction::Sequence(GAction::Spawn(GAction::ScaleTo(kLocalGrowSeconds, 1, 1, 1),
                                                          GAction::MoveTo(kLocalGrowSeconds, {kLocalWheelAt, 0})),
                                           GAction::DelayTime(kLocalHold), start));
