@@ -115,8 +115,11 @@ void UIPopup::Withdraw(const Ref<UIPopupProperty>& popup) {
     if (layer) std::erase(layer->nodes_, popup);
 }
 
+// Its sorting node is not new, so the layer asks for the renumbering that a new one would.
 void UIPopup::Restore(const Ref<UIPopupProperty>& popup) {
-    if (layer && std::ranges::find(layer->nodes_, popup) == layer->nodes_.end()) layer->Add(popup);
+    if (!layer || std::ranges::find(layer->nodes_, popup) != layer->nodes_.end()) return;
+    layer->Add(popup);
+    SortingNodeManager::needSorting = true;
 }
 
 void UIPopup::Add(const Ref<UIPopupProperty>& popup) {
