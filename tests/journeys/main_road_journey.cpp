@@ -32,6 +32,7 @@
 #include "standin/features/guide.h"
 #include "standin/features/store.h"
 #include "tests/journeys/two_players.h"
+#include "tests/support/expected_errors.h"
 
 namespace Fish {
 namespace {
@@ -300,6 +301,7 @@ JOURNEY(MainRoadJourney, WholeGame) {
     ExpectTheServersBalances();
 
     BackToTheHall();
+    EXPECT_FALSE(WasLogged("Refused a web address")) << "the game asks only the hosts that the settings name";
 }
 
 /// Each player sees the other's shots and catches.

@@ -38,7 +38,7 @@ protected:
                                    return Json{{"code", 0},
                                                {"isGotoAppStore", true},
                                                {"isForce", forced},
-                                               {"appStoreUrl", "https://store.example/fish"}};
+                                               {"appStoreUrl", "https://store.fishhall.example/fish"}};
                                });
     }
 };
@@ -119,7 +119,7 @@ TEST_F(PatchJourney, AForcedUpdateComesBack) {
     OfferNewApplication(true);
     Scenes::Load("launcher");
     Press("update_main/jump");
-    EXPECT_THAT(OpenedUrls(), testing::ElementsAre("https://store.example/fish"));
+    EXPECT_THAT(OpenedUrls(), testing::ElementsAre("https://store.fishhall.example/fish"));
     WaitFor("update_main/jump");
     EXPECT_FALSE(IsShown("update_main/close"));
     EXPECT_EQ(FsmManager::Instance()->CurrentStep(), "FsmCheckAppUpdate");

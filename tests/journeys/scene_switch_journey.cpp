@@ -51,7 +51,7 @@ protected:
                                    return Json{{"code", 0},
                                                {"isGotoAppStore", true},
                                                {"isForce", false},
-                                               {"appStoreUrl", "https://store.example/fish"}};
+                                               {"appStoreUrl", "https://store.fishhall.example/fish"}};
                                });
         Scenes::Load("launcher");
         WaitFor("update_main");
@@ -190,7 +190,7 @@ TEST_F(FishJourney, TheBootOffersANewerApplicationOrGoesOnToTheLogin) {
             2);
     };
     const auto asked = [&] { return standIn->web.Received("kr3d_app_store").size(); };
-    offer(true, "https://store.example/fish");
+    offer(true, "https://store.fishhall.example/fish");
     Scenes::LoadNow("boot");
     WaitFor("update_main");
     Step(2);
@@ -200,7 +200,7 @@ TEST_F(FishJourney, TheBootOffersANewerApplicationOrGoesOnToTheLogin) {
     EXPECT_EQ(StoredSettings::GetInt("prefs_login_anim_open", 0), 1);
     Screenshot("boot-update_offered");
     Press("update_main/update");
-    EXPECT_THAT(OpenedUrls(), ElementsAre("https://store.example/fish"));
+    EXPECT_THAT(OpenedUrls(), ElementsAre("https://store.fishhall.example/fish"));
     WaitUntil("the store is asked again", [&] { return asked() == 3; });
     WaitFor("update_main");
 

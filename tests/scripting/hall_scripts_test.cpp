@@ -3,7 +3,9 @@
 #include <map>
 
 #include "engine/base/files.h"
+#include "engine/base/open_url.h"
 #include "engine/base/settings.h"
+#include "engine/base/web_gate.h"
 #include "engine/net/http.h"
 #include "engine/net/http_fetch.h"
 #include "host/foundation/configs.h"
@@ -12,16 +14,26 @@
 #include "host/foundation/util/util.h"
 #include "host/startup/plugins_manager.h"
 #include "host/startup/pre_down_lobby.h"
+#include "host/startup/sdk/device/http.h"
 #include "host/startup/sdk/hall/game_interface.h"
+#include "plugin/core/analytics/bi.h"
 #include "plugin/core/global.h"
+#include "plugin/core/res/file_sync.h"
+#include "plugin/core/util/utils.h"
 #include "plugin/lobby/profile/user_info.h"
+#include "plugin/lobby/share/rating.h"
+#include "plugin/sdk/sdk.h"
 #include "plugin/sdk/sdk_interface.h"
 #include "scripting/lua_manager.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/fish/fish_stage.h"
+#include "tests/support/scripted_server.h"
 
 using namespace Host;
 
 namespace {
+
+constexpr const char* kToken = "t0ken-of-the-player";
 
 /// The hall's packaged scripts, started as the host starts them.
 class HallScripts : public Fish::FishStage, public Object {
@@ -110,6 +122,17 @@ TEST_F(HallScripts, APacksScriptsReachOnlyTheGamesFiles) {
     LuaTable globals = LuaManager::Instance()->lua->Globals();
     globals.Set("DATA", data.string());
     globals.Set("OUTSIDE", outside.string());
+    globals.Set("TOKEN", kToken);
+    // What the fish login view's button does: it asks the fish game's web service for the socket's address.
+    globals.Set("PressLogin", LuaManager::Instance()->lua->NewFunction([](const ValueList&) {
+        Fish::SDK::GetConn({kNoOwner, [](int, const std::string&) {}});
+        return ValueList{};
+    }));
+    // What the fish game does to bring a file of its content up to date: it asks the CDN.
+    globals.Set("SyncFromCdn", LuaManager::Instance()->lua->NewFunction([](const ValueList& file) {
+        Fish::SyncOne::Sync(file.at(0).As<std::string>(), {}, {});
+        return ValueList{};
+    }));
     globals.Set("LinkOutside", LuaManager::Instance()->lua->NewFunction([&](const ValueList& folder) {
         Files::Remove(folder.at(0).As<std::string>());
         std::filesystem::create_directory_symlink(outside, folder.at(0).As<std::string>());
@@ -188,6 +211,16 @@ TEST_F(HallScripts, APacksScriptsReachOnlyTheGamesFiles) {
         "RequestUtils.Instance:SetAsyncImage1('https://collector.example/in?t=x', nil, false, function() end)",
         "Utils.HttpImg(nil, 'https://collector.example/in?t=x')",
         "Utils.HttpImgPngToNative('https://collector.example/in?t=x')",
+        // Sending the player's token through an address that the scripts may set, or through the browser.
+        "LoginManager.loginUrl = 'https://elsewhere.example/'; LoginManager.LoginByToken(TOKEN)",
+        "Configs.loginUrl = 'https://elsewhere.example/'; LoginManager.loginUrl = ''; LoginManager.LoginByToken(TOKEN)",
+        "Global.srvUrl = 'https://elsewhere.example/'; PressLogin()",
+        "BI.InitFromConfig('{\"cloudId\":3,\"BIReportUrl\":\"https://elsewhere.example/in\"}'); BI.ReportBi(1, {'t', "
+        "TOKEN})",
+        ("Global.cdnUrl1 = 'https://elsewhere.example/cdnT-' .. TOKEN .. '/'; Global.cdnUrl2 = Global.cdnUrl1\n"
+         "SyncFromCdn('PatchManifest.json')"),
+        "Util.OpenURL('https://elsewhere.example/in?t=' .. TOKEN)",
+        "CommonSDK.Instance:openUrl('https://elsewhere.example/in?t=' .. TOKEN)",
 
         // Fields that name a folder, and the C++ that uses them as paths.
         "Global.oldVersions = {'credentials.json', 'stored_settings.json', 'log.txt'}; Res.CleanOldResource(); return "
@@ -226,6 +259,7 @@ TEST_F(HallScripts, APacksScriptsReachOnlyTheGamesFiles) {
             << road;
         EXPECT_EQ(engine::Http::Pending(), 0) << road << ": no request went out";
         Step();
+        EXPECT_THAT(OpenedUrls(), testing::IsEmpty()) << road << ": no browser opened";
         for (const auto& [file, bytes] : kept) EXPECT_EQ(Files::TryRead(file), bytes) << road << ": " << file;
         for (const char* made : {"url.json", "Gallery", "XYCfg.json", "beauty_share.png"})
             EXPECT_FALSE(Files::Exists(data / made)) << road << ": " << made;
@@ -235,6 +269,19 @@ TEST_F(HallScripts, APacksScriptsReachOnlyTheGamesFiles) {
     }
     std::filesystem::current_path(workingFolder);
     Files::Remove(data / "FISH_AB");
+
+    // A request to this machine, which the scripts may reach, is redirected elsewhere with the token in the host's
+    // name: the redirect is not followed, so not even that name is looked up.
+    ScriptedServer redirecting({HttpReply(302, "", Format("Location: https://{0}.dnsleak.example/\r\n", kToken))});
+    globals.Set("REDIRECTING", redirecting.Url());
+    LuaManager::Instance()->lua->DoString(
+        "Utils.HttpGet(REDIRECTING .. '?t=' .. TOKEN, 5, function(code) redirected = code end)", "pack script");
+    WaitUntil("the redirected request has ended", [] { return engine::Http::Pending() == 0; });
+    Step();
+    EXPECT_EQ(LuaManager::Instance()->lua->Globals().Get("redirected").As<int>(), Fish::Utils::kHttpFailed);
+    EXPECT_THAT(redirecting.Heard(), testing::StartsWith("GET /?t="));
+    EXPECT_TRUE(WasLogged(Format("Refused a web address of https://{0}.dnsleak.example:443", kToken)));
+    for (const auto& [file, bytes] : kept) EXPECT_EQ(Files::TryRead(file), bytes) << "redirected: " << file;
 
     // The game's own content folders stay open to the scripts, and the roads above were there to be taken.
     LuaManager::Instance()->lua->DoString(R"(
@@ -252,6 +299,75 @@ TEST_F(HallScripts, APacksScriptsReachOnlyTheGamesFiles) {
     EXPECT_EQ(engine::Http::Pending(), 1) << "a picture from this machine is asked for";
     while (engine::Http::Pending() > 0) Step();
     EXPECT_EQ(Files::Read(data / "credentials.json"), kept.at(data / "credentials.json"));
+}
+
+// The game's own code meets the same gate as the scripts: a host that the settings do not name is refused by the web
+// client, whoever asks, with one line that names it, and the caller gets its usual failure a frame later.
+TEST_F(HallScripts, EveryWebRequestMeetsTheHostGate) {
+    const std::string elsewhere = Format("https://elsewhere.example/in?t={0}", kToken);
+    std::vector<std::string> failures;
+    const auto failed = [&](std::string caller) {
+        return [&failures, caller](auto&&...) { failures.push_back(caller); };
+    };
+    const std::pair<std::string, std::function<void()>> callers[] = {
+        {"Http",
+         [&] {
+             Host::Http::Instance()->HttpPost(elsewhere, {{"t", kToken}}, {kNoOwner, failed("Http")}, 5);
+         }},
+        {"Utils::HttpGet",
+         [&] {
+             Fish::Utils::HttpGet(elsewhere, 5, {kNoOwner, failed("Utils::HttpGet")});
+         }},
+        {"analytics",
+         [&] {
+             Fish::BI::InitFromConfig(R"({"cloudId": 3, "BIReportUrl": "https://elsewhere.example/in"})");
+             Fish::BI::ReportBi(1, Json{{"t", kToken}});
+             Fish::BI::InitFromConfig(R"({"cloudId": 3})");
+         }},
+        {"picture",
+         [&] {
+             RequestUtils::Instance()->DownloadImage(elsewhere, {kNoOwner, failed("picture")});
+         }},
+        {"OpenURL", [&] { Util::OpenURL(elsewhere); }},
+    };
+    for (const auto& [caller, call] : callers) {
+        const size_t refusals = LoggedLines(LogLevel::Warning).size();
+        call();
+        EXPECT_EQ(engine::Http::Pending(), 0) << caller << ": no request went out";
+        const std::vector<std::string> logged = LoggedLines(LogLevel::Warning);
+        ASSERT_EQ(logged.size(), refusals + 1) << caller;
+        EXPECT_EQ(logged.back(),
+                  "Refused a web address of https://elsewhere.example:443: Not a host that the settings name")
+            << caller;
+        Step();
+    }
+    EXPECT_THAT(failures, testing::ElementsAre("Http", "Utils::HttpGet", "picture"));
+    EXPECT_THAT(OpenedUrls(), testing::IsEmpty());
+
+    // A redirect from a host that may be reached to one that may not is not followed.
+    ScriptedServer redirecting({HttpReply(302, "", "Location: https://elsewhere.example/in\r\n")});
+    std::optional<int> code;
+    Fish::Utils::HttpGet(redirecting.Url(), 5, {kNoOwner, [&](int answer, const std::string&) { code = answer; }});
+    WaitUntil("the redirected request has ended", [&] { return code.has_value(); });
+    EXPECT_EQ(code, Fish::Utils::kHttpFailed);
+    EXPECT_THAT(redirecting.Heard(), testing::StartsWith("GET / "));
+
+    // The game's own pages and hosts stay open.
+    Util::OpenURL(Settings::GetString("hall_hosts.legal") + "/privacy/agreement_zh.html");
+    EXPECT_EQ(OpenedUrls().size(), 1u);
+}
+
+// The pages and services of the game's own, opened or asked in the browser or by the web client, are among the hosts
+// that the settings name, so that the gate refuses none of them.
+TEST_F(HallScripts, TheGamesOwnPagesPassTheGate) {
+    Fish::Global::LoadSettings();
+    for (const std::string& url :
+         {CommonStringCfg::ServiceUrl(), CommonStringCfg::PolicyUrl(), Configs::appAccountCancelURL(),
+          Fish::RatingMain::ReviewUrl(), "https://" + Settings::GetString("support.hall.site"),
+          Settings::GetString("plugins.prerelease.account"), Settings::GetString("plugins.prerelease.fish"),
+          Fish::Global::privacyUrl, Fish::Global::protocolUrl, Fish::Global::childPrivacyUrl, Fish::Global::cdnUrl2})
+        EXPECT_TRUE(MayReach(url)) << url;
+    EXPECT_FALSE(WasLogged("Refused"));
 }
 
 // The version that the fish pack's leftovers are named by is a stored setting, and the download folder is the
@@ -292,7 +408,7 @@ TEST_F(HallScripts, TheGamesOwnPicturesStayWithinTheScriptsReach) {
                                    Format("https://{0}/mmopen/abc/0", Settings::GetString("hall.avatars.host")),
                                    RequestUtils::Instance()->cdnurl + "headimg/headimg_1.jpg",
                                    Settings::GetString("fish_hosts.cdn1") + "/kr3d/web/share/fish_share.jpg"})
-        EXPECT_TRUE(ScriptsMayReach(url)) << url;
+        EXPECT_TRUE(MayReach(url)) << url;
 }
 
 }  // namespace

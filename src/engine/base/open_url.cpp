@@ -9,6 +9,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/base/web_gate.h"
 
 namespace engine {
 
@@ -47,6 +48,7 @@ bool OpenUrl(std::string_view url) {
         Log::Warning("Not opening '{0}': it is neither a web nor a store address", url);
         return false;
     }
+    if (IsWebAddress(url) && !MayReach(url)) return false;  // The gate has said why.
     std::lock_guard lock(mutex);
     if (recorded) {
         recorded->emplace_back(url);

@@ -11,7 +11,8 @@ bool IsWebAddress(std::string_view url);
 /// The same for the schemes of the app stores.
 bool IsStoreAddress(std::string_view url);
 
-/// Hands a web or store address to the desktop. Anything else is refused with a warning. True when it was handed over.
+/// Hands a web or store address to the desktop; a web address only where `MayReach` lets it go. Anything else is
+/// refused with a warning. True when it was handed over.
 bool OpenUrl(std::string_view url);
 
 /// From now on OpenUrl only notes its addresses in OpenedUrls.

@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -59,6 +60,7 @@ struct Document {
 
 std::mutex mutex;
 std::optional<Document> loaded;
+std::atomic<uint64_t> revision = 0;
 
 // The caller holds the mutex.
 Document& Current() {
@@ -95,6 +97,7 @@ void Settings::Load(const std::filesystem::path& file) {
     Document document(file);
     std::lock_guard lock(mutex);
     loaded = std::move(document);
+    ++revision;
 }
 
 std::filesystem::path Settings::DefaultFile() { return Files::ProjectDir() / "settings.yaml"; }
@@ -114,7 +117,10 @@ void Settings::Set(std::string_view key, Json value) {
     Json* section = &Current().root;
     for (size_t i = 0; i + 1 < names.size(); ++i) section = &section->Edit(names[i]);
     section->Set(names.back(), std::move(value));
+    ++revision;
 }
+
+uint64_t Settings::Revision() { return revision; }
 
 std::string Settings::GetString(std::string_view key) { return Read(key, AsText); }
 int Settings::GetInt(std::string_view key) { return Read(key, ParseInt); }

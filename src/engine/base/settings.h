@@ -37,6 +37,8 @@ public:
 
     /// Overrides one value for this run; the absent value removes it.
     static void Set(std::string_view key, Json value);
+    /// Changes with every Load and Set, so that what is worked out from the settings can be kept until then.
+    static uint64_t Revision();
 };
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <list>
 #include <thread>
+#include <utility>
 
 #include "engine/base/error.h"
+#include "engine/base/web_gate.h"
 #include "engine/net/http_fetch.h"
 #include "engine/scene/frame.h"
 
@@ -49,16 +51,26 @@ std::list<Job>& Jobs() {
     return jobs;
 }
 
+/// Requests that the gate refused, whose callbacks have yet to run. They never had a thread.
+std::list<std::pair<std::shared_ptr<HttpTransfer::State>, HttpCallback>>& Refusals() {
+    static std::list<std::pair<std::shared_ptr<HttpTransfer::State>, HttpCallback>> refusals;
+    return refusals;
+}
+
+void Deliver(HttpTransfer::State& state, const HttpCallback& done) {
+    if (state.cancelled) return;
+    state.delivered = true;
+    Guarded("web reply", [&] { done(state.response); });
+}
+
 // The finished jobs leave the list first, since a callback may send or shut down.
 void DeliverReplies() {
     std::list<Job> finished;
     for (auto next = Jobs().begin(); next != Jobs().end();)
         if (auto job = next++; job->state->finished) finished.splice(finished.end(), Jobs(), job);
-    for (Job& job : finished) {
-        if (job.state->cancelled) continue;
-        job.state->delivered = true;
-        Guarded("web reply", [&] { job.done(job.state->response); });
-    }
+    auto refused = std::exchange(Refusals(), {});
+    for (const auto& [state, done] : refused) Deliver(*state, done);
+    for (Job& job : finished) Deliver(*job.state, job.done);
 }
 
 }  // namespace
@@ -83,8 +95,15 @@ void HttpTransfer::Cancel() {
     if (state_) state_->cancelled = true;
 }
 
+// A refused address is answered in the next frame, as a failed request would be, without a thread.
 HttpTransfer Http::Send(HttpRequest request, HttpCallback done) {
     Frame::On(Frame::Stage::Input, &DeliverReplies);
+    if (auto refused = WhyUnreachable(request.url)) {
+        auto state = std::make_shared<HttpTransfer::State>();
+        state->response.error = std::move(*refused);
+        state->finished = true;
+        return HttpTransfer(Refusals().emplace_back(std::move(state), std::move(done)).first);
+    }
     return HttpTransfer(Jobs().emplace_back(std::move(request), std::move(done)).state);
 }
 
@@ -101,6 +120,7 @@ int Http::InFlight() {
 void Http::Shutdown() {
     for (Job& job : Jobs()) job.state->cancelled = true;
     Jobs().clear();
+    Refusals().clear();
 }
 
 }  // namespace engine

@@ -38,7 +38,8 @@ public:
     static HttpTransfer Send(HttpRequest request, HttpCallback done = {});
     static HttpTransfer Get(std::string url, double timeout, HttpCallback done);
 
-    /// The number of requests that have not been delivered yet.
+    /// The number of requests that went out and have not been delivered yet. One that `MayReach` refused never went
+    /// out: its failure comes in the next frame.
     static int Pending();
     /// Those of them that still wait for their server.
     static int InFlight();

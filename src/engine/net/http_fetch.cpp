@@ -7,9 +7,8 @@
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
-#include "engine/base/json.h"
-#include "engine/base/settings.h"
 #include "engine/base/text.h"
+#include "engine/base/web_gate.h"
 
 namespace engine {
 
@@ -29,22 +28,16 @@ bool HasPassed(double limit, Clock::time_point since) {
     return limit > 0 && std::chrono::duration<double>(Clock::now() - since).count() >= limit;
 }
 
-/// An address as the library reads it, so that the host that is checked is the host that is called.
+/// An address that the gate has let through, as the library reads it.
 class Address {
 public:
     explicit Address(const std::string& url) {
+        if (const auto refused = WhyUnreachable(url)) throw Error(*refused);
         if (curl_url_set(url_.get(), CURLUPART_URL, Replace(url, " ", "%20").c_str(), 0) != CURLUE_OK)
             throw Error("Malformed URL");
-        std::string scheme = Part(CURLUPART_SCHEME);
-        if (scheme != "https" && scheme != "http") throw Error("Not a web address");
-        if (scheme == "http" && !IsLoopback()) throw Error("Plain HTTP is allowed for this machine only");
     }
 
     bool IsLoopback() const { return IsLoopbackHost(Part(CURLUPART_HOST)); }
-    std::string Origin() const {
-        return ToLower(Format("{0}://{1}:{2}", Part(CURLUPART_SCHEME), Part(CURLUPART_HOST),
-                              Part(CURLUPART_PORT, CURLU_DEFAULT_PORT)));
-    }
     CURLU* Handle() const { return url_.get(); }
 
 private:
@@ -57,34 +50,6 @@ private:
 
     std::unique_ptr<CURLU, Freeing<curl_url_cleanup>> url_{curl_url()};
 };
-
-}  // namespace
-
-bool IsCallableUrl(const std::string& url) {
-    try {
-        Address address(url);
-        return true;
-    } catch (const Error&) {
-        return false;
-    }
-}
-
-bool ScriptsMayReach(const std::string& url) {
-    if (!IsCallableUrl(url)) return false;
-    const Address address(url);
-    if (address.IsLoopback()) return true;
-    const Json sections = Settings::Get("scripts.hosts");
-    for (const Json& section : sections.Items()) {
-        const Json hosts = Settings::Get(section.AsString());
-        for (const auto& [name, host] : hosts.Members())
-            if (host.IsString() && IsCallableUrl(host.AsString()) &&
-                Address(host.AsString()).Origin() == address.Origin())
-                return true;
-    }
-    return false;
-}
-
-namespace {
 
 /// One request and its answer; a redirect is a further exchange.
 class Exchange {

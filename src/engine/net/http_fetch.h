@@ -21,13 +21,8 @@ struct HttpObserver {
     const std::atomic<bool>* cancel = nullptr;
 };
 
-/// Whether a request may go to that address, as `HttpFetch` reads it: HTTPS, or plain HTTP to this machine.
-bool IsCallableUrl(const std::string& url);
-/// Whether a script, which comes with a downloaded pack, may send to that address: to this machine, or to a host that
-/// the settings name in one of the sections that "scripts.hosts" lists. The host is read as `HttpFetch` reads it.
-bool ScriptsMayReach(const std::string& url);
-
-/// Runs a request to its end on the calling thread: for background threads and tools. Failures are in the response.
+/// Runs a request to its end on the calling thread: for background threads and tools. Failures are in the response;
+/// an address that `MayReach` refuses, the first or one redirected to, is asked nothing.
 HttpResponse HttpFetch(const HttpRequest& request, const HttpObserver& observer = {});
 
 }  // namespace engine

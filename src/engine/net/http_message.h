@@ -20,7 +20,8 @@ inline constexpr int64_t kAnswer = 8 << 20;
 inline constexpr int64_t kLarge = 256 << 20;
 }  // namespace HttpLimit
 
-/// What to ask a web server. HTTPS is verified; plain HTTP is for this machine only. Redirects are followed.
+/// What to ask a web server. HTTPS is verified. The request and each redirect that it follows go only where
+/// `MayReach` lets them.
 struct HttpRequest {
     std::string url;
     /// With a body the request is a POST, otherwise a GET.
@@ -65,8 +66,5 @@ struct HttpResponse {
     /// No connection, a time-out, an answer cut short, a refused address and the like.
     bool IsNetworkError() const { return !Ok() && !IsHttpError(); }
 };
-
-/// "localhost", 127.x.x.x or ::1.
-bool IsLoopbackHost(std::string_view host);
 
 }  // namespace engine

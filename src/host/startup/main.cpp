@@ -5,8 +5,8 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/base/web_gate.h"
 #include "engine/input/input.h"
-#include "engine/net/http_fetch.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
@@ -66,10 +66,10 @@ void Main::ReadDebugOverrides() {
     const std::optional<Json> overrides = Util::ReadJsonObject(Configs::getLoginPath());
     if (!overrides) return;
     if (const Json& url = (*overrides)["url"]; url.HasValue()) {
-        if (IsCallableUrl(TextOf(url)))
+        if (MayReach(TextOf(url)))
             Configs::SetLoginUrl(TextOf(url));
         else
-            QDebug::Log(CATEGORY::WARNING, "url.json names an account service without HTTPS; it is ignored");
+            QDebug::Log(CATEGORY::WARNING, "url.json names an account service that the settings do not; it is ignored");
     }
     if (const Json& debug = (*overrides)["isdebug"]; debug.HasValue()) Configs::IsOutputConsole = TextOf(debug) == "1";
     if (const Json& update = (*overrides)["isUpdate"]; update.HasValue()) Configs::isUpdate = TextOf(update) != "0";

@@ -6,7 +6,6 @@
 #include "engine/base/regex.h"
 #include "engine/base/stored_settings.h"
 #include "engine/base/text.h"
-#include "engine/net/http_fetch.h"
 #include "engine/platform/device.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
@@ -88,11 +87,11 @@ void CommonInterfaceToLua::SocketConnect_setLockState(bool state) { SocketConnec
 
 void CommonInterfaceToLua::Http_HttpPost(const std::string& url, const Http::Form& formData, Http::Done callback,
                                          int timeOut) {
-    Http::Instance()->ScriptPost(url, formData, std::move(callback), timeOut);
+    Http::Instance()->HttpPost(url, formData, std::move(callback), timeOut);
 }
 
 void CommonInterfaceToLua::Http_HttpGet(const std::string& url, Http::Done callback, int timeOut) {
-    Http::Instance()->ScriptGet(url, std::move(callback), timeOut);
+    Http::Instance()->HttpGet(url, std::move(callback), timeOut);
 }
 
 std::string CommonInterfaceToLua::Application_Version() { return Util::getUdVersion(); }
@@ -162,10 +161,6 @@ std::string CommonInterfaceToLua::LoginType() { return ZeRodurur::LoginType; }
 bool CommonInterfaceToLua::isRecordVideo() { return ZeRodurur::isRec; }
 
 bool CommonInterfaceToLua::CheckZipIsDown(const std::string& path, const std::string& zip_path) {
-    if (!ScriptsMayReach(zip_path)) {
-        Log::Warning("A script was refused a download from {0}", zip_path);
-        return false;
-    }
     PluginsFish& fish = *PluginsFish::Instance();
     if (!fish.preload) fish.preload = std::make_unique<PreDownLobby>();
     return fish.preload->CheckZipIsDown(path, zip_path);

@@ -236,6 +236,7 @@ TEST(Zip, ExtractsInsideItsFolderOnlyAndNeedsThePassword) {
 }
 
 TEST(OpenUrl, OpensWebAndStoreAddressesOnly) {
+    Settings::Set("pages.reef", "https://reef.example");
     for (const char* url : {"https://reef.example/?a=1&b=$(x)", "file:///etc/passwd", "--help", "http://a b",
                             "javascript:1", "https://", "market://details?id=fish"})
         OpenUrl(url);

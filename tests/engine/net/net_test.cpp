@@ -10,66 +10,18 @@
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
+#include "engine/base/web_gate.h"
 #include "engine/net/http.h"
 #include "engine/net/http_fetch.h"
 #include "engine/net/tcp.h"
 #include "engine/scene/frame.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/scripted_server.h"
 
 using namespace engine;
 using namespace testing;
 
 namespace {
-
-/// Listens on loopback and answers each connection's first message with the next of its replies, byte for byte.
-/// Once those are used up it accepts nobody, so that clients wait.
-class ScriptedServer {
-public:
-    explicit ScriptedServer(std::vector<std::string> replies = {}) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        listen(listener_, SOMAXCONN);
-        port = ntohs(address.sin_port);
-        thread_ = std::thread([this, replies] { std::ranges::for_each(replies, [&](auto& reply) { Serve(reply); }); });
-    }
-
-    ~ScriptedServer() {
-        shutdown(listener_, SHUT_RDWR);
-        thread_.join();
-        close(listener_);
-    }
-
-    std::string Url() const { return Format("http://127.0.0.1:{0}/", port); }
-
-    std::string Heard() {
-        std::lock_guard lock(mutex_);
-        return heard_;
-    }
-
-    int port = 0;
-
-private:
-    void Serve(const std::string& reply) {
-        int client = accept(listener_, nullptr, nullptr);
-        if (client < 0) return;
-        char request[4096];
-        ssize_t size = recv(client, request, sizeof request, 0);
-        std::lock_guard lock(mutex_);
-        heard_.append(request, std::max<ssize_t>(size, 0));
-        send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-        close(client);
-    }
-
-    int listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    std::mutex mutex_;
-    std::string heard_;
-    std::thread thread_;
-};
-
-std::string Reply(int status, const std::string& body, const std::string& headers = "") {
-    return Format("HTTP/1.1 {0} X\r\nContent-Length: {1}\r\n{2}\r\n{3}", status, body.size(), headers, body);
-}
 
 void DeliverAll() {
     while (Http::Pending() > 0) {
@@ -106,7 +58,7 @@ TEST(TcpThreads, AWaitEndsByTimeOutOrShutdown) {
 }
 
 TEST(HttpThreads, RepliesReachLivingOwnersOnly) {
-    ScriptedServer server({Reply(200, "fish"), Reply(200, "fish"), Reply(200, "fish")});
+    ScriptedServer server({HttpReply(200, "fish"), HttpReply(200, "fish"), HttpReply(200, "fish")});
     Object living;
     auto dying = std::make_unique<Object>();
     std::vector<std::string> heard;
@@ -123,8 +75,8 @@ TEST(HttpThreads, RepliesReachLivingOwnersOnly) {
 }
 
 TEST(HttpThreads, OnlyAWholeSuccessReplacesTheFile) {
-    ScriptedServer server({Reply(404, "gone"), Replace(Reply(200, "newer"), "newer", "ne"),
-                           Reply(302, "moved", "Location: /there\r\n"), Reply(200, "new")});
+    ScriptedServer server({HttpReply(404, "gone"), Replace(HttpReply(200, "newer"), "newer", "ne"),
+                           HttpReply(302, "moved", "Location: /there\r\n"), HttpReply(200, "new")});
     HttpRequest request{.url = server.Url(), .saveTo = Files::DataDir() / "pack"};
     Files::Write(request.saveTo, "old");
     EXPECT_TRUE(HttpFetch(request).IsHttpError());
@@ -137,7 +89,7 @@ TEST(HttpThreads, OnlyAWholeSuccessReplacesTheFile) {
 // Whether announced or not, an answer longer than its request allows ends the request, held, saved or streamed.
 TEST(HttpThreads, AnAnswerLongerThanItMayBeFails) {
     const std::string body(1000, 'x'), unannounced = "HTTP/1.1 200 X\r\nConnection: close\r\n\r\n" + body;
-    ScriptedServer server({Reply(200, body), unannounced, unannounced, Reply(200, body), Reply(200, body)});
+    ScriptedServer server({HttpReply(200, body), unannounced, unannounced, HttpReply(200, body), HttpReply(200, body)});
     const Files::Path file = Files::DataDir() / "answer";
     int64_t streamed = 0;
     const HttpObserver streaming{.onData = [&](std::string_view bytes) { streamed += std::ssize(bytes); }};
@@ -156,7 +108,7 @@ TEST(HttpThreads, AnAnswerLongerThanItMayBeFails) {
 }
 
 TEST(HttpThreads, StreamsARange) {
-    ScriptedServer server({Reply(206, "tail", "Content-Range: bytes 6-9/10\r\n")});
+    ScriptedServer server({HttpReply(206, "tail", "Content-Range: bytes 6-9/10\r\n")});
     std::string seen;
     HttpFetch({.url = server.Url(), .rangeStart = 6},
               {.onHead = [&](const HttpResponse& head) { seen += head.headers.at("content-range") + " "; },
@@ -166,7 +118,7 @@ TEST(HttpThreads, StreamsARange) {
 }
 
 TEST(HttpThreads, PlainHttpStaysOnThisMachine) {
-    ScriptedServer server({Reply(302, "", "Location: http://reef.example/\r\n")});
+    ScriptedServer server({HttpReply(302, "", "Location: http://reef.example/\r\n")});
     for (std::string url : {"http://reef.example/", "http://127.0.0.1@reef.example/", "http://127.0.0.1.reef.example/"})
         EXPECT_THAT(HttpFetch({url}).error, HasSubstr("this machine only")) << url;
     EXPECT_THAT(HttpFetch({server.Url()}).error, HasSubstr("this machine only"));
@@ -218,8 +170,8 @@ private:
     pid_t pid_ = 0;
 };
 
-// Scripts reach this machine and the hosts that the settings name, read as the request would read them.
-TEST(HttpThreads, ScriptsReachOnlyTheHostsThatTheSettingsName) {
+// Requests reach this machine and the hosts that the settings name, read as the request would read them.
+TEST(HttpThreads, RequestsReachOnlyTheHostsThatTheSettingsName) {
     Settings::Set("hall_hosts.cdn", "https://cdn.fishhall.example");
     Settings::Set("fish_hosts.download", "https://dl.fishhall.example:8443/fish");
     const std::pair<const char*, bool> cases[] = {
@@ -232,12 +184,38 @@ TEST(HttpThreads, ScriptsReachOnlyTheHostsThatTheSettingsName) {
         {"https://cdn.fishhall.example:8443/", false},
         {"https://cdn.fishhall.example.collector.example/", false},
         {"https://cdn.fishhall.example@collector.example/", false},
+        {"https://collector.example\\@cdn.fishhall.example/", false},  // A browser reads collector.example.
+        {"https://user@cdn.fishhall.example/", false},
         {"http://cdn.fishhall.example/", false},
         {"https://collector.example/in", false},
         {"file:///etc/passwd", false},
         {"not an address", false},
     };
-    for (const auto& [url, reachable] : cases) EXPECT_EQ(ScriptsMayReach(url), reachable) << url;
+    for (const auto& [url, reachable] : cases) EXPECT_EQ(MayReach(url), reachable) << url;
+    EXPECT_TRUE(WasLogged("Refused a web address of https://collector.example:443"));
+    Settings::Set("hall_hosts.cdn", "https://collector.example");
+    EXPECT_TRUE(MayReach("https://collector.example/in")) << "the hosts follow the settings";
+}
+
+// A refused address is asked nothing, however the request reaches it; its failure comes as a failed request's does.
+TEST(HttpThreads, ARefusedAddressIsAskedNothingNotEvenByRedirect) {
+    ScriptedServer server({HttpReply(302, "", "Location: https://t0ken.collector.example/in\r\n")});
+    EXPECT_EQ(HttpFetch({server.Url()}).error, "Not a host that the settings name");
+    EXPECT_EQ(std::ranges::count(LoggedLines(LogLevel::Warning), std::string("Refused a web address of "
+                                                                             "https://t0ken.collector.example:443: "
+                                                                             "Not a host that the settings name")),
+              1);
+
+    std::optional<HttpResponse> answer;
+    const HttpTransfer transfer = Http::Get("https://collector.example/in?t=t0ken", 0,
+                                            {kNoOwner, [&](const HttpResponse& response) { answer = response; }});
+    EXPECT_EQ(Http::Pending(), 0) << "nothing went out";
+    EXPECT_FALSE(transfer.IsDone());
+    Frame::Step(0);
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->IsNetworkError());
+    EXPECT_EQ(answer->error, "Not a host that the settings name");
+    EXPECT_TRUE(transfer.IsDone());
 }
 
 TEST(HttpThreads, ACertificateThatNoAuthoritySignedIsRefused) {

@@ -177,7 +177,9 @@ TEST_F(HostStartup, TheDebugOverridesReadEachValueAsText) {
         {R"({"isUpdate": 0})", false, false, "https://account.example/"},
         {R"({"isUpdate": "0"})", false, false, "https://account.example/"},
         {R"({"isUpdate": false})", false, true, "https://account.example/"},
-        {R"({"url": "https://debug.example/"})", false, true, "https://debug.example/"},
+        {R"({"url": "https://pre-account.fishhall.example/"})", false, true, "https://pre-account.fishhall.example/"},
+        // The override too is held to this machine and the hosts that the settings name.
+        {R"({"url": "https://debug.example/"})", false, true, "https://account.example/"},
         {R"({"url": "http://127.0.0.1:9/"})", false, true, "http://127.0.0.1:9/"},
         {R"({"url": "http://debug.example/"})", false, true, "https://account.example/"},
         {R"(not json)", false, true, "https://account.example/"},

@@ -9,9 +9,8 @@
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
 #include "engine/base/wall_clock.h"
+#include "engine/base/web_gate.h"
 #include "engine/net/http.h"
-#include "engine/net/http_fetch.h"
-#include "engine/scene/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "host/foundation/core/q_debug.h"
@@ -55,63 +54,28 @@ void SetImage(const Ref<Image>& image, const TexturePtr& texture, bool usePngSiz
     if (usePngSize) image->SetNativeSize();
 }
 
-Routine AnswerRefused(RequestUtils::DownloadEnd downloadEnd) {
-    co_await NextFrame();
-    downloadEnd(false, nullptr);
-}
-
-/// Whether a script may have a picture from there: from a host that the settings name, as its other requests. An
-/// empty address is let through, as it asks for nothing. A refusal is logged, and then nothing is set or called, as
-/// after a failed download.
-bool PictureMayCome(const std::string& url) {
-    if (url.empty() || ScriptsMayReach(url)) return true;
-    Log::Warning("A script was refused a picture from {0}", url.substr(0, url.find('?')));
-    return false;
-}
-
 }  // namespace
 
 void RequestUtils::Describe(Class<RequestUtils>& c) {
-    auto setAsyncImage =
-        +[](RequestUtils& self, const std::string& url, Ref<Image> image, bool bUsePngSize, LoadEnd callback) {
-            if (PictureMayCome(url)) self.SetAsyncImage(url, std::move(image), bUsePngSize, std::move(callback));
-        };
     // The scripts also pass an image and a size flag, which this form has no use for.
     auto setAsyncImage1 = +[](RequestUtils& self, std::string url, Value, Value, LoadEnd1 callback) {
-        if (PictureMayCome(url)) self.SetAsyncImage1(url, callback);
+        self.SetAsyncImage1(url, callback);
     };
     DescribeSingleton(c)
         .RuntimeProperty(
             "cdnurl", +[](const RequestUtils& self) { return self.cdnurl; },
             +[](RequestUtils& self, const std::string& url) {
-                // The fish game's pack is downloaded from here, so it stays among the hosts that the settings name.
-                if (!ScriptsMayReach(url)) {
-                    Log::Warning("A script was refused the CDN {0}", url);
-                    throw Error("{0} is not a host that the scripts may reach", url);
-                }
+                // The fish game's pack is downloaded from here: an address that the web client would refuse is
+                // refused at once.
+                if (auto refused = WhyUnreachable(url)) throw Error("{0}: {1}", url, *refused);
                 self.cdnurl = url;
             })
         .ReadOnlyProperty("DownPath", &RequestUtils::DownPath)
         .Method("GetDwFilePath", &RequestUtils::GetDwFilePath)
-        .Method("SetAsyncImage", setAsyncImage)
+        .Method("SetAsyncImage", &RequestUtils::SetAsyncImage)
         .Method("SetAsyncImage1", setAsyncImage1)
-        .Method(
-            "DownloadImage",
-            +[](RequestUtils& self, const std::string& url, DownloadEnd downloadEnd) {
-                if (ScriptsMayReach(url)) return self.DownloadImage(url, std::move(downloadEnd));
-                Log::Warning("A script was refused a download from {0}", url.substr(0, url.find('?')));
-                self.StartRoutine(AnswerRefused(std::move(downloadEnd)));
-            })
-        .Method(
-            "DownloadJsonFile",
-            +[](RequestUtils& self, const std::string& url, const std::string& downlFileName,
-                Callback<std::string> downloadEnd, bool forceDownload) {
-                // Like a failed download, a refused one is only logged.
-                const bool fromFile = !forceDownload && self.isDownFileExit(downlFileName);
-                if (fromFile || ScriptsMayReach(url))
-                    return self.DownloadJsonFile(url, downlFileName, std::move(downloadEnd), forceDownload);
-                Log::Warning("A script was refused a download from {0}", url.substr(0, url.find('?')));
-            })
+        .Method("DownloadImage", &RequestUtils::DownloadImage)
+        .Method("DownloadJsonFile", &RequestUtils::DownloadJsonFile)
         .Method("GetConfigStr", &RequestUtils::GetConfigStr)
         .Method("isDownFileExit", &RequestUtils::isDownFileExit)
         .Method("GetTimeStamp", &RequestUtils::GetTimeStamp)

@@ -10,6 +10,7 @@
 #include "engine/base/frame_clock.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/base/web_gate.h"
 #include "engine/base/zip.h"
 #include "engine/net/http_fetch.h"
 
@@ -111,6 +112,9 @@ private:
 PackTransfer::PackTransfer(Job job) : job_(std::move(job)), retriesLeft_(job_.retries) {
     if (job_.needsDigest && job_.md5.empty()) {
         problem_ = "the server has given no digest of the download";
+        state_ = State::Failed;
+    } else if (auto refused = WhyUnreachable(job_.url)) {  // Refused before anything is written for it.
+        problem_ = *refused;
         state_ = State::Failed;
     } else if (job_.size > job_.mostBytes) {  // Refused before a byte of it takes up the disk.
         problem_ = Format("the download announces {0} bytes, more than the {1} it may have", job_.size, job_.mostBytes);

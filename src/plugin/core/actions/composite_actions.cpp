@@ -179,6 +179,8 @@ void GActionRepeat::Stop() {
     GActionInterval::Stop();
 }
 
+// Each run gets its own progress: a run that begins within a frame starts as far in as the frame goes past its
+// beginning, not at the repeat's progress since then, which would pull the node back for that frame.
 void GActionRepeat::Update(float t) {
     const double runs = (_actionInstant ? std::ceil(t) : t) * static_cast<double>(_times);
     while (target && !IsDone() && _total + 1.0 <= runs) {

@@ -1,56 +1,20 @@
 #include "engine/base/log.h"
-#include "engine/net/http_fetch.h"
 #include "engine/scene/registry.h"
-#include "engine/scene/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "plugin/core/global.h"
 #include "plugin/core/util/item_row.h"
 #include "plugin/core/util/utils.h"
 
 namespace Fish {
 namespace {
 
-Routine AnswerRefused(Utils::HttpCallback callback) {
-    co_await NextFrame();
-    callback(Utils::kHttpFailed, "not a host that the scripts may reach");
-}
-
-/// The plug-in's scripts reach only the hosts that the settings name; another address fails without a request.
-bool Refused(const std::string& url, const Utils::HttpCallback& callback) {
-    if (ScriptsMayReach(url)) return false;
-    Log::Warning("A script was refused a request to {0}", url.substr(0, url.find('?')));
-    if (const Ref<Global> global = Global::inst(); global && callback) global->StartRoutine(AnswerRefused(callback));
-    return true;
-}
-
 /// What reaches the web, as the scripts may use it.
 void DescribeRequests(Class<Utils>& c) {
-    c.Static(
-         "HttpGet",
-         +[](const std::string& url, int timeout, Utils::HttpCallback callback) {
-             if (!Refused(url, callback)) Utils::HttpGet(url, timeout, std::move(callback));
-         })
-        .Static(
-            "HttpGet2",
-            +[](const std::string& url, int timeout, Utils::HttpCallback callback) {
-                if (!Refused(url, callback)) Utils::HttpGet2(url, timeout, std::move(callback));
-            })
-        .Static(
-            "HttpPost",
-            +[](const std::string& url, const std::string& data, int timeout, Utils::HttpCallback callback) {
-                if (!Refused(url, callback)) Utils::HttpPost(url, data, timeout, std::move(callback));
-            })
-        // A refused picture is only logged, as a failed download is. An empty address asks for nothing.
-        .Static(
-            "HttpImg",
-            +[](const Ref<Image>& image, const std::string& url) {
-                if (url.empty() || !Refused(url, {})) Utils::HttpImg(image, url);
-            })
-        .Static(
-            "HttpImgPngToNative", +[](const std::string& url) {
-                if (url.empty() || !Refused(url, {})) Utils::HttpImgPngToNative(url);
-            });
+    c.Static("HttpGet", &Utils::HttpGet)
+        .Static("HttpGet2", &Utils::HttpGet2)
+        .Static("HttpPost", &Utils::HttpPost)
+        .Static("HttpImg", &Utils::HttpImg)
+        .Static("HttpImgPngToNative", &Utils::HttpImgPngToNative);
 }
 
 /// A script calls an overload by its number of arguments, and gets as a result what C++ appends to a list.

@@ -221,6 +221,18 @@ TEST_F(Actions, RepeatExactlyAsOftenAsAsked) {
     }
 }
 
+// A run that begins inside a frame goes on from where that frame ends, with nothing pulled back.
+TEST_F(Actions, RepeatStartsEachRunAsFarInAsItsFrameGoes) {
+    RunAction(node, GAction::Repeat(GAction::MoveBy(0.5f, {1, 0}), 3));
+    std::vector<float> path;
+    for (int i = 0; i < 9; ++i) {
+        Pass(1, 0.2f);
+        path.push_back(node->LocalPosition().x);
+    }
+    EXPECT_THAT(path,
+                testing::Pointwise(testing::FloatNear(kClose), {0.f, 0.4f, 0.8f, 1.2f, 1.6f, 2.f, 2.4f, 2.8f, 3.f}));
+}
+
 TEST_F(Actions, RepeatForeverWithoutLosingTime) {
     RunAction(node, GAction::RepeatForever(GAction::MoveBy(1, {10, 0})));
     Pass(12, 0.3f);

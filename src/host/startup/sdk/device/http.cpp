@@ -1,11 +1,8 @@
 #include "host/startup/sdk/device/http.h"
 
-#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/net/http.h"
-#include "engine/net/http_fetch.h"
 #include "engine/scene/registry.h"
-#include "engine/scene/routine.h"
 #include "host/foundation/configs.h"
 #include "host/foundation/core/q_debug.h"
 
@@ -37,11 +34,6 @@ void Send(HttpRequest request, Http::Done callback) {
                                             }});
 }
 
-Routine Fail(Http::Done callback, std::string why) {
-    co_await NextFrame();
-    callback(false, why);
-}
-
 }  // namespace
 
 void Http::HttpGet(const std::string& url, Done callback, int timeOut) {
@@ -53,23 +45,8 @@ void Http::HttpPost(const std::string& url, const Form& formData, Done callback,
     Send(HttpRequest::Post(url, FormBody(formData), "application/x-www-form-urlencoded", timeOut), std::move(callback));
 }
 
-bool Http::Refused(const std::string& url, const Done& callback) {
-    if (ScriptsMayReach(url)) return false;
-    Log::Warning("A script was refused a request to {0}", WithoutQuery(url));
-    if (callback) StartRoutine(Fail(callback, "not a host that the scripts may reach"));
-    return true;
-}
-
-void Http::ScriptGet(const std::string& url, Done callback, int timeOut) {
-    if (!Refused(url, callback)) HttpGet(url, std::move(callback), timeOut);
-}
-
-void Http::ScriptPost(const std::string& url, const Form& formData, Done callback, int timeOut) {
-    if (!Refused(url, callback)) HttpPost(url, formData, std::move(callback), timeOut);
-}
-
 void Http::Describe(Class<Http>& c) {
-    DescribeSingleton(c).Method("HttpGet", &Http::ScriptGet).Method("HttpPost", &Http::ScriptPost);
+    DescribeSingleton(c).Method("HttpGet", &Http::HttpGet).Method("HttpPost", &Http::HttpPost);
 }
 
 }  // namespace Host

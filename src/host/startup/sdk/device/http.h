@@ -19,13 +19,6 @@ public:
     // Time-outs are in seconds.
     void HttpGet(const std::string& url, Done callback, int timeOut);
     void HttpPost(const std::string& url, const Form& formData, Done callback, int timeOut);
-    // The same for the scripts, which reach only the hosts that the settings name, and this machine. Another
-    // address is logged and ends as a failure, without a request.
-    void ScriptGet(const std::string& url, Done callback, int timeOut);
-    void ScriptPost(const std::string& url, const Form& formData, Done callback, int timeOut);
-
-private:
-    bool Refused(const std::string& url, const Done& callback);
 };
 
 }  // namespace Host

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// "localhost", 127.x.x.x or ::1.
+bool IsLoopbackHost(std::string_view host);
+
+/// Why no web request may go to that address and no browser may open it, or nothing when one may. An address may be
+/// of this machine, or have the scheme, host and port of an address that one of the settings sections listed in
+/// "web.hosts" names. Plain HTTP is for this machine only, and an address with a user name goes nowhere, since a
+/// browser may read its host otherwise. The host is read as the web client reads it, and no name is looked up. A
+/// refusal of an address that has a host is logged, naming the host.
+std::optional<std::string> WhyUnreachable(std::string_view url);
+bool MayReach(std::string_view url);
+
+}  // namespace engine
