@@ -119,6 +119,8 @@ TEST_F(Popups, AWindowOpenedAgainAndAgainOpensAFewCopies) {
     Back();
     EXPECT_TRUE(UIPopup::Load("ui_base", "plain_window", false)) << "one closed, so one more opens";
     EXPECT_FALSE(UIPopup::Load("ui_base", "plain_window", false));
+    FindAll("plain_window").front()->SetActive(false);  // as a window that closes by hiding itself
+    EXPECT_TRUE(UIPopup::Load("ui_base", "plain_window", false)) << "a hidden copy is closed to the player";
 }
 
 // Boxes wait their turn, so a flood of them would wait for ever: one that says what an open one says joins it, which
@@ -138,25 +140,41 @@ TEST_F(Popups, BoxesThatComeAgainAndAgainOpenAFew) {
     Press(WaitFor("message_box/ok"));
     WaitUntilGone("message_box");
 
-    for (int i = 1; i <= 9; ++i)
-        MessageBox::Inst()->ShowWithDestroy(Note("ok"), Note("cancel"), Format("Box {0}", i),
-                                            Note(Format("box{0}", i)));
+    const auto show = [&](int box) {
+        MessageBox::Inst()->ShowWithDestroy(Note("ok"), Note("cancel"), Format("Box {0}", box),
+                                            Note(Format("box{0}", box)));
+    };
     // Those that go make room for those that come, so that one frame of a flood makes no more boxes than stay.
+    for (int box = 1; box <= 6; ++box) show(box);
     const auto boxes = [] {
         return std::ranges::count_if(UIPopup::inst()->canvas->ChildrenView(),
                                      [](const Ref<Node>& popup) { return bool(popup->Get<MessageBox>()); });
     };
     EXPECT_LE(boxes(), MessageBox::kMostOpen + 1);
     Step();
-    EXPECT_EQ(std::exchange(heard, {}), "box2 box3 box4 box5 box6 ");
+    EXPECT_EQ(std::exchange(heard, {}), "box2 box3 ");
+    // And a frame apart, as a server sends them.
+    for (int box = 7; box <= 9; ++box) {
+        show(box);
+        Step();
+    }
+    EXPECT_EQ(std::exchange(heard, {}), "box4 box5 box6 ");
+    const std::vector<Ref<Node>> open = FindAll("message_box");  // From the bottom up.
+    for (size_t above = 1; above < open.size(); ++above)
+        EXPECT_LT(open[above - 1]->Get<Canvas>()->sortingOrder, open[above]->Get<Canvas>()->sortingOrder)
+            << "a box is drawn where it lay before it took another's place";
     std::vector<std::string> shown;
     for (const Ref<Node>& message : FindAll("message_box/message")) shown.push_back(message->Get<Text>()->text);
     std::ranges::sort(shown);
     EXPECT_EQ(shown, (std::vector<std::string>{"Box 1", "Box 7", "Box 8", "Box 9"}));
-    for (const char* next : {"box1 ", "box7 ", "box8 ", "box9 "}) {
-        Back();
+    // The one on top takes the press, and the back key closes the next: either way they go in the order they came.
+    for (const char* next : {"ok box1 ", "box7 ", "ok box8 ", "box9 "}) {
+        if (next[0] == 'o')
+            Press(FindAll("message_box/ok").back());
+        else
+            Back();
         Step();
-        EXPECT_EQ(std::exchange(heard, {}), next) << "the back key closes them in the order they came";
+        EXPECT_EQ(std::exchange(heard, {}), next);
     }
     EXPECT_FALSE(IsShown("message_box"));
     // A box after the flood shows as any box does.
