@@ -319,12 +319,17 @@ JOURNEY(LobbyJourney, TheLobbysLinksAndTheAccountsDeletion) {
     WaitUntilStill("member_week/anchor/close");
     Press("member_week/anchor/close");
     WaitUntilGone("popup_canvas/member_week");
-    Press("lobby/links/verify_id");
-    WaitUntilStill("popup_canvas/authentication");
-    Wait(0.3f);
-    Screenshot("lobby-verify-id");
-    Press("authentication/anchor/close");
-    WaitUntil("the identity check closes", [] { return !IsShown("popup_canvas/authentication"); });
+    // The identity check hides when it closes, and opens afresh however often it is asked for.
+    for (int opening = 1; opening <= 5; ++opening) {
+        SCOPED_TRACE(opening);
+        Press("lobby/links/verify_id");
+        WaitUntil("the identity check opens", [] { return IsShown("popup_canvas/authentication"); });
+        WaitUntilStill("popup_canvas/authentication");
+        Wait(0.3f);
+        if (opening == 1) Screenshot("lobby-verify-id");
+        Press("authentication/anchor/close");
+        WaitUntil("the identity check closes", [] { return !IsShown("popup_canvas/authentication"); });
+    }
     Press("lobby/links/share_link");
     WaitForText("messaging app");
     Press("message_box/ok");

@@ -1,6 +1,7 @@
 #include "engine/audio/sound.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "plugin/battle/table/battle_context.h"
 #include "plugin/config/config.h"
 #include "plugin/config/fish_rows.h"
@@ -148,11 +149,15 @@ TEST_F(Payouts, CannonFragmentsFlyToAnySeatButAreCreditedOnlyToTheLocalOne) {
     WaitUntil("the icons have landed", [&] { return IsLayerClear(); });
 }
 
-TEST_F(Payouts, CoinFlightsShowTheBasicScoreOrElseThePlainGold) {
-    const std::tuple<int, int, std::string> cases[] = {
-        {1112, kWeaponX10, "225"}, {1112, 0, "225"}, {1601, kWeaponX10000, "4,500,000"}, {1112, 9999, "9,000,000,123"}};
-    for (const auto& [fishResId, weaponId, text] : cases) {
-        effects->GoldFly(kMine, fishResId, {}, kHugeGold, weaponId, false, true, 0);
+TEST_F(Payouts, CoinFlightsShowTheGoldTheyPay) {
+    // Fish 1112 scores 25 stakes, which pay 250 at a stake of 10 and would be written 225 at nine tenths. The number is
+    // what the catch pays, at any weapon or at none known.
+    const std::tuple<int, int, int64_t, std::string> cases[] = {{1112, kWeaponX10, 250, "250"},
+                                                                {1112, 0, 260, "260"},
+                                                                {1601, kWeaponX10000, kHugeGold, "9,000,000,123"},
+                                                                {1112, 9999, 1'234'567, "1,234,567"}};
+    for (const auto& [fishResId, weaponId, gold, text] : cases) {
+        effects->GoldFly(kMine, fishResId, {}, gold, weaponId, false, true, 0);
         Wait(0.5f);
         EXPECT_EQ(TextOf("figures/number"), text);
         WaitUntilGone("gold_fly");
@@ -300,15 +305,29 @@ TEST_F(Payouts, ATurntableBelowItsFirstTierShowsTheGoldItPays) {
     EXPECT_TRUE(IsLayerClear());
 }
 
-TEST_F(Payouts, AFloatCounterClimbsAtItsOwnSeatsStake) {
-    // The steps are 50, 100, 150 and 200 stakes, written as the turntable writes its gain; below the first, the gold.
-    // Seat 2 is empty.
-    const std::tuple<int, int64_t, std::string> cases[] = {
-        {kTheirs, 40'500, "45,000"}, {kMine, 9, "9"}, {kMine, kHugeGold, "2,000"}, {2, kHugeGold, "9,000,000,123"}};
-    for (const auto& [seatId, gold, last] : cases) {
+TEST_F(Payouts, AFloatCounterClimbsAtItsOwnSeatsStakeAndEndsOnTheGoldItPays) {
+    // The steps are 50, 100, 150 and 200 stakes, at 10 for seat 1 and 300 for seat 3; seat 2 is empty. The counter
+    // flashes the steps that the win passes, and last the gold itself: nine tenths of a step, between two or past all.
+    const std::tuple<int, int64_t, std::vector<std::string>> cases[] = {
+        {kTheirs, 40'500, {"15,000", "30,000", "40,500"}},
+        {kMine, 1'200, {"500", "1,200"}},
+        {kMine, 9, {"9"}},
+        {kMine, kHugeGold, {"500", "1,000", "1,500", "9,000,000,123"}},
+        {2, kHugeGold, {"9,000,000,123"}}};
+    for (const auto& [seatId, gold, flashes] : cases) {
+        SCOPED_TRACE(gold);
         effects->FloatScroll(seatId, 0, kSteppedFish, {}, gold, 0);
-        Wait(6);
-        EXPECT_THAT(ShownTexts("gold_float_number"), Contains(last));
+        Step();
+        const Ref<GameEffectFloatTurntable> counter = Find<GameEffectFloatTurntable>("gold_float_number");
+        std::vector<std::string> flashed;
+        for (float seconds = 0; seconds < 6; seconds += kFrameSeconds) {
+            // The blur copy of the number is written only when a step flashes.
+            if (!counter->textBlur->text.empty() && (flashed.empty() || flashed.back() != counter->textBlur->text))
+                flashed.push_back(counter->textBlur->text);
+            Step();
+        }
+        EXPECT_EQ(flashed, flashes);
+        EXPECT_EQ(counter->text->text, flashes.back());
         WaitUntilGone("gold_float_number");
     }
 }

@@ -207,6 +207,13 @@ TEST_F(ReconnectJourney, OpensTheLobbyAndRechecksOnlyMinorsAndTheUnverified) {
     Global::verified = false;
     Wait(3);
     EXPECT_EQ(TakeAsked().size(), 1);
+
+    // An answer that gives no period asks again a period later, not at every frame.
+    Certificate::ApplyIdentityCheck(Json::Parse(R"({"verified": false, "is_adult": false, "age": 15})"), 0);
+    Wait(2);
+    EXPECT_THAT(TakeAsked(), IsEmpty());
+    Wait(1.5f);
+    EXPECT_THAT(TakeAsked(), ElementsAre("check token-10001 3"));
 }
 
 }  // namespace

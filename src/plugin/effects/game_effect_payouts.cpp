@@ -131,15 +131,14 @@ void ShowCounter(const Ref<Node>& layer, std::string_view prefabName, std::strin
 
 }  // namespace
 
-void GameEffect::GoldFly(int seatId, int fishResId, Vec2 fishPos, int64_t gold, int weaponId, bool isPropertyChange,
+// The flight shows the gold itself, whatever the weapon's stake.
+void GameEffect::GoldFly(int seatId, int fishResId, Vec2 fishPos, int64_t gold, int, bool isPropertyChange,
                          bool isRecovery, int boxId) {
     const auto fish = FishRow(fishResId);
     if (!fish) return;
     const auto flight = LoadFlight<GameEffectGoldFly>(GetNode(), "gold_fly", seatId, *fish, fishPos, isRecovery);
     if (!flight) return;
     flight->gold = gold;
-    flight->basicScoreConfig = fish->scoreMultiples.empty() ? 0 : fish->scoreMultiples.front();
-    flight->weaponId = weaponId;
     flight->Init();
     flight->evtId = Payout{seatId, gold, isPropertyChange, boxId}.SettleWith(flight->GetNode(), kFlightCredit);
 }

@@ -164,13 +164,14 @@ void Me::ChangeData(const MsgChg& message) {
     }
 }
 
-// "nextCheckTime" is a period in seconds; the next check falls that long after now on the game clock.
+// "nextCheckTime" is a period in seconds; the next check falls that long after now on the game clock. An answer that
+// gives none, or none that runs forward, keeps the period before: with 0 the monitor would ask at every frame.
 void Certificate::ApplyIdentityCheck(const engine::Json& answer, int disableGuest) {
     const auto check = ReadRecord<MsgCheckIdentify>(answer);
     if (!check) return;
     isCertification = check->verified;
-    nextCheckTime = check->nextCheckTime + static_cast<int>(engine::FrameClock::UnscaledNow());
-    checkInterval = check->nextCheckTime;
+    if (check->nextCheckTime > 0) checkInterval = check->nextCheckTime;
+    nextCheckTime = checkInterval + static_cast<int>(engine::FrameClock::UnscaledNow());
     loginLimitCode = check->login_limited_code;
     authenAge = check->age;
     leftTime = check->remaining_time;

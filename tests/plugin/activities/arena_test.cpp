@@ -7,6 +7,7 @@
 #include "plugin/activities/events/arena/arena_lobby.h"
 #include "plugin/activities/events/arena/arena_table.h"
 #include "plugin/core/events/activity_events.h"
+#include "plugin/core/events/player_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "tests/plugin/battle/skill_stage.h"
@@ -115,6 +116,27 @@ TEST_F(ArenaStage, TheSignUpCheckNamesWhatIsMissing) {
 TEST_F(ArenaStage, AnEntryReplyIsARefusalWithItsReason) {
     Receive("match_enter", {{"reason", 4}});
     WaitForText("Sorry, you do not have the diamonds to enter again.");
+}
+
+// A refused claim says so and pays nothing: the gold of its lines never reaches the screen, not even when their
+// credits would have run out. An accepted one shows its lines and pays them.
+TEST_F(ArenaStage, ARefusedRewardClaimPaysNothing) {
+    HandlerPlayerProperty::inst();  // The counters, which pay the credits out.
+    std::vector<int64_t> told;
+    EventCenter::Listen(Events::EVT_GOLD_INFO_CHG,
+                        {&listener, [&](int64_t, int64_t gold, bool) { told.push_back(gold); }});
+    const engine::Json lines = engine::Json::Array({engine::Json{{"name", "user:chip"}, {"count", 500}}});
+    Receive("match_reward", {{"reason", 3}, {"reward", lines}});
+    WaitForText("The reward could not be collected.");
+    Wait(41);
+    EXPECT_THAT(told, testing::Each(Me::gold)) << "the refused lines were credited";
+    Press("message_box/ok");
+
+    Receive("match_reward", {{"reason", 0}, {"reward", lines}});
+    WaitFor("reward_5");
+    Press("reward_5/close");
+    WaitUntilGone("reward_5");
+    EXPECT_THAT(told, testing::Contains(Me::gold + 500));
 }
 
 TEST_F(ArenaStage, TheOpenRewardListIsRefreshedAndNotOpenedTwice) {

@@ -14,10 +14,12 @@
 #include "plugin/config/config.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/activity_events.h"
+#include "plugin/core/events/player_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/effects/effect_parts.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/net/net_center.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/fish/fish_stage.h"
@@ -267,6 +269,31 @@ TEST_F(WorldBoss, AResultWithoutHitsSaysSo) {
 
     const Ref<BigMonsterReward> ranked = OwnResult("0", "0", "0");
     EXPECT_FALSE(ranked->noHits->IsActiveSelf());
+}
+
+// Only the local player's accepted claim pays: a refused one, or another player's, credits none of its lines, not even
+// when their credits would have run out.
+TEST_F(WorldBoss, OnlyTheOwnAcceptedClaimPaysItsRewards) {
+    HandlerPlayerProperty::inst();  // The counters, which pay the credits out.
+    const Object listener;
+    std::vector<int64_t> told;
+    EventCenter::Listen(Events::EVT_GOLD_INFO_CHG,
+                        {&listener, [&](int64_t, int64_t gold, bool) { told.push_back(gold); }});
+    const Json lines = Json::Array({Json{{"name", "user:chip"}, {"count", 500}}});
+    const auto claim = [&](int code, int64_t userId) {
+        Receive("server_big_nian_get_reward", {{"code", code}, {"userId", userId}, {"rewards", lines}});
+    };
+    claim(1, Me::userId);
+    claim(0, Me::userId + 1);
+    Wait(41);
+    EXPECT_FALSE(IsShown("reward_5"));
+    EXPECT_THAT(told, testing::Each(Me::gold)) << "a claim that was not paid was credited";
+
+    claim(0, Me::userId);
+    WaitFor("reward_5");
+    Press("reward_5/close");
+    WaitUntilGone("reward_5");
+    EXPECT_THAT(told, testing::Contains(Me::gold + 500));
 }
 
 // A result whose round never said its version cannot be claimed: the claim closes the window and asks for nothing.

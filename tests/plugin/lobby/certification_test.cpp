@@ -1,5 +1,7 @@
 #include "plugin/lobby/certificate/certification.h"
 
+#include "engine/base/format.h"
+#include "engine/base/frame_clock.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "plugin/core/events/lobby_events.h"
@@ -55,6 +57,19 @@ TEST_F(Certifications, TakeTheIdentityCheck) {
     EXPECT_TRUE(Certificate::disableGuestAccount);
     EXPECT_EQ(Certificate::bindNumberleftTime, 0);
     EXPECT_EQ(updates, 1);
+}
+
+// A service that gives no period, or none that runs forward, leaves the one before: a period of 0 would have the
+// monitor ask again at every frame.
+TEST_F(Certifications, AnAnswerWithoutAPeriodKeepsThePeriodBefore) {
+    for (const char* period : {"", R"(, "nextCheckTime": 0)", R"(, "nextCheckTime": -30)"}) {
+        SCOPED_TRACE(period);
+        Global::checkInterval = 600;
+        Answer(Format(R"({{"verified": false, "is_adult": false, "age": 15, "remaining_time": 3600{0}}})", period)
+                   .c_str());
+        EXPECT_EQ(Global::checkInterval, 600);
+        EXPECT_NEAR(Global::nextCheckTime, FrameClock::UnscaledNow() + 600, 1);
+    }
 }
 
 TEST_F(Certifications, AnUnverifiedPlayerWithNoTimeLeftCannotLeaveTheWindow) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/sound.h"
+#include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
@@ -21,6 +22,7 @@
 #include "plugin/lobby/mail/mail_view.h"
 #include "plugin/lobby/profile/user_info.h"
 #include "plugin/lobby/reward/game_reward.h"
+#include "plugin/lobby/share/rating.h"
 #include "plugin/lobby/share/share_qr_code.h"
 #include "plugin/lobby/signin/sign.h"
 #include "plugin/lobby/signin/sign_in.h"
@@ -210,6 +212,36 @@ TEST_F(PlayerWindows, RewardsThatComeWhileAPageShowsWaitTheirTurnOrJoinTheLast) 
     EXPECT_EQ(finished, 5);
     EXPECT_TRUE(property->evtLists.empty());
     EXPECT_EQ(property->gold, goldBefore + 35);
+}
+
+// A draw's reward that joins a waiting one takes its hold along: the balance that the server reports after the draw
+// waits for the joined line, and shows once, when that line's page goes.
+TEST_F(PlayerWindows, AJoinedRewardKeepsTheBalancesHeldForIt) {
+    const Ref<HandlerPlayerProperty> shown = HandlerPlayerProperty::inst();
+    GameReward& reward = GameReward::Inst();
+    const int64_t before = shown->gold;
+    reward.ShowReward({MsgGiftItem(ItemId::kDiamond, 1, MsgGiftItem::kNoCredit)});
+    for (size_t i = 1; i < GameReward::kMostWaiting; ++i)
+        reward.ShowReward({MsgGiftItem(ItemId::kDiamond, 1, MsgGiftItem::kNoCredit)});
+    reward.ShowReward({MsgGiftItem(ItemId::kGold, 10)});
+    ASSERT_EQ(reward.WaitingCount(), GameReward::kMostWaiting);
+    const std::vector<MsgGiftItem> prize{MsgGiftItem(ItemId::kGold, 100)};
+    shown->HoldUntilCredited(prize);
+    reward.ShowReward(prize);
+    MsgUserInfo report;
+    report.udata.chip = Me::gold = before + 110;
+    report.udata.diamond = Me::diamond = shown->diamond;
+    shown->SetPlayerData(report);
+    EXPECT_EQ(shown->gold, before) << "the draw's gold showed before its line";
+
+    while (IsShown("reward_5")) {
+        EXPECT_EQ(shown->gold, before) << "the gold showed before the page of its line";
+        const Ref<Node> page = Find("reward_5");
+        Press("reward_5/close");
+        WaitUntil("the page goes", [&] { return !page; });
+        Step();
+    }
+    EXPECT_EQ(shown->gold, before + 110);
 }
 
 // Once its items fly off, the popup is gone for the player: the back key goes to the window beneath it.
@@ -420,6 +452,21 @@ TEST_F(PlayerWindows, AQrCodeFillsItsPictureAndNeedsOne) {
     EXPECT_EQ(shown->encoded->Width(), 256);
     EXPECT_EQ(shown->GetNode()->Size(), (Vec2{120, 120}));
     EXPECT_EQ(shown->QrCodeStr, "invite");
+}
+
+// Only a moment that the server marks with a type above 0 offers the rating prompt.
+TEST_F(PlayerWindows, OnlyAMomentMarkedAbove0OffersTheRating) {
+    for (const auto& [popType, offered] : {std::pair{-1, false}, std::pair{0, false}, std::pair{9, true}}) {
+        SCOPED_TRACE(popType);
+        NetCenter::OnRecv(
+            Parse(Format("{{'cmd': 'game', 'result': {{'action': 'pop_tu_cao', 'popType': {0}}}}}", popType)));
+        NetCenter::Update();
+        const Ref<Rating> prompt = Rating::OpenIfAsked();
+        EXPECT_EQ(bool(prompt), offered);
+        if (prompt) Destroy(prompt->GetNode());
+        Rating::source = Rating::Source::None;
+        Step();
+    }
 }
 
 }  // namespace

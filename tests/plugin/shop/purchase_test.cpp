@@ -4,6 +4,7 @@
 #include "plugin/core/events/event_center.h"
 #include "plugin/core/events/gift_events.h"
 #include "plugin/core/events/player_events.h"
+#include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
@@ -48,7 +49,8 @@ protected:
                  {"pack_6", Kind::Conch, Paid::DirectBuy, 6, 60, 0},
                  {"pack_30", Kind::Conch, Paid::DirectBuy, 30, 300, 0},
                  {"pack_98", Kind::Conch, Paid::DirectBuy, 98, 980, 0},
-                 {"wheel", Kind::BruptGift, Paid::ConchExChange, 60, 0, 0}}) {
+                 {"wheel", Kind::BruptGift, Paid::ConchExChange, 60, 0, 0},
+                 {"gift_pack", Kind::ShopGift, Paid::DirectBuy, 30, 0, 0}}) {
             ShopData::inst.SetShopList(
                 std::make_shared<ShopData::CommonProduct>(ShopData::CommonProduct{.addChipRation = ratio,
                                                                                   .productId = id,
@@ -133,6 +135,39 @@ TEST_F(Purchases, DeliveredGoldAndDiamondsAreCreditedOnce) {
     EXPECT_TRUE(UIPopup::CheckViewExist("ui_base_message_box"));
     EXPECT_EQ(PendingCredit(101), 1000) << "the popup shows the gold without a credit of its own";
     EXPECT_EQ(PendingCredit(102), 5);
+}
+
+// The server reports the balances right after a delivery. Its gold shows once, as its goods reach the screen: a
+// pack's when its line leaves the reward popup, a gold pack's when its quick credit lands.
+TEST_F(Purchases, TheBalancesAfterADeliveryWaitForItsGoodsToShow) {
+    HandlerPlayerProperty& shown = *HandlerPlayerProperty::inst();
+    std::vector<int64_t> told;
+    EventCenter::Listen(Events::EVT_GOLD_INFO_CHG, {&listener, [&](int64_t, int64_t gold, bool) {
+                                                        if (told.empty() || told.back() != gold) told.push_back(gold);
+                                                    }});
+    const auto report = [&](int64_t chip) {
+        MsgUserInfo info;
+        info.udata.chip = Me::gold = chip;
+        info.udata.conch = shown.conch;
+        shown.SetPlayerData(info);
+    };
+    Me::gold = 0;
+
+    Deliver("gift_pack", {{"chip", 5000}, {"item:13101", 2}});
+    report(5000);
+    WaitFor("reward_5");
+    Wait(1);
+    EXPECT_EQ(shown.gold, 0) << "the pack's gold showed before its popup went";
+    Press("reward_5/close");
+    WaitUntilGone("reward_5");
+    EXPECT_EQ(shown.gold, 5000);
+
+    Deliver("gold_money", {{"chip", 60000}});
+    report(65000);
+    EXPECT_EQ(shown.gold, 5000) << "the gold pack's gold showed before its credit landed";
+    Wait(1.2f);
+    EXPECT_EQ(shown.gold, 65000);
+    EXPECT_THAT(told, testing::ElementsAre(5000, 65000)) << "a delivery's gold showed twice";
 }
 
 TEST_F(Purchases, AWheelGiftBeforeTheWheelsOffersAnnouncesNothing) {

@@ -92,6 +92,8 @@ void Audio::SetParameterEffect(std::string_view soundName) {
     if (emitters.empty()) PlayEffect(soundName);
 }
 
+// A stop forgets what played, so that music asked for again (the lobby's, when the fish game is entered once more) is
+// heard, not taken for the music that still plays.
 void Audio::StopMusic() {
     if (!deck) return;
     deck->lastMusic.clear();

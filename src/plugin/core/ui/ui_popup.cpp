@@ -32,10 +32,12 @@ std::multimap<int, PopWinInfo> popWinList;  // By priority.
 // Whether so many copies of a window are open that no more may be, in which case Load gives nothing. Toasts and
 // effects, which go by themselves, and windows that wait their turn, which are seen one by one in the order they came
 // and keep their own bound (MessageBox), are never refused. A refused copy is never made, so that a flood of them
-// within one frame holds no more than the copies that stay.
+// within one frame holds no more than the copies that stay. A copy that has hidden itself is closed to the player (the
+// identity check closes so) and leaves its place to a new one.
 bool IsFull(const std::vector<Ref<UIPopupProperty>>& open, std::string_view nodeName) {
     const auto copies = std::ranges::count_if(open, [&](const Ref<UIPopupProperty>& popup) {
-        return popup && popup->nodeName == nodeName && !popup->waitsItsTurn && popup->GetNode()->Get<WindowBase>();
+        return popup && popup->nodeName == nodeName && !popup->waitsItsTurn && popup->GetNode()->IsActiveSelf() &&
+               popup->GetNode()->Get<WindowBase>();
     });
     if (static_cast<size_t>(copies) < kMostCopies) return false;
     if (refused.emplace(nodeName).second) Log::Warning("{0} is open {1} times: no more copies open", nodeName, copies);

@@ -7,16 +7,15 @@
 #include <vector>
 
 #include "engine/anim/easing.h"
+#include "engine/base/format.h"
 #include "engine/base/frame_clock.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
 #include "plugin/battle/table/players.h"
-#include "plugin/config/weapon_rows.h"
 #include "plugin/core/assets/object_pool.h"
 #include "plugin/core/audio/audio.h"
 #include "plugin/core/events/battle_events.h"
-#include "plugin/core/player/me.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/effects/effect_parts.h"
@@ -340,19 +339,12 @@ void NumberedCoinFlight::GoldTextFlashLow(float multiple) const {
 
 void GameEffectGoldFly::Describe(Class<GameEffectGoldFly>& c) {
     c.Base<NumberedCoinFlight>()
-        .RuntimeField("basicScoreConfig", &GameEffectGoldFly::basicScoreConfig)
-        .RuntimeField("weaponId", &GameEffectGoldFly::weaponId)
         .RuntimeField("evtId", &GameEffectGoldFly::evtId)
         .Method("Init", &GameEffectGoldFly::Init);
 }
 
-void GameEffectGoldFly::Init() { LaunchWithNumber(Edges::StayInside, GetGoldFishBasicScore()); }
-
-int64_t GameEffectGoldFly::GetGoldFishBasicScore() const {
-    const auto weapon = Config::GetWeapon(weaponId != 0 ? weaponId : Me::weaponId);
-    if (basicScoreConfig == 0 || !weapon || weapon->multiple == 0) return gold;
-    return std::llrint(static_cast<long double>(weapon->multiple) * basicScoreConfig * 9 / 10);
-}
+// The number is the gold that the catch pays, the one that lands on the balance.
+void GameEffectGoldFly::Init() { LaunchWithNumber(Edges::StayInside, gold); }
 
 void GameEffectGoldFlyFake::Describe(Class<GameEffectGoldFlyFake>& c) {
     c.Base<NumberedCoinFlight>()

@@ -125,11 +125,7 @@ public:
     static void Describe(Class<GameEffectGoldFly>& c);
 
     void Init();
-    /// What the fish pays at the least with this weapon; the plain gold when that is not known.
-    int64_t GetGoldFishBasicScore() const;
 
-    int basicScoreConfig = 0;
-    int weaponId = 0;  ///< 0 for the local player's.
     int evtId = 0;
 };
 

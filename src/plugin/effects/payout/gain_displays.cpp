@@ -349,8 +349,9 @@ void GameEffectFloatTurntable::CountSteps() {
     }
 }
 
-// A win below the first tier reaches none of the tiers' values, and shows the gold that it pays.
-int64_t GameEffectFloatTurntable::ShownScore() const { return multiple == 0 ? gold : scores.at(count); }
+// The climb shows the tiers that the win passes; its last figure is the gold that the win pays, which a tier only
+// approaches (a catch pays nine tenths of its tier) or which lies between the tiers or past them.
+int64_t GameEffectFloatTurntable::ShownScore() const { return count >= multiple - 1 ? gold : scores.at(count); }
 
 void GameEffectFloatTurntable::OnUpdate() {
     if (changeOver) return;

@@ -219,6 +219,21 @@ void HandlerPlayerProperty::HoldUntilCredited(const std::vector<MsgGiftItem>& re
     if (std::erase(holds_, hold) > 0) TakeHeldBalances();  // It went another way before.
 }
 
+bool HandlerPlayerProperty::JoinCredits(int intoId, int fromId) {
+    if (!PropertyCredits::Join(intoId, fromId)) return false;
+    if (std::erase(holds_, fromId) > 0 && std::ranges::find(holds_, intoId) == holds_.end()) holds_.push_back(intoId);
+    return true;
+}
+
+void HandlerPlayerProperty::DropCredits(const std::vector<MsgGiftItem>& reward) {
+    bool held = false;
+    for (const MsgGiftItem& line : reward) {
+        std::erase_if(evtLists, [&](const PropertyCredit& credit) { return credit.evtId == line._evtId; });
+        held = std::erase(holds_, line._evtId) > 0 || held;
+    }
+    if (held) TakeHeldBalances();
+}
+
 void HandlerPlayerProperty::KeepPending(int evtId) {
     const auto found = std::ranges::find(evtLists, evtId, &PropertyCredit::evtId);
     if (found == evtLists.end()) return;
@@ -248,10 +263,12 @@ void HandlerPlayerProperty::ClearEvtList() {
     heldBalances_.reset();
 }
 
-void HandlerPlayerProperty::AddGold(int64_t count) { RegisterPropertyEvent(kQuickCreditSeconds, count, ItemId::kGold); }
+int HandlerPlayerProperty::AddGold(int64_t count) {
+    return RegisterPropertyEvent(kQuickCreditSeconds, count, ItemId::kGold);
+}
 
-void HandlerPlayerProperty::AddDiamond(int64_t count) {
-    RegisterPropertyEvent(kQuickCreditSeconds, count, ItemId::kDiamond);
+int HandlerPlayerProperty::AddDiamond(int64_t count) {
+    return RegisterPropertyEvent(kQuickCreditSeconds, count, ItemId::kDiamond);
 }
 
 void HandlerPlayerProperty::SubtractGold(int64_t count) {

@@ -52,6 +52,11 @@ public:
     /// server reports a draw's win at once, and it shows when its popup does, and once. `hold`, when not 0, is a hold
     /// that has waited for the reward since the draw's reply; it ends here, and what it held back waits on.
     void HoldUntilCredited(const std::vector<MsgGiftItem>& reward, int hold = 0);
+    /// Joins credit `fromId` into credit `intoId`, as `PropertyCredits::Join` does, and a hold that waited for the one
+    /// waits for the other: the joined credit pays both. False, changing nothing, when they cannot join.
+    bool JoinCredits(int intoId, int fromId);
+    /// Takes back the pending credits of `reward`'s lines, which the server has refused to pay.
+    void DropCredits(const std::vector<MsgGiftItem>& reward);
     /// Gives a pending credit its full time again, from now: a win that waits for the player's next move keeps its
     /// credit (and its hold) past `maxDelTime`, so long as its window keeps it.
     void KeepPending(int evtId);
@@ -60,9 +65,9 @@ public:
     /// Drops the pending credits without applying them.
     void ClearEvtList();
 
-    // These two are credits of one second.
-    void AddGold(int64_t count);
-    void AddDiamond(int64_t count);
+    // These two are credits of one second; they give its id.
+    int AddGold(int64_t count);
+    int AddDiamond(int64_t count);
     // These three take nothing when less than `count` is shown.
     void SubtractGold(int64_t count);
     void SubtractDiamond(int64_t count);

@@ -21,7 +21,6 @@
 #include "plugin/core/events/lobby_events.h"
 #include "plugin/core/events/player_events.h"
 #include "plugin/core/global.h"
-#include "plugin/core/player/property_credits.h"
 #include "plugin/core/ui/position.h"
 #include "plugin/core/ui/ui.h"
 #include "plugin/core/ui/ui_popup.h"
@@ -288,7 +287,7 @@ void GameReward::Merge(Reward& into, Reward from) {
         if (same != into.items.end()) {
             // The kept line shows the sum, and its credit pays the sum; a credit that cannot join runs out by itself.
             same->_count += line._count;
-            if (line._evtId > 0) PropertyCredits::Join(same->_evtId, line._evtId);
+            if (line._evtId > 0) HandlerPlayerProperty::inst()->JoinCredits(same->_evtId, line._evtId);
         } else if (into.items.size() < kMostWaitingLines) {
             into.items.push_back(line);
         } else {

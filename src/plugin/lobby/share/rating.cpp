@@ -35,7 +35,10 @@ constexpr int kPromptShown = 120101, kRatePressed = 120102, kHelpPressed = 12010
 
 void SendGame(std::string_view action, const Json& params = {}) { NetSender::SendFishMsg("game", action, params); }
 
-void OnMsgRatingPopup(const MsgRatingPopup& message) { Rating::source = static_cast<Rating::Source>(message.source); }
+// Only a type above 0 marks a moment; a server's other values ask for no prompt.
+void OnMsgRatingPopup(const MsgRatingPopup& message) {
+    Rating::source = message.source > 0 ? static_cast<Rating::Source>(message.source) : Rating::Source::None;
+}
 
 void OnMsgRatingResult(const MsgRatingResult& message) {
     if (message.userId != Me::userId || !Rating::showMessageBox) return;

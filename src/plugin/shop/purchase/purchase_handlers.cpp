@@ -68,8 +68,14 @@ int CountOf(const Content& content, const std::string& name) {
     return found == content.end() ? 0 : found->second;
 }
 
+// The server reports the balances right after the goods. They wait until the goods' gold and diamonds have reached
+// the screen, which they do as the popup's lines go or as their quick credits land, and so show once.
+void HoldUntilShown(const std::vector<MsgGiftItem>& goods) { HandlerPlayerProperty::inst()->HoldUntilCredited(goods); }
+
 void ShowRewards(const Content& rewards, const std::optional<MsgArtifactAddition>& addition = std::nullopt) {
-    GameReward::Inst().ShowReward(GetRewardDict(rewards), addition, true);
+    std::vector<MsgGiftItem> goods = GetRewardDict(rewards);
+    HoldUntilShown(goods);
+    GameReward::Inst().ShowReward(std::move(goods), addition, true);
 }
 
 void RefreshShelves() {
@@ -118,7 +124,7 @@ void DealHuanquProduct(const MsgStoreFishOrderTransaction& record) {
 void DeliverMember(int chip) {
     const char* key = Me::monthMemRemainDays <= kMonthCardDays ? "string_yueka" : "string_yuekaxufei";
     EventCenter::Post(Events::NOBLE_GIFT_BUY);
-    HandlerPlayerProperty::inst()->AddGold(chip);
+    HoldUntilShown({MsgGiftItem(ItemId::kGold, chip, HandlerPlayerProperty::inst()->AddGold(chip))});
     MessageBox::Inst()->Show({kNoOwner,
                               [] {
                                   if (Me::monthMemCanCheckin && Game::roomId < 1)
@@ -159,6 +165,7 @@ void OnMsgNewGiftStore(const MsgNewGiftStore& record) {
 void OnMsgGiftStoreFreeGet(const MsgGiftStoreReward& record) {
     if (record.code != 0) return Box(Config::Str("string_lingqushibai"));
     // A free package that holds nothing has nothing to show.
+    HoldUntilShown(record.rewards);
     if (!record.rewards.empty()) GameReward::Inst().ShowReward(record.rewards, std::nullopt, true);
     RefreshShelves();
 }
@@ -321,8 +328,9 @@ void DeliveryChipDiamond(const Content& content) {
         text = Format(Config::Str("string_jinbihaoqi"), grouped(chip));
     }
     if (conch != 0) text = Format(Config::Str("string_dianquanhaoqi"), grouped(conch));
-    HandlerPlayerProperty::inst()->AddGold(chip);
-    HandlerPlayerProperty::inst()->AddDiamond(diamond);
+    HandlerPlayerProperty& counters = *HandlerPlayerProperty::inst();
+    HoldUntilShown({MsgGiftItem(ItemId::kGold, chip, counters.AddGold(chip)),
+                    MsgGiftItem(ItemId::kDiamond, diamond, counters.AddDiamond(diamond))});
     // Gold alone may be raised on the lucky wheel that the server has just offered.
     const bool onWheel = chip != 0 && diamond == 0 && conch == 0 && ActivityLuckyWheelModel::isActivityOpen &&
                          ActivityLuckyWheelModel::activityStep != ActivityLuckyWheelModel::kNoOffer;

@@ -119,6 +119,8 @@ TEST_F(Popups, AWindowOpenedAgainAndAgainOpensAFewCopies) {
     Back();
     EXPECT_TRUE(UIPopup::Load("ui_base", "plain_window", false)) << "one closed, so one more opens";
     EXPECT_FALSE(UIPopup::Load("ui_base", "plain_window", false));
+    FindAll("plain_window").front()->SetActive(false);  // as a window that closes by hiding itself
+    EXPECT_TRUE(UIPopup::Load("ui_base", "plain_window", false)) << "a hidden copy is closed to the player";
 }
 
 // Boxes wait their turn, so a flood of them would wait for ever: one that says what an open one says joins it, which

@@ -9,6 +9,7 @@
 #include "plugin/core/message_keys.h"
 #include "plugin/core/ui/message_box.h"
 #include "plugin/core/ui/ui_popup.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/handlers/setup_steps.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/net/net_center.h"
@@ -74,8 +75,12 @@ void OnMsgArenaMatchInfoYstd(const MsgArenaYstd& msg) {
         window->SetData(msg);
 }
 
+// A refused claim pays nothing: the credits that its lines queued as they were read go with it.
 void OnMsgArenaMatchReward(const MsgArenaReward& msg) {
-    if (msg.reason != 0) return MessageBox::Inst()->Show(Config::Str("奖励领取失败,稍后重试"));
+    if (msg.reason != 0) {
+        HandlerPlayerProperty::inst()->DropCredits(msg.reward);
+        return MessageBox::Inst()->Show(Config::Str("奖励领取失败,稍后重试"));
+    }
     GameReward::Inst().ShowReward(msg.reward, {}, true);
     NetSender::ArenaRewardList();
 }

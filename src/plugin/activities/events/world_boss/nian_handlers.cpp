@@ -11,6 +11,7 @@
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/core/player/me.h"
+#include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/handlers/setup_steps.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/big_monster_records.h"
@@ -99,8 +100,10 @@ void OnMsgBigMonsterDead(const MsgBigMonsterEnd& record) {
     if (GameView::inst) GameView::inst->FishDie(record.fishId, DieReason::CATCH);
 }
 
+// A refused claim, or another player's, pays this player nothing: the credits that its lines queued go with it.
 void OnMsgBigMonsterGetReward(const MsgBigMonsterGetReward& record) {
-    if (record.code != 0 || record.userId != Me::userId) return;
+    if (record.code != 0 || record.userId != Me::userId)
+        return HandlerPlayerProperty::inst()->DropCredits(record.rewards);
     GameReward::Inst().ShowReward(record.rewards);
 }
 
