@@ -24,7 +24,9 @@ namespace Fish {
 namespace {
 
 constexpr int kGoldItem = 101;
-constexpr float kCreditSeconds = 30;
+// The show releases the credit at its end, at most 36 s in (three rings), once the gain has rolled up; this is only
+// the fallback, so it waits longer than any show, and the balance never grows while the number still rolls.
+constexpr float kCreditSeconds = 40;
 // The plate stands this far towards the middle of the table from its seat's fire point, clear of the cannon's barrel
 // whichever way it aims; the plate reaches this far from its middle, ring and title.
 constexpr float kFromCannon = 265;

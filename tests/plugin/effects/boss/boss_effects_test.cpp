@@ -113,13 +113,34 @@ TEST_F(BossShows, TheLocalPlateHoldsACreditThatTheEndReleasesAndPlaysItsSounds) 
     const auto& credits = HandlerPlayerProperty::inst()->evtLists;
     ASSERT_EQ(credits.size(), 1u);
     EXPECT_EQ(credits[0].count, 800);
-    EXPECT_FLOAT_EQ(credits[0].duration, 30);
+    EXPECT_FLOAT_EQ(credits[0].duration, 40);
     Wait(0.1f);
     EXPECT_THAT(Sound::Playing(), testing::Not(IsEmpty()));
     const int evtId = plate->evtId;
     SecondsUntilEnd();
     EXPECT_THAT(Take(), ElementsAre("fire_allow 1 false", "fire_allow 1 true",
                                     "event_add_property " + std::to_string(evtId), "boss_end 77 1410"));
+}
+
+// However many rings spin, the local seat's gold grows when the plate's gain has rolled up and the show ends, not
+// while the number still rolls.
+TEST_F(BossShows, TheLocalPlatesGoldShowsWhenTheShowEnds) {
+    const struct {
+        int index;
+        float endsAt;
+    } cases[] = {{2, 20}, {6, 28}, {9, 36}, {10, 36}};
+    const Ref<HandlerPlayerProperty> shown = HandlerPlayerProperty::inst();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        shown->gold = 1000;
+        Plate(1, c.index);
+        Wait(c.endsAt - 0.5f);
+        EXPECT_EQ(shown->gold, 1000) << "the gain is still rolling";
+        SecondsUntilEnd();
+        EXPECT_EQ(shown->gold, 1000 + Scores()[c.index]);
+        Take();
+        Step();
+    }
 }
 
 TEST_F(BossShows, AnotherSeatsPlateIsSilentUntilItsJackpot) {
