@@ -136,6 +136,28 @@ JOURNEY(SceneSwitchJourney, SceneSwitch) {
     EXPECT_THAT(closed, ElementsAre("box"));
 }
 
+// The preload asks for the lobby's group as its scene starts, together with the overlay: what the overlay says of the
+// download stays said while it runs.
+JOURNEY(SceneSwitchJourney, ThePreloadSaysThatItDownloads) {
+    StartWithThePackageAlone();
+    constexpr int64_t kMegabyte = 1 << 20;
+    const int64_t megabytes = (Res::CheckGroups({"lobby"}) + kMegabyte - 1) / kMegabyte;
+    ASSERT_GT(megabytes, 0);
+    standIn->web.Fail(HashOf("ui_lobby"), 503, 1 << 20);  // refused until released below
+    Scenes::LoadNow("preload");
+    WaitUntil("a bundle of the lobby is refused", [&] { return !standIn->web.Received(HashOf("ui_lobby")).empty(); });
+    Wait(0.5f);
+    ASSERT_EQ(Scenes::Current(), "preload");
+    Screenshot("preload-downloading");
+    EXPECT_EQ(TextOf("status"), Config::Str("正在为您下载更新资源包"));
+    const float done = Scene::Find("bar")->Get<Slider>()->GetValue();
+    EXPECT_EQ(TextOf("percent"),
+              done > 0 ? Format(Config::Str("共{0}MB 已加载{1}%"), megabytes, static_cast<int>(done * 100))
+                       : Format(Config::Str("共{0}MB"), megabytes));
+    standIn->web.Restore();
+    WaitUntil("the preload has gone on", [] { return Scenes::Current() != "preload"; });
+}
+
 // The lobby starts a new player's first table or tutorial by itself, once a login, and a chosen room at once.
 TEST_F(FishJourney, TheLobbyStartsByItselfOnceALogin) {
     Asset::InitAsset();

@@ -38,14 +38,17 @@ void Loading::Describe(Class<Loading>& c) {
         .Method("FinishLoading", &Loading::FinishLoading);
 }
 
-void Loading::OnStart() {
+// The first state is set as the overlay is made, so that a scene script which starts a download as its scene
+// starts, before the overlay itself has started, keeps what the download shows.
+void Loading::OnCreate() {
     detail->text.clear();
     percent->text.clear();
     tips1->text = Config::Str(kLoadingText);
     particle->SetActive(false);
     particle2->SetActive(false);
-    StartRoutine(RotateTips());
 }
+
+void Loading::OnStart() { StartRoutine(RotateTips()); }
 
 Routine Loading::RotateTips() {
     if (!keepTip_ || tips.empty()) ChangeTips();

@@ -51,6 +51,7 @@ public:
                                       "10000倍炮捕获黄金鱼，可以掉落锻造水晶"};
 
 private:
+    void OnCreate() override;
     void OnStart() override;
 
     Routine RotateTips();

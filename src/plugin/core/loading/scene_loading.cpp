@@ -33,7 +33,8 @@ bool Admits(int roomId) {
     return minWeapon && Me::weaponId >= *minWeapon;
 }
 
-// A quick start lets the cannon say how far up the player may be seated.
+// A quick start lets the cannon say how far up the player may be seated. A room that the list lacks admits nobody,
+// so that the next rule decides.
 std::vector<std::string> QuickStartTiers() {
     const int topRoom = GameContext::inst.roomMinWeapon(28007) ? 28007 : 28006;
     const std::pair<int, int> rules[] = {{topRoom, 7}, {28005, 6}, {28003, 5}, {28002, 4}};

@@ -31,6 +31,7 @@ void SyncOne::Sync(std::string fileName, Progress onProgress, Finish onFinish, s
     sync->StartRoutine(sync->Run(timeout));
 }
 
+// A whole URL names its own host: the tries that would go to the second host fetch it again.
 std::string SyncOne::UrlOn(const std::string& cdn) const {
     return fileName.starts_with("http") ? fileName
                                         : Format("{0}{1}/{2}/{3}", cdn, Global::cdnVer, Global::platform, fileName);
@@ -100,6 +101,7 @@ void SyncMore::OnFileProgress(const std::string& file, float fraction) {
     fileProgress[file] = fraction;
     float received = 0;
     for (const auto& [name, progress] : fileProgress) received += progress * static_cast<float>(fileSize.at(name));
+    // Files of no size give nothing to weigh by; the one that reported stands for the batch.
     OnProgress(totalSize > 0 ? received / static_cast<float>(totalSize) : fraction);
 }
 
