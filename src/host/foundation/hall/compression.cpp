@@ -16,6 +16,8 @@ using Path = std::filesystem::path;
 
 std::string Rest(std::istream& source) { return {std::istreambuf_iterator<char>(source), {}}; }
 
+// An entry is written with whatever folders lead to it, so that an archive that lists no folder entries unpacks
+// whole. Entries that would land outside the folder are passed over.
 template <class Open>
 bool ExtractAll(Open open, const Path& outputPath) {
     return !outputPath.empty() && Guarded("Unzip file failed error ", [&] {

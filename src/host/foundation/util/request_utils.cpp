@@ -165,6 +165,8 @@ TexturePtr RequestUtils::Keep(const std::string& url, const Bitmap& picture) {
     return imageDic_.try_emplace(url, std::make_shared<Texture>(picture)).first->second;
 }
 
+// An answer with an error status is no file of the server's: it is logged like a failed connection, and neither
+// saved, where every later call would take it for the file, nor handed to the scripts as the file's text.
 void RequestUtils::DownloadJsonFile(const std::string& url, const std::string& downlFileName,
                                     Callback<std::string> downloadEnd, bool forceDownload) {
     std::string file = GetDwFilePath(downlFileName);

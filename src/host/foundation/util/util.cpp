@@ -35,6 +35,8 @@ void ReadIdentity(const std::string& member, const Util::loadCallback& call) {
     if (auto downloaded = Util::GetDownFile(Configs::LocalABVersion)) return call(IdentityIn(*downloaded, member));
     auto onRead = [member, call](const std::string& text) {
         Json identity = Json::TryParse(text).value_or(Json())[member];
+        // A packaged record without the identity is a fault of the build. It is logged, and start-up goes on as it
+        // does when the record cannot be read, rather than waiting for an answer that never comes.
         if (!identity.HasValue()) Log::Error("当前热更开启，本地AB文件md5为空");
         call(identity.AsString(kUnknownIdentity));
     };
