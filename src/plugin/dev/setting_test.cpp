@@ -70,6 +70,7 @@ void SettingTest::OnClickSave() {
         Config::RuntimeSaveRecordingData(*bossId, round, RoundInput(round)->GetText());
 }
 
+// A round without stretches of its own shows the boss's default one, which is what plays for it.
 void SettingTest::OnClickRead() {
     const std::optional<int> bossId = RecordedBossId();
     if (!bossId) return;
