@@ -508,7 +508,8 @@ TEST_F(HallWindows, ASearchFieldDropsDownWhatMatchesAndFillsInTheChoice) {
       children:
         sea: {use: backdrop}
         high: {use: search_input, placeholder: Search, position: [0, 200]}
-        low: {use: search_input, placeholder: Search, anchor: bottom, position: [0, 40]})");
+        low: {use: search_input, placeholder: Search, anchor: bottom, position: [0, 40]}
+        wide: {use: search_input, placeholder: Search, anchor: fill-top, position: [0, -60]})");
     std::vector<std::string> matched;
     const Ref<SearchInputField> field = stage->At("high")->Get<SearchInputField>();
     field->AddOptions({"abc", "xbz", "yyy"});
@@ -566,6 +567,21 @@ TEST_F(HallWindows, ASearchFieldDropsDownWhatMatchesAndFillsInTheChoice) {
     const Ref<Node> upwards = stage->At("low")->Find("Dropdown List");
     ASSERT_TRUE(upwards);
     EXPECT_GT(upwards->WorldRect().Min().y, stage->At("low")->WorldRect().Max().y - 1) << "mirrored upwards";
+    low->SetText("");
+    Run(kFrame);
+
+    // A field as wide as the screen drops a list that overhangs both sides, so it is mirrored across too.
+    const Ref<SearchInputField> wide = stage->At("wide")->Get<SearchInputField>();
+    wide->AddOption("from side to side");
+    wide->SetText("side");
+    Run(kFrame);
+    const Ref<Node> across = stage->At("wide")->Find("Dropdown List");
+    ASSERT_TRUE(across);
+    const Rect fieldRect = stage->At("wide")->WorldRect(), listRect = across->WorldRect();
+    EXPECT_LE(across->AnchorMin().x, across->AnchorMax().x) << "mirrored, the list is still stretched along the field";
+    EXPECT_GE(listRect.Max().x - listRect.Min().x, fieldRect.Max().x - fieldRect.Min().x)
+        << "and overhangs it a little";
+    EXPECT_LT(listRect.Max().y, fieldRect.Min().y + 1) << "and still opens downwards";
 }
 
 TEST_F(HallWindows, TheBlurLayerFrostsWhatItsCameraSaw) {

@@ -115,8 +115,9 @@ void SearchInputField::MirrorInside(const Ref<Node>& root) {
     const Rect screen = root->WorldRect(), list = _dropdown->WorldRect();
     auto mirror = [&](Vec2 flip) {  // (1, 0) mirrors across, (0, 1) up and down.
         auto mirrored = [&](Vec2 fraction) { return fraction + flip * (Vec2{1, 1} - fraction * 2); };
-        const Vec2 min = _dropdown->AnchorMin(), max = _dropdown->AnchorMax();
-        _dropdown->SetAnchors(mirrored(min), mirrored(max));
+        // Mirrored, the near anchor becomes the far one: a list stretched along the axis stays stretched.
+        const Vec2 keep = Vec2{1, 1} - flip, min = _dropdown->AnchorMin(), max = _dropdown->AnchorMax();
+        _dropdown->SetAnchors(min * keep + mirrored(max) * flip, max * keep + mirrored(min) * flip);
         _dropdown->SetPivot(mirrored(_dropdown->Pivot()));
         _dropdown->SetAnchoredPosition(_dropdown->AnchoredPosition() * (Vec2{1, 1} - flip * 2));
     };
