@@ -1271,6 +1271,7 @@ void FaultsJourney::EveryKeyFloodedWithLists() {
     std::erase_if(keys, [&](const std::string& key) { return std::ranges::count(kEndTheConnection, key) > 0; });
     const std::vector<Json> flood = FloodOfLists(keys);
 
+    size_t mostBoxes = 0;  // At once, in any frame.
     Object listener;
     int ends = 0;
     NetCenter::Listen(kEnd, {&listener, [&](const Json&) { ++ends; }});
@@ -1280,10 +1281,15 @@ void FaultsJourney::EveryKeyFloodedWithLists() {
         for (const Json& message : flood) standIn->fish.Push(message);
         standIn->fish.Push(kEnd, Json::Object());
         WaitUntil(
-            "the round has been handled", [&] { return ends == round; }, 120);
+            "the round has been handled",
+            [&] {
+                mostBoxes = std::max(mostBoxes, FindAll("message_box").size());
+                return ends == round;
+            },
+            120);
     }
     if (kResidentMemoryIsTheProgramsOwn) EXPECT_LT(PeakKilobytes() - before, kMostGrowthKilobytes);
-    EXPECT_LE(FindAll("message_box").size(), MessageBox::kMostOpen);
+    EXPECT_LE(mostBoxes, MessageBox::kMostOpen) << "the boxes that the refusals open stack up";
     Wait(2);
     Screenshot("faults-every-key-flooded");
 }
