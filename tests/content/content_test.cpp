@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "app/client.h"
 #include "engine/assets/assets.h"
@@ -159,6 +162,105 @@ TEST(Content, EverySoundThatTheContentNamesIsInTheEventMap) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The program's sources. The tests run from a build folder inside the project, whose top holds the build presets.
+std::filesystem::path SourceFolder() {
+    for (std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+         folder != folder.root_path(); folder = folder.parent_path())
+        if (std::filesystem::exists(folder / "CMakePresets.json")) return folder / "src";
+    return {};
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+/// The templates that the sources load by bundle and name as two string literals, or as a constant of the file (or of
+/// its header) and a literal: the loaders' calls and the tables that map ids to templates, such as the docks'. A name
+/// that a `+` continues is a prefix, and a name that is itself a bundle is part of a list of bundles. Each comes with
+/// the file that names it.
+std::map<std::string, std::string> TemplatesThatTheCodeNames(const std::set<std::string>& templateBundles,
+                                                             const std::set<std::string>& bundles) {
+    const std::regex constant{R"re(\b(k[A-Z]\w*)(?:\[\])?\s*(?:=\s*|\{\s*)"([a-z][a-z0-9_]*)")re"};
+    const std::regex pair{R"re((?:"([a-z][a-z0-9_]*)"|\b(k[A-Z]\w*))\s*,\s*"(\w+)"(?!\s*\+))re"};
+    std::map<std::string, std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder())) {
+        const std::filesystem::path& path = entry.path();
+        if (path.extension() != ".cpp" && path.extension() != ".h") continue;
+        const std::string text = ReadFile(path);
+        std::map<std::string, std::string> constants;
+        for (const std::string& own : {ReadFile(std::filesystem::path(path).replace_extension(".h")), text})
+            for (std::sregex_iterator found(own.begin(), own.end(), constant), end; found != end; ++found)
+                constants[(*found)[1]] = (*found)[2];
+        for (std::sregex_iterator found(text.begin(), text.end(), pair), end; found != end; ++found) {
+            const auto byConstant = constants.find((*found)[2]);
+            const std::string bundle = (*found)[1].matched             ? (*found)[1].str()
+                                       : byConstant != constants.end() ? byConstant->second
+                                                                       : "";
+            const std::string name = (*found)[3];
+            if (!templateBundles.contains(bundle) || bundles.contains(name) || name.starts_with("atlas_")) continue;
+            names.emplace(Format("{0}/{1}", bundle, name), path.lexically_relative(SourceFolder()).string());
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+// A template that isn't there loads as nothing, without a word, so a button or an effect the code names and the
+// content lacks goes unseen on screen. Each of these lacks its template on purpose.
+TEST(Content, EveryTemplateThatTheCodeNamesExists) {
+    app::Client client;
+    const std::map<std::string, std::string> missingOnPurpose{
+        {"ui_game_ui/skill_auto", "the skill bar (ui_skill/skill_bar) carries the skill buttons"},
+        {"ui_game_ui/skill_fury", "the skill bar carries the skill buttons"},
+        {"ui_game_ui/skill_freeze", "the skill bar carries the skill buttons"},
+        {"ui_game_ui/skill_lock", "the skill bar carries the skill buttons"},
+        {"ui_game_ui/skill_summon", "the skill bar carries the skill buttons"},
+        {"ui_lobby/btnTheme", "no dock set adds it: which templates carry it lies in resources outside the program"},
+        {"ui_lobby/vip_btn", "no dock set adds it: which templates carry it lies in resources outside the program"},
+        {"ui_lobby/festival_checkIn_btn", "the festival check-in's window, which the button opens, is not built"},
+        {"ui_uproar_in_heaven/main", "the window that the peach item opens is not built"},
+        {"ui_dock/btnShare", "nothing raises \"evt_show_share_dock\", so the share button never shows"},
+    };
+    // By bundle, the names of its templates; a fish or effect template is found in any folder of its kind.
+    std::map<std::string, std::set<std::string>> templates;
+    std::set<std::string> bundles, fishOrEffect;
+    for (const std::string& path : Assets::List("fish")) {
+        const size_t slash = path.find('/', 5);
+        if (slash == std::string::npos) continue;
+        const std::string bundle = path.substr(5, slash - 5);
+        bundles.insert(bundle);
+        if (!path.ends_with(".yaml")) continue;
+        const std::string name = AddressOf(path.substr(slash + 1));
+        templates[bundle].insert(name);
+        if (bundle.starts_with("fish") || bundle.starts_with("effect"))
+            fishOrEffect.insert(name.substr(name.rfind('/') + 1));
+    }
+    std::set<std::string> templateBundles;
+    for (const auto& [bundle, names] : templates) templateBundles.insert(bundle);
+
+    ASSERT_FALSE(SourceFolder().empty()) << "the sources were not found above the test program";
+    const std::map<std::string, std::string> named = TemplatesThatTheCodeNames(templateBundles, bundles);
+    EXPECT_TRUE(named.contains("ui_lobby/mail_item") && named.contains("ui_dock/btnSeason")) << "the sources were read";
+    for (const auto& [address, where] : named) {
+        const std::string bundle = address.substr(0, address.find('/')), name = address.substr(address.find('/') + 1);
+        const bool exists = bundle.starts_with("fish") || bundle.starts_with("effect")
+                                ? fishOrEffect.contains(name)
+                                : templates[bundle].contains(name);
+        if (missingOnPurpose.contains(address))
+            EXPECT_FALSE(exists) << address << " exists now: take it off the list of templates missing on purpose";
+        else
+            EXPECT_TRUE(exists) << where << " loads the template " << address << ", which the content lacks";
+    }
+    for (const auto& [address, reason] : missingOnPurpose)
+        EXPECT_TRUE(named.contains(address)) << "no code names " << address << " any more: take it off the list";
+}
 
 // The equipment window shows a cannon both by its icon and by its model, so the two agree on barrels and colour.
 TEST(Content, EachPlainCannonLooksLikeItsIcon) {

@@ -114,9 +114,10 @@ JOURNEY(TutorialJourney, Tutorial) {
     Press("reward_5/close");
     WaitUntilGone("reward_5");
 
-    // The cannon flies to its seat, and the seat is pointed out.
+    // The cannon flies to its seat and settles there with a glow, and the seat is pointed out.
     WaitForStep(10011);
-    Wait(0.8f);
+    WaitFor("ui_paotai_guiwei01");
+    Wait(0.2f);
     Screenshot("tutorial-10011-battery");
     WaitForStep(20010);
     Wait(1);
