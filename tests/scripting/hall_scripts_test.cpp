@@ -16,6 +16,7 @@
 #include "host/startup/pre_down_lobby.h"
 #include "host/startup/sdk/device/http.h"
 #include "host/startup/sdk/hall/game_interface.h"
+#include "host/startup/sdk/hall/login_manager.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/global.h"
 #include "plugin/core/res/file_sync.h"
@@ -323,6 +324,26 @@ TEST_F(HallScripts, APacksScriptsReachOnlyTheGamesFiles) {
         EXPECT_TRUE(WasLogged(Format("Refused a connection to {0}", endpoint))) << road;
         EXPECT_FALSE(WasLogged("cannot resolve")) << road;
     }
+}
+
+// The servers that the game's own services name in their answers are the ones that its sockets may go to.
+TEST_F(HallScripts, TheSocketsMayGoWhereTheGamesServicesSend) {
+    ScriptedServer fishService({HttpReply(200, R"({"code": 0, "ip": "fish-tables.example", "port": 7001})")});
+    Fish::Global::srvUrl = fishService.Url();
+    bool answered = false;
+    Fish::SDK::GetConn({kNoOwner, [&](int, const std::string&) { answered = true; }});
+    WaitUntil("the fish service has answered", [&] { return answered; });
+
+    ScriptedServer hallService({HttpReply(200, R"({"result": {"tcpsrv": {"ip": "hall-tables.example", "port": 7101},
+        "userId": 1, "token": "t", "authorCode": "a"}})")});
+    LoginManager::loginUrl = hallService.Url();
+    LoginManager::LoginByToken("t");
+    WaitUntil("the hall service has answered", [] { return engine::Http::Pending() == 0; });
+    Step();
+
+    EXPECT_TRUE(engine::MayConnect("fish-tables.example", 7001));
+    EXPECT_TRUE(engine::MayConnect("hall-tables.example", 7101));
+    EXPECT_FALSE(engine::MayConnect("fish-tables.example", 7101)) << "a host goes with its own port only";
 }
 
 // The game's own code meets the same gate as the scripts: a host that the settings do not name is refused by the web
