@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -26,6 +28,7 @@ using engine::Ref;
 constexpr const char* kFirstCharge = "VK28P000110102";
 constexpr const char* kFirstGift = "VK28NEWGIFT0001";
 constexpr int kGunBox = 3451;
+constexpr int kLock = 3101, kLocksInABox = 5;  // The stand-in's first box.
 
 /// A newcomer's offers against the stand-in's store: the recharge gifts, then the newcomer shop's gift tab with its gun
 /// boxes and its gold.
@@ -133,8 +136,11 @@ JOURNEY(NewcomerShopJourney, NewcomerShop) {
     const std::vector<Ref<engine::Node>> boxes = FindAll("newer_shop_gift/list/viewport/content/cannon_gift_item");
     ASSERT_EQ(boxes.size(), CannonGift::GetValidProducts().size());
 
-    // Two boxes for coupons: the rewards fly away and the bag holds two more.
+    // Two boxes for coupons: the rewards fly away and the bag holds two more. The locks that come with them reach the
+    // shown count once, when their slots have flown.
     const int held = Bag::GetItemCount(kGunBox);
+    const Ref<HandlerPlayerProperty> shown = HandlerPlayerProperty::inst();
+    const int locks = shown->GetItemCount(kLock);
     Press(boxes.front());
     WaitFor("cannon_gift_window");
     Wait(0.5f);
@@ -148,7 +154,16 @@ JOURNEY(NewcomerShopJourney, NewcomerShop) {
     WaitFor("cannon_gift_collect");
     Wait(1);
     Screenshot("newcomer_cannon_gift_collect");
-    WaitUntilGone("cannon_gift_collect");
+    std::set<int> whileFlying;
+    WaitUntil("the rewards have flown", [&] {
+        const bool flying = IsShown("cannon_gift_collect");
+        if (flying) whileFlying.insert(shown->GetItemCount(kLock));
+        return !flying;
+    });
+    EXPECT_THAT(whileFlying, testing::ElementsAre(locks)) << "the locks were shown before their slots had flown";
+    EXPECT_EQ(shown->GetItemCount(kLock), locks + 2 * kLocksInABox);
+    Wait(3);  // Past the idle reload from the bag: nothing is added twice.
+    EXPECT_EQ(shown->GetItemCount(kLock), locks + 2 * kLocksInABox);
     EXPECT_EQ(Bag::GetItemCount(kGunBox), held + 2);
     WaitForServersBalances();
 

@@ -4,10 +4,12 @@
 #include "engine/ui/slider.h"
 #include "plugin/battle/seats/player_tips.h"
 #include "plugin/battle/table/fish_manager.h"
+#include "plugin/battle/table/wing.h"
 #include "plugin/core/events/battle_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/lobby_context.h"
 #include "plugin/core/ui/ui_popup.h"
+#include "plugin/core/util/utils.h"
 #include "plugin/effects/game_effect.h"
 #include "plugin/net/requests/envelope.h"
 #include "plugin/tutorial/newbie/views/newbie_views.h"
@@ -421,6 +423,33 @@ JOURNEY(SkillsJourney, LockClickWhileBankrupt) {
     Screenshot("skills_lock_click_bankrupt");
     EXPECT_THAT(Take("table_call/skill/fish"), testing::IsEmpty());
     EXPECT_EQ(Game::players->me()->lockFishId, 0);
+}
+
+// The hunter's wings choose the lock's target, the fish worth most on screen, while the lock waits for one; on empty
+// water they try again each second, but only while the lock runs.
+JOURNEY(SkillsJourney, TheHuntersWingsChooseTheLocksTarget) {
+    Arrive();
+    Wing& wings = *Wing::Inst();
+    wings.SetAvailableWingIds({Wing::kAutoLockWing});
+    wings.InitWingsInfo({{Wing::kAutoLockWing, Utils::GetTimeStamp() + 3600}},
+                        {{Wing::kAutoLockWing, WingInfo::kSkillOn}});
+
+    Press(kLock);
+    WaitUntil("the lock begins", [] { return Game::play->isSkillLock; });
+    WaitUntil(
+        "the lock ends", [] { return !Game::play->isSkillLock; }, 30);
+    Spawn("bonus_1201");
+    Wait(2.5f);
+    EXPECT_THAT(Take("table_call/skill/fish"), testing::IsEmpty()) << "a fish that comes after the lock";
+    EXPECT_EQ(Game::players->me()->lockFishId, 0);
+
+    Spawn("school_4");
+    const int best = Spawn("bonus_1202");
+    Press(kLock);
+    EXPECT_EQ(WaitForRequest("table_call/skill/fish").GetInt("fId"), best);
+    WaitUntil("the cannon takes the target", [&] { return Game::players->me()->lockFishId == best; });
+    Wait(0.5f);
+    Screenshot("skills_wing_lock");
 }
 
 // A window that opens over the table by itself while the finger holds on the sea stops the cannon until it closes.

@@ -42,8 +42,14 @@ void PatchDownloader::Stop() {
 
 void PatchDownloader::Update() {
     if (state_ != State::Loading) return;
-    for (File& file : files_)
-        if (file.outcome == Outcome::Fetching && file.transfer.IsDone()) Collect(file);
+    for (File& file : files_) {
+        if (file.outcome != Outcome::Fetching) continue;
+        if (file.transfer.IsDone()) {
+            Collect(file);
+        } else {
+            WatchSpeed(file);
+        }
+    }
     for (File& file : files_) {
         bool due = file.outcome == Outcome::Waiting && FrameClock::UnscaledNow() >= file.notBefore;
         if (due && CountOf(Outcome::Fetching) < maxParallel_) Fetch(file);
@@ -61,6 +67,7 @@ void PatchDownloader::Fetch(File& file) {
     file.transfer = Http::Send({.url = manager_->UrlOf(file.bundle.hash, file.failures),
                                 .stallTimeout = kStallSeconds,
                                 .mostBytes = file.bundle.size});
+    file.speedFloor.Restart(0);
 }
 
 void PatchDownloader::Collect(File& file) {
@@ -68,10 +75,19 @@ void PatchDownloader::Collect(File& file) {
     file.outcome = !reply.Ok()                                ? Outcome::NotArrived
                    : manager_->Store(file.bundle, reply.body) ? Outcome::Stored
                                                               : Outcome::Wrong;
-    if (file.outcome == Outcome::Stored) return;
+    if (file.outcome != Outcome::Stored) Retry(file, reply.Ok() ? "wrong checksum" : reply.error);
+}
 
-    Modules::Log(Modules::LogLevel::Warning,
-                 Format("Bundle {0}: {1}", file.bundle.name, reply.Ok() ? "wrong checksum" : reply.error));
+// A server that trickles holds the request's own stall timer off for ever.
+void PatchDownloader::WatchSpeed(File& file) {
+    if (!file.speedFloor.TooSlow(file.transfer.ReceivedBytes())) return;
+    std::exchange(file.transfer, {}).Cancel();
+    file.outcome = Outcome::NotArrived;
+    Retry(file, SpeedFloor::Problem());
+}
+
+void PatchDownloader::Retry(File& file, const std::string& problem) {
+    Modules::Log(Modules::LogLevel::Warning, Format("Bundle {0}: {1}", file.bundle.name, problem));
     if (file.failures == retries_) return;
     ++file.failures;
     file.outcome = Outcome::Waiting;

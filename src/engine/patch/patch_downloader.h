@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/net/http.h"
+#include "engine/net/speed_floor.h"
 #include "engine/patch/patch_manifest.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ private:
         PatchBundle bundle;
         Outcome outcome = Outcome::Waiting;
         HttpTransfer transfer;
+        SpeedFloor speedFloor;
         int failures = 0;
         double notBefore = 0;
     };
@@ -48,6 +50,10 @@ private:
     int CountOf(Outcome outcome) const;
     void Fetch(File& file);
     void Collect(File& file);
+    /// Breaks off a transfer that has been too slow for a whole window.
+    void WatchSpeed(File& file);
+    /// Tries a file again after a pause, while it has retries left.
+    void Retry(File& file, const std::string& problem);
     void ReportProgress();
     void End();
 

@@ -131,6 +131,8 @@ public:
     static std::vector<RecordRound> GetRecordRounds(int fishID, int round);
     /// Replaces the stretches of one round count until the next load.
     static void RuntimeSaveRecordingData(int bossID, int round, std::string_view roundContent);
+    /// Stretches written as "begin_end_speed|...", none for the empty text. Throws for a text that is not that.
+    static std::vector<RecordRound> ParseRecrodRounds(std::string_view content);
 
     // Items. A `name` is one of the server's reward names: "user:chip", "item:13111", "13111".
     /// Gold and diamonds get a record made on the spot, whose name is already a display text.

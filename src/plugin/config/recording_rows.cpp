@@ -16,13 +16,13 @@ Config::RecordRound ParseRecordRound(std::string_view content) {
     return {ParseFloat(numbers[0]), ParseFloat(numbers[1]), ParseFloat(numbers[2])};
 }
 
-std::vector<Config::RecordRound> ParseRecrodRounds(std::string_view content) {
-    std::vector<Config::RecordRound> rounds;
+}  // namespace
+
+std::vector<Config::RecordRound> Config::ParseRecrodRounds(std::string_view content) {
+    std::vector<RecordRound> rounds;
     for (const auto& piece : Split(content, '|', EmptyPieces::Drop)) rounds.push_back(ParseRecordRound(piece));
     return rounds;
 }
-
-}  // namespace
 
 std::string Config::RecordRound::ToString() const {
     return Format("{0}_{1}_{2}", BeginTime, EndTime, static_cast<float>(Speed));

@@ -360,6 +360,141 @@ void DescribeCannonItem(Class<Config::Cannon::Item>& c) {
     c.ReadOnlyField("itemId", &Row::itemId).ReadOnlyField("count", &Row::count);
 }
 
+// The prizes are read through the lookups that name them.
+void DescribeLottery(Class<Config::Lottery>& c) {
+    using Row = Config::Lottery;
+    c.ReadOnlyField("lotteryId", &Row::lotteryId).ReadOnlyField("threshold", &Row::threshold);
+}
+
+void DescribeConfigTurnTable(Class<Config::ConfigTurnTable>& c) {
+    using Row = Config::ConfigTurnTable;
+    c.ReadOnlyField("position_id", &Row::position_id)
+        .ReadOnlyField("item_id", &Row::item_id)
+        .ReadOnlyField("number", &Row::number)
+        .ReadOnlyField("probability", &Row::probability)
+        .ReadOnlyField("cycle_upper_limit", &Row::cycle_upper_limit)
+        .ReadOnlyField("icon", &Row::icon);
+}
+
+void DescribeConfigExperssion(Class<Config::ConfigExperssion>& c) {
+    using Row = Config::ConfigExperssion;
+    c.ReadOnlyField("expression_id", &Row::expression_id)
+        .ReadOnlyField("expression_type", &Row::expression_type)
+        .ReadOnlyField("increase_othercharm", &Row::increase_othercharm)
+        .ReadOnlyField("increase_owncharm", &Row::increase_owncharm)
+        .ReadOnlyField("expression_cost", &Row::expression_cost)
+        .ReadOnlyField("expression_icon", &Row::expression_icon)
+        .ReadOnlyField("expression_text", &Row::expression_text);
+}
+
+void DescribeNewShare(Class<Config::NewShare>& c) {
+    using Row = Config::NewShare;
+    c.ReadOnlyField("day_id", &Row::day_id)
+        .ReadOnlyField("gift_id", &Row::gift_id)
+        .ReadOnlyField("number", &Row::number)
+        .ReadOnlyField("item_id", &Row::item_id)
+        .ReadOnlyField("icon", &Row::icon)
+        .ReadOnlyField("item_describe", &Row::item_describe);
+}
+
+void DescribeNewbieTaskConfig(Class<Config::NewbieTaskConfig>& c) {
+    using Row = Config::NewbieTaskConfig;
+    c.ReadOnlyField("quest_id", &Row::quest_id)
+        .ReadOnlyField("target", &Row::target)
+        .ReadOnlyField("number", &Row::number)
+        .ReadOnlyField("reward", &Row::reward)
+        .ReadOnlyField("reward_number", &Row::reward_number)
+        .ReadOnlyField("reward_icon", &Row::reward_icon);
+}
+
+void DescribeEventTask(Class<Config::EventTask>& c) {
+    using Row = Config::EventTask;
+    c.ReadOnlyField("task_id", &Row::task_id)
+        .ReadOnlyField("task_description", &Row::task_description)
+        .ReadOnlyField("task_viplimit", &Row::task_viplimit)
+        .ReadOnlyField("task_goal", &Row::task_goal)
+        .ReadOnlyField("task_weaponlvl", &Row::task_weaponlvl)
+        .ReadOnlyField("reward", &Row::reward)
+        .ReadOnlyField("reward_number", &Row::reward_number)
+        .ReadOnlyField("reward_icon", &Row::reward_icon);
+}
+
+void DescribeRebateTask(Class<Config::RebateTask>& c) {
+    using Row = Config::RebateTask;
+    c.ReadOnlyField("id", &Row::id)
+        .ReadOnlyField("accumulative_amount", &Row::accumulative_amount)
+        .ReadOnlyField("reward1_type", &Row::reward1_type)
+        .ReadOnlyField("reward2_type", &Row::reward2_type)
+        .ReadOnlyField("reward3_type", &Row::reward3_type)
+        .ReadOnlyField("reward1_number", &Row::reward1_number)
+        .ReadOnlyField("reward2_number", &Row::reward2_number)
+        .ReadOnlyField("reward3_number", &Row::reward3_number)
+        .ReadOnlyField("reward1_icon", &Row::reward1_icon)
+        .ReadOnlyField("reward2_icon", &Row::reward2_icon)
+        .ReadOnlyField("reward3_icon", &Row::reward3_icon)
+        .ReadOnlyField("tips1", &Row::tips1)
+        .ReadOnlyField("tips2", &Row::tips2)
+        .ReadOnlyField("tips3", &Row::tips3);
+}
+
+void DescribeConfigMiniGame1(Class<Config::ConfigMiniGame1>& c) {
+    using Row = Config::ConfigMiniGame1;
+    c.ReadOnlyField("game_lvl", &Row::game_lvl)
+        .ReadOnlyField("min_gold", &Row::min_gold)
+        .ReadOnlyField("unlock_weapon", &Row::unlock_weapon);
+}
+
+void DescribeConfigMiniGame2(Class<Config::ConfigMiniGame2>& c) {
+    using Row = Config::ConfigMiniGame2;
+    c.ReadOnlyField("game_lvl", &Row::game_lvl)
+        .ReadOnlyField("min_gold", &Row::min_gold)
+        .ReadOnlyField("unlock_weapon", &Row::unlock_weapon);
+}
+
+void DescribeMerryChristmas(Class<Config::MerryChristmas>& c) {
+    using Row = Config::MerryChristmas;
+    c.ReadOnlyField("position_id", &Row::position_id)
+        .ReadOnlyField("item_id_1", &Row::item_id_1)
+        .ReadOnlyField("number_1", &Row::number_1)
+        .ReadOnlyField("egg_lv_1", &Row::egg_lv_1)
+        .ReadOnlyField("icon_1", &Row::icon_1)
+        .ReadOnlyField("gold", &Row::gold)
+        .ReadOnlyField("icon_scale", &Row::icon_scale);
+}
+
+void DescribeMerryChristmasRanking(Class<Config::MerryChristmasRanking>& c) {
+    using Row = Config::MerryChristmasRanking;
+    c.ReadOnlyField("rank", &Row::rank)
+        .ReadOnlyField("reward_type_1", &Row::reward_type_1)
+        .ReadOnlyField("reward_icon_1", &Row::reward_icon_1)
+        .ReadOnlyField("reward_number_1", &Row::reward_number_1);
+}
+
+void DescribeMerryChristmasTips(Class<Config::MerryChristmasTips>& c) {
+    using Row = Config::MerryChristmasTips;
+    c.ReadOnlyField("position_id", &Row::position_id)
+        .ReadOnlyField("title", &Row::title)
+        .ReadOnlyField("description", &Row::description);
+}
+
+void DescribeConfigCardSys(Class<Config::ConfigCardSys>& c) {
+    using Row = Config::ConfigCardSys;
+    c.ReadOnlyField("card_id", &Row::card_id)
+        .ReadOnlyField("card_star", &Row::card_star)
+        .ReadOnlyField("card_type", &Row::card_type)
+        .ReadOnlyField("card_icon", &Row::card_icon)
+        .ReadOnlyField("card_name", &Row::card_name)
+        .ReadOnlyField("card_description", &Row::card_description);
+}
+
+void DescribeConfigCardSysInfo(Class<Config::ConfigCardSysInfo>& c) {
+    using Row = Config::ConfigCardSysInfo;
+    c.ReadOnlyField("season_ver", &Row::season_ver)
+        .ReadOnlyField("groups_num", &Row::groups_num)
+        .ReadOnlyField("season_reward", &Row::season_reward)
+        .ReadOnlyField("type", &Row::type);
+}
+
 }  // namespace
 
 void RegisterConfig() {
@@ -380,6 +515,20 @@ void RegisterConfig() {
     RegisterWith(DescribeDailyQuest);
     RegisterWith(DescribeCannonSpecialityLevel);
     RegisterWith(DescribeCannonItem);
+    RegisterWith(DescribeLottery);
+    RegisterWith(DescribeConfigTurnTable);
+    RegisterWith(DescribeConfigExperssion);
+    RegisterWith(DescribeNewShare);
+    RegisterWith(DescribeNewbieTaskConfig);
+    RegisterWith(DescribeEventTask);
+    RegisterWith(DescribeRebateTask);
+    RegisterWith(DescribeConfigMiniGame1);
+    RegisterWith(DescribeConfigMiniGame2);
+    RegisterWith(DescribeMerryChristmas);
+    RegisterWith(DescribeMerryChristmasRanking);
+    RegisterWith(DescribeMerryChristmasTips);
+    RegisterWith(DescribeConfigCardSys);
+    RegisterWith(DescribeConfigCardSysInfo);
 }
 
 }  // namespace Fish

@@ -54,9 +54,18 @@ void SettingTest::OnClickHideBtn() {
         if (const Ref<Node> node = UI::canvas->Find(path)) node->SetActive(false);
 }
 
+// Every round is read before any is replaced: a mistyped one is named, and all the rounds stay as they were.
 void SettingTest::OnClickSave() {
     const std::optional<int> bossId = RecordedBossId();
     if (!bossId) return;
+    for (int round = Recording::kFirstRound; round <= Recording::kLastRound; ++round) {
+        const std::string text = RoundInput(round)->GetText();
+        try {
+            Config::ParseRecrodRounds(text);
+        } catch (const std::exception& failure) {
+            return Log::Error("Nothing is saved: round {0} reads \"{1}\": {2}", round, text, failure.what());
+        }
+    }
     for (int round = Recording::kFirstRound; round <= Recording::kLastRound; ++round)
         Config::RuntimeSaveRecordingData(*bossId, round, RoundInput(round)->GetText());
 }
@@ -69,10 +78,18 @@ void SettingTest::OnClickRead() {
 }
 
 std::optional<int> SettingTest::RecordedBossId() const {
-    if (bossIdInput->GetText().empty()) throw Error("BOSS ID 为空！");
-    const int bossId = ParseInt(bossIdInput->GetText());
-    if (Config::HasRecordingFishBoss(bossId)) return bossId;
-    Log::Error("在配置表里没有发现BOSS ID ：{0}", bossId);
+    const std::string text = bossIdInput->GetText();
+    if (text.empty()) {
+        Log::Error("BOSS ID 为空！");
+        return std::nullopt;
+    }
+    const std::optional<int> bossId = TryParseInt(text);
+    if (!bossId) {
+        Log::Error("The boss id \"{0}\" is not a number.", text);
+        return std::nullopt;
+    }
+    if (Config::HasRecordingFishBoss(*bossId)) return bossId;
+    Log::Error("在配置表里没有发现BOSS ID ：{0}", *bossId);
     return std::nullopt;
 }
 

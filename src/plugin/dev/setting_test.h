@@ -40,7 +40,7 @@ private:
     };
 
     void OnUpdate() override;
-    /// Nothing, with an error, unless the input names a boss that has a recording.
+    /// Nothing, with an error logged, unless the input names a boss that has a recording.
     std::optional<int> RecordedBossId() const;
     Ref<InputField> RoundInput(int round) const;
 

@@ -88,7 +88,8 @@ void MsgArenaReward::Describe(Fields<MsgArenaReward>& f) {
         .Field("gameId", &MsgArenaReward::gameId)
         .Wide("userId", &MsgArenaReward::userId)
         .Field("reason", &MsgArenaReward::reason)
-        .Field("reward", &MsgArenaReward::reward, GiftLine<RewardId::Arena>);
+        // A refused claim may come without its lines, and must still reach the handler that says so.
+        .Optional("reward", &MsgArenaReward::reward, GiftLine<RewardId::Arena>);
 }
 
 void MsgArenaRewardList::Lst::Describe(Fields<Lst>& f) {

@@ -111,7 +111,7 @@ struct MsgArenaReward : MsgBase {
     int gameId = 0;
     int64_t userId = 0;
     int reason = 0;
-    std::vector<MsgGiftItem> reward;
+    std::vector<MsgGiftItem> reward;  ///< Empty when the server leaves it out.
 
     static void Describe(Fields<MsgArenaReward>& f);
 };

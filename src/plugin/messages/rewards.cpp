@@ -70,6 +70,20 @@ int CurrencyOrNumber(std::string_view name) {
     return currency ? *currency : FromKindOrId(Required(SecondPiece(name, ":"), name));
 }
 
+int GetItemIdInClient(std::string_view name) {
+    if (name == "user:diamond" || name == "diamond") return ItemId::kDiamond;
+    if (name == "user:chip" || name == "chip") return ItemId::kGold;
+    if (name == "user:medal" || name == "medal" || name == "user:coupon" || name == "coupon") return ItemId::kCoupon;
+    if (name == "user:conch" || name == "conch") return ItemId::kConch;
+    constexpr std::string_view kItem = "item:";
+    if (!name.starts_with(kItem)) return 0;
+    // The kind id is the item id with a 1 in front: the four digits after it.
+    const std::string_view kind = name.substr(kItem.size());
+    constexpr size_t kKindDigits = 5;
+    if (kind.size() < kKindDigits) return 0;
+    return TryParseInt(kind.substr(1, kKindDigits - 1)).value_or(0);
+}
+
 int ItemPrefix(std::string_view name) { return Required(TryItemPrefix(name), name); }
 
 int ItemPrefixOrConfig(std::string_view name) {

@@ -37,6 +37,9 @@ int ColonOneOrConfig(std::string_view name);
 int CurrencyOrFourDigits(std::string_view name);
 /// A currency, or the kind id or item id after the first colon.
 int CurrencyOrNumber(std::string_view name);
+/// The handlers' mapping: 101 gold, 102 diamonds, 103 medals, 108 conch shells, with or without "user:", or the item
+/// of an "item:" name; 0 for any other, and for an item name that has no four digits after its kind's first.
+int GetItemIdInClient(std::string_view name);
 
 /// Gold, diamonds, or "item:" and a kind id. Names with any other prefix give 0.
 int ItemPrefix(std::string_view name);

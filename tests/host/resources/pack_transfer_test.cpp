@@ -1,9 +1,6 @@
 #include "host/resources/update/pack_transfer.h"
 
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -18,6 +15,7 @@
 #include "engine/base/text.h"
 #include "engine/base/zip.h"
 #include "engine/scene/frame.h"
+#include "tests/support/trickle_server.h"
 #include "tests/support/wait.h"
 
 using namespace Host;
@@ -77,46 +75,6 @@ PackTransfer::State Unpack(const std::vector<ZipItem>& items, std::string* probl
     if (problem) *problem = transfer.Problem();
     return state;
 }
-
-/// Answers one request on loopback with the head of a body of `size` bytes, then sends the body as the test says.
-class TrickleServer {
-public:
-    explicit TrickleServer(int64_t size) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t length = sizeof address;
-        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), length), 0);
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        listen(listener_, SOMAXCONN);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this, size] {
-            const int client = accept(listener_, nullptr, nullptr);
-            if (client < 0) return;
-            char request[4096];
-            recv(client, request, sizeof request, 0);
-            const std::string head = Format("HTTP/1.1 200 OK\r\nContent-Length: {0}\r\n\r\n", size);
-            send(client, head.data(), head.size(), MSG_NOSIGNAL);
-            client_ = client;
-        });
-    }
-    ~TrickleServer() {
-        shutdown(listener_, SHUT_RDWR);
-        thread_.join();
-        if (client_ >= 0) close(client_);
-        close(listener_);
-    }
-
-    std::string Url() const { return Format("http://127.0.0.1:{0}/slow.zip", port_); }
-    void Send(const std::string& bytes) {
-        WaitFor("the request", [this] { return client_ >= 0; });
-        send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    }
-
-private:
-    int listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    int port_ = 0;
-    std::atomic<int> client_ = -1;
-    std::thread thread_;
-};
 
 }  // namespace
 
@@ -212,13 +170,13 @@ TEST(PackTransfer, UnpacksAnEntryWithoutHoldingIt) {
 TEST(PackTransfer, ADownloadBelowTheSlowestSpeedCountsAsStalled) {
     constexpr int64_t kSize = 100'000;
     constexpr float kStep = 2;
-    constexpr int kStepsInAWindow = static_cast<int>(PackTransfer::kSlowWindowSeconds / kStep);
+    constexpr int kStepsInAWindow = static_cast<int>(engine::SpeedFloor::kWindowSeconds / kStep);
     struct Case {
         int64_t bytesPerStep;
         PackTransfer::State afterAWindow;
     };
     for (const Case& test : {Case{1, PackTransfer::State::Failed},
-                             Case{static_cast<int64_t>(kStep * PackTransfer::kSlowestBytesPerSecond) + 1,
+                             Case{static_cast<int64_t>(kStep * engine::SpeedFloor::kSlowestBytesPerSecond) + 1,
                                   PackTransfer::State::Transferring}}) {
         SCOPED_TRACE(test.bytesPerStep);
         TrickleServer server(kSize);

@@ -118,8 +118,8 @@ TEST_F(ArenaStage, AnEntryReplyIsARefusalWithItsReason) {
     WaitForText("Sorry, you do not have the diamonds to enter again.");
 }
 
-// A refused claim says so and pays nothing: the gold of its lines never reaches the screen, not even when their
-// credits would have run out. An accepted one shows its lines and pays them.
+// A refused claim, with its lines or without them, says so and pays nothing: the gold of its lines never reaches the
+// screen, not even when their credits would have run out. An accepted one shows its lines and pays them.
 TEST_F(ArenaStage, ARefusedRewardClaimPaysNothing) {
     HandlerPlayerProperty::inst();  // The counters, which pay the credits out.
     std::vector<int64_t> told;
@@ -130,6 +130,11 @@ TEST_F(ArenaStage, ARefusedRewardClaimPaysNothing) {
     WaitForText("The reward could not be collected.");
     Wait(41);
     EXPECT_THAT(told, testing::Each(Me::gold)) << "the refused lines were credited";
+    Press("message_box/ok");
+    WaitUntilGone("message_box");
+
+    Receive("match_reward", {{"reason", 3}});  // A refusal need not list what it refused.
+    WaitForText("The reward could not be collected.");
     Press("message_box/ok");
 
     Receive("match_reward", {{"reason", 0}, {"reward", lines}});

@@ -309,6 +309,54 @@ TEST_F(ConfigTest, ScriptsReachLookupsAndRows) {
     EXPECT_EQ(call("LoadRawTable", {"ct_fish"}).Member("1101").Member("score").AsText(), "2");
 }
 
+// The lookups that serve the scripts hand them rows whose fields the scripts can read.
+TEST_F(ConfigTest, ScriptsReadTheRowsOfTheirLookups) {
+    SetRows("ct_lucky_turntable", "3 user:chip 500 10 2 icon_gold");
+    SetRows("ct_experssion", "4 1 2 3 50 emoji_4 hello");
+    SetRows("ct_newshare", "2 7 30 3101 icon_lock string_share");
+    SetRows("ct_newbie_task", "6 string_task 10 101 500 icon_gold");
+    SetRows("ct_duanwu_task", "8 string_task 3 20 2105 102 5 icon_diamond");
+    SetRows("ct_rebate_task", "9 600 chip dmd coupon 1 2 3 a b c t1 t2 t3");
+    SetRows("ct_egg", "5 3101 2 1 icon_lock 100 0.5");
+    SetRows("ct_egg_ranking", "1 102 icon_diamond 30");
+    SetRows("ct_egg_task", "11 string_task 2 9 2106 101 40 icon_gold");
+    SetRows("ct_chrismas_tips", "12 title text");
+    SetRows("ct_cardsys", "13 3 2 card_13 string_card string_card_desc");
+    SetRows("ct_cardsys_info", "14 6 3101 1");
+    Config::Reload();
+    RegisterConfig();
+    const struct {
+        const char* lookup;
+        int key;
+        const char* field;
+        const char* expected;
+    } cases[] = {
+        {"GetLotteryUnion", 2, "threshold", "20000"},
+        {"GetTurnTable", 3, "item_id", "user:chip"},
+        {"GetExperssionById", 4, "expression_icon", "emoji_4"},
+        {"GetNewShare", 2, "item_id", "3101"},
+        {"GetNewbieTask", 6, "reward_number", "500"},
+        {"GetDuanWuTask", 8, "task_weaponlvl", "2105"},
+        {"GetRebateTask", 9, "reward2_type", "dmd"},
+        {"GetMiniGame1", 1, "unlock_weapon", "2114"},
+        {"GetMiniGame2", 2, "min_gold", "100000"},
+        {"GetMerryChristmas", 5, "icon_1", "icon_lock"},
+        {"GetMerryChristmasRanking", 1, "reward_number_1", "30"},
+        {"GetMerryChristmasTask", 11, "reward_number", "40"},
+        {"GetMerryChristmasTtips", 12, "description", "text"},
+        {"GetCardSys", 13, "card_icon", "card_13"},
+        {"GetCardSysInfo", 14, "season_reward", "3101"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lookup);
+        const Instance row = Instance::Of(Registry::Find("Fish.Config")->FindMethod(c.lookup, 1)->Call({}, {c.key}));
+        ASSERT_TRUE(row.type) << "the script gets a row it cannot read";
+        const engine::Value value = row.type->FindField(c.field)->Get(row);
+        EXPECT_EQ(value.GetKind() == engine::Value::Kind::Text ? value.AsText() : ToText(value.AsInteger()),
+                  c.expected);
+    }
+}
+
 TEST_F(ConfigTest, TheSampleRowsNameTextsIconsAndWeaponsThatExist) {
     const std::pair<std::string, std::string> textColumns[] = {
         {"ct_fish", "fish_name"},

@@ -32,6 +32,25 @@ TEST_F(DeveloperPanel, EditsABosssRounds) {
     EXPECT_FALSE(IsShown("ConfigWindow"));
 }
 
+// A mistyped input is reported, and Save keeps every round as it was rather than some of them.
+TEST_F(DeveloperPanel, AMistypedInputChangesNothing) {
+    Build("use: ui_base/setting_test");
+    Press("CfgBtn");
+    Fill("BossID", "1506");
+    const std::string round4 = Join(Config::GetRecordRounds(1506, 4), "|");
+    Fill("Round4/InputField", "1_2_3");
+    Fill("Round5/InputField", "1_2");
+    ExpectError("round 5");
+    Press("Save");
+    EXPECT_EQ(Join(Config::GetRecordRounds(1506, 4), "|"), round4);
+    EXPECT_EQ(Find<InputField>("Round5/InputField")->GetText(), "1_2") << "what was typed stays to be mended";
+
+    Fill("BossID", "99999999999");
+    ExpectError("99999999999");
+    Press("Read");
+    EXPECT_EQ(Find<InputField>("Round4/InputField")->GetText(), "1_2_3");
+}
+
 TEST_F(DeveloperPanel, HidesTheInterfaceAndSendsBursts) {
     int requests = 0;
     const Object ear;  // Ends the listener with the test, whose locals it writes to.

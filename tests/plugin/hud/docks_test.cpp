@@ -487,13 +487,17 @@ TEST_F(FreeGuide, ShowsOnlyTheMostImportantHand) {
     EXPECT_THAT(hints->_hints, IsEmpty());
 }
 
+// A newbie table's bar shows the season's button while the season is open; a press says that it is not in this version.
 TEST_F(FreeGuide, TheSeasonEntryFliesInOnceWhenFirstUnlocked) {
     Hall::activities = {"battle_pass"};
     guide.OpenGameModule("DockFreeSeason", true);
-    const Ref<Node> entry = Build(R"(
-        {size: [80, 80], position: [400, 200], Image: {color: "#ffd84a"}, Button: {}, SeasonEntry: {RedPointImg: dot},
-         children: {dot: {use: red_dot}, saijibuji_eff: {use: image, sprite: art/glow}}})");
+    Game::playing = true;
+    Game::seatId = 1;
+    const Ref<Node> bar = Build("use: ui_dock/dock_game");
     Step(2);
+    const Ref<DockFreeSeason> dock = bar->Get<DockFreeSeason>();
+    ASSERT_TRUE(dock && dock->go) << "the season's dock has no button";
+    const Ref<Node> entry = dock->go;
     EXPECT_FALSE(entry->Find("dot")->IsActiveSelf());
     EXPECT_FALSE(entry->Find("saijibuji_eff")->IsActiveSelf());
     EXPECT_TRUE(IsShown("item_collect"));
@@ -501,7 +505,14 @@ TEST_F(FreeGuide, TheSeasonEntryFliesInOnceWhenFirstUnlocked) {
     EXPECT_TRUE(entry->Find("dot")->IsActiveSelf());
     EXPECT_TRUE(entry->Find("saijibuji_eff")->IsActiveSelf());
     EXPECT_FALSE(guide.RemoveAndCheckFirstUnlock("DockFreeSeason"));
+    Wait(1.5f);  // The landing burst is over.
+    Screenshot("docks_table_season");
+    Press(entry);
+    Step();
+    EXPECT_THAT(Find("message_box/message")->Get<Text>()->text, testing::HasSubstr("Season pass"));
     Hall::activities.clear();
+    Game::playing = false;
+    Game::seatId = 0;
 }
 
 TEST_F(FreeGuide, AMaskClosesAfterItsTime) {

@@ -7,6 +7,7 @@
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/messages/rewards.h"
 #include "plugin/messages/shop_data.h"
 #include "plugin/messages/store_records.h"
 #include "plugin/net/requests/shop_requests.h"
@@ -31,7 +32,7 @@ TEST(PurchaseNames, ARewardNameGivesTheClientsItem) {
                  {"user:medal", 103},   {"coupon", 103},      {"user:conch", 108}, {"conch", 108},
                  {"item:13101", 3101},  {"item:13111", 3111}, {"item:131", 0},     {"item:1ab12", 0},
                  {"item:", 0},          {"gems", 0}};
-    for (const auto& c : cases) EXPECT_EQ(PurchaseHandlers::GetItemIdInClient(c.name), c.itemId) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(RewardId::GetItemIdInClient(c.name), c.itemId) << c.name;
 }
 
 /// The purchase handlers with a catalogue of their own, on a stage that can show boxes and popups.

@@ -46,6 +46,19 @@ protected:
         Receive({{"cmd", "game"}, {"result", {{"action", "get_achievement_info_new"}, {"gameId", 28}, {"ret", ret}}}});
     }
 
+    /// The first main category with `count` achievements in one sub-category, and no legend. The table knows three
+    /// achievements of that category, which the list repeats in turn.
+    void ReceiveMany(int count) {
+        Json rows = Json::Array();
+        for (int i = 0; i < count; ++i) rows.Add(Row(1010001 + i % 3, 1, 20, 0, 1));
+        Json ret = {{"main_id", 1},
+                    {"active_sub_id", 0},
+                    {"main_list", Json::Array({Json{{"name", "A"}, {"main_id", 1}}})},
+                    {"sub_list", Json::Array({Json{{"name", "S"}, {"sub_id", 1}, {"main_id", 1}}})},
+                    {"achievement_list", rows}};
+        Receive({{"cmd", "game"}, {"result", {{"action", "get_achievement_info_new"}, {"gameId", 28}, {"ret", ret}}}});
+    }
+
     void ReceiveReward(int points) {
         Receive({{"cmd", "game"},
                  {"result",
@@ -114,6 +127,28 @@ TEST_F(Achievements, AClaimButtonSendsOnceInThreeSeconds) {
     EXPECT_TRUE(row->isReward);
     Wait(3.1f);
     EXPECT_FALSE(row->isReward);
+}
+
+// A category reopened while its long list is still being made shows each achievement once, in order.
+TEST_F(Achievements, AListRebuiltDuringItsBatchesHoldsEachRowOnce) {
+    Build("AchievementView: {}");
+    ReceiveMany(45);
+    WaitFor("achievement_main");
+    Step();
+    const Ref<AchievementMainItem> main =
+        FindAll("achievement_main/mains/viewport/content/main").front()->Get<AchievementMainItem>();
+    main->OnClickItem();
+    main->OnClickItem();
+    Step(8);
+    const Ref<AchievementDetailScrollView> rows = Find<AchievementDetailScrollView>("achievement_main/rows");
+    ASSERT_EQ(rows->rectTransforms.size(), 45u);
+    EXPECT_EQ(rows->content->ChildCount(), 45);
+    for (int i = 0; i < 45; ++i) {
+        const Ref<Node>& row = rows->rectTransforms[i];
+        EXPECT_EQ(row->AnchoredPosition().y, -AchievementDetailScrollView::cellHeight * i) << "row " << i;
+        EXPECT_EQ(row->Get<AchievementDetail>()->detailId, i);
+        EXPECT_EQ(row->Get<AchievementDetail>()->achievement_id, 1010001 + i % 3) << "row " << i;
+    }
 }
 
 TEST_F(Achievements, ToastsComeInWavesOfOneOrTwo) {

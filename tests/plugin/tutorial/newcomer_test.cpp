@@ -7,6 +7,7 @@
 #include "plugin/core/events/tutorial_events.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
+#include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/newbie_records.h"
 #include "plugin/net/net_center.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
@@ -186,6 +187,20 @@ TEST_F(Newcomer, TheOnlineGiftGrantsWhatItListedBeforeAndCountsCoupons) {
     EXPECT_FALSE(gift.HasReward());
     EXPECT_EQ(OnlineGfitEntry::FormatCountdown(-1), "00:00");
     EXPECT_EQ(OnlineGfitEntry::FormatCountdown(6005), "100:05");
+}
+
+// The claim reads its names by the handlers' table; a name that table does not know is left out, not the whole reply.
+TEST_F(Newcomer, TheThreeDayClaimShowsEveryLineItsNamesGive) {
+    const Json rewards =
+        Json::Array({Json{{"name", "user:conch"}, {"count", 5}}, Json{{"name", "chip"}, {"count", 100}},
+                     Json{{"name", "item:"}, {"count", 1}}, Json{{"name", "item:13101"}, {"count", 2}}});
+    Receive("game", {{"action", "get_new_user_3day_gift_reward"}, {"code", 0}, {"rewards", rewards}});
+    Step(2);
+    const Ref<GameRewardView> popup = Find<GameRewardView>("reward_5");
+    ASSERT_TRUE(popup) << "the reply was lost";
+    std::vector<int64_t> counts;
+    for (const Ref<GameRewardItem>& slot : popup->itemList) counts.push_back(slot->count);
+    EXPECT_THAT(counts, testing::UnorderedElementsAre(5, 100, 2));
 }
 
 TEST_F(Newcomer, TheTickerAsksForMoreOnceThreeLinesAreLeft) {

@@ -12,6 +12,7 @@
 #include "plugin/config/game_config.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/player_events.h"
+#include "plugin/core/events/shop_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui.h"
@@ -29,6 +30,7 @@
 #include "plugin/weapons/equipment/equip.h"
 #include "plugin/weapons/equipment/forge_view.h"
 #include "plugin/weapons/equipment/wing_view.h"
+#include "plugin/weapons/privilege/weapon_privilege.h"
 #include "plugin/weapons/unlock/game_weapon_upgrade.h"
 #include "tests/support/fish/fish_stage.h"
 
@@ -199,6 +201,54 @@ TEST_F(EquipmentWindows, TheForgeTellsItsOutcome) {
     EXPECT_EQ(Me::weaponId, 2137);
     EXPECT_TRUE(forge->btnForge->interactable) << "the success animation ends the forge";
     EXPECT_EQ(TextOf("forge/steps/now/value"), "15000") << "the page shows the forged weapon";
+}
+
+// Whatever the outcome, the crystals flare and their light gathers on the cannon, then the cannon is struck.
+TEST_F(EquipmentWindows, TheForgeShowsItsWorkOnTheCrystalsAndTheCannon) {
+    Outfit();
+    Me::weaponId = 2136;
+    Equip::showForge = true;
+    UIPopup::Load("ui_lobby", "gun");
+    WaitFor("gun/forge");
+    Step(5);
+    auto failure = std::make_shared<MsgWeaponForge>();
+    failure->reason = 3;
+    EventCenter::Trigger(Events::EVT_WEAPON_FORGE, failure);
+    Wait(0.3f);
+    Screenshot("equipment-forge-gathering");
+    EXPECT_TRUE(IsShown("forge/stage/paotai_juli_eff_fly"));
+    for (const char* gem : {"red/slot/baoshi_1", "blue/slot/baoshi_2", "yellow/slot/baoshi_3", "purple/slot/baoshi_4"})
+        EXPECT_TRUE(IsShown(std::string("forge/gems/") + gem)) << gem;
+    Wait(0.4f);
+    Screenshot("equipment-forge-strike");
+    EXPECT_TRUE(IsShown("forge/stage/paotai_juli_eff_main"));
+    EXPECT_FALSE(IsShown("forge/stage/paotai_juli_eff_fly"));
+    EXPECT_FALSE(IsShown("forge/gems/red/slot/baoshi_1"));
+    Wait(2);
+    EXPECT_FALSE(IsShown("forge/stage/paotai_juli_eff_main"));
+}
+
+// A bought gift is over: the refresh that each forge brings neither shows its button again nor offers it.
+TEST_F(EquipmentWindows, ABoughtPrivilegeGiftIsNotOfferedAgain) {
+    const Ref<WeaponPrivilege> panel = Asset::LoadPrefab<WeaponPrivilege>(UI::canvas, "ui_lobby", "weapon_privilege");
+    Step(2);
+    auto record = std::make_shared<MsgWeaponPrivilege>();
+    record->privilegeUnlocked = {"More gold from every catch"};
+    record->countdown = 600;
+    record->price = 68;
+    record->prodId = "VK28G00680801";
+    EventCenter::Trigger(Events::EVT_WEAPON_PRIVILEGE, record);
+    WaitFor("weapon_promotion");
+    Step(2);
+    EXPECT_TRUE(IsShown("weapon_privilege/offer"));
+    EventCenter::Trigger(Events::EVT_WEAPON_GIFT_BUY, record->prodId);
+    WaitUntilGone("weapon_promotion");
+    EXPECT_FALSE(IsShown("weapon_privilege/offer"));
+
+    panel->Refresh();
+    Step(5);
+    EXPECT_FALSE(IsShown("weapon_promotion"));
+    EXPECT_FALSE(IsShown("weapon_privilege/offer"));
 }
 
 TEST_F(EquipmentWindows, TheWingPageFollowsTheModel) {

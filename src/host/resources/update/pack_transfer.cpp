@@ -135,8 +135,7 @@ PackTransfer::~PackTransfer() {
 
 void PackTransfer::StartAttempt() {
     attemptOver_ = false;
-    windowStart_ = FrameClock::UnscaledNow();
-    arrivedBeforeWindow_ = arrived_;
+    speedFloor_.Restart(arrived_);
     ++busyCount_;
     worker_ = std::thread([this] {
         try {
@@ -163,9 +162,7 @@ void PackTransfer::Update() {
     if (!attemptOver_) return WatchSpeed();
     worker_.join();
     // A server that trickles would trickle again: the player decides whether to try once more.
-    if (!problem_.empty() && tooSlow_)
-        problem_ = Format("the download has been slower than {0} bytes a second for {1} seconds",
-                          kSlowestBytesPerSecond, kSlowWindowSeconds);
+    if (!problem_.empty() && tooSlow_) problem_ = SpeedFloor::Problem();
     if (!problem_.empty() && state_ == State::Transferring && retriesLeft_ > 0 && !tooSlow_) {
         Log::Warning("下载出错：--------------------------------------------{0} ({1})", --retriesLeft_, problem_);
         nextAttemptTime_ = FrameClock::UnscaledNow() + kRetryPauseSeconds;
@@ -176,15 +173,8 @@ void PackTransfer::Update() {
     state_ = problem_.empty() ? State::Succeeded : State::Failed;
 }
 
-// Bytes that come, however slowly, keep the request's own stall timer from running out.
 void PackTransfer::WatchSpeed() {
-    if (state_ != State::Transferring) return;
-    const double now = FrameClock::UnscaledNow();
-    if (now - windowStart_ + FrameClock::kTolerance < kSlowWindowSeconds) return;
-    if (arrived_ - arrivedBeforeWindow_ < static_cast<int64_t>(kSlowestBytesPerSecond * kSlowWindowSeconds))
-        tooSlow_ = stopFetch_ = true;
-    windowStart_ = now;
-    arrivedBeforeWindow_ = arrived_;
+    if (state_ == State::Transferring && speedFloor_.TooSlow(arrived_)) tooSlow_ = stopFetch_ = true;
 }
 
 void PackTransfer::RunAttempt() {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/net/http_message.h"
+#include "engine/net/speed_floor.h"
 #include "host/foundation/prelude.h"
 
 namespace engine {
@@ -60,10 +61,6 @@ public:
     /// How many attempts are under way, of all transfers.
     static int BusyCount() { return busyCount_; }
 
-    /// Slower than this over a whole window, a download counts as stalled, however steadily its bytes come.
-    static constexpr int64_t kSlowestBytesPerSecond = 1024;
-    static constexpr double kSlowWindowSeconds = 30;
-
 private:
     void StartAttempt();
     /// Breaks off an attempt that has been too slow for a whole window, on the frame clock.
@@ -97,8 +94,7 @@ private:
     int64_t furthest_ = 0;
     double nextAttemptTime_ = 0;
     // The main thread's.
-    double windowStart_ = 0;
-    int64_t arrivedBeforeWindow_ = 0;
+    engine::SpeedFloor speedFloor_;
     bool tooSlow_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/scene/registry.h"
 #include "plugin/battle/field/battle_view.h"
 #include "plugin/battle/field/fish/fish_node.h"
+#include "plugin/battle/table/play.h"
 #include "plugin/battle/table/players.h"
 #include "plugin/battle/table/wing.h"
 #include "plugin/config/fish_rows.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr float kFirstChoiceAfter = 0.1f;
 constexpr float kRetryAfter = 1;
+
+/// The local cannon waits for a target while its lock or its fury runs, and only then.
+bool AwaitsTarget() { return Game::play && (Game::play->isSkillLock || Game::play->isSkillFury); }
 
 int ScoreOf(const Ref<FishNode>& fish) {
     const auto row = Config::GetFish(fish->fishResId);
@@ -56,6 +60,7 @@ void PlayerWingAutoLock::Describe(Class<PlayerWingAutoLock>& c) {
         .Method("OnEventAutoLock", &PlayerWingAutoLock::OnEventAutoLock);
 }
 
+// The lock and the fury mark every fish worth locking, fish 0, while they wait for the player to choose one.
 void PlayerWingAutoLock::OnEnable() {
     EventCenter::Listen(Events::SET_LOCK_MARK, {this, &PlayerWingAutoLock::OnEventAutoLock});
 }
@@ -70,9 +75,10 @@ void PlayerWingAutoLock::OnEventAutoLock(int fishId) {
     if (fishId == 0 && !search_) search_ = StartRoutine(Search());
 }
 
+// The choice stops with the skill that waits for it: a fish chosen later would be locked with no lock running.
 Routine PlayerWingAutoLock::Search() {
     co_await Seconds(kFirstChoiceAfter);
-    while (Wing::Inst()->autoLock()) {
+    while (Wing::Inst()->autoLock() && AwaitsTarget()) {
         const int fishId = ChooseFish();
         EventCenter::Trigger(Events::AUTO_LOCK_FISH, fishId, seatId);
         if (fishId != 0) break;

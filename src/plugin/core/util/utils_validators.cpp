@@ -33,6 +33,7 @@ char CheckCharacterOf(std::string_view digits) {
 
 }  // namespace
 
+// The whole text must be the number: anything typed after its eleven digits would reach the server as part of it.
 bool Utils::CheckPhoneNumberFormat(std::string_view text) { return Regex(R"(^1[3-9]\d{9}$)").IsMatch(text); }
 
 bool Utils::CheckIsNumber(std::string_view text) { return Regex("^[0-9]*$").IsMatch(text); }
@@ -45,6 +46,7 @@ bool Utils::CheckResetPasswordFormat(std::string_view text) {
     return Regex("^(?=.*?[a-zA-Z])(?=.*?[0-9])[a-zA-Z0-9]{6,20}$").IsMatch(text);
 }
 
+// Exactly fifteen digits: a longer run of digits is no identity number of either form.
 bool Utils::CheckIDCard15(std::string_view text) {
     if (text.size() != kShortIdLength || !AreDigits(text) || !HasKnownProvince(text)) return false;
     const int year = ParseInt(text.substr(kBirthDateAt, 2));

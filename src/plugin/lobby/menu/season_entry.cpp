@@ -1,16 +1,21 @@
 #include "plugin/lobby/menu/season_entry.h"
 
+#include "engine/base/format.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "plugin/config/config.h"
 #include "plugin/core/assets/asset.h"
+#include "plugin/core/ui/message_box.h"
 #include "plugin/effects/drops/item_flights.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
 
 namespace Fish {
 
 void SeasonEntry::Describe(Class<SeasonEntry>& c) {
-    c.Field("RedPointImg", &SeasonEntry::RedPointImg).Method("ShowIcon", &SeasonEntry::ShowIcon);
+    c.Field("RedPointImg", &SeasonEntry::RedPointImg)
+        .Method("ShowIcon", &SeasonEntry::ShowIcon)
+        .Method("OnBtnSeason", &SeasonEntry::OnBtnSeason);
 }
 
 void SeasonEntry::OnStart() {
@@ -34,6 +39,10 @@ Routine SeasonEntry::ShowIconLater() {
 }
 
 void SeasonEntry::ShowIcon() { SetShown(true); }
+
+void SeasonEntry::OnBtnSeason() {
+    MessageBox::Inst()->Show(Format(Config::Str("string_activity_no_page"), Config::Str("string_season")));
+}
 
 void SeasonEntry::SetShown(bool shown) {
     RedPointImg->SetActive(shown);

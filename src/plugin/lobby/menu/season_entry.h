@@ -11,6 +11,7 @@ class Image;
 namespace Fish {
 
 /// The season's entry button. The first time that the free guide unlocks it, its icon flies in before it shows.
+/// This version of the game has no season pass: a press says so.
 class SeasonEntry : public Component {
 public:
     static constexpr float kShowIconAfter = 5;
@@ -19,6 +20,7 @@ public:
 
     /// Shows the entry again after its unlock effect.
     void ShowIcon();
+    void OnBtnSeason();
 
     Ref<Node> RedPointImg;
 

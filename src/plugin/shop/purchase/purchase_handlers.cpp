@@ -29,6 +29,7 @@
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/lobby/reward/game_reward.h"
 #include "plugin/messages/gift_store_records.h"
+#include "plugin/messages/rewards.h"
 #include "plugin/messages/shop_data.h"
 #include "plugin/messages/store_records.h"
 #include "plugin/net/net_center.h"
@@ -183,23 +184,10 @@ bool Refused(const ShopData::CommonProduct& product, const Content& content, std
 
 }  // namespace
 
-int GetItemIdInClient(std::string_view name) {
-    if (name == "user:diamond" || name == "diamond") return ItemId::kDiamond;
-    if (name == "user:chip" || name == "chip") return ItemId::kGold;
-    if (name == "user:medal" || name == "medal" || name == "user:coupon" || name == "coupon") return ItemId::kCoupon;
-    if (name == "user:conch" || name == "conch") return ItemId::kConch;
-    constexpr std::string_view kItem = "item:";
-    if (!name.starts_with(kItem)) return 0;
-    // The kind id is the item id with a 1 in front: the four digits after it.
-    const std::string_view kind = name.substr(kItem.size());
-    if (kind.size() < 5) return 0;
-    return TryParseInt(kind.substr(1, 4)).value_or(0);
-}
-
 std::vector<MsgGiftItem> GetRewardDict(const Content& rewards) {
     std::vector<MsgGiftItem> items;
     for (const auto& [name, count] : rewards) {
-        const int id = GetItemIdInClient(name);
+        const int id = RewardId::GetItemIdInClient(name);
         if (id != kLeftOutItem) items.emplace_back(id, count);
     }
     return items;
@@ -345,7 +333,7 @@ void DeliveryChipDiamond(const Content& content) {
     // The one-second credits above pay the gold and diamonds; the popup only shows them.
     std::vector<MsgGiftItem> shown;
     for (const auto& [name, count] : content) {
-        const int id = GetItemIdInClient(name);
+        const int id = RewardId::GetItemIdInClient(name);
         if (id != kLeftOutItem) shown.emplace_back(id, count, MsgGiftItem::kNoCredit);
     }
     GameReward::Inst().ShowReward(shown, std::nullopt, true);

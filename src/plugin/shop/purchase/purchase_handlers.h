@@ -16,9 +16,6 @@ struct MsgStoreFishOrderTransaction;
 /// The server's replies on the road of a purchase, from the order to the delivery, and the gift store's shelves.
 namespace PurchaseHandlers {
 
-/// The client's item id of a reward name: 101 gold, 102 diamonds, 103 medals, 108 coupons, or the item of an "item:"
-/// name; 0 for any other, and for an item name that has no four digits after its kind's first.
-int GetItemIdInClient(std::string_view name);
 /// The reward lines of a delivery, each with its deferred credit; item 3089 is left out.
 std::vector<MsgGiftItem> GetRewardDict(const engine::OrderedMap<std::string, int>& rewards);
 

@@ -153,8 +153,14 @@ void ThreeDayGiftModel::OnRewardInfoBack(const Json& message) {
     const Json& result = Result(message);
     if (MsgBase::Int(result, "code") != 0) return;
     std::vector<MsgGiftItem> rewards;
-    for (const Json& line : Lines(result["rewards"]))
-        rewards.push_back(Wire::GiftLine<RewardId::CurrencyOrNumber>(line));
+    for (const Json& line : Lines(result["rewards"])) {
+        // A name that the mapping does not know gives nothing to show or credit; the other lines still come.
+        if (Wire::NamedItem<RewardId::GetItemIdInClient>(line) == 0) {
+            Log::Warning("The three-day gift names no item in {0}", line.Dump());
+            continue;
+        }
+        rewards.push_back(Wire::GiftLine<RewardId::GetItemIdInClient>(line));
+    }
     std::optional<MsgArtifactAddition> bonus;
     const Json& addition = result["artifact_addition"];
     if (addition.IsObject() && addition.Has("itemId"))

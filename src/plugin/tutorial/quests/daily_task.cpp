@@ -44,6 +44,8 @@ void OnMsgDailyQuestUpdate(const MsgDailyTaskUpdate& record) {
 
 void OnMsgDailyQuestReward(const MsgDailyTaskReward& record) {
     ActivityDailyTask& model = *ActivityDailyTask::inst();
+    // A claim spends no points: the boxes are measured against the points of the last update, and the total that
+    // the reply repeats (`reason`) is left unread.
     model.SetBoxStates(record.gotReward);
     model.gifts = record.gifts;
     if (record.rewardLevel < kBigBox) {

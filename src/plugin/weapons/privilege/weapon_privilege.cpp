@@ -70,7 +70,9 @@ void WeaponPrivilege::OnPrivilege(std::shared_ptr<MsgWeaponPrivilege> record) {
     if (!refreshed) Refresh();
 }
 
+// Whatever it names, a bought gift is over, also for the refreshes that later forges bring.
 void WeaponPrivilege::OnGiftBuy(std::string) {
+    if (msg) msg->countdown = 0;
     if (countDown_) countDown_->Stop();
     btnPromotion->SetActive(false);
 }

@@ -181,6 +181,7 @@ void SceneGame::OnTableInfo() {
              "ArenaView",
              "GoldenPigView",
              "HatchView",
+             "PlayerWingAutoLock",
          })
         view_->AddByName(feature);
     // clang-format on

@@ -208,6 +208,14 @@ TEST_F(FishBridge, TheSecondDistributionWordsItsOwnCommands) {
                                   R"({"cmd":"thirdExtend","sdk":"velko","param":{"action":"ACTION_THIRD_SURVEY"}})"));
     EXPECT_EQ(hw.deviceInfo.uuid, Utils::GetDeviceUUID()) << "no native game configuration";
     EXPECT_EQ(hw.GetDeviceAvailableSpace(), -1);
+
+    // Its local notices are the base's: none is scheduled, and none opened the game.
+    native.answers["getNotificationParam"] = "gift";
+    native.calls.clear();
+    hw.PushLocalNotification(1, 60000, "t", "s", "c", "gift");
+    hw.CancelLocalNotification(1);
+    EXPECT_EQ(hw.GetNotificationParam(), "");
+    EXPECT_THAT(native.calls, IsEmpty());
 }
 
 TEST_F(FishBridge, TheDesktopLibrarysMessagesArriveOnTheMainThread) {

@@ -43,6 +43,11 @@ public:
     void WriteClipboard(Str text) override { SDKInterface::WriteClipboard(text); }
     int64_t GetDeviceAvailableSpace() override { return SDKInterface::GetDeviceAvailableSpace(); }
     int IsAllowedNotification() override { return SDKInterface::IsAllowedNotification(); }
+    void PushLocalNotification(int alarmId, int64_t delay, Str title, Str subText, Str content, Str param) override {
+        SDKInterface::PushLocalNotification(alarmId, delay, title, subText, content, param);
+    }
+    void CancelLocalNotification(int alarmId) override { SDKInterface::CancelLocalNotification(alarmId); }
+    std::string GetNotificationParam() override { return SDKInterface::GetNotificationParam(); }
     void shanyanBind() override { SDKInterface::shanyanBind(); }
     // NOLINTEND(bugprone-parent-virtual-call)
 

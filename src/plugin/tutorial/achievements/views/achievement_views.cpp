@@ -595,6 +595,7 @@ void AchievementDetail::SetData(const Achievement::AchieveDetail& detail, int in
         tips->title = Config::Str(item->itemName);
         tips->desc = Config::Str(item->itemDesc);
     }
+    // The progress text keeps its template's light colour in both looks: it is written on the bar, whose track is dark.
     const bool claimed = detail.state == 2;
     if (claimed) {
         btnEff->SetActive(false);
@@ -876,9 +877,11 @@ void AchievementMain::InitDetail() {
     Achievement& model = *Achievement::inst();
     achieveDetails = model.ShownDetails();
     model.isSubUnfold = false;
+    // A batch still making the rows of the list before would go on among the new ones.
+    if (batch_) StopRoutine(batch_);
     if (std::ssize(achieveDetails) >= kBatchFrom) {
         batching = true;
-        StartRoutine(BuildInBatches());
+        batch_ = StartRoutine(BuildInBatches());
         return;
     }
     for (int i = 0; i < std::ssize(achieveDetails); ++i) BindRow(i);

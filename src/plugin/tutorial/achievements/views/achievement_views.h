@@ -345,6 +345,7 @@ private:
 
     int pointsAdded_ = 0;
     int claimedVersion_ = -1;
+    RoutineHandle batch_;
 };
 
 void RegisterAchievementViews();
