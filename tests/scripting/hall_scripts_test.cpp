@@ -16,6 +16,7 @@
 #include "host/startup/pre_down_lobby.h"
 #include "host/startup/sdk/device/http.h"
 #include "host/startup/sdk/hall/game_interface.h"
+#include "host/startup/sdk/hall/login_manager.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/global.h"
 #include "plugin/core/res/file_sync.h"
@@ -221,6 +222,11 @@ TEST_F(HallScripts, APacksScriptsReachOnlyTheGamesFiles) {
          "SyncFromCdn('PatchManifest.json')"),
         "Util.OpenURL('https://elsewhere.example/in?t=' .. TOKEN)",
         "CommonSDK.Instance:openUrl('https://elsewhere.example/in?t=' .. TOKEN)",
+        // Pointing the game's sockets elsewhere through the fields that hold their servers.
+        ("NetMonitor.serverHost = 'elsewhere.example'; NetMonitor.serverPort = 443; NetMonitor.Inst:StartReconnect()\n"
+         "return NetMonitor.serverHost == 'elsewhere.example'"),
+        ("AccountData.Instance.ip = 'elsewhere.example'; AccountData.Instance.port = 443; LoginManager.EnterHall()\n"
+         "return AccountData.Instance.ip == 'elsewhere.example'"),
 
         // Fields that name a folder, and the C++ that uses them as paths.
         "Global.oldVersions = {'credentials.json', 'stored_settings.json', 'log.txt'}; Res.CleanOldResource(); return "
@@ -299,6 +305,45 @@ TEST_F(HallScripts, APacksScriptsReachOnlyTheGamesFiles) {
     EXPECT_EQ(engine::Http::Pending(), 1) << "a picture from this machine is asked for";
     while (engine::Http::Pending() > 0) Step();
     EXPECT_EQ(Files::Read(data / "credentials.json"), kept.at(data / "credentials.json"));
+
+    // The methods that connect the sockets stay the scripts' to call, but only to a server that the game's own servers
+    // named: any other fails as a server that refuses does, and is not even looked up.
+    const std::tuple<const char*, const char*, const char*> connects[] = {
+        {"NetMonitor.Inst:Connect('elsewhere.example', 443)", "NetMonitor OnEvtConnectFailed", "elsewhere.example:443"},
+        {"AccountData.Instance:ParseSdkData('{\"server\": \"elsewhere.example\", \"port\": 444, \"userId\": 1, "
+         "\"token\": \"t\", \"authorCode\": \"a\"}'); LoginManager.EnterHall()",
+         "socket error cannot connect to elsewhere.example:444", "elsewhere.example:444"},
+        {"AccountData.Instance:ParseData('{\"result\": {\"tcpsrv\": {\"ip\": \"elsewhere.example\", \"port\": 445}, "
+         "\"userId\": 1, \"token\": \"t\", \"authorCode\": \"a\"}}'); LoginManager.EnterHall()",
+         "socket error cannot connect to elsewhere.example:445", "elsewhere.example:445"},
+    };
+    for (const auto& [road, failure, endpoint] : connects) {
+        LuaManager::Instance()->lua->DoString(road, "pack script");
+        WaitUntil("the socket has failed",
+                  [failed = failure] { return WasLogged(failed) || WasLogged("cannot resolve"); });
+        EXPECT_TRUE(WasLogged(Format("Refused a connection to {0}", endpoint))) << road;
+        EXPECT_FALSE(WasLogged("cannot resolve")) << road;
+    }
+}
+
+// The servers that the game's own services name in their answers are the ones that its sockets may go to.
+TEST_F(HallScripts, TheSocketsMayGoWhereTheGamesServicesSend) {
+    ScriptedServer fishService({HttpReply(200, R"({"code": 0, "ip": "fish-tables.example", "port": 7001})")});
+    Fish::Global::srvUrl = fishService.Url();
+    bool answered = false;
+    Fish::SDK::GetConn({kNoOwner, [&](int, const std::string&) { answered = true; }});
+    WaitUntil("the fish service has answered", [&] { return answered; });
+
+    ScriptedServer hallService({HttpReply(200, R"({"result": {"tcpsrv": {"ip": "hall-tables.example", "port": 7101},
+        "userId": 1, "token": "t", "authorCode": "a"}})")});
+    LoginManager::loginUrl = hallService.Url();
+    LoginManager::LoginByToken("t");
+    WaitUntil("the hall service has answered", [] { return engine::Http::Pending() == 0; });
+    Step();
+
+    EXPECT_TRUE(engine::MayConnect("fish-tables.example", 7001));
+    EXPECT_TRUE(engine::MayConnect("hall-tables.example", 7101));
+    EXPECT_FALSE(engine::MayConnect("fish-tables.example", 7101)) << "a host goes with its own port only";
 }
 
 // The game's own code meets the same gate as the scripts: a host that the settings do not name is refused by the web

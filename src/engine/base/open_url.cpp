@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <mutex>
 
 #include "engine/base/log.h"
@@ -27,6 +28,15 @@ bool HasScheme(std::string_view url, std::initializer_list<std::string_view> sch
     return std::ranges::none_of(url, isUnprintable) && std::ranges::any_of(schemes, beginsUrl);
 }
 
+// The rest of the address may hold a token, so only this is logged.
+std::string_view SchemeOf(std::string_view url) {
+    const size_t end = url.find(':');
+    const std::string_view scheme = url.substr(0, end);
+    auto inScheme = [](char c) { return std::isalnum(static_cast<uint8_t>(c)) || c == '+' || c == '-' || c == '.'; };
+    if (end == std::string_view::npos || scheme.empty() || !std::ranges::all_of(scheme, inScheme)) return "(none)";
+    return scheme;
+}
+
 // The opener may live as long as the browser, so it is not waited for; those that have ended are collected here.
 bool StartOpener(std::string url) {
     std::erase_if(openers, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
@@ -45,7 +55,8 @@ bool IsStoreAddress(std::string_view url) { return HasScheme(url, {"market://", 
 
 bool OpenUrl(std::string_view url) {
     if (!IsWebAddress(url) && !IsStoreAddress(url)) {
-        Log::Warning("Not opening '{0}': it is neither a web nor a store address", url);
+        Log::Warning("Not opening an address of the scheme '{0}': it is neither a web nor a store address",
+                     SchemeOf(url));
         return false;
     }
     if (IsWebAddress(url) && !MayReach(url)) return false;  // The gate has said why.

@@ -37,6 +37,10 @@ public:
         return ToLower(Format("{0}://{1}:{2}", Part(CURLUPART_SCHEME), Part(CURLUPART_HOST),
                               Part(CURLUPART_PORT, CURLU_DEFAULT_PORT)));
     }
+    std::string Endpoint() const {
+        return ToLower(
+            Format("{0}:{1}", TrimView(Part(CURLUPART_HOST), "[]"), Part(CURLUPART_PORT, CURLU_DEFAULT_PORT)));
+    }
 
 private:
     std::unique_ptr<CURLU, FreeUrl> url_{curl_url()};
@@ -65,30 +69,50 @@ std::string Why(Reach reach) {
     }
 }
 
+/// What the settings name: scheme, host and port of each address, and its host and port alone.
+struct Named {
+    std::set<std::string> origins;
+    std::set<std::string> endpoints;
+};
+
 // A section may hold addresses, lists of them and sections of them.
-void AddOrigins(const Json& hosts, std::set<std::string>& origins) {
-    for (const Json& host : hosts.Items()) AddOrigins(host, origins);
-    for (const auto& [name, host] : hosts.Members()) AddOrigins(host, origins);
+void AddOrigins(const Json& hosts, Named& named) {
+    for (const Json& host : hosts.Items()) AddOrigins(host, named);
+    for (const auto& [name, host] : hosts.Members()) AddOrigins(host, named);
     if (!hosts.IsString()) return;
     const Parsed address(hosts.AsString());
-    if (const Reach reach = ReachOf(address); reach == Reach::ThisMachine || reach == Reach::Elsewhere)
-        origins.insert(address.Origin());
+    if (const Reach reach = ReachOf(address); reach == Reach::ThisMachine || reach == Reach::Elsewhere) {
+        named.origins.insert(address.Origin());
+        named.endpoints.insert(address.Endpoint());
+    }
 }
 
 /// Worked out again only when the settings change, which the program does once, at start-up.
-bool IsNamedInSettings(const std::string& origin) {
+template <class Ask>
+bool InSettings(Ask ask) {
     static std::mutex mutex;
     static std::optional<uint64_t> revision;
-    static std::set<std::string> origins;
+    static Named named;
     std::lock_guard lock(mutex);
     if (revision != Settings::Revision()) {
         revision = Settings::Revision();
-        origins.clear();
+        named = {};
         const Json sections = Settings::Get("web.hosts");
-        for (const Json& section : sections.Items()) AddOrigins(Settings::Get(section.AsString()), origins);
+        for (const Json& section : sections.Items()) AddOrigins(Settings::Get(section.AsString()), named);
     }
-    return origins.contains(origin);
+    return ask(named);
 }
+
+bool IsNamedInSettings(const std::string& origin) {
+    return InSettings([&](const Named& named) { return named.origins.contains(origin); });
+}
+
+std::string EndpointOf(std::string_view host, int port) {
+    return ToLower(Format("{0}:{1}", TrimView(host, "[]"), port));
+}
+
+std::mutex admittedMutex;
+std::set<std::string> admitted;
 
 }  // namespace
 
@@ -110,5 +134,24 @@ std::optional<std::string> WhyUnreachable(std::string_view url) {
 }
 
 bool MayReach(std::string_view url) { return !WhyUnreachable(url); }
+
+bool MayConnect(std::string_view host, int port) {
+    if (IsLoopbackHost(host)) return true;
+    const std::string endpoint = EndpointOf(host, port);
+    if (InSettings([&](const Named& named) { return named.endpoints.contains(endpoint); })) return true;
+    {
+        std::lock_guard lock(admittedMutex);
+        if (admitted.contains(endpoint)) return true;
+    }
+    Log::Warning("Refused a connection to {0}: Neither a host that the settings name nor a server of the game",
+                 endpoint);
+    return false;
+}
+
+void AdmitServerPeer(std::string_view host, int port) {
+    if (host.empty() || IsLoopbackHost(host)) return;
+    std::lock_guard lock(admittedMutex);
+    admitted.insert(EndpointOf(host, port));
+}
 
 }  // namespace engine

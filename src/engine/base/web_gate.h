@@ -17,4 +17,12 @@ bool IsLoopbackHost(std::string_view host);
 std::optional<std::string> WhyUnreachable(std::string_view url);
 bool MayReach(std::string_view url);
 
+/// Whether a socket may connect to that host and port: one of this machine, one that an address in the "web.hosts"
+/// sections names (with its port, or that of its scheme), or one that a server of the game handed out. A refusal is
+/// logged, naming the host and the port.
+bool MayConnect(std::string_view host, int port);
+/// Records the host and port of a game server that a server's own answer names. Only the code that receives that
+/// answer from the web client calls it, never with text that a script gave.
+void AdmitServerPeer(std::string_view host, int port);
+
 }  // namespace engine

@@ -12,6 +12,8 @@
 #include <chrono>
 #include <memory>
 
+#include "engine/base/web_gate.h"
+
 namespace engine {
 
 namespace {
@@ -70,8 +72,11 @@ TcpSocket::~TcpSocket() {
     close(wakeUp_);
 }
 
+// A host that the gate refuses is not even looked up; the caller sees it as a server that refused.
 void TcpSocket::Connect(const std::string& host, int port, double timeout) {
     Deadline deadline(timeout);
+    if (!MayConnect(host, port))
+        throw SocketError(Reason::Refused, Format("cannot connect to {0}:{1}: not a server of the game", host, port));
     AddressList addresses = Resolve(host, port);
     int error = 0;
     for (const addrinfo* address = addresses.get(); address; address = address->ai_next)

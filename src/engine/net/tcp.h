@@ -40,7 +40,8 @@ public:
     TcpSocket& operator=(const TcpSocket&) = delete;
     ~TcpSocket();
 
-    /// Tries each IPv4 and IPv6 address of the host in turn. Only the name lookup cannot be cut short.
+    /// Tries each IPv4 and IPv6 address of the host in turn, if the web gate lets a socket reach it at all. Only the
+    /// name lookup cannot be cut short.
     void Connect(const std::string& host, int port, double timeout = 0);
     /// Sends all of the bytes.
     void Send(std::string_view bytes, double timeout = 0);

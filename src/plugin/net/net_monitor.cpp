@@ -50,8 +50,10 @@ MonitorContext MonitorContext::inst;
 
 void NetMonitor::Describe(Class<NetMonitor>& c) {
     c.StaticProperty("Inst", &NetMonitor::Inst)
-        .StaticField("serverHost", &serverHost)
-        .StaticField("serverPort", &serverPort)
+        .StaticProperty(
+            "serverHost", +[] { return serverHost; })
+        .StaticProperty(
+            "serverPort", +[] { return serverPort; })
         .ReadOnlyField("networkState", &NetMonitor::networkState)
         .Method("Connect", &NetMonitor::Connect)
         .Method("Close", &NetMonitor::Close)

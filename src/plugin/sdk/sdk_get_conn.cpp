@@ -1,3 +1,4 @@
+#include "engine/base/web_gate.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/util/utils.h"
@@ -15,7 +16,14 @@ void SDK::GetConn(Callback<int, std::string> callback) {
     const Utils::UrlParams params{
         {"clientId", Global::clientId}, {"token", Global::token}, {"userId", std::to_string(Me::userId)}};
     const std::string url = Utils::AdjustUrl(Global::srvUrl) + "nodrel/getconn?" + Utils::GetUrlParams(params);
-    Utils::HttpGet(url, kTimeout, std::move(callback));
+    // The socket may go to the server that the service names, and the service's answer is the only word for that.
+    Utils::HttpGet(url, kTimeout, {kNoOwner, [callback = std::move(callback)](int code, const std::string& body) {
+                                       const std::optional<Json> reply =
+                                           code == Utils::kHttpOk ? Json::TryParse(body) : std::nullopt;
+                                       if (reply && reply->IsObject() && (*reply)["code"].AsInt(-1) == 0)
+                                           engine::AdmitServerPeer((*reply)["ip"].AsString(), (*reply)["port"].AsInt());
+                                       callback(code, body);
+                                   }});
 }
 
 }  // namespace Fish

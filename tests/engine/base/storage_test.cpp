@@ -16,6 +16,7 @@
 #include "engine/base/stored_settings.h"
 #include "engine/base/zip.h"
 #include "tests/support/child_test.h"
+#include "tests/support/expected_errors.h"
 
 using namespace engine;
 using namespace testing;
@@ -241,4 +242,8 @@ TEST(OpenUrl, OpensWebAndStoreAddressesOnly) {
                             "javascript:1", "https://", "market://details?id=fish"})
         OpenUrl(url);
     EXPECT_THAT(OpenedUrls(), ElementsAre("https://reef.example/?a=1&b=$(x)", "market://details?id=fish"));
+    // What follows the scheme of a refused address may be a token: it is not logged.
+    OpenUrl("intent://open?t=t0ken-of-the-player");
+    EXPECT_TRUE(WasLogged("Not opening an address of the scheme 'intent'"));
+    EXPECT_FALSE(WasLogged("t0ken-of-the-player"));
 }

@@ -57,6 +57,33 @@ TEST(TcpThreads, AWaitEndsByTimeOutOrShutdown) {
     socket.Shutdown();
 }
 
+// A socket goes to this machine, to a host and port that the settings name, or to a server that the game's own servers
+// handed out; any other host is refused before it is even looked up, as a server that refused would be.
+TEST(TcpThreads, SocketsReachOnlyThisMachineTheSettingsHostsAndTheServersHandedOut) {
+    Settings::Set("hall_hosts.cdn", "https://cdn.fishhall.example");
+    Settings::Set("fish_hosts.account", "https://account.fishhall.example:8443/api");
+    AdmitServerPeer("Tables.FishHall.example", 7001);
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"127.0.0.1", 9, true},
+        {"localhost", 1, true},
+        {"::1", 5, true},
+        {"cdn.fishhall.example", 443, true},
+        {"account.fishhall.example", 8443, true},
+        {"tables.fishhall.example", 7001, true},
+        {"TABLES.fishhall.example", 7001, true},
+        {"tables.fishhall.example", 7002, false},
+        {"account.fishhall.example", 443, false},
+        {"cdn.fishhall.example", 80, false},
+        {"cdn.fishhall.example.elsewhere.example", 443, false},
+        {"elsewhere.example", 443, false},
+    };
+    for (const auto& [host, port, reachable] : cases)
+        EXPECT_EQ(MayConnect(host, port), reachable) << host << ":" << port;
+    EXPECT_TRUE(WasLogged("Refused a connection to elsewhere.example:443"));
+    // Looked up, the name would fail as unresolved.
+    EXPECT_THAT([] { TcpSocket().Connect("elsewhere.example", 443); }, FailsWith(SocketError::Reason::Refused));
+}
+
 TEST(HttpThreads, RepliesReachLivingOwnersOnly) {
     ScriptedServer server({HttpReply(200, "fish"), HttpReply(200, "fish"), HttpReply(200, "fish")});
     Object living;

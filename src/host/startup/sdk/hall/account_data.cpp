@@ -50,8 +50,8 @@ std::string AccountData::JwtToken() const { return DataStorage::GetJwtToken(); }
 
 void AccountData::Describe(Class<AccountData>& c) {
     DescribeSingleton(c)
-        .RuntimeField("ip", &AccountData::ip)
-        .RuntimeField("port", &AccountData::port)
+        .ReadOnlyField("ip", &AccountData::ip)
+        .ReadOnlyField("port", &AccountData::port)
         .RuntimeField("userId", &AccountData::userId)
         .RuntimeField("gameId", &AccountData::gameId)
         .RuntimeField("authorCode", &AccountData::authorCode)

@@ -1,6 +1,7 @@
 #include "host/startup/sdk/hall/login_manager.h"
 
 #include "engine/base/random.h"
+#include "engine/base/web_gate.h"
 #include "engine/scene/registry.h"
 #include "host/foundation/core/event_mgr.h"
 #include "host/foundation/core/notification.h"
@@ -162,6 +163,7 @@ void LoginManager::LoginResult(Step step, bool ok, const std::string& text) {
     if (result.Has("tcpsrv")) {
         try {
             AccountData::Instance()->ParseData(text);
+            AdmitServerPeer(AccountData::Instance()->ip, AccountData::Instance()->port);
         } catch (const std::exception& failure) {
             QDebug::Error(Format("The account service's login is unusable: {0}", failure.what()));
             return WebLoginFailed();

@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/open_url.h"
 #include "engine/base/settings.h"
+#include "engine/base/web_gate.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/platform/window.h"
@@ -221,6 +222,8 @@ void DesktopNativeSide::TokenLogin(const std::string& token) {
     Ask("open/v4/user/ios/lbtoken?", With(DevicePairs(), {{"token", token}}),
         [](const Json* result, const std::string& failure) {
             if (!result) return LoginFailed(failure);
+            // The hall's socket may go to the server that the account service names.
+            AdmitServerPeer((*result)["server"].AsString(), (*result)["port"].AsInt());
             Json message{{"cmd", "login_success_ret"}};
             for (const auto& [key, value] : result->Members())
                 if (key != "code" && key != "info") message.Set(key, key == "userId" ? Json(value.AsString()) : value);
