@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
 #include "engine/base/stored_settings.h"
+#include "engine/base/text.h"
 #include "engine/base/wall_clock.h"
 #include "engine/ui/text.h"
 #include "tests/support/expected_errors.h"
@@ -31,7 +34,26 @@ std::map<std::string, std::string> Environment() {
     return variables;
 }
 
-/// Gives each test an empty data folder and the project's settings, and holds it to the errors that it declared.
+/// A loopback port that this process holds bound and never listens on, so that every connection to it is refused at
+/// once. Whether a stand-in or anything else happens to listen on the usual ports of this machine changes nothing.
+int RefusingPort() {
+    static const int port = [] {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (socket < 0 || bind(socket, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw Error("cannot hold a loopback port");
+        return int{ntohs(address.sin_port)};
+    }();
+    return port;
+}
+
+/// Gives each test an empty data folder and the project's settings, and holds it to the errors that it declared. The
+/// settings' web hosts on the stand-in's usual port lead to a port that refuses: a test that wants answers starts a
+/// stand-in of its own, on ports of its own.
 /// What the engine lets a test inject or change for the whole process (clocks, zone, chance, environment, working
 /// folder, the translator of the texts) is as the program found it when each test starts, so that tests can share a
 /// process.
@@ -45,6 +67,11 @@ private:
         if (!mkdtemp(folder_.data())) throw Error("cannot create {0}", folder_);
         Files::SetDataDir(Files::Path(folder_) / "data");
         Settings::Load(Settings::DefaultFile());
+        const std::string usual = Format("127.0.0.1:{0}", Settings::GetInt("standin.ports.http"));
+        const Files::Path settings = Files::Path(folder_) / "settings.yaml";
+        Files::Write(settings,
+                     Replace(Files::Read(Settings::DefaultFile()), usual, Format("127.0.0.1:{0}", RefusingPort())));
+        Settings::Load(settings);
         RecordOpenedUrls();
         BeginWatchingLog();
     }

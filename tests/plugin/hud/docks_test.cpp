@@ -489,6 +489,7 @@ TEST_F(FreeGuide, ShowsOnlyTheMostImportantHand) {
 
 // A newbie table's bar shows the season's button while the season is open; a press says that it is not in this version.
 TEST_F(FreeGuide, TheSeasonEntryFliesInOnceWhenFirstUnlocked) {
+    MonitorContext::inst.checkUserIdentify = [](const std::string&, bool, int) {};  // no account service here
     Hall::activities = {"battle_pass"};
     guide.OpenGameModule("DockFreeSeason", true);
     Game::playing = true;
