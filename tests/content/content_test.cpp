@@ -182,8 +182,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 /// The templates that the sources load by bundle and name as two string literals, or as a constant of the file (or of
 /// its header) and a literal: the loaders' calls and the tables that map ids to templates, such as the docks'. A name
-/// that a `+` continues is a prefix, and a name that is itself a bundle is part of a list of bundles. Each comes with
-/// the file that names it.
+/// that a `+` continues is a prefix, and a name that is itself a bundle is part of a list of bundles. A bundle of
+/// windows ("ui_…") counts even when the content has no such folder. Each comes with the file that names it.
 std::map<std::string, std::string> TemplatesThatTheCodeNames(const std::set<std::string>& templateBundles,
                                                              const std::set<std::string>& bundles) {
     const std::regex constant{R"re(\b(k[A-Z]\w*)(?:\[\])?\s*(?:=\s*|\{\s*)"([a-z][a-z0-9_]*)")re"};
@@ -203,7 +203,12 @@ std::map<std::string, std::string> TemplatesThatTheCodeNames(const std::set<std:
                                        : byConstant != constants.end() ? byConstant->second
                                                                        : "";
             const std::string name = (*found)[3];
-            if (!templateBundles.contains(bundle) || bundles.contains(name) || name.starts_with("atlas_")) continue;
+            // A bundle of windows that the content lacks altogether lacks the template as well.
+            const bool absentWindows =
+                bundle.starts_with("ui_") && !bundles.contains(bundle) && !name.starts_with("ui_");
+            if (!(templateBundles.contains(bundle) || absentWindows) || bundles.contains(name) ||
+                name.starts_with("atlas_"))
+                continue;
             names.emplace(Format("{0}/{1}", bundle, name), path.lexically_relative(SourceFolder()).string());
         }
     }
@@ -225,7 +230,8 @@ TEST(Content, EveryTemplateThatTheCodeNamesExists) {
         {"ui_lobby/btnTheme", "no dock set adds it: which templates carry it lies in resources outside the program"},
         {"ui_lobby/vip_btn", "no dock set adds it: which templates carry it lies in resources outside the program"},
         {"ui_lobby/festival_checkIn_btn", "the festival check-in's window, which the button opens, is not built"},
-        {"ui_uproar_in_heaven/main", "the window that the peach item opens is not built"},
+        {"ui_festival_checkin/festival_main",
+         "the festival check-in's window is not built, and no dock adds its button"},
         {"ui_dock/btnShare", "nothing raises \"evt_show_share_dock\", so the share button never shows"},
     };
     // By bundle, the names of its templates; a fish or effect template is found in any folder of its kind.

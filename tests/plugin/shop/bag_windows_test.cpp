@@ -158,6 +158,20 @@ TEST_F(BagWindows, GatesAndShortCountsSayWhy) {
     EXPECT_FALSE(IsShown("bag_buy"));
 }
 
+// Their windows belong to events that this game does not hold: the press says so instead of closing the bag on nothing.
+TEST_F(BagWindows, ItemsOfEventsThatAreNotHeldSaySo) {
+    Hold(3227, 2, 0, {"choujiangquan"});
+    const Ref<UserBag> bag = OpenBag();
+    for (const char* action : {"pantao", "qifuling", "choujiangquan"}) {
+        bag->OnBtnClick(action);
+        WaitForText(Config::Str("string_bag_event_not_held"));
+        EXPECT_TRUE(IsShown("bag_main")) << action;
+        Screenshot("bag-item-of-an-event-not-held");
+        Press("message_box/buttons/ok");
+        WaitUntilGone("message_box");
+    }
+}
+
 // An entry that a change made knows no stack yet: the card dialog doesn't open for it.
 TEST_F(BagWindows, AnEntryWithoutAStackOpensNoCard) {
     Hold(3591, 1, 0, {"phone_card"});
