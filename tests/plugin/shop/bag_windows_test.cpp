@@ -7,11 +7,13 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "plugin/config/config.h"
+#include "plugin/core/events/lobby_events.h"
 #include "plugin/core/events/shop_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/net/net_center.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/bag/views/item_dialogs.h"
 #include "plugin/shop/bag/views/user_bag.h"
@@ -82,6 +84,32 @@ TEST(CannonGift, OnSaleBetweenItsBoundsOnly) {
     CannonGift::Remove("starts_now");
     EXPECT_EQ(CannonGift::products.size(), 2u);
     CannonGift::products.clear();
+}
+
+// The rewards of a purchase
+
+class GunBoxRewards : public FishStage {};
+
+// The purchase shows its rewards on the gun box's own page, which flies them away: whoever waits for the end of the
+// reward pages hears of it when that page has gone, once.
+TEST_F(GunBoxRewards, TheRewardPagesEndOnceTheRewardsHaveFlown) {
+    int finished = 0;
+    Object listener;
+    EventCenter::Listen(Events::LOTTERY_REWARD_ANI_FINISH, {&listener, [&] { ++finished; }});
+    const engine::Json items =
+        engine::Json::Array({{{"name", "item:13101"}, {"count", 2}}, {{"name", "user:chip"}, {"count", 500}}});
+    NetCenter::OnRecv(
+        engine::Json{{"cmd", "gunbox_buy_product"}, {"result", {{"code", 0}, {"res", {{"items", items}}}}}});
+    WaitFor("cannon_gift_collect");
+    int whileShown = 0;
+    WaitUntil("the rewards have flown", [&] {
+        if (!IsShown("cannon_gift_collect")) return true;
+        whileShown = std::max(whileShown, finished);
+        return false;
+    });
+    EXPECT_EQ(whileShown, 0) << "the end was told while the rewards still showed";
+    Step(2);
+    EXPECT_EQ(finished, 1);
 }
 
 // The windows
