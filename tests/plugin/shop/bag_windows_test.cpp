@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/format.h"
 #include "engine/base/wall_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -13,6 +14,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/reward/game_reward.h"
 #include "plugin/net/net_center.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/bag/views/item_dialogs.h"
@@ -110,6 +112,31 @@ TEST_F(GunBoxRewards, TheRewardPagesEndOnceTheRewardsHaveFlown) {
     EXPECT_EQ(whileShown, 0) << "the end was told while the rewards still showed";
     Step(2);
     EXPECT_EQ(finished, 1);
+}
+
+// A page holds ten: a purchase of twelve lines shows ten on the gun box's page, and the last two follow on the reward
+// popup once that page has gone.
+TEST_F(GunBoxRewards, APurchaseOfManyLinesShowsThemAllAndEndsThePurchase) {
+    int bought = 0;
+    Object listener;
+    EventCenter::Listen(Events::EVT_GUNBOX_BUY_PRODUCT, {&listener, [&] { ++bought; }});
+    engine::Json items = engine::Json::Array();
+    for (const int itemId : {3101, 3102, 3103, 3106, 3107, 3108, 3109, 3110, 3111, 3112, 3113, 3114})
+        items.Add({{"name", engine::Format("item:{0}", itemId + 10000)}, {"count", 1}});
+    NetCenter::OnRecv(
+        engine::Json{{"cmd", "gunbox_buy_product"}, {"result", {{"code", 0}, {"res", {{"items", items}}}}}});
+    WaitFor("cannon_gift_collect");
+    Step(15);
+    Screenshot("gun-box-twelve-rewards");
+    EXPECT_EQ(bought, 1) << "the purchase window and the dialog hear that the purchase is over";
+    int shown = 0;
+    for (const Ref<GameRewardItem>& slot : Find("cannon_gift_collect")->GetAllInChildren<GameRewardItem>())
+        shown += slot->GetNode()->IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 10);
+    EXPECT_FALSE(IsShown("reward_5")) << "the rest waits for the page";
+    WaitUntilGone("cannon_gift_collect");
+    WaitFor("reward_5");
+    EXPECT_EQ(Find<GameRewardView>("reward_5")->itemList.size(), 2u);
 }
 
 // The windows
