@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/base/stored_settings.h"
 #include "host/foundation/configs.h"
 #include "host/foundation/hall/ft_des.h"
 #include "host/startup/fish_login/query_text.h"
@@ -69,6 +70,8 @@ void OnLoginToken(int code, const std::string& body) {
             Log::Warning("The social-id login was refused");
             return FishLoginChain::ShowFailure();
         }
+        // The account service's own answer: its login may be kept for the next start.
+        ProtectedStore::AdmitLogin(Json::Parse(reply)["result"]["token"].AsString());
         FishLoginChain::loginFish(reply);
     });
 }
