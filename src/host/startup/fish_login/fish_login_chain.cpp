@@ -70,8 +70,6 @@ void OnLoginToken(int code, const std::string& body) {
             Log::Warning("The social-id login was refused");
             return FishLoginChain::ShowFailure();
         }
-        // The account service's own answer: its login may be kept for the next start.
-        ProtectedStore::AdmitLogin(Json::Parse(reply)["result"]["token"].AsString());
         FishLoginChain::loginFish(reply);
     });
 }
@@ -117,8 +115,10 @@ void FishLoginChain::OnSDKLoginResponse(const std::string& loginData) {
     Fish::Utils::HttpGet(url, kTimeout, &OnLoginToken);
 }
 
+// Only the social-id login's answer comes here, so its login may be kept for the next start.
 void FishLoginChain::loginFish(const std::string& json) {
     const Json result = Json::Parse(json)["result"];
+    ProtectedStore::AdmitLogin(result["token"].AsString());
     Me::userId = result["userId"].AsInt64();
     Global::jwttoken = result["jwttoken"].AsString();
     Global::userPwd = result["userPwd"].AsString();
