@@ -5,6 +5,8 @@
 #include "engine/ui/image.h"
 #include "plugin/activities/events/hunt_shark/activity_hunt_shark.h"
 #include "plugin/config/config.h"
+#include "plugin/core/events/activity_events.h"
+#include "plugin/core/events/event_center.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
 #include "plugin/net/requests/shop_requests.h"
@@ -190,15 +192,23 @@ JOURNEY(HuntSharkJourney, HuntShark) {
     Screenshot("hunt_shark_best_hits");
     EXPECT_EQ(TextOf("hunt_shark/tab/tab3/hits/hit_1/userName"), "Tide Nine");
     EXPECT_FALSE(IsShown("hunt_shark/tab/tab3/empty"));
-    {
-        // The day reads as one date after its caption: "Best hits of 12/30".
+    // The day reads as one date after its caption, "Best hits of 12/30" as well as "Best hits of 1/2", whatever the
+    // date of the server's reply.
+    for (const auto& [monthOfYear, dayOfMonth] :
+         {std::pair{12, 30}, std::pair{1, 2},
+          std::pair{ActivityHuntShark::inst()->month, ActivityHuntShark::inst()->day}}) {
+        ActivityHuntShark::inst()->month = monthOfYear;
+        ActivityHuntShark::inst()->day = dayOfMonth;
+        EventCenter::Trigger(Events::EVT_ACTIVITY_CNYSINGDAMAGERANK);
+        Step();
         const auto letters = [](const char* part) { return LettersOf(Find(Format("tab3/day_line/{0}", part))); };
         const Rect caption = letters("caption"), month = letters("month"), slash = letters("slash"),
                    day = letters("day");
         const float unit = Screen::Size().y / Screen::kDesignHeight;
-        EXPECT_LT(month.x - caption.Max().x, 14 * unit);
-        EXPECT_LT(slash.x - month.Max().x, 4 * unit);
-        EXPECT_LT(day.x - slash.Max().x, 4 * unit);
+        EXPECT_GT(month.x - caption.Max().x, 2 * unit) << monthOfYear << "/" << dayOfMonth;
+        EXPECT_LT(month.x - caption.Max().x, 14 * unit) << monthOfYear << "/" << dayOfMonth;
+        EXPECT_LT(slash.x - month.Max().x, 4 * unit) << monthOfYear << "/" << dayOfMonth;
+        EXPECT_LT(day.x - slash.Max().x, 4 * unit) << monthOfYear << "/" << dayOfMonth;
     }
     // Yesterday's best hits are the server's other hunters', best first.
     Press("hunt_shark/tab/tab3/yesterday");

@@ -1,18 +1,22 @@
 #include "plugin/hud/marquee/led_view.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/format.h"
+#include "engine/base/frame_clock.h"
 #include "engine/base/log.h"
 #include "engine/base/regex.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/rich_text.h"
 #include "plugin/config/config.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/hud_events.h"
+#include "plugin/effects/payout/gain_displays.h"
 
 namespace Fish {
 namespace {
@@ -56,28 +60,58 @@ void LedView::Load() {
     led = root->Find("bg");
     const Ref<Node> labelNode = led ? led->Find("mask/label") : nullptr;
     label = labelNode ? labelNode->Get<Text>() : nullptr;
-    if (led) led->SetActive(false);
+    if (!led) return;
+    led->SetActive(false);
+    fade_ = led->GetOrAdd<CanvasGroup>();
 }
 
 void LedView::Show() {
     if (!led) Load();
-    if (!led || !label || led->IsActiveSelf() || messages.empty()) return;
+    if (!led || !label || led->IsActiveSelf() || messages.empty() || IsBandTaken()) return;
     led->SetActive(true);
+    fade_->alpha = 1;
+    held_ = false;
     label->text = TranslateLedText(messages.front());
     messages.pop_front();
     if (dropped_ > 0)
         Log::Warning("The marquee dropped {0} texts that it had no room for.", std::exchange(dropped_, 0));
-    const float width = label->PreferredWidth();
-    const Ref<Node> node = label->GetNode();
-    node->SetLocalPosition({kStartX, 0, 0});
-    RunAction(node,
-              GAction::Sequence(GAction::MoveTo((width + kTravel) * kSecondsPerUnit, {kEndX - width - kGap, 0, 0}),
-                                GAction::CallFunc({this, &LedView::OnScrolled})));
+    width_ = label->PreferredWidth();
+    label->GetNode()->SetLocalPosition({kStartX, 0, 0});
+    Scroll();
+}
+
+void LedView::Scroll() {
+    const float end = kEndX - width_ - kGap, left = label->GetNode()->LocalPosition().x - end;
+    const float seconds = (width_ + kTravel) * kSecondsPerUnit * left / (kStartX - end);
+    scroll_ = GAction::Sequence(GAction::MoveTo(seconds, {end, 0, 0}), GAction::CallFunc({this, &LedView::OnScrolled}));
+    RunAction(label->GetNode(), scroll_);
 }
 
 void LedView::OnScrolled() {
     led->SetActive(false);
+    scroll_ = nullptr;
     Show();
+}
+
+// A text that waited for a win to go starts once it has; one that a win came over holds still, faded out, and goes on
+// from there.
+void LedView::OnUpdate() {
+    if (!led || !label) return;
+    if (!led->IsActiveSelf()) {
+        Show();
+        return;
+    }
+    const bool taken = IsBandTaken();
+    if (taken && !held_ && scroll_) scroll_->markDelete = true;  // Also before the scroll's first step.
+    if (!taken && held_) Scroll();
+    held_ = taken;
+    const float step = FrameClock::Delta() / kFadeSeconds;
+    fade_->alpha = std::clamp(fade_->alpha + (taken ? -step : step), 0.f, 1.f);
+}
+
+bool LedView::IsBandTaken() const {
+    const Rect band = led->WorldRect();
+    return std::ranges::any_of(ShownWinAreas(), [&band](const Rect& win) { return win.Overlaps(band); });
 }
 
 // The names in these sentences are the players' own, and shown as they are.
