@@ -22,8 +22,9 @@ local function OnLoginFinished()
     board.node = Node.Create("Rooms " .. board.rooms, nil)
 end
 
--- A boss that plays rounds counts their gold on a panel where the round's coins land. It goes a little after the
--- last round, or when the boss's show ends.
+-- A boss that plays rounds counts their gold on a panel where the round's coins land. The panel stands with the
+-- banners above every effect and the table's own panels, so that its figure is read whatever lies there. It goes a
+-- little after the last round, or when the boss's show ends.
 local kRoundPanelLinger = 3
 local roundPanels = {}
 
@@ -39,7 +40,8 @@ local function ShowBossRounds(record)
     local rounds = math.max(record.max_rounds, record.rounds)
     local bossId = record.fId
     if record.rounds <= 0 or roundPanels[bossId] then return end
-    local panel = Asset.LoadPrefab(GameEffect.inst.node, "effect", "boss_round_gain"):Get("GameEffectBossPanelRoundGain")
+    local above = Scene.FindWithTag("EffectUpperRoot") or GameEffect.inst.node
+    local panel = Asset.LoadPrefab(above, "effect", "boss_round_gain"):Get("GameEffectBossPanelRoundGain")
     panel.bossId = bossId
     panel.seatId = record.seatId
     roundPanels[bossId] = {panel = panel, gain = 0, rounds = rounds}
