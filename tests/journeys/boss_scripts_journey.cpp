@@ -45,22 +45,19 @@ protected:
     }
 };
 
-// The boss's gold and cards are shown once and counted once: the banner stands in the middle of the screen for its
-// moment and goes, and the shown gold and cards come to be the server's.
-JOURNEY(BossScriptsJourney, ALaserCardWinIsCountedOnce) {
+// Another boss than the laser boss: its cards fly to the seat and its gold shows where it was caught, with no banner
+// that shows them again, and each is counted once.
+JOURNEY(BossScriptsJourney, ABosssLaserCardsShowAndCountOnce) {
     ArriveWithTheModule();
     const int64_t goldBefore = shown->gold;
     const int cardsBefore = ServerCount(kLaserCard);
     const int boss = Spawn("boss_kraken");
     CatchBoss(boss,
               Json::Array({Json{{"itemId", kCoin}, {"count", 30000}}, Json{{"itemId", kLaserCard}, {"count", 2}}}), 0);
-    const Ref<GameEffectLaserDrop> banner = Scene::FindComponent<GameEffectLaserDrop>();
-    ASSERT_TRUE(banner) << "the module made no banner";
+    EXPECT_TRUE(IsShown("drop_laser")) << "the cards fly to the seat";
+    EXPECT_FALSE(Scene::FindComponent<GameEffectLaserDrop>()) << "a banner shows the win a second time";
     Wait(1);
-    Screenshot("boss_scripts_laser_card_win");
-    Wait(5);
-    EXPECT_FALSE(Scene::FindComponent<GameEffectLaserDrop>()) << "the banner stayed";
-    EXPECT_TRUE(FindAll("laser_card_bigwin").empty());
+    Screenshot("boss_scripts_laser_cards");
     WaitUntil("the win's credits have landed", [&] { return shown->evtLists.empty(); });
     EXPECT_EQ(shown->gold, goldBefore + 30000);
     EXPECT_EQ(shown->GetItemCount(kLaserCard), cardsBefore + 2);
