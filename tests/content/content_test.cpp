@@ -304,36 +304,49 @@ std::vector<std::string> LiteralsOfArgument(const std::string& text, size_t at) 
     return literals;
 }
 
-/// The sprites that the sources name by atlas and sprite: an atlas as a literal or as a constant of the file (or of its
-/// header), followed by the sprite as a literal, either of two in a choice, or an array of literals of the file. A
-/// helper of the file that loads its parameter from a fixed atlas names the sprites that its callers pass as literals.
-/// Each comes with the file that names it.
+/// The sprites that the sources name by atlas and sprite: an atlas as a literal or as a constant of the file (or of a
+/// header of the program that it includes), followed by the sprite as a literal, either of two in a choice, or an array
+/// of literals of the file. A helper of the file that loads its parameter from a fixed atlas names the sprites that its
+/// callers pass as literals. Each comes with the file that names it.
 std::map<std::string, std::string> SpritesThatTheCodeNames(const std::set<std::string>& atlases,
                                                            const std::set<std::string>& bundles) {
     const std::regex constant{R"re(\b(k[A-Z]\w*)(?:\[\])?\s*(?:=\s*|\{\s*)"([a-z][a-z0-9_]*)")re"};
     const std::regex array{R"re(\b(k[A-Z]\w*)\[\w*\]\s*=?\s*\{([^;]*?)\};)re"};
     const std::regex literal{R"re("(\w+)")re"};
     const std::regex atlas{R"re([(,{]\s*(?:"(atlas_\w+)"|\b(k[A-Z]\w*))\s*,\s*)re"};
+    const std::regex include{R"re(#include "([^"]+)")re"};
     const std::regex element{R"re(^\s*(k[A-Z]\w*)\[)re"};
     const std::regex helper{
         R"re(\b(\w+)\(([^()]*)\)\s*\{[^{}]*?LoadSprite\((?:"(atlas_\w+)"|(k[A-Z]\w*)),\s*(\w+)\))re"};
     std::map<std::string, std::string> names;
+    std::map<std::string, std::map<std::string, std::string>> atlasConstantsOf;  // By header.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder())) {
         const std::filesystem::path& path = entry.path();
         if (path.extension() != ".cpp" && path.extension() != ".h") continue;
         const std::string text = ReadFile(path), where = path.lexically_relative(SourceFolder()).string();
-        const std::string header = ReadFile(std::filesystem::path(path).replace_extension(".h"));
-        if (text.find("atlas_") == std::string::npos && header.find("atlas_") == std::string::npos) continue;
+        if (text.find("Sprite") == std::string::npos && text.find("atlas_") == std::string::npos) continue;
+        // The atlases' constants come from the headers of the program that the file includes, and from the file.
         std::map<std::string, std::string> constants;
-        std::map<std::string, std::vector<std::string>> arrays;
-        for (const std::string& own : {header, text}) {
-            for (std::sregex_iterator found(own.begin(), own.end(), constant), end; found != end; ++found)
-                constants[(*found)[1]] = (*found)[2];
-            for (std::sregex_iterator found(own.begin(), own.end(), array), end; found != end; ++found) {
-                const std::string items = (*found)[2];
-                for (std::sregex_iterator item(items.begin(), items.end(), literal); item != end; ++item)
-                    arrays[(*found)[1]].push_back((*item)[1]);
+        for (std::sregex_iterator found(text.begin(), text.end(), include), end; found != end; ++found) {
+            const std::string header = (*found)[1];
+            if (!atlasConstantsOf.contains(header)) {
+                const std::string own = ReadFile(SourceFolder() / header);
+                std::map<std::string, std::string>& kept = atlasConstantsOf[header];
+                for (std::sregex_iterator constantFound(own.begin(), own.end(), constant); constantFound != end;
+                     ++constantFound)
+                    if ((*constantFound)[2].str().starts_with("atlas_"))
+                        kept[(*constantFound)[1]] = (*constantFound)[2];
             }
+            constants.insert(atlasConstantsOf[header].begin(), atlasConstantsOf[header].end());
+        }
+        if (constants.empty() && text.find("atlas_") == std::string::npos) continue;
+        std::map<std::string, std::vector<std::string>> arrays;
+        for (std::sregex_iterator found(text.begin(), text.end(), constant), end; found != end; ++found)
+            constants[(*found)[1]] = (*found)[2];
+        for (std::sregex_iterator found(text.begin(), text.end(), array), end; found != end; ++found) {
+            const std::string items = (*found)[2];
+            for (std::sregex_iterator item(items.begin(), items.end(), literal); item != end; ++item)
+                arrays[(*found)[1]].push_back((*item)[1]);
         }
         const auto atlasOf = [&](const std::ssub_match& literalName, const std::ssub_match& constantName) {
             const auto byConstant = constants.find(constantName);
@@ -402,8 +415,9 @@ TEST(Content, EverySpriteThatTheCodeNamesExists) {
     }
     ASSERT_FALSE(SourceFolder().empty()) << "the sources were not found above the test program";
     const std::map<std::string, std::string> named = SpritesThatTheCodeNames(atlases, bundles);
-    for (const char* read : {"atlas_icon/icon_lock", "atlas_mail/mail_icon_close", "atlas_auto/guaji_minusbtn_dis",
-                             "atlas_achievement/achievement_arrow_yellow", "atlas_game/tips_bomb"})
+    for (const char* read :
+         {"atlas_icon/icon_lock", "atlas_mail/mail_icon_close", "atlas_auto/guaji_minusbtn_dis",
+          "atlas_achievement/achievement_arrow_yellow", "atlas_game/tips_bomb", "atlas_hatch/hatch_success"})
         EXPECT_TRUE(named.contains(read)) << "the sources were read: " << read;
     for (const auto& [sprite, where] : named)
         EXPECT_TRUE(sprites.contains(sprite)) << where << " shows the sprite " << sprite << ", which the content lacks";
