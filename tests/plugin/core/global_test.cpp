@@ -18,7 +18,11 @@
 namespace Fish {
 namespace {
 
-using GlobalObject = FishStage;
+class GlobalObject : public FishStage {
+protected:
+    // The hot modules that a test made go with it.
+    ~GlobalObject() override { Modules::Shutdown(); }
+};
 
 TEST_F(GlobalObject, LoadsOnceButRetriesAFailedLoad) {
     std::string steps;
