@@ -41,8 +41,14 @@ protected:
     Ref<GameEffect> effects;
 };
 
-TEST_F(BossScriptsTest, ABossRoundsLaserCardsGetTheirBanner) {
+// The laser boss's cards have no flight of their own, and the banner shows them; another boss's fly to the seat.
+TEST_F(BossScriptsTest, TheLaserBosssCardsGetTheirBanner) {
     Game::seatId = 1;
+    EventCenter::Trigger(Events::FISH_DIE, 4, 1502, 1);
+    CatchBoss(R"({"seatId":1,"fId":4,"gain":[{"itemId":3108,"count":2},{"itemId":1,"count":4200}],"items":[]})");
+    EXPECT_FALSE(Scene::FindComponent<GameEffectLaserDrop>()) << "another boss's cards";
+
+    EventCenter::Trigger(Events::FISH_DIE, 5, 1510, 1);
     CatchBoss(R"({"seatId":1,"fId":5,"gain":[{"itemId":3108,"count":2},{"itemId":1,"count":4200}],"items":[]})");
     const auto banner = Scene::FindComponent<GameEffectLaserDrop>();
     ASSERT_TRUE(banner);
@@ -54,6 +60,7 @@ TEST_F(BossScriptsTest, ABossRoundsLaserCardsGetTheirBanner) {
     Destroy(banner->GetNode());
     Step();
 
+    EventCenter::Trigger(Events::FISH_DIE, 6, 1510, 1);
     CatchBoss(R"({"seatId":1,"fId":6,"gain":[{"itemId":1,"count":900}],"items":[]})");
     EXPECT_FALSE(Scene::FindComponent<GameEffectLaserDrop>()) << "no cards, no banner";
 }

@@ -22,8 +22,9 @@ local function OnLoginFinished()
     board.node = Node.Create("Rooms " .. board.rooms, nil)
 end
 
--- A boss that plays rounds counts their gold on a panel where the round's coins land. It goes a little after the
--- last round, or when the boss's show ends.
+-- A boss that plays rounds counts their gold on a panel where the round's coins land. The panel stands with the
+-- banners above every effect and the table's own panels, so that its figure is read whatever lies there. It goes a
+-- little after the last round, or when the boss's show ends.
 local kRoundPanelLinger = 3
 local roundPanels = {}
 
@@ -39,7 +40,8 @@ local function ShowBossRounds(record)
     local rounds = math.max(record.max_rounds, record.rounds)
     local bossId = record.fId
     if record.rounds <= 0 or roundPanels[bossId] then return end
-    local panel = Asset.LoadPrefab(GameEffect.inst.node, "effect", "boss_round_gain"):Get("GameEffectBossPanelRoundGain")
+    local above = Scene.FindWithTag("EffectUpperRoot") or GameEffect.inst.node
+    local panel = Asset.LoadPrefab(above, "effect", "boss_round_gain"):Get("GameEffectBossPanelRoundGain")
     panel.bossId = bossId
     panel.seatId = record.seatId
     roundPanels[bossId] = {panel = panel, gain = 0, rounds = rounds}
@@ -57,13 +59,22 @@ local function OnBossEnd(bossId)
     CloseRoundPanel(bossId, kRoundPanelLinger)
 end
 
--- A boss round's laser cards come with a banner of the round's gold, which shows itself to its winner alone. The
--- record's items list what the round won: gold as item 1, laser cards by their item ids.
-local kCoin, kFirstLaserCard, kLastLaserCard = 1, 3106, 3109
+-- The laser boss's cards come with a banner of its gold, which shows itself to its winner alone: they have no flight
+-- of their own. Any other boss's cards fly to the seat, and its gold shows where it was caught, so a banner would show
+-- them twice. The record's items list what the boss paid: gold as item 1, laser cards by their item ids.
+local kCoin, kFirstLaserCard, kLastLaserCard, kLaserBoss = 1, 3106, 3109, 1510
+
+-- The boss has left the field by the time its record comes here: the kind of the fish that died last tells it.
+local lastDied = {}
+
+local function OnFishDie(fishId, fishResId)
+    lastDied.fishId, lastDied.fishResId = fishId, fishResId
+end
 
 local function OnCatchBoss(record)
     if not IsAlive(GameEffect.inst) then return end
     ShowBossRounds(record)
+    if lastDied.fishId ~= record.fId or lastDied.fishResId ~= kLaserBoss then return end
     local gold, card, cards = 0, nil, 0
     for _, item in ipairs(record.items) do
         if item.itemId == kCoin then gold = gold + item.itemCount end
@@ -90,6 +101,7 @@ HotGame.Main = {}
 function HotGame.Main.Start()
     ILRBindings.ListenMessage("room_list", OnRoomList)
     ILRBindings.ListenEvent("login_finish", OnLoginFinished)
+    ILRBindings.ListenEvent("fish_die", OnFishDie)
     ILRBindings.ListenMessage("catch_boss", OnCatchBoss)
     ILRBindings.ListenEvent("boss_cg_bgn", OnBossCutScene)
     ILRBindings.ListenEvent("boss_catch_round", OnBossRound)
