@@ -64,13 +64,14 @@ std::optional<std::string> LuaUtils::DoFile(const std::string& filePath, const R
         Log::Error("lua existed");
         return std::nullopt;
     }
-    std::vector<TableComponent>& records = tables[go];
+    tables[go];
     const int number = tableIndex++;
     const std::string tableName = Format("table{0}", number), path = Format(kTablePrefix, number);
     inst->luaState->DoFile(filePath, Format(kTableChunkPrefix, tableName));
     LuaTable table = inst->luaState->Globals().GetTable(path);
     if (!table) Log::Warning("The scripts have no table {0}", path);
-    records.push_back({filePath, path, table});
+    // The file may have made and removed tables of this object as it ran, and so have dropped its list.
+    tables[go].push_back({filePath, path, table});
     return path;
 }
 

@@ -34,11 +34,19 @@ constexpr float kToastSeconds = 2;
 constexpr const char* kDateFormat = "yyyy-MM-dd HH:mm:ss";
 
 /// Exactly "yyyy-MM-dd HH:mm:ss", as local time, in Unix seconds.
-int64_t ParseLocalDate(const std::string& text) {
+DateTime ParseLocalDateTime(const std::string& text) {
     std::optional<DateTime> date = DateTime::TryParse(text);
     if (text.size() != std::string_view(kDateFormat).size() || !date || date->ToString(kDateFormat) != text)
         throw Error("\"{0}\" is no date of the form {1}", text, kDateFormat);
-    return WallClock::ToUnixSeconds(*date);
+    return *date;
+}
+
+int64_t ParseLocalDate(const std::string& text) { return WallClock::ToUnixSeconds(ParseLocalDateTime(text)); }
+
+/// The moment that many weeks of the calendar after a local date and time: one across a change of the clocks is an
+/// hour shorter or longer than seven times a day's seconds.
+int64_t WeeksAfter(const std::string& localDate, int weeks) {
+    return WallClock::ToUnixSeconds(ParseLocalDateTime(localDate).AddDays(weeks * kDaysPerWeek));
 }
 
 int64_t NowSeconds() { return WallClock::UnixSeconds(); }
@@ -218,8 +226,8 @@ std::string LuaUtils::CalcCountdown(const std::string& endTime) {
 }
 
 std::string LuaUtils::CalcWeekLeft(const std::string& startTime, int week) {
-    const int64_t weekStart = ParseLocalDate(startTime) + int64_t(week - 1) * kDaysPerWeek * kSecondsPerDay,
-                  weekEnd = weekStart + kDaysPerWeek * kSecondsPerDay, now = NowSeconds();
+    const int64_t weekStart = WeeksAfter(startTime, week - 1), weekEnd = WeeksAfter(startTime, week),
+                  now = NowSeconds();
     if (now <= weekStart) return "";
     if (now >= weekEnd) return Config::Str("string_weekzerolefttime");
     const int64_t s = weekEnd - now;
@@ -227,7 +235,7 @@ std::string LuaUtils::CalcWeekLeft(const std::string& startTime, int week) {
 }
 
 std::string LuaUtils::CalcDayLeft(const std::string& startTime, int week) {
-    const int64_t s = ParseLocalDate(startTime) + int64_t(week) * kDaysPerWeek * kSecondsPerDay - NowSeconds();
+    const int64_t s = WeeksAfter(startTime, week) - NowSeconds();
     if (s <= 0) return "";
     return Config::StrFormat("{0}天", (s + kSecondsPerDay - 1) / kSecondsPerDay);
 }

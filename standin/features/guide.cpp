@@ -30,7 +30,31 @@ const std::map<int, int> kNextStep{{10010, 10011}, {10011, 20010},     {20010, 3
                                    {30010, 40010}, {40010, 50010},     {50011, 60010},
                                    {60012, 70010}, {70011, kLastStep}, {kLastStep, kDone}};
 
+/// The gold and diamonds of the tutorial's table at the last step that the client reported, within what the
+/// tutorial can give: a tutorial taken up again, after a lost connection or in another run, starts from them rather
+/// than from nothing, so that the welcome gift and the catches before it are not lost.
+struct TutorialAssets {
+    static constexpr const char* kSavedAs = "tutorial_assets";
+
+    int64_t chip = kStartChip;
+    int64_t diamond = kStartDiamond;
+
+    Json Save() const { return {{"chip", chip}, {"diamond", diamond}}; }
+    void Load(const Json& saved) {
+        chip = saved.GetInt64("chip");
+        diamond = saved.GetInt64("diamond");
+    }
+};
+
 TutorialProgress& ProgressOf(Request& request) { return request.GetAccount().State<TutorialProgress>(); }
+
+void KeepAssets(Request& request) {
+    const Json& assets = request.params["asset_info"];
+    if (!assets.IsObject()) return;
+    TutorialAssets& kept = request.GetAccount().State<TutorialAssets>();
+    kept.chip = std::clamp<int64_t>(assets.GetInt64("chip", kept.chip), 0, kMostChip);
+    kept.diamond = std::clamp<int64_t>(assets.GetInt64("diamond", kept.diamond), 0, kMostDiamond);
+}
 
 void CommitStep(Request& request) {
     TutorialProgress& progress = ProgressOf(request);
@@ -38,6 +62,7 @@ void CommitStep(Request& request) {
     if (progress.step == kDone || next == kNextStep.end())
         return request.Reply({{"reason", kRefused}, {"next_mission_id", progress.step}});
     progress.step = next->second;
+    KeepAssets(request);
     request.Reply({{"reason", 0}, {"next_mission_id", progress.step}});
 }
 
@@ -47,6 +72,7 @@ void Finish(Request& request) {
     progress.step = kDone;
     progress.unpaid = false;
     Account& account = request.GetAccount();
+    account.State<TutorialAssets>() = {};
     const int64_t chip = std::clamp<int64_t>(request.params.GetInt64("chip"), 0, kMostChip);
     const int64_t diamond = std::clamp<int64_t>(request.params.GetInt64("diamond"), 0, kMostDiamond);
     account.Add(kGold, chip);
@@ -60,9 +86,10 @@ void Finish(Request& request) {
 
 void FillGameData(Account& account, int gameId, Json& gdata) {
     if (gameId != kFishGameId) return;
+    const TutorialAssets& assets = account.State<TutorialAssets>();
     gdata.Set("is_need_new_user_guide_v3", account.State<TutorialProgress>().step)
         .Set("is_user_guide_fast_forward", true)
-        .Set("new_user_guide_asset_info", {{"chip", kStartChip}, {"diamond", kStartDiamond}});
+        .Set("new_user_guide_asset_info", {{"chip", assets.chip}, {"diamond", assets.diamond}});
 }
 
 const Feature guide("guide", [](Server& server) {

@@ -34,10 +34,19 @@ Json Param(std::string_view name) {
     return engine::Settings::Has(key) ? engine::Settings::Get(key) : BossData()[name];
 }
 
-std::string DayOf(double unixTime) {
-    const engine::DateTime day = engine::DateTime::FromSeconds(static_cast<int64_t>(unixTime));
+// The days of the event are those of the calendar where the servers stand, as the client reads its own days: a round
+// belongs to the day on which it began there.
+engine::DateTime LocalDay(double unixTime) {
+    return engine::WallClock::ToLocal(static_cast<int64_t>(std::floor(unixTime))).Date();
+}
+
+double StartOf(const engine::DateTime& day) { return static_cast<double>(engine::WallClock::ToUnixSeconds(day)); }
+
+std::string DayText(const engine::DateTime& day) {
     return engine::Format("{0:D4}{1:D2}{2:D2}", day.year, day.month, day.day);
 }
+
+std::string DayOf(double unixTime) { return DayText(LocalDay(unixTime)); }
 
 struct Damage {
     int64_t userId = 0;
@@ -199,9 +208,9 @@ Json RankRows(const std::vector<Damage>& ranking, bool withShareBuff) {
 }
 
 std::pair<double, double> EventDates(Server& server) {
-    const double today = server.clock.Now() - std::fmod(server.clock.Now(), kDaySeconds);
-    return {today - BossData().GetDouble("days_before") * kDaySeconds,
-            today + (BossData().GetDouble("days_after") + 1) * kDaySeconds - 1};
+    const engine::DateTime today = LocalDay(server.clock.Now());
+    return {StartOf(today.AddDays(-BossData().GetDouble("days_before"))),
+            StartOf(today.AddDays(BossData().GetDouble("days_after") + 1)) - 1};
 }
 
 void OnHit(Seat& seat, const LiveFish& fish, int weaponId) {
@@ -250,7 +259,7 @@ Json RewardConfig(Request&) {
 void Intro(Request& request) {
     const auto [start, end] = EventDates(request.server);
     Json days = Json::Array();
-    for (double day = start; day < end; day += kDaySeconds) days.Add(DayOf(day));
+    for (engine::DateTime day = LocalDay(start); StartOf(day) < end; day = day.AddDays(1)) days.Add(DayText(day));
     request.Reply({{"code", 0},
                    {"startDate", std::to_string(static_cast<int64_t>(start))},
                    {"endDate", std::to_string(static_cast<int64_t>(end))},
@@ -261,12 +270,13 @@ void Intro(Request& request) {
 /// of its rounds came at its time of the day.
 std::map<std::string, Round> RivalsRounds(Server& server, const std::string& day) {
     std::map<std::string, Round> rounds;
-    const double today = std::floor(server.clock.Now() / kDaySeconds) * kDaySeconds;
+    const engine::DateTime today = LocalDay(server.clock.Now());
     const Json pastRounds = Param("past_rounds");
-    for (double past = today - kDaySeconds; past >= EventDates(server).first; past -= kDaySeconds) {
-        if (DayOf(past) != day) continue;
+    const double first = EventDates(server).first;
+    for (engine::DateTime past = today.AddDays(-1); StartOf(past) >= first; past = past.AddDays(-1)) {
+        if (DayText(past) != day) continue;
         for (const Json& fought : pastRounds.Items()) {
-            Round round{.startedAt = past + fought.GetDouble("at")};
+            Round round{.startedAt = StartOf(past) + fought.GetDouble("at")};
             round.version = std::to_string(static_cast<int64_t>(round.startedAt));
             for (const Json& hunter : fought["ranking"].Items())
                 round.ranking.push_back({hunter.GetInt64("uid"), hunter.GetString("name"), hunter.GetInt("vip"),

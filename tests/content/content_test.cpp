@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -182,8 +184,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 /// The templates that the sources load by bundle and name as two string literals, or as a constant of the file (or of
 /// its header) and a literal: the loaders' calls and the tables that map ids to templates, such as the docks'. A name
-/// that a `+` continues is a prefix, and a name that is itself a bundle is part of a list of bundles. Each comes with
-/// the file that names it.
+/// that a `+` continues is a prefix, and a name that is itself a bundle is part of a list of bundles. A bundle of
+/// windows ("ui_…") counts even when the content has no such folder. Each comes with the file that names it.
 std::map<std::string, std::string> TemplatesThatTheCodeNames(const std::set<std::string>& templateBundles,
                                                              const std::set<std::string>& bundles) {
     const std::regex constant{R"re(\b(k[A-Z]\w*)(?:\[\])?\s*(?:=\s*|\{\s*)"([a-z][a-z0-9_]*)")re"};
@@ -203,7 +205,12 @@ std::map<std::string, std::string> TemplatesThatTheCodeNames(const std::set<std:
                                        : byConstant != constants.end() ? byConstant->second
                                                                        : "";
             const std::string name = (*found)[3];
-            if (!templateBundles.contains(bundle) || bundles.contains(name) || name.starts_with("atlas_")) continue;
+            // A bundle of windows that the content lacks altogether lacks the template as well.
+            const bool absentWindows =
+                bundle.starts_with("ui_") && !bundles.contains(bundle) && !name.starts_with("ui_");
+            if (!(templateBundles.contains(bundle) || absentWindows) || bundles.contains(name) ||
+                name.starts_with("atlas_"))
+                continue;
             names.emplace(Format("{0}/{1}", bundle, name), path.lexically_relative(SourceFolder()).string());
         }
     }
@@ -225,7 +232,8 @@ TEST(Content, EveryTemplateThatTheCodeNamesExists) {
         {"ui_lobby/btnTheme", "no dock set adds it: which templates carry it lies in resources outside the program"},
         {"ui_lobby/vip_btn", "no dock set adds it: which templates carry it lies in resources outside the program"},
         {"ui_lobby/festival_checkIn_btn", "the festival check-in's window, which the button opens, is not built"},
-        {"ui_uproar_in_heaven/main", "the window that the peach item opens is not built"},
+        {"ui_festival_checkin/festival_main",
+         "the festival check-in's window is not built, and no dock adds its button"},
         {"ui_dock/btnShare", "nothing raises \"evt_show_share_dock\", so the share button never shows"},
     };
     // By bundle, the names of its templates; a fish or effect template is found in any folder of its kind.
@@ -260,6 +268,159 @@ TEST(Content, EveryTemplateThatTheCodeNamesExists) {
     }
     for (const auto& [address, reason] : missingOnPurpose)
         EXPECT_TRUE(named.contains(address)) << "no code names " << address << " any more: take it off the list";
+}
+
+namespace {
+
+/// The string literals of one argument that starts at `at`: those outside any bracket of it, so that neither a name
+/// that a `Format` or a `+` completes nor one of a call inside it counts.
+std::vector<std::string> LiteralsOfArgument(const std::string& text, size_t at) {
+    std::vector<std::string> literals;
+    int depth = 0;
+    const auto joined = [&](size_t from, int step) {
+        for (size_t i = from; i < text.size(); i += step)
+            if (text[i] != ' ' && text[i] != '\n') return text[i] == '+';
+        return false;
+    };
+    for (size_t i = at; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(' || c == '[' || c == '{') {
+            ++depth;
+        } else if (c == ')' || c == ']' || c == '}') {
+            if (depth-- == 0) break;
+        } else if ((c == ',' || c == ';') && depth == 0) {
+            break;
+        } else if (c == '"') {
+            const size_t end = text.find('"', i + 1);
+            if (end == std::string::npos) break;
+            const std::string literal = text.substr(i + 1, end - i - 1);
+            const bool aName = !literal.empty() && std::ranges::all_of(literal, [](char letter) {
+                return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_' || letter == '@';
+            });
+            if (depth == 0 && aName && !joined(i - 1, -1) && !joined(end + 1, 1)) literals.push_back(literal);
+            i = end;
+        }
+    }
+    return literals;
+}
+
+/// The sprites that the sources name by atlas and sprite: an atlas as a literal or as a constant of the file (or of a
+/// header of the program that it includes), followed by the sprite as a literal, either of two in a choice, or an array
+/// of literals of the file. A helper of the file that loads its parameter from a fixed atlas names the sprites that its
+/// callers pass as literals. Each comes with the file that names it.
+std::map<std::string, std::string> SpritesThatTheCodeNames(const std::set<std::string>& atlases,
+                                                           const std::set<std::string>& bundles) {
+    const std::regex constant{R"re(\b(k[A-Z]\w*)(?:\[\])?\s*(?:=\s*|\{\s*)"([a-z][a-z0-9_]*)")re"};
+    const std::regex array{R"re(\b(k[A-Z]\w*)\[\w*\]\s*=?\s*\{([^;]*?)\};)re"};
+    const std::regex literal{R"re("(\w+)")re"};
+    const std::regex atlas{R"re([(,{]\s*(?:"(atlas_\w+)"|\b(k[A-Z]\w*))\s*,\s*)re"};
+    const std::regex include{R"re(#include "([^"]+)")re"};
+    const std::regex element{R"re(^\s*(k[A-Z]\w*)\[)re"};
+    const std::regex helper{
+        R"re(\b(\w+)\(([^()]*)\)\s*\{[^{}]*?LoadSprite\((?:"(atlas_\w+)"|(k[A-Z]\w*)),\s*(\w+)\))re"};
+    std::map<std::string, std::string> names;
+    std::map<std::string, std::map<std::string, std::string>> atlasConstantsOf;  // By header.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder())) {
+        const std::filesystem::path& path = entry.path();
+        if (path.extension() != ".cpp" && path.extension() != ".h") continue;
+        const std::string text = ReadFile(path), where = path.lexically_relative(SourceFolder()).string();
+        if (text.find("Sprite") == std::string::npos && text.find("atlas_") == std::string::npos) continue;
+        // The atlases' constants come from the headers of the program that the file includes, and from the file.
+        std::map<std::string, std::string> constants;
+        for (std::sregex_iterator found(text.begin(), text.end(), include), end; found != end; ++found) {
+            const std::string header = (*found)[1];
+            if (!atlasConstantsOf.contains(header)) {
+                const std::string own = ReadFile(SourceFolder() / header);
+                std::map<std::string, std::string>& kept = atlasConstantsOf[header];
+                for (std::sregex_iterator constantFound(own.begin(), own.end(), constant); constantFound != end;
+                     ++constantFound)
+                    if ((*constantFound)[2].str().starts_with("atlas_"))
+                        kept[(*constantFound)[1]] = (*constantFound)[2];
+            }
+            constants.insert(atlasConstantsOf[header].begin(), atlasConstantsOf[header].end());
+        }
+        if (constants.empty() && text.find("atlas_") == std::string::npos) continue;
+        std::map<std::string, std::vector<std::string>> arrays;
+        for (std::sregex_iterator found(text.begin(), text.end(), constant), end; found != end; ++found)
+            constants[(*found)[1]] = (*found)[2];
+        for (std::sregex_iterator found(text.begin(), text.end(), array), end; found != end; ++found) {
+            const std::string items = (*found)[2];
+            for (std::sregex_iterator item(items.begin(), items.end(), literal); item != end; ++item)
+                arrays[(*found)[1]].push_back((*item)[1]);
+        }
+        const auto atlasOf = [&](const std::ssub_match& literalName, const std::ssub_match& constantName) {
+            const auto byConstant = constants.find(constantName);
+            const std::string name = literalName.matched             ? literalName.str()
+                                     : byConstant != constants.end() ? byConstant->second
+                                                                     : "";
+            return atlases.contains(name) ? name : "";
+        };
+        const auto note = [&](const std::string& atlasName, const std::string& sprite) {
+            if (!sprite.starts_with("atlas_") && !bundles.contains(sprite))
+                names.emplace(Format("{0}/{1}", atlasName, sprite), where);
+        };
+        for (std::sregex_iterator found(text.begin(), text.end(), atlas), end; found != end; ++found) {
+            const std::string atlasName = atlasOf((*found)[1], (*found)[2]);
+            if (atlasName.empty()) continue;
+            const size_t at = found->position() + found->length();
+            for (const std::string& sprite : LiteralsOfArgument(text, at)) note(atlasName, sprite);
+            std::smatch arrayUse;
+            const std::string rest = text.substr(at, 80);
+            if (std::regex_search(rest, arrayUse, element) && arrays.contains(arrayUse[1]))
+                for (const std::string& sprite : arrays[arrayUse[1]]) note(atlasName, sprite);
+        }
+        for (std::sregex_iterator found(text.begin(), text.end(), helper), end; found != end; ++found) {
+            const std::string atlasName = atlasOf((*found)[3], (*found)[4]);
+            const std::vector<std::string> parameters = Split((*found)[2].str(), ',');
+            const auto parameter = std::ranges::find_if(parameters, [&](const std::string& declared) {
+                return std::regex_search(declared, std::regex{"\\b" + (*found)[5].str() + "\\s*$"});
+            });
+            if (atlasName.empty() || parameter == parameters.end()) continue;
+            const auto index = parameter - parameters.begin();
+            const std::regex call{"[^\\w:]" + (*found)[1].str() + "\\("};
+            for (std::sregex_iterator use(text.begin(), text.end(), call); use != end; ++use) {
+                size_t at = use->position() + use->length();
+                for (auto skipped = 0; skipped < index && at < text.size(); ++skipped) {
+                    // Past one argument: its literals, then the comma.
+                    for (int depth = 0; at < text.size(); ++at) {
+                        const char c = text[at];
+                        if (c == '(' || c == '[' || c == '{') ++depth;
+                        if (c == ')' || c == ']' || c == '}') --depth;
+                        if (c == '"') at = text.find('"', at + 1);
+                        if ((c == ',' && depth == 0) || depth < 0) break;
+                    }
+                    ++at;
+                }
+                for (const std::string& sprite : LiteralsOfArgument(text, at)) note(atlasName, sprite);
+            }
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+// A sprite that isn't there shows as a blank picture, with no more than a warning in the log.
+TEST(Content, EverySpriteThatTheCodeNamesExists) {
+    app::Client client;
+    std::set<std::string> sprites, atlases, bundles;
+    for (const std::string& path : Assets::List("fish")) {
+        const size_t slash = path.find('/', 5);
+        if (slash == std::string::npos) continue;
+        const std::string bundle = path.substr(5, slash - 5);
+        bundles.insert(bundle);
+        if (!bundle.starts_with("atlas_") || !path.ends_with(".svg")) continue;
+        atlases.insert(bundle);
+        sprites.insert(Format("{0}/{1}", bundle, AddressOf(path.substr(slash + 1))));
+    }
+    ASSERT_FALSE(SourceFolder().empty()) << "the sources were not found above the test program";
+    const std::map<std::string, std::string> named = SpritesThatTheCodeNames(atlases, bundles);
+    for (const char* read :
+         {"atlas_icon/icon_lock", "atlas_mail/mail_icon_close", "atlas_auto/guaji_minusbtn_dis",
+          "atlas_achievement/achievement_arrow_yellow", "atlas_game/tips_bomb", "atlas_hatch/hatch_success"})
+        EXPECT_TRUE(named.contains(read)) << "the sources were read: " << read;
+    for (const auto& [sprite, where] : named)
+        EXPECT_TRUE(sprites.contains(sprite)) << where << " shows the sprite " << sprite << ", which the content lacks";
 }
 
 // The equipment window shows a cannon both by its icon and by its model, so the two agree on barrels and colour.

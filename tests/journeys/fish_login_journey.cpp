@@ -1,5 +1,6 @@
 #include "engine/assets/scenes.h"
 #include "engine/base/stored_settings.h"
+#include "engine/base/wall_clock.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/app_events.h"
@@ -122,6 +123,8 @@ JOURNEY(FishLoginJourney, FishLogin) {
 }
 
 JOURNEY(FishLoginJourney, RealName) {
+    // The service works out an age from the birth date in the number on its own clock: the ages below hold on this day.
+    engine::WallClock::Freeze(engine::WallClock::ToUnixSeconds({2026, 12, 31, 12}) * 1000);
     // The sample account has used its trial time up: the limit panel offers to verify.
     standin::Account& sample = standIn->accounts.Sample();
     sample.State<standin::Verification>() = {.verified = false, .age = 0, .remainingTime = 0};

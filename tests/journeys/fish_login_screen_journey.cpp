@@ -15,6 +15,7 @@
 #include "plugin/sdk/sdk_interface.h"
 #include "standin/features/agreement.h"
 #include "tests/journeys/fish_journey.h"
+#include "tests/support/expected_errors.h"
 
 namespace Fish {
 namespace {
@@ -66,7 +67,11 @@ protected:
         }
     }
 
-    void LoginSucceeds(Json result) { EventCenter::Trigger(Events::MSG_LOGIN_SUCCESS, result); }
+    /// As the native side answers a login, whose token it then hands out.
+    void LoginSucceeds(Json result) {
+        ProtectedStore::AdmitLogin(result["token"].AsString());
+        EventCenter::Trigger(Events::MSG_LOGIN_SUCCESS, result);
+    }
 
     std::shared_ptr<RecordingSdk> sdk = std::make_shared<RecordingSdk>();
     std::vector<std::string> loaded;
@@ -193,6 +198,20 @@ TEST_F(FishLoginScreen, TakesALoginAndReportsNewPlayers) {
     Me::exp = 0;
     EventCenter::Trigger(Events::LOGIN_FINISH);
     EXPECT_THAT(loaded, testing::Contains("lobby with "));
+}
+
+// A pack's script can raise the login's event with a token of its own (through the native bridge's receiver or the
+// event bus); the next start would log in with it. Only a token that the native side or the account service handed
+// out is kept.
+TEST_F(FishLoginScreen, KeepsOnlyALoginThatTheServicesHandedOut) {
+    StoreLogin("vkAccount.password", 0, true);
+    Open();
+    WaitUntil("the token login", [&] { return sdk->calls.size() == 2; });
+    EventCenter::Trigger(Events::MSG_LOGIN_SUCCESS,
+                         Json{{"userId", "77"}, {"token", "handed-out-by-nobody"}, {"authorCode", "a"}});
+    EXPECT_EQ(StoredLogin::Token(), "token-10001");
+    EXPECT_EQ(StoredLogin::UserId(), 10001);
+    EXPECT_TRUE(WasLogged("Not keeping a login whose token no login of the game's services handed out"));
 }
 
 TEST_F(FishLoginScreen, TheOneClickLoginStartsOnceTheCarrierKnowsTheNumber) {

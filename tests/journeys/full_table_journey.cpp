@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/players.h"
@@ -23,6 +26,7 @@
 #include "plugin/effects/game_effect.h"
 #include "plugin/effects/payout/gain_displays.h"
 #include "plugin/effects/skills/skill_parts.h"
+#include "plugin/hud/marquee/led_view.h"
 #include "plugin/messages/achievement_records.h"
 #include "plugin/tutorial/newbie/views/newbie_views.h"
 #include "plugin/weapons/wings/wing_tip.h"
@@ -340,6 +344,118 @@ protected:
         EXPECT_THAT(seen, testing::IsSupersetOf(kLocalHints)) << "the wing tip came once the banner had gone";
     }
 
+    /// What shows of the marquee's text: its letters, cut to the strip's mask, on the screen; nothing while the strip
+    /// is hidden or faded out.
+    static std::optional<Rect> ShownMarqueeLetters() {
+        if (!IsShown("led/bg/mask/label")) return std::nullopt;
+        if (const auto fade = Find("led/bg")->Get<CanvasGroup>(); fade && fade->alpha <= 0) return std::nullopt;
+        const Rect letters = LettersOf(Find("led/bg/mask/label")), mask = ScreenRect("led/bg/mask");
+        const Vec2 low{std::max(letters.x, mask.x), std::max(letters.y, mask.y)},
+            high{std::min(letters.Max().x, mask.Max().x), std::min(letters.Max().y, mask.Max().y)};
+        if (low.x >= high.x || low.y >= high.y) return std::nullopt;
+        return Rect::Between(low, high);
+    }
+
+    /// The figures, names, medals and wheels of the seats' wins that show, on the screen, each with what it is.
+    static std::vector<std::pair<Rect, std::string>> ShownWinPieces() {
+        static constexpr const char* kPieces[] = {
+            "body/plate",        "body/ribbon",      "body/medallion/face",   "body/window",
+            "wheel/dress/plate", "wheel/dress/band", "wheel/dress/medallion", "number"};
+        std::vector<std::pair<Rect, std::string>> pieces;
+        for (const char* kind : {"gold_turntable", "gold_scroll", "gold_float_turntable", "gold_float_number"})
+            for (const Ref<Node>& win : FindAll(kind)) {
+                const auto display = win->Get<SeatGainDisplay>();
+                const int seatId = display ? display->seatId : win->Get<GameEffectFloatTurntable>()->seatId;
+                for (const char* piece : kPieces)
+                    if (const Ref<Node> node = win->Find(piece); node && node->IsActiveInHierarchy())
+                        pieces.emplace_back(ShapeOf(node), Format("{0}/{1} of seat {2}", kind, piece, seatId));
+            }
+        return pieces;
+    }
+
+    /// Until the wins have gone: no text of the marquee that shows lies on a win that shows, and while a win stands on
+    /// the strip, which lies at `strip` on the screen, the text holds still where it was. Gives whether any win stood
+    /// on the strip.
+    bool ExpectTheMarqueeToGiveWayUntilTheWinsHaveGone(const Rect& strip) {
+        std::set<std::string> covered;
+        std::optional<float> heldAt;
+        int movesUnderAWin = 0;
+        bool stoodOnIt = false;
+        for (int frame = 0; frame < 200 && !ShownWinPieces().empty(); ++frame) {
+            const std::optional<Rect> letters = ShownMarqueeLetters();
+            bool onTheStrip = false;
+            for (const auto& [piece, what] : ShownWinPieces()) {
+                if (letters && letters->Overlaps(piece)) covered.insert(what);
+                onTheStrip = onTheStrip || piece.Overlaps(strip);
+            }
+            stoodOnIt = stoodOnIt || onTheStrip;
+            const std::optional<float> x =
+                IsShown("led/bg") ? std::optional(Find("led/bg/mask/label")->LocalPosition().x) : std::nullopt;
+            if (onTheStrip && x && heldAt && *x != *heldAt) ++movesUnderAWin;
+            heldAt = onTheStrip ? x : std::nullopt;
+            Wait(0.1f);
+        }
+        EXPECT_THAT(covered, testing::IsEmpty()) << "the marquee's text shows on these";
+        EXPECT_EQ(movesUnderAWin, 0) << "the marquee's text moves on under a win, where nobody sees it";
+        EXPECT_TRUE(ShownWinPieces().empty()) << "the wins have gone";
+        return stoodOnIt;
+    }
+
+    /// While a line runs across the marquee with another waiting, both top seats win, two wins each: the marquee's
+    /// text shows on none of them, holds still while they stand on its strip and goes on from there once they have
+    /// gone, to its end. A line that comes while a top seat's win stands on the strip waits, and then runs whole.
+    void ExpectTheMarqueeToGiveWayToTheTopWins(int seatId, const std::string& name) {
+        Rules().preferredSeat = seatId;
+        FillTheTable();
+        const int topRight = Position::GetSeatIdByRelativeSeat(3), topLeft = Position::GetSeatIdByRelativeSeat(4),
+                  weaponId = Game::players->me()->curWeapon.weaponId;
+        PushBigCatchElsewhere("Barnacle", 123456);
+        PushBigCatchElsewhere("Kraken", 654321);
+        WaitFor("led/bg/mask/label");
+        Wait(2);
+        const std::string first = TextOf("led/bg/mask/label");
+        const Rect strip = ScreenRect("led/bg");
+        ASSERT_THAT(first, testing::HasSubstr("Barnacle"));
+        for (const int winner : {topLeft, topRight}) {
+            GameEffect::inst->GoldTurntable(winner, {}, 1, kTurntableFish, 98'765, weaponId, false, false, 0);
+            GameEffect::inst->GoldScroll(winner, {}, 2, kScrollFish, 45'678, false, false, 0);
+        }
+        Wait(LedView::kFadeSeconds);
+        Wait(0.3f);
+        Screenshot(name);
+        EXPECT_TRUE(ExpectTheMarqueeToGiveWayUntilTheWinsHaveGone(strip)) << "the wins stood on the marquee's strip";
+        Wait(LedView::kFadeSeconds);
+        Screenshot(name + "_goes_on");
+
+        // The line goes on to its end, and the next one follows.
+        float nearestEnd = std::numeric_limits<float>::max();
+        WaitUntil("the next line runs", [&] {
+            if (!IsShown("led/bg/mask/label") || TextOf("led/bg/mask/label") == first) {
+                if (IsShown("led/bg/mask/label"))
+                    nearestEnd = std::min(nearestEnd,
+                                          LettersOf(Find("led/bg/mask/label")).Max().x - ScreenRect("led/bg/mask").x);
+                return false;
+            }
+            return true;
+        });
+        EXPECT_LT(nearestEnd, 4) << "the first line's end left the strip";
+        EXPECT_THAT(TextOf("led/bg/mask/label"), testing::HasSubstr("Kraken"));
+        WaitUntilGone("led/bg", 20);
+
+        // A medal at the top right and a wheel at the top left, and then a line.
+        GameEffect::inst->GoldTurntable(topRight, {}, 1, kTurntableFish, 98'765, weaponId, false, false, 0);
+        GameEffect::inst->FloatTurntable(topLeft, 0, kWheelFish, {}, 32'400, 0);
+        Wait(0.5f);
+        PushBigCatchElsewhere("Walrus", 24680);
+        Wait(1);
+        Screenshot(name + "_a_line_waits");
+        EXPECT_TRUE(ExpectTheMarqueeToGiveWayUntilTheWinsHaveGone(strip)) << "the wins stood on the marquee's strip";
+        WaitFor("led/bg/mask/label", 1);
+        EXPECT_THAT(TextOf("led/bg/mask/label"), testing::HasSubstr("Walrus"));
+        EXPECT_GT(LettersOf(Find("led/bg/mask/label")).x, ScreenRect("led/bg/mask").Max().x - 10)
+            << "the line that waited starts at the beginning";
+    }
+
     static void ShowAchievements(std::initializer_list<const char*> titles) {
         for (const char* title : titles) {
             auto record = std::make_shared<MsgAchievementUnlock>();
@@ -350,7 +466,7 @@ protected:
         }
     }
 
-    static constexpr int kTurntableFish = 1205, kScrollFish = 1201, kPigRoom = 28002;
+    static constexpr int kTurntableFish = 1205, kScrollFish = 1201, kWheelFish = 1306, kPigRoom = 28002;
     /// Fish whose catch drops two rows of coins under its figure, and one coin.
     static constexpr int kHeapFish = 1114, kCoinFish = 1101;
 };
@@ -415,6 +531,26 @@ JOURNEY(FullTableJourney, FullTableBigCatchesFromTheRight) {
 JOURNEY(FullTableJourney, FullTableBigCatchesInFullHd) {
     const ScreenOfSize fullHd(1920, 1080);
     ExpectTheWinsToStandApart(2, "full_table_big_catches_1920");
+}
+
+// The marquee gives way to the top seats' wins, at the window sizes that players use most.
+JOURNEY(FullTableJourney, FullTableMarqueeGivesWayToTopWins) {
+    ExpectTheMarqueeToGiveWayToTheTopWins(1, "full_table_marquee_gives_way");
+}
+
+JOURNEY(FullTableJourney, FullTableMarqueeGivesWayToTopWinsAt1440) {
+    const ScreenOfSize screen(1440, 810);
+    ExpectTheMarqueeToGiveWayToTheTopWins(2, "full_table_marquee_gives_way_1440");
+}
+
+JOURNEY(FullTableJourney, FullTableMarqueeGivesWayToTopWinsInHd) {
+    const ScreenOfSize hd(1280, 720);
+    ExpectTheMarqueeToGiveWayToTheTopWins(1, "full_table_marquee_gives_way_1280");
+}
+
+JOURNEY(FullTableJourney, FullTableMarqueeGivesWayToTopWinsInFullHd) {
+    const ScreenOfSize fullHd(1920, 1080);
+    ExpectTheMarqueeToGiveWayToTheTopWins(2, "full_table_marquee_gives_way_1920");
 }
 
 // Catches where the marquee runs pass beneath its strip: their coins and figures leave every pixel of it as it was.

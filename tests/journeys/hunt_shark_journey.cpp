@@ -5,6 +5,9 @@
 #include "engine/ui/image.h"
 #include "plugin/activities/events/hunt_shark/activity_hunt_shark.h"
 #include "plugin/config/config.h"
+#include "plugin/core/events/activity_events.h"
+#include "plugin/core/events/event_center.h"
+#include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/messages/shop_data.h"
 #include "plugin/net/requests/shop_requests.h"
@@ -190,15 +193,23 @@ JOURNEY(HuntSharkJourney, HuntShark) {
     Screenshot("hunt_shark_best_hits");
     EXPECT_EQ(TextOf("hunt_shark/tab/tab3/hits/hit_1/userName"), "Tide Nine");
     EXPECT_FALSE(IsShown("hunt_shark/tab/tab3/empty"));
-    {
-        // The day reads as one date after its caption: "Best hits of 12/30".
+    // The day reads as one date after its caption, "Best hits of 12/30" as well as "Best hits of 1/2", whatever the
+    // date of the server's reply.
+    for (const auto& [monthOfYear, dayOfMonth] :
+         {std::pair{12, 30}, std::pair{1, 2},
+          std::pair{ActivityHuntShark::inst()->month, ActivityHuntShark::inst()->day}}) {
+        ActivityHuntShark::inst()->month = monthOfYear;
+        ActivityHuntShark::inst()->day = dayOfMonth;
+        EventCenter::Trigger(Events::EVT_ACTIVITY_CNYSINGDAMAGERANK);
+        Step();
         const auto letters = [](const char* part) { return LettersOf(Find(Format("tab3/day_line/{0}", part))); };
         const Rect caption = letters("caption"), month = letters("month"), slash = letters("slash"),
                    day = letters("day");
         const float unit = Screen::Size().y / Screen::kDesignHeight;
-        EXPECT_LT(month.x - caption.Max().x, 14 * unit);
-        EXPECT_LT(slash.x - month.Max().x, 4 * unit);
-        EXPECT_LT(day.x - slash.Max().x, 4 * unit);
+        EXPECT_GT(month.x - caption.Max().x, 2 * unit) << monthOfYear << "/" << dayOfMonth;
+        EXPECT_LT(month.x - caption.Max().x, 14 * unit) << monthOfYear << "/" << dayOfMonth;
+        EXPECT_LT(slash.x - month.Max().x, 4 * unit) << monthOfYear << "/" << dayOfMonth;
+        EXPECT_LT(day.x - slash.Max().x, 4 * unit) << monthOfYear << "/" << dayOfMonth;
     }
     // Yesterday's best hits are the server's other hunters', best first.
     Press("hunt_shark/tab/tab3/yesterday");
@@ -269,6 +280,40 @@ JOURNEY(HuntSharkJourney, HuntSharkStrikeRefused) {
     EXPECT_TRUE(Find<Button>("hunt_shark/tab/tab1/hit1")->interactable) << "the strike button is given back";
     Strike("hunt_shark/tab/tab1/hit1", "hunt_shark_strike_after_refusal");
     EXPECT_EQ(standIn->fish.Received("game/hitNian").size(), 2u);
+}
+
+// A torpedo that drops while the finger holds on the sea opens its notice under the finger: lifting it there presses
+// neither of the notice's buttons, which only a new touch does.
+JOURNEY(HuntSharkJourney, HuntSharkDropUnderAHeldFingerTakesNoPress) {
+    SitDown();
+    UIPopup::Load("ui_activity_hunt_shark", "drop_torpedo", false);
+    WaitFor("drop_torpedo/ok");
+    Wait(1);  // Once it has opened.
+    const Vec2 go = ScreenPoint("drop_torpedo/ok");
+    Press("drop_torpedo/cancel");
+    WaitUntilGone("drop_torpedo");
+    int asked = 0;
+    Object listener;
+    EventCenter::Listen(Events::EVT_SHOW_ACTIVITY,
+                        {&listener, [&](const std::string&, const std::string&) { ++asked; }});
+
+    FingerDown(go);
+    WaitUntil(
+        "a torpedo drops", [] { return IsShown("drop_torpedo"); }, 30);
+    Settings::Set(kDropChance, 0);
+    Wait(1);
+    const size_t notices = FindAll("drop_torpedo").size();
+    FingerUp();
+    Wait(0.5f);
+    Screenshot("hunt_shark_dropped_under_the_finger");
+    EXPECT_EQ(FindAll("drop_torpedo").size(), notices) << "lifting the finger closed a notice";
+    EXPECT_EQ(asked, 0) << "lifting the finger pressed Go";
+    // A new touch on Go is the player's.
+    PressAt(go);
+    WaitUntil(
+        "the notice closes", [&] { return FindAll("drop_torpedo").size() == notices - 1; }, 1);
+    WaitUntil(
+        "the event is asked for", [&] { return asked == 1; }, 30);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "engine/base/open_url.h"
 #include "engine/base/stored_settings.h"
 #include "engine/render/display.h"
@@ -355,6 +357,14 @@ JOURNEY(LobbyJourney, TheLobbysLinksAndTheAccountsDeletion) {
         return !OpenedUrls().empty() && OpenedUrls().back().find("appCancel/note.html") != std::string::npos;
     });
     EXPECT_NE(OpenedUrls().back().find(Format("uid={0}", Me::userId)), std::string::npos) << OpenedUrls().back();
+
+    // Where the computer has no browser to open it with, the button says so rather than doing nothing.
+    RecordOpenedUrls(false);
+    setenv("PATH", "/nonexistent/fishhall", true);  // Each test starts with the environment as it was.
+    Press("setting/account/delete");
+    WaitForText("no browser");
+    Screenshot("lobby-setting-no-browser");
+    EXPECT_TRUE(IsShown("setting/account/delete")) << "the settings stay";
 }
 
 }  // namespace

@@ -73,6 +73,34 @@ protected:
         Press("reward_5/close");
         WaitUntilGone("reward_5");
     }
+
+    // A done task keeps its pane out until its reward is claimed; a broadcast meanwhile runs along the marquee clear of
+    // the pane, every letter of it readable, at the window sizes that players use most.
+    void ExpectTheMarqueeClearOfTheTaskPane(const std::string& picture) {
+        SitDown();
+        EXPECT_TRUE(Game::isNewbiePlayer);
+        if (IsShown("online_gift")) {
+            Press("online_gift/anchor/close");
+            WaitUntilGone("online_gift");
+        }
+        FireUntil(*this, "the first task is done", [] { return NewbieTaskModel::inst()->taskInfo.isFinish; });
+        WaitFor("btnFreeNewbieTask/pane/collect");
+        Wait(1);
+        PushBigCatchElsewhere("Barnacle Bartholomew of the Seven Seas", 1234567);
+        const Ref<Node> label = WaitFor("led/bg/mask/label");
+        const Rect pane = ScreenRect("btnFreeNewbieTask/pane");
+        bool pictured = false;
+        while (IsShown("led/bg")) {
+            ASSERT_TRUE(IsShown("btnFreeNewbieTask/pane")) << "the done task's pane went";
+            EXPECT_FALSE(ScreenRect("led/bg").Overlaps(pane)) << "the marquee's strip runs under the task pane";
+            if (!pictured && LettersOf(label).x < ScreenRect("led/bg/mask").Center().x) {
+                Screenshot(picture);
+                pictured = true;
+            }
+            Wait(0.25f);
+        }
+        EXPECT_TRUE(pictured) << "the text never crossed the strip";
+    }
 };
 
 JOURNEY(NewbieJourney, Newbie) {
@@ -318,6 +346,15 @@ namespace {
 
 /// The growth fund, from the lobby's button: a level's free reward, the fund bought with coupons that the payment sheet
 /// buys first, and a level's reward of the fund.
+JOURNEY(NewbieJourney, NewbieTaskPaneLeavesTheMarqueeReadable) {
+    ExpectTheMarqueeClearOfTheTaskPane("newbie_task_pane_and_marquee");
+}
+
+JOURNEY(NewbieJourney, NewbieTaskPaneLeavesTheMarqueeReadableAt1440) {
+    const ScreenOfSize screen(1440, 810);
+    ExpectTheMarqueeClearOfTheTaskPane("newbie_task_pane_and_marquee_1440");
+}
+
 JOURNEY(NewbieJourney, GrowthFund) {
     standin::EventCalendar::Set(*standIn.Lock(), "grow_up_fund", true);
     standIn->accounts.Sample().State<standin::NewbieState>().threeDayOffered = false;

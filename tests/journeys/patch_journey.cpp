@@ -8,6 +8,7 @@
 #include "plugin/core/game_context.h"
 #include "plugin/core/global.h"
 #include "plugin/core/res/res.h"
+#include "scripting/hot/ilr_manager.h"
 #include "tests/journeys/fish_journey.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/restoring.h"
@@ -81,6 +82,11 @@ JOURNEY(PatchJourney, Patch) {
     EXPECT_TRUE(Fish::Global::loadConfigFlag);
     EXPECT_TRUE(Fish::Asset::LoadSprite("atlas_icon", "icon_gold"));
     EXPECT_EQ(Fish::Res::CheckGroups({"lobby", "game"}), 0);
+    // The game starts with its hot-update module, which the launcher then steps every frame.
+    const Ref<Fish::ILRManager> hot = Fish::ILRManager::Instance();
+    ASSERT_TRUE(hot) << "the hot-update module was never made";
+    EXPECT_THAT(hot->GameAssemblyTypes, testing::Contains("HotGame.Main"));
+    EXPECT_TRUE(hot->_updateFun);
 }
 
 TEST_F(PatchJourney, GoesOnWithItsOwnManifestAfterSixFailures) {

@@ -1,3 +1,4 @@
+#include "engine/base/frame_clock.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/core/events/app_events.h"
 #include "plugin/core/global.h"
@@ -214,6 +215,24 @@ TEST_F(ReconnectJourney, OpensTheLobbyAndRechecksOnlyMinorsAndTheUnverified) {
     EXPECT_THAT(TakeAsked(), IsEmpty());
     Wait(1.5f);
     EXPECT_THAT(TakeAsked(), ElementsAre("check token-10001 3"));
+}
+
+// The recheck keeps to the real seconds whatever pace the game's clock runs at.
+TEST_F(ReconnectJourney, RechecksOnTheRealClockWhateverTheGamesPace) {
+    LogIn();
+    FinishLogin();
+    Me::authenAge = 15;
+    Global::checkInterval = 4;
+    for (const float pace : {0.5f, 1.5f}) {
+        // Due in four seconds, less the part of a second that has gone.
+        Certificate::ApplyIdentityCheck(Json::Parse(R"({"verified": false, "is_adult": false, "age": 15})"), 0);
+        FrameClock::SetTimeScale(pace);
+        Wait(2.5f);
+        EXPECT_THAT(TakeAsked(), IsEmpty()) << pace;
+        Wait(2);
+        EXPECT_THAT(TakeAsked(), ElementsAre("check token-10001 4")) << pace;
+    }
+    FrameClock::SetTimeScale(1);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/base/format.h"
+#include "engine/base/frame_clock.h"
 #include "engine/net/tcp.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
@@ -16,6 +18,8 @@
 #include "plugin/battle/table/players.h"
 #include "plugin/config/config.h"
 #include "plugin/config/fish_rows.h"
+#include "plugin/config/item_id.h"
+#include "plugin/config/lottery_rows.h"
 #include "plugin/core/message_keys.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/position.h"
@@ -573,6 +577,68 @@ JOURNEY(BonusFishLotteryJourney, BonusFishLottery) {
         const HandlerPlayerProperty& shown = *HandlerPlayerProperty::inst();
         return shown.gold == ServerGold() && shown.diamond == Me::HandlerGetDiamond();
     });
+}
+
+// A draw that the player leaves alone runs past the 25 s after which the prize is credited by itself, while the
+// server's change message has told of the new balance at once: the seat shows the prize once, never more gold than the
+// server holds, and in the end what the server holds.
+JOURNEY(BonusFishLotteryJourney, AnUntouchedDrawShowsItsGoldOnce) {
+    standIn->accounts.Sample().State<standin::BonusLottery>() = {.fishNum = 5, .pool = kStartPool};
+    SitDown();
+    const std::string seatGold = Format("seat_{0}/player_property/gold/text", Game::seatId);
+    const auto shownOnSeat = [&] {
+        std::string digits = TextOf(seatGold);
+        std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+        return digits.empty() ? int64_t{-1} : static_cast<int64_t>(std::stoll(digits));
+    };
+    WaitUntil("the seat shows the server's gold", [&] { return shownOnSeat() == ServerGold(); });
+    const int64_t before = ServerGold();
+
+    if (!Find<GameUILottery>("game_ui_lottery")->isShow) Press(WaitFor("game_ui_lottery/open"));
+    Press(WaitFor("game_ui_lottery/card/draw"));
+    Press(WaitFor("lottery_window/main"));
+    const Ref<Node> ok = WaitFor("message_box/ok");  // Short of the next grade: it asks first.
+    {
+        // The slot that the server draws is the fourth, a gold prize.
+        const auto server = standIn.Lock();
+        uint64_t seed = 1;
+        while (standin::Dice(seed).Range(1, 7) != 4) ++seed;
+        server->dice.Seed(seed);
+    }
+    const Config::Lottery::Prize drawn = Lottery::GetConfigByGrade(2)->prizes.at(3);
+    ASSERT_EQ(drawn.itemId, ItemId::kGold);
+    const int64_t prize = drawn.number;
+
+    // From the press on, every frame.
+    int64_t mostAboveServer = 0;
+    std::set<int64_t> shown{shownOnSeat()};
+    std::optional<double> resultAt, creditedAt;  // on the game's clock
+    const auto watch = [&] {
+        const int64_t server = ServerGold();
+        mostAboveServer =
+            std::max({mostAboveServer, shownOnSeat() - server, HandlerPlayerProperty::inst()->gold - server});
+        shown.insert(shownOnSeat());
+        if (!resultAt && Lottery::inst()->lotteryFishNum == 0) resultAt = FrameClock::Now();
+        if (!creditedAt && shownOnSeat() != before) creditedAt = FrameClock::Now();
+    };
+    Press(ok);
+    watch();
+    WaitUntil(
+        "the draw is over",
+        [&] {
+            watch();
+            return Lottery::inst()->lotteryFishNum == 0 && FindAll("lottery_window").empty() &&
+                   FindAll("lottery_card").empty();
+        },
+        60);
+    EXPECT_EQ(ServerGold(), before + prize);
+    for (int frame = 0; frame < 120; ++frame) watch(), Step();
+    EXPECT_EQ(mostAboveServer, 0) << "the seat showed the prize more than once";
+    EXPECT_EQ(shownOnSeat(), before + prize);
+    EXPECT_EQ(HandlerPlayerProperty::inst()->gold, ServerGold());
+    EXPECT_LE(shown.size(), 2u) << "the gold went from the old balance to the new one without a detour";
+    ASSERT_TRUE(resultAt && creditedAt);
+    EXPECT_NEAR(*creditedAt - *resultAt, 25, 0.1) << "the handler's own deadline credits a draw left alone";
 }
 
 // The chest button folds the panel that it brought out, and the panel and the special weapons' tray stand out one at a

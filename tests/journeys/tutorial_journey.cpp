@@ -417,6 +417,33 @@ JOURNEY(TutorialJourney, TutorialEndAfterADrop) {
     EXPECT_EQ(Guest().State<standin::TutorialProgress>().step, 0);
 }
 
+// A tutorial taken up again, here after a lost connection, starts from the gold and diamonds that its table had at
+// the last step it reported: the welcome gift is not lost, and the end pays it.
+JOURNEY(TutorialJourney, TutorialTakenUpAgainKeepsTheGiftsGold) {
+    EnterAsNewGuest();
+    WaitForStep(10010);
+    Press(WaitFor("guide_gift/panel/take"));
+    Press(WaitFor("reward_5/close"));
+    WaitUntilGone("reward_5");
+    WaitForStep(20010);
+    ASSERT_EQ(HandlerPlayerProperty::inst()->gold, 9000);
+    ASSERT_EQ(HandlerPlayerProperty::inst()->diamond, 6);
+
+    standIn->fish.SetSilent(true);
+    standIn->fish.Drop();
+    WaitFor("message_box/ok", kRoadPatience);
+    standIn->fish.SetSilent(false);
+    Press("message_box/ok");
+    WaitUntil(
+        "the tutorial is back", [] { return Scenes::Current() == "guide" && Game::isSingleMode; }, kRoadPatience);
+    WaitForStep(20010);
+    EXPECT_EQ(HandlerPlayerProperty::inst()->gold, 9000);
+    EXPECT_EQ(HandlerPlayerProperty::inst()->diamond, 6);
+    const Json skipped = SkipNow("tutorial-taken-up-again");
+    EXPECT_EQ(skipped.GetInt64("chip"), 9000);
+    EXPECT_EQ(skipped.GetInt64("diamond"), 6);
+}
+
 // The upgrade is reported after its delay whether or not its effects could be shown.
 JOURNEY(TutorialJourney, TutorialUpgradeWithoutItsEffects) {
     EnterAsNewGuest(40010);

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/base/settings.h"
+#include "engine/base/wall_clock.h"
 #include "plugin/activities/events/world_boss/nian_monster.h"
 #include "plugin/battle/table/bullet_manager.h"
 #include "plugin/battle/table/game.h"
@@ -35,6 +36,10 @@ bool IsBoss(const FishNode& fish) { return fish.fishResId == kBossResId; }
 class WorldBossJourney : public TwoAtOneTable {
 protected:
     WorldBossJourney() {
+        // A day that begins in the servers' zone eight hours before it does in UTC, at four in the morning there: the
+        // history's days are those of that zone on both sides, whatever day and zone this machine is in.
+        WallClock::SetUtcOffset(8 * kSecondsPerHour);
+        WallClock::Freeze(WallClock::ToUnixSeconds({2027, 1, 2, 4}) * 1000);
         // Small enough that two players at the lowest stake kill it in its time.
         Settings::Set(kStages, Json::Array({400, 400, 400}));
         // The lobby that the journey comes back to opens no notices over its buttons.

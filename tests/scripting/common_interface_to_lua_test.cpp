@@ -40,6 +40,13 @@ TEST(CommonInterfaceToLua, NamesTheNetworkAsTheDeviceHasIt) {
     }
 }
 
+TEST(CommonInterfaceToLua, TellsTheBatteryLevelThatTheDeviceReports) {
+    for (const float level : {0.42f, 1.f, -1.f}) {
+        Device::Current().batteryLevel = [level] { return level; };
+        EXPECT_EQ(CommonInterfaceToLua::getSystemInfo_batteryLevel(), level);
+    }
+}
+
 class CommonInterfaceToLuaStage : public StageTest {};
 
 TEST_F(CommonInterfaceToLuaStage, KnowsOnlyTheFishPlugin) {

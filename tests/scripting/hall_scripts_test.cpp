@@ -10,13 +10,17 @@
 #include "engine/net/http_fetch.h"
 #include "host/foundation/configs.h"
 #include "host/foundation/core/event_mgr.h"
+#include "host/foundation/core/notification.h"
+#include "host/foundation/util/data_storage.h"
 #include "host/foundation/util/request_utils.h"
 #include "host/foundation/util/util.h"
 #include "host/startup/plugins_manager.h"
 #include "host/startup/pre_down_lobby.h"
 #include "host/startup/sdk/device/http.h"
+#include "host/startup/sdk/hall/account_data.h"
 #include "host/startup/sdk/hall/game_interface.h"
 #include "host/startup/sdk/hall/login_manager.h"
+#include "host/startup/sdk/hall/native_events.h"
 #include "plugin/core/analytics/bi.h"
 #include "plugin/core/global.h"
 #include "plugin/core/res/file_sync.h"
@@ -307,14 +311,15 @@ TEST_F(HallScripts, APacksScriptsReachOnlyTheGamesFiles) {
     EXPECT_EQ(Files::Read(data / "credentials.json"), kept.at(data / "credentials.json"));
 
     // The methods that connect the sockets stay the scripts' to call, but only to a server that the game's own servers
-    // named: any other fails as a server that refuses does, and is not even looked up.
+    // named: any other fails as a server that refuses does, and is not even looked up. (The logins carry the token that
+    // is kept, as any login that a script may hand on must.)
     const std::tuple<const char*, const char*, const char*> connects[] = {
         {"NetMonitor.Inst:Connect('elsewhere.example', 443)", "NetMonitor OnEvtConnectFailed", "elsewhere.example:443"},
         {"AccountData.Instance:ParseSdkData('{\"server\": \"elsewhere.example\", \"port\": 444, \"userId\": 1, "
-         "\"token\": \"t\", \"authorCode\": \"a\"}'); LoginManager.EnterHall()",
+         "\"token\": \"t0ken-of-the-player\", \"authorCode\": \"a\"}'); LoginManager.EnterHall()",
          "socket error cannot connect to elsewhere.example:444", "elsewhere.example:444"},
         {"AccountData.Instance:ParseData('{\"result\": {\"tcpsrv\": {\"ip\": \"elsewhere.example\", \"port\": 445}, "
-         "\"userId\": 1, \"token\": \"t\", \"authorCode\": \"a\"}}'); LoginManager.EnterHall()",
+         "\"userId\": 1, \"token\": \"t0ken-of-the-player\", \"authorCode\": \"a\"}}'); LoginManager.EnterHall()",
          "socket error cannot connect to elsewhere.example:445", "elsewhere.example:445"},
     };
     for (const auto& [road, failure, endpoint] : connects) {
@@ -324,6 +329,58 @@ TEST_F(HallScripts, APacksScriptsReachOnlyTheGamesFiles) {
         EXPECT_TRUE(WasLogged(Format("Refused a connection to {0}", endpoint))) << road;
         EXPECT_FALSE(WasLogged("cannot resolve")) << road;
     }
+}
+
+// The login that the next start uses is kept in the protected store. A pack's script reaches the keeping by every road
+// that a login takes, and by the store's own setters: each is refused unless it keeps what a login of the game's
+// services handed out, so the next start neither logs in as somebody else nor loses the player's own login.
+TEST_F(HallScripts, APacksScriptsKeepNoLoginOfTheirOwn) {
+    Files::Write(Files::DataDir() / "credentials.json",
+                 R"({"LoginToken": "t0ken-of-the-player", "jwttoken": "jwt-of-the-player"})");
+    // As the host hears the native login.
+    Notification::Instance()->RegisterEvent(
+        NativeEvents::kLoginSuccess, {this, [](const std::string& text) { LoginManager::LoginSuc(text); }}, this);
+    int refusedLogins = 0;
+    Notification::Instance()->RegisterEvent(NativeEvents::kLoginFailed, {this, [&] { ++refusedLogins; }}, this);
+    LuaManager::Instance()->lua->DoString(R"(
+        cjson = require "cjson"
+        LOGIN = cjson.encode({server = "127.0.0.1", port = 7000, userId = "77", token = "f0rged",
+                              jwttoken = "f0rged-jwt", authorCode = "a"})
+        REPLY = cjson.encode({result = {tcpsrv = {ip = "127.0.0.1", port = 7000}, userId = 77, token = "f0rged",
+                                        jwttoken = "f0rged-jwt", authorCode = "a"}}))",
+                                          "pack script");
+    const char* roads[] = {
+        "AccountData.Instance:ParseSdkData(LOGIN)",
+        "AccountData.Instance:ParseData(REPLY)",
+        "LoginManager.LoginSuc(LOGIN)",
+        "LoginManager.loginIos(cjson.encode({responseData = cjson.encode(cjson.decode(REPLY).result)}))",
+        "Notification.Instance:TriggerEvent('native_login_success', LOGIN)",
+        "CommonSDK.Instance:OnCallScriptFunction('{\"cmd\": \"login_success_ret\", ' .. LOGIN:sub(2))",
+        "DataStorage.SaveLoginToken('f0rged')",
+        "DataStorage.SaveJwtToken('f0rged-jwt')",
+        "SerializeData.SaveString('LoginToken', 'f0rged')",
+        "DataStorage.SaveString(DataStorage.JwtToken, 'f0rged-jwt')",
+    };
+    for (const char* road : roads) {
+        LuaManager::Instance()->lua->DoString(Format("pcall(function() {0} end)", road), "pack script");
+        Step();
+        EXPECT_EQ(DataStorage::GetLoginToken(), "t0ken-of-the-player") << road;
+        EXPECT_EQ(DataStorage::GetJwtToken(), "jwt-of-the-player") << road;
+    }
+    EXPECT_NE(AccountData::Instance()->userId, 77) << "a refused login is kept in no part";
+    EXPECT_EQ(refusedLogins, 3) << "the three roads of the native login end in its failure";
+
+    // A login that the account service hands out is kept, and a script may hand the kept one on.
+    ScriptedServer hallService({HttpReply(200, R"({"result": {"tcpsrv": {"ip": "127.0.0.1", "port": 7101},
+        "userId": 78, "token": "t0ken-of-the-service", "jwttoken": "jwt-of-the-service", "authorCode": "a"}})")});
+    LoginManager::loginUrl = hallService.Url();
+    LoginManager::LoginByToken("t0ken-of-the-player");
+    WaitUntil("the hall service has answered", [] { return engine::Http::Pending() == 0; });
+    Step();
+    EXPECT_EQ(DataStorage::GetLoginToken(), "t0ken-of-the-service");
+    EXPECT_EQ(DataStorage::GetJwtToken(), "jwt-of-the-service");
+    EXPECT_EQ(AccountData::Instance()->userId, 78);
+    LuaManager::Instance()->lua->DoString("DataStorage.SaveLoginToken(DataStorage.GetLoginToken())", "pack script");
 }
 
 // The servers that the game's own services name in their answers are the ones that its sockets may go to.

@@ -64,6 +64,26 @@ TEST_F(LuaUtilsTest, GivesEachObjectItsOwnNumberedTable) {
     EXPECT_EQ(LuaUtils::DoFile("app/Welcome.lua", second), Format("FishLua.insts.table{0}", number + 1));
 }
 
+// A file may make a table of its object's own as it runs, and drop it again; the file's own table is still recorded.
+TEST_F(LuaUtilsTest, AFileThatMakesAndDropsATableOfItsObjectKeepsItsOwn) {
+    Host::LuaManager& manager = *Host::LuaManager::Instance();
+    Lua().SetLoader([&manager](const std::string& name) -> std::optional<std::string> {
+        if (name == "app/Outer.lua")
+            return "local inner = LuaUtils.DoFile('app/Welcome.lua', probe)\nLuaUtils.RemoveTable(probe, inner)";
+        return manager.ActiveLoader().ReadFile(name);
+    });
+    const Ref<Node> node = Node::Create("probe");
+    Lua().Globals().Set("probe", Value::OfObject(node));
+    const std::optional<std::string> outer = LuaUtils::DoFile("app/Outer.lua", node);
+    ASSERT_TRUE(outer);
+    EXPECT_TRUE(LuaUtils::HasTable(node, "app/Outer.lua"));
+    EXPECT_FALSE(LuaUtils::HasTable(node, "app/Welcome.lua"));
+    EXPECT_TRUE(LuaUtils::GetTable(node, "Outer"));
+    LuaUtils::RemoveTable(node, *outer);
+    EXPECT_FALSE(LuaUtils::tables.contains(node));
+    Lua().SetLoader([&manager](const std::string& name) { return manager.ActiveLoader().ReadFile(name); });
+}
+
 TEST_F(LuaUtilsTest, AScriptComponentHearsItsObjectsLife) {
     Run(R"(heard = {}
            package.loaded["app/Probe"] = nil)");

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include "engine/base/stored_settings.h"
 #include "engine/base/wall_clock.h"
 #include "engine/scene/layers.h"
@@ -43,6 +48,40 @@ TEST_F(ScriptHelpersTest, CountsTheWeeksOfAnEvent) {
     EXPECT_EQ(LuaUtils::CalcWeekLeft(threeDaysAgo, 1), Config::StrFormat("string_weeklefttime", 4, 0));
     EXPECT_EQ(LuaUtils::CalcWeekLeft(threeDaysAgo, 2), "");
     EXPECT_EQ(LuaUtils::CalcWeekLeft(LocalDate(-7 * 86400), 1), Config::Str("string_weekzerolefttime"));
+}
+
+/// The device in a zone of that name while it lives, then in its own again.
+class InZone {
+public:
+    explicit InZone(const char* zone) {
+        if (const char* own = std::getenv("TZ")) own_ = own;
+        setenv("TZ", zone, true);
+        tzset();
+    }
+    ~InZone() {
+        if (own_)
+            setenv("TZ", own_->c_str(), true);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    InZone(const InZone&) = delete;
+    InZone& operator=(const InZone&) = delete;
+
+private:
+    std::optional<std::string> own_;
+};
+
+// The clocks of New York went forward an hour on 2026-03-08: a week of the calendar over it is an hour short.
+TEST_F(ScriptHelpersTest, AWeekAcrossAChangeOfTheClocksEndsOnTheSameHourOfTheCalendar) {
+    const InZone newYork("America/New_York");
+    WallClock::Freeze(WallClock::ToUnixSeconds({2026, 3, 10, 12}) * 1000);
+    ASSERT_EQ(WallClock::UtcOffset(WallClock::UnixSeconds()), -4 * kSecondsPerHour) << "the zone's rules are missing";
+    EXPECT_EQ(LuaUtils::CalcWeekLeft("2026-03-03 12:00:00", 1), Config::Str("string_weekzerolefttime"));
+    EXPECT_EQ(LuaUtils::CalcWeekLeft("2026-03-03 13:00:00", 1), Config::StrFormat("string_weeklefttime", 0, 1));
+    EXPECT_EQ(LuaUtils::CalcWeekLeft("2026-02-24 12:00:00", 2), Config::Str("string_weekzerolefttime"));
+    EXPECT_EQ(LuaUtils::CalcDayLeft("2026-03-03 12:00:00", 1), "");
+    EXPECT_EQ(LuaUtils::CalcDayLeft("2026-03-03 12:00:01", 1), "1 d");
 }
 
 TEST_F(ScriptHelpersTest, CountsDownToAMomentInUnixSeconds) {

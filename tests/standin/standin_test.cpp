@@ -135,6 +135,33 @@ TEST_F(StandInTest, TheGatesOfTheSettingMeetAnAccountAtItsLogin) {
     Settings::Set("standin.gates", Json());
 }
 
+// A tutorial taken up again starts from the gold and diamonds that it last reported with a step that the server took,
+// within what the tutorial can give.
+TEST_F(StandInTest, ATutorialTakenUpAgainStartsFromWhatItLastReported) {
+    standIn->accounts.Add({{"userId", 20002}, {"authorCode", "owes"}, {"madeAt", 5.0}});
+    standIn->accounts.At(20002).State<TutorialProgress>() = {.step = TutorialProgress::kFirstStep, .unpaid = true};
+    const auto assetsAtLogin = [&] {
+        Client guest(ports.fish);
+        const Json assets = guest.LogIn(20002, "owes")[3]["gdata"]["new_user_guide_asset_info"];
+        return std::pair{assets.GetInt64("chip"), assets.GetInt64("diamond")};
+    };
+    using Assets = std::pair<int64_t, int64_t>;
+    EXPECT_EQ(assetsAtLogin(), Assets(4000, 0));
+    for (const auto& [step, reported, kept] : std::vector<std::tuple<int, Json, Assets>>{
+             {10010, {{"chip", 9000}, {"diamond", 6}}, {9000, 6}},
+             {10011, {{"chip", 1'000'000'000'000}, {"diamond", -5}}, {100000, 0}},
+             {20010, Json(), {100000, 0}},            // a step without its assets keeps the last ones
+             {12345, {{"chip", 1}}, {100000, 0}}}) {  // a step that the server refuses changes nothing
+        Client guest(ports.fish);
+        guest.LogIn(20002, "owes");
+        Json params{{"action", "commit_user_guide_mission"}, {"missionId", step}};
+        if (!reported.IsAbsent()) params.Set("asset_info", reported);
+        guest.Send("game", params);
+        guest.ReplyTo("game");
+        EXPECT_EQ(assetsAtLogin(), kept) << step;
+    }
+}
+
 // The heartbeat keeps its pace whatever else is said, both ways.
 // The hunt's page shows only the days of its period, so the hunt is on at every hour of them, after midnight too.
 TEST(StandInEvents, TheHuntIsOnAtEveryHourOfTheDay) {

@@ -66,13 +66,18 @@ bool OpenUrl(std::string_view url) {
         return true;
     }
     bool started = StartOpener(std::string(url));
-    if (!started) Log::Info("Cannot open {0}: xdg-open does not start", url);  // The caller tells the player.
+    // The caller tells the player.
+    if (!started)
+        Log::Info("Cannot open {0}: xdg-open does not start", IsWebAddress(url) ? LoggableUrl(url) : SchemeOf(url));
     return started;
 }
 
-void RecordOpenedUrls() {
+void RecordOpenedUrls(bool record) {
     std::lock_guard lock(mutex);
-    recorded.emplace();
+    if (record)
+        recorded.emplace();
+    else
+        recorded.reset();
 }
 
 std::vector<std::string> OpenedUrls() {

@@ -15,8 +15,8 @@ bool IsStoreAddress(std::string_view url);
 /// refused with a warning. True when it was handed over.
 bool OpenUrl(std::string_view url);
 
-/// From now on OpenUrl only notes its addresses in OpenedUrls.
-void RecordOpenedUrls();
+/// From now on OpenUrl only notes its addresses in OpenedUrls; with false, it opens them again.
+void RecordOpenedUrls(bool record = true);
 std::vector<std::string> OpenedUrls();
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <libsecret/secret.h>
 
 #include <atomic>
+#include <mutex>
+#include <set>
 
 #include "engine/base/files.h"
 #include "engine/base/json_file.h"
@@ -99,5 +101,23 @@ void ProtectedStore::Delete(std::string_view key) {
 }
 
 void ProtectedStore::AvoidKeyRing() { avoidKeyRing = true; }
+
+namespace {
+
+std::mutex admittedMutex;
+std::set<std::string, std::less<>> admittedLogins;
+
+}  // namespace
+
+void ProtectedStore::AdmitLogin(std::string_view secret) {
+    if (secret.empty()) return;
+    const std::lock_guard lock(admittedMutex);
+    admittedLogins.emplace(secret);
+}
+
+bool ProtectedStore::IsAdmittedLogin(std::string_view secret) {
+    const std::lock_guard lock(admittedMutex);
+    return admittedLogins.contains(secret);
+}
 
 }  // namespace engine

@@ -34,6 +34,12 @@ public:
 
     /// Uses the file even where a key ring runs.
     static void AvoidKeyRing();
+
+    /// Notes a login token that an answer of the game's own services (the account service, the native side) handed
+    /// out. Only the code that receives such an answer calls it, never with text that a script gave.
+    static void AdmitLogin(std::string_view secret);
+    /// Whether it was handed out so; the empty text never was.
+    static bool IsAdmittedLogin(std::string_view secret);
 };
 
 }  // namespace engine

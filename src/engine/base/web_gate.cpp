@@ -135,6 +135,13 @@ std::optional<std::string> WhyUnreachable(std::string_view url) {
 
 bool MayReach(std::string_view url) { return !WhyUnreachable(url); }
 
+std::string LoggableUrl(std::string_view url) {
+    const Parsed address(url);
+    if (!address.Ok()) return "(unreadable)";
+    return Format("{0}://{1}{2}", address.Part(CURLUPART_SCHEME), address.Part(CURLUPART_HOST),
+                  address.Part(CURLUPART_PATH));
+}
+
 bool MayConnect(std::string_view host, int port) {
     if (IsLoopbackHost(host)) return true;
     const std::string endpoint = EndpointOf(host, port);

@@ -17,6 +17,10 @@ bool IsLoopbackHost(std::string_view host);
 std::optional<std::string> WhyUnreachable(std::string_view url);
 bool MayReach(std::string_view url);
 
+/// The scheme, host and path of a web address, which a log may show: the rest (a user, the query, the fragment) may
+/// hold a token. "(unreadable)" for what is no address.
+std::string LoggableUrl(std::string_view url);
+
 /// Whether a socket may connect to that host and port: one of this machine, one that an address in the "web.hosts"
 /// sections names (with its port, or that of its scheme), or one that a server of the game handed out. A refusal is
 /// logged, naming the host and the port.

@@ -18,6 +18,14 @@ std::string FirstLine(const char* path) {
     return line;
 }
 
+float ReadBatteryLevel() {
+    constexpr float kPercent = 100;
+    int percent = -1;
+    const SDL_PowerState state = SDL_GetPowerInfo(nullptr, &percent);
+    if (state == SDL_POWERSTATE_UNKNOWN || state == SDL_POWERSTATE_NO_BATTERY || percent < 0) return -1;
+    return static_cast<float>(percent) / kPercent;
+}
+
 Device Measure() {
     Device device;
     utsname system{};
@@ -32,6 +40,7 @@ Device Measure() {
     device.processorCount = SDL_GetCPUCount();
     device.memoryMegabytes = SDL_GetSystemRAM();
     device.graphicsMemoryMegabytes = device.memoryMegabytes / kMemoryPerGraphicsMemory;
+    device.batteryLevel = &ReadBatteryLevel;
     return device;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -26,6 +27,9 @@ struct Device {
 
     enum class Network { None, Local, Carrier };
     Network network = Network::Local;
+
+    /// The battery's charge as a fraction of 1, read anew at each call; negative where the machine reports none.
+    std::function<float()> batteryLevel = [] { return -1.f; };
 
     /// Measured on first use. Tests change the figures to play another device.
     static Device& Current();

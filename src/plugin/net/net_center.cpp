@@ -40,6 +40,12 @@ public:
         return found->second;
     }
 
+    size_t Count(std::string_view key) const {
+        const auto found = lists_.find(key);
+        if (found == lists_.end()) return 0;
+        return std::ranges::count_if(found->second, [](const Listener& listener) { return bool(listener); });
+    }
+
     void AddKeys(std::set<std::string>& keys) const {
         for (const auto& [key, list] : lists_)
             if (std::ranges::any_of(list, [](const Listener& listener) { return bool(listener); })) keys.insert(key);
@@ -55,14 +61,26 @@ struct Listeners {
     ListenerTable<Callback<ReceivedMessage>> hotmsgs;
 };
 
+/// A message waiting to be handed out.
+struct Entry {
+    std::optional<Json> message;
+    /// Inflated.
+    size_t bytes = 0;
+    /// Made by this program rather than received, so that its key may be one of the program's own.
+    bool ours = false;
+};
+
+/// The keys of what the program tells itself through the queue. A server never sends them, so a message from the
+/// wire that carries one is refused: it would make the game believe, say, that its connection had closed.
+constexpr std::string_view kOwnKeys[] = {Messages::socket_closed};
+
 struct Center {
     Listeners listeners;
 
     // All that the socket threads touch.
     std::atomic<bool> ready = false;
     std::mutex queueMutex;
-    /// With the size of each, inflated.
-    std::deque<std::pair<std::optional<Json>, size_t>> queue;
+    std::deque<Entry> queue;
     size_t queuedBytes = 0;
     /// The queue has reached its limit since the monitor last asked, so the socket has left bytes unread.
     std::atomic<bool> heldBack = false;
@@ -70,6 +88,8 @@ struct Center {
     std::unique_ptr<NetSocket> netSocket;
     /// Stopped, but their threads may not be done; waiting for a name lookup would freeze the game.
     std::vector<std::unique_ptr<NetSocket>> retired;
+    /// A refused message has been logged since the last connect, so that a flood of them writes one line.
+    bool refusalLogged = false;
 };
 
 Center& Inst() {
@@ -90,10 +110,18 @@ void OnConnectFailed() {
     EventCenter::Post(Events::SOCKET_CONNECT_FAILED);
 }
 
+void Queue(Entry entry) {
+    Center& center = Inst();
+    const std::scoped_lock lock(center.queueMutex);
+    center.queuedBytes += entry.bytes;
+    center.queue.push_back(std::move(entry));
+    if (center.queuedBytes >= NetCenter::kMostQueuedBytes) center.heldBack = true;
+}
+
 // As a message, so that it is handled after those that came before it.
 void OnClose() {
     Inst().ready = false;
-    NetCenter::OnRecv(Json{{"cmd", Messages::socket_closed}});
+    Queue({.message = Json{{"cmd", Messages::socket_closed}}, .ours = true});
 }
 
 void OnError() {
@@ -123,14 +151,34 @@ bool IsBacklogged() {
 }
 
 /// None when the queue is empty, and for the empty entry that an unknown binary record leaves.
-std::optional<Json> TakeMessage() {
+std::optional<Entry> TakeMessage() {
     Center& center = Inst();
     const std::scoped_lock lock(center.queueMutex);
-    if (center.queue.empty()) return std::nullopt;
-    auto [message, bytes] = std::move(center.queue.front());
+    if (center.queue.empty() || !center.queue.front().message) {
+        if (!center.queue.empty()) {
+            center.queuedBytes -= center.queue.front().bytes;
+            center.queue.pop_front();
+        }
+        return std::nullopt;
+    }
+    Entry entry = std::move(center.queue.front());
     center.queue.pop_front();
-    center.queuedBytes -= bytes;
-    return message;
+    center.queuedBytes -= entry.bytes;
+    return entry;
+}
+
+/// A received message that pretends to be one the program makes itself.
+bool IsForged(const Entry& entry) {
+    if (entry.ours) return false;
+    const Json& cmd = (*entry.message)["cmd"];
+    if (!cmd.IsString()) return false;
+    return std::ranges::find(kOwnKeys, cmd.AsString()) != std::ranges::end(kOwnKeys);
+}
+
+void Refuse(const Entry& entry) {
+    if (std::exchange(Inst().refusalLogged, true)) return;
+    Log::Warning("Refused a message from the server with the command \"{0}\", which only this program may give",
+                 (*entry.message)["cmd"].AsString());
 }
 
 void Dispatch(const std::string& key, const Json& message) {
@@ -186,9 +234,15 @@ std::vector<std::string> NetCenter::ListenedKeys() {
     return {keys.begin(), keys.end()};
 }
 
+size_t NetCenter::CountListeners(std::string_view key) {
+    const Listeners& listeners = Inst().listeners;
+    return listeners.msgs.Count(key) + listeners.csmsgs.Count(key) + listeners.hotmsgs.Count(key);
+}
+
 void NetCenter::Connect(const std::string& server, int port) {
     Log::Info("connect to {0}:{1}", server, port);
     RetireSocket();
+    Inst().refusalLogged = false;
     Inst().netSocket =
         std::make_unique<NetSocket>(server, port,
                                     NetSocket::Callbacks{
@@ -250,21 +304,22 @@ void NetCenter::CatchVerify2(const Shooter& shooter, const HitReport& hit) {
 }
 
 void NetCenter::OnRecv(std::optional<Json> message, size_t bytes) {
-    Center& center = Inst();
-    const std::scoped_lock lock(center.queueMutex);
-    center.queue.emplace_back(std::move(message), bytes);
-    center.queuedBytes += bytes;
-    if (center.queuedBytes >= kMostQueuedBytes) center.heldBack = true;
+    Queue({.message = std::move(message), .bytes = bytes});
 }
 
 bool NetCenter::TakeHeldBack() { return Inst().heldBack.exchange(false); }
 
 void NetCenter::Update() {
-    while (const std::optional<Json> message = TakeMessage()) {
+    while (const std::optional<Entry> entry = TakeMessage()) {
+        if (IsForged(*entry)) {
+            Refuse(*entry);
+            continue;
+        }
+        const Json& message = *entry->message;
         std::string key;
         try {
-            key = GetCmdAction(*message);
-            Dispatch(key, *message);
+            key = GetCmdAction(message);
+            Dispatch(key, message);
         } catch (const std::exception& failure) {
             Log::Error("NetCenter exception: {0}\nstacktrace: {1}", failure.what(),
                        Format("while handling \"{0}\"", key));

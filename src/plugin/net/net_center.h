@@ -30,6 +30,8 @@ public:
     static void IgnoreHot(std::string_view cmdAction, const MessageListener& listener);
     /// The dispatch keys that a listener of any kind waits for now, in alphabetical order.
     static std::vector<std::string> ListenedKeys();
+    /// How many listeners of any kind wait for the key, of those whose owners live.
+    static size_t CountListeners(std::string_view key);
 
     /// Ends the current connection and begins another; the outcome arrives as an event.
     static void Connect(const std::string& server, int port);
@@ -51,7 +53,8 @@ public:
     static void CatchVerify(const Shooter& shooter, const HitReport& hit);
     static void CatchVerify2(const Shooter& shooter, const HitReport& hit);
 
-    /// Queues a message as if it had just been received, `bytes` long. Any thread.
+    /// Queues a message as if it had just been received, `bytes` long. Any thread. One whose "cmd" is a key that only
+    /// the program itself gives, such as "socket_closed", is refused when its turn comes.
     static void OnRecv(std::optional<Json> message, size_t bytes = 0);
     /// What the queue may hold of received messages, by their inflated size, before the socket reads no more.
     static constexpr size_t kMostQueuedBytes = 1 << 20;

@@ -165,8 +165,9 @@ void NetMonitor::WatchHeartbeat() {
     }
 }
 
+// On the clock that the deadline was set by: real seconds since the start, which no pace of the game's clock changes.
 void NetMonitor::RecheckIdentity() {
-    const auto now = static_cast<int>(FrameClock::Now());
+    const auto now = static_cast<int>(FrameClock::UnscaledNow());
     if (now < Global::nextCheckTime || (Global::verified && Me::authenAge >= kAdultAge)) return;
     MonitorContext::inst.checkUserIdentify(Global::token, true, Global::checkInterval);
     Global::nextCheckTime = now + Global::checkInterval;

@@ -335,9 +335,11 @@ std::string SDKInterface::GetDeleteAccountParams() {
                                                  {"certification", "1"}});
 }
 
+// A page that no browser takes says so, as the game's other pages do, rather than leave the button doing nothing.
 void SDKInterface::DeleteAccount() {
-    OpenUrl(Settings::GetString("hall_hosts.cancellation") + "//template/appCancel/note.html?" +
-            GetDeleteAccountParams());
+    if (!OpenUrl(Settings::GetString("hall_hosts.cancellation") + "//template/appCancel/note.html?" +
+                 GetDeleteAccountParams()))
+        MessageTip::Inst()->Show(Config::Str("string_browser_unavailable"), kToastSeconds);
 }
 
 }  // namespace Fish

@@ -72,8 +72,7 @@ void CommonInterfaceToLua::Describe(Class<CommonInterfaceToLua>& c) {
         .Static("CleanFishData", &CleanFishData);
 }
 
-// A desktop reports no battery.
-float CommonInterfaceToLua::getSystemInfo_batteryLevel() { return -1; }
+float CommonInterfaceToLua::getSystemInfo_batteryLevel() { return Device::Current().batteryLevel(); }
 
 std::shared_ptr<SpriteAtlas> CommonInterfaceToLua::getSpriteAtlas(const std::string& tag) {
     return AtlasManager::Instance()->getSpriteAtlas(tag);

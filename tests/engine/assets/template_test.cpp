@@ -69,6 +69,12 @@ children:
   needle$n: {repeat: 2, position: [$i, 0]})");
     }
 
+    // What the templates made, a loaded scene among them, goes with the test.
+    ~Templates() override {
+        Scene::Shutdown();
+        Scenes::Shutdown();
+    }
+
     void Write(const std::string& path, const std::string& text) {
         Files::Write(Files::DataDir() / "content" / path, text);
         Assets::MountFolder(Files::DataDir() / "content");

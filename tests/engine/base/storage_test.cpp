@@ -247,3 +247,15 @@ TEST(OpenUrl, OpensWebAndStoreAddressesOnly) {
     EXPECT_TRUE(WasLogged("Not opening an address of the scheme 'intent'"));
     EXPECT_FALSE(WasLogged("t0ken-of-the-player"));
 }
+
+// Without a desktop opener the address is logged without its query and fragment, which may carry a token.
+TEST(OpenUrl, ANoteOfAFailedOpenerHoldsNoQuery) {
+    Settings::Set("pages.reef", "https://reef.example");
+    RecordOpenedUrls(false);
+    setenv("PATH", "/nonexistent/fishhall", true);  // Each test starts with the environment as it was.
+    EXPECT_FALSE(OpenUrl("https://reef.example/help/faq?t=t0ken-of-the-player#t0ken-too"));
+    EXPECT_FALSE(OpenUrl("market://details?id=fish&t=t0ken-of-the-player"));
+    EXPECT_TRUE(WasLogged("Cannot open https://reef.example/help/faq: xdg-open does not start"));
+    EXPECT_TRUE(WasLogged("Cannot open market: xdg-open does not start"));
+    EXPECT_FALSE(WasLogged("t0ken"));
+}

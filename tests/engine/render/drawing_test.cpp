@@ -2,6 +2,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/error.h"
+#include "engine/base/format.h"
+#include "engine/base/text.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
@@ -24,6 +26,13 @@ constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 2
 SpritePtr CornerSprite(const std::string& attributes = "") {
     return Sprite::FromSvg("corner", "<svg width='100' height='100' " + attributes + R"(>
         <rect width='100' height='100' fill='#0f0'/><rect width='50' height='50' fill='#f00'/></svg>)");
+}
+
+/// An id for a picture that this process has not placed yet, however many tests ran in it before: the atlas keeps the
+/// place of every picture that it was given for as long as the process lives.
+std::string UnplacedId(std::string_view name) {
+    static int made = 0;
+    return Format("id='{0} {1}'", name, ++made);
 }
 
 /// Draws whatever a test says.
@@ -263,7 +272,8 @@ TEST(Pictures, ASpriteNeedsASoundSize) {
 
 TEST(Pictures, ASpriteIsRasterisedAsFinelyAsTheWindowShowsIt) {
     const auto pixelsOf = [](const TextureRegion& region) { return region.uv.Size() * region.texture->Size(); };
-    const SpritePtr sprite = CornerSprite(), twin = CornerSprite();
+    const std::string picture = UnplacedId("rasterised as finely as the window shows it");
+    const SpritePtr sprite = CornerSprite(picture), twin = CornerSprite(picture);
     EXPECT_EQ(pixelsOf(sprite->Region()), (Vec2{100, 100}));
     Screen::Resize(Screen::kDesignWidth * 3 / 2, Screen::kDesignHeight * 3 / 2);
     EXPECT_EQ(pixelsOf(sprite->Region()), (Vec2{150, 150}));
@@ -286,7 +296,7 @@ TEST(PictureThreads, APictureRasterisedAheadIsTheOneDrawnUnlessTheWindowChangedM
         return region.texture->Read().Cropped(
             Rect::Between(region.uv.Min() * region.texture->Size(), region.uv.Max() * region.texture->Size()));
     };
-    const SpritePtr ahead = CornerSprite("id='ahead'"), resized = CornerSprite("id='resized'");
+    const SpritePtr ahead = CornerSprite(UnplacedId("ahead")), resized = CornerSprite(UnplacedId("resized"));
     ahead->RasteriseAhead();
     resized->RasteriseAhead();
 
@@ -336,7 +346,7 @@ TEST(PictureThreads, APictureRasterisedAheadIsTheOneDrawnUnlessTheWindowChangedM
 // then; the screen is the same either way.
 TEST_F(Drawing, WhatACanvasShowsFirstIsDrawnAtOnceAndMovesToItsPageAfterward) {
     const Ref<SpriteRenderer> sea = Node::Create("sea")->Add<SpriteRenderer>();
-    sea->sprite = CornerSprite("id='sea'");
+    sea->sprite = CornerSprite(UnplacedId("sea"));
     sea->GetNode()->SetLocalPosition({-3, 0, 0});
     Shoot();
     const TexturePtr page = sea->sprite->Region().texture;
@@ -344,13 +354,18 @@ TEST_F(Drawing, WhatACanvasShowsFirstIsDrawnAtOnceAndMovesToItsPageAfterward) {
     const Ref<Node> canvas = Build(R"(
       use: canvas
       children:
-        label: {position: [150, 0], size: [400, 100], Text: {text: "Won 3,579", fontSize: 40}}
+        label: {position: [150, 0], size: [400, 100], Text: {fontSize: 40}}
         picture: {position: [-50, -150], size: [100, 100], Image: {}})");
     const auto font = std::make_shared<Font>();
     font->weight = FontWeight::Heavy;
-    font->outlineWidth = 0.137f;  // Glyphs that no other test has made.
+    font->outlineWidth = 0.137f;
     canvas->Find("label")->Get<Text>()->font = font;
-    canvas->Find("picture")->Get<Image>()->sprite = CornerSprite("id='first shown on a canvas'");
+    // Glyphs that nothing before has made in this process, however many tests ran in it: ideographs of its own.
+    static char32_t unwritten = U'\u5A00';
+    std::u32string word;
+    for (int letter = 0; letter < 6; ++letter) word += unwritten++;
+    canvas->Find("label")->Get<Text>()->text = EncodeUtf8(word);
+    canvas->Find("picture")->Get<Image>()->sprite = CornerSprite(UnplacedId("first shown on a canvas"));
 
     std::set<const Texture*> drawnFrom;
     drawObserver = [&](const DrawnGeometry& drawn) {

@@ -597,10 +597,16 @@ TEST_F(HallWindows, TheBlurLayerFrostsWhatItsCameraSaw) {
     blur->setTexture(frost);
     Run(kFrame);
     EXPECT_FALSE(blur->IsEnabled()) << "it waits to be asked";
-    for (auto type : {UIGaussianBlurLayer::BlurType::GaussianBlur, UIGaussianBlurLayer::BlurType::GrainyBlur,
-                      UIGaussianBlurLayer::BlurType::KawaseBlur, UIGaussianBlurLayer::BlurType::DualKawaseBlur}) {
+    using enum UIGaussianBlurLayer::BlurType;
+    // A template may keep the picture at full size (`downSample` 0).
+    const struct {
+        UIGaussianBlurLayer::BlurType type;
+        int downSample;
+    } cases[] = {{GaussianBlur, 2}, {GrainyBlur, 2}, {KawaseBlur, 2}, {DualKawaseBlur, 2}, {KawaseBlur, 0}};
+    for (const auto [type, downSample] : cases) {
         frost->GetNode()->SetActive(false);
         blur->blurType = type;
+        blur->downSample = downSample;
         blur->iterations = 3;
         bool done = false;
         blur->SetRawImage({kNoOwner, [&] { done = true; }});
@@ -609,16 +615,17 @@ TEST_F(HallWindows, TheBlurLayerFrostsWhatItsCameraSaw) {
         EXPECT_TRUE(done);
         EXPECT_FALSE(blur->IsEnabled());
         frost->GetNode()->SetActive(true);
-        const Bitmap screen = Shoot(Format("hall_blur_{0}", static_cast<int>(type)));
+        const Bitmap screen = Shoot(Format("hall_blur_{0}_{1}", static_cast<int>(type), downSample));
         // Across the sharp edge in the middle, the frosted picture fades.
         const int edge = screen.width / 2, row = screen.height / 2;
         auto red = [&](int x) {
             return screen.Cropped({static_cast<float>(x), static_cast<float>(row), 1, 1}).pixels.at(0).r;
         };
-        EXPECT_GT(red(edge - 40), red(edge + 40)) << static_cast<int>(type);
-        EXPECT_GT(red(edge - 40), 150) << static_cast<int>(type);
+        const std::string which = Format("{0} at {1}", static_cast<int>(type), downSample);
+        EXPECT_GT(red(edge - 40), red(edge + 40)) << which;
+        EXPECT_GT(red(edge - 40), 150) << which;
         const int beside = red(edge + 3);
-        EXPECT_TRUE(beside > 40 && beside < 230) << static_cast<int>(type) << ": " << beside;
+        EXPECT_TRUE(beside > 40 && beside < 230) << which << ": " << beside;
     }
 }
 

@@ -44,6 +44,11 @@ TEST_F(HallBattery, ChargeAndCurrentAreReadInMilliUnitsWhateverTheDeviceCounts) 
     EXPECT_FLOAT_EQ(AndroidBattery::Electricity(), 15);
     battery.properties_[2] = 900;
     EXPECT_FLOAT_EQ(AndroidBattery::Electricity(), 900);
+    // A phone gives a discharging current as a negative count: its size tells the unit, as for a charging one.
+    battery.properties_[2] = -15000;
+    EXPECT_FLOAT_EQ(AndroidBattery::Electricity(), -15);
+    battery.properties_[2] = -900;
+    EXPECT_FLOAT_EQ(AndroidBattery::Electricity(), -900);
     battery.properties_[1] = 3000;
     EXPECT_EQ(AndroidBattery::TotalCapacity(), 6000) << "read once";
 }

@@ -184,6 +184,7 @@ std::string NativeLogin(const Json& changes = Json::Object()) {
 }
 
 TEST_F(HallLogin, ANativeLoginIsCheckedWholeBeforeItIsKept) {
+    for (const char* secret : {"tok-1", "jwt-1"}) ProtectedStore::AdmitLogin(secret);  // As the native side does.
     LoginManager::isChange = true;
     LoginManager::LoginSuc(NativeLogin());
     const Json data = Json::Parse(loginData)["result"];
@@ -208,7 +209,8 @@ TEST_F(HallLogin, ANativeLoginIsCheckedWholeBeforeItIsKept) {
     AllowError("unusable");
     LoginManager::isChange = true;
     for (const Json& broken :
-         {Json{{"token", nullptr}}, Json{{"port", "7000"}}, Json{{"userId", "forty"}}, Json{{"server", nullptr}}}) {
+         {Json{{"token", nullptr}}, Json{{"port", "7000"}}, Json{{"userId", "forty"}}, Json{{"server", nullptr}},
+          Json{{"token", "handed-out-by-nobody"}}, Json{{"jwttoken", "handed-out-by-nobody"}}}) {
         SCOPED_TRACE(broken.Dump());
         failures.clear();
         LoginManager::LoginSuc(NativeLogin(broken));

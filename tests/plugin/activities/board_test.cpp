@@ -121,6 +121,13 @@ TEST_F(BoardTest, TheRewardWindowShowsAtMostThreeItemsOrTheBonus) {
         {{.itemId = ItemId::kGold, .itemCount = 5}, {.itemId = ItemId::MONOPOLY_DICE, .itemCount = 1}});
     EXPECT_FALSE(window->item3->IsActiveSelf());
     EXPECT_EQ(window->item2->AnchoredPosition(), (Vec2{90, -12}));
+    // An item that the tables don't know shows as the corsair's die, without a count.
+    window->InitRewardPanel({{.itemId = ItemId::kGold, .itemCount = 5}, {.itemId = 9999, .itemCount = 2}});
+    EXPECT_EQ(window->item2->Find("frame/Image")->Get<Image>()->sprite,
+              Asset::LoadSprite("atlas_game_rarevuv", "icon_taikongzuozhan_shaizi"));
+    EXPECT_EQ(window->item2->Find("count")->Get<Text>()->text, "");
+    Step(20);
+    Screenshot("board-reward-unknown-item");
 
     MonopolyData::addition = 0.1f;
     window->InitRewardPanel({{.addition = 0.05f, .type = MonoPolyRewardItem::kRatio}});

@@ -212,6 +212,31 @@ TEST_F(SampleTables, FishItemsAndSkillsReferToRowsThatExist) {
     for (int level : {1, 2}) EXPECT_TRUE(Config::GetWeapon(Config::GetUulockWeapon(level))) << level;
 }
 
+// The columns that name a sprite which the program shows from one atlas, besides those checked with their rows above.
+TEST_F(SampleTables, EverySpriteThatATableNamesIsInItsAtlas) {
+    const struct {
+        const char *table, *column, *atlas;
+    } columns[] = {
+        {"ct_item", "icon", "atlas_icon"},
+        {"ct_daily_quest", "quest_icon", "atlas_activity_daily_task"},
+        {"ct_dailyquest_lucky", "icon", "atlas_icon"},
+        {"ct_monopoly", "level_image", "atlas_monopoly"},
+        {"ct_monopoly", "level_title", "atlas_monopoly"},
+        {"ct_monopoly", "transfer_left_image", "atlas_monopoly"},
+        {"ct_monopoly", "transfer_right_image", "atlas_monopoly"},
+        {"ct_monopoly", "gift_image", "atlas_monopoly"},
+        {"ct_monopoly", "level_item_title_image", "atlas_monopoly"},
+    };
+    for (const auto& c : columns) {
+        int rows = 0;
+        for (const TableRow& row : Config::LoadRawTable(c.table)) {
+            EXPECT_TRUE(HasSprite(c.atlas, row.Text(c.column))) << c.table << " " << row.Key() << " " << c.column;
+            ++rows;
+        }
+        EXPECT_GT(rows, 0) << c.table;
+    }
+}
+
 // Unlocking leads from 2101 to 2136, the forge on to 2157, one weapon a step.
 TEST_F(SampleTables, EveryWeaponHasTheRowsOfItsStep) {
     for (int id = 2101; id <= 2157; ++id) {

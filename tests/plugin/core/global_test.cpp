@@ -2,19 +2,27 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/base/error.h"
 #include "engine/patch/modules.h"
 #include "engine/scene/scene.h"
 #include "plugin/core/events/app_events.h"
 #include "plugin/core/fps.h"
 #include "plugin/core/game_context.h"
+#include "plugin/core/message_keys.h"
+#include "plugin/net/net_center.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/fish/fish_stage.h"
 
 namespace Fish {
 namespace {
 
-using GlobalObject = FishStage;
+class GlobalObject : public FishStage {
+protected:
+    // The hot modules that a test made go with it.
+    ~GlobalObject() override { Modules::Shutdown(); }
+};
 
 TEST_F(GlobalObject, LoadsOnceButRetriesAFailedLoad) {
     std::string steps;
@@ -91,6 +99,18 @@ TEST_F(GlobalObject, StartsTheHotScriptsOnItsOwnObjectAndLogsWhatTheyReport) {
     } catch (const Error& failure) {
         EXPECT_STREQ(failure.what(), "4");
     }
+}
+
+// The fish game starts again at each entry from the hall: its handlers listen once however often that is.
+TEST_F(GlobalObject, StartingAgainAddsNoListener) {
+    const std::vector<std::string> keys = NetCenter::ListenedKeys();
+    ASSERT_THAT(keys, testing::Contains(Messages::game_kr3d_prod_list));
+    std::map<std::string, size_t> before;
+    for (const std::string& key : keys) before[key] = NetCenter::CountListeners(key);
+    Global::StartGame();
+    Global::StartGame();
+    for (const std::string& key : NetCenter::ListenedKeys())
+        EXPECT_EQ(NetCenter::CountListeners(key), before[key]) << key;
 }
 
 }  // namespace

@@ -6,11 +6,16 @@
 #include "plugin/core/events/app_events.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/fish/fish_stage.h"
+#include "tests/support/restoring.h"
 
 namespace Fish {
 namespace {
 
-using DeveloperPanel = FishStage;
+class DeveloperPanel : public FishStage {
+protected:
+    /// The interface that a test hid shows again after it.
+    const Restoring<bool> hidden{SettingTest::IsHideGameUI};
+};
 
 TEST_F(DeveloperPanel, EditsABosssRounds) {
     Build("use: ui_base/setting_test");

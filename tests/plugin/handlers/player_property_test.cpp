@@ -15,6 +15,7 @@
 #include "plugin/messages/items.h"
 #include "plugin/shop/bag/bag.h"
 #include "tests/plugin/config/config_fixture.h"
+#include "tests/support/restoring.h"
 
 using namespace Fish;
 using testing::ElementsAre;
@@ -46,6 +47,8 @@ protected:
         shown->SetPlayerData(report);
     }
 
+    /// The offline table that a test sits at ends with it.
+    const Restoring<bool> singleMode{Game::isSingleMode};
     Ref<HandlerPlayerProperty> shown = HandlerPlayerProperty::inst();
     std::vector<std::string> heard;
 };

@@ -9,6 +9,7 @@
 #include "plugin/config/config.h"
 #include "plugin/config/weapon_rows.h"
 #include "plugin/core/events/app_events.h"
+#include "plugin/core/events/lobby_events.h"
 #include "plugin/core/hall.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui.h"
@@ -121,6 +122,24 @@ TEST_F(LobbyWindows, TheMenuShowsTheServersKeysAndIgnoresOthers) {
     WaitFor("setting");
     EXPECT_EQ(LobbyMenu::HelpConversationFlag(), "0");
     LobbyMenu::menuLists.clear();
+}
+
+// Each listener of the lobby leaves while it is hidden and comes back once when it shows again.
+TEST_F(LobbyWindows, TheLobbyListensOnlyWhileShown) {
+    const Ref<Node> lobby = Build("{anchor: fill, children: {screen: {use: ui_lobby/lobby}}}");
+    Step(2);
+    const auto heard = [] { return EventCenter::CountListeners(Events::EVT_POPUP_MAIL_VIEW.name); };
+    EXPECT_EQ(heard(), 1u);
+    for (int round = 0; round < 3; ++round) {
+        lobby->SetActive(false);
+        EXPECT_EQ(heard(), 0u) << "hidden";
+        lobby->SetActive(true);
+    }
+    EXPECT_EQ(heard(), 1u);
+    EventCenter::Trigger(Events::EVT_POPUP_MAIL_VIEW);
+    WaitFor("mail");
+    Step(5);
+    EXPECT_EQ(FindAll("mail").size(), 1u) << "one mail window for one request";
 }
 
 TEST_F(LobbyWindows, TheNoticeOpensOnlyWebPagesAndTheGamesOwnFiles) {

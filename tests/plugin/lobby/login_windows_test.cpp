@@ -9,6 +9,7 @@
 #include "plugin/core/player/stored_login.h"
 #include "plugin/lobby/login/login_buttons.h"
 #include "plugin/lobby/login/login_methods.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/fish/fish_stage.h"
 
 namespace Fish {
@@ -124,8 +125,15 @@ TEST_F(LoginWindows, OffersTheOtherAccountsWhenThereAreSome) {
 }
 
 TEST_F(LoginWindows, StoresTheLoginWithCredentialsProtected) {
+    // A token that nobody handed out is not kept.
+    Global::token = "handed-out-by-nobody";
+    StoredLogin::Save();
+    EXPECT_EQ(StoredLogin::Token(), "");
+    EXPECT_TRUE(WasLogged("Not keeping a login whose token no login of the game's services handed out"));
+
     Me::userId = 5'000'000'123;
     Me::mobile = 13800138000;
+    ProtectedStore::AdmitLogin("tok+/=");  // As the native side does with the login that it hands out.
     Global::token = "tok+/=";
     Global::authorCode = "author";
     Global::jwttoken = "jwt";

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "plugin/core/events/app_events.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
@@ -154,6 +156,32 @@ TEST_F(NetCenterTest, ThreadsReportEachOutcomeOfAConnection) {
     connect("sample");
     EXPECT_THAT(after(0), ElementsAre("socket_connect_failed"));
     EXPECT_THAT(standIn->fish.ReceivedKeys(), ElementsAre("bind_user", "bind_user", "bind_user"));
+}
+
+TEST_F(NetCenterTest, AServerCannotSayThatTheConnectionClosed) {
+    SteppedStandIn standIn;
+    for (const char* key : {"logout", "socket_closed", "hello"}) Hear(key);
+    const auto after = [&](double seconds) { return standIn.Advance(seconds), Pump(); };
+    Me::userId = standin::kSampleUserId;
+    Global::authorCode = "sample";
+    NetCenter::Connect("127.0.0.1", standIn->ports.fish);
+    after(4.9);
+
+    for (int i = 0; i < 3; ++i) {
+        standIn->fish.Push(Json{{"cmd", "socket_closed"}});
+        standIn->fish.Push(Json{{"cmd", "socket_closed"}, {"result", Json::Object()}});
+    }
+    standIn->fish.Push(Json{{"cmd", "hello"}});
+    EXPECT_THAT(after(0), ElementsAre("hello"));
+    EXPECT_TRUE(NetCenter::HasSocket());
+    const auto refusals = std::ranges::count_if(LoggedLines(engine::LogLevel::Warning), [](const std::string& line) {
+        return line.find("Refused a message from the server with the command \"socket_closed\"") != std::string::npos;
+    });
+    EXPECT_EQ(refusals, 1) << "a flood of them writes one line";
+
+    Global::authorCode = "wrong";  // The server logs the player out and closes.
+    NetCenter::Connect("127.0.0.1", standIn->ports.fish);
+    EXPECT_THAT(after(0), ElementsAre("logout", "socket_closed"));
 }
 
 }  // namespace

@@ -2,16 +2,20 @@
 
 #include <cmath>
 
+#include "engine/base/format.h"
 #include "engine/base/wall_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "plugin/config/config.h"
+#include "plugin/core/events/lobby_events.h"
 #include "plugin/core/events/shop_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/reward/game_reward.h"
+#include "plugin/net/net_center.h"
 #include "plugin/shop/bag/bag.h"
 #include "plugin/shop/bag/views/item_dialogs.h"
 #include "plugin/shop/bag/views/user_bag.h"
@@ -82,6 +86,57 @@ TEST(CannonGift, OnSaleBetweenItsBoundsOnly) {
     CannonGift::Remove("starts_now");
     EXPECT_EQ(CannonGift::products.size(), 2u);
     CannonGift::products.clear();
+}
+
+// The rewards of a purchase
+
+class GunBoxRewards : public FishStage {};
+
+// The purchase shows its rewards on the gun box's own page, which flies them away: whoever waits for the end of the
+// reward pages hears of it when that page has gone, once.
+TEST_F(GunBoxRewards, TheRewardPagesEndOnceTheRewardsHaveFlown) {
+    int finished = 0;
+    Object listener;
+    EventCenter::Listen(Events::LOTTERY_REWARD_ANI_FINISH, {&listener, [&] { ++finished; }});
+    const engine::Json items =
+        engine::Json::Array({{{"name", "item:13101"}, {"count", 2}}, {{"name", "user:chip"}, {"count", 500}}});
+    NetCenter::OnRecv(
+        engine::Json{{"cmd", "gunbox_buy_product"}, {"result", {{"code", 0}, {"res", {{"items", items}}}}}});
+    WaitFor("cannon_gift_collect");
+    int whileShown = 0;
+    WaitUntil("the rewards have flown", [&] {
+        if (!IsShown("cannon_gift_collect")) return true;
+        whileShown = std::max(whileShown, finished);
+        return false;
+    });
+    EXPECT_EQ(whileShown, 0) << "the end was told while the rewards still showed";
+    Step(2);
+    EXPECT_EQ(finished, 1);
+}
+
+// A page holds ten: a purchase of twelve lines shows ten on the gun box's page, and the last two follow on the reward
+// popup once that page has gone.
+TEST_F(GunBoxRewards, APurchaseOfManyLinesShowsThemAllAndEndsThePurchase) {
+    int bought = 0;
+    Object listener;
+    EventCenter::Listen(Events::EVT_GUNBOX_BUY_PRODUCT, {&listener, [&] { ++bought; }});
+    engine::Json items = engine::Json::Array();
+    for (const int itemId : {3101, 3102, 3103, 3106, 3107, 3108, 3109, 3110, 3111, 3112, 3113, 3114})
+        items.Add({{"name", engine::Format("item:{0}", itemId + 10000)}, {"count", 1}});
+    NetCenter::OnRecv(
+        engine::Json{{"cmd", "gunbox_buy_product"}, {"result", {{"code", 0}, {"res", {{"items", items}}}}}});
+    WaitFor("cannon_gift_collect");
+    Step(15);
+    Screenshot("gun-box-twelve-rewards");
+    EXPECT_EQ(bought, 1) << "the purchase window and the dialog hear that the purchase is over";
+    int shown = 0;
+    for (const Ref<GameRewardItem>& slot : Find("cannon_gift_collect")->GetAllInChildren<GameRewardItem>())
+        shown += slot->GetNode()->IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 10);
+    EXPECT_FALSE(IsShown("reward_5")) << "the rest waits for the page";
+    WaitUntilGone("cannon_gift_collect");
+    WaitFor("reward_5");
+    EXPECT_EQ(Find<GameRewardView>("reward_5")->itemList.size(), 2u);
 }
 
 // The windows
@@ -156,6 +211,20 @@ TEST_F(BagWindows, GatesAndShortCountsSayWhy) {
     bag->OnBtnClick("combo");
     WaitForText(Config::Str("string_nindehedanbuzu10ge"));
     EXPECT_FALSE(IsShown("bag_buy"));
+}
+
+// Their windows belong to events that this game does not hold: the press says so instead of closing the bag on nothing.
+TEST_F(BagWindows, ItemsOfEventsThatAreNotHeldSaySo) {
+    Hold(3227, 2, 0, {"choujiangquan"});
+    const Ref<UserBag> bag = OpenBag();
+    for (const char* action : {"pantao", "qifuling", "choujiangquan"}) {
+        bag->OnBtnClick(action);
+        WaitForText(Config::Str("string_bag_event_not_held"));
+        EXPECT_TRUE(IsShown("bag_main")) << action;
+        Screenshot("bag-item-of-an-event-not-held");
+        Press("message_box/buttons/ok");
+        WaitUntilGone("message_box");
+    }
 }
 
 // An entry that a change made knows no stack yet: the card dialog doesn't open for it.

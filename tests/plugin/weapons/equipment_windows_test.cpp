@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "plugin/battle/table/artifact_data.h"
 #include "plugin/battle/table/game.h"
 #include "plugin/battle/table/player_info.h"
@@ -284,6 +285,35 @@ TEST_F(EquipmentWindows, TheWingPageFollowsTheModel) {
     Step(2);
     EXPECT_EQ(page->wingId, 3901);
     EXPECT_EQ(page->btnTextStr, "string_xiezai");
+}
+
+// The switch moves under the finger before the server answers; a refusal puts it back where the server keeps it.
+TEST_F(EquipmentWindows, ARefusedSkillSwitchShowsTheKeptState) {
+    Outfit();
+    Wing& wings = *Wing::Inst();
+    wings.SetAvailableWingIds({3901});
+    wings.InitWingsInfo({{3901, Utils::GetTimeStamp() + 5400}}, {{3901, WingInfo::kSkillOn}});
+    wings.SetDressedWingId(0);
+    UIPopup::Load("ui_lobby", "gun");
+    WaitFor("gun/changeGun");
+    Press("gun/tabs/wingTab");
+    WaitFor("gun/wing/toggleSkill");
+    Step(5);
+    const Ref<Toggle> toggle = Find("wing/toggleSkill")->Get<Toggle>();
+    ASSERT_TRUE(toggle->IsOn());
+    Press("wing/toggleSkill");
+    EXPECT_FALSE(toggle->IsOn()) << "the finger moved it";
+    NetCenter::OnRecv(engine::Json{{"cmd", "game_set_wing_state"}, {"result", {{"ret", {{"code", 1}}}}}});
+    Step(2);
+    EXPECT_TRUE(toggle->IsOn()) << "the server kept the skill on";
+    EXPECT_EQ(wings.GetWingState(3901), WingInfo::kSkillOn);
+
+    Press("wing/toggleSkill");
+    NetCenter::OnRecv(engine::Json{{"cmd", "game_set_wing_state"},
+                                   {"result", {{"ret", {{"code", 0}, {"wingId", 13901}, {"state", 0}}}}}});
+    Step(2);
+    EXPECT_FALSE(toggle->IsOn());
+    EXPECT_EQ(wings.GetWingState(3901), WingInfo::kSkillOff);
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include "engine/ui/text.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/player_events.h"
+#include "plugin/core/events/shop_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/position.h"
+#include "plugin/core/ui/ui_popup.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
 #include "plugin/weapons/fire/auto_fire.h"
 #include "plugin/weapons/skills/auto_fire_controller.h"
+#include "plugin/weapons/skills/auto_fire_view.h"
 #include "plugin/weapons/skills/ui_skill.h"
 #include "tests/plugin/battle/skill_stage.h"
 
@@ -214,6 +217,24 @@ TEST_F(AutoFireControl, PausesWhileAnyPausingWindowIsOpen) {
     EXPECT_EQ(controller->pauseAutoFireViewNum, 0);
     EventCenter::Trigger(Events::EVT_PAUSE_AUTO_FIRE_VIEW_OPEN, "bag");
     EXPECT_EQ(controller->pauseAutoFireViewNum, 1);
+}
+
+// The window hears of a bought noble gift while it is shown, once, however often it has been hidden and shown.
+TEST_F(AutoFireControl, TheWindowListensOnlyWhileShown) {
+    const Ref<AutoFireView> view = UIPopup::Load<AutoFireView>("ui_auto_fire", "auto_fire");
+    Step(2);
+    ASSERT_TRUE(view);
+    const auto heard = [] { return EventCenter::CountListeners(Events::NOBLE_GIFT_BUY.name); };
+    EXPECT_EQ(heard(), 1u);
+    for (int round = 0; round < 3; ++round) {
+        view->GetNode()->SetActive(false);
+        EXPECT_EQ(heard(), 0u) << "hidden";
+        view->GetNode()->SetActive(true);
+        EXPECT_EQ(heard(), 1u) << "shown again";
+    }
+    Destroy(view->GetNode());
+    Step();
+    EXPECT_EQ(heard(), 0u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "host/foundation/util/data_storage.h"
 
+#include "engine/base/error.h"
 #include "engine/base/stored_settings.h"
 #include "engine/scene/registry.h"
 #include "host/foundation/core/q_debug.h"
@@ -9,6 +10,13 @@ namespace Host {
 namespace {
 
 bool IsSecret(const std::string& key) { return key == DataStorage::LoginToken || key == DataStorage::JwtToken; }
+
+// What the scripts call in place of SaveString: a token goes only where a login would put it.
+void SaveStringForScripts(const std::string& key, const std::string& value) {
+    if (IsSecret(key) && !DataStorage::MayStoreLoginSecret(key, value))
+        throw Error("Not storing a {0} that no login of the game's services handed out", key);
+    SerializeData::SaveString(key, value);
+}
 
 /// False, with `message` logged, when the store fails.
 template <class Access>
@@ -83,9 +91,13 @@ void SerializeData::Describe(Class<SerializeData>& c) {
         .Static("HasKey", &HasKey)
         .Static("SaveInt", &SaveInt)
         .Static("SaveFloat", &SaveFloat)
-        .Static("SaveString", &SaveString)
+        .Static("SaveString", &SaveStringForScripts)
         .Static("SaveBool", &SaveBool)
         .Static("SaveData", &SaveData);
+}
+
+bool DataStorage::MayStoreLoginSecret(const std::string& key, const std::string& secret) {
+    return ProtectedStore::IsAdmittedLogin(secret) || (HasKey(key) && GetString(key, "") == secret);
 }
 
 void DataStorage::Describe(Class<DataStorage>& c) {
@@ -114,9 +126,11 @@ void DataStorage::Describe(Class<DataStorage>& c) {
         .Static("GetUrlPath", &GetUrlPath)
         .Static("SaveUrlPath", &SaveUrlPath)
         .Static("GetLoginToken", &GetLoginToken)
-        .Static("SaveLoginToken", &SaveLoginToken)
+        .Static(
+            "SaveLoginToken", +[](const std::string& value) { SaveStringForScripts(LoginToken, value); })
         .Static("GetJwtToken", &GetJwtToken)
-        .Static("SaveJwtToken", &SaveJwtToken)
+        .Static(
+            "SaveJwtToken", +[](const std::string& value) { SaveStringForScripts(JwtToken, value); })
         .Static("GetLoginUrlIndex", &GetLoginUrlIndex)
         .Static("SaveLoginUrlIndex", &SaveLoginUrlIndex)
         .Static("GetBgmVolume", &GetBgmVolume)

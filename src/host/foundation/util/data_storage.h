@@ -61,6 +61,11 @@ public:
     static void SaveDownlMd5(const std::string& value) { SaveString(DOWNL_NAME, value); }
     static std::string GetUrlPath() { return GetString(LoginUrl, ""); }
     static void SaveUrlPath(const std::string& value) { SaveString(LoginUrl, value); }
+    /// Whether `secret` may go under `key`, one of the two token keys: one that a login of the game's services handed
+    /// out (`ProtectedStore::AdmitLogin`), or the one kept there.
+    /// So a pack's script can neither make the next start log in as somebody else nor lose the player's login.
+    static bool MayStoreLoginSecret(const std::string& key, const std::string& secret);
+
     static std::string GetLoginToken() { return GetString(LoginToken, ""); }
     static void SaveLoginToken(const std::string& value) { SaveString(LoginToken, value); }
     static std::string GetJwtToken() { return GetString(JwtToken, ""); }

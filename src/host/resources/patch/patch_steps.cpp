@@ -176,11 +176,22 @@ class FsmPatchDone final : public PatchStep {
 };
 
 /// The flow ends here; the launcher goes on stepping the modules.
+/// Starts the fish game, its hot-update module and its login. The launcher runs once a run, so each starts once.
 class FsmStartGame final : public PatchStep {
     void OnEnter() override {
         Fish::Asset::InitAsset();
         Global::StartGame();
+        StartHotScripts();
         HostContext::inst.startFishLogin();
+    }
+
+    // The module adds to the game and holds nothing up: without it the player still logs in and plays.
+    static void StartHotScripts() {
+        try {
+            Fish::GameContext::inst.startHotScripts();
+        } catch (const std::exception& failure) {
+            Log::Error("The hot-update module did not start: {0}", failure.what());
+        }
     }
 };
 

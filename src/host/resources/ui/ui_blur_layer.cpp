@@ -1,5 +1,7 @@
 #include "host/resources/ui/ui_blur_layer.h"
 
+#include <algorithm>
+
 #include "engine/base/frame_clock.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/registry.h"
@@ -12,6 +14,7 @@ namespace {
 
 enum Pass { kGrainy, kKawase, kGauss, kDualDown, kDualUp };
 constexpr float kKawaseSpreadScale = 10;
+constexpr int kMostHalvings = 12;
 
 }  // namespace
 
@@ -91,9 +94,10 @@ Routine UIGaussianBlurLayer::Blur(RenderTargetPtr target, Callback<> done) {
     done();
 }
 
+int UIGaussianBlurLayer::Halvings() const { return std::clamp(downSample, 0, kMostHalvings); }
+
 RenderTargetPtr UIGaussianBlurLayer::Small(const RenderTarget& source) const {
-    return RenderTarget::Temporary(static_cast<int>(source.Size().x) >> downSample,
-                                   static_cast<int>(source.Size().y) >> downSample);
+    return RenderTarget::Temporary(source.Width() >> Halvings(), source.Height() >> Halvings());
 }
 
 void UIGaussianBlurLayer::Gaussian(const RenderTarget& source, RenderTarget& target) {
@@ -119,9 +123,10 @@ void UIGaussianBlurLayer::Grainy(const RenderTarget& source, RenderTarget& targe
 void UIGaussianBlurLayer::Kawase(const RenderTarget& source, RenderTarget& target) {
     const RenderTargetPtr a = Small(source), b = Small(source);
     Graphics::Blit(source, *a);
+    // At full size (no halving) each round still reaches one texel further: dividing by 0 would leave no picture.
+    const auto stride = static_cast<float>(std::max(Halvings(), 1));
     for (int i = 0; i < iterations; ++i) {
-        m_mat->SetFloat("_Offset",
-                        blurSpread / kKawaseSpreadScale + static_cast<float>(i) / static_cast<float>(downSample));
+        m_mat->SetFloat("_Offset", blurSpread / kKawaseSpreadScale + static_cast<float>(i) / stride);
         if (i % 2 == 0)
             Graphics::Blit(*a, *b, m_mat.get(), kKawase);
         else
@@ -133,8 +138,7 @@ void UIGaussianBlurLayer::Kawase(const RenderTarget& source, RenderTarget& targe
 void UIGaussianBlurLayer::DualKawase(const RenderTarget& source, RenderTarget& target) {
     const int steps = std::max(iterations, 1);
     m_mat->SetFloat("_Offset", blurSpread);
-    int width = static_cast<int>(source.Size().x) >> downSample,
-        height = static_cast<int>(source.Size().y) >> downSample;
+    int width = source.Width() >> Halvings(), height = source.Height() >> Halvings();
     std::vector<RenderTargetPtr> down, up;
     const RenderTarget* previous = &source;
     for (int i = 0; i < steps; ++i) {

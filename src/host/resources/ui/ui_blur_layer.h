@@ -50,6 +50,8 @@ private:
     void Grainy(const RenderTarget& source, RenderTarget& target);
     void Kawase(const RenderTarget& source, RenderTarget& target);
     void DualKawase(const RenderTarget& source, RenderTarget& target);
+    /// `downSample`, kept to the shifts that an image's size allows.
+    int Halvings() const;
     RenderTargetPtr Small(const RenderTarget& source) const;
 
     MaterialPtr m_mat;

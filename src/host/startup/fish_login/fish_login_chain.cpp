@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/base/stored_settings.h"
 #include "host/foundation/configs.h"
 #include "host/foundation/hall/ft_des.h"
 #include "host/startup/fish_login/query_text.h"
@@ -114,8 +115,10 @@ void FishLoginChain::OnSDKLoginResponse(const std::string& loginData) {
     Fish::Utils::HttpGet(url, kTimeout, &OnLoginToken);
 }
 
+// Only the social-id login's answer comes here, so its login may be kept for the next start.
 void FishLoginChain::loginFish(const std::string& json) {
     const Json result = Json::Parse(json)["result"];
+    ProtectedStore::AdmitLogin(result["token"].AsString());
     Me::userId = result["userId"].AsInt64();
     Global::jwttoken = result["jwttoken"].AsString();
     Global::userPwd = result["userPwd"].AsString();

@@ -1,5 +1,6 @@
 #include "plugin/core/events/event_center.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,12 @@ public:
         if (found == lists_.end()) return;
         const std::shared_ptr<const List> list = found->second;
         for (const Listener& listener : *list) listener(args...);
+    }
+
+    size_t Count(std::string_view name) const {
+        const auto found = lists_.find(name);
+        if (found == lists_.end()) return 0;
+        return std::ranges::count_if(*found->second, [](const Listener& listener) { return bool(listener); });
     }
 
     bool Hears(std::string_view name) const {
@@ -117,6 +124,10 @@ void EventCenter::Trigger(std::string_view name, const ValueList& args) {
         CrashReporter::Report(name, failure);
     }
     CallScripts(name, args);
+}
+
+size_t EventCenter::CountListeners(std::string_view name) {
+    return TheBus().events.Count(name) + TheBus().csevents.Count(name);
 }
 
 bool EventCenter::IsHeard(std::string_view name) {

@@ -57,6 +57,8 @@ public:
 
     static void ListenCS(std::string_view name, const ScriptListener& listener);
     static void IgnoreCS(std::string_view name, const ScriptListener& listener);
+    /// How many listeners of either kind wait for it, of those whose owners live.
+    static size_t CountListeners(std::string_view name);
 
     /// Delivers what the previous call took over, then takes over what has been posted since. Global runs it.
     static void Update();

@@ -38,6 +38,8 @@ inline constexpr Event<int, int> EVT_SHOW_EQUIPMENT_PREVIEW{"evt_show_equipment_
 inline constexpr Event<int64_t, int> EVT_WING_DRESS{"wing_dress"};
 /// wingId
 inline constexpr Event<int> EVT_CLICK_WING_ITEM{"click_wing_item"};
+/// The server kept a wing's skill as it was: the switch shows the stored state again.
+inline constexpr Event<> EVT_WING_STATE_REFUSED{"wing_state_refused"};
 inline constexpr Event<> EVT_ARTIFACT_UPDATE{"artifact_update"};
 inline constexpr Event<> EVT_ARTIFACT_USE{"artifact_use"};
 

@@ -1,6 +1,7 @@
 #include "plugin/core/player/stored_login.h"
 
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/stored_settings.h"
 #include "plugin/core/global.h"
 #include "plugin/core/player/me.h"
@@ -15,6 +16,9 @@ constexpr char kUserId[] = "login_userId";
 // In the order in which the keys have always been written. The user id goes as decimal text, so that all 64 bits
 // survive; an integer stored by an earlier build is still read.
 void StoredLogin::Save() {
+    // Scripts can write the token and set off a save: the next start would log in with whatever is kept here.
+    if (!ProtectedStore::IsAdmittedLogin(Global::token) && Global::token != Token())
+        return Log::Warning("Not keeping a login whose token no login of the game's services handed out");
     if (!Global::userList.IsArray() || Global::userList.Size() == 0)
         Global::userList = Json::Array({Json{{"id", Me::userId}, {"token", Global::token}}});
     StoredSettings::SetString(kUserId, std::to_string(Me::userId));

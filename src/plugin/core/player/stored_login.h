@@ -10,6 +10,8 @@ namespace Fish {
 class StoredLogin {
 public:
     /// Writes the current login from Me and Global. An empty account list first becomes the one current account.
+    /// Nothing is written, but a warning, when the token is neither kept already nor one that a login of the game's
+    /// services handed out (`ProtectedStore::AdmitLogin`).
     static void Save();
 
     /// 0 when none is stored.

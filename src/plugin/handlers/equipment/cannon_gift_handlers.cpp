@@ -20,9 +20,9 @@ void OnHandleBuyProduct(const MsgBuyProduct& record) {
     if (record.code != 0) return;
     if (const Ref<GameRewardView> view = UIPopup::Load<GameRewardView>("ui_shop_newer", "cannon_gift_collect", false)) {
         view->ShowReward(record.rewards, {}, true);
-        const Ref<Node> node = view->GetNode();
-        DestroyComponent(view);
-        node->Add<CannonGiftCollect>()->Play(static_cast<int>(record.rewards.size()));
+        const Ref<CannonGiftCollect> collect = view->GetNode()->Add<CannonGiftCollect>();
+        collect->TakeOver(view);
+        collect->Play(static_cast<int>(record.rewards.size()));
     }
     EventCenter::Trigger(Events::EVT_GUNBOX_BUY_PRODUCT);
 }

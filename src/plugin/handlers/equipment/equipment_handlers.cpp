@@ -291,7 +291,7 @@ void OnMsgGameWingData(const MsgUserWingInfo& record) {
 
 void OnMsgSetWingState(const Json& message) {
     const Json& answer = message["result"]["ret"];
-    if (answer.GetInt("code", -1) != 0) return;
+    if (answer.GetInt("code", -1) != 0) return EventCenter::Trigger(Events::EVT_WING_STATE_REFUSED);
     Wing::Inst()->SetWingState(answer.GetInt("wingId") - ItemId::kServerOffset, answer.GetInt("state") + 1);
 }
 

@@ -101,6 +101,9 @@ void OnMsgUpdateNotify(const MsgUpdateNotify& record) {
     }
 }
 
+// Reading the record has filled the shop; a listener must be there for it to be read.
+void OnMsgNewShopList() {}
+
 void OnMsgHallNotice(const MsgLobbyNotice& record) { Hall::notice_url = record.notice; }
 
 void OnMsgBuyGoldAddtion(const Json& message) {
@@ -113,7 +116,7 @@ void OnMsgBuyGoldAddtion(const Json& message) {
 void InitLobbyRooms() {
     NetCenter::Listen(Messages::room_list, OnMsgGameRoomList);
     NetCenter::Listen(Messages::game_config, OnMsgGameConfig);
-    NetCenter::Listen(Messages::game_kr3d_prod_list, [] {});  // Reading the record fills the shop.
+    NetCenter::Listen(Messages::game_kr3d_prod_list, OnMsgNewShopList);
     NetCenter::Listen(Messages::vip_add_chip_to, OnMsgVipAddChipTo);
     NetCenter::Listen(Messages::menu_list, OnMsgMenuList);
     NetCenter::Listen(Messages::new_activity_update, OnMsgNewActivity);

@@ -139,7 +139,7 @@ void LobbyUI::OnEnable() {
     EventCenter::Listen(Events::EVT_USER_CHG_PURL, {this, &LobbyUI::ShowHead});
     EventCenter::Listen(Events::EVT_GOLD_INFO_CHG, {this, &LobbyUI::ShowGold});
     EventCenter::Listen(Events::EVT_CONCH_INFO_CHG, {this, &LobbyUI::ShowConch});
-    EventCenter::Listen(Events::EVT_POPUP_MAIL_VIEW, {this, [] { UIPopup::Load("ui_lobby", "mail", false); }});
+    EventCenter::Listen(Events::EVT_POPUP_MAIL_VIEW, {this, &LobbyUI::OpenMail});
     EventCenter::Listen(Events::MSG_LOGOUT, {this, &LobbyUI::OnLogout});
     EventCenter::Listen(Events::EVT_USER_CHG_NAME, {this, &LobbyUI::ShowName});
     EventCenter::Listen(Events::EVT_RECR_USER_INFO, {this, &LobbyUI::ShowVip});
@@ -155,6 +155,7 @@ void LobbyUI::OnDisable() {
     EventCenter::Ignore(Events::EVT_USER_CHG_PURL, {this, &LobbyUI::ShowHead});
     EventCenter::Ignore(Events::EVT_GOLD_INFO_CHG, {this, &LobbyUI::ShowGold});
     EventCenter::Ignore(Events::EVT_CONCH_INFO_CHG, {this, &LobbyUI::ShowConch});
+    EventCenter::Ignore(Events::EVT_POPUP_MAIL_VIEW, {this, &LobbyUI::OpenMail});
     EventCenter::Ignore(Events::MSG_LOGOUT, {this, &LobbyUI::OnLogout});
     EventCenter::Ignore(Events::EVT_USER_CHG_NAME, {this, &LobbyUI::ShowName});
     EventCenter::Ignore(Events::EVT_RECR_USER_INFO, {this, &LobbyUI::ShowVip});
@@ -163,6 +164,8 @@ void LobbyUI::OnDisable() {
     EventCenter::Ignore(Events::DEVICE_ORIENTATION, {this, &LobbyUI::PlaceMenu});
     EventCenter::Ignore(Events::LUCKY_WHEEL_STATE_CHG, {this, &LobbyUI::OnEventLuckyWheelStateChange});
 }
+
+void LobbyUI::OpenMail() { UIPopup::Load("ui_lobby", "mail", false); }
 
 void LobbyUI::OnStart() {
     ShowName();

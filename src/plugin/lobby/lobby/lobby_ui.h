@@ -60,6 +60,7 @@ private:
     void ShowName();
     void ShowVip();
     void ShowHead();
+    void OpenMail();
     void OnMenuList();
     void StartPopups();
     void OnLogout();

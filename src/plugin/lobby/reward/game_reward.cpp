@@ -232,7 +232,12 @@ void GameRewardView::FlyToSeat() {
     }
 }
 
-void GameRewardView::OnDestroy() { GameReward::Inst().OnPageGone(*this); }
+std::optional<std::vector<MsgGiftItem>> GameRewardView::HandOver() {
+    handedOver_ = true;
+    return std::exchange(giftItemTmp, std::nullopt);
+}
+
+void GameRewardView::OnDestroy() { GameReward::Inst().OnPageGone(*this, handedOver_); }
 
 // The entry
 
@@ -323,13 +328,23 @@ void GameReward::Open(Reward reward) {
     view->ShowReward(std::move(reward.items), reward.artifactAddition, reward.isPlaySound);
 }
 
-void GameReward::OnPageGone(const GameRewardView& page) {
-    if (page.giftItemTmp) {
+void GameReward::GoOnWith(std::optional<std::vector<MsgGiftItem>> rest) {
+    if (rest) {
         // The rest of the list goes before the rewards that came after it, without the bonus line.
-        waiting_.push_front({false, *page.giftItemTmp, std::nullopt, true});
+        waiting_.push_front({false, std::move(*rest), std::nullopt, true});
     } else {
         EventCenter::Trigger(Events::LOTTERY_REWARD_ANI_FINISH);
     }
+}
+
+void GameReward::OnHandedOverPageGone(std::optional<std::vector<MsgGiftItem>> rest) {
+    GoOnWith(std::move(rest));
+    if (shown_ || Application::IsQuitting()) return;
+    OpenNext();
+}
+
+void GameReward::OnPageGone(const GameRewardView& page, bool handedOver) {
+    if (!handedOver) GoOnWith(page.giftItemTmp);
     // A page that a feature loaded itself may go while another shows; the rewards then wait for that one.
     if (shown_ && !(shown_ == &page)) return;
     shown_ = nullptr;

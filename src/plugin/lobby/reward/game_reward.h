@@ -55,6 +55,10 @@ public:
     void ShowReward(std::vector<MsgGiftItem> msgGiftItems, std::optional<MsgArtifactAddition> artifactAddition,
                     bool isPlaySound);
     void OnBtnClose();
+    /// For a feature that shows its rewards on a page of its own, then takes this behaviour off the page to move the
+    /// page itself. Returns the rest of the list; the pages end, or go on with that rest, when the feature tells
+    /// `GameReward::OnHandedOverPageGone` that the page has gone, and not when this behaviour goes.
+    std::optional<std::vector<MsgGiftItem>> HandOver();
 
     Ref<Text> timeText;
     Ref<Node> bg;
@@ -76,6 +80,7 @@ private:
 
     RoutineHandle countDown_;
     bool leaving_ = false;
+    bool handedOver_ = false;
 };
 
 /// Opens the reward popup. Every feature that hands the player items goes through it. One page shows at a time:
@@ -102,6 +107,9 @@ public:
     /// The rewards that wait for the page that shows.
     size_t WaitingCount() const { return waiting_.size(); }
 
+    /// A page whose view was handed over has gone, with the rest of its list.
+    void OnHandedOverPageGone(std::optional<std::vector<MsgGiftItem>> rest);
+
 private:
     friend class GameRewardView;
 
@@ -118,8 +126,11 @@ private:
     /// Opens the first waiting reward that loads.
     void OpenNext();
     void Open(Reward reward);
-    /// A page has gone: the rest of its list comes next, then the rewards that waited.
-    void OnPageGone(const GameRewardView& page);
+    /// A page has gone: the rest of its list comes next, then the rewards that waited. One whose view was handed over
+    /// leaves its list to `OnHandedOverPageGone`.
+    void OnPageGone(const GameRewardView& page, bool handedOver);
+    /// The rest of a list opens before the rewards that waited; without one, the pages of the list have ended.
+    void GoOnWith(std::optional<std::vector<MsgGiftItem>> rest);
 
     Ref<GameRewardView> shown_;
     std::deque<Reward> waiting_;

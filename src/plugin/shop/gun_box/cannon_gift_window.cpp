@@ -26,6 +26,7 @@
 #include "plugin/core/ui/ui_popup.h"
 #include "plugin/core/util/utils.h"
 #include "plugin/handlers/player_property/handler_player_property.h"
+#include "plugin/lobby/reward/game_reward.h"
 #include "plugin/net/requests/envelope.h"
 #include "plugin/shop/gun_box/cannon_gift_open.h"
 #include "plugin/shop/gun_box/hold_button.h"
@@ -314,6 +315,16 @@ int64_t CannonGiftWindow::SinceOpened() const { return NowMs() - tickOpenWindow;
 // The rewards' flight
 
 void CannonGiftCollect::Describe(Class<CannonGiftCollect>& c) { c.Method("Play", &CannonGiftCollect::Play); }
+
+void CannonGiftCollect::TakeOver(const Ref<GameRewardView>& view) {
+    tookOver_ = true;
+    rest_ = view->HandOver();
+    DestroyComponent(view);
+}
+
+void CannonGiftCollect::OnDestroy() {
+    if (tookOver_) GameReward::Inst().OnHandedOverPageGone(std::move(rest_));
+}
 
 void CannonGiftCollect::Play(int count) {
     // The view's pop-in went with its own behaviour: it stands at its full size at once.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "plugin/core/prelude.h"
+#include "plugin/messages/items.h"
 #include "plugin/shop/gun_box/cannon_gift.h"
 
 namespace engine {
@@ -15,6 +17,7 @@ class Text;
 namespace Fish {
 
 class EquipmentCombine;
+class GameRewardView;
 
 /// A gun box in the newcomer shop's list, with the days left of its sale.
 class CannonGiftItem : public Component {
@@ -95,10 +98,17 @@ class CannonGiftCollect : public Component {
 public:
     static void Describe(Class<CannonGiftCollect>& c);
 
+    /// Takes the reward view's own behaviour off the object. Those who wait for the end of the reward pages hear of it,
+    /// or the rest of the list opens, when the object has gone.
+    void TakeOver(const Ref<GameRewardView>& view);
     void Play(int count);
 
 private:
+    void OnDestroy() override;
     Routine Run(int count);
+
+    bool tookOver_ = false;
+    std::optional<std::vector<MsgGiftItem>> rest_;
 };
 
 void RegisterGunBox();

@@ -88,12 +88,12 @@ void ChangeGun::OnStart() {
     InitGunLevel();
     Refresh();
     EventCenter::Listen(Events::EVT_WEAPON_UPGRADE_NEW, {this, &ChangeGun::Refresh});
-    EventCenter::Listen(Events::EVT_WEAPON_CHANGED_VIEW, {this, [this](int64_t, int) { Refresh(); }});
+    EventCenter::Listen(Events::EVT_WEAPON_CHANGED_VIEW, {this, &ChangeGun::Refresh});
 }
 
 void ChangeGun::OnDestroy() {
     EventCenter::Ignore(Events::EVT_WEAPON_UPGRADE_NEW, {this, &ChangeGun::Refresh});
-    EventCenter::Ignore(Events::EVT_WEAPON_CHANGED_VIEW, {this, [this](int64_t, int) { Refresh(); }});
+    EventCenter::Ignore(Events::EVT_WEAPON_CHANGED_VIEW, {this, &ChangeGun::Refresh});
 }
 
 void ChangeGun::InitGunList() {

@@ -76,10 +76,12 @@ void WingViewSkill::OnEnable() {
         if (toggle) toggle->onValueChanged.Add({this, &WingViewSkill::OnToggleSkill});
     }
     EventCenter::Listen(Events::EVT_CLICK_WING_ITEM, {this, &WingViewSkill::OnClickWingItem});
+    EventCenter::Listen(Events::EVT_WING_STATE_REFUSED, {this, &WingViewSkill::OnStateRefused});
 }
 
 void WingViewSkill::OnDisable() {
     EventCenter::Ignore(Events::EVT_CLICK_WING_ITEM, {this, &WingViewSkill::OnClickWingItem});
+    EventCenter::Ignore(Events::EVT_WING_STATE_REFUSED, {this, &WingViewSkill::OnStateRefused});
 }
 
 void WingViewSkill::OnClickWingItem(int id) {
@@ -90,6 +92,9 @@ void WingViewSkill::OnClickWingItem(int id) {
     toggle->GetNode()->SetActive(shown);
     if (shown) toggle->SetOn(state == WingInfo::kSkillOn);
 }
+
+// The switch had already moved when the request went; the model kept the state that the server keeps.
+void WingViewSkill::OnStateRefused() { OnClickWingItem(wingId); }
 
 void WingViewSkill::OnToggleSkill(bool isOn) {
     const int state = Wings().GetWingState(wingId);

@@ -45,6 +45,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnClickWingItem(int id);
+    void OnStateRefused();
 };
 
 /// The wing page of the equipment window: the wings on offer, and the chosen one's name, skill, time left and preview,

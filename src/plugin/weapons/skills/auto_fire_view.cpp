@@ -16,6 +16,7 @@
 #include "plugin/config/config.h"
 #include "plugin/core/assets/asset.h"
 #include "plugin/core/events/event_center.h"
+#include "plugin/core/events/shop_events.h"
 #include "plugin/core/events/weapon_events.h"
 #include "plugin/core/player/me.h"
 #include "plugin/core/ui/message_tip.h"
@@ -132,11 +133,11 @@ AutoFireView::Uses AutoFireView::Fury() {
 }
 
 void AutoFireView::OnEnable() {
-    EventCenter::ListenCS("noble_gift_buy", {this, [this](std::string, ValueList) { ShowMonthCard(); }});
+    EventCenter::ListenCS(Events::NOBLE_GIFT_BUY.name, {this, &AutoFireView::ShowMonthCard});
 }
 
 void AutoFireView::OnDisable() {
-    EventCenter::IgnoreCS("noble_gift_buy", {this, [this](std::string, ValueList) { ShowMonthCard(); }});
+    EventCenter::IgnoreCS(Events::NOBLE_GIFT_BUY.name, {this, &AutoFireView::ShowMonthCard});
 }
 
 void AutoFireView::OnStart() {

@@ -81,6 +81,7 @@ TEST(Me, LogoutForgetsTheCredentials) {
 TEST(Me, KeepsTheCredentialsOutOfThePlainSettings) {
     const auto player = RestoringPlayer();
     Me::userId = 10001;
+    ProtectedStore::AdmitLogin("token-secret");  // As the native side does with the login that it hands out.
     Global::token = "token-secret";
     Global::authorCode = "code-secret";
     Global::jwttoken = "jwt-secret";

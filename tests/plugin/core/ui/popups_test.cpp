@@ -299,6 +299,7 @@ TEST_F(Popups, TheWindowOnTopDarkensTheScreenWhicheverOpenedLast) {
 
 TEST_F(Popups, AFeatureWindowPopsInAndClosesByItsButton) {
     Register<ShownProbe>();
+    ShownProbe::shown = 0;
     const Ref<Node> window = Build("{use: ui_base/popup_window, title: string_title_notice, ShownProbe: {}}");
     EXPECT_EQ(window->At("mask")->Get<Graphic>()->color, Color::Bytes(0, 0, 0, 240));
     EXPECT_EQ(window->At("anchor")->LocalScale().x, 0.2f);

@@ -34,7 +34,8 @@ void AdBox::ShowVideo(Callback<> callbackComplete) {
     SdkContext::inst.hallCommand({{"cmd", "ShowRewardedVideo"}});
 }
 
-// A failure keeps the action waiting: only a later completion runs it.
+// A failure keeps the action waiting: only a later completion runs it. The action is taken off before it runs, so
+// that one which shows the next video keeps that video's action.
 void AdBox::OnCompleted() {
     ResumeMusicSoon();
     if (!onComplete_) return;

@@ -1,5 +1,7 @@
 #include "host/startup/sdk/device/android_battery.h"
 
+#include <cmath>
+
 #include "engine/base/log.h"
 #include "host/startup/sdk/native/native_side.h"
 
@@ -9,7 +11,8 @@ namespace {
 
 // The battery manager's integer properties.
 constexpr int kChargeCounter = 1, kCurrentNow = 2, kCapacityPercent = 4;
-/// Counters from here on are in micro-units.
+/// Counters of this size and more are in micro-units. A current that leaves the battery is counted below zero, so the
+/// size decides, not the sign.
 constexpr int kMicroUnitsFrom = 10000;
 constexpr float kMicroPerMilli = 1000, kMillivoltsPerVolt = 1000;
 
@@ -24,7 +27,8 @@ int Property(int id) {
 }
 
 float InMilli(int reading) {
-    return reading >= kMicroUnitsFrom ? static_cast<float>(reading) / kMicroPerMilli : static_cast<float>(reading);
+    const auto counted = static_cast<float>(reading);
+    return std::abs(counted) >= kMicroUnitsFrom ? counted / kMicroPerMilli : counted;
 }
 
 struct Readings {

@@ -26,12 +26,18 @@ void AccountData::Take(const Json& login, const Json& serverIp, const Json& serv
     if (!user) throw Error("the login's user id is not a number");
     const std::string token = RequiredMember(login, "token").AsString();
     const std::string code = RequiredMember(login, "authorCode").AsString();
+    // The scripts reach this too: the next start would log in with whatever is kept.
+    if (!DataStorage::MayStoreLoginSecret(DataStorage::LoginToken, token))
+        throw Error("the login's token is none that the game's services handed out");
+    const Json& jwt = login["jwttoken"];
+    if (jwt.HasValue() && !DataStorage::MayStoreLoginSecret(DataStorage::JwtToken, jwt.AsString()))
+        throw Error("the login's JWT is none that the game's services handed out");
 
     ip = serverIp.AsString();
     port = serverPort.AsInt();
     userId = *user;
     DataStorage::SaveLoginToken(token);
-    if (const Json& jwt = login["jwttoken"]; jwt.HasValue()) DataStorage::SaveJwtToken(jwt.AsString());
+    if (jwt.HasValue()) DataStorage::SaveJwtToken(jwt.AsString());
     authorCode = code;
 }
 

@@ -1,6 +1,7 @@
 #include "host/startup/sdk/hall/login_manager.h"
 
 #include "engine/base/random.h"
+#include "engine/base/stored_settings.h"
 #include "engine/base/web_gate.h"
 #include "engine/scene/registry.h"
 #include "host/foundation/core/event_mgr.h"
@@ -161,6 +162,8 @@ void LoginManager::LoginResult(Step step, bool ok, const std::string& text) {
     if (reply->Has("error")) return;
     const Json& result = (*reply)["result"];
     if (result.Has("tcpsrv")) {
+        ProtectedStore::AdmitLogin(result["token"].AsString());
+        ProtectedStore::AdmitLogin(result["jwttoken"].AsString());
         try {
             AccountData::Instance()->ParseData(text);
             AdmitServerPeer(AccountData::Instance()->ip, AccountData::Instance()->port);

@@ -52,6 +52,7 @@ void ThirdSDK::Pay(float proPrice, int proCount, const std::string& proId, const
     OnCallNativeFunction(PayCommand(proPrice, proCount, proId, proName, userId, gameId, appInfo));
 }
 
+// The user id stays 64 bits wide, as the account service gives it.
 void ThirdSDK::Buy(const std::string& proPrice, const std::string& proCount, const std::string& proId,
                    const std::string& proName, const OptionalText& appInfo) {
     const float price = ParsePrice(proPrice);

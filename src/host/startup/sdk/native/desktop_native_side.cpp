@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/open_url.h"
 #include "engine/base/settings.h"
+#include "engine/base/stored_settings.h"
 #include "engine/base/web_gate.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
@@ -224,6 +225,9 @@ void DesktopNativeSide::TokenLogin(const std::string& token) {
             if (!result) return LoginFailed(failure);
             // The hall's socket may go to the server that the account service names.
             AdmitServerPeer((*result)["server"].AsString(), (*result)["port"].AsInt());
+            // And the login that it hands out may be kept for the next start.
+            ProtectedStore::AdmitLogin((*result)["token"].AsString());
+            ProtectedStore::AdmitLogin((*result)["jwttoken"].AsString());
             Json message{{"cmd", "login_success_ret"}};
             for (const auto& [key, value] : result->Members())
                 if (key != "code" && key != "info") message.Set(key, key == "userId" ? Json(value.AsString()) : value);

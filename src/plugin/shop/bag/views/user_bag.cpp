@@ -373,6 +373,9 @@ void UserBag::OnBtnClick(const std::string& action) {
     static const std::set<std::string> kLaserBoxes{"jiguangbaoxiang1", "jiguangbaoxiang2", "jiguangbaoxiang3",
                                                    "jiguangbaoxiang4"};
     static const std::set<std::string> kGunBoxes{"wujipaotailihe", "xuanwupaotailihe"};
+    // The peach, the blessing token and the lottery ticket are used in windows of events that this game does not hold:
+    // the press says so, and the bag stays.
+    static const std::set<std::string> kItemsOfEventsNotHeld{"pantao", "qifuling", "choujiangquan"};
 
     if (action == "buy") {
         for (const VipGate& gate : kVipGates) {
@@ -410,14 +413,10 @@ void UserBag::OnBtnClick(const std::string& action) {
         open("ui_artifact", "main");
     } else if (kWarcraft.contains(action)) {
         open("ui_warcraft", "warcraft_main");
-    } else if (action == "pantao") {
-        open("ui_uproar_in_heaven", "main");
+    } else if (kItemsOfEventsNotHeld.contains(action)) {
+        Box(Config::Str("string_bag_event_not_held"));
     } else if (action == "hatch") {
         open("ui_hatch", "hatch_main");
-    } else if (action == "qifuling") {
-        open("ui_lucky_coming", "main");
-    } else if (action == "choujiangquan") {
-        open("ui_lucky_lottery", "main");
     } else if (kWingBoxes.contains(action)) {
         NetSender::SendUseWingBox(kindId);
     } else if (kLaserBoxes.contains(action)) {
