@@ -4,6 +4,8 @@
 #include "plugin/core/global.h"
 #include "plugin/effects/boss/boss_scenes.h"
 #include "plugin/effects/counters/boss_displays.h"
+#include "plugin/hud/lottery/draw/lottery_views.h"
+#include "plugin/tutorial/newbie/views/newbie_views.h"
 #include "tests/journeys/skill_table_journey.h"
 
 namespace Fish {
@@ -58,6 +60,17 @@ JOURNEY(BossScriptsJourney, ABosssLaserCardsShowAndCountOnce) {
     EXPECT_FALSE(Scene::FindComponent<GameEffectLaserDrop>()) << "a banner shows the win a second time";
     Wait(1);
     Screenshot("boss_scripts_laser_cards");
+    // The catch brings out the bonus pool's card; the fire hint, then or when it comes back after a while without a
+    // shot, leaves the card readable.
+    ASSERT_TRUE(Scene::FindComponent<GameUILottery>()->isShow);
+    const auto expectTheCardClear = [](const char* when) {
+        for (const char* hint : {"ui_yindao_kaipao_tishi/back", "ui_yindao_click/hand"})
+            if (IsShown(hint)) EXPECT_FALSE(Overlap(Find(hint), Find("game_ui_lottery/card"))) << hint << " " << when;
+    };
+    expectTheCardClear("as the card comes");
+    Scene::FindComponent<PlayerGuide>()->ShowFireTips();
+    Step();
+    expectTheCardClear("as the hint comes back");
     WaitUntil("the win's credits have landed", [&] { return shown->evtLists.empty(); });
     EXPECT_EQ(shown->gold, goldBefore + 30000);
     EXPECT_EQ(shown->GetItemCount(kLaserCard), cardsBefore + 2);

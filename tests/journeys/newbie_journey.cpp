@@ -355,6 +355,23 @@ JOURNEY(NewbieJourney, NewbieTaskPaneLeavesTheMarqueeReadableAt1440) {
     ExpectTheMarqueeClearOfTheTaskPane("newbie_task_pane_and_marquee_1440");
 }
 
+// A finger that comes down on the sea while the online gift's window shrinks away fires for as long as it is held.
+JOURNEY(NewbieJourney, AHoldBegunAsTheOnlineGiftClosesFires) {
+    SitDown();
+    ASSERT_TRUE(Game::isNewbiePlayer);
+    WaitFor("online_gift/anchor/close");
+    Wait(1);
+    Press("online_gift/anchor/close");
+    ASSERT_TRUE(IsShown("online_gift")) << "the window shrinks away before it goes";
+    FingerDown(ScreenPoint("Canvas/touch", {0.5f, 0.55f}));
+    WaitUntilGone("online_gift", 2);
+    const size_t shotsAtClose = standIn->fish.Received("fire_verify").size();
+    Wait(3);
+    const size_t held = standIn->fish.Received("fire_verify").size() - shotsAtClose;
+    FingerUp();
+    EXPECT_GE(held, 5u) << "the held finger fired " << held << " shots in three seconds";
+}
+
 JOURNEY(NewbieJourney, GrowthFund) {
     standin::EventCalendar::Set(*standIn.Lock(), "grow_up_fund", true);
     standIn->accounts.Sample().State<standin::NewbieState>().threeDayOffered = false;

@@ -5,6 +5,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -174,10 +175,13 @@ void OnlineGiftView::OnClickGetButton() {
     }
 }
 
-// The window shrinks into the dock button that it came from.
+// The window shrinks into the dock button that it came from. Meanwhile it takes no touch: a finger that comes down
+// on it then is meant for the sea beneath.
 void OnlineGiftView::CloseWindow() {
     if (closing) return;
     closing = true;
+    for (const Ref<Graphic>& graphic : GetNode()->GetAllInChildren<Graphic>(Search::All))
+        graphic->raycastTarget = false;
     const Ref<Node> anchorNode = anchor ? anchor : GetNode();
     if (DockManager::inst) {
         if (const Ref<Node> dock = DockManager::inst->GetNode()->FindDescendant("rightNext01")) {

@@ -38,6 +38,7 @@
 #include "plugin/effects/drops/item_flights.h"
 #include "plugin/effects/payout/gain_displays.h"
 #include "plugin/hud/docks/dock.h"
+#include "plugin/hud/lottery/draw/lottery_views.h"
 #include "plugin/net/requests/gift_requests.h"
 #include "plugin/tutorial/free_guide/free_guide_hint_mgr.h"
 #include "plugin/tutorial/free_guide/free_guide_mgr.h"
@@ -794,9 +795,19 @@ void PlayerGuide::OnStart() {
     if (lowLevel) ShowFireTips();
 }
 
+// The bonus pool's card comes out where the hint stands, when the player brings it or a catch does; while it is out
+// the hint gives way to it.
+namespace {
+bool IsBonusCardOut() {
+    const Ref<GameUILottery> card = Scene::FindComponent<GameUILottery>();
+    return card && card->isShow;
+}
+}  // namespace
+
 // While a lock or a fury of the player's own runs, a tap on the sea fires nothing: the hint waits until it ends.
 void PlayerGuide::ShowFireTips() {
     if (Game::play && (Game::play->isSkillLock || Game::play->isSkillFury)) return;
+    if (IsBonusCardOut()) return;
     if (!titleGo) titleGo = Asset::LoadPrefab(root, "effect", "ui_yindao_kaipao_tishi");
     if (!titleGo) return;
     titleGo->SetLocalPosition({kCaptionAt.x, kCaptionAt.y, 0});
@@ -850,6 +861,7 @@ void PlayerGuide::OnFoldOut(std::string /*name*/) {
 
 void PlayerGuide::OnUpdate() {
     if (!lowLevel) return;
+    if (IsFireHintShown() && IsBonusCardOut()) HideFireTips();
     if (IsFireHintShown() && (hintTimer += FrameClock::Delta()) > kHintSeconds) HideFireTips();
     timer += FrameClock::Delta();
     if (timer > repeatTime) {
