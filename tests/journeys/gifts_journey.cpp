@@ -4,7 +4,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "host/startup/sdk/sdk_context.h"
 #include "plugin/activities/common/activity_push_gift_model.h"
@@ -192,9 +191,6 @@ void GiftsJourney::LuckyWheel() {
     Step();
     EXPECT_LT(Find("message_box")->SiblingIndex(), Find("lucky_wheel_start")->SiblingIndex())
         << "a box over the turning wheel";
-    const auto shade = [](const char* window) { return Find(window)->At("mask")->Get<Graphic>()->color.a; };
-    EXPECT_GT(shade("lucky_wheel_start"), 0) << "the box shows through around the turning wheel";
-    EXPECT_EQ(shade("message_box"), 0);
     Wait(5);
     Wait(0.5f);
     Screenshot("draws_wheel_spinning");

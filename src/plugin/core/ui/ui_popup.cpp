@@ -149,7 +149,6 @@ void UIPopup::Add(const Ref<UIPopupProperty>& popup) {
     if (!node->Get<SortingNode>()) node->Add<SortingNode>()->needTouch = true;
     SpreadInDepth();
     PressGuard::Cover(node);
-    WindowBase::DarkenTheTopmost();
 }
 
 void UIPopup::SpreadInDepth() const {

@@ -1,7 +1,5 @@
 #include "plugin/core/ui/window_base.h"
 
-#include <algorithm>
-
 #include "engine/ui/image.h"
 #include "plugin/core/actions/g_action.h"
 #include "plugin/core/audio/audio.h"
@@ -14,35 +12,14 @@ namespace {
 
 constexpr Color kBackdrop = Color::Bytes(0, 0, 0, 240);
 
-/// The popups' root, which is drawn over the scene's canvas whatever its place among the roots.
-constexpr std::string_view kPopupRoot = "ui_popup";
-
-/// The backdrops of the open windows, oldest first. Only the one drawn on top darkens the screen, so that a window
-/// over a window does not sink the game into black; each still takes the touches beneath it.
+/// The backdrops of the open windows, oldest first. Only the newest darkens the screen, so that a window over a window
+/// does not sink the game into black; each still takes the touches beneath it.
 std::vector<Ref<Graphic>> backdrops;
 
-/// Where a node is drawn: the scene's canvas first, then the popups, each in the order of the tree.
-std::vector<int> DrawingPlace(Ref<Node> node) {
-    std::vector<int> place;
-    for (; node->Parent(); node = node->Parent()) place.push_back(node->SiblingIndex());
-    place.push_back(node->Name() == kPopupRoot ? 1 : 0);
-    std::ranges::reverse(place);
-    return place;
-}
-
-// The newest window is not always the topmost: a box that comes while a wheel turns waits beneath it, and the wheel
-// must hide it under its own backdrop.
-void DarkenOnlyTheTopmost() {
+void DarkenOnlyTheNewest() {
     std::erase_if(backdrops, [](const Ref<Graphic>& backdrop) { return !backdrop; });
-    Ref<Graphic> top;
-    std::vector<int> topPlace;
-    for (const Ref<Graphic>& backdrop : backdrops) {
-        if (!backdrop->GetNode()->IsActiveInHierarchy()) continue;
-        std::vector<int> place = DrawingPlace(backdrop->GetNode());
-        if (!top || place > topPlace) top = backdrop, topPlace = std::move(place);
-    }
     for (const Ref<Graphic>& backdrop : backdrops)
-        backdrop->color = backdrop == top ? kBackdrop : Color::Bytes(0, 0, 0, 0);
+        backdrop->color = backdrop == backdrops.back() ? kBackdrop : Color::Bytes(0, 0, 0, 0);
 }
 
 constexpr float kStartScale = 0.2f;
@@ -93,7 +70,7 @@ void WindowBase::Enter() {
     if (const Ref<Node> mask = GetNode()->Find("mask"); mask && mask->Get<Graphic>()) {
         backdrop_ = mask->Get<Graphic>();
         backdrops.push_back(backdrop_);
-        DarkenOnlyTheTopmost();
+        DarkenOnlyTheNewest();
     }
 }
 
@@ -123,10 +100,8 @@ void WindowBase::CloseWindow() {
 void WindowBase::ReleaseBackdrop() {
     if (!backdrop_) return;
     std::erase(backdrops, backdrop_);
-    DarkenOnlyTheTopmost();
+    DarkenOnlyTheNewest();
 }
-
-void WindowBase::DarkenTheTopmost() { DarkenOnlyTheTopmost(); }
 
 void WindowBase::DelBackKey() { BackKey::DelBackKey({this, &WindowBase::CloseWindow}); }
 

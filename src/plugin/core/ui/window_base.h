@@ -20,8 +20,6 @@ public:
     void CloseWindow();
     /// For a window that the back key must not close.
     void DelBackKey();
-    /// Gives the backdrop to the window that is drawn on top, after the windows have been put in another order.
-    static void DarkenTheTopmost();
 
     /// The part that pops in.
     Ref<Node> anchor;

@@ -260,43 +260,6 @@ TEST_F(Popups, OnlyTheNewestWindowDarkensTheScreen) {
     Step();
 }
 
-// A window that opens beneath another, under a box of a higher order or under a wheel that keeps above the boxes,
-// leaves the backdrop to the one on top, which hides it; the backdrop comes to it when the top one closes.
-TEST_F(Popups, TheWindowOnTopDarkensTheScreenWhicheverOpenedLast) {
-    AddTemplates("popups", {{"ui_base/dim_window.yaml",
-                             "use: ui_base/popup_window\ntitle: string_title_notice\nWindowBase: {}"}});
-    const auto shade = [](const Ref<Node>& window) { return window->At("mask")->Get<Graphic>()->color; };
-    const Color dark = Color::Bytes(0, 0, 0, 240), clear = Color::Bytes(0, 0, 0, 0);
-    const auto box = [] { return Find("message_box"); };
-
-    MessageBox::Inst()->ShowWithDestroy(Note("ok"), Note("cancel"), "The graphics quality has been lowered.",
-                                        Note("box"));
-    const Ref<Node> window = UIPopup::Load("ui_base", "dim_window");
-    Step();
-    ASSERT_TRUE(window);
-    ASSERT_LT(window->SiblingIndex(), box()->SiblingIndex());
-    EXPECT_EQ(shade(box()), dark) << "the box on top shows the window beneath it undimmed";
-    EXPECT_EQ(shade(window), clear);
-    Back();
-    Step();
-    EXPECT_EQ(shade(window), dark) << "the window left alone has no backdrop";
-    Destroy(window);
-    Step();
-
-    const Ref<Node> wheel = UIPopup::Load("ui_base", "dim_window");
-    UIPopup::KeepAbove(wheel);
-    MessageBox::Inst()->ShowWithDestroy(Note("ok"), Note("cancel"), "You received 60 coupons.", Note("box"));
-    Step();
-    ASSERT_LT(box()->SiblingIndex(), wheel->SiblingIndex());
-    EXPECT_EQ(shade(wheel), dark) << "the box that waits beneath the wheel shows through around it";
-    EXPECT_EQ(shade(box()), clear);
-    Destroy(wheel);
-    Step();
-    EXPECT_EQ(shade(box()), dark);
-    Back();
-    Step();
-}
-
 TEST_F(Popups, AFeatureWindowPopsInAndClosesByItsButton) {
     Register<ShownProbe>();
     ShownProbe::shown = 0;
