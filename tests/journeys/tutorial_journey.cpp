@@ -63,6 +63,15 @@ protected:
             kStepPatience);
     }
 
+    /// The fish server drops the connection without a word; the player answers the box that says so.
+    void DropTheConnection() {
+        standIn->fish.SetSilent(true);
+        standIn->fish.Drop();
+        WaitFor("message_box/ok", kRoadPatience);
+        standIn->fish.SetSilent(false);
+        Press("message_box/ok");
+    }
+
     /// Taps the fish on the screen, as a player taps it to lock it.
     void TapFish(int fishId) {
         const auto fish = [fishId] {
@@ -399,11 +408,7 @@ JOURNEY(TutorialJourney, TutorialEndAfterADrop) {
     EnterAsNewGuest(80010);
     WaitForStep(80010);
     WaitFor("force_guide_end/next/button", 10);
-    standIn->fish.SetSilent(true);
-    standIn->fish.Drop();
-    WaitFor("message_box/ok", kRoadPatience);
-    standIn->fish.SetSilent(false);
-    Press("message_box/ok");
+    DropTheConnection();
     WaitUntil(
         "the connection is back", [] { return NetMonitor::Inst()->CheckState(); }, kRoadPatience);
     WaitUntil(
@@ -429,11 +434,7 @@ JOURNEY(TutorialJourney, TutorialTakenUpAgainKeepsTheGiftsGold) {
     ASSERT_EQ(HandlerPlayerProperty::inst()->gold, 9000);
     ASSERT_EQ(HandlerPlayerProperty::inst()->diamond, 6);
 
-    standIn->fish.SetSilent(true);
-    standIn->fish.Drop();
-    WaitFor("message_box/ok", kRoadPatience);
-    standIn->fish.SetSilent(false);
-    Press("message_box/ok");
+    DropTheConnection();
     WaitUntil(
         "the tutorial is back", [] { return Scenes::Current() == "guide" && Game::isSingleMode; }, kRoadPatience);
     WaitForStep(20010);
